@@ -80,6 +80,12 @@ constexpr LocalText kTexts[] = {
     {"MSG_DECK_SECTION_COUNT",
      "The solver deck was handed {0} sections where it has {1}; nothing of it was applied."},
     {"MSG_NO_MODEL_OPEN", "No model is open to apply to; open or create a model first."},
+    {"MSG_EDITED_OBJECT_GONE",
+     "{0} was taken out of the model while it was being edited (an undo took it away); nothing was "
+     "applied."},
+    {"MSG_NOTHING_TO_EDIT",
+     "There is no load to apply the edit to: none is chosen, or the one chosen has left the model; "
+     "nothing was applied."},
     {"MSG_VARIABLE_PRESSURE_NOT_FINITE",
      "The pressure table takes finite pressures; row {0} holds {1}, and nothing of the table was applied."},
     {"MSG_VARIABLE_PRESSURE_ROW_ILL_FORMED",

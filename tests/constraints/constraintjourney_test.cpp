@@ -250,7 +250,7 @@ TEST(ConstraintJourney, AnApplyBeforeThePicksAreCompleteChangesNothing) {
         const std::string before = bench.fingerprint();
         const std::size_t steps = bench.undoStack().undoCount();
 
-        ASSERT_TRUE(tool.apply().isOk());
+        EXPECT_FALSE(tool.apply().isOk());
         const auto& last = bench.messages().back();
         EXPECT_EQ(last.key, "MSG_CREATING_1_DISPLACEMENT_CONSTRAINT_FAILED");
         ASSERT_EQ(last.arguments.size(), 2U);
@@ -674,7 +674,7 @@ TEST(ConstraintJourney, EachStageButtonTakesBackWhatItsStageHolds) {
     EXPECT_FALSE(buttons->isStagePopulated(regionsButton));
     EXPECT_EQ(buttons->getCurrentStage(), remoteButton);
     const std::string before = bench.fingerprint();
-    ASSERT_TRUE(tool.apply().isOk());
+    EXPECT_FALSE(tool.apply().isOk());
     EXPECT_EQ(bench.messages().back().key, "MSG_CREATING_1_DISPLACEMENT_CONSTRAINT_FAILED");
     EXPECT_EQ(bench.fingerprint(), before);
 }

@@ -33,6 +33,7 @@
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/loads/pressure/pressuregesturehandler.h"
 #include "tests/support/plates.h"
+#include "tests/support/pressureedit.h"
 #include "tests/support/texts.h"
 
 namespace {
@@ -229,13 +230,7 @@ TEST(PressureJourney, TheEditingToolRenamesRescalesAndMovesTheLoad) {
                                      Zyn::ZynAny_22_3(SettedFloatValue(5.0, pressureUnit))));
     });
     const std::size_t shown = bench.messages().size();
-    bench.act([&] {
-        Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
-        registry.narrowFrom(bench.registry().target(), false);
-        dynamic_cast<modeling::IPressureBizlogic*>(
-            registry->getBizlogicFactory()->getBizlogic(host::commandname::PressureLoadEditGesture))
-            ->edit();
-    });
+    testsupport::applyPressureEdit(bench);
     EXPECT_EQ(utf8(eventEntity->getName()), "Lid2");
     const EntityPointer definition = host::ServiceHelper::getEntityFactory()->getEntityForObject(
         event->getLoadDefinitionSet()->getDefinitions()[0]);

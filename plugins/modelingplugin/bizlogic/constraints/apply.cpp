@@ -42,6 +42,12 @@ bool DisplacementConstraintBizLogicSS::canApply() {
 }
 
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::queueApply() {
+    // An Apply that cannot be carried out is refused at once, so that it answers failure; an edit
+    // whose constraint an undo took away has ended by then, and its picks went with it.
+    if (dataService && !canApply()) {
+        showApplyFailure(host::LocalStr(notReadyMessage).getUStr());
+        return Zyn::ZynResult_22_3::failure();
+    }
     host::WorkItemManager::instance().push([this] { applyWorkItem(); }, true);
     return {};
 }

@@ -21,6 +21,7 @@ namespace key = host::coordinatekey;
 constexpr const char* failedMessage = "MSG_CREATING_COORDINATE_SYSTEM_FAILED";
 constexpr const char* notReadyMessage = "MSG_COORDINATE_SYSTEM_FAIL_PARAME_NOT_READY";
 constexpr const char* pointsInLineMessage = "MSG_COORDINATE_SYSTEM_FAIL_POINTS_IN_LINE";
+constexpr const char* editedGoneMessage = "MSG_EDITED_OBJECT_GONE";
 constexpr std::uint16_t angleQuantity = 61;
 // Orientation by Euler angles and by picked points; the panel offers no other.
 constexpr auto lastOrientationType = static_cast<std::uint32_t>(orientationByPoints);
@@ -50,8 +51,31 @@ DataBunch systemParameters(const ModelingServiceModule::CoordinateSystemPanelRec
 
 }  // namespace
 
+bool CoordinateSystemBizLogicSS::editedSystemIsGone(const Record& record) const {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> system;
+    if (editedEntity_) {
+        system.narrowFrom(editedEntity_.target(), false);
+    }
+    if (!editedEntity_ || (system && !system->isDeleted())) {
+        return false;
+    }
+    // The system is out of the model and answers no name: the panel still shows the one it had.
+    host::MessageHandler::showMessage(
+        host::LocalStr(editedGoneMessage)
+            .format(Zyn::StringUtilityInstance_22_3::ustringFromWString(record.name)),
+        host::Severity::Error);
+    return true;
+}
+
 void CoordinateSystemBizLogicSS::applyCommand(Record& record) {
     if (!modelIsOpenToChange()) {
+        return;
+    }
+    if (editedSystemIsGone(record)) {
+        // The edit ends with its system: the tool makes a new one from here on.
+        editedEntity_.release();
+        setStage(Stage::Reset);
+        setStage(Stage::OriginStage);
         return;
     }
     if (!isParamReady()) {

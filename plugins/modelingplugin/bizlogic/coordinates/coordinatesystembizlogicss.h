@@ -130,6 +130,8 @@ class CoordinateSystemBizLogicSS final
     void onEulerAngle(Record& record);
     void onPointInput(Record& record);
     void applyCommand(Record& record);
+    // True, and the user is told, when an undo took the edited system out of the model.
+    bool editedSystemIsGone(const Record& record) const;
 
     // Placement in the view.
     Zyn::ZynResult_22_3 onEscapeKey(const host::GestureEventParameter& event, const EntityList& entities);

@@ -13,6 +13,7 @@
 #include "host/api/keys/loads.h"
 #include "host/api/keys/mesh.h"
 #include "host/api/loads/loaddefinitions.h"
+#include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/selection/selectfilter.h"
@@ -38,6 +39,7 @@ constexpr unsigned recycledMessage = 10559;
 constexpr unsigned nothingRecycledMessage = 10561;
 constexpr const char* removalLabel = "Remove Pressure Loads";
 constexpr const char16_t* deletionContainer = host::objectclass::ModelLoadEvent;
+constexpr const char* nothingToEditMessage = "MSG_NOTHING_TO_EDIT";
 
 // What the editing tool lets a user pick once a load is chosen: the new regions.
 const char16_t* const regionPickTypes[] = {host::entitytype::FEM2DElement, host::GeometryTypeKeys::Face,
@@ -217,6 +219,11 @@ Zyn::ZynResult_22_3 EditPressureGestureHandler::editPick(const host::GestureEven
 }
 
 void EditPressureGestureHandler::edit() {
+    // The tool lets a load go when it leaves the model (an undo that takes it away, a deletion).
+    if (!selectedLoadEvent_) {
+        host::MessageHandler::showMessage(host::LocalStr(nothingToEditMessage), host::Severity::Error);
+        return;
+    }
     applyEdit(editRegions_);
 }
 
