@@ -9,11 +9,13 @@
 #include "host/api/base/databunch.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/import/importkeys.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/keys/tools.h"
 #include "host/api/messages/anytext.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "host/gesture/runningtools.h"
+#include "host/registry/registryaccess.h"
 
 namespace host {
 
@@ -69,6 +71,19 @@ bool endsTheRunningTool(const std::string& name) {
     return exits.count(name) != 0;
 }
 
+// The beam assignment tool, run again on the span its parameters were given, as the user runs it.
+bool runsTheSpanAssignmentEdit(const std::string& name) {
+    // The command names follow the plug-in's id, whose dot they bring along.
+    return name == kPrefix.substr(0, kPrefix.size() - 1) + guicommand::EditAssignBeam;
+}
+
+void startSpanAssignmentEdit() {
+    auto* tool = RegistryAccess::feature<GestureEventHandler>(commandname::AssignBeamCmd);
+    if (tool != nullptr) {
+        (void)RunningTools::instance().start(*tool, commandname::AssignBeamCmd);
+    }
+}
+
 // The notifications that end only some tools, by the command names of those tools.
 std::map<std::string, std::set<std::string>>& exitLimits() {
     static std::map<std::string, std::set<std::string>> limits;
@@ -119,6 +134,9 @@ Zyn::ZynAny_22_3 GuiExecutive::notify(const std::string& name, const Zyn::ZynAny
             note.answer = answerCoordInputPanel(request);
         } else if (name == kShowHideDimensionBox) {
             note.answer = answerDimensionBox(value);
+        } else if (runsTheSpanAssignmentEdit(name)) {
+            // The panel asks from within its own handler: the tool starts once that has returned.
+            WorkItemManager::instance().push(&startSpanAssignmentEdit);
         } else if (endsTheRunningTool(name) && endsThisTool(name)) {
             // The tool may still be inside its own handler: it ends once that has returned.
             WorkItemManager::instance().push([] { (void)RunningTools::instance().endActive(); });

@@ -12,6 +12,7 @@
 #include "host/api/properties/beamkeys.h"
 
 #include "host/api/tools/entconvert.h"
+#include "host/gesture/runningtools.h"
 #include "host/properties/beamobjects.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/ibeambizlogic.h"
@@ -176,6 +177,25 @@ TEST(BeamShapePanel, ThePanelHearsTheAssignmentToolAndEndsIt) {
     beams.bench.act([&] { beams.service().exitAssignTool(); });
     EXPECT_FALSE(tool.isRunning());
     EXPECT_FALSE(beams.service().isAssignToolActive());
+}
+
+TEST(BeamShapePanel, ASpansAssignmentIsEditedWithTheAssignmentToolAndEndedAgain) {
+    BeamPanelBench beams;
+    beams.submit(standardRecord(iForm, L"I-100", iHundred));
+    const auto span = beamtests::spanOf(beams.bench, u"P", beamtests::onlyStandardEntity());
+    const auto spanId = static_cast<std::uint32_t>(span->getEntityReference().objectId());
+
+    // Ending asks nothing of a tool that does not edit.
+    beams.bench.act([&] { beams.service().editSpanAssignment(spanId, false); });
+    EXPECT_TRUE(host::RunningTools::instance().activeCommand().empty());
+
+    beams.bench.act([&] { beams.service().editSpanAssignment(spanId, true); });
+    EXPECT_EQ(host::RunningTools::instance().activeCommand(), host::commandname::AssignBeamCmd);
+    EXPECT_TRUE(beams.service().isAssignToolEditing());
+    EXPECT_FALSE(beams.service().isAssignToolActive());
+
+    beams.bench.act([&] { beams.service().editSpanAssignment(spanId, false); });
+    EXPECT_TRUE(host::RunningTools::instance().activeCommand().empty());
 }
 
 }  // namespace

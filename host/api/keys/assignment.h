@@ -108,4 +108,13 @@ namespace host::panelkey::beamassignment {
 inline constexpr const char* Panel = commandname::AssignBeamCmd;
 inline constexpr const char* Shown = assignment::Shown;
 inline constexpr const char* PreselectedBeam = "pre-select shape or span";
+// Set, the tool moves the preselected span to other edges.
+inline constexpr const char* EditSpan = "is edit span";
 }  // namespace host::panelkey::beamassignment
+
+// The GUI commands, after the modeling plug-in's id, that end the running tool and that run the beam
+// assignment tool on a span given to it beforehand.
+namespace host::guicommand {
+inline constexpr const char* Exit = ".ExitCommand";
+inline constexpr const char* EditAssignBeam = ".EditAssignBeamCmd";
+}  // namespace host::guicommand

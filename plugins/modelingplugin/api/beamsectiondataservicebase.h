@@ -63,6 +63,9 @@ class BeamSectionDataServiceBase {
     virtual bool isAssignToolEditing() = 0;
     // Ends the beam assignment tool when it runs to assign or to edit a span.
     virtual void exitAssignTool() = 0;
+    // Starts the beam assignment tool on the span to move it to other edges (edit), or ends the
+    // tool when it edits a span (not edit).
+    virtual void editSpanAssignment(std::uint32_t spanId, bool edit) = 0;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

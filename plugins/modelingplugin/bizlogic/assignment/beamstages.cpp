@@ -24,7 +24,7 @@ namespace {
 constexpr const char* preselectedBeamKey = host::panelkey::beamassignment::PreselectedBeam;
 constexpr const char* editAssignKey = "is edit assign";
 constexpr const char* editAssignPartKey = "edit assign part";
-constexpr const char* editSpanKey = "is edit span";
+constexpr const char* editSpanKey = host::panelkey::beamassignment::EditSpan;
 constexpr const char* showKey = host::panelkey::beamassignment::Shown;
 constexpr const char* initialFilterName = "AssignBeam.Initialize";
 constexpr const char* assignFilterName = "Modeling.Assign.Beam";

@@ -76,6 +76,7 @@ class BeamBizlogic : public IBizlogic,
     bool isAssignToolActive() override;
     bool isAssignToolEditing() override;
     void exitAssignTool() override;
+    void editSpanAssignment(std::uint32_t spanId, bool edit) override;
 
     // The model's changes of shapes (and of spans, should the host pass them), the session's
     // change and the assignment tool's stage.

@@ -17,11 +17,13 @@
 #include "host/api/keys/tools.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/panels/pmaccessmanager.h"
 #include "host/api/properties/beamkeys.h"
 #include "host/api/properties/properties.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/api/workitems/workitemmanager.h"
+#include "plugins/modelingplugin/api/ibizlogicfactory.h"
 #include "plugins/modelingplugin/bizlogic/beams/beambizlogic.h"
 #include "plugins/modelingplugin/bizlogic/beams/beamrecycleur.h"
 #include "plugins/modelingplugin/bizlogic/beams/beamshapes.h"
@@ -30,8 +32,15 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
+// A GUI command of the modeling plug-in, run without an argument; its answer is the host's.
+void runGuiCommand(const char* command) {
+    if (const auto executive =
+            softCast<host::ZynIGuiExecutiveInterface>(host::ServiceHelper::getGuiExeutive())) {
+        (void)executive->notify(std::string(host::plugins::ModelingPlugin) + command, Zyn::ZynAny_22_3());
+    }
+}
+
 // The GUI command that ends the running tool, after the plug-in's name.
-constexpr const char* exitCommand = ".ExitCommand";
 
 // One entity by its quoted name; several by the count of each type label, in the order each label
 // first comes.
@@ -155,10 +164,31 @@ void BeamBizlogic::exitAssignTool() {
     if (tool == nullptr || !(tool->isAssigning() || tool->isEditSpan())) {
         return;
     }
-    if (const auto executive =
-            softCast<host::ZynIGuiExecutiveInterface>(host::ServiceHelper::getGuiExeutive())) {
-        (void)executive->notify(std::string(host::plugins::ModelingPlugin) + exitCommand, Zyn::ZynAny_22_3());
+    runGuiCommand(host::guicommand::Exit);
+}
+
+void BeamBizlogic::editSpanAssignment(std::uint32_t spanId, bool edit) {
+    if (!edit) {
+        if (isAssignToolEditing()) {
+            runGuiCommand(host::guicommand::Exit);
+        }
+        return;
     }
+    auto* registry = host::InterfaceStub::getIBizlogicFactory();
+    auto* tool =
+        registry == nullptr
+            ? nullptr
+            : dynamic_cast<IAssignBeamBizLogic*>(registry->getBizlogic(host::commandname::AssignBeamCmd));
+    if (tool == nullptr) {
+        return;
+    }
+    const auto span = softCast<IBaseEntityInterface>(host::ServiceHelper::getEntityFactory()->getEntity(
+        icu::UnicodeString(host::entitytype::BeamSpan), spanId));
+    DataBunch parameters;
+    parameters.setValue(host::panelkey::beamassignment::PreselectedBeam, span);
+    parameters.setValue(host::panelkey::beamassignment::EditSpan, true);
+    tool->setCommandParameters(parameters.toCmdParams());
+    runGuiCommand(host::guicommand::EditAssignBeam);
 }
 
 }  // namespace drovek::vorla::plugin::modeling
