@@ -1,6 +1,7 @@
 #include "tests/soak/soak.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <exception>
 #include <limits>
@@ -11,6 +12,8 @@
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/keys/loads.h"
+#include "host/api/loads/gravityload.h"
 #include "host/camera/virtualcamera.h"
 #include "tests/support/plates.h"
 
@@ -218,10 +221,37 @@ void Soak::takePrint() {
     print_ = bench_.modelPrint();
 }
 
+namespace {
+
+// How many of the model's stored directions (those of the gravity loads) have no length.
+std::size_t directionsWithoutLength() {
+    std::size_t lengthless = 0;
+    for (const auto& entity :
+         host::ServiceHelper::getEntityFactory()->getEntitiesOfType(host::entitytype::GravityLoad)) {
+        Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IGravityEntityInterface> gravity;
+        gravity.narrowFrom(entity.target(), false);
+        if (!gravity) {
+            continue;
+        }
+        const Zyn::ZynDouble3DPoint direction = gravity->getDirection();
+        const double length = std::hypot(direction.x, direction.y, direction.z);
+        if (!std::isfinite(length) || length == 0.0) {
+            ++lengthless;
+        }
+    }
+    return lengthless;
+}
+
+}  // namespace
+
 bool Soak::modelHolds(const std::string& after) {
     if (print_.nonFiniteNumbers != 0) {
         return fail("after " + after + " the model holds " + std::to_string(print_.nonFiniteNumbers) +
                     " numbers that are not finite");
+    }
+    if (const std::size_t lengthless = directionsWithoutLength(); lengthless != 0) {
+        return fail("after " + after + " the model holds " + std::to_string(lengthless) +
+                    " directions without length");
     }
     return true;
 }

@@ -1,7 +1,8 @@
 // The soak itself: a short run of every tool's actions holds and makes the steps the tool names, and
 // the faults it is there to find are found, each with the seed that finds it: a field that undo
 // does not restore, a refused action that changes the model all the same, a write of an unchanged
-// value that makes an undo step, and a number in the model that is not finite.
+// value that makes an undo step, a number in the model that is not finite, and a direction without
+// length.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,10 @@
 #include <memory>
 #include <string>
 
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/keys/loads.h"
+#include "host/api/loads/gravityload.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/live/livehost.h"
 #include "host/model/modelobject.h"
@@ -106,7 +111,7 @@ class UnrestoredCell final : public host::JournalCell {
     int count_ = 0;
 };
 
-enum class Fault { UnrestoredField, RefusalThatChanges, EmptyStep, NumberNotFinite };
+enum class Fault { UnrestoredField, RefusalThatChanges, EmptyStep, NumberNotFinite, DirectionWithoutLength };
 
 // A model object with one journaled counter and, planted, one that undo does not restore; both show
 // in the fingerprint.
@@ -144,6 +149,19 @@ class Unrestored final : public host::ModelObject {
     int references_ = 0;
 };
 
+// The first gravity load the model holds, if any, is given a direction of no length.
+void takeAGravityLoadsDirection() {
+    for (const auto& entity :
+         host::ServiceHelper::getEntityFactory()->getEntitiesOfType(host::entitytype::GravityLoad)) {
+        Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IGravityEntityInterface> gravity;
+        gravity.narrowFrom(entity.target(), false);
+        if (gravity) {
+            gravity->setAcceleration(gravity->getMagnitude(), {0.0, 0.0, 0.0}, gravity->getDirectionIndex());
+            return;
+        }
+    }
+}
+
 // A tool whose one action turns the counters as one user action, with the fault planted.
 soak::Tool plantedTool(Fault fault) {
     auto object = std::make_shared<Unrestored*>(nullptr);
@@ -155,6 +173,9 @@ soak::Tool plantedTool(Fault fault) {
                 host::LiveHost::store().add(**object, u"counter");
             }
             (*object)->turn(fault);
+            if (fault == Fault::DirectionWithoutLength) {
+                takeAGravityLoadsDirection();
+            }
             if (fault == Fault::RefusalThatChanges) {
                 host::MessageHandler::showMessage(host::LocalStr("MSG_PLANTED"), host::Severity::Error);
             }
@@ -176,12 +197,17 @@ TEST(Soak, FindsThePlantedFaultsWithTheirSeed) {
         {"a step that changes nothing", Fault::EmptyStep,
          "made an undo step of the host's own that changes nothing"},
         {"a number that is not finite", Fault::NumberNotFinite, "numbers that are not finite"},
+        {"a direction without length", Fault::DirectionWithoutLength, "directions without length"},
     };
     for (const Case& c : cases) {
         soak::Settings settings;
         settings.actions = shortRun;
         settings.seed = seed;
         settings.extraTools = {plantedTool(c.planted)};
+        // Only a run of the gravity tool makes gravity loads often enough to meet the plant.
+        if (c.planted == Fault::DirectionWithoutLength) {
+            settings.onlyTool = "gravity";
+        }
         const soak::Report report = soak::run(settings);
         EXPECT_FALSE(report.passed) << c.fault;
         EXPECT_NE(report.failure.find(c.found), std::string::npos) << c.fault << ": " << report.failure;
