@@ -41,6 +41,7 @@
 #include "host/api/keys/pointmass.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/keys/sensors.h"
+#include "host/api/keys/spans.h"
 #include "host/api/keys/thickness.h"
 #include "host/api/keys/ties.h"
 #include "host/api/loads/gravityload.h"
@@ -53,6 +54,7 @@
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/frameworkobject.h"
 #include "host/panels/beamsectionpanel.h"
+#include "host/properties/spanpanel.h"
 #include "host/workbench/workbench.h"
 #include "importsession.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
@@ -462,6 +464,45 @@ bool runBeamShapeSession(host::Workbench& bench) {
     return undone && redone && shown.sectionValuesSet == 1;
 }
 
+// Where the frame of the span session stands, away from the other sessions' parts.
+constexpr double frameY = -200.0;
+constexpr double frameSide = 10.0;
+
+// Answers whether a span of the session's tube, applied from the span panel along a picked edge, was
+// made, and undo and redo gave back the model from before and after it.
+bool runSpanSession(host::Workbench& bench) {
+    const auto frame = bench.addBlock("Frame", {plateLength, frameSide, frameSide}, {0, frameY, 0});
+    const auto shapes = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
+        icu::UnicodeString(host::entitytype::BeamShapeStandard));
+    if (shapes.empty() || !host::SpanPanel::open()) {
+        std::printf("\n  no tube or no span tool for the span session\n");
+        return false;
+    }
+    auto tool = bench.startTool(host::commandname::span::Init);
+    const auto tubeId = static_cast<std::int32_t>(shapes[0]->getEntityReference().objectId());
+    (void)host::SpanPanel::change("name", [](host::SpanPanel::Data& data) { data.name = L"Span-1"; });
+    (void)host::SpanPanel::change(host::panelkey::span::ShapeA,
+                                  [tubeId](host::SpanPanel::Data& data) { data.BeamShapeItemA = tubeId; });
+    const bool picked = tool.pick(frame.edge(1)).isOk();
+    const std::string before = bench.fingerprint();
+    (void)host::SpanPanel::change(host::panelkey::span::ApplyCommand, [](host::SpanPanel::Data&) {});
+    const std::string after = bench.fingerprint();
+    const auto spans = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
+        icu::UnicodeString(host::entitytype::BeamSpan));
+    std::string name;
+    if (!spans.empty()) {
+        spans[0]->getName().toUTF8String(name);
+    }
+    std::printf("\n  span tool: %zu span \"%s\" of the tube along an edge of the frame\n", spans.size(),
+                name.c_str());
+    (void)tool.terminate();
+    host::SpanPanel::close();
+    const bool undone = bench.undo() && bench.fingerprint() == before;
+    const bool redone = bench.redo() && bench.fingerprint() == after;
+    std::printf("  undo and redo of the span: the fingerprints %s\n", undone && redone ? "match" : "DIFFER");
+    return picked && undone && redone && spans.size() == 1;
+}
+
 // Where the solid of the thickness session stands, away from the plate of the gravity session, and
 // how far its mid-surface lies above its middle.
 constexpr double solidY = 200.0;
@@ -595,7 +636,7 @@ int main(int argc, char** argv) {
         printCommandNames(*bench.publisher());
         const bool gravity = runGravitySession(bench);
         const bool coordinates = runCoordinateSystemSession(bench);
-        const bool beams = runBeamShapeSession(bench);
+        const bool beams = runBeamShapeSession(bench) && runSpanSession(bench);
         const bool thickness = runThicknessSession(bench);
         const bool composites = runCompositeSession(bench);
         return gravity && coordinates && beams && thickness && composites ? 0 : 1;
