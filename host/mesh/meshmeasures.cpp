@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <set>
 #include <stdexcept>
 
 #include "host/api/mesh/mesh.h"
@@ -135,6 +136,27 @@ void orderAroundMiddle(std::vector<Zyn::ZynDouble3DPoint>& points, const Zyn::Zy
               });
 }
 
+// Where the plane runs along a face of solid elements, or an edge of shell elements, the nodes of
+// that face lie in it and every other node of the element on one side: the face is the cut, and of
+// the two elements that share it only the first is kept. Fewer nodes in the plane only touch it.
+bool cutsAlongFace(const Mesh& mesh, std::uint32_t element, const std::vector<double>& side,
+                   std::set<std::vector<std::uint32_t>>& facesSeen) {
+    const int dimension = dimensionOf(mesh.shape(element));
+    std::vector<std::uint32_t> inPlane;
+    for (const std::uint32_t k : mesh.elementNodes(element)) {
+        if (side[k] == 0.0) {
+            inPlane.push_back(k);
+        }
+    }
+    const bool spansFace = dimension > 1 && inPlane.size() >= static_cast<std::size_t>(dimension) &&
+                           inPlane.size() < mesh.elementNodes(element).size();
+    if (!spansFace) {
+        return false;
+    }
+    std::sort(inPlane.begin(), inPlane.end());
+    return facesSeen.insert(std::move(inPlane)).second;
+}
+
 }  // namespace
 
 std::uint32_t sideCountOf(ElementShape shape) {
@@ -197,12 +219,14 @@ std::vector<ElementCut> Mesh::cutByPlane(const Zyn::ZynDouble3DPoint& origin,
     for (std::uint32_t i = 0; i < nodeCount(); ++i) {
         side[i] = (nodeLocation(i) - origin).dot(n);
     }
+    std::set<std::vector<std::uint32_t>> facesSeen;
     for (std::uint32_t e = 0; e < elementCount(); ++e) {
         const auto nodes = elementNodes(e);
         const auto [low, high] =
             std::minmax_element(nodes.begin(), nodes.end(),
                                 [&side](std::uint32_t a, std::uint32_t b) { return side[a] < side[b]; });
-        if (!(side[*low] < 0.0 && side[*high] > 0.0)) {
+        const bool crosses = side[*low] < 0.0 && side[*high] > 0.0;
+        if (!crosses && !cutsAlongFace(*this, e, side, facesSeen)) {
             continue;
         }
         ElementCut cut{e, {}};

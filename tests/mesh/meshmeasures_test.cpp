@@ -80,7 +80,6 @@ TEST(MeshMeasures, PlaneCutsOfShellAndSolidMeshes) {
         EXPECT_NEAR(cut.points[0].x, 35, 1e-9);
         EXPECT_NEAR(std::abs(cut.points[0].y - cut.points[1].y), 10, 1e-9);
     }
-    EXPECT_TRUE(shell.cutByPlane({30, 0, 0}, {1, 0, 0}).empty()) << "along element sides, touching only";
     EXPECT_TRUE(shell.cutByPlane({0, 0, 5}, {0, 0, 1}).empty());
 
     const auto block = ShapeBuilder::block({10, 10, 10});
@@ -92,6 +91,45 @@ TEST(MeshMeasures, PlaneCutsOfShellAndSolidMeshes) {
         // Consecutive corners of the cut square are neighbours, 5 apart.
         for (std::size_t i = 0; i < 4; ++i) {
             EXPECT_NEAR(slice.points[i].distanceTo(slice.points[(i + 1) % 4]), 5, 1e-9);
+        }
+    }
+}
+
+// A plane through a layer of nodes cuts the face (or, in a shell, the edge) the layer's elements
+// share once, inside the mesh and at its border alike; one that only touches an element, or holds a
+// whole shell, cuts nothing.
+TEST(MeshMeasures, PlaneCutsAlongElementFacesOnce) {
+    const auto plate = ShapeBuilder::plate({100, 50, 2});
+    const Mesh shell =
+        StructuredMesher::quads(*plate, required(queries::faceFacing(*plate, {0, 0, 1})).index, 10, 5);
+    const auto block = ShapeBuilder::block({10, 10, 10});
+    const Mesh solid = StructuredMesher::hexes(*block, 2, 2, 2);
+    struct Case {
+        const char* what;
+        const Mesh* mesh;
+        Zyn::ZynDouble3DPoint origin;
+        Zyn::ZynDouble3DPoint normal;
+        std::size_t cuts;
+        std::size_t pointsEach;
+    };
+    const double shellHeight = shell.nodeLocation(0).z;
+    const Case cases[] = {
+        {"shell along element sides", &shell, {30, 0, 0}, {1, 0, 0}, 5, 2},
+        {"shell along its border", &shell, {100, 0, 0}, {-1, 0, 0}, 5, 2},
+        {"solid through its middle layer", &solid, {0, 0, 5}, {0, 0, 1}, 4, 4},
+        {"solid along its bottom face", &solid, {0, 0, 0}, {0, 0, 1}, 4, 4},
+        {"solid touched at a corner", &solid, {10, 10, 10}, {1, 1, 1}, 0, 0},
+        {"solid touched along an edge", &solid, {10, 10, 0}, {1, 1, 0}, 0, 0},
+        {"shell lying in the plane", &shell, {0, 0, shellHeight}, {0, 0, 1}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const auto cuts = c.mesh->cutByPlane(c.origin, c.normal);
+        ASSERT_EQ(cuts.size(), c.cuts) << c.what;
+        for (const auto& cut : cuts) {
+            ASSERT_EQ(cut.points.size(), c.pointsEach) << c.what;
+            for (const auto& point : cut.points) {
+                EXPECT_NEAR((point - c.origin).dot(c.normal.normalized()), 0, 1e-9) << c.what;
+            }
         }
     }
 }

@@ -121,7 +121,7 @@ class Mesh {
     // Average of the normals of the shell elements at a node; zero when there are none.
     Zyn::ZynDouble3DPoint nodeNormal(std::uint32_t node) const;
     ElementQuality quality(std::uint32_t element) const;
-    // The elements a plane cuts, in element order; an element that only touches it at a node is left out.
+    // The elements a plane cuts, in element order; a face it runs along counts once, a mere touch not.
     std::vector<ElementCut> cutByPlane(const Zyn::ZynDouble3DPoint& origin,
                                        const Zyn::ZynDouble3DPoint& normal) const;
 
