@@ -167,17 +167,22 @@ std::vector<BodyGeometryPtr> bodiesOf(const ModelObject* object, const EntityRef
     return bodies;
 }
 
-// Where the plane cuts the elements of a whole mesh a reference names, corner by corner.
-void meshSection(const EntityReference& reference, const Plane& plane,
-                 std::vector<Zyn::ZynDouble3DPoint>& points) {
-    const auto item = meshItemOf(reference);
+// The mesh body a reference names, whole (as a pick of the mesh does) or by one of its nodes or
+// elements; null for a reference to anything else.
+const MeshBodyObject* meshBodyOf(const EntityReference& reference) {
     const ModelStore* store = ModelStore::live();
-    const auto* body =
-        item && store != nullptr ? dynamic_cast<MeshBodyObject*>(store->find(item->meshBody)) : nullptr;
-    if (body == nullptr || !body->mesh()) {
-        return;
+    if (store == nullptr || reference.isNull()) {
+        return nullptr;
     }
-    for (const ElementCut& cut : body->mesh()->cutByPlane(plane.origin, plane.normal)) {
+    const auto item = meshItemOf(reference);
+    const auto* body =
+        dynamic_cast<const MeshBodyObject*>(store->find(item ? item->meshBody : reference.objectId()));
+    return body != nullptr && body->mesh() ? body : nullptr;
+}
+
+// Where the plane cuts the elements of a whole mesh, corner by corner.
+void meshSection(const MeshBodyObject& body, const Plane& plane, std::vector<Zyn::ZynDouble3DPoint>& points) {
+    for (const ElementCut& cut : body.mesh()->cutByPlane(plane.origin, plane.normal)) {
         points.insert(points.end(), cut.points.begin(), cut.points.end());
     }
 }
@@ -187,8 +192,8 @@ std::vector<Zyn::ZynDouble3DPoint> sectionOf(const EntityReferenceSequence& refe
     std::vector<Zyn::ZynDouble3DPoint> points;
     const ModelStore* store = ModelStore::live();
     for (const auto& reference : references) {
-        if (meshItemOf(reference)) {
-            meshSection(reference, plane, points);
+        if (const MeshBodyObject* body = meshBodyOf(reference)) {
+            meshSection(*body, plane, points);
             continue;
         }
         const ModelObject* object = store == nullptr ? nullptr : store->find(reference.objectId());

@@ -9,8 +9,10 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/display/displayentities.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/mesh/meshentities.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/previews/xsectionpreview.h"
+#include "tests/support/plates.h"
 
 namespace previews_test {
 namespace {
@@ -81,6 +83,35 @@ TEST(SectionPreview, CutsTheBlockByThePlaneAndPushesEachChangeOnce) {
     EXPECT_EQ(preview.planePart(), nullptr);
     bench.act([&] { preview.build(); });
     EXPECT_EQ(host::shownDisplayEntities().size(), 3U);
+}
+
+// A mesh picked whole is cut element by element, as one of its elements names it.
+TEST(SectionPreview, CutsAMeshPickedWholeAcrossItsElements) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    const auto* mesh = bench.meshQuads(plate, testsupport::topFaceIndex(plate), 10, 5);
+    ASSERT_NE(mesh, nullptr);
+    XSectionPreview preview;
+    bench.act([&] { preview.build(); });
+    const double across = 35.0;
+    for (const host::EntityReference& picked :
+         {host::meshReference(mesh->id(), 2),
+          host::elementReference(mesh->id(), mesh->mesh()->elementIds()[0], 2)}) {
+        bench.act([&] {
+            preview.setSelection({picked});
+            preview.setPlane({across, 0, 0}, {1, 0, 0}, {0, 0, 1}, true, true);
+            preview.updateAxes(28, true);
+            preview.updateArrow();
+        });
+        const auto entities = host::shownDisplayEntities();
+        const auto* section = shown(entities, u"X Section Display");
+        ASSERT_NE(section, nullptr);
+        // Two corners in each of the five elements of the column the plane crosses.
+        ASSERT_EQ(section->points.size(), 10U);
+        for (const auto& point : section->points) {
+            EXPECT_NEAR(point.x, across, 1e-4);
+        }
+    }
 }
 
 TEST(SectionPreview, MovingOnlyThePlaneLeavesTheCutAndTheAxesAlone) {
