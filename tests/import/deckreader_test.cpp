@@ -11,6 +11,7 @@
 
 #include "host/import/deckfields.h"
 #include "host/import/deckreader.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 
@@ -188,10 +189,7 @@ TEST(DeckReader, RefusesMalformedCardsByFileAndLine) {
 class IncludeFolder : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("deck-includes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
+        root_ = testsupport::scratchFolder("deck-includes");
         std::filesystem::create_directories(root_ / "dir" / "sub");
     }
     void TearDown() override { std::filesystem::remove_all(root_); }

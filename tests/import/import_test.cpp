@@ -37,6 +37,7 @@
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zyniimportbdfbizlogicinterface.h"
+#include "tests/support/scratchfolder.h"
 #include "tests/support/texts.h"
 
 namespace {
@@ -68,9 +69,7 @@ const std::string kBracket =
 class Import : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("import-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder_);
+        folder_ = testsupport::scratchFolder("import");
         std::filesystem::create_directories(folder_ / "dir");
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
