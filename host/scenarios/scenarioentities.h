@@ -37,15 +37,16 @@ ModelObject* entityFor(ModelObject& object);
 
 template <class Kind>
 class ScenarioEntity
-    : public EntityImpl<Kind, drovek::vorla::plugin::modeling::IValidationContainerAccessInterface>,
+    : public EntityImpl<Kind, drovek::vorla::plugin::modeling::IValidationContainerAccessInterface,
+                        drovek::vorla::plugin::modeling::ISimulationObjectInterface>,
       public ScenarioResultsHolder {
   public:
     using EntityPointer = drovek::vorla::plugin::modeling::EntityPointer;
     using IEntities = drovek::vorla::appfw::IEntities;
 
     explicit ScenarioEntity(icu::UnicodeString typeKey)
-        : EntityImpl<Kind, drovek::vorla::plugin::modeling::IValidationContainerAccessInterface>(
-              std::move(typeKey)) {}
+        : EntityImpl<Kind, drovek::vorla::plugin::modeling::IValidationContainerAccessInterface,
+                     drovek::vorla::plugin::modeling::ISimulationObjectInterface>(std::move(typeKey)) {}
 
     Zyn::ZynIService getSimulationStatusEntity() override;
     Zyn::ZynIService getSimulationSettingsEntity() override;
@@ -54,6 +55,7 @@ class ScenarioEntity
     void refreshModelRep() override;
     IEntities getModelRepEntities() override;
     Zyn::ZynIService getResultsEntity() override;
+    bool hasResults() override { return !getResultsEntity().isNull(); }
     void update() override;
     void getLoadEvents(IEntities& events, Zyn::ZynSequence<std::int64_t>& ids,
                        Zyn::ZynSequence<bool>& inUse) override;

@@ -7,6 +7,7 @@
 #include "host/api/keys/loads.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/scenarios/frequencyresponse.h"
+#include "host/api/sensors/crosssectionsensors.h"
 #include "host/entity/entitykinds.h"
 #include "host/loads/loadeventobjects.h"
 #include "host/model/classcast.h"
@@ -363,6 +364,27 @@ void ScenarioObject<Kind>::setDirectTextInputUsed(bool used) {
     ScenarioState next = state_.state();
     next.directTextInputUsed = used;
     changeScenario(next);
+}
+
+template <class Kind>
+void ScenarioObject<Kind>::addCrossSectionSensor(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMCrossSectionSensorInterface>& sensor) {
+    ModelObject* object = modelObjectOf(sensor);
+    if (object == nullptr || !object->live()) {
+        return;
+    }
+    const auto& listed = state_.state().crossSectionSensors;
+    if (std::find(listed.begin(), listed.end(), object->id()) != listed.end()) {
+        return;
+    }
+    ScenarioState next = state_.state();
+    next.crossSectionSensors.push_back(object->id());
+    changeScenario(next);
+}
+
+template <class Kind>
+Zyn::EOM::IEOMObjectSequence ScenarioObject<Kind>::getCrossSectionSensors() {
+    return liveSequence<Zyn::EOM::IEOMObjectInterface>(*this, state_.state().crossSectionSensors);
 }
 
 template class ScenarioObject<Zyn::EOM::IEOMLinearStaticsScenarioInterface>;

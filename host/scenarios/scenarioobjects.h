@@ -39,6 +39,8 @@ struct ScenarioState {
     std::int64_t resultRun = 0;
     ObjectId directTextInput = NoObject;
     bool directTextInputUsed = true;
+    // The cross-section sensors placed on the scenario's results.
+    std::vector<ObjectId> crossSectionSensors;
     bool operator==(const ScenarioState& other) const { return sameState(*this, other); }
 };
 
@@ -160,13 +162,15 @@ bool loadBelongsTo(ModelObject& loadEvent, ObjectId load);
 bool isLoadEventClass(const icu::UnicodeString& className);
 
 template <class Kind>
-class ScenarioObject : public EOMObjectImpl<Kind, Zyn::EOM::IEOMSimulationScenarioInterface>,
+class ScenarioObject : public EOMObjectImpl<Kind, Zyn::EOM::IEOMSimulationScenarioInterface,
+                                            Zyn::EOM::IEOMUsageScenarioInterface>,
                        public ScenarioRecord {
   public:
     using ScenarioPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>;
 
     explicit ScenarioObject(icu::UnicodeString className)
-        : EOMObjectImpl<Kind, Zyn::EOM::IEOMSimulationScenarioInterface>(std::move(className)) {}
+        : EOMObjectImpl<Kind, Zyn::EOM::IEOMSimulationScenarioInterface,
+                        Zyn::EOM::IEOMUsageScenarioInterface>(std::move(className)) {}
 
     std::int32_t getLevel() override { return state_.state().level; }
     void setLevel(std::int32_t level) override;
@@ -201,6 +205,9 @@ class ScenarioObject : public EOMObjectImpl<Kind, Zyn::EOM::IEOMSimulationScenar
     bool hasDirectTextInput() override;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMDirectTextInputInterface> getDirectTextInput() override;
     void setDirectTextInputUsed(bool used) override;
+    void addCrossSectionSensor(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMCrossSectionSensorInterface>& sensor) override;
+    Zyn::EOM::IEOMObjectSequence getCrossSectionSensors() override;
 
     const ScenarioState& scenarioState() const override { return state_.state(); }
     ModelObject& scenarioObject() override { return *this; }

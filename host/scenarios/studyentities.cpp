@@ -191,6 +191,15 @@ bool ScenarioHelper::hasResultData(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScen
     return std::any_of(events.begin(), events.end(), hasResults);
 }
 
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMUsageScenarioInterface> ScenarioHelper::getUsageScenario(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& scenario) {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMUsageScenarioInterface> usage;
+    if (hasResultData(scenario)) {
+        usage.narrowFrom(scenario.target(), false);
+    }
+    return usage;
+}
+
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface> ScenarioHelper::getEventScenario(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& step) {
     const auto events = step ? step->getEvents() : Zyn::EOM::IEOMScenarioSequence();

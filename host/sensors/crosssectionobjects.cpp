@@ -209,6 +209,7 @@ class InstrumentationContainerObject final
         return index == drovek::vorla::plugin::modeling::NoBrowserNode ? NoBrowserIndex
                                                                        : static_cast<std::int32_t>(index);
     }
+    bool isInScenarioMode() override { return sensorsGoToActiveScenario(); }
 
     Zyn::ZynResult_22_3 getNextNameIndex(const icu::UnicodeString& qualifiedType,
                                          const icu::UnicodeString& name, std::uint32_t& index) override {

@@ -25,3 +25,8 @@ inline constexpr const char* PointSensorCommand = "PointSensorCommand";
 inline constexpr const char* XSensorCommand = "XSensorCommand";
 inline constexpr const char* CreateXSensor = "CreateXSensor";
 }  // namespace host::commandname
+
+namespace host::PluginEvent {
+// A cross-section sensor went to the active scenario's results; its payload is the sensor's entity.
+inline constexpr int CrossSectionSensorPlaced = 80009;
+}  // namespace host::PluginEvent

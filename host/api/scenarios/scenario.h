@@ -312,6 +312,21 @@ class IEOMSimulationScenarioInterface : public IEOMObjectInterface {
     ~IEOMSimulationScenarioInterface() override = default;
 };
 
+class IEOMCrossSectionSensorInterface;
+
+// What the results of a scenario are looked at with: the cross-section sensors the user placed on
+// them in post mode, each listed once, in the order placed. Journaled with the scenario.
+class IEOMUsageScenarioInterface : public IEOMObjectInterface {
+  public:
+    using ZynParent = IEOMObjectInterface;
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMUsageScenario",
+                                                   {0x3c71e9a4d20b4f68, 0x95b2d07e1a6c4e3f}};
+    // A sensor that is not a live object of the model, or is listed already, changes nothing.
+    virtual void addCrossSectionSensor(const ZynSmartPointer<IEOMCrossSectionSensorInterface>& sensor) = 0;
+    virtual IEOMObjectSequence getCrossSectionSensors() = 0;
+    ~IEOMUsageScenarioInterface() override = default;
+};
+
 }  // namespace Zyn::EOM
 
 namespace drovek::vorla::plugin::modeling {
@@ -543,6 +558,15 @@ class IDynamicScenarioEntityInterface : public IScenarioExEntityInterface {
     ~IDynamicScenarioEntityInterface() override = default;
 };
 
+// A scenario's entity as a simulation: whether a run left results on it.
+class ISimulationObjectInterface : public Zyn::ZynIServiceInterface {
+  public:
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.plugin.modeling.ISimulationObject",
+                                                        {0x7a4d92c1e58f4b06, 0xb13e6f08d2a947c5}};
+    virtual bool hasResults() = 0;
+    ~ISimulationObjectInterface() override = default;
+};
+
 class ILinearStaticScenarioEntityInterface : public IScenarioExEntityInterface {
   public:
     using ZynParent = IScenarioExEntityInterface;
@@ -644,6 +668,10 @@ class ScenarioHelper {
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& scenario, appfw::IEntities& entities);
     // Whether a run left results on the scenario (a results entity on it or one of its events).
     static bool hasResultData(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& scenario);
+    // Where what is placed on the scenario's results in post mode goes: the scenario's usage, empty
+    // for no scenario and for one without results.
+    static Zyn::ZynSmartPointer<Zyn::EOM::IEOMUsageScenarioInterface> getUsageScenario(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& scenario);
     // The first event of a step, or empty.
     static Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface> getEventScenario(
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& step);

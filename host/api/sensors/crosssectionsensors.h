@@ -33,6 +33,12 @@ inline constexpr const char* UseStandardCoordSys = "useStandardCoordSys";
 inline constexpr const char* SelectedStandardCoordSys = "selectedStandardCoordSys";
 }  // namespace host::xsensorkey
 
+namespace host {
+// Whether the application is in post mode with an active scenario; answered by the area that keeps
+// the active scenario.
+bool sensorsGoToActiveScenario();
+}  // namespace host
+
 namespace Zyn::EOM {
 
 class IEOMCoordSystemInterface;
@@ -82,6 +88,9 @@ class IEOMInstrumentationContainerInterface : public IEOMObjectInterface {
     virtual ZynSmartPointer<PersistenceFW::CAEData::IContainerInterface> getStorage() = 0;
     // The browser index of the container's entity, -1 while the browser shows no node of it.
     virtual std::int32_t getBrowserIndex() = 0;
+    // True in post mode with an active scenario: a sensor made then goes to the results of that
+    // scenario, with no undo step of its own, instead of the model's undo history.
+    virtual bool isInScenarioMode() = 0;
     ~IEOMInstrumentationContainerInterface() override = default;
 };
 
