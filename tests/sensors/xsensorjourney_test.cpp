@@ -10,20 +10,28 @@
 #include <vector>
 
 #include "host/api/base/pluginhelper.h"
+#include "host/api/commands/cmdinvoker.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/parts.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/observers/plugineventmanager.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/xsensorkeys.h"
 #include "host/api/scenarios/scenario.h"
 #include "host/api/sensors/crosssectionsensors.h"
+#include "host/api/session/icmhelper.h"
 #include "host/api/tools/entconvert.h"
 #include "host/commands/commandprocessor.h"
 #include "host/gesture/gesturedelivery.h"
+#include "host/registry/registryaccess.h"
+#include "host/scenarios/scenarioentities.h"
 #include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
 #include "plugins/modelingplugin/api/ixsensordatainterface.h"
+#include "plugins/modelingplugin/api/zynibucklingscenariobizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynixsensorbizlogicinterface.h"
 #include "tests/sensors/pointsensortool.h"
 #include "tests/support/plates.h"
@@ -382,5 +390,71 @@ TEST(XSensorJourney, RemovingNothingOfItsOwnFailsWithoutAStep) {
     EXPECT_EQ(sensor.bench.fingerprint(), before);
     EXPECT_EQ(sensor.bench.undoStack().undoCount(), steps);
 }
+// A linear-static scenario in a study of the model, as the scenario tools make it.
+Zyn::ZynSmartPointer<modeling::ILinearStaticScenarioEntityInterface> staticScenario(host::Workbench& bench) {
+    modeling::DataBunch study;
+    study.setValue(host::propertykey::Name, icu::UnicodeString(u"Study 1"));
+    study.setValue(host::propertykey::Description, icu::UnicodeString(u"Sensors"));
+    Zyn::ZynSmartPointer<modeling::ILinearStaticScenarioEntityInterface> scenario;
+    bench.act([&] {
+        ASSERT_TRUE(host::CmdInvoker("CreateStudy", host::plugins::ModelingPlugin).invoke(study).isOk());
+        const auto made = entitiesOf(host::entitytype::Study);
+        ASSERT_FALSE(made.empty());
+        const auto service = as<modeling::ZynIBucklingScenarioBizLogicInterface>(
+            host::RegistryAccess::featureService("CreateLinearStaticScenario"));
+        ASSERT_TRUE(
+            service->createLinearStaticScenario(made[0]->getEntityReference(), u"Static A", u"", 2, scenario)
+                .isOk());
+    });
+    return scenario;
+}
+
+// What a run of the scenario leaves: a results entity under it.
+void leaveResults(host::Workbench& bench, const modeling::EntityPointer& scenario) {
+    bench.act([&] {
+        const auto results = host::ServiceHelper::getEntityFactory()->createEntity(
+            host::entitytype::ScenarioResults, u"Results", scenario, false);
+        auto* holder = dynamic_cast<host::ScenarioResultsHolder*>(host::modelObjectOf(scenario));
+        ASSERT_NE(holder, nullptr);
+        holder->setResults(host::modelObjectOf(results)->id());
+    });
+}
+
+// In post mode, with the results of an active scenario shown, a sensor goes to those results: the
+// browser shows it, the view hears of it, and no step of the sensor's own is recorded. Scenarios
+// with results show their status again. Without post mode the same scenario changes nothing.
+TEST(XSensorJourney, InPostModeASensorGoesToTheActiveScenariosResults) {
+    for (const bool postMode : {true, false}) {
+        XSensorTool sensor;
+        const auto scenario = staticScenario(sensor.bench);
+        ASSERT_TRUE(scenario);
+        leaveResults(sensor.bench, as<drovek::vorla::appfw::IEntityInterface>(scenario));
+        const auto object = as<Zyn::EOM::IEOMScenarioInterface>(scenario);
+        const auto status = object->getSimulationStatus();
+        ASSERT_TRUE(status);
+        constexpr std::int32_t RunStatus = 3;
+        sensor.bench.act([&] { status->setStatus(RunStatus); });
+        ASSERT_NE(as<modeling::IBaseEntityInterface>(scenario)->getStatus(), RunStatus);
+        host::ICMHelper::instance().setActiveScenario(object);
+        host::ICMHelper::instance().setPostMode(postMode);
+        const auto usage = modeling::ScenarioHelper::getUsageScenario(object);
+        ASSERT_TRUE(usage);
+
+        commitSensorOnBlockA(sensor);
+        const auto made = xsensors();
+        ASSERT_EQ(made.size(), 1U);
+        const auto placed = usage->getCrossSectionSensors();
+        EXPECT_EQ(placed.size(), postMode ? 1U : 0U);
+        EXPECT_EQ(host::PluginEventManager::instance().count(host::PluginEvent::CrossSectionSensorPlaced),
+                  postMode ? 1U : 0U);
+        EXPECT_NE(
+            sensor.bench.describeBrowser().find(utf8(as<modeling::IBaseEntityInterface>(made[0])->getName())),
+            std::string::npos);
+        EXPECT_EQ(utf8(sensor.bench.undoStack().undoLabel()) == "UR Create XSensor", !postMode);
+        EXPECT_EQ(as<modeling::IBaseEntityInterface>(scenario)->getStatus(), RunStatus);
+        ASSERT_TRUE(sensor.tool.terminate().isOk());
+    }
+}
+
 }  // namespace
 }  // namespace sensortest

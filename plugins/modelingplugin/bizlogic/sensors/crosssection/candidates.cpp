@@ -11,6 +11,7 @@
 #include "host/api/model/part.h"
 #include "host/api/parts/representations.h"
 #include "host/api/scenarios/scenario.h"
+#include "host/api/session/icmhelper.h"
 #include "plugins/modelingplugin/bizlogic/sensors/crosssection/xsensorbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
@@ -35,8 +36,8 @@ Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> displayManager() {
 
 }  // namespace
 
-// The parts the scenario's representations stand for when a scenario that has them is given,
-// else the model's parts, in the order found.
+// The parts the representations of the scenario given, else of the active one, stand for when that
+// scenario has them; else the model's parts, in the order found.
 Zyn::EOM::IEOMObjectSequence XSensorBizLogicSS::getCutCandidates(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& scenario) {
     Zyn::EOM::IEOMObjectSequence candidates;
@@ -44,8 +45,9 @@ Zyn::EOM::IEOMObjectSequence XSensorBizLogicSS::getCutCandidates(
     if (!factory) {
         return candidates;
     }
+    const auto source = scenario ? scenario : host::ICMHelper::instance().getActiveScenario();
     std::vector<Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface>> parts;
-    if (const auto modes = softCast<Zyn::EOM::IEOMModesScenarioInterface>(scenario)) {
+    if (const auto modes = softCast<Zyn::EOM::IEOMModesScenarioInterface>(source)) {
         for (const auto& representation : modes->getSimulationPartReps()) {
             const auto instance = representation ? representation->getInstance()
                                                  : Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>();

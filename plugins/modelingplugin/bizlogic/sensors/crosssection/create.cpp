@@ -6,13 +6,18 @@
 #include "framework/kernel/zynexception.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/browser/mbtab.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/loads.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/observers/plugineventmanager.h"
+#include "host/api/scenarios/scenario.h"
 #include "host/api/selection/selectfilter.h"
+#include "host/api/session/icmhelper.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/undo/urfactory.h"
 #include "host/api/undo/ursequence.h"
@@ -157,12 +162,48 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::create(const Zyn::CmdParameters& pa
     }
 }
 
-// The browser shows the container when it shows nothing of it yet, else the new sensor under it;
-// the undo record takes them out again, and the coordinate systems the plane uses are regrouped.
+// In the model, the browser shows the container when it shows nothing of it yet, else the new
+// sensor under it, and the undo record takes them out again. In post mode with an active scenario
+// the sensor goes to that scenario's results instead, with no record. Either way, linear-static
+// scenarios with results bring their status up to date and the coordinate systems the plane uses
+// are regrouped.
 XSensorBizLogicSS::Result XSensorBizLogicSS::placeSensorRecord(const EntityPointer& container,
                                                                const EntityPointer& sensor,
                                                                const icu::UnicodeString& successText,
                                                                Command& command) {
+    const auto containerObject = softCast<Zyn::EOM::IEOMInstrumentationContainerInterface>(container);
+    Command record;
+    if (containerObject->isInScenarioMode()) {
+        placeInActiveScenario(sensor);
+    } else {
+        record = recordInModel(container, sensor);
+    }
+    updateLinearStaticResults();
+    appfw::IEntities own;
+    own.push_back(sensor);
+    const auto systems = host::CoordinateHelper::collectRelatedCoordinateSystemObjects(own);
+    if (systems.empty()) {
+        command = record;
+    } else {
+        auto* sequence = new URSequence(icu::UnicodeString(SequenceLabel));
+        Command handed(sequence);
+        if (record) {
+            sequence->pushStack(record);
+        }
+        auto coordinates = URFactory::getURFull(icu::UnicodeString(CoordinateLabel));
+        regroupCoordinateSystems(systems, *coordinates);
+        sequence->pushStack(coordinates);
+        command = handed;
+    }
+    if (currentStage_ != XSensorInactive) {
+        host::WorkItemManager::instance().push(
+            [successText] { host::MessageHandler::showMessage(successText, host::Severity::Info); }, true);
+    }
+    return {};
+}
+
+XSensorBizLogicSS::Command XSensorBizLogicSS::recordInModel(const EntityPointer& container,
+                                                            const EntityPointer& sensor) {
     const auto containerObject = softCast<Zyn::EOM::IEOMInstrumentationContainerInterface>(container);
     appfw::IEntities added;
     host::ModelBrowserHelper browser;
@@ -177,25 +218,38 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::placeSensorRecord(const EntityPoint
     auto record = URFactory::getURFull(icu::UnicodeString(RecordLabel));
     record->addEntitiesAddTOMB(added);
     record->addEntitiesAddTomMgr(added);
-    appfw::IEntities own;
-    own.push_back(sensor);
-    const auto systems = host::CoordinateHelper::collectRelatedCoordinateSystemObjects(own);
-    if (systems.empty()) {
-        command = record;
-    } else {
-        auto* sequence = new URSequence(icu::UnicodeString(SequenceLabel));
-        Command handed(sequence);
-        sequence->pushStack(record);
-        auto coordinates = URFactory::getURFull(icu::UnicodeString(CoordinateLabel));
-        regroupCoordinateSystems(systems, *coordinates);
-        sequence->pushStack(coordinates);
-        command = handed;
+    return record;
+}
+
+// The active scenario's results take the sensor when the scenario has them; the browser shows it
+// and the view hears of it.
+void XSensorBizLogicSS::placeInActiveScenario(const EntityPointer& sensor) {
+    const auto scenario = host::ICMHelper::instance().getActiveScenario();
+    const auto usage = scenario ? ScenarioHelper::getUsageScenario(scenario)
+                                : Zyn::ZynSmartPointer<Zyn::EOM::IEOMUsageScenarioInterface>();
+    if (!usage) {
+        return;
     }
-    if (currentStage_ != XSensorInactive) {
-        host::WorkItemManager::instance().push(
-            [successText] { host::MessageHandler::showMessage(successText, host::Severity::Info); }, true);
+    usage->addCrossSectionSensor(softCast<Zyn::EOM::IEOMCrossSectionSensorInterface>(sensor));
+    host::ModelBrowserHelper(host::MBTab::Model).addNode(sensor);
+    (void)host::PluginEventManager::instance().publishEvent(host::PluginEvent::CrossSectionSensorPlaced,
+                                                            Zyn::ZynAny_22_3(sensor));
+}
+
+// Every linear-static scenario with results shows its status again.
+void XSensorBizLogicSS::updateLinearStaticResults() {
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    if (!factory) {
+        return;
     }
-    return {};
+    for (const auto& entity :
+         factory->getEntitiesOfType(icu::UnicodeString(host::entitytype::StaticScenario))) {
+        const auto simulation = softCast<ISimulationObjectInterface>(entity);
+        const auto statics = softCast<ILinearStaticScenarioEntityInterface>(entity);
+        if (simulation && statics && simulation->hasResults()) {
+            statics->update();
+        }
+    }
 }
 
 // One region per cut body or mesh, in order; what is neither is left out.

@@ -194,6 +194,9 @@ class XSensorBizLogicSS final : public GestureEventHandlerImpl,
     Zyn::EOM::IEOMObjectSequence resolveCrossedObjects(const References& crossed);
     Result placeSensorRecord(const EntityPointer& container, const EntityPointer& sensor,
                              const icu::UnicodeString& successText, Command& command);
+    Command recordInModel(const EntityPointer& container, const EntityPointer& sensor);
+    static void placeInActiveScenario(const EntityPointer& sensor);
+    static void updateLinearStaticResults();
 
     std::int32_t currentStage_ = XSensorInactive;
     StageTransitionTable stageTable_;
