@@ -9,7 +9,6 @@
 #include "benchmarks/support/figure.h"
 #include "host/api/keys/ties.h"
 #include "host/api/loads/discreteties.h"
-#include "host/api/model/discretetiekeys.h"
 #include "host/api/panels/discretetiedataservice.h"
 #include "host/mesh/meshentities.h"
 #include "host/workbench/workbench.h"

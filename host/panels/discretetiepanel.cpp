@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "host/api/model/discretetiekeys.h"
+#include "host/api/keys/ties.h"
 #include "host/api/panels/dataservicewrapper.h"
 #include "host/api/panels/discretetiedataservice.h"
 #include "host/registry/registryaccess.h"

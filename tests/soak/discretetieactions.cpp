@@ -8,7 +8,6 @@
 #include <string>
 
 #include "host/api/keys/ties.h"
-#include "host/api/model/discretetiekeys.h"
 #include "host/api/panels/discretetiedataservice.h"
 #include "tests/soak/soak.h"
 

@@ -9,7 +9,6 @@
 #include "host/api/keys/ties.h"
 #include "host/api/loads/discreteties.h"
 #include "host/api/mesh/meshhelper.h"
-#include "host/api/model/discretetiekeys.h"
 #include "host/api/panels/discretetiedataservice.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/mesh/meshentities.h"

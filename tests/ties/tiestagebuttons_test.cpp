@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/bindings/cmdparameters.h"
-#include "host/api/model/discretetiekeys.h"
+#include "host/api/keys/ties.h"
 #include "host/api/observers/plugineventmanager.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"

@@ -1,5 +1,7 @@
 #pragma once
-// The entity types, classes and commands of the discrete ties and node ties.
+// The entity types, classes and commands of the discrete ties and node ties, and the names of the
+// discrete-tie tool and its panel: the commands it is filed under and the type keys of the tie's
+// glyph pieces.
 
 namespace host::entitytype {
 inline constexpr const char16_t* DiscreteTieCompliant = u"Simulation.Modeling.DiscreteTie.Compliant";
@@ -27,3 +29,24 @@ namespace host::commandname {
 inline constexpr const char* EditDiscreteTie = "EditDiscreteTie";
 inline constexpr const char* CreateDiscreteTie = "CreateDiscreteTie";
 }  // namespace host::commandname
+
+// The discrete-tie tool's names.
+namespace host::discretetie {
+// The commands the registry files the tool under, and the ties-tool stage-button service's.
+inline constexpr const char* InitCommand = "InitDiscreteTie";
+inline constexpr const char* GestureCommand = "DiscreteTieGesture";
+inline constexpr const char* CreateCommand = commandname::CreateDiscreteTie;
+inline constexpr const char* EditCommand = commandname::EditDiscreteTie;
+inline constexpr const char* StageButtonsCommand = "TiesToolProperty";
+
+// The type keys of the pieces a tie is drawn with (the reference points' are
+// `entitytype::DiscreteTieRigidReferencePoint` and `entitytype::DiscreteTieCompliantReferencePoint`).
+inline constexpr const char16_t* RigidAttachmentPoints =
+    u"Simulation.Modeling.DiscreteTie.Rigid.AttachmentPoints";
+inline constexpr const char16_t* RigidSpiderLine = u"Simulation.Modeling.DiscreteTie.Rigid.SpiderLine";
+inline constexpr const char16_t* CompliantAttachmentPoints =
+    u"Simulation.Modeling.DiscreteTie.Compliant.AttachmentPoints";
+inline constexpr const char16_t* CompliantSpiderLine =
+    u"Simulation.Modeling.DiscreteTie.Compliant.SpiderLine";
+
+}  // namespace host::discretetie

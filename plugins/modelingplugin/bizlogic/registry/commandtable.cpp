@@ -21,7 +21,7 @@
 #include "host/api/keys/sensors.h"
 #include "host/api/keys/spans.h"
 #include "host/api/keys/thickness.h"
-#include "host/api/model/discretetiekeys.h"
+#include "host/api/keys/ties.h"
 #include "host/api/panels/pointsensorkeys.h"
 #include "host/api/panels/xsensorkeys.h"
 #include "host/api/properties/beamkeys.h"

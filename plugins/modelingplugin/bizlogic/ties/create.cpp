@@ -19,7 +19,6 @@
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/discretetiekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"

@@ -2,7 +2,6 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/keys/ties.h"
-#include "host/api/model/discretetiekeys.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynidiscretetiebizlogicinterface.h"

@@ -10,7 +10,6 @@
 #include "host/api/connections/tierecords.h"
 #include "host/api/keys/ties.h"
 #include "host/api/loads/nodetie.h"
-#include "host/api/model/discretetiekeys.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelcompare.h"

@@ -9,7 +9,6 @@
 #include "host/api/keys/ties.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/discretetiekeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/utilities/entitycompare.h"
 #include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
