@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "host/api/display/colorargb.h"
 #include "host/api/display/jointpreviews.h"
 
 namespace drovek::vorla::plugin::modeling::joint {
@@ -27,7 +28,7 @@ inline constexpr std::int32_t Axis = 2;
 
 // The colours of the sides' and the axis's picks, "#AARRGGBB".
 namespace colour {
-inline constexpr const char* Side1 = "#FF00FF00";
+inline constexpr const char* Side1 = host::toolcolor::GreenText;
 inline constexpr const char* Side2 = "#FFFF00FF";
 inline constexpr const char* Axis = "#FFFFFF00";
 }  // namespace colour

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "host/api/display/colorargb.h"
 #include "host/api/keys/pointmass.h"
 #include "host/api/selection/connhighlight.h"
 #include "plugins/modelingplugin/bizlogic/pointmasses/pointmassbizlogicss.h"
@@ -15,7 +16,7 @@ using namespace pointmass;
 namespace key = host::panelkey::pointmass;
 
 constexpr std::array<const char*, 2> stageMessages{"PointMass_Stage_1", "PointMass_Stage_2"};
-constexpr std::array<const char*, 2> tipColours{"#FFFF60B0", "#FF00FF00"};
+constexpr std::array<const char*, 2> tipColours{host::toolcolor::PinkText, host::toolcolor::GreenText};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/display/colorargb.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/keys/tools.h"
 #include "host/api/loads/regions.h"
@@ -26,7 +27,7 @@ using Type = host::SelectFilterType;
 
 const char* const stageMessages[] = {"DiscreteTie_Stage_1", "DiscreteTie_Stage_2"};
 const char* const stageTooltips[] = {"Tooltip_DiscreteTie_Stage_1", "Tooltip_DiscreteTie_Stage_2"};
-const char* const tipColours[] = {"#FF00FF00", "#FFFF60B0"};
+const char* const tipColours[] = {host::toolcolor::GreenText, host::toolcolor::PinkText};
 // What the panel reads again after a stage change, in this order.
 const char* const stageButtonEvents[] = {"Stage", "IsPopulated", "IsActive", "IsEnabled", "TipColor"};
 

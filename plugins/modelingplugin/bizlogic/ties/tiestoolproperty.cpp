@@ -2,6 +2,7 @@
 // each mode, and what the panel and the other plug-ins are told.
 
 #include "plugins/modelingplugin/bizlogic/ties/tiestoolproperty.h"
+#include "host/api/display/colorargb.h"
 
 #include <array>
 #include <optional>
@@ -19,8 +20,8 @@ constexpr std::uint32_t creationMode = 0;
 constexpr std::uint32_t editMode = 1;
 constexpr int stageEventId = 12;
 constexpr const char* eventDomainName = "GeomPluginEventDomain";
-constexpr const char* firstStageTip = "#FFFF60B0";
-constexpr const char* secondStageTip = "#FF00FF00";
+constexpr const char* firstStageTip = host::toolcolor::PinkText;
+constexpr const char* secondStageTip = host::toolcolor::GreenText;
 
 constexpr const char* activeProperty = "IsActive";
 constexpr const char* enabledProperty = "IsEnabled";
