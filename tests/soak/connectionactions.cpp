@@ -1,14 +1,16 @@
 // The connection tool and the assembly representations in the soak: the connector's kind, apply
 // mode, first end's approach and spring stiffness typed into the panel, good and bad, vertices and
 // faces picked as a connector's ends (two vertices make a spring at once in the tool's default
-// mode), the same vertex picked twice, the cursor over the model, and representations of the
-// assembly made from part instances picked in the browser, or of an assembly that is not there.
+// mode), the same vertex picked twice, two vertices one after the other, the cursor over the model, and
+// representations of the assembly made from part instances picked in the browser, or of an assembly that is
+// not there.
 
 #include <limits>
 #include <string>
 
 #include "host/api/base/databunch.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/gesture/gestureeventtype.h"
 #include "host/api/keys/connections.h"
 #include "host/api/keys/parts.h"
 #include "host/api/tools/entconvert.h"
@@ -74,6 +76,17 @@ soak::Outcome pickAVertexTwice(Context& context) {
     return soak::answered(context.tool()->pick(vertex));
 }
 
+// Two vertices of one part picked one after the other, after Escape has let go of any end picked
+// before: in the tool's default mode the second makes a spring between them.
+soak::Outcome pickTwoVertices(Context& context) {
+    const auto& part = context.oneOf(context.parts());
+    const auto one = static_cast<std::uint32_t>(context.integer(0, lastVertex));
+    const auto other = static_cast<std::uint32_t>((one + context.integer(1, lastVertex)) % (lastVertex + 1));
+    (void)context.tool()->key(host::GestureKeyCode::Escape);
+    (void)context.tool()->pick(part.vertex(one));
+    return soak::answered(context.tool()->pick(part.vertex(other)));
+}
+
 soak::Outcome pickAFace(Context& context) {
     const auto& part = context.oneOf(context.parts());
     return soak::answered(
@@ -130,10 +143,12 @@ const bool registered = soak::registerTool({
     .panel = panel(),
     .actions = {{"pick a vertex", true, pickAVertex, 2},
                 {"pick a vertex twice", true, pickAVertexTwice},
+                {"pick two vertices", true, pickTwoVertices, 2},
                 {"pick a face", true, pickAFace},
                 {"hover a vertex", true, hoverAVertex},
                 {"add an assembly representation", false, addAssemblyRepresentation},
                 {"add a representation of no assembly", false, addRepresentationOfNothing}},
+    .makes = {"Create Spring Connector"},
 });
 
 }  // namespace
