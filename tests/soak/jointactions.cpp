@@ -15,10 +15,6 @@ namespace key = host::panelkey::joint;
 using Data = ModelingServiceModule::JointPanelData;
 using soak::Context;
 
-// A box has eight vertices, twelve edges and six faces.
-constexpr std::int32_t LastVertex = 7;
-constexpr std::int32_t LastEdge = 11;
-constexpr std::int32_t LastFace = 5;
 // The kinds, revolute to planar, and one beyond them on either side.
 constexpr std::int32_t BelowKinds = 0;
 constexpr std::int32_t AboveKinds = 6;
@@ -50,37 +46,6 @@ soak::Outcome apply(Context& context) {
     return changePanel(context, key::ApplyCommand, [](Data&) {});
 }
 
-soak::Outcome pickAFace(Context& context) {
-    const auto& part = context.oneOf(context.parts());
-    return soak::answered(
-        context.tool()->pick(part.face(static_cast<std::uint32_t>(context.integer(0, LastFace)))));
-}
-
-soak::Outcome pickAnEdge(Context& context) {
-    const auto& part = context.oneOf(context.parts());
-    return soak::answered(
-        context.tool()->pick(part.edge(static_cast<std::uint32_t>(context.integer(0, LastEdge)))));
-}
-
-soak::Outcome pickAVertex(Context& context) {
-    const auto& part = context.oneOf(context.parts());
-    return soak::answered(
-        context.tool()->pick(part.vertex(static_cast<std::uint32_t>(context.integer(0, LastVertex)))));
-}
-
-soak::Outcome hoverAFace(Context& context) {
-    const auto& part = context.oneOf(context.parts());
-    return soak::answered(context.tool()->hover({part.face(0)}), soak::Verdict::Unchanged);
-}
-
-soak::Outcome confirm(Context& context) {
-    return soak::answered(context.tool()->confirm());
-}
-
-soak::Outcome stepBack(Context& context) {
-    return soak::answered(context.tool()->stepBack(), soak::Verdict::Unchanged);
-}
-
 soak::Outcome escape(Context& context) {
     return soak::answered(context.tool()->key(host::GestureKeyCode::Escape), soak::Verdict::Unchanged);
 }
@@ -97,12 +62,12 @@ const bool registered = soak::registerTool({
                 {"switch Apply by itself", true, switchAutoApply},
                 {"switch the axis found from the sides", true, switchAutoAxis},
                 {"choose a kind", true, chooseKind},
-                {"pick a face", true, pickAFace, 2},
-                {"pick an edge", true, pickAnEdge},
-                {"pick a vertex", true, pickAVertex},
-                {"hover a face", true, hoverAFace},
-                {"confirm", true, confirm},
-                {"step back", true, stepBack},
+                {"pick a face", true, soak::pickAnyFace, 2},
+                {"pick an edge", true, soak::pickAnyEdge},
+                {"pick a vertex", true, soak::pickAnyVertex},
+                {"hover a face", true, soak::hoverAnyFace},
+                {"confirm", true, soak::confirmPicks},
+                {"step back", true, soak::stepBackOnce},
                 {"press Escape", true, escape},
                 {"apply", true, apply}},
 });

@@ -19,9 +19,6 @@ namespace key = host::panelkey::pointmass;
 using soak::Context;
 using soak::PanelValue;
 
-// A box has eight vertices and six faces.
-constexpr std::int32_t lastVertex = 7;
-constexpr std::int32_t lastFace = 5;
 constexpr std::uint16_t massQuantity = 16;
 constexpr std::uint16_t inertiaQuantity = 291;
 constexpr double largestValue = 1.0e4;
@@ -53,31 +50,6 @@ std::vector<soak::PanelField> panel() {
             aNumber(key::Lzz, inertiaQuantity)};
 }
 
-soak::Outcome pickAVertex(Context& context) {
-    const auto& part = context.oneOf(context.parts());
-    return soak::answered(
-        context.tool()->pick(part.vertex(static_cast<std::uint32_t>(context.integer(0, lastVertex)))));
-}
-
-soak::Outcome pickAFace(Context& context) {
-    const auto& part = context.oneOf(context.parts());
-    return soak::answered(
-        context.tool()->pick(part.face(static_cast<std::uint32_t>(context.integer(0, lastFace)))));
-}
-
-soak::Outcome hoverAFace(Context& context) {
-    const auto& part = context.oneOf(context.parts());
-    return soak::answered(context.tool()->hover({part.face(0)}), soak::Verdict::Unchanged);
-}
-
-soak::Outcome confirm(Context& context) {
-    return soak::answered(context.tool()->confirm());
-}
-
-soak::Outcome stepBack(Context& context) {
-    return soak::answered(context.tool()->stepBack(), soak::Verdict::Unchanged);
-}
-
 soak::Outcome escape(Context& context) {
     return soak::answered(context.tool()->key(host::GestureKeyCode::Escape), soak::Verdict::Unchanged);
 }
@@ -101,11 +73,11 @@ const bool registered = soak::registerTool({
     .name = "point mass",
     .command = host::commandname::pointmass::Init,
     .panel = panel(),
-    .actions = {{"pick a vertex", true, pickAVertex, 2},
-                {"pick a face", true, pickAFace},
-                {"hover a face", true, hoverAFace},
-                {"confirm", true, confirm},
-                {"step back", true, stepBack},
+    .actions = {{"pick a vertex", true, soak::pickAnyVertex, 2},
+                {"pick a face", true, soak::pickAnyFace},
+                {"hover a face", true, soak::hoverAnyFace},
+                {"confirm", true, soak::confirmPicks},
+                {"step back", true, soak::stepBackOnce},
                 {"press Escape", true, escape},
                 {"apply", true, apply},
                 {"throw a point mass away", false, throwAPointMassAway}},

@@ -574,6 +574,47 @@ Outcome pressEscape(Context& context) {
     return answered(context.tool()->key(host::GestureKeyCode::Escape));
 }
 
+namespace {
+
+// A box has eight vertices, twelve edges and six faces.
+constexpr std::int32_t LastBoxVertex = 7;
+constexpr std::int32_t LastBoxEdge = 11;
+constexpr std::int32_t LastBoxFace = 5;
+
+std::uint32_t anyUpTo(Context& context, std::int32_t last) {
+    return static_cast<std::uint32_t>(context.integer(0, last));
+}
+
+}  // namespace
+
+Outcome pickAnyFace(Context& context) {
+    const auto& part = context.oneOf(context.parts());
+    return answered(context.tool()->pick(part.face(anyUpTo(context, LastBoxFace))));
+}
+
+Outcome pickAnyEdge(Context& context) {
+    const auto& part = context.oneOf(context.parts());
+    return answered(context.tool()->pick(part.edge(anyUpTo(context, LastBoxEdge))));
+}
+
+Outcome pickAnyVertex(Context& context) {
+    const auto& part = context.oneOf(context.parts());
+    return answered(context.tool()->pick(part.vertex(anyUpTo(context, LastBoxVertex))));
+}
+
+Outcome hoverAnyFace(Context& context) {
+    const auto& part = context.oneOf(context.parts());
+    return answered(context.tool()->hover({part.face(0)}), Verdict::Unchanged);
+}
+
+Outcome confirmPicks(Context& context) {
+    return answered(context.tool()->confirm());
+}
+
+Outcome stepBackOnce(Context& context) {
+    return answered(context.tool()->stepBack(), Verdict::Unchanged);
+}
+
 bool registerTool(Tool tool) {
     toolTable().push_back(std::move(tool));
     return true;

@@ -11,7 +11,7 @@
 //         .name = "pressure",
 //         .command = host::panelkey::pressure::Panel,
 //         .panel = {{host::panelkey::pressure::Magnitude, someNumber, {nanValue, emptyText}}},
-//         .actions = {{"pick a face", true, pickAFace}},
+//         .actions = {{"pick a face", true, pickAnyFace}},
 //     });
 //
 // The soak starts, suspends, resumes and ends a tool that names its command, types its panel
@@ -161,6 +161,16 @@ class Context {
 
 // Escape pressed in the view of the running tool.
 Outcome pressEscape(Context& context);
+
+// The picks many tools take, each on one of the run's parts (boxes) at random: a face, an edge, a
+// vertex; the pointer over a face, which must change nothing; the confirming click; and a step back,
+// which must change nothing.
+Outcome pickAnyFace(Context& context);
+Outcome pickAnyEdge(Context& context);
+Outcome pickAnyVertex(Context& context);
+Outcome hoverAnyFace(Context& context);
+Outcome confirmPicks(Context& context);
+Outcome stepBackOnce(Context& context);
 
 struct Settings {
     std::size_t actions = 2000;

@@ -1,8 +1,8 @@
 #pragma once
-// The joint tool's two glyphs in the view: the joint preview ("Simulation.Modeling.Joint.Preview"),
+// The joint tool's two glyphs in the view: the joint preview (`entitytype::JointPreview`),
 // which draws the joint's kind between its two sides, each side emphasised or not, in two colours,
 // at a placement (none before the axis is known) with an orientation, with or without its axis; and
-// the transient marker ("Simulation.Modeling.Transient.Marker"), which shows markers of one type at
+// the transient marker (`entitytype::TransientMarker`), which shows markers of one type at
 // points. Both are display entities made by the entity factory: view state, outside the journal.
 
 #include <cstdint>

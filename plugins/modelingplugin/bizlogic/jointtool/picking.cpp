@@ -30,7 +30,7 @@ constexpr std::array<const char16_t*, 9> PieceTypes{
     u"EDGENORMAL", u"EDGEGENERAL", u"VERTEX",     host::entitytype::FEMNode};
 // Besides, a side takes elements and element faces, and the axis point markers.
 constexpr std::array<const char16_t*, 3> SideOnlyTypes{
-    u"FEM.Simulation.1DElement", u"FEM.Simulation.2DElement", u"FEM.Simulation.ElementFace"};
+    host::entitytype::FEM1DElement, host::entitytype::FEM2DElement, host::entitytype::FEMElementFace};
 constexpr std::array<const char16_t*, 5> AxisOnlyTypes{u"MARKERON1DENTITY", u"MARKERON1DENTITYCENTER",
                                                        u"MARKERON2DENTITYCENTER", u"MARKERON2DENTITYCENTROID",
                                                        host::entitytype::TransientMarkerVertex};
