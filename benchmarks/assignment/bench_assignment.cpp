@@ -42,7 +42,7 @@ using testsupport::beamTool;
 using testsupport::objectOf;
 
 // The smaller size of the figure of the spans' removal.
-constexpr std::int64_t kSpans = 5'000;
+constexpr std::int64_t Spans = 5'000;
 
 modeling::IAssignPropertyBizlogic& assigner() {
     auto* tool =
@@ -133,15 +133,15 @@ struct SpanModel {
     Zyn::ZynSequence<modeling::IAssignBeamBizLogic::BeamPointer> spans;
 
     explicit SpanModel(std::int64_t count) {
-        constexpr double length = 100.0;
-        constexpr double side = 10.0;
-        constexpr double lift = 20.0;
-        const host::BodyGeometryPtr block = host::ShapeBuilder::block({length, side, side});
-        const host::BodyGeometryPtr sweep = host::builders::translated(*block, {0, 0, lift});
+        constexpr double Length = 100.0;
+        constexpr double Side = 10.0;
+        constexpr double Lift = 20.0;
+        const host::BodyGeometryPtr block = host::ShapeBuilder::block({Length, Side, Side});
+        const host::BodyGeometryPtr sweep = host::builders::translated(*block, {0, 0, Lift});
         std::vector<host::EntityReference> edges;
         std::vector<host::BenchPart> parts;
         while (static_cast<std::int64_t>(edges.size()) < count) {
-            parts.push_back(bench.addBlock("Frame " + std::to_string(parts.size()), {length, side, side}));
+            parts.push_back(bench.addBlock("Frame " + std::to_string(parts.size()), {Length, Side, Side}));
             for (std::uint32_t index = 0; index <= block->count(host::TopoKind::Edge); ++index) {
                 if (host::GeomTopo(parts.back().edge(index)).isEdge()) {
                     edges.push_back(parts.back().edge(index));
@@ -193,28 +193,28 @@ double spanRemovalOnce(std::int64_t spans) {
 // Those seconds at either size of the figure, the smaller one the mean of as many removals, each
 // from a model of its own, as remove the spans of one larger run.
 double spanRemoval(std::int64_t spans) {
-    return figures::meanOf(figures::runsToMatch(spans, kSpans), [spans] { return spanRemovalOnce(spans); });
+    return figures::meanOf(figures::runsToMatch(spans, Spans), [spans] { return spanRemovalOnce(spans); });
 }
 
 }  // namespace
 
 int main() {
-    constexpr std::int64_t kTargets = 1'000;
-    constexpr std::int64_t kElements = 100'000;
+    constexpr std::int64_t Targets = 1'000;
+    constexpr std::int64_t Elements = 100'000;
     bool ok = report("undo+redo of an assignment to 10k picked elements / 1k",
-                     figures::growth(kTargets, undoRedoOfAssignment), figures::tenfoldGrowth, "x");
+                     figures::growth(Targets, undoRedoOfAssignment), figures::tenfoldGrowth, "x");
     ok = report("assignToElements of 1M element ids / 100k",
-                figures::growth(kElements, [](std::int64_t n) { return elementWork(n, false); }),
+                figures::growth(Elements, [](std::int64_t n) { return elementWork(n, false); }),
                 figures::tenfoldGrowth, "x") &&
          ok;
     ok = report("unassignSections of 1M element ids / 100k",
-                figures::growth(kElements, [](std::int64_t n) { return elementWork(n, true); }),
+                figures::growth(Elements, [](std::int64_t n) { return elementWork(n, true); }),
                 figures::tenfoldGrowth, "x") &&
          ok;
     // More pairs than the least, as the figure lies close to its target.
-    constexpr int spanRuns = 9;
+    constexpr int SpanRuns = 9;
     ok = report("unassignBeams: assignment changes and span removal, 50k spans / 5k",
-                figures::growth(kSpans, spanRemoval, spanRuns), figures::tenfoldGrowth, "x") &&
+                figures::growth(Spans, spanRemoval, SpanRuns), figures::tenfoldGrowth, "x") &&
          ok;
     return ok ? 0 : 1;
 }

@@ -24,10 +24,10 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 using figures::report;
 
-constexpr std::int64_t kReloadedShapes = 500;
-constexpr std::int64_t kRemovedShapes = 1'000;
-constexpr std::int32_t iForm = 4;
-constexpr std::uint16_t lengthUnit = 1;
+constexpr std::int64_t ReloadedShapes = 500;
+constexpr std::int64_t RemovedShapes = 1'000;
+constexpr std::int32_t IForm = 4;
+constexpr std::uint16_t LengthUnit = 1;
 
 // n standard I shapes of slightly different heights, made in one user action.
 void addShapes(host::Workbench& bench, std::int64_t count) {
@@ -39,9 +39,9 @@ void addShapes(host::Workbench& bench, std::int64_t count) {
             const auto shape = testsupport::as<modeling::IBeamShapeStandardEntityInterface>(entity);
             modeling::SettedFloatValueSequence dimensions;
             for (const double value : {10.0 + static_cast<double>(i) * 1e-3, 5.0, 5.0, 1.0, 1.0, 1.0}) {
-                dimensions.push_back({value, lengthUnit});
+                dimensions.push_back({value, LengthUnit});
             }
-            if (shape.isNull() || !shape->setStandardType(iForm) || !shape->setDimensions(dimensions)) {
+            if (shape.isNull() || !shape->setStandardType(IForm) || !shape->setDimensions(dimensions)) {
                 throw std::runtime_error("a shape was not made");
             }
         }
@@ -65,7 +65,7 @@ double reloadShapes(std::int64_t count) {
         throw std::runtime_error("the library offers no beam section data service");
     }
     // The smaller model reloads as often as it takes to do the larger one's work, each run from cold caches.
-    const double seconds = figures::meanSecondsOf(figures::runsToMatch(count, kReloadedShapes), [&] {
+    const double seconds = figures::meanSecondsOf(figures::runsToMatch(count, ReloadedShapes), [&] {
         panel.service()->reloadShapes();
         modeling::BeamShapeRecords records;
         panel.service()->takeAddedShapes(records);
@@ -103,16 +103,16 @@ double removalOf(std::int64_t count) {
 // The smaller model is removed as often as it takes to do the larger one's work, each from a model
 // of its own.
 double removeShapes(std::int64_t count) {
-    return figures::meanOf(figures::runsToMatch(count, kRemovedShapes), [&] { return removalOf(count); });
+    return figures::meanOf(figures::runsToMatch(count, RemovedShapes), [&] { return removalOf(count); });
 }
 
 }  // namespace
 
 int main() {
-    const double reload = figures::growth(kReloadedShapes, reloadShapes);
+    const double reload = figures::growth(ReloadedShapes, reloadShapes);
     const bool reloadOk =
         report("reload of every beam shape, 5k shapes / 500", reload, figures::tenfoldGrowth, "x");
-    const double removal = figures::growth(kRemovedShapes, removeShapes);
+    const double removal = figures::growth(RemovedShapes, removeShapes);
     const bool removalOk = report("removal of beam shapes, 10k / 1k", removal, figures::tenfoldGrowth, "x");
     return reloadOk && removalOk ? 0 : 1;
 }

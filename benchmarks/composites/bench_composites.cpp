@@ -22,24 +22,24 @@ namespace {
 using drovek::vorla::plugin::modeling::PanelTopology;
 using figures::report;
 
-constexpr std::int64_t kFaces = 2'000;
-constexpr std::int64_t kPlies = 30;
-constexpr double kFaceLength = 1.0;
+constexpr std::int64_t Faces = 2'000;
+constexpr std::int64_t Plies = 30;
+constexpr double FaceLength = 1.0;
 
 // A panel on a strip of n faces; ply i covers a run of faces that starts further along for each
 // ply, so that the plies overlap into many zones.
 struct StripPanel {
     explicit StripPanel(std::int64_t faces)
-        : plate(bench.addStrip("Plate", {kFaceLength * static_cast<double>(faces), kFaceLength},
+        : plate(bench.addStrip("Plate", {FaceLength * static_cast<double>(faces), FaceLength},
                                static_cast<std::uint32_t>(faces))) {
         bench.act([&] {
             Zyn::ZynSmartPointer<Zyn::EOM::IEOMCompositePartInterface> maker;
             maker.narrowFrom(host::pointerTo<Zyn::EOM::IEOMPartInterface>(plate.part).target(), false);
             panel = maker->createLayeredPanel({});
             panel->setGeomBody(host::pointerTo<Zyn::EOM::IEOMObjectInterface>(plate.body));
-            for (std::int64_t index = 0; index < kPlies; ++index) {
-                coverRun(panel->addPly(), faces * index / (2 * kPlies),
-                         faces / 2 + faces * index / (2 * kPlies));
+            for (std::int64_t index = 0; index < Plies; ++index) {
+                coverRun(panel->addPly(), faces * index / (2 * Plies),
+                         faces / 2 + faces * index / (2 * Plies));
             }
             Zyn::EOM::IEOMCompositeZoneSequence created;
             Zyn::EOM::IEOMCompositeZoneSequence removed;
@@ -83,13 +83,13 @@ double rebuild(std::int64_t faces) {
             }
         });
     };
-    return figures::meanSecondsOf(figures::runsToMatch(faces, kFaces), once);
+    return figures::meanSecondsOf(figures::runsToMatch(faces, Faces), once);
 }
 
 }  // namespace
 
 int main() {
     const bool ok = report("zones of a panel under 30 plies rebuilt, growth from 2k to 20k faces",
-                           figures::growth(kFaces, rebuild), figures::tenfoldGrowth, "x");
+                           figures::growth(Faces, rebuild), figures::tenfoldGrowth, "x");
     return ok ? 0 : 1;
 }

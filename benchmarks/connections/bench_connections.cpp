@@ -26,9 +26,9 @@ namespace {
 
 using figures::report;
 
-constexpr std::int64_t kConnectors = 1'000;
-constexpr std::int64_t kRegion = 5'000;
-constexpr std::int64_t kSubAssemblies = 100;
+constexpr std::int64_t Connectors = 1'000;
+constexpr std::int64_t Region = 5'000;
+constexpr std::int64_t SubAssemblies = 100;
 
 std::size_t entitiesOfType(const char16_t* type) {
     return testsupport::entitiesOf(type).size();
@@ -55,7 +55,7 @@ double connectorsMadeOnce(std::int64_t count) {
 
 // Those seconds at either size of the figure, each run in a model of its own.
 double connectorsOneAfterAnother(std::int64_t count) {
-    return figures::meanOf(figures::runsToMatch(count, kConnectors),
+    return figures::meanOf(figures::runsToMatch(count, Connectors),
                            [count] { return connectorsMadeOnce(count); });
 }
 
@@ -63,7 +63,7 @@ double connectorsOneAfterAnother(std::int64_t count) {
 // (every entity checked against the model), the holding instance, the repeat of one region by the
 // other, and whether both ends still stand.
 double endChecks(std::int64_t entities) {
-    constexpr int repeats = 5;
+    constexpr int Repeats = 5;
     host::Workbench bench;
     const std::uint32_t side = figures::sideFor(2 * entities);
     figures::meshPlate(bench, side);
@@ -78,7 +78,7 @@ double endChecks(std::int64_t entities) {
         }
     }
     const auto check = [&] {
-        for (int i = 0; i < repeats; ++i) {
+        for (int i = 0; i < Repeats; ++i) {
             host::ConnDataWrapper ends;
             ends.setEntPoint1(first[0]);
             ends.setEntPoint2(second[0]);
@@ -91,14 +91,14 @@ double endChecks(std::int64_t entities) {
         }
     };
     check();
-    return figures::meanSecondsOf(figures::runsToMatch(entities, kRegion), check);
+    return figures::meanSecondsOf(figures::runsToMatch(entities, Region), check);
 }
 
 // An assembly whose n sub-assemblies stand in chains five deep under it, each sub-assembly holding
 // ten instances of one part: the picks are every instance.
 struct NestedAssembly {
-    static constexpr int depth = 5;
-    static constexpr int instancesEach = 10;
+    static constexpr int Depth = 5;
+    static constexpr int InstancesEach = 10;
     host::BenchAssembly top;
     host::EntityReferenceSequence picks;
 
@@ -106,13 +106,13 @@ struct NestedAssembly {
         top = bench.topAssembly();
         const auto part = bench.addPlate("Part", {10, 10, 1});
         bench.act([&] {
-            for (std::int64_t chain = 0; chain < subAssemblies / depth; ++chain) {
+            for (std::int64_t chain = 0; chain < subAssemblies / Depth; ++chain) {
                 host::AssemblyObject* in = top.assembly;
-                for (int level = 0; level < depth; ++level) {
+                for (int level = 0; level < Depth; ++level) {
                     const auto name = icu::UnicodeString::fromUTF8("Sub" + std::to_string(chain) + "." +
                                                                    std::to_string(level));
                     in = host::ModelBuilder::addSubAssembly(name, in).assembly;
-                    for (int k = 0; k < instancesEach; ++k) {
+                    for (int k = 0; k < InstancesEach; ++k) {
                         const auto* instance = host::ModelBuilder::addInstance(*part.part, in);
                         const auto entity = host::pointerTo<drovek::vorla::appfw::IEntityInterface>(
                             host::entityOf(*instance));
@@ -151,7 +151,7 @@ double representationOfNested(std::int64_t subAssemblies) {
         bench.undo();
     };
     addAndUndo();
-    return figures::meanSecondsOf(figures::runsToMatch(subAssemblies, kSubAssemblies), addAndUndo);
+    return figures::meanSecondsOf(figures::runsToMatch(subAssemblies, SubAssemblies), addAndUndo);
 }
 
 }  // namespace
@@ -159,18 +159,18 @@ double representationOfNested(std::int64_t subAssemblies) {
 int main() {
     // The making of connectors and of a representation each take long enough, and vary enough with
     // what else the machine runs, that their median is taken over more pairs than the fewest.
-    constexpr int kRuns = 9;
+    constexpr int Runs = 9;
     // One unmeasured run at the larger size first: the process's heap has never been that large
     // before it, so the first pair's larger run alone would fault in fresh pages that every later
     // run, of either size, finds already there.
-    (void)connectorsMadeOnce(figures::growthFactor * kConnectors);
-    const double made = figures::growth(kConnectors, connectorsOneAfterAnother, kRuns);
+    (void)connectorsMadeOnce(figures::growthFactor * Connectors);
+    const double made = figures::growth(Connectors, connectorsOneAfterAnother, Runs);
     const bool madeOk =
         report("connectors made one after another, 10k / 1k", made, figures::tenfoldGrowth, "x");
-    const double checked = figures::growth(kRegion, endChecks);
+    const double checked = figures::growth(Region, endChecks);
     const bool checkedOk = report("connector end checks on two regions, 50k entities / 5k", checked,
                                   figures::tenfoldGrowth, "x");
-    const double represented = figures::growth(kSubAssemblies, representationOfNested, kRuns);
+    const double represented = figures::growth(SubAssemblies, representationOfNested, Runs);
     const bool representedOk = report("assembly representation, 1000 sub-assemblies 5 deep, 10k picks / 1k",
                                       represented, figures::tenfoldGrowth, "x");
     return madeOk && checkedOk && representedOk ? 0 : 1;

@@ -26,10 +26,10 @@ namespace modeling = drovek::vorla::plugin::modeling;
 using figures::report;
 using Tool = Zyn::ZynSmartPointer<modeling::ZynIDisplacementConstraintBizLogicInterface>;
 
-constexpr int shellDimension = 2;
-constexpr std::int64_t instances = 100;
-constexpr double plateSide = 100.0;
-constexpr double plateThickness = 2.0;
+constexpr int ShellDimension = 2;
+constexpr std::int64_t Instances = 100;
+constexpr double PlateSide = 100.0;
+constexpr double PlateThickness = 2.0;
 
 Tool constraintTool() {
     Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
@@ -52,18 +52,18 @@ std::size_t constraintEvents() {
 
 // The elements of a hundred plates, each meshed by about n / 100 quadrilaterals, as a user picks them.
 host::EntityReferenceSequence elementsOfPlates(host::Workbench& bench, std::int64_t picks) {
-    const std::uint32_t side = figures::sideFor(picks / instances);
+    const std::uint32_t side = figures::sideFor(picks / Instances);
     host::EntityReferenceSequence references;
-    for (std::int64_t i = 0; i < instances; ++i) {
-        const auto plate = bench.addPlate("Plate" + std::to_string(i), {plateSide, plateSide, plateThickness},
-                                          {0.0, plateSide * 2.0 * static_cast<double>(i), 0.0});
+    for (std::int64_t i = 0; i < Instances; ++i) {
+        const auto plate = bench.addPlate("Plate" + std::to_string(i), {PlateSide, PlateSide, PlateThickness},
+                                          {0.0, PlateSide * 2.0 * static_cast<double>(i), 0.0});
         const host::MeshBodyObject* mesh =
             bench.meshQuads(plate, testsupport::topFaceIndex(plate), side, side);
         if (mesh == nullptr) {
             throw std::runtime_error("the plate is not meshed");
         }
         for (const auto id : mesh->mesh()->elementIds()) {
-            references.push_back(host::elementReference(mesh->id(), id, shellDimension));
+            references.push_back(host::elementReference(mesh->id(), id, ShellDimension));
         }
     }
     return references;
@@ -99,7 +99,7 @@ double constraintOfPicks(std::int64_t picks) {
 
 // n constraints on the faces of one plate, each made by the tool's creation as one step.
 drovek::vorla::appfw::IEntities manyConstraints(host::Workbench& bench, std::int64_t count) {
-    const auto plate = bench.addPlate("Plate", {plateSide, plateSide, plateThickness});
+    const auto plate = bench.addPlate("Plate", {PlateSide, PlateSide, PlateThickness});
     host::EntityReferenceSequence face;
     face.push_back(plate.topFace());
     const modeling::RegionParam regions{host::EntConvert::toEntRefList(face)};
@@ -150,25 +150,25 @@ RemovalTimes removalOf(std::int64_t count) {
 
 int main() {
     // The allocator keeps what the warm-up mapped, so that the timed run pays no faults of its own.
-    constexpr int keepMapped = 1 << 30;
-    (void)mallopt(M_MMAP_THRESHOLD, keepMapped);
-    (void)mallopt(M_TRIM_THRESHOLD, keepMapped);
-    constexpr std::int64_t kPicks = 5'000;
-    constexpr std::int64_t kConstraints = 1'000;
-    const double picked = figures::growth(kPicks, constraintOfPicks);
+    constexpr int KeepMapped = 1 << 30;
+    (void)mallopt(M_MMAP_THRESHOLD, KeepMapped);
+    (void)mallopt(M_TRIM_THRESHOLD, KeepMapped);
+    constexpr std::int64_t Picks = 5'000;
+    constexpr std::int64_t Constraints = 1'000;
+    const double picked = figures::growth(Picks, constraintOfPicks);
     const bool pickedOk = report("one constraint from picks over 100 instances, 50k picks / 5k", picked,
                                  figures::tenfoldGrowth, "x");
     // The smaller size's time is the mean of as many removals, each from a model of its own, as
     // remove as many constraints as one removal at the larger size.
     const auto removalsOf = [](std::int64_t n, double RemovalTimes::*time) {
-        return figures::meanOf(figures::runsToMatch(n, kConstraints), [&] { return removalOf(n).*time; });
+        return figures::meanOf(figures::runsToMatch(n, Constraints), [&] { return removalOf(n).*time; });
     };
     const double removed =
-        figures::growth(kConstraints, [&](std::int64_t n) { return removalsOf(n, &RemovalTimes::remove); });
+        figures::growth(Constraints, [&](std::int64_t n) { return removalsOf(n, &RemovalTimes::remove); });
     const bool removedOk =
         report("removing constraints in one step, 10k / 1k", removed, figures::tenfoldGrowth, "x");
     const double undone =
-        figures::growth(kConstraints, [&](std::int64_t n) { return removalsOf(n, &RemovalTimes::undo); });
+        figures::growth(Constraints, [&](std::int64_t n) { return removalsOf(n, &RemovalTimes::undo); });
     const bool undoneOk =
         report("undoing the removal of constraints, 10k / 1k", undone, figures::tenfoldGrowth, "x");
     return pickedOk && removedOk && undoneOk ? 0 : 1;

@@ -15,13 +15,13 @@ namespace {
 using figures::report;
 namespace key = host::panelkey::coordinatesystem;
 
-constexpr std::int64_t smallModel = 1'000;
-constexpr std::int64_t largeModel = 1'000'000;
-constexpr int cycles = 50;
+constexpr std::int64_t SmallModel = 1'000;
+constexpr std::int64_t LargeModel = 1'000'000;
+constexpr int Cycles = 50;
 // The cycles take a few milliseconds: they are timed this many times, each from cold caches, so
 // that a burst of load on the machine is spread over a readable stretch of work.
-constexpr int timings = 10;
-constexpr int createLabel = 110022;
+constexpr int Timings = 10;
+constexpr int CreateLabel = 110022;
 
 Zyn::ZynAny_22_3 pointAt(int i) {
     Zyn::ZynSequence<double> point;
@@ -40,18 +40,18 @@ double applyUndoRedo(std::int64_t elements) {
     auto tool = bench.startTool(host::panelkey::coordinatesystem::Panel);
     tool.set(key::AutoApplied, false);
     int applied = 0;
-    const double seconds = figures::meanSecondsOf(timings, [&] {
-        for (int i = 0; i < cycles; ++i, ++applied) {
+    const double seconds = figures::meanSecondsOf(Timings, [&] {
+        for (int i = 0; i < Cycles; ++i, ++applied) {
             tool.set(key::Point, pointAt(applied));
             tool.apply();
             bench.undo();
             bench.redo();
         }
     });
-    if (bench.undoStack().undoLabel() != host::LocalStr(createLabel).getUStr()) {
+    if (bench.undoStack().undoLabel() != host::LocalStr(CreateLabel).getUStr()) {
         throw std::runtime_error("no coordinate system was applied");
     }
-    return seconds / cycles;
+    return seconds / Cycles;
 }
 
 }  // namespace
@@ -59,9 +59,9 @@ double applyUndoRedo(std::int64_t elements) {
 int main() {
     // A burst of load that falls on one pair moves it far: the median is taken over more pairs than
     // the fewest.
-    constexpr int runs = 9;
-    const double growth = figures::medianRatio([] { return applyUndoRedo(largeModel); },
-                                               [] { return applyUndoRedo(smallModel); }, runs);
+    constexpr int Runs = 9;
+    const double growth = figures::medianRatio([] { return applyUndoRedo(LargeModel); },
+                                               [] { return applyUndoRedo(SmallModel); }, Runs);
     const bool ok = report("apply+undo+redo of a coordinate system, 1M-element model / 1k", growth,
                            figures::flatGrowth, "x");
     return ok ? 0 : 1;

@@ -42,11 +42,11 @@ using testsupport::as;
 using Methods = testsupport::FrequencyMethods;
 
 // The settings that use the deleted table, and the two sizes of the model around them.
-constexpr std::int64_t usingSettings = 10;
-constexpr std::int64_t fewSettings = 1'000;
-constexpr std::int64_t manySettings = 100'000;
+constexpr std::int64_t UsingSettings = 10;
+constexpr std::int64_t FewSettings = 1'000;
+constexpr std::int64_t ManySettings = 100'000;
 // Deletions (each undone, outside the time) of one timing, so that it is long enough to be read.
-constexpr std::int64_t deletions = 50;
+constexpr std::int64_t Deletions = 50;
 
 // A model of `count` frequency-response settings, the first ten of which use one damping table;
 // answers the mean seconds of deleting that table through the damping panel's service.
@@ -67,28 +67,28 @@ double deleteSeconds(std::int64_t count) {
             const auto settings =
                 as<Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface>(factory->createObject(
                     host::objectclass::FrequencyResponseSimulationSettings, u"Settings", model));
-            if (index < usingSettings) {
+            if (index < UsingSettings) {
                 settings->setDampingTable(used);
             }
         }
     });
     double seconds = 0.0;
     std::int64_t deleted = 0;
-    for (std::int64_t run = 0; run < deletions; ++run) {
+    for (std::int64_t run = 0; run < Deletions; ++run) {
         seconds += figures::secondsOf(
             [&] { bench.act([&] { deleted += service->deleteDampingTable(id).isOk() ? 1 : 0; }); });
         (void)bench.undo();
     }
-    if (deleted != deletions) {
+    if (deleted != Deletions) {
         std::fprintf(stderr, "the damping table was not deleted every time\n");
     }
-    return seconds / static_cast<double>(deletions);
+    return seconds / static_cast<double>(Deletions);
 }
 
 // The dynamic loads of the smaller step; a growth may reach 13: ten times the loads, and the
 // deeper ordered map of them.
-constexpr std::int64_t fewLoads = 1'000;
-constexpr double loadPeakGrowthTarget = 13.0;
+constexpr std::int64_t FewLoads = 1'000;
+constexpr double LoadPeakGrowthTarget = 13.0;
 
 // A study with a sequential scenario of a modes and a frequency-response step, made as the
 // scenario tool makes one; answers the scenario and the id of its settings container.
@@ -147,7 +147,7 @@ double loadPeakSeconds(std::int64_t count) {
     icu::UnicodeString name;
     bench.act([&] { (void)service->createLoadPeakMethod(settingsId, method, fullName, name); });
     std::int64_t listed = 0;
-    const double seconds = figures::meanSecondsOf(figures::runsToMatch(count, fewLoads), [&] {
+    const double seconds = figures::meanSecondsOf(figures::runsToMatch(count, FewLoads), [&] {
         Zyn::ZynSequence<modeling::LoadPeakEventData> candidates;
         service->getLoadPeakCandidates(settingsId, candidates);
         Methods methods;
@@ -165,12 +165,12 @@ double loadPeakSeconds(std::int64_t count) {
 }  // namespace
 
 int main() {
-    const double deletion = figures::medianRatio([] { return deleteSeconds(manySettings); },
-                                                 [] { return deleteSeconds(fewSettings); });
+    const double deletion = figures::medianRatio([] { return deleteSeconds(ManySettings); },
+                                                 [] { return deleteSeconds(FewSettings); });
     const bool deletionOk = figures::report("table used by 10 settings deleted, among 100k settings / 1k",
                                             deletion, figures::flatGrowth, "x");
-    const double peaks = figures::growth(fewLoads, loadPeakSeconds);
+    const double peaks = figures::growth(FewLoads, loadPeakSeconds);
     const bool peaksOk = figures::report("load-peak candidates and methods read, 10k dynamic loads / 1k",
-                                         peaks, loadPeakGrowthTarget, "x");
+                                         peaks, LoadPeakGrowthTarget, "x");
     return deletionOk && peaksOk ? 0 : 1;
 }

@@ -13,16 +13,16 @@ namespace {
 
 using host::Mesh;
 
-constexpr std::uint32_t kSide = 1000;      // 1 000 000 quadrilaterals
-constexpr std::uint32_t kCube = 100;       // 1 000 000 hexahedra
-constexpr std::uint32_t kTenthSide = 316;  // 99 856 quadrilaterals
-constexpr std::uint32_t kQuadNodes = 4;
-constexpr std::uint32_t kHexNodes = 8;
+constexpr std::uint32_t Side = 1000;      // 1 000 000 quadrilaterals
+constexpr std::uint32_t Cube = 100;       // 1 000 000 hexahedra
+constexpr std::uint32_t TenthSide = 316;  // 99 856 quadrilaterals
+constexpr std::uint32_t QuadNodes = 4;
+constexpr std::uint32_t HexNodes = 8;
 // The mesher places every node on the body, checks the arrays and builds the indexes a plain loop
 // does not; this is what all that may cost.
-constexpr double kBuildTarget = 15.0;
-constexpr host::PlateSize kPlate{1000, 1000, 2};
-constexpr host::BlockSize kBlock{100, 100, 100};
+constexpr double BuildTarget = 15.0;
+constexpr host::PlateSize Plate{1000, 1000, 2};
+constexpr host::BlockSize Block{100, 100, 100};
 
 // The arrays of a mesh of this many nodes and elements, filled in plain loops: what any mesher of
 // that size must at least write.
@@ -30,10 +30,10 @@ Mesh::Arrays plainArrays(std::uint32_t nodes, std::uint32_t elements, std::uint3
                          host::ElementShape shape) {
     Mesh::Arrays arrays;
     arrays.nodeIds.reserve(nodes);
-    arrays.coordinates.reserve(static_cast<std::size_t>(nodes) * Mesh::kCoordinatesPerNode);
+    arrays.coordinates.reserve(static_cast<std::size_t>(nodes) * Mesh::CoordinatesPerNode);
     for (std::uint32_t n = 0; n < nodes; ++n) {
         arrays.nodeIds.push_back(static_cast<host::NodeId>(n + 1));
-        for (std::size_t c = 0; c < Mesh::kCoordinatesPerNode; ++c) {
+        for (std::size_t c = 0; c < Mesh::CoordinatesPerNode; ++c) {
             arrays.coordinates.push_back(static_cast<double>(n + c));
         }
     }
@@ -53,8 +53,8 @@ Mesh::Arrays plainArrays(std::uint32_t nodes, std::uint32_t elements, std::uint3
 // Seconds per node of asking every node of the mesh for its elements and its index.
 double perNodeLookup(const Mesh& mesh) {
     // As many lookups at every size, so that the small mesh's time is as long as the large one's.
-    constexpr std::uint64_t kLookups = 4'000'000;
-    const std::uint64_t rounds = std::max<std::uint64_t>(1, kLookups / mesh.nodeCount());
+    constexpr std::uint64_t Lookups = 4'000'000;
+    const std::uint64_t rounds = std::max<std::uint64_t>(1, Lookups / mesh.nodeCount());
     std::size_t total = 0;
     const double seconds = figures::secondsOf([&] {
         for (std::uint64_t round = 0; round < rounds; ++round) {
@@ -73,7 +73,7 @@ int main() {
     using host::StructuredMesher;
     bool ok = true;
 
-    const auto plate = ShapeBuilder::plate(kPlate);
+    const auto plate = ShapeBuilder::plate(Plate);
     const auto topFace = host::queries::faceFacing(*plate, {0, 0, 1});
     if (!topFace) {
         return 1;
@@ -81,27 +81,27 @@ int main() {
     const std::uint32_t top = topFace->index;
     Mesh quads;
     Mesh::Arrays plain;
-    constexpr std::uint32_t quadNodes = (kSide + 1) * (kSide + 1);
+    constexpr std::uint32_t QuadMeshNodes = (Side + 1) * (Side + 1);
     ok &= figures::report(
         "quad mesh of 1M elements, build / the same arrays in plain loops",
         figures::againstBaseline(
-            [&] { quads = StructuredMesher::quads(*plate, top, kSide, kSide); },
-            [&] { plain = plainArrays(quadNodes, kSide * kSide, kQuadNodes, host::ElementShape::Quad4); }),
-        kBuildTarget, "x");
+            [&] { quads = StructuredMesher::quads(*plate, top, Side, Side); },
+            [&] { plain = plainArrays(QuadMeshNodes, Side * Side, QuadNodes, host::ElementShape::Quad4); }),
+        BuildTarget, "x");
 
-    const auto block = ShapeBuilder::block(kBlock);
+    const auto block = ShapeBuilder::block(Block);
     Mesh hexes;
-    constexpr std::uint32_t hexNodes = (kCube + 1) * (kCube + 1) * (kCube + 1);
+    constexpr std::uint32_t HexMeshNodes = (Cube + 1) * (Cube + 1) * (Cube + 1);
     ok &= figures::report(
         "hex mesh of 1M elements, build / the same arrays in plain loops",
-        figures::againstBaseline([&] { hexes = StructuredMesher::hexes(*block, kCube, kCube, kCube); },
+        figures::againstBaseline([&] { hexes = StructuredMesher::hexes(*block, Cube, Cube, Cube); },
                                  [&] {
-                                     plain = plainArrays(hexNodes, kCube * kCube * kCube, kHexNodes,
+                                     plain = plainArrays(HexMeshNodes, Cube * Cube * Cube, HexNodes,
                                                          host::ElementShape::Hex8);
                                  }),
-        kBuildTarget, "x");
+        BuildTarget, "x");
 
-    const Mesh tenth = StructuredMesher::quads(*plate, top, kTenthSide, kTenthSide);
+    const Mesh tenth = StructuredMesher::quads(*plate, top, TenthSide, TenthSide);
     ok &= figures::report(
         "elements at a node, 1M / 100k elements",
         figures::medianRatio([&] { return perNodeLookup(quads); }, [&] { return perNodeLookup(tenth); }),

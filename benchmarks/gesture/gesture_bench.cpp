@@ -15,13 +15,13 @@ namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
 
-constexpr std::size_t pickCount = 100'000;
+constexpr std::size_t PickCount = 100'000;
 // The dispatch shares the picks' block under the gesture lock and converts them once; a copy of
 // every reference on the way would take it above this.
-constexpr double dispatchTarget = 3.0;
+constexpr double DispatchTarget = 3.0;
 // Each side of the figure repeats its work, so that one timing lasts long enough to be read.
-constexpr int repeats = 20;
-constexpr double conversionLimit = 1.0;
+constexpr int Repeats = 20;
+constexpr double ConversionLimit = 1.0;
 
 // A tool that takes picks as a sequence and reads every reference, as a tool that filters its picks.
 class PickingTool : public modeling::GestureEventHandlerImpl {
@@ -45,12 +45,12 @@ class PickingTool : public modeling::GestureEventHandlerImpl {
 
 int main() {
     host::EntityReferenceSequence picks;
-    for (std::size_t i = 1; i <= pickCount; ++i) {
+    for (std::size_t i = 1; i <= PickCount; ++i) {
         picks.push_back(host::EntityReference(7, static_cast<std::int64_t>(i)));
     }
     const auto event =
         host::GestureDelivery::makeEvent(host::GestureEventType::Pick, host::GestureKind::Primary, picks);
-    const auto expected = static_cast<std::int64_t>(pickCount * (pickCount + 1) / 2);
+    const auto expected = static_cast<std::int64_t>(PickCount * (PickCount + 1) / 2);
 
     PickingTool tool;
     std::int64_t mostConversions = 0;
@@ -58,7 +58,7 @@ int main() {
     std::int64_t copiedSum = 0;
     const double ratio = figures::againstBaseline(
         [&] {
-            for (int i = 0; i < repeats; ++i) {
+            for (int i = 0; i < Repeats; ++i) {
                 tool.checksum = 0;
                 const auto before = host::EntConvert::conversions();
                 const auto result = tool.dispatchWithSequence(event);
@@ -67,7 +67,7 @@ int main() {
             }
         },
         [&] {
-            for (int i = 0; i < repeats; ++i) {
+            for (int i = 0; i < Repeats; ++i) {
                 copiedSum = 0;
                 for (const auto& reference : std::as_const(picks)) {
                     copiedSum += reference.objectId();
@@ -79,8 +79,8 @@ int main() {
     }
     bool ok = intact;
     ok &= figures::report("pick of 100k references to a handler / reading them in place", ratio,
-                          dispatchTarget, "x");
+                          DispatchTarget, "x");
     ok &= figures::report("list conversions in that dispatch (most)", static_cast<double>(mostConversions),
-                          conversionLimit, "");
+                          ConversionLimit, "");
     return ok ? 0 : 1;
 }

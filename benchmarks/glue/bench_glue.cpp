@@ -31,19 +31,19 @@ namespace {
 using drovek::vorla::plugin::modeling::SettedFloatValue;
 using figures::report;
 
-constexpr std::int64_t kRow = 25;
-constexpr std::int64_t kMembers = 100;
-constexpr std::int64_t kFacets = 9'000;
+constexpr std::int64_t Row = 25;
+constexpr std::int64_t Members = 100;
+constexpr std::int64_t Facets = 9'000;
 // The upper mesh lies this far above the lower one, within the tolerance.
-constexpr double kMeshGap = 0.001;
-constexpr std::int32_t kUpperIds = 1'000'000;
-constexpr double kSide = 10.0;
-constexpr double kTolerance = 0.01;
+constexpr double MeshGap = 0.001;
+constexpr std::int32_t UpperIds = 1'000'000;
+constexpr double Side = 10.0;
+constexpr double Tolerance = 0.01;
 // The growths the glue's figures are held to.
-constexpr double kDetectionGrowth = 13.0;
-constexpr double kCountGrowth = 11.0;
+constexpr double DetectionGrowth = 13.0;
+constexpr double CountGrowth = 11.0;
 // Each adjacent pair of the counted row has two patches: twice as many patches as members.
-constexpr int kPatchesPerPair = 2;
+constexpr int PatchesPerPair = 2;
 
 enum class Axis { X, Y };
 
@@ -51,10 +51,10 @@ enum class Axis { X, Y };
 std::vector<host::BenchPart> row(host::Workbench& bench, std::int64_t count, Axis axis) {
     std::vector<host::BenchPart> blocks;
     for (std::int64_t i = 0; i < count; ++i) {
-        const double at = kSide * static_cast<double>(i);
+        const double at = Side * static_cast<double>(i);
         const Zyn::ZynDouble3DPoint corner =
             axis == Axis::X ? Zyn::ZynDouble3DPoint{at, 0, 0} : Zyn::ZynDouble3DPoint{0, at, 0};
-        blocks.push_back(bench.addBlock("B" + std::to_string(i), {kSide, kSide, kSide}, corner));
+        blocks.push_back(bench.addBlock("B" + std::to_string(i), {Side, Side, Side}, corner));
     }
     return blocks;
 }
@@ -66,7 +66,7 @@ double detection(std::int64_t count, Axis axis) {
     for (const auto& block : row(bench, count, axis)) {
         bodies.push_back(host::pointerTo<Zyn::EOM::IPersistentObjectInterface>(block.body));
     }
-    const SettedFloatValue tolerance(kTolerance, 0);
+    const SettedFloatValue tolerance(Tolerance, 0);
     const auto detect = [&] {
         std::vector<host::GlueDetectionResult> pairs;
         if (!host::GlueCalculationHelper().DetectGlue(bodies, tolerance, pairs) ||
@@ -74,7 +74,7 @@ double detection(std::int64_t count, Axis axis) {
             throw std::runtime_error("the row's pairs were not found");
         }
     };
-    return figures::meanSecondsOf(figures::runsToMatch(count, kRow), detect);
+    return figures::meanSecondsOf(figures::runsToMatch(count, Row), detect);
 }
 
 // A glue representation between two blocks, as the glue helper leaves one: each side an
@@ -91,8 +91,8 @@ void gluePatch(host::ModelStore& store, const host::BenchPart& first, const host
         state.region = region.id();
         return state;
     };
-    constexpr std::uint32_t facingFace = 1;
-    rep->setSides(side(first, facingFace), side(second, facingFace));
+    constexpr std::uint32_t FacingFace = 1;
+    rep->setSides(side(first, FacingFace), side(second, FacingFace));
     (void)host::ServiceHelper::getEntityFactory()->createEntityForObject(
         host::pointerTo<Zyn::EOM::IEOMObjectInterface>(rep),
         icu::UnicodeString(host::entitytype::GlueContact));
@@ -106,7 +106,7 @@ double existingCount(std::int64_t count) {
     host::EntityReferenceSequence group;
     bench.act([&] {
         for (std::size_t i = 0; i + 1 < blocks.size(); ++i) {
-            for (int k = 0; k < kPatchesPerPair; ++k) {
+            for (int k = 0; k < PatchesPerPair; ++k) {
                 gluePatch(bench.model(), blocks[i], blocks[i + 1]);
             }
         }
@@ -114,22 +114,22 @@ double existingCount(std::int64_t count) {
     for (const auto& block : blocks) {
         group.push_back(block.bodyRef());
     }
-    const SettedFloatValue tolerance(kTolerance, 0);
-    const auto expected = static_cast<std::uint32_t>(kPatchesPerPair * (count - 1));
+    const SettedFloatValue tolerance(Tolerance, 0);
+    const auto expected = static_cast<std::uint32_t>(PatchesPerPair * (count - 1));
     const auto countThem = [&] {
         if (drovek::vorla::plugin::modeling::GlueGestureHandler::countExistingGluePatches(group, tolerance) !=
             expected) {
             throw std::runtime_error("the patches were not counted");
         }
     };
-    return figures::meanSecondsOf(figures::runsToMatch(count, kMembers), countThem);
+    return figures::meanSecondsOf(figures::runsToMatch(count, Members), countThem);
 }
 
 // A square shell mesh of its own (made of no body) of about n facets at height z, under the part.
 host::MeshBodyObject& squareMesh(host::Workbench& bench, const host::BenchPart& part, std::int64_t facets,
                                  double z, std::int32_t firstId) {
     const auto cells = static_cast<std::uint32_t>(std::lround(std::sqrt(static_cast<double>(facets))));
-    const double side = kSide * cells;
+    const double side = Side * cells;
     const auto square = host::ShapeBuilder::sheet({side, side}, {0, 0, z});
     auto mesh = host::StructuredMesher::quads(*square, 1, cells, cells, {firstId, firstId});
     host::MeshBodyObject* made = nullptr;
@@ -142,19 +142,19 @@ host::MeshBodyObject& squareMesh(host::Workbench& bench, const host::BenchPart& 
 // Seconds to make the glue patch of two meshes of their own lying against each other, n facets each.
 double meshPatch(std::int64_t facets) {
     host::Workbench bench;
-    const auto part = bench.addBlock("Holder", {kSide, kSide, kSide}, {0, 0, -kSide});
+    const auto part = bench.addBlock("Holder", {Side, Side, Side}, {0, 0, -Side});
     auto& lower = squareMesh(bench, part, facets, 0.0, 1);
-    auto& upper = squareMesh(bench, part, facets, kMeshGap, kUpperIds);
+    auto& upper = squareMesh(bench, part, facets, MeshGap, UpperIds);
     host::PersistentObjectSequence meshes;
     meshes.push_back(host::pointerTo<Zyn::EOM::IPersistentObjectInterface>(&lower));
     meshes.push_back(host::pointerTo<Zyn::EOM::IPersistentObjectInterface>(&upper));
-    const SettedFloatValue tolerance(kTolerance, 0);
+    const SettedFloatValue tolerance(Tolerance, 0);
     std::vector<host::GlueDetectionResult> pairs;
     if (!host::GlueCalculationHelper().DetectGlue(meshes, tolerance, pairs) || pairs.size() != 1) {
         throw std::runtime_error("the meshes were not paired");
     }
     double seconds = 0.0;
-    const std::int64_t runs = figures::runsToMatch(facets, kFacets);
+    const std::int64_t runs = figures::runsToMatch(facets, Facets);
     for (std::int64_t run = 0; run < runs; ++run) {
         bench.act([&] {
             seconds += figures::secondsOf([&] {
@@ -174,14 +174,14 @@ double meshPatch(std::int64_t facets) {
 int main() {
     bool ok = true;
     ok &= report("touching pairs of a row of blocks along x, growth from 25 to 250",
-                 figures::growth(kRow, [](std::int64_t n) { return detection(n, Axis::X); }),
-                 kDetectionGrowth, "x");
+                 figures::growth(Row, [](std::int64_t n) { return detection(n, Axis::X); }), DetectionGrowth,
+                 "x");
     ok &= report("touching pairs of a row of blocks along y, growth from 25 to 250",
-                 figures::growth(kRow, [](std::int64_t n) { return detection(n, Axis::Y); }),
-                 kDetectionGrowth, "x");
+                 figures::growth(Row, [](std::int64_t n) { return detection(n, Axis::Y); }), DetectionGrowth,
+                 "x");
     ok &= report("glue patch of two meshes of their own, growth from 9k to 90k facets a side",
-                 figures::growth(kFacets, meshPatch), kDetectionGrowth, "x");
+                 figures::growth(Facets, meshPatch), DetectionGrowth, "x");
     ok &= report("glue patches among the members of a group, growth from 100 to 1000 members",
-                 figures::growth(kMembers, existingCount), kCountGrowth, "x");
+                 figures::growth(Members, existingCount), CountGrowth, "x");
     return ok ? 0 : 1;
 }

@@ -14,10 +14,10 @@ namespace {
 
 using figures::report;
 
-constexpr std::uint16_t accelerationUnit = 236;
-constexpr double panelAcceleration = -9.81;
-constexpr int accelerationMode = 1;
-constexpr int minusY = 3;
+constexpr std::uint16_t AccelerationUnit = 236;
+constexpr double PanelAcceleration = -9.81;
+constexpr int AccelerationMode = 1;
+constexpr int MinusY = 3;
 
 // A workbench with a plate meshed by side x side quadrilaterals and a gravity load applied to it
 // from the panel; throws when the load is not the last step, which the figure would not measure.
@@ -25,11 +25,11 @@ void applyGravity(host::Workbench& bench, std::uint32_t side) {
     figures::meshPlate(bench, side);
     auto tool = bench.startTool(host::panelkey::gravity::Panel);
     tool.set(host::panelkey::gravity::Name, "g");
-    tool.set(host::panelkey::gravity::UnitMode, accelerationMode);
+    tool.set(host::panelkey::gravity::UnitMode, AccelerationMode);
     tool.set(host::panelkey::gravity::Acceleration,
              Zyn::ZynAny_22_3(
-                 drovek::vorla::plugin::modeling::SettedFloatValue(panelAcceleration, accelerationUnit)));
-    tool.set(host::panelkey::gravity::Direction, minusY);
+                 drovek::vorla::plugin::modeling::SettedFloatValue(PanelAcceleration, AccelerationUnit)));
+    tool.set(host::panelkey::gravity::Direction, MinusY);
     tool.apply();
     tool.terminate();
     if (bench.undoStack().undoLabel() != host::LocalStr("CMD_GRAVITY_LOAD_CREATE").getUStr()) {
@@ -47,9 +47,9 @@ double undoRedoOfGravity(std::uint32_t side) {
 }  // namespace
 
 int main() {
-    constexpr std::int64_t kElements = 100'000;
+    constexpr std::int64_t Elements = 100'000;
     const double growth = figures::growth(
-        kElements, [](std::int64_t elements) { return undoRedoOfGravity(figures::sideFor(elements)); });
+        Elements, [](std::int64_t elements) { return undoRedoOfGravity(figures::sideFor(elements)); });
     const bool ok =
         report("undo+redo of a gravity load, 1M-element model / 100k", growth, figures::flatGrowth, "x");
     return ok ? 0 : 1;

@@ -38,18 +38,18 @@ double fingerprintOf(std::uint32_t side) {
 }  // namespace
 
 int main() {
-    constexpr std::int64_t kElements = 100'000;
+    constexpr std::int64_t Elements = 100'000;
     bool ok = true;
     ok &= report("undo+redo of a plain journaled change, 1M-element model / 100k",
-                 figures::growth(kElements,
+                 figures::growth(Elements,
                                  [](std::int64_t elements) {
                                      return undoRedoOfAPlainChange(figures::sideFor(elements));
                                  }),
                  figures::flatGrowth, "x");
-    ok &= report(
-        "fingerprint, 1M-element model / 100k",
-        figures::growth(kElements,
-                        [](std::int64_t elements) { return fingerprintOf(figures::sideFor(elements)); }),
-        figures::tenfoldGrowth, "x");
+    ok &=
+        report("fingerprint, 1M-element model / 100k",
+               figures::growth(
+                   Elements, [](std::int64_t elements) { return fingerprintOf(figures::sideFor(elements)); }),
+               figures::tenfoldGrowth, "x");
     return ok ? 0 : 1;
 }

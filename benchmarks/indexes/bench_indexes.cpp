@@ -20,7 +20,7 @@ namespace {
 using figures::report;
 using figures::secondsOf;
 
-constexpr const char16_t* kDefaultName = u"Gravity(%d)";
+constexpr const char16_t* DefaultName = u"Gravity(%d)";
 
 icu::UnicodeString numbered(std::uint32_t number) {
     return icu::UnicodeString(u"Gravity(") + icu::UnicodeString::fromUTF8(std::to_string(number)) + u")";
@@ -30,11 +30,11 @@ icu::UnicodeString numbered(std::uint32_t number) {
 icu::UnicodeString nextDefaultName() {
     auto model = host::ServiceHelper::getCurrentModel();
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelInterface> eomModel(model);
-    return numbered(eomModel->getNextNameCounter(host::objectclass::Gravity, kDefaultName));
+    return numbered(eomModel->getNextNameCounter(host::objectclass::Gravity, DefaultName));
 }
 
-constexpr int kNameQuestions = 1000;
-constexpr int kIdQuestions = 10000;
+constexpr int NameQuestions = 1000;
+constexpr int IdQuestions = 10000;
 
 // Seconds of a thousand questions for the default name of one more load in a model that holds
 // `loads` of them, each made with the default name it was given.
@@ -49,7 +49,7 @@ double defaultNamesWith(std::uint32_t loads) {
         throw std::runtime_error("the loads are not numbered as asked");
     }
     return secondsOf([&] {
-        for (int i = 0; i < kNameQuestions; ++i) {
+        for (int i = 0; i < NameQuestions; ++i) {
             (void)nextDefaultName();
         }
     });
@@ -74,7 +74,7 @@ double nextElementIdsWith(std::int32_t meshes) {
         host::MeshBodyObject::add(store, oneBar(i), u"Bars");
     }
     return secondsOf([&] {
-        for (int i = 0; i < kIdQuestions; ++i) {
+        for (int i = 0; i < IdQuestions; ++i) {
             (void)host::MeshHelper::getNextAvailableElementId();
         }
     });
@@ -83,18 +83,18 @@ double nextElementIdsWith(std::int32_t meshes) {
 }  // namespace
 
 int main() {
-    constexpr std::uint32_t kFewLoads = 100;
-    constexpr std::uint32_t kManyLoads = 100'000;
-    constexpr std::int32_t kFewMeshes = 10;
-    constexpr std::int32_t kManyMeshes = 1000;
+    constexpr std::uint32_t FewLoads = 100;
+    constexpr std::uint32_t ManyLoads = 100'000;
+    constexpr std::int32_t FewMeshes = 10;
+    constexpr std::int32_t ManyMeshes = 1000;
     bool ok = true;
     ok &= report("default name of a load, 100k loads / 100",
-                 figures::medianRatio([] { return defaultNamesWith(kManyLoads); },
-                                      [] { return defaultNamesWith(kFewLoads); }),
+                 figures::medianRatio([] { return defaultNamesWith(ManyLoads); },
+                                      [] { return defaultNamesWith(FewLoads); }),
                  figures::flatGrowth, "x");
     ok &= report("next free element id, 1000 mesh bodies / 10",
-                 figures::medianRatio([] { return nextElementIdsWith(kManyMeshes); },
-                                      [] { return nextElementIdsWith(kFewMeshes); }),
+                 figures::medianRatio([] { return nextElementIdsWith(ManyMeshes); },
+                                      [] { return nextElementIdsWith(FewMeshes); }),
                  figures::flatGrowth, "x");
     return ok ? 0 : 1;
 }

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr std::size_t elementCount = 1'000'000;
-constexpr double allowedCopies = 0.0;
+constexpr std::size_t ElementCount = 1'000'000;
+constexpr double AllowedCopies = 0.0;
 
 // A number that counts how often it is copied.
 struct CountedValue {
@@ -37,7 +37,7 @@ double sumThroughConstantHandle(const Zyn::ZynSequence<CountedValue>& values) {
 }  // namespace
 
 int main() {
-    Zyn::ZynSequence<CountedValue> original(elementCount, CountedValue(1.0));
+    Zyn::ZynSequence<CountedValue> original(ElementCount, CountedValue(1.0));
     // A second holder, so that the block is shared while it is read.
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const Zyn::ZynSequence<CountedValue> shared(original);
@@ -47,8 +47,8 @@ int main() {
     const double sum = sumThroughConstantHandle(shared);
     const std::size_t copies = CountedValue::copies + (Zyn::Sequence::seqBlocksHandedOut() - blocksBefore);
 
-    const bool intact = sum == 2.0 * static_cast<double>(elementCount) && shared.sharesBlockWith(original);
+    const bool intact = sum == 2.0 * static_cast<double>(ElementCount) && shared.sharesBlockWith(original);
     const bool met = figures::report("constant read of a shared 1M-element sequence (copies)",
-                                     static_cast<double>(copies), allowedCopies, "");
+                                     static_cast<double>(copies), AllowedCopies, "");
     return met && intact ? 0 : 1;
 }

@@ -19,9 +19,9 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 using figures::report;
 
-constexpr int shellDimension = 2;
+constexpr int ShellDimension = 2;
 // Loads made and undone per timing, so that one timing is long enough to measure.
-constexpr int cycles = 20;
+constexpr int Cycles = 20;
 
 // Seconds to build the regions and applications of every element of the plate's mesh.
 double applicationsOfElements(std::int64_t elements) {
@@ -30,7 +30,7 @@ double applicationsOfElements(std::int64_t elements) {
     const auto* mesh = figures::meshPlate(bench, figures::sideFor(elements), &plate);
     host::EntityReferenceSequence picks;
     for (const auto id : mesh->mesh()->elementIds()) {
-        picks.push_back(host::elementReference(mesh->id(), id, shellDimension));
+        picks.push_back(host::elementReference(mesh->id(), id, ShellDimension));
     }
     double seconds = 0.0;
     bench.act([&] {
@@ -62,7 +62,7 @@ double forceMomentMadeAndUndone(std::int64_t elements) {
     bundle.setValue("tool", std::string("force.moment"));
     bundle.setValue("regions", list);
     return figures::secondsOf([&] {
-               for (int i = 0; i < cycles; ++i) {
+               for (int i = 0; i < Cycles; ++i) {
                    bench.act([&] {
                        const modeling::EMModelLoadEventURCreator creator(bundle);
                        if (!creator.success) {
@@ -72,21 +72,21 @@ double forceMomentMadeAndUndone(std::int64_t elements) {
                    bench.undo();
                }
            }) /
-           cycles;
+           Cycles;
 }
 
 }  // namespace
 
 int main() {
-    constexpr std::int64_t kPicked = 10'000;
-    constexpr std::int64_t kSmallPlate = 1'000;
-    constexpr std::int64_t kLargePlate = 1'000'000;
-    constexpr int pickedRuns = 9;
-    const double applied = figures::growth(kPicked, applicationsOfElements, pickedRuns);
+    constexpr std::int64_t Picked = 10'000;
+    constexpr std::int64_t SmallPlate = 1'000;
+    constexpr std::int64_t LargePlate = 1'000'000;
+    constexpr int PickedRuns = 9;
+    const double applied = figures::growth(Picked, applicationsOfElements, PickedRuns);
     const bool appliedOk = report("regions and applications of 100k picked elements / 10k", applied,
                                   figures::tenfoldGrowth, "x");
-    const double made = figures::medianRatio([] { return forceMomentMadeAndUndone(kLargePlate); },
-                                             [] { return forceMomentMadeAndUndone(kSmallPlate); });
+    const double made = figures::medianRatio([] { return forceMomentMadeAndUndone(LargePlate); },
+                                             [] { return forceMomentMadeAndUndone(SmallPlate); });
     const bool madeOk = report("force/moment load on one face made and undone, 1M-element plate / 1k", made,
                                figures::flatGrowth, "x");
     return appliedOk && madeOk ? 0 : 1;

@@ -23,9 +23,9 @@ using Sequence = modeling::ZynILoadConstraintSequenceBizLogicInterface;
 using testsupport::as;
 
 // Listings of the smaller model repeat, so that its time is long enough to be read.
-constexpr std::int64_t listingWork = 200'000;
+constexpr std::int64_t ListingWork = 200'000;
 // Every second constraint event is active in every step.
-constexpr std::int64_t activeEvery = 2;
+constexpr std::int64_t ActiveEvery = 2;
 
 // A sequential scenario of three steps that may use `events` constraint events, half of them
 // active, with the panel attached to it; answers the seconds of listing them all.
@@ -55,7 +55,7 @@ double listingSeconds(std::int64_t events) {
     }
     bench.act([&] {
         const auto sequence = as<modeling::ISeqDynamicScenarioEntityInterface>(scenario);
-        for (std::size_t index = 0; index < constraints.size(); index += activeEvery) {
+        for (std::size_t index = 0; index < constraints.size(); index += ActiveEvery) {
             (void)sequence->setConstraintActive(constraints[index], true);
         }
     });
@@ -66,7 +66,7 @@ double listingSeconds(std::int64_t events) {
     (void)service->attachScenario(
         host::EntityTypeID(icu::UnicodeString(host::entitytype::SeqScenarioLoadsConstraints)).typeID(),
         static_cast<std::uint32_t>(node->getEntityReference().objectId()));
-    const std::int64_t repeats = std::max<std::int64_t>(1, listingWork / events);
+    const std::int64_t repeats = std::max<std::int64_t>(1, ListingWork / events);
     return figures::meanSecondsOf(repeats, [&] {
         Sequence::Names names;
         Sequence::Ids ids;
@@ -79,8 +79,8 @@ double listingSeconds(std::int64_t events) {
 }  // namespace
 
 int main() {
-    constexpr std::int64_t kEvents = 1'000;
-    const double listed = figures::growth(kEvents, listingSeconds);
+    constexpr std::int64_t Events = 1'000;
+    const double listed = figures::growth(Events, listingSeconds);
     const bool listedOk = figures::report("listing 10k constraint events of a sequential scenario / 1k",
                                           listed, figures::tenfoldGrowth, "x");
     return listedOk ? 0 : 1;

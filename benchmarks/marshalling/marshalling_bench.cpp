@@ -11,11 +11,11 @@ namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
 
-constexpr int valueCount = 1'000'000;
+constexpr int ValueCount = 1'000'000;
 // Each value is written to and read from a tagged byte stream with its type checked.
-constexpr double targetRatio = 20.0;
+constexpr double TargetRatio = 20.0;
 // The units service's code of a force, as a panel would send it.
-constexpr std::uint16_t forceUnit = 41;
+constexpr std::uint16_t ForceUnit = 41;
 
 // One round: every value into a reused any and straight out again. Checks that what came out is
 // what went in.
@@ -23,28 +23,28 @@ void roundTrip(bool& intact) {
     Zyn::ZynAny_22_3 any;
     modeling::SettedFloatValue out;
     double sum = 0.0;
-    for (int i = 0; i < valueCount; ++i) {
-        any <<= modeling::SettedFloatValue(static_cast<double>(i), forceUnit, 1, 0);
+    for (int i = 0; i < ValueCount; ++i) {
+        any <<= modeling::SettedFloatValue(static_cast<double>(i), ForceUnit, 1, 0);
         if (!(any >>= out)) {
             intact = false;
         }
         sum += out.value;
     }
-    const double expected = static_cast<double>(valueCount - 1) * valueCount / 2.0;
+    const double expected = static_cast<double>(ValueCount - 1) * ValueCount / 2.0;
     intact = intact && sum == expected;
 }
 
 // The same values into a plain vector and out again.
 void throughVector(std::vector<modeling::SettedFloatValue>& values, bool& intact) {
     values.clear();
-    for (int i = 0; i < valueCount; ++i) {
-        values.emplace_back(static_cast<double>(i), forceUnit, 1, 0);
+    for (int i = 0; i < ValueCount; ++i) {
+        values.emplace_back(static_cast<double>(i), ForceUnit, 1, 0);
     }
     double sum = 0.0;
     for (const auto& value : values) {
         sum += value.value;
     }
-    const double expected = static_cast<double>(valueCount - 1) * valueCount / 2.0;
+    const double expected = static_cast<double>(ValueCount - 1) * ValueCount / 2.0;
     intact = intact && sum == expected;
 }
 
@@ -53,10 +53,10 @@ void throughVector(std::vector<modeling::SettedFloatValue>& values, bool& intact
 int main() {
     bool intact = true;
     std::vector<modeling::SettedFloatValue> values;
-    values.reserve(valueCount);
+    values.reserve(ValueCount);
     const double ratio =
         figures::againstBaseline([&] { roundTrip(intact); }, [&] { throughVector(values, intact); });
     const bool met = figures::report("1M SettedFloatValue into and out of a ZynAny_22_3 / a plain vector",
-                                     ratio, targetRatio, "x");
+                                     ratio, TargetRatio, "x");
     return met && intact ? 0 : 1;
 }

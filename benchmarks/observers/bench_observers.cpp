@@ -53,9 +53,9 @@ double placeApplications(std::int64_t count) {
 }  // namespace
 
 int main() {
-    constexpr std::int64_t kCount = 2'000;
+    constexpr std::int64_t Count = 2'000;
     const bool linear =
-        figures::report("observers: placing 10n applications / n",
-                        figures::growth(kCount, &placeApplications), figures::linearGrowth, "x");
+        figures::report("observers: placing 10n applications / n", figures::growth(Count, &placeApplications),
+                        figures::linearGrowth, "x");
     return linear ? 0 : 1;
 }

@@ -21,10 +21,10 @@ using figures::report;
 
 // One sort of n names: ten times n log n from 1,000 to 10,000 is 13.3, and a little room for the
 // caches the larger list no longer fits.
-constexpr double kSortGrowth = 14.0;
-constexpr std::int64_t kSystems = 1'000;
+constexpr double SortGrowth = 14.0;
+constexpr std::int64_t Systems = 1'000;
 // Calls that make the time at the smaller size long enough to read.
-constexpr std::int64_t kCallsPerSystem = 20'000;
+constexpr std::int64_t CallsPerSystem = 20'000;
 
 // Seconds one list change takes with `count` coordinate systems in the model, named so that the
 // sort has work to do.
@@ -46,7 +46,7 @@ double listChange(std::int64_t count) {
                        true);
     host::OrientationPanel::instance().getPanelData().clientKey = modeling::orientationclient::ForceMoment;
     service->coordSysListChanged();
-    const std::int64_t calls = std::max<std::int64_t>(1, kCallsPerSystem / count);
+    const std::int64_t calls = std::max<std::int64_t>(1, CallsPerSystem / count);
     // Each call is timed from cold caches, as a user's change meets the list: in one warm loop the
     // smaller list's later calls would find it all still cached where the larger one's could not.
     return figures::meanSecondsOf(calls, [&] { service->coordSysListChanged(); });
@@ -56,8 +56,8 @@ double listChange(std::int64_t count) {
 
 int main() {
     // More pairs than the least, as the figure lies close to its target.
-    constexpr int kRuns = 9;
-    const double growth = figures::growth(kSystems, listChange, kRuns);
-    const bool ok = report("coordinate-system list change, 10k systems / 1k", growth, kSortGrowth, "x");
+    constexpr int Runs = 9;
+    const double growth = figures::growth(Systems, listChange, Runs);
+    const bool ok = report("coordinate-system list change, 10k systems / 1k", growth, SortGrowth, "x");
     return ok ? 0 : 1;
 }

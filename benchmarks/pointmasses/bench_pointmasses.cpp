@@ -25,11 +25,11 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 using figures::report;
 
-constexpr std::int64_t kFaceNodes = 10'000;
-constexpr std::int64_t kPickedNodes = 10'000;
-constexpr std::int64_t kSmallModel = 1'000;
-constexpr std::int64_t kLargeModel = 1'000'000;
-constexpr int kHovers = 5;
+constexpr std::int64_t FaceNodes = 10'000;
+constexpr std::int64_t PickedNodes = 10'000;
+constexpr std::int64_t SmallModel = 1'000;
+constexpr std::int64_t LargeModel = 1'000'000;
+constexpr int Hovers = 5;
 
 // Seconds to hover the meshed top face of a plate of about n nodes, the tool waiting for a location.
 double hoverPreview(std::int64_t nodes) {
@@ -41,7 +41,7 @@ double hoverPreview(std::int64_t nodes) {
     // The tool handles no plain pointer move, so the hover's answer is that of a slot without a
     // handler; what counts is the spider it draws on the pre-selection.
     const auto hover = [&] {
-        for (int i = 0; i < kHovers; ++i) {
+        for (int i = 0; i < Hovers; ++i) {
             (void)tool.hover(face);
         }
     };
@@ -99,7 +99,7 @@ double attachmentRegions(std::int64_t nodes) {
         bench.undo();
     };
     createAndUndo();
-    return figures::meanSecondsOf(figures::runsToMatch(nodes, kPickedNodes), createAndUndo);
+    return figures::meanSecondsOf(figures::runsToMatch(nodes, PickedNodes), createAndUndo);
 }
 
 // Seconds per undo and redo of a point mass made at a vertex of a plate meshed by n elements.
@@ -118,14 +118,14 @@ double undoRedoOfCreation(std::int64_t elements) {
 }  // namespace
 
 int main() {
-    const double hover = figures::growth(kFaceNodes, hoverPreview);
+    const double hover = figures::growth(FaceNodes, hoverPreview);
     const bool hoverOk =
         report("hover preview over a meshed face, 100k nodes / 10k", hover, figures::tenfoldGrowth, "x");
-    const double regions = figures::growth(kPickedNodes, attachmentRegions);
+    const double regions = figures::growth(PickedNodes, attachmentRegions);
     const bool regionsOk =
         report("attachment regions of picked nodes, 100k / 10k", regions, figures::tenfoldGrowth, "x");
-    const double undone = figures::medianRatio([] { return undoRedoOfCreation(kLargeModel); },
-                                               [] { return undoRedoOfCreation(kSmallModel); });
+    const double undone = figures::medianRatio([] { return undoRedoOfCreation(LargeModel); },
+                                               [] { return undoRedoOfCreation(SmallModel); });
     const bool undoneOk =
         report("undo and redo of a point-mass creation, 1M elements / 1k", undone, figures::flatGrowth, "x");
     return hoverOk && regionsOk && undoneOk ? 0 : 1;

@@ -21,8 +21,8 @@ namespace {
 using figures::report;
 
 // Cursor moves per timing, so that one timing is long enough to measure.
-constexpr int moves = 2000;
-constexpr int viewWidth = 1600;
+constexpr int Moves = 2000;
+constexpr int ViewWidth = 1600;
 
 // A plate meshed by about n quadrilaterals, and the reference of its mesh as a user picks it.
 host::EntityReference meshedPlate(host::Workbench& bench, std::int64_t elements) {
@@ -110,11 +110,11 @@ double cursorMoves(std::int64_t elements) {
     (void)meshedPlate(bench, elements);
     auto tool = bench.startTool(host::panelkey::pressure::Panel);
     return figures::secondsOf([&] {
-               for (int i = 0; i < moves; ++i) {
-                   (void)tool.hover({}, host::ViewPoint{i % viewWidth, 10});
+               for (int i = 0; i < Moves; ++i) {
+                   (void)tool.hover({}, host::ViewPoint{i % ViewWidth, 10});
                }
            }) /
-           moves;
+           Moves;
 }
 
 }  // namespace
@@ -123,28 +123,28 @@ int main() {
     // The warm-up of a timing maps the memory its regions take; the allocator must keep it mapped
     // rather than hand large blocks back to the system after each run, or the timed run pays the
     // faults of mapping it again, which are not the work's.
-    constexpr int keepMapped = 1 << 30;
-    (void)mallopt(M_MMAP_THRESHOLD, keepMapped);
-    (void)mallopt(M_TRIM_THRESHOLD, keepMapped);
-    constexpr std::int64_t kMesh = 25'000;
-    constexpr int meshRuns = 9;
-    constexpr std::int64_t kSmallModel = 1'000;
-    constexpr std::int64_t kLargeModel = 1'000'000;
-    constexpr std::int64_t kUndoMesh = 100'000;
+    constexpr int KeepMapped = 1 << 30;
+    (void)mallopt(M_MMAP_THRESHOLD, KeepMapped);
+    (void)mallopt(M_TRIM_THRESHOLD, KeepMapped);
+    constexpr std::int64_t Mesh = 25'000;
+    constexpr int MeshRuns = 9;
+    constexpr std::int64_t SmallModel = 1'000;
+    constexpr std::int64_t LargeModel = 1'000'000;
+    constexpr std::int64_t UndoMesh = 100'000;
     // A load keeps its region's element ids once, as ranges where they run in order, and what it
     // adds besides does not grow with the mesh; a copy of the ids alone would take 8 to 24 bytes.
-    constexpr double mostBytesPerElement = 24.0;
-    const double loaded = figures::growth(kMesh, meshPickedAndUndone, meshRuns);
+    constexpr double MostBytesPerElement = 24.0;
+    const double loaded = figures::growth(Mesh, meshPickedAndUndone, MeshRuns);
     const bool loadedOk = report("pressure on a 2-D mesh, pick to load and undo, 250k elements / 25k", loaded,
                                  figures::tenfoldGrowth, "x");
-    const double moved = figures::medianRatio([] { return cursorMoves(kLargeModel); },
-                                              [] { return cursorMoves(kSmallModel); });
+    const double moved =
+        figures::medianRatio([] { return cursorMoves(LargeModel); }, [] { return cursorMoves(SmallModel); });
     const bool movedOk =
         report("one pressure cursor move, 1M-element model / 1k", moved, figures::flatGrowth, "x");
-    const double added = bytesAddedPerElement(kLargeModel);
+    const double added = bytesAddedPerElement(LargeModel);
     const bool addedOk = report("bytes a pressure on a whole 1M-element mesh adds per element", added,
-                                mostBytesPerElement, "B");
-    const double cycled = figures::growth(kUndoMesh, loadUndoneAndRedone);
+                                MostBytesPerElement, "B");
+    const double cycled = figures::growth(UndoMesh, loadUndoneAndRedone);
     const bool cycledOk = report("undo and redo of a pressure on a whole 2-D mesh, 1M elements / 100k",
                                  cycled, figures::tenfoldGrowth, "x");
     return loadedOk && movedOk && addedOk && cycledOk ? 0 : 1;

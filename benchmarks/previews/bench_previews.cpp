@@ -24,16 +24,16 @@ namespace {
 using figures::report;
 namespace modeling = drovek::vorla::plugin::modeling;
 
-constexpr std::uint32_t coordinateSystems = 6;
-constexpr std::uint32_t showAtStart = 0;
-constexpr std::uint32_t returnToSaved = 3;
+constexpr std::uint32_t CoordinateSystems = 6;
+constexpr std::uint32_t ShowAtStart = 0;
+constexpr std::uint32_t ReturnToSaved = 3;
 // The legs pulled at each size, in as many pulls as that takes: some milliseconds of work.
-constexpr std::int64_t kLegsPulled = 2'000'000;
+constexpr std::int64_t LegsPulled = 2'000'000;
 // The entities shown and put back at each size, in as many cycles as that takes: some
 // milliseconds of work.
-constexpr std::int64_t kEntitiesCycled = 1'000'000;
+constexpr std::int64_t EntitiesCycled = 1'000'000;
 // What the allocator keeps of the blocks it was given rather than hand back to the system.
-constexpr int kKeptBytes = 256 << 20;
+constexpr int KeptBytes = 256 << 20;
 
 // Seconds the scene takes to pull a spider of `legs` legs that changed.
 double pullSpider(std::int64_t legs) {
@@ -53,7 +53,7 @@ double pullSpider(std::int64_t legs) {
     (void)host::Scene::instance().draw();
     // A pull of the smaller spider takes some tens of microseconds: it is repeated until the time
     // is long enough to read, each pull of a spider marked changed again outside the timed part.
-    const std::int64_t pulls = std::max<std::int64_t>(1, kLegsPulled / legs);
+    const std::int64_t pulls = std::max<std::int64_t>(1, LegsPulled / legs);
     double seconds = 0.0;
     for (std::int64_t pull = 0; pull < pulls; ++pull) {
         preview.updateSpiderPoints(true, true);
@@ -76,20 +76,20 @@ double showAndRestore(std::int64_t count) {
             ids.push_back(entity->getId());
         }
         (void)host::DisplayCategories::instance().userSwitchesEntity(ids.front(), false);
-        host::DisplayCategories::instance().registerCategory(coordinateSystems, showAtStart, returnToSaved,
+        host::DisplayCategories::instance().registerCategory(CoordinateSystems, ShowAtStart, ReturnToSaved,
                                                              ids);
     });
     auto* usage = host::InterfaceStub::getIBizlogicFactory()->getODMBizlogicForEntityUsage();
     const auto cycle = [&] {
-        usage->setODMVisibility(true, coordinateSystems);
-        usage->setODMVisibility(false, coordinateSystems);
+        usage->setODMVisibility(true, CoordinateSystems);
+        usage->setODMVisibility(false, CoordinateSystems);
     };
     // One cycle first, for the allocator as above; it ends where it began.
     cycle();
     // A cycle of the smaller category takes a tenth of a millisecond or two: it is repeated until
     // the time is long enough to read, each cycle from cold caches as a user's tool start meets the
     // category, and every cycle starts from the state the one before ended in.
-    const std::int64_t cycles = std::max<std::int64_t>(1, kEntitiesCycled / count);
+    const std::int64_t cycles = std::max<std::int64_t>(1, EntitiesCycled / count);
     return figures::meanSecondsOf(cycles, cycle);
 }
 
@@ -99,16 +99,16 @@ int main() {
     // Blocks of a large glyph outgrow the allocator's thresholds, and it would hand their pages
     // back to the system after every pull and fault them in again at the next; the figure measures
     // the pull, so the allocator keeps what it was given.
-    (void)mallopt(M_MMAP_THRESHOLD, kKeptBytes);
-    (void)mallopt(M_TRIM_THRESHOLD, kKeptBytes);
-    constexpr std::int64_t kLegs = 10'000;
-    constexpr std::int64_t kEntities = 10'000;
+    (void)mallopt(M_MMAP_THRESHOLD, KeptBytes);
+    (void)mallopt(M_TRIM_THRESHOLD, KeptBytes);
+    constexpr std::int64_t Legs = 10'000;
+    constexpr std::int64_t Entities = 10'000;
     // More pairs than the least, as both figures lie close to their target.
-    constexpr int kRuns = 9;
-    const double spider = figures::growth(kLegs, pullSpider, kRuns);
+    constexpr int Runs = 9;
+    const double spider = figures::growth(Legs, pullSpider, Runs);
     const bool spiderOk =
         report("scene pull of a spider, 100k legs / 10k", spider, figures::tenfoldGrowth, "x");
-    const double category = figures::growth(kEntities, showAndRestore, kRuns);
+    const double category = figures::growth(Entities, showAndRestore, Runs);
     const bool categoryOk =
         report("show and restore of a category, 100k entities / 10k", category, figures::tenfoldGrowth, "x");
     return spiderOk && categoryOk ? 0 : 1;

@@ -18,9 +18,9 @@ namespace {
 
 // Each side of the figure loads the library this often, so that one timing lasts long enough to be
 // read.
-constexpr int loadsPerTiming = 10;
+constexpr int LoadsPerTiming = 10;
 // What starting the component and building the registry may add to loading it.
-constexpr double targetRatio = 3.0;
+constexpr double TargetRatio = 3.0;
 
 // One load, start and registry construction. The unload is timed with them, so the figure bounds
 // the wait from above. False when something failed.
@@ -61,16 +61,16 @@ int main() {
     bool built = true;
     const double ratio = figures::againstBaseline(
         [&] {
-            for (int i = 0; i < loadsPerTiming; ++i) {
+            for (int i = 0; i < LoadsPerTiming; ++i) {
                 built = loadStartAndBuild(library) && built;
             }
         },
         [&] {
-            for (int i = 0; i < loadsPerTiming; ++i) {
+            for (int i = 0; i < LoadsPerTiming; ++i) {
                 built = openAndClose(library) && built;
             }
         });
     const bool met =
-        figures::report("library load, init and registry / the system loader alone", ratio, targetRatio, "x");
+        figures::report("library load, init and registry / the system loader alone", ratio, TargetRatio, "x");
     return met && built ? 0 : 1;
 }

@@ -32,7 +32,7 @@ namespace modeling = drovek::vorla::plugin::modeling;
 using testsupport::as;
 
 // The smaller deck of the figure.
-constexpr std::int64_t kLines = 50'000;
+constexpr std::int64_t Lines = 50'000;
 
 // A linear-static scenario whose deck holds `lines` bulk-data lines, with its export settings
 // under it; answers the seconds of opening the panel on them and applying it.
@@ -64,7 +64,7 @@ double deckSecondsOnce(std::int64_t lines) {
 // Those seconds at either size of the figure, the smaller one the mean of as many decks, each in a
 // model of its own, as hold the lines of one larger deck.
 double deckSeconds(std::int64_t lines) {
-    return figures::meanOf(figures::runsToMatch(lines, kLines), [lines] { return deckSecondsOnce(lines); });
+    return figures::meanOf(figures::runsToMatch(lines, Lines), [lines] { return deckSecondsOnce(lines); });
 }
 
 using ScenarioService = Zyn::ZynSmartPointer<modeling::ZynIBucklingScenarioBizLogicInterface>;
@@ -76,14 +76,14 @@ ScenarioService scenarioService() {
 
 // The lookups of one pass, spread evenly over the model's scenarios; every pass asks for the same
 // ones, and passes repeat so that the time is long enough to be read.
-constexpr std::int64_t lookupsPerPass = 1'000;
-constexpr std::int64_t lookupPasses = 200;
+constexpr std::int64_t LookupsPerPass = 1'000;
+constexpr std::int64_t LookupPasses = 200;
 // The larger model holds a hundred times as many scenarios as the smaller one.
-constexpr std::int64_t fewScenarios = 1'000;
-constexpr std::int64_t manyScenarios = 100'000;
+constexpr std::int64_t FewScenarios = 1'000;
+constexpr std::int64_t ManyScenarios = 100'000;
 // A lookup by id may cost twice as much among the many: room for the caches a larger model no
 // longer fits, far below the hundred times a walk over every scenario would take.
-constexpr double lookupAmongManyTarget = 2.0;
+constexpr double LookupAmongManyTarget = 2.0;
 
 // A model of `count` scenarios, buckling and linear-static by turns, each made by the entity
 // factory with its model object, settings, status and deck; answers the seconds of one pass of
@@ -101,32 +101,32 @@ double lookupSeconds(std::int64_t count) {
         }
     });
     std::vector<std::int32_t> asked;
-    const auto stride = static_cast<std::size_t>(std::max<std::int64_t>(1, count / lookupsPerPass));
+    const auto stride = static_cast<std::size_t>(std::max<std::int64_t>(1, count / LookupsPerPass));
     for (std::size_t index = 0; index < ids.size(); index += stride) {
         asked.push_back(ids[index]);
     }
     const auto service = scenarioService();
     std::int64_t found = 0;
     const double seconds = figures::secondsOf([&] {
-        for (std::int64_t pass = 0; pass < lookupPasses; ++pass) {
+        for (std::int64_t pass = 0; pass < LookupPasses; ++pass) {
             for (const std::int32_t id : asked) {
                 found += service->getScenarioName(id).isEmpty() ? 0 : 1;
             }
         }
     });
-    if (found != lookupPasses * static_cast<std::int64_t>(asked.size())) {
+    if (found != LookupPasses * static_cast<std::int64_t>(asked.size())) {
         std::fprintf(stderr, "a scenario was not found by its id\n");
     }
-    return seconds / static_cast<double>(lookupPasses);
+    return seconds / static_cast<double>(LookupPasses);
 }
 
 // Each load event holds this many definitions, the odd ones in use and the others left out; its
 // active one is left out, so that the one in use is searched for.
-constexpr std::int64_t definitionsPerEvent = 20;
+constexpr std::int64_t DefinitionsPerEvent = 20;
 constexpr std::int32_t InUse = 1;
 constexpr std::int32_t LeftOut = 2;
 // Listings and creations at the smaller size repeat, so that its time is long enough to be read.
-constexpr std::int64_t eventWork = 20'000;
+constexpr std::int64_t EventWork = 20'000;
 
 // A study, a part to make scenarios for and `events` load events of twenty definitions each.
 struct EventModel {
@@ -136,7 +136,7 @@ struct EventModel {
 
     explicit EventModel(std::int64_t events) {
         std::vector<host::BenchDefinition> definitions;
-        for (std::int64_t index = 0; index < definitionsPerEvent; ++index) {
+        for (std::int64_t index = 0; index < DefinitionsPerEvent; ++index) {
             definitions.push_back({host::objectclass::ForceMoment,
                                    u"D" + Zyn::StringUtilityInstance_22_3::ustringFromInt64(index),
                                    index % 2 == 1 ? InUse : LeftOut});
@@ -166,7 +166,7 @@ struct EventModel {
 };
 
 std::int64_t repeatsFor(std::int64_t events) {
-    return std::max<std::int64_t>(1, eventWork / events);
+    return std::max<std::int64_t>(1, EventWork / events);
 }
 
 // The seconds of listing the load and constraint events a buckling scenario may use.
@@ -207,19 +207,19 @@ double autoCreateSeconds(std::int64_t events) {
 
 int main() {
     // More pairs than the least, as the figure lies close to its target.
-    constexpr int deckRuns = 9;
-    const double deck = figures::growth(kLines, deckSeconds, deckRuns);
+    constexpr int DeckRuns = 9;
+    const double deck = figures::growth(Lines, deckSeconds, DeckRuns);
     const bool deckOk = figures::report("deck text shown and applied, 500k bulk lines / 50k", deck,
                                         figures::tenfoldGrowth, "x");
-    const double lookups = figures::medianRatio([] { return lookupSeconds(manyScenarios); },
-                                                [] { return lookupSeconds(fewScenarios); });
+    const double lookups = figures::medianRatio([] { return lookupSeconds(ManyScenarios); },
+                                                [] { return lookupSeconds(FewScenarios); });
     const bool lookupsOk = figures::report("1k scenarios found by id among 100k / among 1k", lookups,
-                                           lookupAmongManyTarget, "x");
-    constexpr std::int64_t kEvents = 200;
-    const double available = figures::growth(kEvents, availableSeconds);
+                                           LookupAmongManyTarget, "x");
+    constexpr std::int64_t Events = 200;
+    const double available = figures::growth(Events, availableSeconds);
     const bool availableOk = figures::report("available events of a scenario, 2k load events / 200",
                                              available, figures::tenfoldGrowth, "x");
-    const double created = figures::growth(kEvents, autoCreateSeconds);
+    const double created = figures::growth(Events, autoCreateSeconds);
     const bool createdOk = figures::report("buckling scenario made with 2k load events / 200", created,
                                            figures::tenfoldGrowth, "x");
     return deckOk && lookupsOk && availableOk && createdOk ? 0 : 1;

@@ -30,17 +30,17 @@ namespace modeling = drovek::vorla::plugin::modeling;
 namespace thickness = drovek::vorla::plugin::modeling::thickness;
 using figures::report;
 
-constexpr std::int64_t kSheets = 1'000;
-constexpr std::int64_t kNodes = 10'000;
-constexpr std::int64_t kFieldElements = 100'000;
-constexpr std::int64_t kPrunedShare = 10;
+constexpr std::int64_t Sheets = 1'000;
+constexpr std::int64_t Nodes = 10'000;
+constexpr std::int64_t FieldElements = 100'000;
+constexpr std::int64_t PrunedShare = 10;
 // The growth the thickness figures are held to: ten times, and a tenth for caches.
-constexpr double kTenfold = 11.0;
+constexpr double Tenfold = 11.0;
 // Sheets a thousandth apart, so that no two groups join.
-constexpr double kSheetStep = 1e-3;
-constexpr double kPlateLength = 100.0;
-constexpr double kPlateWidth = 100.0;
-constexpr double kPlateThickness = 2.0;
+constexpr double SheetStep = 1e-3;
+constexpr double PlateLength = 100.0;
+constexpr double PlateWidth = 100.0;
+constexpr double PlateThickness = 2.0;
 
 // Seconds to group n measured sheets of distinct thicknesses, one section each.
 double grouping(std::int64_t count) {
@@ -48,7 +48,7 @@ double grouping(std::int64_t count) {
     for (std::int64_t i = 0; i < count; ++i) {
         modeling::ElementRecord element;
         element.id = static_cast<std::uint64_t>(i + 1);
-        element.thickness = 1.0 + kSheetStep * static_cast<double>(i);
+        element.thickness = 1.0 + SheetStep * static_cast<double>(i);
         records[static_cast<std::size_t>(i)].elements[element.id] = element;
         records[static_cast<std::size_t>(i)].elementIds.push_back(element.id);
     }
@@ -60,7 +60,7 @@ double grouping(std::int64_t count) {
             throw std::runtime_error("sheets of distinct thicknesses joined");
         }
     };
-    return figures::meanSecondsOf(figures::runsToMatch(count, kSheets), group);
+    return figures::meanSecondsOf(figures::runsToMatch(count, Sheets), group);
 }
 
 // Two plates side by side, each with a mid face inside it of about n and of 10 n nodes, each face's
@@ -68,11 +68,11 @@ double grouping(std::int64_t count) {
 class MeasuredFaces {
   public:
     MeasuredFaces() {
-        for (const std::int64_t nodes : {kNodes, figures::growthFactor * kNodes}) {
-            add(nodes, static_cast<double>(records_.size()) * 2.0 * kPlateLength);
+        for (const std::int64_t nodes : {Nodes, figures::growthFactor * Nodes}) {
+            add(nodes, static_cast<double>(records_.size()) * 2.0 * PlateLength);
         }
-        request_.maxThickness = {kPlateLength, 1};
-        request_.tolerance = {kSheetStep, 1};
+        request_.maxThickness = {PlateLength, 1};
+        request_.tolerance = {SheetStep, 1};
         request_.approach = modeling::ApproachVariable;
     }
 
@@ -86,14 +86,14 @@ class MeasuredFaces {
                 throw std::runtime_error("the face was not measured");
             }
         };
-        return figures::meanSecondsOf(figures::runsToMatch(nodes, kNodes), measure);
+        return figures::meanSecondsOf(figures::runsToMatch(nodes, Nodes), measure);
     }
 
   private:
     void add(std::int64_t nodes, double x) {
         const auto side = static_cast<std::uint32_t>(std::sqrt(static_cast<double>(nodes))) - 1;
-        const auto plate = bench_.addPlate("Plate", {kPlateLength, kPlateWidth, kPlateThickness}, {x, 0, -1});
-        const auto mid = bench_.addSheet("Mid", {kPlateLength, kPlateWidth}, {x, 0, 0});
+        const auto plate = bench_.addPlate("Plate", {PlateLength, PlateWidth, PlateThickness}, {x, 0, -1});
+        const auto mid = bench_.addSheet("Mid", {PlateLength, PlateWidth}, {x, 0, 0});
         bench_.meshQuads(mid, testsupport::topFaceIndex(mid), side, side);
         modeling::AutoThickData& record = records_[nodes];
         record.geometryReference = mid.topFace();
@@ -112,7 +112,7 @@ class MeasuredFaces {
 // Seconds to write a field of n elements of one mesh body and take a tenth of them out again.
 double pruning(std::int64_t count) {
     host::Workbench bench;
-    const auto plate = bench.addPlate("Plate", {kPlateLength, kPlateWidth, kPlateThickness});
+    const auto plate = bench.addPlate("Plate", {PlateLength, PlateWidth, PlateThickness});
     host::MeshBodyObject* mesh = bench.meshQuads(plate, testsupport::topFaceIndex(plate), 1, 1);
     const auto meshBody = host::pointerTo<Zyn::EOM::IEOMMeshBodyInterface>(mesh);
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteRegionDataInterface> region;
@@ -131,7 +131,7 @@ double pruning(std::int64_t count) {
     for (std::int64_t i = 0; i < count; ++i) {
         ids.push_back(i + 1);
         values.push_back(1.0);
-        if (i % kPrunedShare == 0) {
+        if (i % PrunedShare == 0) {
             listed.push_back(static_cast<std::uint64_t>(i + 1));
         }
     }
@@ -145,7 +145,7 @@ double pruning(std::int64_t count) {
         thickness::pruneDiscreteRegions(leaving);
     };
     double seconds = 0.0;
-    bench.act([&] { seconds = figures::meanSecondsOf(figures::runsToMatch(count, kFieldElements), prune); });
+    bench.act([&] { seconds = figures::meanSecondsOf(figures::runsToMatch(count, FieldElements), prune); });
     return seconds;
 }
 
@@ -154,12 +154,12 @@ double pruning(std::int64_t count) {
 int main() {
     bool ok = true;
     ok &= report("grouping of measured sheets into sections, growth from 1k to 10k",
-                 figures::growth(kSheets, grouping), kTenfold, "x");
+                 figures::growth(Sheets, grouping), Tenfold, "x");
     ok &= report("pruning a field of elements by a tenth, growth from 100k to 1M",
-                 figures::growth(kFieldElements, pruning), kTenfold, "x");
+                 figures::growth(FieldElements, pruning), Tenfold, "x");
     // One host at a time: the faces' host starts once the fields' hosts have ended.
     MeasuredFaces faces;
     ok &= report("face-pair measurement of a mid face, growth from 10k to 100k nodes",
-                 figures::growth(kNodes, [&](std::int64_t n) { return faces.secondsAt(n); }), kTenfold, "x");
+                 figures::growth(Nodes, [&](std::int64_t n) { return faces.secondsAt(n); }), Tenfold, "x");
     return ok ? 0 : 1;
 }

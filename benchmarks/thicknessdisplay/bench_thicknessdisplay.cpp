@@ -27,9 +27,9 @@ namespace cae = Zyn::PersistenceFW::CAEData;
 
 // The smaller sizes of the figures; each repeats its work, every run from cold caches, as often as
 // makes the work of one run at ten times the size (`figures::runsToMatch`).
-constexpr std::int64_t kNodes = 25'000;
-constexpr std::int64_t kTriangles = 5'000;
-constexpr std::int64_t kElements = 100'000;
+constexpr std::int64_t Nodes = 25'000;
+constexpr std::int64_t Triangles = 5'000;
+constexpr std::int64_t Elements = 100'000;
 
 // The side of a square grid of about `cells` cells.
 std::uint32_t gridSide(std::int64_t cells) {
@@ -67,7 +67,7 @@ double contour(std::int64_t elements) {
     // The first contour maps the memory its lists take; the figure is the work, timed on the second.
     modeling::ValueRange range = shown;
     display.showThickness(range, false);
-    return figures::meanSecondsOf(figures::runsToMatch(elements, kElements), [&] {
+    return figures::meanSecondsOf(figures::runsToMatch(elements, Elements), [&] {
         range = shown;
         display.showThickness(range, false);
     });
@@ -80,7 +80,7 @@ double nodeNormals(std::int64_t nodes) {
     const auto plate = bench.addPlate("Plate", {1, 1, 1});
     host::MeshBodyObject* body = bench.meshQuads(plate, testsupport::topFaceIndex(plate), side, side);
     // Each run builds the normals of a record of its own, read from the mesh before it is timed.
-    return figures::meanOf(figures::runsToMatch(nodes, kNodes), [&] {
+    return figures::meanOf(figures::runsToMatch(nodes, Nodes), [&] {
         modeling::AutoThickData record;
         record.mesh = host::FEMeshPointer(static_cast<cae::IFEMeshInterface*>(body));
         record.readMesh();
@@ -113,7 +113,7 @@ modeling::FaceTessellation triangulatedFace(std::int64_t triangles) {
 // Seconds the slab of a face of about `triangles` triangles takes, edge uses counted first.
 double faceSlab(std::int64_t triangles) {
     const modeling::FaceTessellation face = triangulatedFace(triangles);
-    return figures::meanSecondsOf(figures::runsToMatch(triangles, kTriangles), [&] {
+    return figures::meanSecondsOf(figures::runsToMatch(triangles, Triangles), [&] {
         modeling::EdgeUses edges;
         edges.countTriangles(face.triangles);
         modeling::SlabGeometry slab;
@@ -126,15 +126,15 @@ double faceSlab(std::int64_t triangles) {
 int main() {
     bool ok = true;
     ok &= report("thickness display: contour of quadrilaterals, 1M elements / 100k",
-                 figures::growth(kElements, contour), figures::tenfoldGrowth, "x");
+                 figures::growth(Elements, contour), figures::tenfoldGrowth, "x");
     // A node's normal asks the mesh for the elements around the node, and each of them for its nodes
     // and their places, which the display keeps by id: work that grows with n and looks each item
     // up. What it reads of a mesh of 25k nodes (a few MiB) stays in the last-level cache that other
     // programs share, and that of 250k nodes (some tens of MiB) does not, so how busy the machine is
     // decides more than the tenth that a tenfold growth leaves for caches.
     ok &= report("thickness display: averaged node normals, 250k nodes / 25k",
-                 figures::growth(kNodes, nodeNormals), figures::linearGrowth, "x");
+                 figures::growth(Nodes, nodeNormals), figures::linearGrowth, "x");
     ok &= report("thickness display: solid slab of one face, 50k triangles / 5k",
-                 figures::growth(kTriangles, faceSlab), figures::tenfoldGrowth, "x");
+                 figures::growth(Triangles, faceSlab), figures::tenfoldGrowth, "x");
     return ok ? 0 : 1;
 }

@@ -23,9 +23,9 @@ namespace modeling = drovek::vorla::plugin::modeling;
 using figures::report;
 using Numbers = Zyn::ZynSequence<std::int64_t>;
 
-constexpr double pressure = 2.0;
+constexpr double Pressure = 2.0;
 // The figure's smaller size.
-constexpr std::int64_t kItems = 10'000;
+constexpr std::int64_t Items = 10'000;
 
 // The columns that name n nodes of a mesh as the panel passes them: part, mesh, node.
 struct NodeColumns {
@@ -51,8 +51,8 @@ NodeColumns nodesOf(const host::BenchPart& plate, const host::MeshBodyObject& me
 // Seconds to light n items of the edited load by key and take them away again.
 double itemsLitAndCleared(std::int64_t n) {
     host::Workbench bench;
-    constexpr double plateSide = 1000.0;
-    const auto plate = bench.addPlate("Plate", {plateSide, plateSide, 2.0});
+    constexpr double PlateSide = 1000.0;
+    const auto plate = bench.addPlate("Plate", {PlateSide, PlateSide, 2.0});
     const std::uint32_t side = figures::sideFor(n);
     const host::MeshBodyObject* mesh = bench.meshQuads(plate, testsupport::topFaceIndex(plate), side, side);
     const NodeColumns columns = nodesOf(plate, *mesh, n);
@@ -61,7 +61,7 @@ double itemsLitAndCleared(std::int64_t n) {
     row.field2 = static_cast<std::int32_t>(modeling::MeshPressureItemKind::Node);
     row.intList1 = columns.meshes;
     row.intList2 = columns.nodes;
-    row.values = Zyn::ZynSequence<double>(static_cast<std::size_t>(n), pressure);
+    row.values = Zyn::ZynSequence<double>(static_cast<std::size_t>(n), Pressure);
     const auto load = bench.addVariablePressureLoad(u"VP", {row});
 
     Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
@@ -78,7 +78,7 @@ double itemsLitAndCleared(std::int64_t n) {
 
     const auto lightAndClear = [&] {
         (void)service->highlightKind1Items(columns.parts, columns.meshes, columns.nodes, false, true);
-        if (host::HighlightManager::instance().highlighted(host::HighlightManager::kPrimaryIndex).size() !=
+        if (host::HighlightManager::instance().highlighted(host::HighlightManager::PrimaryIndex).size() !=
             static_cast<std::size_t>(n)) {
             throw std::runtime_error("the items were not lit");
         }
@@ -87,7 +87,7 @@ double itemsLitAndCleared(std::int64_t n) {
     // The first run builds the table's index of keys; the figure is the lighting, timed on the second.
     lightAndClear();
     // The smaller size lights and clears as many times as makes the work of one larger run.
-    return figures::meanSecondsOf(figures::runsToMatch(n, kItems), lightAndClear);
+    return figures::meanSecondsOf(figures::runsToMatch(n, Items), lightAndClear);
 }
 
 }  // namespace
@@ -95,11 +95,11 @@ double itemsLitAndCleared(std::int64_t n) {
 int main() {
     // The sets and lists of a timing take large blocks; the allocator keeps them mapped, so that the
     // timed run does not pay the faults of mapping them again after the warm-up handed them back.
-    constexpr int keepMapped = 1 << 30;
-    (void)mallopt(M_MMAP_THRESHOLD, keepMapped);
-    (void)mallopt(M_TRIM_THRESHOLD, keepMapped);
-    constexpr int runs = 9;
-    const double lit = figures::growth(kItems, itemsLitAndCleared, runs);
+    constexpr int KeepMapped = 1 << 30;
+    (void)mallopt(M_MMAP_THRESHOLD, KeepMapped);
+    (void)mallopt(M_TRIM_THRESHOLD, KeepMapped);
+    constexpr int Runs = 9;
+    const double lit = figures::growth(Items, itemsLitAndCleared, Runs);
     const bool litOk =
         report("highlighting variable-pressure items by key, 100k / 10k", lit, figures::tenfoldGrowth, "x");
     return litOk ? 0 : 1;

@@ -49,8 +49,8 @@ Run showLoads(std::int64_t count) {
     });
     std::uint64_t sum = 0;
     // As many lookups at every size, so that the small tree's time is as long as the large one's.
-    constexpr std::int64_t kLookups = 400'000;
-    const std::int64_t rounds = std::max<std::int64_t>(1, kLookups / count);
+    constexpr std::int64_t Lookups = 400'000;
+    const std::int64_t rounds = std::max<std::int64_t>(1, Lookups / count);
     run.lookup =
         secondsOf([&] {
             for (std::int64_t round = 0; round < rounds; ++round) {
@@ -119,18 +119,18 @@ double noteStatusChildren(std::int64_t count) {
 }  // namespace
 
 int main() {
-    constexpr std::int64_t kNodes = 2'000;
+    constexpr std::int64_t Nodes = 2'000;
     // More pairs than the least: a tree of 20,000 nodes is what a busy machine's caches hurt most.
-    constexpr int kRuns = 9;
+    constexpr int Runs = 9;
     bool ok = true;
     // Adding and looking up are timed on the same trees, in pairs of n and 10n.
     std::vector<double> addGrowth;
     std::vector<double> lookupGrowth;
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < Runs; ++i) {
         // Alternating which size goes first, as every pair of figures does.
         const bool smallFirst = i % 2 == 0;
-        const Run first = showLoads(smallFirst ? kNodes : figures::growthFactor * kNodes);
-        const Run second = showLoads(smallFirst ? figures::growthFactor * kNodes : kNodes);
+        const Run first = showLoads(smallFirst ? Nodes : figures::growthFactor * Nodes);
+        const Run second = showLoads(smallFirst ? figures::growthFactor * Nodes : Nodes);
         const Run& small = smallFirst ? first : second;
         const Run& large = smallFirst ? second : first;
         addGrowth.push_back(large.add / small.add);
@@ -139,9 +139,9 @@ int main() {
     ok &= report("browser: adding 10n nodes / n", figures::median(addGrowth), figures::linearGrowth, "x");
     ok &= report("browser: one node lookup among 10n nodes / among n", figures::median(lookupGrowth),
                  figures::lookupGrowth, "x");
-    ok &= report("groups: 10n placements on one part / n", figures::growth(kNodes, &placeApplications, kRuns),
+    ok &= report("groups: 10n placements on one part / n", figures::growth(Nodes, &placeApplications, Runs),
                  figures::linearGrowth, "x");
     ok &= report("status notes: 10n children of one parent / n",
-                 figures::growth(kNodes, &noteStatusChildren, kRuns), figures::linearGrowth, "x");
+                 figures::growth(Nodes, &noteStatusChildren, Runs), figures::linearGrowth, "x");
     return ok ? 0 : 1;
 }

@@ -24,12 +24,12 @@ namespace modeling = drovek::vorla::plugin::modeling;
 namespace bulk = Zyn::Nalv::ImportBulk;
 
 // The unit system the file's values are given in: the model's own.
-constexpr std::uint32_t kModelUnits = 1;
-constexpr std::uint32_t kPartPerFile = 0;
+constexpr std::uint32_t ModelUnits = 1;
+constexpr std::uint32_t PartPerFile = 0;
 // The cards the session counts as loads and as constraints.
-constexpr const char* kLoadCards[] = {"FORCE", "MOMENT", "PLOAD4", "GRAV",
-                                      "LOAD",  "DAREA",  "RLOAD1", "RLOAD2"};
-constexpr const char* kConstraintCards[] = {"SPC", "SPC1", "SPCD"};
+constexpr const char* LoadCards[] = {"FORCE", "MOMENT", "PLOAD4", "GRAV",
+                                     "LOAD",  "DAREA",  "RLOAD1", "RLOAD2"};
+constexpr const char* ConstraintCards[] = {"SPC", "SPC1", "SPCD"};
 
 std::string utf8(const icu::UnicodeString& text) {
     std::string out;
@@ -143,7 +143,7 @@ bool runImportSession(host::Workbench& bench, const std::string& path) {
     bench.act([&] {
         counts = cardCounts(*service, path);
         result =
-            service->importBDFModel(icu::UnicodeString::fromUTF8(path), kPartPerFile, kModelUnits, reported);
+            service->importBDFModel(icu::UnicodeString::fromUTF8(path), PartPerFile, ModelUnits, reported);
     });
     if (!result.isOk()) {
         printMessages();
@@ -152,7 +152,7 @@ bool runImportSession(host::Workbench& bench, const std::string& path) {
     }
     printMeshes();
     printProperties();
-    printCards("loads", kLoadCards, counts);
-    printCards("constraints", kConstraintCards, counts);
+    printCards("loads", LoadCards, counts);
+    printCards("constraints", ConstraintCards, counts);
     return true;
 }

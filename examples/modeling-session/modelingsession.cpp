@@ -69,7 +69,7 @@ using drovek::vorla::plugin::modeling::IBizlogicFactory;
 using drovek::vorla::plugin::modeling::ZynIBizLogicInterface;
 
 // The command names under which the host's commands and panels ask the registry for its tools.
-const char* const hostCommandNames[] = {
+const char* const HostCommandNames[] = {
     host::commandname::CreateStudy,
     host::commandname::CreateModesScenario,
     host::commandname::SetModelRep,
@@ -200,7 +200,7 @@ struct KnownInterface {
     Zyn::ZynUUID id;
 };
 
-const KnownInterface registryInterfaces[] = {
+const KnownInterface RegistryInterfaces[] = {
     {"ZynIBizLogicServiceAccess", drovek::vorla::plugin::modeling::ZynIBizLogicServiceAccess::identity.id},
     {"ZynIBizLogicInterface", ZynIBizLogicInterface::identity.id},
     {"ZynIBeamBizLogicInterface", drovek::vorla::plugin::modeling::ZynIBeamBizLogicInterface::identity.id},
@@ -241,7 +241,7 @@ void printServices(Zyn::Framework::ZynIServicePublisherInterface& publisher) {
         return;
     }
     std::printf("  instance %s answers", registry->getName().c_str());
-    for (const auto& known : registryInterfaces) {
+    for (const auto& known : RegistryInterfaces) {
         void* part = nullptr;
         if (registry->getInterface(known.id, &part) == Zyn::ZynInterfaceFound) {
             std::printf(" %s", known.name);
@@ -263,7 +263,7 @@ void printCommandNames(Zyn::Framework::ZynIServicePublisherInterface& publisher)
     std::vector<std::string> services;
     std::vector<std::string> dataServices;
     std::size_t unfiled = 0;
-    for (const char* name : hostCommandNames) {
+    for (const char* name : HostCommandNames) {
         const bool object = factory != nullptr && factory->getBizlogic(name) != nullptr;
         const bool service = !registry->getFeatureService(name).isNull();
         const bool data = !registry->getFeatureDataService(name).isNull();
@@ -284,7 +284,7 @@ void printCommandNames(Zyn::Framework::ZynIServicePublisherInterface& publisher)
         }
     };
     std::printf("\nCommand names the registry files (of %zu the host asks for)\n",
-                std::size(hostCommandNames));
+                std::size(HostCommandNames));
     print("feature objects", objects);
     print("feature services", services);
     print("panel data services", dataServices);
@@ -292,24 +292,24 @@ void printCommandNames(Zyn::Framework::ZynIServicePublisherInterface& publisher)
 }
 
 // Where the session's coordinate system is typed.
-constexpr double systemX = 10.0;
-constexpr double systemY = 20.0;
-constexpr double systemZ = 30.0;
+constexpr double SystemX = 10.0;
+constexpr double SystemY = 20.0;
+constexpr double SystemZ = 30.0;
 
 // The gravity panel's values of the session: "g", an acceleration of -9.81 along -Y.
-constexpr std::uint16_t accelerationUnit = 236;
-constexpr double panelAcceleration = -9.81;
-constexpr int accelerationMode = 1;
-constexpr int minusY = 3;
+constexpr std::uint16_t AccelerationUnit = 236;
+constexpr double PanelAcceleration = -9.81;
+constexpr int AccelerationMode = 1;
+constexpr int MinusY = 3;
 // The plate and its mesh.
-constexpr double plateLength = 100.0;
-constexpr double plateWidth = 50.0;
-constexpr std::int32_t tubeForm = 1;
-constexpr double tubeOuterRadius = 5.0;
-constexpr double tubeInnerRadius = 4.0;
-constexpr double plateThickness = 2.0;
-constexpr std::uint32_t elementsAlong = 20;
-constexpr std::uint32_t elementsAcross = 10;
+constexpr double PlateLength = 100.0;
+constexpr double PlateWidth = 50.0;
+constexpr std::int32_t TubeForm = 1;
+constexpr double TubeOuterRadius = 5.0;
+constexpr double TubeInnerRadius = 4.0;
+constexpr double PlateThickness = 2.0;
+constexpr std::uint32_t ElementsAlong = 20;
+constexpr std::uint32_t ElementsAcross = 10;
 
 std::string text(const icu::UnicodeString& value) {
     std::string out;
@@ -345,21 +345,21 @@ void printGravityLoads() {
 // Answers whether undo and redo gave back the model from before and after the load.
 bool runGravitySession(host::Workbench& bench) {
     std::printf("\nModeling session\n");
-    const auto plate = bench.addPlate("Plate", {plateLength, plateWidth, plateThickness});
+    const auto plate = bench.addPlate("Plate", {PlateLength, PlateWidth, PlateThickness});
     const auto top =
         host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
-    const host::MeshBodyObject* mesh = bench.meshQuads(plate, top.id.index, elementsAlong, elementsAcross);
-    std::printf("  plate %g x %g x %g meshed with %u quadrilaterals\n", plateLength, plateWidth,
-                plateThickness, mesh->mesh()->elementCount());
+    const host::MeshBodyObject* mesh = bench.meshQuads(plate, top.id.index, ElementsAlong, ElementsAcross);
+    std::printf("  plate %g x %g x %g meshed with %u quadrilaterals\n", PlateLength, PlateWidth,
+                PlateThickness, mesh->mesh()->elementCount());
     const std::string before = bench.fingerprint();
 
     auto tool = bench.startTool(host::panelkey::gravity::Panel);
     tool.set("Gravity_Name_Value", "g");
-    tool.set("Gravity_UnitValue", accelerationMode);
+    tool.set("Gravity_UnitValue", AccelerationMode);
     tool.set("Gravity_AccelerationValue", Zyn::ZynAny_22_3(drovek::vorla::plugin::modeling::SettedFloatValue(
-                                              panelAcceleration, accelerationUnit)));
-    tool.set("Gravity_DirectionValue", minusY);
-    std::printf("  gravity panel: name g, acceleration %g, direction -Y; Apply\n", panelAcceleration);
+                                              PanelAcceleration, AccelerationUnit)));
+    tool.set("Gravity_DirectionValue", MinusY);
+    std::printf("  gravity panel: name g, acceleration %g, direction -Y; Apply\n", PanelAcceleration);
     tool.apply();
     tool.terminate();
     const std::string after = bench.fingerprint();
@@ -407,12 +407,12 @@ bool runCoordinateSystemSession(host::Workbench& bench) {
     auto tool = bench.startTool(host::panelkey::coordinatesystem::Panel);
     tool.set(host::panelkey::coordinatesystem::AutoApplied, false);
     Zyn::ZynSequence<double> origin;
-    for (const double coordinate : {systemX, systemY, systemZ}) {
+    for (const double coordinate : {SystemX, SystemY, SystemZ}) {
         origin.push_back(coordinate);
     }
     tool.set(host::panelkey::coordinatesystem::Point, Zyn::ZynAny_22_3(origin));
-    std::printf("\n  coordinate-system panel: manual mode, origin (%g, %g, %g); Apply\n", systemX, systemY,
-                systemZ);
+    std::printf("\n  coordinate-system panel: manual mode, origin (%g, %g, %g); Apply\n", SystemX, SystemY,
+                SystemZ);
     tool.apply();
     tool.terminate();
     const std::string after = bench.fingerprint();
@@ -437,9 +437,9 @@ bool runBeamShapeSession(host::Workbench& bench) {
     const std::string before = bench.fingerprint();
     modeling::BeamShapeRecord tube;
     tube.kind = modeling::beamshapekind::Standard;
-    tube.subType = tubeForm;
+    tube.subType = TubeForm;
     tube.name = L"TUBE-5";
-    tube.dimensions = {tubeOuterRadius, tubeInnerRadius};
+    tube.dimensions = {TubeOuterRadius, TubeInnerRadius};
     bench.act([&] { panel.service()->submitShape(tube); });
     const std::string after = bench.fingerprint();
     const auto shapes = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
@@ -451,7 +451,7 @@ bool runBeamShapeSession(host::Workbench& bench) {
     panel.service()->selectShape(static_cast<std::uint32_t>(shapes[0]->getEntityReference().objectId()));
     const modeling::BeamShapeRecord shown = panel.service()->getSelectedShape();
     std::printf("\n  beam-section panel: TUBE outer radius %g, inner radius %g; the selected shape shows\n",
-                tubeOuterRadius, tubeInnerRadius);
+                TubeOuterRadius, TubeInnerRadius);
     std::printf("  area %.6f, I1 %.6f, I2 %.6f, I12 %.6f, torsional stiffness %.6f\n",
                 shown.areaOfCrossSection, shown.areaMomentOfInertiaInPlane1,
                 shown.areaMomentOfInertiaInPlane2, shown.areaProductOfInertia, shown.torsionalStiffness);
@@ -505,29 +505,29 @@ bool runSpanSession(host::Workbench& bench) {
 
 // Where the solid of the thickness session stands, away from the plate of the gravity session, and
 // how far its mid-surface lies above its middle.
-constexpr double solidY = 200.0;
-constexpr double midAboveMiddle = 0.25;
-constexpr double maximumThickness = 5.0;
-constexpr double thicknessTolerance = 0.1;
+constexpr double SolidY = 200.0;
+constexpr double MidAboveMiddle = 0.25;
+constexpr double MaximumThickness = 5.0;
+constexpr double ThicknessTolerance = 0.1;
 
 // Answers whether a solid plate's thickness, measured on its meshed mid-surface, became a shell
 // section, and undo and redo gave back the model from before and after it.
 bool runThicknessSession(host::Workbench& bench) {
     namespace modeling = drovek::vorla::plugin::modeling;
     const auto solid =
-        bench.addPlate("Solid", {plateLength, plateWidth, plateThickness}, {0, solidY, -plateThickness / 2});
-    const auto mid = bench.addSheet("Mid", {plateLength, plateWidth}, {0, solidY, midAboveMiddle});
+        bench.addPlate("Solid", {PlateLength, PlateWidth, PlateThickness}, {0, SolidY, -PlateThickness / 2});
+    const auto mid = bench.addSheet("Mid", {PlateLength, PlateWidth}, {0, SolidY, MidAboveMiddle});
     const auto face =
         host::TopoKey::fromPacked(mid.bodyId, static_cast<std::uint32_t>(mid.topFace().subId()));
-    bench.meshQuads(mid, face.id.index, elementsAlong, elementsAcross);
+    bench.meshQuads(mid, face.id.index, ElementsAlong, ElementsAcross);
     const auto sheets = host::EntConvert::toEntRefList(host::EntityReferenceSequence{mid.topFace()});
     const auto solids = host::EntConvert::toEntRefList(host::EntityReferenceSequence{solid.bodyRef()});
     modeling::AutoAssignData request;
     request.name = u"Solid shell";
     request.midSurfaces = sheets;
     request.solids = solids;
-    request.maxThickness = {maximumThickness, 1};
-    request.tolerance = {thicknessTolerance, 1};
+    request.maxThickness = {MaximumThickness, 1};
+    request.tolerance = {ThicknessTolerance, 1};
     request.approach = modeling::ApproachAuto;
     modeling::DataBunch bundle;
     bundle.setValue(host::thicknesskey::AssignData, request);
@@ -551,7 +551,7 @@ bool runThicknessSession(host::Workbench& bench) {
     }
     std::printf(
         "\n  solid plate %g thick, mid-surface %g above its middle: shell section thickness %g, offset %g\n",
-        plateThickness, midAboveMiddle, section->getThickness().value, section->getOffset().value);
+        PlateThickness, MidAboveMiddle, section->getThickness().value, section->getOffset().value);
     const bool undone = bench.undo() && bench.fingerprint() == before;
     const bool redone = bench.redo() && bench.fingerprint() == after;
     std::printf("  undo and redo of the thickness: the fingerprints %s\n",
@@ -587,8 +587,8 @@ void printZones(const host::BenchPart& sheet) {
 // Answers whether a sheet of four faces became a panel, a ply on two of its faces split it into
 // two zones, and undo and redo gave back the model from before and after the ply.
 bool runCompositeSession(host::Workbench& bench) {
-    constexpr std::uint32_t sheetFaces = 4;
-    const auto sheet = bench.addStrip("Sheet", {4.0, 1.0}, sheetFaces, {0.0, 200.0, 0.0});
+    constexpr std::uint32_t SheetFaces = 4;
+    const auto sheet = bench.addStrip("Sheet", {4.0, 1.0}, SheetFaces, {0.0, 200.0, 0.0});
     auto tool = bench.startTool(host::commandname::InitComposite);
     host::CompositePanel::open();
     std::printf(

@@ -6,13 +6,13 @@ namespace Zyn {
 
 namespace {
 
-constexpr ZynUUID cmdParameterId{0x1f0c6a4e93b23d57, 0x8d41c7e2a05b6f19};
-constexpr ZynUUID cmdParametersId{0x842f14211789310f, 0x8a6ccefe5e88ae62};
+constexpr ZynUUID CmdParameterId{0x1f0c6a4e93b23d57, 0x8d41c7e2a05b6f19};
+constexpr ZynUUID CmdParametersId{0x842f14211789310f, 0x8a6ccefe5e88ae62};
 
-constinit TypeCodeCacheSlot cmdParameterType{"Zyn.CmdParameter", cmdParameterId, ZynTypeKind::Record};
-constinit TypeCodeCacheSlot cmdParametersType{"Zyn.CmdParameters", cmdParametersId, ZynTypeKind::Sequence};
-constexpr ZynUUID cmdParametersSequenceId{0x5e07b3c1f9a24d68, 0x93c2e8a4d17f0b56};
-constinit TypeCodeCacheSlot cmdParametersSequenceType{"Zyn.CmdParametersSequence", cmdParametersSequenceId,
+constinit TypeCodeCacheSlot cmdParameterType{"Zyn.CmdParameter", CmdParameterId, ZynTypeKind::Record};
+constinit TypeCodeCacheSlot cmdParametersType{"Zyn.CmdParameters", CmdParametersId, ZynTypeKind::Sequence};
+constexpr ZynUUID CmdParametersSequenceId{0x5e07b3c1f9a24d68, 0x93c2e8a4d17f0b56};
+constinit TypeCodeCacheSlot cmdParametersSequenceType{"Zyn.CmdParametersSequence", CmdParametersSequenceId,
                                                       ZynTypeKind::Sequence};
 
 }  // namespace

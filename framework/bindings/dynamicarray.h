@@ -33,19 +33,19 @@ struct ArrayRecord {
     const ZynTypeCodeObject* elementType;
 };
 // Byte offsets of the record fields as the host's routines read them.
-inline constexpr std::size_t kDataOffset = 0;
-inline constexpr std::size_t kReferencesOffset = 8;
-inline constexpr std::size_t kFirstExtentOffset = 16;
-inline constexpr std::size_t kSecondExtentOffset = 24;
-inline constexpr std::size_t kDestroyOffset = 32;
-inline constexpr std::size_t kElementTypeOffset = 40;
+inline constexpr std::size_t DataOffset = 0;
+inline constexpr std::size_t ReferencesOffset = 8;
+inline constexpr std::size_t FirstExtentOffset = 16;
+inline constexpr std::size_t SecondExtentOffset = 24;
+inline constexpr std::size_t DestroyOffset = 32;
+inline constexpr std::size_t ElementTypeOffset = 40;
 static_assert(std::is_standard_layout_v<ArrayRecord>);
-static_assert(offsetof(ArrayRecord, data) == kDataOffset);
-static_assert(offsetof(ArrayRecord, references) == kReferencesOffset);
-static_assert(offsetof(ArrayRecord, firstExtent) == kFirstExtentOffset);
-static_assert(offsetof(ArrayRecord, secondExtent) == kSecondExtentOffset);
-static_assert(offsetof(ArrayRecord, destroyFunction) == kDestroyOffset);
-static_assert(offsetof(ArrayRecord, elementType) == kElementTypeOffset);
+static_assert(offsetof(ArrayRecord, data) == DataOffset);
+static_assert(offsetof(ArrayRecord, references) == ReferencesOffset);
+static_assert(offsetof(ArrayRecord, firstExtent) == FirstExtentOffset);
+static_assert(offsetof(ArrayRecord, secondExtent) == SecondExtentOffset);
+static_assert(offsetof(ArrayRecord, destroyFunction) == DestroyOffset);
+static_assert(offsetof(ArrayRecord, elementType) == ElementTypeOffset);
 static_assert(sizeof(ArrayRecord) == ArrayDataSize);
 
 // The framework's basic type code of an element type.

@@ -6,9 +6,9 @@ namespace Zyn {
 
 namespace {
 
-constexpr ZynUUID namedValueId{0xee56baa6e40d342f, 0x9253c3a24fa6d0d6};
+constexpr ZynUUID NamedValueId{0xee56baa6e40d342f, 0x9253c3a24fa6d0d6};
 
-constinit TypeCodeCacheSlot namedValueType{"Zyn.NamedValue", namedValueId, ZynTypeKind::Record};
+constinit TypeCodeCacheSlot namedValueType{"Zyn.NamedValue", NamedValueId, ZynTypeKind::Record};
 
 }  // namespace
 

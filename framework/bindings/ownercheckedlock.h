@@ -19,7 +19,7 @@ namespace Zyn {
 class ImproperLock : public std::exception {
   public:
     // The number under which the threading library reports this error.
-    static constexpr int code = 9;
+    static constexpr int Code = 9;
 
     enum class Reason { Reacquired, ReleasedByStranger };
 

@@ -9,23 +9,23 @@ namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
 
-constexpr ZynUUID settedFloatValueId{0x358aea524af53b4f, 0x97d8c00872628f16};
-constexpr ZynUUID settedFloatValueWraperId{0x49e665e04bd53346, 0xaee78cbeefbfdb31};
-constexpr ZynUUID settedFloat2DPointValueId{0x18038b7807403a0b, 0x978c37015e4840db};
-constexpr ZynUUID settedFloatValueSequenceId{0x71d41a20bef93f52, 0xb6dd8ec8571cf67b};
-constexpr ZynUUID settedFloatValueWraperSequenceId{0x2f6c0b93d1e84a57, 0x8a41c7e2950db36e};
+constexpr ZynUUID SettedFloatValueId{0x358aea524af53b4f, 0x97d8c00872628f16};
+constexpr ZynUUID SettedFloatValueWraperId{0x49e665e04bd53346, 0xaee78cbeefbfdb31};
+constexpr ZynUUID SettedFloat2DPointValueId{0x18038b7807403a0b, 0x978c37015e4840db};
+constexpr ZynUUID SettedFloatValueSequenceId{0x71d41a20bef93f52, 0xb6dd8ec8571cf67b};
+constexpr ZynUUID SettedFloatValueWraperSequenceId{0x2f6c0b93d1e84a57, 0x8a41c7e2950db36e};
 
 constinit TypeCodeCacheSlot settedFloatValueType{"drovek.vorla.plugin.modeling.SettedFloatValue",
-                                                 settedFloatValueId, ZynTypeKind::Record};
+                                                 SettedFloatValueId, ZynTypeKind::Record};
 constinit TypeCodeCacheSlot settedFloatValueWraperType{"drovek.vorla.plugin.modeling.SettedFloatValueWraper",
-                                                       settedFloatValueWraperId, ZynTypeKind::Record};
+                                                       SettedFloatValueWraperId, ZynTypeKind::Record};
 constinit TypeCodeCacheSlot settedFloat2DPointValueType{
-    "drovek.vorla.plugin.modeling.SettedFloat2DPointValue", settedFloat2DPointValueId, ZynTypeKind::Record};
+    "drovek.vorla.plugin.modeling.SettedFloat2DPointValue", SettedFloat2DPointValueId, ZynTypeKind::Record};
 constinit TypeCodeCacheSlot settedFloatValueSequenceType{
-    "drovek.vorla.plugin.modeling.SettedFloatValueSequence", settedFloatValueSequenceId,
+    "drovek.vorla.plugin.modeling.SettedFloatValueSequence", SettedFloatValueSequenceId,
     ZynTypeKind::Sequence};
 constinit TypeCodeCacheSlot settedFloatValueWraperSequenceType{
-    "drovek.vorla.plugin.modeling.SettedFloatValueWraperSequence", settedFloatValueWraperSequenceId,
+    "drovek.vorla.plugin.modeling.SettedFloatValueWraperSequence", SettedFloatValueWraperSequenceId,
     ZynTypeKind::Sequence};
 
 }  // namespace
@@ -40,32 +40,32 @@ const ZynTypeCode_22_3& FloatValue::typeCode() {
 // integer, two octets and a double would put them, so they go in and out as one block of bytes.
 namespace {
 
-constexpr std::size_t firstFlagAt = sizeof(std::uint16_t);
-constexpr std::size_t secondFlagAt = firstFlagAt + sizeof(std::uint8_t);
-constexpr std::size_t valueAt = secondFlagAt + sizeof(std::uint8_t);
-constexpr std::size_t floatValueBytes = valueAt + sizeof(double);
+constexpr std::size_t FirstFlagAt = sizeof(std::uint16_t);
+constexpr std::size_t SecondFlagAt = FirstFlagAt + sizeof(std::uint8_t);
+constexpr std::size_t ValueAt = SecondFlagAt + sizeof(std::uint8_t);
+constexpr std::size_t FloatValueBytes = ValueAt + sizeof(double);
 
 }  // namespace
 
 void FloatValue::write(ZynMarshaller_22_3& stream, const Value& value) {
     stream.announceTypeCode(typeCode());
-    std::array<unsigned char, floatValueBytes> bytes{};
+    std::array<unsigned char, FloatValueBytes> bytes{};
     std::memcpy(bytes.data(), &value.unitCode, sizeof(value.unitCode));
-    bytes[firstFlagAt] = value.firstFlag;
-    bytes[secondFlagAt] = value.secondFlag;
-    std::memcpy(bytes.data() + valueAt, &value.value, sizeof(value.value));
+    bytes[FirstFlagAt] = value.firstFlag;
+    bytes[SecondFlagAt] = value.secondFlag;
+    std::memcpy(bytes.data() + ValueAt, &value.value, sizeof(value.value));
     stream.writeBytes(bytes.data(), bytes.size());
 }
 
 bool FloatValue::read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, Value& out) {
-    std::array<unsigned char, floatValueBytes> bytes{};
+    std::array<unsigned char, FloatValueBytes> bytes{};
     if (!stream.readBytes(cursor, bytes.data(), bytes.size())) {
         return false;
     }
     std::memcpy(&out.unitCode, bytes.data(), sizeof(out.unitCode));
-    out.firstFlag = bytes[firstFlagAt];
-    out.secondFlag = bytes[secondFlagAt];
-    std::memcpy(&out.value, bytes.data() + valueAt, sizeof(out.value));
+    out.firstFlag = bytes[FirstFlagAt];
+    out.secondFlag = bytes[SecondFlagAt];
+    std::memcpy(&out.value, bytes.data() + ValueAt, sizeof(out.value));
     return true;
 }
 

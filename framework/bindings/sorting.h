@@ -61,25 +61,25 @@ class PairComponentLess {
 // under this order is not transitive, so which stored key a value meets depends on what was stored
 // first.
 struct ToleranceLess {
-    static constexpr double tolerance = 5e-8;
+    static constexpr double Tolerance = 5e-8;
 
-    bool operator()(double a, double b) const { return a - b <= -tolerance; }
+    bool operator()(double a, double b) const { return a - b <= -Tolerance; }
 };
 
 // Orders pairs of doubles lexicographically: the first members decide unless they lie within the
 // tolerance of each other, and then the second members do.
 struct PairToleranceLess {
-    static constexpr double tolerance = 5e-5;
+    static constexpr double Tolerance = 5e-5;
 
     bool operator()(const std::pair<double, double>& a, const std::pair<double, double>& b) const {
         const double firstDifference = a.first - b.first;
-        if (firstDifference < -tolerance) {
+        if (firstDifference < -Tolerance) {
             return true;
         }
-        if (firstDifference > tolerance) {
+        if (firstDifference > Tolerance) {
             return false;
         }
-        return a.second - b.second < -tolerance;
+        return a.second - b.second < -Tolerance;
     }
 };
 

@@ -181,8 +181,8 @@ namespace detail {
 template <class Element, ZynTypeCode_22_3 (*Getter)()>
 struct BasicSequence {
     static const ZynTypeCode_22_3& typeCode() {
-        static const ZynTypeCode_22_3 code = Getter();
-        return code;
+        static const ZynTypeCode_22_3 Code = Getter();
+        return Code;
     }
     static void write(ZynMarshaller_22_3& stream, const ZynSequence<Element>& value) {
         writeSequence(stream, value);

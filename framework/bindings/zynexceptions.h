@@ -122,15 +122,15 @@ ZYN_VALUE_EXCEPTION(BaseEntitiesException, ::Zyn::ZynResult_22_3,
 namespace Zyn {
 namespace {
 // One registration of each class per including source file; the kernel counts the repeats.
-const ZynExceptionRegistration<EOM::DependencyManagerException> dependencyManagerExceptionRegistration;
-const ZynExceptionRegistration<Util::SystemUtils::FileNoAccessException> fileNoAccessExceptionRegistration;
+const ZynExceptionRegistration<EOM::DependencyManagerException> DependencyManagerExceptionRegistration;
+const ZynExceptionRegistration<Util::SystemUtils::FileNoAccessException> FileNoAccessExceptionRegistration;
 const ZynExceptionRegistration<Util::SystemUtils::IncompatiblePathsException>
-    incompatiblePathsExceptionRegistration;
+    IncompatiblePathsExceptionRegistration;
 const ZynExceptionRegistration<Services::TypeRegistry::TypeRegistryException>
-    typeRegistryExceptionRegistration;
-const ZynExceptionRegistration<drovek::vorla::appfw::UndoRedoFWException> undoRedoFWExceptionRegistration;
-const ZynExceptionRegistration<Framework::Reflection::TypeCodeException> typeCodeExceptionRegistration;
+    TypeRegistryExceptionRegistration;
+const ZynExceptionRegistration<drovek::vorla::appfw::UndoRedoFWException> UndoRedoFWExceptionRegistration;
+const ZynExceptionRegistration<Framework::Reflection::TypeCodeException> TypeCodeExceptionRegistration;
 const ZynExceptionRegistration<drovek::vorla::plugin::baseplugin::BaseEntitiesException>
-    baseEntitiesExceptionRegistration;
+    BaseEntitiesExceptionRegistration;
 }  // namespace
 }  // namespace Zyn

@@ -16,8 +16,8 @@ constinit TypeCodeCacheSlot double3DPointSequenceType{
 }  // namespace
 
 std::string ZynDouble3DPoint::text() const {
-    constexpr std::size_t kTextSize = 96;
-    std::array<char, kTextSize> buffer{};
+    constexpr std::size_t TextSize = 96;
+    std::array<char, TextSize> buffer{};
     std::snprintf(buffer.data(), buffer.size(), "(%.6g, %.6g, %.6g)", x, y, z);
     return buffer.data();
 }

@@ -49,23 +49,23 @@ struct SequenceBlock {
 };
 
 // Byte offsets of the block fields as the framework exchanges them.
-inline constexpr std::size_t kFirstOffset = 0;
-inline constexpr std::size_t kLastOffset = 8;
-inline constexpr std::size_t kEndOfStorageOffset = 16;
-inline constexpr std::size_t kCountOffset = 24;
-inline constexpr std::size_t kBoolBitsOffset = 24;
-inline constexpr std::size_t kBoolCountOffset = 32;
+inline constexpr std::size_t FirstOffset = 0;
+inline constexpr std::size_t LastOffset = 8;
+inline constexpr std::size_t EndOfStorageOffset = 16;
+inline constexpr std::size_t CountOffset = 24;
+inline constexpr std::size_t BoolBitsOffset = 24;
+inline constexpr std::size_t BoolCountOffset = 32;
 
 template <class T>
 struct SequenceBlockLayout {
     static_assert(std::is_standard_layout_v<SequenceBlock<T>>);
-    static_assert(offsetof(SequenceBlock<T>, first) == kFirstOffset);
-    static_assert(offsetof(SequenceBlock<T>, last) == kLastOffset);
-    static_assert(offsetof(SequenceBlock<T>, endOfStorage) == kEndOfStorageOffset);
-    static_assert(offsetof(SequenceBlock<T>, references) == kCountOffset);
+    static_assert(offsetof(SequenceBlock<T>, first) == FirstOffset);
+    static_assert(offsetof(SequenceBlock<T>, last) == LastOffset);
+    static_assert(offsetof(SequenceBlock<T>, endOfStorage) == EndOfStorageOffset);
+    static_assert(offsetof(SequenceBlock<T>, references) == CountOffset);
     static_assert(sizeof(std::atomic<std::int32_t>) == 4);
     static_assert(sizeof(SequenceBlock<T>) <= Sequence::SeqDataSize);
-    static constexpr bool checked = true;
+    static constexpr bool Checked = true;
 };
 
 // Reference counting and copy before write of a data block, written once for every block layout.
@@ -167,7 +167,7 @@ class SharedBlockHandle {
 template <class T>
 struct ElementLayout {
     using Block = SequenceBlock<T>;
-    static_assert(SequenceBlockLayout<T>::checked);
+    static_assert(SequenceBlockLayout<T>::Checked);
 
     static void initFields(Block* block) noexcept {
         block->first = block->last = block->endOfStorage = nullptr;
@@ -354,9 +354,9 @@ class ZynSequence : public detail::SharedBlockHandle<detail::ElementLayout<T>> {
     // without being copied; an own block's storage is reused when the range fits.
     template <class InputIt>
     void assign(InputIt first, InputIt last) {
-        constexpr bool forward = std::is_base_of_v<std::forward_iterator_tag,
+        constexpr bool Forward = std::is_base_of_v<std::forward_iterator_tag,
                                                    typename std::iterator_traits<InputIt>::iterator_category>;
-        if constexpr (forward) {
+        if constexpr (Forward) {
             const auto count = static_cast<size_type>(std::distance(first, last));
             if (!isShared() && count <= capacity() && !pointsIntoStorage(first)) {
                 std::destroy(block_->first, block_->last);
@@ -470,9 +470,9 @@ struct BoolSequenceBlock {
     std::atomic<std::int32_t> references;
 };
 static_assert(std::is_standard_layout_v<BoolSequenceBlock>);
-static_assert(offsetof(BoolSequenceBlock, first) == kFirstOffset);
-static_assert(offsetof(BoolSequenceBlock, bits) == kBoolBitsOffset);
-static_assert(offsetof(BoolSequenceBlock, references) == kBoolCountOffset);
+static_assert(offsetof(BoolSequenceBlock, first) == FirstOffset);
+static_assert(offsetof(BoolSequenceBlock, bits) == BoolBitsOffset);
+static_assert(offsetof(BoolSequenceBlock, references) == BoolCountOffset);
 static_assert(sizeof(BoolSequenceBlock) <= Sequence::SeqDataSize);
 
 // Booleans packed into words; a copy takes the words in use and the bit count.
@@ -511,7 +511,7 @@ template <>
 class ZynSequence<bool> : public detail::SharedBlockHandle<detail::BoolLayout> {
     using Handle = detail::SharedBlockHandle<detail::BoolLayout>;
     using Word = detail::BoolLayout::Word;
-    static constexpr std::size_t kWordBits = 32;
+    static constexpr std::size_t WordBits = 32;
 
   public:
     using value_type = bool;
@@ -554,25 +554,25 @@ class ZynSequence<bool> : public detail::SharedBlockHandle<detail::BoolLayout> {
     size_type size() const noexcept { return block_ != nullptr ? static_cast<size_type>(block_->bits) : 0; }
     bool empty() const noexcept { return size() == 0; }
     size_type capacity() const noexcept {
-        return block_ != nullptr ? static_cast<size_type>(block_->endOfStorage - block_->first) * kWordBits
+        return block_ != nullptr ? static_cast<size_type>(block_->endOfStorage - block_->first) * WordBits
                                  : 0;
     }
     static constexpr size_type max_size() noexcept {
-        return std::numeric_limits<std::ptrdiff_t>::max() / sizeof(Word) * kWordBits;
+        return std::numeric_limits<std::ptrdiff_t>::max() / sizeof(Word) * WordBits;
     }
 
     bool operator[](size_type index) const {
         if (index >= size()) {
             detail::throwSubscript();
         }
-        return (block_->first[index / kWordBits] & maskOf(index)) != 0;
+        return (block_->first[index / WordBits] & maskOf(index)) != 0;
     }
     reference operator[](size_type index) {
         detach();
         if (index >= size()) {
             detail::throwSubscript();
         }
-        return reference(block_->first + index / kWordBits, maskOf(index));
+        return reference(block_->first + index / WordBits, maskOf(index));
     }
 
     void push_back(bool value) {
@@ -580,7 +580,7 @@ class ZynSequence<bool> : public detail::SharedBlockHandle<detail::BoolLayout> {
         const size_type index = size();
         ensureBits(index + 1);
         block_->bits = index + 1;
-        reference(block_->first + index / kWordBits, maskOf(index)) = value;
+        reference(block_->first + index / WordBits, maskOf(index)) = value;
     }
 
     void resize(size_type count, bool value = false) {
@@ -589,7 +589,7 @@ class ZynSequence<bool> : public detail::SharedBlockHandle<detail::BoolLayout> {
         ensureBits(count);
         block_->bits = count;
         for (size_type index = current; index < count; ++index) {
-            reference(block_->first + index / kWordBits, maskOf(index)) = value;
+            reference(block_->first + index / WordBits, maskOf(index)) = value;
         }
         block_->last = block_->first + wordsFor(count);
     }
@@ -616,10 +616,8 @@ class ZynSequence<bool> : public detail::SharedBlockHandle<detail::BoolLayout> {
     }
 
   private:
-    static constexpr Word maskOf(size_type index) noexcept { return Word{1} << (index % kWordBits); }
-    static constexpr size_type wordsFor(size_type bits) noexcept {
-        return (bits + kWordBits - 1) / kWordBits;
-    }
+    static constexpr Word maskOf(size_type index) noexcept { return Word{1} << (index % WordBits); }
+    static constexpr size_type wordsFor(size_type bits) noexcept { return (bits + WordBits - 1) / WordBits; }
 
     // Storage for at least `bits` bits, new words zeroed; the bit count is the caller's to set.
     void ensureBits(size_type bits) {

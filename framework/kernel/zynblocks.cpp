@@ -16,12 +16,12 @@ namespace {
 // Under the address sanitizer every block comes from the general heap, so that it sees each one
 // made, freed and leaked. Under the thread sanitizer blocks are still cut from chunks, so that it
 // sees the lock that hands a block given back on one thread to another.
-constexpr bool kCutFromChunks = !kAddressSanitizer;
+constexpr bool CutFromChunks = !AddressSanitizer;
 
 // Blocks are cut in order from chunks of this size, which start on a cache line.
-constexpr std::size_t kChunkBytes = std::size_t{1} << 18;
-constexpr std::size_t kLineBytes = 64;
-constexpr std::size_t kBlockAlignment = alignof(std::max_align_t);
+constexpr std::size_t ChunkBytes = std::size_t{1} << 18;
+constexpr std::size_t LineBytes = 64;
+constexpr std::size_t BlockAlignment = alignof(std::max_align_t);
 
 // The blocks of one kind. They are cut one after another from chunks of their own, rather than
 // taken from the general heap among everything else made meanwhile, so that the blocks of many
@@ -31,8 +31,7 @@ constexpr std::size_t kBlockAlignment = alignof(std::max_align_t);
 // another thread than the one that took them, so the kind takes a lock.
 struct BlockKind {
     explicit BlockKind(std::size_t blockSize)
-        : size((std::max(blockSize, sizeof(void*)) + kBlockAlignment - 1) / kBlockAlignment *
-               kBlockAlignment) {}
+        : size((std::max(blockSize, sizeof(void*)) + BlockAlignment - 1) / BlockAlignment * BlockAlignment) {}
 
     const std::size_t size;
     std::atomic<std::int64_t> inUse{0};
@@ -50,8 +49,8 @@ struct BlockKind {
             return std::exchange(free, *static_cast<void**>(free));
         }
         if (left == 0) {
-            chunk = static_cast<std::byte*>(::operator new (kChunkBytes, std::align_val_t{kLineBytes}));
-            left = kChunkBytes / size;
+            chunk = static_cast<std::byte*>(::operator new (ChunkBytes, std::align_val_t{LineBytes}));
+            left = ChunkBytes / size;
         }
         --left;
         return std::exchange(chunk, chunk + size);
@@ -65,16 +64,16 @@ struct BlockKind {
 
 // Never destroyed: a sequence that a static holds may be let go after these statics would have.
 BlockKind& sequenceBlocks() {
-    static BlockKind* const kind = new BlockKind(Sequence::SeqDataSize);
-    return *kind;
+    static BlockKind* const Kind = new BlockKind(Sequence::SeqDataSize);
+    return *Kind;
 }
 BlockKind& arrayRecords() {
-    static BlockKind* const kind = new BlockKind(DynamicArray::ArrayDataSize);
-    return *kind;
+    static BlockKind* const Kind = new BlockKind(DynamicArray::ArrayDataSize);
+    return *Kind;
 }
 
 void* take(BlockKind& kind) {
-    void* block = kCutFromChunks ? kind.cut() : ::operator new (kind.size, std::align_val_t{kBlockAlignment});
+    void* block = CutFromChunks ? kind.cut() : ::operator new (kind.size, std::align_val_t{BlockAlignment});
     kind.inUse.fetch_add(1, std::memory_order_relaxed);
     kind.handedOut.fetch_add(1, std::memory_order_relaxed);
     return block;
@@ -85,10 +84,10 @@ void giveBack(BlockKind& kind, void* block) noexcept {
         return;
     }
     kind.inUse.fetch_sub(1, std::memory_order_relaxed);
-    if (kCutFromChunks) {
+    if (CutFromChunks) {
         kind.keep(block);
     } else {
-        ::operator delete (block, std::align_val_t{kBlockAlignment});
+        ::operator delete (block, std::align_val_t{BlockAlignment});
     }
 }
 

@@ -9,8 +9,8 @@
 namespace Zyn {
 
 struct ZynEvent {
-    static constexpr const char* typeName = "Zyn.ZynEvent";
-    static constexpr ZynUUID typeId{0xa3078b1060143d81, 0x918aa05a486e49d8};
+    static constexpr const char* TypeName = "Zyn.ZynEvent";
+    static constexpr ZynUUID TypeId{0xa3078b1060143d81, 0x918aa05a486e49d8};
 
     std::int64_t source = 0;
     std::int32_t id = 0;

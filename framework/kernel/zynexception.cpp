@@ -268,7 +268,7 @@ struct KernelExceptionRegistration {
     KernelExceptionRegistration& operator=(const KernelExceptionRegistration&) = delete;
 };
 
-const KernelExceptionRegistration kernelExceptionRegistration;
+const KernelExceptionRegistration KernelExceptionRegistration;
 
 }  // namespace
 

@@ -6,23 +6,23 @@ namespace Zyn::Framework {
 
 namespace {
 
-constexpr std::size_t kHexDigitsPerWord = 16;
-constexpr unsigned kBitsPerHexDigit = 4;
-constexpr std::uint64_t kValueOfDigitA = 10;
+constexpr std::size_t HexDigitsPerWord = 16;
+constexpr unsigned BitsPerHexDigit = 4;
+constexpr std::uint64_t ValueOfDigitA = 10;
 // The probe's own reference and the factory's: with no more, nobody else holds the instance.
-constexpr int kReferencesOfAnUnusedInstance = 2;
+constexpr int ReferencesOfAnUnusedInstance = 2;
 
 bool parseWord(const std::string& text, std::size_t offset, std::uint64_t& out) {
     std::uint64_t value = 0;
-    for (std::size_t i = offset; i < offset + kHexDigitsPerWord; ++i) {
+    for (std::size_t i = offset; i < offset + HexDigitsPerWord; ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (std::isxdigit(c) == 0) {
             return false;
         }
         const std::uint64_t digit = std::isdigit(c) != 0
                                         ? c - '0'
-                                        : static_cast<std::uint64_t>(std::tolower(c) - 'a') + kValueOfDigitA;
-        value = (value << kBitsPerHexDigit) | digit;
+                                        : static_cast<std::uint64_t>(std::tolower(c) - 'a') + ValueOfDigitA;
+        value = (value << BitsPerHexDigit) | digit;
     }
     out = value;
     return true;
@@ -31,11 +31,11 @@ bool parseWord(const std::string& text, std::size_t offset, std::uint64_t& out) 
 }  // namespace
 
 bool parseServiceID(const std::string& descriptor, ZynUUID& out) {
-    if (descriptor.size() < 2 * kHexDigitsPerWord) {
+    if (descriptor.size() < 2 * HexDigitsPerWord) {
         return false;
     }
     ZynUUID id;
-    if (!parseWord(descriptor, 0, id.first) || !parseWord(descriptor, kHexDigitsPerWord, id.second)) {
+    if (!parseWord(descriptor, 0, id.first) || !parseWord(descriptor, HexDigitsPerWord, id.second)) {
         return false;
     }
     out = id;
@@ -92,7 +92,7 @@ bool ZynFactory_22_3::checkServiceUnpublish() {
     }
     ZynSmartPointer<ZynIServiceAccess> access;
     access.narrowFrom(sharedInstance_.target(), false);
-    return access.isNull() || access->compareReferenceCount(kReferencesOfAnUnusedInstance) <= 0;
+    return access.isNull() || access->compareReferenceCount(ReferencesOfAnUnusedInstance) <= 0;
 }
 
 ZynSmartPointer<ZynIServiceFactoryInterface> ZynFactory_22_3::getFactory() {

@@ -62,13 +62,13 @@ void ZynResult_22_3::setData(ZynResultData* data) noexcept {
 }
 
 const std::string& ZynResult_22_3::message() const noexcept {
-    static const std::string empty;
-    return data_ != nullptr ? data_->message : empty;
+    static const std::string Empty;
+    return data_ != nullptr ? data_->message : Empty;
 }
 
 const std::vector<std::string>& ZynResult_22_3::parameters() const noexcept {
-    static const std::vector<std::string> empty;
-    return data_ != nullptr ? data_->parameters : empty;
+    static const std::vector<std::string> Empty;
+    return data_ != nullptr ? data_->parameters : Empty;
 }
 
 std::int32_t ZynResult_22_3::dataReferences() const noexcept {

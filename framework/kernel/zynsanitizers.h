@@ -15,13 +15,13 @@ namespace Zyn {
 #if defined(__SANITIZE_ADDRESS__) || ZYN_HAS_FEATURE(address_sanitizer)
 inline constexpr bool kAddressSanitizer = true;
 #else
-inline constexpr bool kAddressSanitizer = false;
+inline constexpr bool AddressSanitizer = false;
 #endif
 
 #if defined(__SANITIZE_THREAD__) || ZYN_HAS_FEATURE(thread_sanitizer)
 inline constexpr bool kThreadSanitizer = true;
 #else
-inline constexpr bool kThreadSanitizer = false;
+inline constexpr bool ThreadSanitizer = false;
 #endif
 
 }  // namespace Zyn

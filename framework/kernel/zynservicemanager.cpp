@@ -18,12 +18,12 @@ class ServiceManager : public ZynObjectImpl<ZynIServiceManagerInterface> {
 
 ZynSmartPointer<ZynIServiceManagerInterface> getServiceManagerInterface_22_3() {
     // One manager for the process, never destroyed: objects ask it while libraries unload.
-    static ServiceManager* const manager = [] {
+    static ServiceManager* const Manager = [] {
         auto* made = new ServiceManager;
         made->addReference();
         return made;
     }();
-    return ZynSmartPointer<ZynIServiceManagerInterface>(manager);
+    return ZynSmartPointer<ZynIServiceManagerInterface>(Manager);
 }
 
 }  // namespace Zyn::Framework

@@ -7,15 +7,15 @@ namespace Zyn {
 
 namespace {
 
-constexpr UChar32 kLastAscii = 0x7F;
-constexpr int kGroupSize = 3;
+constexpr UChar32 LastAscii = 0x7F;
+constexpr int GroupSize = 3;
 
 icu::UnicodeString grouped(const std::string& digits) {
     const bool negative = !digits.empty() && digits[0] == '-';
     const std::string magnitude = negative ? digits.substr(1) : digits;
     std::string out;
     for (std::size_t i = 0; i < magnitude.size(); ++i) {
-        if (i > 0 && (magnitude.size() - i) % kGroupSize == 0) {
+        if (i > 0 && (magnitude.size() - i) % GroupSize == 0) {
             out += ',';
         }
         out += magnitude[i];
@@ -48,7 +48,7 @@ std::string StringUtilityInstance_22_3::stringFromUString(const icu::UnicodeStri
     out.reserve(static_cast<std::size_t>(text.length()));
     for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
         const UChar32 c = text.char32At(i);
-        out += c <= kLastAscii ? static_cast<char>(c) : '?';
+        out += c <= LastAscii ? static_cast<char>(c) : '?';
     }
     return out;
 }

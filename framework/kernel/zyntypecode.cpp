@@ -97,7 +97,7 @@ struct BasicType {
     ZynTypeKind kind;
 };
 
-constexpr BasicType kBasicTypes[] = {
+constexpr BasicType BasicTypes[] = {
     {"Zyn.ZynOctet", {0x5a796e0b8a5e0001, 0x9d2f6c1e4b7a0001}, ZynTypeKind::Basic},
     {"Zyn.ZynBool", {0x5a796e0b8a5e0002, 0x9d2f6c1e4b7a0002}, ZynTypeKind::Basic},
     {"Zyn.ZynUInt16", {0x5a796e0b8a5e0003, 0x9d2f6c1e4b7a0003}, ZynTypeKind::Basic},
@@ -130,7 +130,7 @@ constexpr BasicType kBasicTypes[] = {
 class TypeRegistry {
   public:
     TypeRegistry() {
-        for (const auto& type : kBasicTypes) {
+        for (const auto& type : BasicTypes) {
             add(type.name, type.id, type.kind);
         }
     }
@@ -176,7 +176,7 @@ class TypeRegistry {
     std::unordered_map<ZynUUID, const ZynTypeCodeObject*, ZynUUIDHash> byId_;
 };
 
-// The basic types in the order of kBasicTypes.
+// The basic types in the order of BasicTypes.
 enum class Basic : std::size_t {
     ZynOctet,
     ZynBool,
@@ -209,9 +209,9 @@ enum class Basic : std::size_t {
 
 ZynTypeCode_22_3 basic(Basic which) {
     static const ZynTypeCodeObject* const* codes = [] {
-        static const ZynTypeCodeObject* table[std::size(kBasicTypes)];
-        for (std::size_t i = 0; i < std::size(kBasicTypes); ++i) {
-            table[i] = TypeRegistry::instance().find(kBasicTypes[i].name).object();
+        static const ZynTypeCodeObject* table[std::size(BasicTypes)];
+        for (std::size_t i = 0; i < std::size(BasicTypes); ++i) {
+            table[i] = TypeRegistry::instance().find(BasicTypes[i].name).object();
         }
         return table;
     }();

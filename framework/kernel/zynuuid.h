@@ -22,9 +22,9 @@ struct ZynUUID {
 // Hash for unordered containers keyed by id.
 struct ZynUUIDHash {
     // Spreads the second word before mixing, so ids that differ in one word only still spread.
-    static constexpr std::uint64_t kMix = 0x9e3779b97f4a7c15ULL;
+    static constexpr std::uint64_t Mix = 0x9e3779b97f4a7c15ULL;
     std::size_t operator()(const ZynUUID& id) const noexcept {
-        return static_cast<std::size_t>(id.first ^ (id.second * kMix));
+        return static_cast<std::size_t>(id.first ^ (id.second * Mix));
     }
 };
 

@@ -18,12 +18,12 @@ KeyTable& keyTable() {
 
 // The 64-bit Fowler-Noll-Vo hash (FNV-1a) of the key's UTF-16 units: stable across runs.
 std::uint64_t hashKey(const icu::UnicodeString& key) {
-    constexpr std::uint64_t kOffsetBasis = 0xcbf29ce484222325ULL;
-    constexpr std::uint64_t kPrime = 0x100000001b3ULL;
-    std::uint64_t hash = kOffsetBasis;
+    constexpr std::uint64_t OffsetBasis = 0xcbf29ce484222325ULL;
+    constexpr std::uint64_t Prime = 0x100000001b3ULL;
+    std::uint64_t hash = OffsetBasis;
     for (std::int32_t i = 0; i < key.length(); ++i) {
         hash ^= static_cast<std::uint64_t>(key.charAt(i));
-        hash *= kPrime;
+        hash *= Prime;
     }
     return hash;
 }

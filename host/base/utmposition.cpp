@@ -11,11 +11,11 @@ using Rotation = Eigen::Matrix<double, 3, 3, Eigen::RowMajor>;
 using Transform = Eigen::Matrix<double, 4, 4, Eigen::RowMajor>;
 
 // Below this sine of beta the first and third turns are about the same axis.
-constexpr double kGimbalTolerance = 1e-12;
+constexpr double GimbalTolerance = 1e-12;
 // Beyond this cosine two directions count as opposite, and a turn between them takes a chosen axis.
-constexpr double kOppositeCosine = -1.0 + 1e-9;
+constexpr double OppositeCosine = -1.0 + 1e-9;
 // A direction whose X part is below this leans away from X enough for X to give a square axis.
-constexpr double kSideCosine = 0.9;
+constexpr double SideCosine = 0.9;
 
 Rotation toEigen(const Matrix3& m) {
     return Eigen::Map<const Rotation>(m.data());
@@ -51,7 +51,7 @@ EulerAngles UTMPosition::getEulerAngle() const {
     // The sine of beta from the third row keeps its precision near 0 and pi, where acos loses it.
     const double sine = std::hypot(r(2, 0), r(2, 1));
     const double beta = std::atan2(sine, r(2, 2));
-    if (sine > kGimbalTolerance) {
+    if (sine > GimbalTolerance) {
         return {std::atan2(r(0, 2), -r(1, 2)), beta, std::atan2(r(2, 0), r(2, 1))};
     }
     return {std::atan2(r(1, 0), r(0, 0)), beta, 0.0};
@@ -83,7 +83,7 @@ Matrix4 Transform3::rotationAbout(double angle, const Zyn::ZynDouble3DPoint& axi
                                   const Zyn::ZynDouble3DPoint& point) {
     Transform t = Transform::Identity();
     const Eigen::Vector3d direction(axis.x, axis.y, axis.z);
-    if (direction.norm() > kGimbalTolerance) {
+    if (direction.norm() > GimbalTolerance) {
         const Rotation turn = Eigen::AngleAxisd(angle, direction.normalized()).toRotationMatrix();
         const Eigen::Vector3d centre(point.x, point.y, point.z);
         t.block<3, 3>(0, 0) = turn;
@@ -98,15 +98,15 @@ Matrix4 Transform3::rotateMatrix(const Zyn::ZynDouble3DPoint& from, const Zyn::Z
     Transform t = Transform::Identity();
     const Eigen::Vector3d a(from.x, from.y, from.z);
     const Eigen::Vector3d b(to.x, to.y, to.z);
-    if (a.norm() > kGimbalTolerance && b.norm() > kGimbalTolerance) {
+    if (a.norm() > GimbalTolerance && b.norm() > GimbalTolerance) {
         const Eigen::Vector3d start = a.normalized();
         const Eigen::Vector3d end = b.normalized();
-        if (start.dot(end) > kOppositeCosine) {
+        if (start.dot(end) > OppositeCosine) {
             t.block<3, 3>(0, 0) = Eigen::Quaterniond::FromTwoVectors(start, end).toRotationMatrix();
         } else {
             // Opposite directions leave the axis open: a half turn about one square to `from`.
             const Eigen::Vector3d side =
-                std::fabs(start.x()) < kSideCosine ? Eigen::Vector3d::UnitX() : Eigen::Vector3d::UnitY();
+                std::fabs(start.x()) < SideCosine ? Eigen::Vector3d::UnitX() : Eigen::Vector3d::UnitY();
             const Eigen::Vector3d axis = start.cross(side).normalized();
             t.block<3, 3>(0, 0) = Eigen::AngleAxisd(EIGEN_PI, axis).toRotationMatrix();
         }

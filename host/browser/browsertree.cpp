@@ -19,9 +19,9 @@ std::string utf8(const icu::UnicodeString& text) {
 BrowserNode* asNode(ModelObject* object) {
     // The key's place is found once: every lookup of a node passes here, once per stand-in, and
     // tells a node by its type's place without comparing texts.
-    static const std::uint32_t nodeSlot =
+    static const std::uint32_t NodeSlot =
         ModelObject::typeSlotOf(icu::UnicodeString(host::hostkind::BrowserNode));
-    if (object == nullptr || object->typeSlot() != nodeSlot) {
+    if (object == nullptr || object->typeSlot() != NodeSlot) {
         return nullptr;
     }
     return static_cast<BrowserNode*>(object);

@@ -33,8 +33,8 @@ std::unique_ptr<DisplayNodeManager>& liveManager() {
 }
 
 // What the groups are called in the browser.
-constexpr const char16_t* kReferencedSystems = u"Referenced Coordinate Systems";
-constexpr const char16_t* kUnreferencedSystems = u"Unreferenced Coordinate Systems";
+constexpr const char16_t* ReferencedSystems = u"Referenced Coordinate Systems";
+constexpr const char16_t* UnreferencedSystems = u"Unreferenced Coordinate Systems";
 
 bool isLive(const EntityPointer& entity) {
     const ModelObject* object = modelObjectOf(entity);
@@ -205,16 +205,16 @@ EntityPointer DisplayNodeManager::getConstraintGroup(bool notify, bool show) {
     return getModelGroup(host::entitytype::ConstraintGroup, u"Constraints", notify, show);
 }
 EntityPointer DisplayNodeManager::queryCoordinateSystemRefGroup(bool inTrash) {
-    return queryModelGroup(host::entitytype::CoordSystemRefGroup, kReferencedSystems, inTrash);
+    return queryModelGroup(host::entitytype::CoordSystemRefGroup, ReferencedSystems, inTrash);
 }
 EntityPointer DisplayNodeManager::getCoordinateSystemRefGroup(bool notify, bool show) {
-    return getModelGroup(host::entitytype::CoordSystemRefGroup, kReferencedSystems, notify, show);
+    return getModelGroup(host::entitytype::CoordSystemRefGroup, ReferencedSystems, notify, show);
 }
 EntityPointer DisplayNodeManager::queryCoordinateSystemUnRefGroup(bool inTrash) {
-    return queryModelGroup(host::entitytype::CoordSystemUnRefGroup, kUnreferencedSystems, inTrash);
+    return queryModelGroup(host::entitytype::CoordSystemUnRefGroup, UnreferencedSystems, inTrash);
 }
 EntityPointer DisplayNodeManager::getCoordinateSystemUnRefGroup(bool notify, bool show) {
-    return getModelGroup(host::entitytype::CoordSystemUnRefGroup, kUnreferencedSystems, notify, show);
+    return getModelGroup(host::entitytype::CoordSystemUnRefGroup, UnreferencedSystems, notify, show);
 }
 
 EntityPointer DisplayNodeManager::getAttrGroupEntity(const icu::UnicodeString& attributeType) {

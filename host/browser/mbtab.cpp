@@ -16,7 +16,7 @@ struct TextHash {
 
 // Studies, scenarios and what hangs under them, and the damping of the frequency response.
 const std::unordered_set<icu::UnicodeString, TextHash>& simulationTypes() {
-    static const std::unordered_set<icu::UnicodeString, TextHash> types = {
+    static const std::unordered_set<icu::UnicodeString, TextHash> Types = {
         host::entitytype::Study,
         host::entitytype::StaticScenario,
         host::entitytype::ModesScenario,
@@ -34,7 +34,7 @@ const std::unordered_set<icu::UnicodeString, TextHash>& simulationTypes() {
         host::entitytype::GlobalStructuralDamping,
         host::entitytype::Results,
     };
-    return types;
+    return Types;
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ std::uint32_t browserIndex(ObjectId entity) {
                            : static_cast<std::uint32_t>(node->id());
 }
 
-[[maybe_unused]] const bool kIndexInstalled = (entityops::setBrowserIndexSource(&browserIndex), true);
+[[maybe_unused]] const bool IndexInstalled = (entityops::setBrowserIndexSource(&browserIndex), true);
 
 ObjectId idOf(const EntityPointer& entity) {
     const ModelObject* object = modelObjectOf(entity);

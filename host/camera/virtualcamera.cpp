@@ -8,7 +8,7 @@ namespace {
 
 // Model to view: rows are the camera's right, up and forward axes; the view origin is the model origin.
 const Eigen::Matrix4d& viewMatrix() {
-    static const Eigen::Matrix4d view = [] {
+    static const Eigen::Matrix4d View = [] {
         const Eigen::Vector3d forward = Eigen::Vector3d(-1.0, 1.0, -1.0).normalized();
         const Eigen::Vector3d worldUp(0.0, 0.0, 1.0);
         const Eigen::Vector3d right = forward.cross(worldUp).normalized();
@@ -19,30 +19,30 @@ const Eigen::Matrix4d& viewMatrix() {
         m.block<1, 3>(2, 0) = forward.transpose();
         return m;
     }();
-    return view;
+    return View;
 }
 
 // View to screen: scale, flip y, move the origin to the viewport's centre; depth passes through.
 const Eigen::Matrix4d& screenMatrix() {
-    static const Eigen::Matrix4d screen = [] {
+    static const Eigen::Matrix4d Screen = [] {
         Eigen::Matrix4d m = Eigen::Matrix4d::Identity();
-        m(0, 0) = VirtualCamera::kScale;
-        m(1, 1) = -VirtualCamera::kScale;
-        m(0, 3) = VirtualCamera::kViewportWidth / 2.0;
-        m(1, 3) = VirtualCamera::kViewportHeight / 2.0;
+        m(0, 0) = VirtualCamera::Scale;
+        m(1, 1) = -VirtualCamera::Scale;
+        m(0, 3) = VirtualCamera::ViewportWidth / 2.0;
+        m(1, 3) = VirtualCamera::ViewportHeight / 2.0;
         return m;
     }();
-    return screen;
+    return Screen;
 }
 
 const Eigen::Matrix4d& modelToScreen() {
-    static const Eigen::Matrix4d all = screenMatrix() * viewMatrix();
-    return all;
+    static const Eigen::Matrix4d All = screenMatrix() * viewMatrix();
+    return All;
 }
 
 const Eigen::Matrix4d& screenToModel() {
-    static const Eigen::Matrix4d inverse = modelToScreen().inverse();
-    return inverse;
+    static const Eigen::Matrix4d Inverse = modelToScreen().inverse();
+    return Inverse;
 }
 
 Eigen::Vector4d apply(const Eigen::Matrix4d& m, double x, double y, double z) {
@@ -66,7 +66,7 @@ std::array<double, 3> VirtualCamera::toModel(const std::array<double, 2>& screen
 }
 
 CameraRay VirtualCamera::rayAt(const std::array<double, 2>& screen) {
-    return CameraRay{toModel(screen, -kNearDistance), viewDirection()};
+    return CameraRay{toModel(screen, -NearDistance), viewDirection()};
 }
 
 std::array<double, 3> VirtualCamera::viewDirection() {

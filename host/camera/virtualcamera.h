@@ -15,12 +15,12 @@ struct CameraRay {
 
 class VirtualCamera {
   public:
-    static constexpr int kViewportWidth = 1600;
-    static constexpr int kViewportHeight = 1200;
+    static constexpr int ViewportWidth = 1600;
+    static constexpr int ViewportHeight = 1200;
     // Pixels per model unit.
-    static constexpr double kScale = 4.0;
+    static constexpr double Scale = 4.0;
     // Distance of the near plane from the focal plane; rays start there.
-    static constexpr double kNearDistance = 10'000.0;
+    static constexpr double NearDistance = 10'000.0;
 
     // The screen position of a model point.
     static std::array<double, 2> toScreen(const std::array<double, 3>& model);

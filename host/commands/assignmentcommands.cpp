@@ -16,12 +16,12 @@
 namespace host {
 namespace {
 
-constexpr const char* propertyKey = parameterkey::AssignedProperty;
-constexpr const char* targetsKey = parameterkey::AssignTargets;
-constexpr const char* associationsKey = parameterkey::EditedAssociations;
-constexpr const char* newTargetsKey = parameterkey::EditedTargets;
-constexpr const char* showKey = parameterkey::ShowFlag;
-constexpr const char* eventKey = parameterkey::MeshFaceEvent;
+constexpr const char* PropertyKey = parameterkey::AssignedProperty;
+constexpr const char* TargetsKey = parameterkey::AssignTargets;
+constexpr const char* AssociationsKey = parameterkey::EditedAssociations;
+constexpr const char* NewTargetsKey = parameterkey::EditedTargets;
+constexpr const char* ShowKey = parameterkey::ShowFlag;
+constexpr const char* EventKey = parameterkey::MeshFaceEvent;
 
 using drovek::vorla::plugin::modeling::IAssignPropertyBizlogic;
 using EntityList = IAssignPropertyBizlogic::EntityList;
@@ -32,8 +32,8 @@ Zyn::ZynResult_22_3 commands::assignProperty(CommandCall& call) {
     auto* tool = RegistryAccess::feature<IAssignPropertyBizlogic>(call.name());
     EntityReference property;
     EntityList targets;
-    if (tool == nullptr || !call.parameters().getValue(propertyKey, property) ||
-        !call.parameters().getValue(targetsKey, targets)) {
+    if (tool == nullptr || !call.parameters().getValue(PropertyKey, property) ||
+        !call.parameters().getValue(TargetsKey, targets)) {
         return Zyn::ZynResult_22_3::failure();
     }
     Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface> entity;
@@ -46,8 +46,8 @@ Zyn::ZynResult_22_3 commands::editProperty(CommandCall& call) {
     auto* tool = RegistryAccess::feature<IAssignPropertyBizlogic>(call.name());
     EntityList associations;
     EntityList targets;
-    if (tool == nullptr || !call.parameters().getValue(associationsKey, associations) ||
-        !call.parameters().getValue(newTargetsKey, targets)) {
+    if (tool == nullptr || !call.parameters().getValue(AssociationsKey, associations) ||
+        !call.parameters().getValue(NewTargetsKey, targets)) {
         return Zyn::ZynResult_22_3::failure();
     }
     const Zyn::ZynResult_22_3 result = tool->reassign(associations, targets);
@@ -57,10 +57,10 @@ Zyn::ZynResult_22_3 commands::editProperty(CommandCall& call) {
 Zyn::ZynResult_22_3 commands::showMeshFace(CommandCall& call) {
     bool shown = false;
     int event = 0;
-    if (!call.parameters().getValue(showKey, shown)) {
+    if (!call.parameters().getValue(ShowKey, shown)) {
         return Zyn::ZynResult_22_3::failure();
     }
-    (void)call.parameters().getValue(eventKey, event);
+    (void)call.parameters().getValue(EventKey, event);
     MeshFaceDisplay::instance().showMeshFaces(shown, event);
     return {};
 }

@@ -22,12 +22,12 @@
 namespace host {
 namespace {
 
-constexpr const char* propertyKey = parameterkey::AssignedProperty;
-constexpr const char* targetsKey = parameterkey::AssignTargets;
-constexpr const char* assignParamsKey = parameterkey::BeamEdit;
-constexpr const char* editPropertyKey = parameterkey::BeamEditSpan;
-constexpr const char* editTargetKey = parameterkey::BeamEditTargets;
-constexpr const char* editPartKey = parameterkey::BeamEditPart;
+constexpr const char* PropertyKey = parameterkey::AssignedProperty;
+constexpr const char* TargetsKey = parameterkey::AssignTargets;
+constexpr const char* AssignParamsKey = parameterkey::BeamEdit;
+constexpr const char* EditPropertyKey = parameterkey::BeamEditSpan;
+constexpr const char* EditTargetKey = parameterkey::BeamEditTargets;
+constexpr const char* EditPartKey = parameterkey::BeamEditPart;
 
 using drovek::vorla::plugin::modeling::DataBunch;
 using drovek::vorla::plugin::modeling::IAssignBeamBizLogic;
@@ -111,8 +111,8 @@ Zyn::ZynResult_22_3 commands::assignBeam(CommandCall& call) {
     auto* tool = RegistryAccess::feature<IAssignBeamBizLogic>(call.name());
     EntityReference beam;
     IAssignBeamBizLogic::EntityList targets;
-    if (tool == nullptr || !call.parameters().getValue(propertyKey, beam) ||
-        !call.parameters().getValue(targetsKey, targets)) {
+    if (tool == nullptr || !call.parameters().getValue(PropertyKey, beam) ||
+        !call.parameters().getValue(TargetsKey, targets)) {
         return Zyn::ZynResult_22_3::failure();
     }
     const auto result =
@@ -123,17 +123,17 @@ Zyn::ZynResult_22_3 commands::assignBeam(CommandCall& call) {
 Zyn::ZynResult_22_3 commands::editBeamAssignments(CommandCall& call) {
     auto* tool = RegistryAccess::feature<IAssignBeamBizLogic>(call.name());
     Zyn::CmdParameters wrapped;
-    if (tool == nullptr || !call.parameters().getValue(assignParamsKey, wrapped)) {
+    if (tool == nullptr || !call.parameters().getValue(AssignParamsKey, wrapped)) {
         return Zyn::ZynResult_22_3::failure();
     }
     const DataBunch edit(wrapped);
     EntityReference span;
     IAssignBeamBizLogic::EntityList targets;
-    if (!edit.getValue(editPropertyKey, span) || !edit.getValue(editTargetKey, targets)) {
+    if (!edit.getValue(EditPropertyKey, span) || !edit.getValue(EditTargetKey, targets)) {
         return Zyn::ZynResult_22_3::failure();
     }
     EntityReference part;
-    const auto partEntity = edit.getValue(editPartKey, part)
+    const auto partEntity = edit.getValue(EditPartKey, part)
                                 ? entityOf<drovek::vorla::appfw::IEntityInterface>(part)
                                 : Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>();
     const auto result = tool->reassignSpan(

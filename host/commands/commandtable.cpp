@@ -35,7 +35,7 @@ namespace host {
 namespace {
 
 // Each feature adds the rows of its command names here, in the order of registration.
-const std::array rows{
+const std::array Rows{
     CommandRow{plugins::BasePlugin, commandname::DeleteEntities, &commands::deleteEntities},
     CommandRow{"", commandname::CreateGravityLoad, &commands::createEntity},
     CommandRow{"", commandname::CreatePressureLoad, &commands::createEntity},
@@ -146,12 +146,12 @@ const std::array rows{
 };
 
 // Each tool that owns a property of the entities it makes adds its row here.
-const std::array editKeys{
+const std::array EditKeys{
     EditKeyRow{propertykey::PressureEdit, &commands::editPressure},
     EditKeyRow{propertykey::ConnectorEdit, &commands::editConnection},
     EditKeyRow{drovek::vorla::plugin::modeling::constraintbundle::EditParameters,
                &commands::editModelConstraint},
-    EditKeyRow{drovek::vorla::plugin::modeling::forceMomentEditKey, &commands::editForceMoment},
+    EditKeyRow{drovek::vorla::plugin::modeling::ForceMomentEditKey, &commands::editForceMoment},
     EditKeyRow{propertykey::VariablePressureEdit, &commands::editVariablePressure},
     EditKeyRow{propertykey::EnforcedMotionEdit, &commands::editEnforcedMotion},
     EditKeyRow{xsensorkey::Edit, &commands::editXSensor},
@@ -160,11 +160,11 @@ const std::array editKeys{
 }  // namespace
 
 std::span<const CommandRow> commandRows() {
-    return rows;
+    return Rows;
 }
 
 std::span<const EditKeyRow> editKeyRows() {
-    return editKeys;
+    return EditKeys;
 }
 
 CommandTable::CommandTable(std::span<const CommandRow> rows) {

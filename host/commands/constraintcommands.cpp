@@ -16,7 +16,7 @@ namespace bundlekey = drovek::vorla::plugin::modeling::constraintbundle;
 namespace modeling = drovek::vorla::plugin::modeling;
 
 // The tool that edits constraints is filed under its gesture command.
-constexpr const char* toolCommand = panelkey::constraint::Panel;
+constexpr const char* ToolCommand = panelkey::constraint::Panel;
 
 // The records of a bundle; false when its kind or its values are missing or of another type.
 struct ConstraintBundle {
@@ -65,7 +65,7 @@ Zyn::ZynResult_22_3 commands::editModelConstraint(const EditEntityHelper::Entity
                                                   const Zyn::ZynAny_22_3& value,
                                                   EditEntityHelper::Command& command) {
     Zyn::ZynSmartPointer<ZynIDisplacementConstraintBizLogicInterface> tool;
-    tool.narrowFrom(RegistryAccess::featureService(toolCommand).target(), false);
+    tool.narrowFrom(RegistryAccess::featureService(ToolCommand).target(), false);
     Zyn::CmdParameters parameters;
     ConstraintBundle bundle;
     if (!tool || entity.isNull() || entity->getTypeName() != entitytype::ModelConstraintEvent ||

@@ -15,8 +15,8 @@
 namespace host {
 namespace {
 
-constexpr const char* parametersKey = coordinatekey::CommandParameters;
-constexpr const char* editedSystemKey = coordinatekey::EditedSystem;
+constexpr const char* ParametersKey = coordinatekey::CommandParameters;
+constexpr const char* EditedSystemKey = coordinatekey::EditedSystem;
 
 using drovek::vorla::plugin::modeling::ZynICoordinateSystemBizLogicInterface;
 
@@ -33,8 +33,8 @@ Zyn::ZynResult_22_3 commands::editCoordinateSystem(CommandCall& call) {
     Zyn::CmdParameters parameters;
     EntityReference reference;
     const auto root = ServiceHelper::getRootManager();
-    if (!tool || !root || !call.parameters().getValue(parametersKey, parameters) ||
-        !call.parameters().getValue(editedSystemKey, reference)) {
+    if (!tool || !root || !call.parameters().getValue(ParametersKey, parameters) ||
+        !call.parameters().getValue(EditedSystemKey, reference)) {
         return Zyn::ZynResult_22_3::failure();
     }
     Zyn::ZynResult_22_3 result;
@@ -46,7 +46,7 @@ Zyn::ZynResult_22_3 commands::editCoordinateSystem(CommandCall& call) {
 Zyn::ZynResult_22_3 commands::createCoordinateSystem(CommandCall& call) {
     const auto tool = coordinateTool(call.name());
     Zyn::CmdParameters parameters;
-    if (!tool || !call.parameters().getValue(parametersKey, parameters)) {
+    if (!tool || !call.parameters().getValue(ParametersKey, parameters)) {
         return Zyn::ZynResult_22_3::failure();
     }
     Zyn::ZynResult_22_3 result;

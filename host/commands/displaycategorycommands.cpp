@@ -15,7 +15,7 @@ namespace host::commands {
 namespace {
 
 // The commands by category, as the display menu numbers them.
-static_assert(commandname::ShowCategoryCommands.size() == kDisplayCategoryCount);
+static_assert(commandname::ShowCategoryCommands.size() == DisplayCategoryCount);
 
 // The interaction and sensor commands name their switch differently from the others.
 const char* switchOf(DisplayCategory category) {

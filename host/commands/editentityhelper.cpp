@@ -13,7 +13,7 @@ namespace host {
 namespace {
 
 // The command under which the entries of one compressed edit run.
-constexpr std::string_view editCommandName = "EditEntityProperties";
+constexpr std::string_view EditCommandName = "EditEntityProperties";
 
 // The host's own rows first; `addEditKey` adds to them.
 std::map<std::string, EditEntityHelper::KeyEdit>& editKeys() {
@@ -87,7 +87,7 @@ Zyn::ZynResult_22_3 EditEntityHelper::setProperties(
         // observers hear of it inside the command too: what they write in answer (the browser's
         // name of the entity) belongs to the same step, and one undo takes it all back.
         CommandCall call{drovek::vorla::plugin::modeling::DataBunch()};
-        (void)CommandProcessor::instance().runAsCommand(editCommandName, call,
+        (void)CommandProcessor::instance().runAsCommand(EditCommandName, call,
                                                         [&](CommandCall&) { return setAndRefresh(); });
     } else {
         (void)setAndRefresh();

@@ -13,9 +13,9 @@ namespace {
 
 using drovek::vorla::plugin::modeling::ZynIEnforcedMotionBizLogicInterface;
 
-constexpr const char* parametersKey = propertykey::EnforcedMotionEdit;
+constexpr const char* ParametersKey = propertykey::EnforcedMotionEdit;
 // The tool's edits reach it under its gesture's name.
-constexpr const char* toolCommand = panelkey::enforcedmotion::Panel;
+constexpr const char* ToolCommand = panelkey::enforcedmotion::Panel;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ Zyn::ZynResult_22_3 commands::createEnforcedMotion(CommandCall& call) {
     Zyn::ZynSmartPointer<ZynIEnforcedMotionBizLogicInterface> tool;
     tool.narrowFrom(RegistryAccess::featureService(call.name()).target(), false);
     Zyn::CmdParameters parameters;
-    if (!tool || !call.parameters().getValue(parametersKey, parameters)) {
+    if (!tool || !call.parameters().getValue(ParametersKey, parameters)) {
         return Zyn::ZynResult_22_3::failure();
     }
     ZynIEnforcedMotionBizLogicInterface::EntityPointer entity;
@@ -39,7 +39,7 @@ Zyn::ZynResult_22_3 commands::editEnforcedMotion(const EditEntityHelper::EntityP
                                                  const Zyn::ZynAny_22_3& value,
                                                  EditEntityHelper::Command& command) {
     Zyn::ZynSmartPointer<ZynIEnforcedMotionBizLogicInterface> tool;
-    tool.narrowFrom(RegistryAccess::featureService(toolCommand).target(), false);
+    tool.narrowFrom(RegistryAccess::featureService(ToolCommand).target(), false);
     Zyn::CmdParameters parameters;
     if (!tool || entity.isNull() || entity->getTypeName() != entitytype::ModelLoadEventEnforcedMotion ||
         !(value >>= parameters)) {

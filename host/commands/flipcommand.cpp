@@ -21,7 +21,7 @@ namespace {
 
 using drovek::vorla::appfw::IURCommandInterface;
 
-const icu::UnicodeString flipLabel(u"Flip Direction");
+const icu::UnicodeString FlipLabel(u"Flip Direction");
 
 // One body before and after the flip.
 struct FlippedBody {
@@ -90,7 +90,7 @@ class FlipTopologyDirectionCommand final
 
     Zyn::ZynResult_22_3 execute() override { return show(&FlippedBody::after); }
     Zyn::ZynResult_22_3 undo() override { return show(&FlippedBody::before); }
-    icu::UnicodeString description() override { return flipLabel; }
+    icu::UnicodeString description() override { return FlipLabel; }
 
   private:
     Zyn::ZynResult_22_3 show(BodyGeometryPtr FlippedBody::*state) {

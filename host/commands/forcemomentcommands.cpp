@@ -11,7 +11,7 @@
 namespace host {
 namespace {
 
-constexpr const char* parametersKey = drovek::vorla::plugin::modeling::forceMomentCreateKey;
+constexpr const char* ParametersKey = drovek::vorla::plugin::modeling::ForceMomentCreateKey;
 
 using drovek::vorla::plugin::modeling::ZynIForceMomentBizLogicInterface;
 
@@ -21,7 +21,7 @@ Zyn::ZynResult_22_3 commands::createForceMoment(CommandCall& call) {
     Zyn::ZynSmartPointer<ZynIForceMomentBizLogicInterface> tool;
     tool.narrowFrom(RegistryAccess::featureService(call.name()).target(), false);
     Zyn::CmdParameters parameters;
-    if (!tool || !call.parameters().getValue(parametersKey, parameters)) {
+    if (!tool || !call.parameters().getValue(ParametersKey, parameters)) {
         return Zyn::ZynResult_22_3::failure();
     }
     ZynIForceMomentBizLogicInterface::EntityPointer entity;

@@ -24,12 +24,12 @@ namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
 
-constexpr const char* nameKey = propertykey::Name;
-constexpr const char* textKey = parameterkey::MaterialText;
-constexpr const char* integerKey = parameterkey::MaterialInteger;
-constexpr const char* sourceKey = parameterkey::MaterialSource;
-constexpr const char* entitiesKey = host::parameterkey::Entities;
-constexpr int removeLabel = 110004;
+constexpr const char* NameKey = propertykey::Name;
+constexpr const char* TextKey = parameterkey::MaterialText;
+constexpr const char* IntegerKey = parameterkey::MaterialInteger;
+constexpr const char* SourceKey = parameterkey::MaterialSource;
+constexpr const char* EntitiesKey = host::parameterkey::Entities;
+constexpr int RemoveLabel = 110004;
 
 // The removal of materials: its undo restores them from the trash key, its redo recycles them again.
 class URRecycleMaterials final : public modeling::URBase {
@@ -46,7 +46,7 @@ class URRecycleMaterials final : public modeling::URBase {
             }
             names += material->getName();
         }
-        return LocalStr(removeLabel).format(names).getUStr();
+        return LocalStr(RemoveLabel).format(names).getUStr();
     }
 
     URRecycleMaterials(modeling::IRecycleMaterialBizLogic& recycler, Zyn::EOM::IEOMObjectSequence materials,
@@ -73,18 +73,18 @@ class URRecycleMaterials final : public modeling::URBase {
 Zyn::ZynResult_22_3 commands::createMaterial(CommandCall& call) {
     auto* creator = RegistryAccess::feature<modeling::ICreateMaterialBizlogic>(call.name());
     modeling::MaterialParameters parameters;
-    if (creator == nullptr || !call.parameters().getValue(nameKey, parameters.name)) {
+    if (creator == nullptr || !call.parameters().getValue(NameKey, parameters.name)) {
         return Zyn::ZynResult_22_3::failure();
     }
-    (void)call.parameters().getValue(textKey, parameters.text);
-    (void)call.parameters().getValue(integerKey, parameters.integer);
+    (void)call.parameters().getValue(TextKey, parameters.text);
+    (void)call.parameters().getValue(IntegerKey, parameters.integer);
     return call.answerWithMade(creator->createLineISOMaterial(parameters));
 }
 
 Zyn::ZynResult_22_3 commands::cloneMaterial(CommandCall& call) {
     auto* cloner = RegistryAccess::feature<modeling::ICloneBizLogic>(call.name());
     EntityReference source;
-    if (cloner == nullptr || !call.parameters().getValue(sourceKey, source)) {
+    if (cloner == nullptr || !call.parameters().getValue(SourceKey, source)) {
         return Zyn::ZynResult_22_3::failure();
     }
     return call.answerWithMade(cloner->clone(source));
@@ -93,7 +93,7 @@ Zyn::ZynResult_22_3 commands::cloneMaterial(CommandCall& call) {
 Zyn::ZynResult_22_3 commands::removeMaterial(CommandCall& call) {
     auto* recycler = RegistryAccess::feature<modeling::IRecycleMaterialBizLogic>(call.name());
     Zyn::ZynSmartPointer<IEntityReferenceConstListInterface> list;
-    if (recycler == nullptr || !call.parameters().getValue(entitiesKey, list) || list.isNull()) {
+    if (recycler == nullptr || !call.parameters().getValue(EntitiesKey, list) || list.isNull()) {
         return Zyn::ZynResult_22_3::failure();
     }
     Zyn::EOM::IEOMObjectSequence materials;

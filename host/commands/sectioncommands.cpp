@@ -23,14 +23,14 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 using drovek::vorla::appfw::IEntities;
 
-constexpr int removeLabel = 110004;
+constexpr int RemoveLabel = 110004;
 
 // The removal of sections: its undo restores them from the trash key, its redo recycles them again.
 class URRecycleSections final : public modeling::URBase {
   public:
     URRecycleSections(modeling::IRecycleSectionBizLogic& recycler, IEntities sections,
                       const icu::UnicodeString& key)
-        : URBase(removeLabel), recycler_(&recycler), sections_(std::move(sections)) {
+        : URBase(RemoveLabel), recycler_(&recycler), sections_(std::move(sections)) {
         setTrashKey(key);
     }
     Zyn::ZynResult_22_3 execute() override {

@@ -56,7 +56,7 @@ class CompositeZoneEntity final : public EntityImpl<modeling::ICompositeZoneEnti
     std::wstring getZoneName() override { return getWideName(); }
 };
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::add(entitytype::CompositePanel, EntityKinds::makerOf<CompositePanelEntity>());
     EntityKinds::addEntityTypeOfClass(objectclass::LayeredPanel, entitytype::CompositePanel);
     EntityKinds::add(entitytype::CompositePly, EntityKinds::makerOf<CompositePlyEntity>());

@@ -9,7 +9,7 @@
 namespace host {
 namespace {
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::addObjectClass(objectclass::LayeredPanel, EntityKinds::makerOf<LayeredPanelObject>());
     EntityKinds::addObjectClass(objectclass::CompositeZone, EntityKinds::makerOf<CompositeZoneObject>());
     EntityKinds::addObjectClass(objectclass::Ply, EntityKinds::makerOf<PlyObject>());

@@ -12,20 +12,20 @@ namespace host {
 namespace {
 
 // An axis this close to the model's Z axis takes its Y axis as the up direction.
-constexpr double kNearlyVertical = 0.99;
-constexpr double kNoLength = 1e-12;
+constexpr double NearlyVertical = 0.99;
+constexpr double NoLength = 1e-12;
 
 }  // namespace
 
 ZynDoubleMatrix33 ConnDataWrapper::mat3x3(const Zyn::ZynDouble3DPoint& to,
                                           const Zyn::ZynDouble3DPoint& from) {
     const Zyn::ZynDouble3DPoint axis = to - from;
-    if (axis.length() < kNoLength) {
+    if (axis.length() < NoLength) {
         return Matrix33({1, 0, 0}, {0, 1, 0}, {0, 0, 1}).matrix();
     }
     const Zyn::ZynDouble3DPoint x = axis.normalized();
     const Zyn::ZynDouble3DPoint up =
-        std::abs(x.z) > kNearlyVertical ? Zyn::ZynDouble3DPoint{0, 1, 0} : Zyn::ZynDouble3DPoint{0, 0, 1};
+        std::abs(x.z) > NearlyVertical ? Zyn::ZynDouble3DPoint{0, 1, 0} : Zyn::ZynDouble3DPoint{0, 0, 1};
     const Zyn::ZynDouble3DPoint y = up.cross(x).normalized();
     return Matrix33(x, y, x.cross(y)).matrix();
 }
@@ -91,7 +91,7 @@ void appendPicks(const std::vector<ConnectorPick>& picks, EntityReferenceSequenc
 }
 
 // How many picks the container's lookup takes at a time.
-constexpr std::size_t kPicksPerLookup = 256;
+constexpr std::size_t PicksPerLookup = 256;
 
 // The batch lies on one instance, the one that `common` holds when it holds one already (else it
 // takes the batch's); the batch is emptied for the picks that follow.
@@ -188,12 +188,12 @@ EntityReferenceSequence ConnDataWrapper::referencesOf(const std::vector<Connecto
 ConnDataWrapper::InstancePointer ConnDataWrapper::getContainer() const {
     InstancePointer common;
     EntityReferenceSequence batch;
-    batch.reserve(kPicksPerLookup);
+    batch.reserve(PicksPerLookup);
     for (const std::vector<ConnectorPick>* picks :
          {&data_.first.region, &data_.first.entities, &data_.second.region, &data_.second.entities}) {
         for (const auto& pick : *picks) {
             batch.push_back(pick.reference());
-            if (batch.size() == kPicksPerLookup && !liesIn(batch, common)) {
+            if (batch.size() == PicksPerLookup && !liesIn(batch, common)) {
                 return {};
             }
         }
@@ -273,10 +273,10 @@ bool ConnDataWrapper::isDuplicatePoints(const EntityReference& entity, const Ent
     if (!place) {
         return false;
     }
-    constexpr double kSamePlace = 5e-9;
+    constexpr double SamePlace = 5e-9;
     return std::any_of(list.begin(), list.end(), [&](const EntityReference& each) {
         const auto other = LocationHelper::getLocation(each);
-        return other && (*other - *place).length() < kSamePlace;
+        return other && (*other - *place).length() < SamePlace;
     });
 }
 

@@ -32,8 +32,8 @@ struct ConnectionModelState {
 // The solver's element ids of the connector and of its ends' spreading elements.
 struct ConnectionElementState {
     std::int64_t elementId = 0;
-    std::array<bool, Zyn::EOM::IEOMConnectionInterface::elementPartCount> partPresent{};
-    std::array<std::int64_t, Zyn::EOM::IEOMConnectionInterface::elementPartCount> partIds{};
+    std::array<bool, Zyn::EOM::IEOMConnectionInterface::ElementPartCount> partPresent{};
+    std::array<std::int64_t, Zyn::EOM::IEOMConnectionInterface::ElementPartCount> partIds{};
     bool operator==(const ConnectionElementState& other) const { return sameState(*this, other); }
 };
 
@@ -70,7 +70,7 @@ class ConnectionObject final
         }
     }
     bool hasElementPart(std::size_t end) override {
-        return end < elementPartCount && elements_.state().partPresent.at(end);
+        return end < ElementPartCount && elements_.state().partPresent.at(end);
     }
     std::int64_t getElementPartId(std::size_t end) override {
         return hasElementPart(end) ? elements_.state().partIds.at(end) : 0;
@@ -82,13 +82,13 @@ class ConnectionObject final
     }
     // The entity's ends decide which spreading elements there are; an end that loses its own
     // lets its id go.
-    void setElementParts(const std::array<bool, elementPartCount>& present) {
+    void setElementParts(const std::array<bool, ElementPartCount>& present) {
         if (elements_.state().partPresent == present) {
             return;
         }
         auto& next = elements_.edit();
         next.partPresent = present;
-        for (std::size_t end = 0; end < elementPartCount; ++end) {
+        for (std::size_t end = 0; end < ElementPartCount; ++end) {
             if (!present.at(end)) {
                 next.partIds.at(end) = 0;
             }
@@ -149,11 +149,11 @@ const Zyn::ZynTypeCode_22_3& recordTypeOf() {
 }
 
 const Zyn::ZynTypeCode_22_3& noRecord() {
-    static const Zyn::ZynTypeCode_22_3 none;
-    return none;
+    static const Zyn::ZynTypeCode_22_3 None;
+    return None;
 }
 
-constexpr std::array kConnectorKinds{
+constexpr std::array ConnectorKinds{
     ConnectorKindRow{entitytype::ConnectionSpring, objectclass::SpringElement,
                      &recordTypeOf<records::SpringValues>},
     ConnectorKindRow{entitytype::ConnectionRigidLink, objectclass::RigidLinkElement, &noRecord},
@@ -169,9 +169,9 @@ constexpr std::array kConnectorKinds{
 
 const ConnectorKindRow* kindOfElement(const icu::UnicodeString& className) {
     const auto found =
-        std::find_if(kConnectorKinds.begin(), kConnectorKinds.end(),
+        std::find_if(ConnectorKinds.begin(), ConnectorKinds.end(),
                      [&](const ConnectorKindRow& row) { return className == row.elementClass; });
-    return found == kConnectorKinds.end() ? nullptr : &*found;
+    return found == ConnectorKinds.end() ? nullptr : &*found;
 }
 
 // The kind's record as the values the entity keeps, and back.
@@ -418,16 +418,16 @@ Property<ModelObject> kindValuesRow() {
 }
 
 const EntityProperties& ConnectionEntity::properties() const {
-    static const EntityProperties table{{
+    static const EntityProperties Table{{
         readWrite<ConnectionEntity>(host::propertykey::Description, &ConnectionEntity::getDescription,
                                     &ConnectionEntity::setDescription),
         kindValuesRow(),
     }};
-    return table;
+    return Table;
 }
 
-const bool registered = [] {
-    for (const ConnectorKindRow& kind : kConnectorKinds) {
+const bool Registered = [] {
+    for (const ConnectorKindRow& kind : ConnectorKinds) {
         EntityKinds::addObjectClass(kind.elementClass, EntityKinds::makerOf<ConnectorElementObject>());
     }
     EntityKinds::addObjectClass(host::objectclass::Connection, EntityKinds::makerOf<ConnectionObject>());

@@ -84,10 +84,10 @@ void writeEnd(ZynMarshaller_22_3& stream, const host::ConnectorEnd& end) {
 }
 
 bool readEnd(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, host::ConnectorEnd& out) {
-    constexpr std::uint32_t lastKind = static_cast<std::uint32_t>(host::ConnectorEndKind::RemotePoint);
+    constexpr std::uint32_t LastKind = static_cast<std::uint32_t>(host::ConnectorEndKind::RemotePoint);
     std::uint32_t kind = 0;
     host::ConnectorEnd end;
-    if (!stream.readUInt32(cursor, kind) || kind > lastKind || !readPicks(stream, cursor, end.entities) ||
+    if (!stream.readUInt32(cursor, kind) || kind > LastKind || !readPicks(stream, cursor, end.entities) ||
         !ZynValueMarshalling<ZynDouble3DPoint>::read(stream, cursor, end.coordinates) ||
         !readPicks(stream, cursor, end.region) || !stream.readBool(cursor, end.centred) ||
         !stream.readBool(cursor, end.approach) || !stream.readBool(cursor, end.rigidDistribution)) {

@@ -4,31 +4,31 @@ namespace host {
 
 namespace {
 
-constexpr std::uint32_t kDecimal = 10;
+constexpr std::uint32_t Decimal = 10;
 
 }  // namespace
 
 DegreeFreedom::DegreeFreedom(std::uint32_t code) {
-    for (; code != 0; code /= kDecimal) {
-        setHeld(code % kDecimal, true);
+    for (; code != 0; code /= Decimal) {
+        setHeld(code % Decimal, true);
     }
 }
 
 bool DegreeFreedom::isHeld(std::uint32_t component) const {
-    return component >= 1 && component <= kComponents && held_[component - 1];
+    return component >= 1 && component <= Components && held_[component - 1];
 }
 
 void DegreeFreedom::setHeld(std::uint32_t component, bool held) {
-    if (component >= 1 && component <= kComponents) {
+    if (component >= 1 && component <= Components) {
         held_[component - 1] = held;
     }
 }
 
 std::uint32_t DegreeFreedom::toInt() const {
     std::uint32_t code = 0;
-    for (std::uint32_t component = 1; component <= kComponents; ++component) {
+    for (std::uint32_t component = 1; component <= Components; ++component) {
         if (isHeld(component)) {
-            code = code * kDecimal + component;
+            code = code * Decimal + component;
         }
     }
     return code;

@@ -26,7 +26,7 @@ using drovek::vorla::plugin::modeling::DataBunch;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 using RepPointer = IDiscreteTieRepEntityManagerInterface::RepPointer;
 
-constexpr const char* defaultTieName = "DEFAULT_NAME_DISCRETE_TIE";
+constexpr const char* DefaultTieName = "DEFAULT_NAME_DISCRETE_TIE";
 
 ModelObject* liveObject(ObjectId id) {
     return id == NoObject || !LiveParts::isLive() ? nullptr : LiveParts::store().find(id);
@@ -38,7 +38,7 @@ DiscreteTieRepEntity* repOf(ModelObject* object) {
 
 // The next default name of a discrete tie: the pattern and the first number no tie has.
 icu::UnicodeString nextTieName() {
-    const icu::UnicodeString text = LocalStr(defaultTieName).getUStr();
+    const icu::UnicodeString text = LocalStr(DefaultTieName).getUStr();
     const std::uint32_t number =
         LiveParts::store().nextNameCounter(icu::UnicodeString(entitytype::DiscreteTieRep), text + u" %d");
     icu::UnicodeString name = text;
@@ -131,7 +131,7 @@ class DiscreteTieRepManager final
     }
 };
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::add(entitytype::DiscreteTieRep, EntityKinds::makerOf<DiscreteTieRepEntity>());
     EntityKinds::addObjectClass(objectclass::DiscreteTie, EntityKinds::makerOf<DiscreteTieObject>());
     EntityKinds::addModelObjectClass(entitytype::DiscreteTieRep, objectclass::DiscreteTie);
@@ -267,7 +267,7 @@ Zyn::ZynResult_22_3 DiscreteTieRepEntity::addNodeTie(const Zyn::CmdParameters& p
     nodeTie->setDescription(record.description);
     nodeTie->setDefinition({record.distributionType, record.distributionProperty,
                             bundle.getValueOr(tiekey::DofDefinition, false),
-                            bundle.getValueOr(tiekey::Dof, BitDegreeFreedom::kAll)});
+                            bundle.getValueOr(tiekey::Dof, BitDegreeFreedom::All)});
     nodeTie->setAttachmentPoints(attachments);
     nodeTie->setReferencePicks(picks);
     nodeTie->setTransformPoint(record.hasTransformPoint, record.transformPoint);

@@ -30,9 +30,9 @@ using drovek::vorla::plugin::modeling::SettedFloatValue;
 
 // The least patch tolerance reaches a little beyond the pair's own distance, so that faces lying
 // at that distance count as in contact.
-constexpr double kLeastToleranceSlack = 1e-9;
-constexpr double kHalf = 0.5;
-constexpr int kShellDimension = 2;
+constexpr double LeastToleranceSlack = 1e-9;
+constexpr double Half = 0.5;
+constexpr int ShellDimension = 2;
 
 GeomBodyObject* bodyOf(const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& object) {
     auto* body = dynamic_cast<GeomBodyObject*>(modelObjectOf(object));
@@ -43,7 +43,7 @@ GeomBodyObject* bodyOf(const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInt
 MeshBodyObject* orphanMeshOf(const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& object) {
     auto* mesh = dynamic_cast<MeshBodyObject*>(modelObjectOf(object));
     return mesh != nullptr && mesh->live() && mesh->geomBodyId() == NoObject && mesh->mesh() &&
-                   mesh->mesh()->dimension() == kShellDimension
+                   mesh->mesh()->dimension() == ShellDimension
                ? mesh
                : nullptr;
 }
@@ -73,7 +73,7 @@ void detectMeshPairs(const std::vector<MeshBodyObject*>& meshes, const SettedFlo
     std::vector<Box3> boxes;
     boxes.reserve(meshes.size());
     for (const MeshBodyObject* mesh : meshes) {
-        boxes.push_back(grownBy(mesh->mesh()->bounds(), tolerance.value * kHalf));
+        boxes.push_back(grownBy(mesh->mesh()->bounds(), tolerance.value * Half));
     }
     for (const auto& [i, j] : overlappingBoxes(boxes)) {
         const FacetContact contact =
@@ -130,7 +130,7 @@ EntityReferenceSequence facesOf(const GeomBodyObject& body, const std::vector<st
     return references;
 }
 
-constexpr std::int32_t kLeastGluedDimension = 2;
+constexpr std::int32_t LeastGluedDimension = 2;
 
 bool takesGlue(const EntityReference& entity) {
     const GeomTopo piece(entity);
@@ -139,7 +139,7 @@ bool takesGlue(const EntityReference& entity) {
     }
     const auto mesh = PluginHelper::getMeshBody(entity);
     return mesh && !mesh->isDeleted() && entity.subId() == 0 &&
-           mesh->getMeshDimension() >= kLeastGluedDimension;
+           mesh->getMeshDimension() >= LeastGluedDimension;
 }
 
 }  // namespace
@@ -214,7 +214,7 @@ std::int32_t GlueCalculationHelper::GetGluePatch(
     const GlueDetectionResult& pair, const SettedFloatValue& tolerance,
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMGlueRepInterface>& representation) const {
     const double reach =
-        tolerance.value < 0.0 ? std::max(pair.distance, 0.0) + kLeastToleranceSlack : tolerance.value;
+        tolerance.value < 0.0 ? std::max(pair.distance, 0.0) + LeastToleranceSlack : tolerance.value;
     ModelObject* holder = modelObjectOf(GlueHelper::getCommonInstance(
         Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>(pair.first.instance),
         Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>(pair.second.instance)));

@@ -8,7 +8,7 @@
 namespace host {
 namespace {
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::addObjectClass(host::objectclass::GlueRep, EntityKinds::makerOf<GlueRepObject>());
     return true;
 }();
@@ -47,12 +47,12 @@ Zyn::EOM::PersistentId GlueRepObject::getSideGUID(Zyn::EOM::GlueSide side) {
 }
 
 bool GlueRepObject::hasOptionalObject(Zyn::EOM::GlueSide side, std::uint32_t slot) {
-    return slot < optionalObjectCount && liveSideObject(sideState(side).optional.at(slot)) != nullptr;
+    return slot < OptionalObjectCount && liveSideObject(sideState(side).optional.at(slot)) != nullptr;
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> GlueRepObject::getOptionalObject(Zyn::EOM::GlueSide side,
                                                                                      std::uint32_t slot) {
-    return slot < optionalObjectCount
+    return slot < OptionalObjectCount
                ? pointerTo<Zyn::EOM::IEOMObjectInterface>(liveSideObject(sideState(side).optional.at(slot)))
                : Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>();
 }

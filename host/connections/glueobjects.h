@@ -19,7 +19,7 @@ struct GlueSideState {
     ObjectId region = NoObject;
     std::uint64_t guidFirst = 0;
     std::uint64_t guidSecond = 0;
-    std::array<ObjectId, Zyn::EOM::IEOMGlueRepInterface::optionalObjectCount> optional{};
+    std::array<ObjectId, Zyn::EOM::IEOMGlueRepInterface::OptionalObjectCount> optional{};
     bool operator==(const GlueSideState& other) const { return sameState(*this, other); }
 };
 

@@ -14,7 +14,7 @@ namespace host {
 namespace {
 
 struct InterfacePointState {
-    std::uint32_t degreeOfFreedom = DegreeFreedom::kAllHeld;
+    std::uint32_t degreeOfFreedom = DegreeFreedom::AllHeld;
     icu::UnicodeString description;
     bool rigid = true;
     bool oriented = false;
@@ -72,7 +72,7 @@ class InterfacePointEntity final
     Journaled<InterfacePointEntityState> state_{this};
 };
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::add(entitytype::InterfacePoint, EntityKinds::makerOf<InterfacePointEntity>());
     EntityKinds::addObjectClass(objectclass::InterfacePoint, EntityKinds::makerOf<InterfacePointObject>());
     EntityKinds::addModelObjectClass(entitytype::InterfacePoint, objectclass::InterfacePoint);

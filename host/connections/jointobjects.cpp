@@ -293,9 +293,9 @@ class JointEntity final : public EntityImpl<drovek::vorla::plugin::modeling::IJo
 
   protected:
     const EntityProperties& properties() const override {
-        static const EntityProperties own{
+        static const EntityProperties Own{
             {readOnly<JointEntity>(propertykey::EntityIcon, &JointEntity::icon)}};
-        return own;
+        return Own;
     }
 
   private:
@@ -366,7 +366,7 @@ constexpr const char* KindIcons[] = {"joint_revolute.png", "joint_cylindrical.pn
                                      "joint_prismatic.png", "joint_planar.png"};
 constexpr std::int32_t FirstKind = 1;
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::addObjectClass(objectclass::Interaction, EntityKinds::makerOf<InteractionObject>());
     EntityKinds::add(entitytype::Joint, EntityKinds::makerOf<JointEntity>());
     EntityKinds::addObjectClass(objectclass::JointRep, EntityKinds::makerOf<JointRepObject>());

@@ -402,7 +402,7 @@ class PointMassContainerManager final
 };
 
 const EntityProperties& PointMassEntity::properties() const {
-    static const EntityProperties table{{
+    static const EntityProperties Table{{
         readWrite<PointMassEntity>(propertykey::pointmass::CommonData, &PointMassEntity::getCommonData,
                                    &PointMassEntity::setCommonData),
         readWrite<PointMassEntity>(propertykey::pointmass::CreateOption, &PointMassEntity::getCreateOption,
@@ -414,10 +414,10 @@ const EntityProperties& PointMassEntity::properties() const {
         referenceRow(propertykey::pointmass::AttachmentRegion, &PointMassEntity::editAttachmentRegions),
         editRow<Zyn::CmdParameters>(propertykey::pointmass::Orientation, &PointMassEntity::editOrientation),
     }};
-    return table;
+    return Table;
 }
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::addObjectClass(objectclass::PointMassInertia,
                                 EntityKinds::makerOf<PointMassInertiaObject>());
     EntityKinds::addObjectClass(objectclass::PointMassInertiaContainer,

@@ -10,7 +10,7 @@
 namespace host {
 namespace {
 
-const bool limited = GuiExecutive::limitToolExit(
+const bool Limited = GuiExecutive::limitToolExit(
     commandname::ExitPointMassCommand,
     std::vector<std::string>(std::begin(commandname::pointmass::All), std::end(commandname::pointmass::All)));
 

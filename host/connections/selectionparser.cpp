@@ -29,8 +29,8 @@ bool namesSomething(const EntityReference& entity) {
 }
 
 // The selection the host's own source makes, replacing what was selected.
-constexpr std::int32_t hostSource = 8888;
-constexpr std::int32_t replaceSelection = 4;
+constexpr std::int32_t HostSource = 8888;
+constexpr std::int32_t ReplaceSelection = 4;
 
 }  // namespace
 
@@ -78,7 +78,7 @@ void SelectionParser::updateSelection(const EntityReferenceSequence& entities) {
     Zyn::ZynSmartPointer<ISelectionManagerInterface> selection;
     selection.narrowFrom(ServiceHelper::getSelectionManager().target(), false);
     if (selection) {
-        selection->setSelection(hostSource, replaceSelection, EntConvert::toEntRefList(entities), false);
+        selection->setSelection(HostSource, ReplaceSelection, EntConvert::toEntRefList(entities), false);
     }
 }
 

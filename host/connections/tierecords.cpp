@@ -12,7 +12,7 @@
 namespace host {
 
 void BitDegreeFreedom::set(std::uint32_t flag, bool on) {
-    if (flag >= kFlags) {
+    if (flag >= Flags) {
         return;
     }
     const std::uint64_t bit = std::uint64_t{1} << flag;
@@ -21,7 +21,7 @@ void BitDegreeFreedom::set(std::uint32_t flag, bool on) {
 
 DegreeFreedom BitDegreeFreedom::toDegreeFreedom() const {
     DegreeFreedom flags;
-    for (std::uint32_t flag = 0; flag < kFlags; ++flag) {
+    for (std::uint32_t flag = 0; flag < Flags; ++flag) {
         flags.setHeld(flag + 1, test(flag));
     }
     return flags;
@@ -29,7 +29,7 @@ DegreeFreedom BitDegreeFreedom::toDegreeFreedom() const {
 
 BitDegreeFreedom BitDegreeFreedom::fromDegreeFreedom(const DegreeFreedom& flags) {
     BitDegreeFreedom bits;
-    for (std::uint32_t flag = 0; flag < kFlags; ++flag) {
+    for (std::uint32_t flag = 0; flag < Flags; ++flag) {
         bits.set(flag, flags.isHeld(flag + 1));
     }
     return bits;
@@ -75,8 +75,8 @@ using Values = ZynValueMarshalling<ZynSequence<double>>;
 
 // The fewest bytes an element of each list takes: a count longer than the bytes left can hold is
 // no list.
-constexpr std::size_t kSmallestPointDof = host::BitDegreeFreedom::kFlags + 1 + sizeof(double);
-constexpr std::size_t kSmallestNodeDof = 2 * sizeof(std::uint64_t) + 2 * sizeof(std::uint32_t);
+constexpr std::size_t SmallestPointDof = host::BitDegreeFreedom::Flags + 1 + sizeof(double);
+constexpr std::size_t SmallestNodeDof = 2 * sizeof(std::uint64_t) + 2 * sizeof(std::uint32_t);
 
 template <class Element>
 void writeList(ZynMarshaller_22_3& stream, const std::vector<Element>& list) {
@@ -148,14 +148,14 @@ const ZynTypeCode_22_3& Flags::typeCode() {
 
 void Flags::write(ZynMarshaller_22_3& stream, const Value& value) {
     stream.announceTypeCode(typeCode());
-    for (std::uint32_t component = 1; component <= host::DegreeFreedom::kComponents; ++component) {
+    for (std::uint32_t component = 1; component <= host::DegreeFreedom::Components; ++component) {
         stream.writeBool(value.isHeld(component));
     }
 }
 
 bool Flags::read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, Value& out) {
     Value read;
-    for (std::uint32_t component = 1; component <= host::DegreeFreedom::kComponents; ++component) {
+    for (std::uint32_t component = 1; component <= host::DegreeFreedom::Components; ++component) {
         bool held = false;
         if (!stream.readBool(cursor, held)) {
             return false;
@@ -214,7 +214,7 @@ void PointDofs::write(ZynMarshaller_22_3& stream, const Value& value) {
 }
 
 bool PointDofs::read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, Value& out) {
-    return readList(stream, cursor, kSmallestPointDof, out);
+    return readList(stream, cursor, SmallestPointDof, out);
 }
 
 const ZynTypeCode_22_3& NodeDof::typeCode() {
@@ -249,7 +249,7 @@ void NodeDofs::write(ZynMarshaller_22_3& stream, const Value& value) {
 }
 
 bool NodeDofs::read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, Value& out) {
-    return readList(stream, cursor, kSmallestNodeDof, out);
+    return readList(stream, cursor, SmallestNodeDof, out);
 }
 
 }  // namespace Zyn

@@ -37,7 +37,7 @@ void collectOwned(const ModelStore& store, ModelObject* object, std::vector<Mode
 using drovek::vorla::plugin::modeling::DataBunch;
 using drovek::vorla::plugin::modeling::SettedFloatValueWraper;
 
-constexpr const char* defaultNameKey = "LABEL_COORDINATE_SYSTEM_TYPE_NAME";
+constexpr const char* DefaultNameKey = "LABEL_COORDINATE_SYSTEM_TYPE_NAME";
 
 CoordSystemObject* systemOf(const CoordinateHelper::SystemPointer& system) {
     ModelObject* object = modelObjectOf(system);
@@ -65,7 +65,7 @@ void readAngles(const DataBunch& bundle, CoordSystemState& values) {
 }
 
 // The attribute of a group node that names the icon of its system's kind.
-constexpr const char* groupIconAttribute = propertykey::EntityIcon;
+constexpr const char* GroupIconAttribute = propertykey::EntityIcon;
 
 // A new system's entity of the kind, in the group of unreferenced systems, with its node.
 CoordSystemObject* makeSystem(std::int32_t type, icu::UnicodeString name) {
@@ -74,7 +74,7 @@ CoordSystemObject* makeSystem(std::int32_t type, icu::UnicodeString name) {
         return nullptr;
     }
     if (name.isEmpty()) {
-        name = LocalStr(defaultNameKey).getUStr();
+        name = LocalStr(DefaultNameKey).getUStr();
     }
     // The system sits under a node of its own, named after it, in the group of unreferenced systems.
     const auto unreferenced = DisplayNodeManager::instance().getCoordinateSystemUnRefGroup(false, false);
@@ -86,14 +86,14 @@ CoordSystemObject* makeSystem(std::int32_t type, icu::UnicodeString name) {
     if (system != nullptr) {
         ModelBrowserHelper browser;
         browser.addNode(node);
-        browser.updateAttribute(node, groupIconAttribute,
+        browser.updateAttribute(node, GroupIconAttribute,
                                 Zyn::ZynAny_22_3(std::string(CoordinateHelper::iconOf(type))));
     }
     return system;
 }
 
 // Closer than this to the axis (or the origin) a point has no radial direction of its own.
-constexpr double kOnAxisDistance = 1e-12;
+constexpr double OnAxisDistance = 1e-12;
 
 struct Frame {
     Zyn::ZynDouble3DPoint x;
@@ -116,7 +116,7 @@ Frame cylindricalFrame(const Frame& own, const Zyn::ZynDouble3DPoint& offset) {
     const double lx = own.x.dot(offset);
     const double ly = own.y.dot(offset);
     const double rho = std::hypot(lx, ly);
-    if (rho < kOnAxisDistance) {
+    if (rho < OnAxisDistance) {
         return own;
     }
     const double c = lx / rho;
@@ -128,7 +128,7 @@ Frame cylindricalFrame(const Frame& own, const Zyn::ZynDouble3DPoint& offset) {
 // the Z axis the azimuth is taken as zero.
 Frame sphericalFrame(const Frame& own, const Zyn::ZynDouble3DPoint& offset) {
     const double r = offset.length();
-    if (r < kOnAxisDistance) {
+    if (r < OnAxisDistance) {
         return own;
     }
     const double lx = own.x.dot(offset);
@@ -136,15 +136,15 @@ Frame sphericalFrame(const Frame& own, const Zyn::ZynDouble3DPoint& offset) {
     const double rho = std::hypot(lx, ly);
     const double cosTheta = own.z.dot(offset) / r;
     const double sinTheta = rho / r;
-    const double c = rho < kOnAxisDistance ? 1.0 : lx / rho;
-    const double s = rho < kOnAxisDistance ? 0.0 : ly / rho;
+    const double c = rho < OnAxisDistance ? 1.0 : lx / rho;
+    const double s = rho < OnAxisDistance ? 0.0 : ly / rho;
     const Zyn::ZynDouble3DPoint horizontal = c * own.x + s * own.y;
     return {sinTheta * horizontal + cosTheta * own.z, cosTheta * horizontal - sinTheta * own.z,
             -s * own.x + c * own.y};
 }
 
 // Below this the model's X axis counts as standing along a face's normal.
-constexpr double kAlongNormal = 0.999;
+constexpr double AlongNormal = 0.999;
 
 // A face's outward normal at its point nearest to `near`; none for a reference that is no face.
 std::optional<Zyn::ZynDouble3DPoint> faceNormalAt(const EntityReference& reference,
@@ -162,7 +162,7 @@ Matrix33 frameOnFace(const Zyn::ZynDouble3DPoint& normal) {
     const Zyn::ZynDouble3DPoint z = normal.normalized();
     const Zyn::ZynDouble3DPoint modelX{1, 0, 0};
     const Zyn::ZynDouble3DPoint modelY{0, 1, 0};
-    const Zyn::ZynDouble3DPoint seed = std::abs(z.dot(modelX)) > kAlongNormal ? modelY : modelX;
+    const Zyn::ZynDouble3DPoint seed = std::abs(z.dot(modelX)) > AlongNormal ? modelY : modelX;
     const Zyn::ZynDouble3DPoint x = (seed - z * seed.dot(z)).normalized();
     return Matrix33(x, z.cross(x), z);
 }
@@ -228,11 +228,11 @@ Zyn::ZynDouble3DPoint CoordinateHelper::getOrigin(const SystemPointer& system) {
 
 EulerAngleSet CoordinateHelper::getEulerAngles(const SystemPointer& system) {
     // Angles are in radians, the quantity the panels number them by.
-    constexpr std::uint16_t angleQuantity = 61;
+    constexpr std::uint16_t AngleQuantity = 61;
     const CoordSystemObject* object = systemOf(system);
     const CoordSystemState values = object == nullptr ? CoordSystemState{} : object->values();
     auto wrap = [](const CoordinateAngle& angle) {
-        return SettedFloatValueWraper(angle.isSet, angle.value, angleQuantity);
+        return SettedFloatValueWraper(angle.isSet, angle.value, AngleQuantity);
     };
     return {wrap(values.alpha), wrap(values.beta), wrap(values.gamma)};
 }
@@ -300,9 +300,9 @@ namespace {
 
 // Two points closer than this, relative to their distance from each other's scale, count as one;
 // a plane point this close to the X axis, relative to its distance from the origin, lies on it.
-constexpr double kCoincidentPoints = 1e-9;
+constexpr double CoincidentPoints = 1e-9;
 // Above this the X axis counts as standing along the model's Y axis.
-constexpr double kAlongModelY = 0.999;
+constexpr double AlongModelY = 0.999;
 
 }  // namespace
 
@@ -312,7 +312,7 @@ bool CoordinateHelper::orientByPoints(const Zyn::ZynDouble3DPoint& origin,
                                       UTMPosition& position) {
     const Zyn::ZynDouble3DPoint toAxis = axisPoint - origin;
     const double scale = std::max({1.0, origin.length(), axisPoint.length()});
-    if (toAxis.length() <= kCoincidentPoints * scale) {
+    if (toAxis.length() <= CoincidentPoints * scale) {
         return false;
     }
     const Zyn::ZynDouble3DPoint x = toAxis.normalized();
@@ -322,10 +322,10 @@ bool CoordinateHelper::orientByPoints(const Zyn::ZynDouble3DPoint& origin,
     } else {
         const Zyn::ZynDouble3DPoint modelY{0, 1, 0};
         const Zyn::ZynDouble3DPoint modelZ{0, 0, 1};
-        inPlane = std::abs(x.dot(modelY)) > kAlongModelY ? modelZ : modelY;
+        inPlane = std::abs(x.dot(modelY)) > AlongModelY ? modelZ : modelY;
     }
     const Zyn::ZynDouble3DPoint across = inPlane - x * inPlane.dot(x);
-    if (across.length() <= kCoincidentPoints * std::max(1.0, inPlane.length())) {
+    if (across.length() <= CoincidentPoints * std::max(1.0, inPlane.length())) {
         return false;
     }
     const Zyn::ZynDouble3DPoint y = across.normalized();
@@ -448,7 +448,7 @@ Zyn::ZynResult_22_3 CoordinateHelper::updateBaseCoordNode(
         (void)group->setProperty(propertykey::Name, Zyn::ZynAny_22_3(entity->getName()), rename);
         browser.updateNode(group);
         if (typeChanged) {
-            browser.updateAttribute(group, groupIconAttribute,
+            browser.updateAttribute(group, GroupIconAttribute,
                                     Zyn::ZynAny_22_3(std::string(iconOf(getType(system)))));
         }
     }

@@ -8,7 +8,7 @@
 namespace host {
 namespace {
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::add(host::entitytype::CoordSystemCartesian, EntityKinds::makerOf<CoordSystemEntity>());
     EntityKinds::add(host::entitytype::CoordSystemCylindrical, EntityKinds::makerOf<CoordSystemEntity>());
     EntityKinds::add(host::entitytype::CoordSystemSpherical, EntityKinds::makerOf<CoordSystemEntity>());

@@ -104,7 +104,7 @@ bool writeThrough(ModelObject& entity, const Zyn::ZynAny_22_3& value) {
 
 const EntityProperties& DampingTableEntity::properties() const {
     using Values = Zyn::ZynSequence<double>;
-    static const EntityProperties table{{
+    static const EntityProperties Table{{
         {
             .key = propertykey::TableType,
             .read =
@@ -152,7 +152,7 @@ const EntityProperties& DampingTableEntity::properties() const {
             .write = &writeThrough<DampingTableEntity, bool, &DampingTableEntity::writeActive>,
         },
     }};
-    return table;
+    return Table;
 }
 
 class GlobalStructuralDampingEntity final
@@ -205,7 +205,7 @@ bool GlobalStructuralDampingEntity::writeActive(bool active) {
 }
 
 const EntityProperties& GlobalStructuralDampingEntity::properties() const {
-    static const EntityProperties table{{
+    static const EntityProperties Table{{
         {
             .key = propertykey::Coefficient,
             .read =
@@ -232,10 +232,10 @@ const EntityProperties& GlobalStructuralDampingEntity::properties() const {
                                    &GlobalStructuralDampingEntity::writeActive>,
         },
     }};
-    return table;
+    return Table;
 }
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::add(entitytype::DampingTable, EntityKinds::makerOf<DampingTableEntity>());
     EntityKinds::add(entitytype::GlobalStructuralDamping,
                      EntityKinds::makerOf<GlobalStructuralDampingEntity>());

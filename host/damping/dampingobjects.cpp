@@ -10,7 +10,7 @@
 namespace host {
 namespace {
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::addObjectClass(objectclass::DampingTable, EntityKinds::makerOf<DampingTableObject>());
     EntityKinds::addObjectClass(objectclass::GlobalStructuralDamping,
                                 EntityKinds::makerOf<GlobalStructuralDampingObject>());

@@ -19,7 +19,7 @@ namespace host {
 
 namespace {
 
-constexpr int kShellDimension = 2;
+constexpr int ShellDimension = 2;
 
 ContourView& contour() {
     return DisplayState::instance().contour();
@@ -34,7 +34,7 @@ std::int64_t meshIdOf(const FEMeshPointer& mesh) {
 Zyn::ZynSequence<std::uint64_t> shellElementIds(const Mesh& mesh) {
     std::size_t count = 0;
     for (std::uint32_t e = 0; e < mesh.elementCount(); ++e) {
-        count += dimensionOf(mesh.shape(e)) == kShellDimension ? 1 : 0;
+        count += dimensionOf(mesh.shape(e)) == ShellDimension ? 1 : 0;
     }
     if (count == mesh.elementCount()) {
         const auto all = mesh.elementIds();
@@ -43,7 +43,7 @@ Zyn::ZynSequence<std::uint64_t> shellElementIds(const Mesh& mesh) {
     Zyn::ZynSequence<std::uint64_t> ids(count, 0);
     std::uint64_t* out = ids.begin();
     for (std::uint32_t e = 0; e < mesh.elementCount(); ++e) {
-        if (dimensionOf(mesh.shape(e)) == kShellDimension) {
+        if (dimensionOf(mesh.shape(e)) == ShellDimension) {
             *out++ = static_cast<std::uint64_t>(mesh.elementId(e));
         }
     }
@@ -59,7 +59,7 @@ class GeomSession final : public Zyn::Framework::ZynObjectImpl<ZynIGeomSessionIn
   public:
     Zyn::ZynResult_22_3 resetDisplayColor(std::int32_t kind,
                                           const EntityReferenceSequence& entities) override {
-        if (kind != kContourColours) {
+        if (kind != ContourColours) {
             return Zyn::ZynResult_22_3::failure();
         }
         for (const EntityReference& entity : entities) {
@@ -195,7 +195,7 @@ void AutoThicknessHelper::getVisibleElements(bool withEdges, MeshElementIdMap& e
     }
     for (ModelObject* object : store->ofType(objectclass::MeshBody)) {
         auto* body = dynamic_cast<MeshBodyObject*>(object);
-        if (body == nullptr || body->mesh()->dimension() != kShellDimension) {
+        if (body == nullptr || body->mesh()->dimension() != ShellDimension) {
             continue;
         }
         const std::vector<std::uint64_t>* chosen = contour().visibleElements(body->id());
@@ -250,7 +250,7 @@ void AutoThicknessHelper::setFaceHidden(std::int32_t face, bool hidden) {
 
 std::int32_t AutoThicknessHelper::getSectionState(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& section) {
-    return section.isNull() || section->isDeleted() ? kSectionRemoved : kSectionLive;
+    return section.isNull() || section->isDeleted() ? SectionRemoved : SectionLive;
 }
 
 bool AutoThicknessHelper::isMeshBodyInTrashBin(

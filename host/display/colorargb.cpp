@@ -8,24 +8,24 @@ namespace host {
 
 namespace {
 
-constexpr int kHexLetterBase = 10;
-constexpr double kByteMax = 255.0;
+constexpr int HexLetterBase = 10;
+constexpr double ByteMax = 255.0;
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
     }
     if (c >= 'a' && c <= 'f') {
-        return c - 'a' + kHexLetterBase;
+        return c - 'a' + HexLetterBase;
     }
     if (c >= 'A' && c <= 'F') {
-        return c - 'A' + kHexLetterBase;
+        return c - 'A' + HexLetterBase;
     }
     return -1;
 }
 
 std::uint8_t toByte(double unit) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0, 1.0) * kByteMax));
+    return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0, 1.0) * ByteMax));
 }
 
 }  // namespace

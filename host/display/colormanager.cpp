@@ -10,13 +10,13 @@ namespace host {
 namespace {
 
 // Twelve hues a twelfth of the circle apart, started at a fixed place per type.
-constexpr int kPaletteSize = 12;
+constexpr int PaletteSize = 12;
 
 std::uint32_t colorAt(const icu::UnicodeString& typeKey, std::int64_t position) {
     const auto start =
-        static_cast<std::int64_t>(static_cast<std::uint32_t>(typeKey.hashCode()) % kPaletteSize);
-    const auto slot = static_cast<double>((start + position) % kPaletteSize);
-    return ColorARGB::fromHSL(slot * 360.0 / kPaletteSize, 0.7, 0.5).argb();
+        static_cast<std::int64_t>(static_cast<std::uint32_t>(typeKey.hashCode()) % PaletteSize);
+    const auto slot = static_cast<double>((start + position) % PaletteSize);
+    return ColorARGB::fromHSL(slot * 360.0 / PaletteSize, 0.7, 0.5).argb();
 }
 
 class ColorManagerService final : public Zyn::Framework::ZynObjectImpl<ZynIColorManagerInterface> {

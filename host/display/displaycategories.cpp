@@ -45,7 +45,7 @@ void DisplayCategories::registerWithLibrary() {
         return;
     }
     library->clearCategories();
-    for (std::uint32_t id = 0; id < kDisplayCategoryCount; ++id) {
+    for (std::uint32_t id = 0; id < DisplayCategoryCount; ++id) {
         handOver(id, categories_[id]);
     }
 }
@@ -76,7 +76,7 @@ void DisplayCategories::handOver(std::uint32_t id, const Category& category) con
     }
     // A category without entities of its own is one entry that stands for the whole of it.
     if (states.empty()) {
-        states[modeling::kWholeCategory] = DisplayState::instance().isCategoryVisible(id);
+        states[modeling::WholeCategory] = DisplayState::instance().isCategoryVisible(id);
     }
     (void)library->setCategoryEntities(id, states);
 }

@@ -17,12 +17,12 @@ class DisplayCategories {
   public:
     // What a tool does to a category it uses, unless the category says otherwise: show it at the
     // start, and return to the states saved then at the end.
-    static constexpr std::uint32_t kShowAtStart = 0;
-    static constexpr std::uint32_t kReturnToSavedAtEnd = 3;
+    static constexpr std::uint32_t ShowAtStart = 0;
+    static constexpr std::uint32_t ReturnToSavedAtEnd = 3;
 
     struct Category {
-        std::uint32_t startAction = kShowAtStart;
-        std::uint32_t endAction = kReturnToSavedAtEnd;
+        std::uint32_t startAction = ShowAtStart;
+        std::uint32_t endAction = ReturnToSavedAtEnd;
         // Display ids (`IBaseEntityInterface::getId`) in the order they were given, and the
         // references they name (empty for an id no entity has).
         std::vector<std::uint32_t> entities;

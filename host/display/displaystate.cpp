@@ -39,7 +39,7 @@ void DisplayState::startFresh() {
 }
 
 void DisplayState::setCategoryVisible(std::uint32_t category, bool shown) {
-    if (category >= kDisplayCategoryCount) {
+    if (category >= DisplayCategoryCount) {
         return;
     }
     ++switches_[category];
@@ -51,7 +51,7 @@ void DisplayState::setCategoryVisible(std::uint32_t category, bool shown) {
 }
 
 bool DisplayState::isCategoryVisible(std::uint32_t category) const {
-    return category < kDisplayCategoryCount && hiddenCategories_.count(category) == 0;
+    return category < DisplayCategoryCount && hiddenCategories_.count(category) == 0;
 }
 
 int DisplayState::categorySwitches(std::uint32_t category) const {
@@ -207,7 +207,7 @@ std::size_t DisplayState::coordinateSystemsDrawn() const {
 
 std::string DisplayState::describe() const {
     std::string out = "categories:";
-    for (std::uint32_t category = 0; category < kDisplayCategoryCount; ++category) {
+    for (std::uint32_t category = 0; category < DisplayCategoryCount; ++category) {
         out += (category == 0 ? " " : ", ") + std::to_string(category) +
                (isCategoryVisible(category) ? " on" : " off");
     }

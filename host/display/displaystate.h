@@ -40,7 +40,7 @@ enum class DisplayCategory : std::uint32_t {
     CoordinateSystems = 6,
     Joints = 7,
 };
-inline constexpr std::uint32_t kDisplayCategoryCount = 8;
+inline constexpr std::uint32_t DisplayCategoryCount = 8;
 
 class DisplayState {
   public:

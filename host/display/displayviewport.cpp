@@ -8,8 +8,8 @@ namespace {
 
 class CameraViewport : public Zyn::Framework::ZynObjectImpl<ZynIDisplayViewportAdapterInterface> {
   public:
-    int width() const override { return VirtualCamera::kViewportWidth; }
-    int height() const override { return VirtualCamera::kViewportHeight; }
+    int width() const override { return VirtualCamera::ViewportWidth; }
+    int height() const override { return VirtualCamera::ViewportHeight; }
     std::array<double, 2> toScreen(const std::array<double, 3>& model) const override {
         return VirtualCamera::toScreen(model);
     }

@@ -16,7 +16,7 @@ namespace {
 
 namespace cae = Zyn::PersistenceFW::CAEData;
 
-constexpr float kValueScale = 0.5F;
+constexpr float ValueScale = 0.5F;
 
 ContourView& contour() {
     return DisplayState::instance().contour();
@@ -41,7 +41,7 @@ bool allOfShape(const Mesh& mesh, const Zyn::ZynSequence<int>& numbers, ElementS
 void paint(std::int64_t mesh, const Zyn::ZynSequence<int>& numbers, const Zyn::ZynSequence<float>& values,
            const ZynIFEMElementQualityLogicInterface::ColourMap& map) {
     contour().setElementPaints(mesh, map, {numbers.begin(), numbers.size()}, {values.begin(), values.size()},
-                               kValueScale);
+                               ValueScale);
 }
 
 class ElementQualityLogic final : public Zyn::Framework::ZynObjectImpl<ZynIFEMElementQualityLogicInterface> {

@@ -8,21 +8,21 @@ namespace host {
 
 namespace {
 
-constexpr int kByteMax = 255;
+constexpr int ByteMax = 255;
 // "#AARRGGBB" and its closing zero.
-constexpr std::size_t kArgbTextSize = 10;
+constexpr std::size_t ArgbTextSize = 10;
 
 int clampByte(int value) {
-    return std::clamp(value, 0, kByteMax);
+    return std::clamp(value, 0, ByteMax);
 }
 
 // The colours of the view's own indices: primary, secondary, pre-selection.
-constexpr const char* kViewColors[] = {"#FFFF8000", "#FF00C0FF", "#FFFFFF00"};
+constexpr const char* ViewColors[] = {"#FFFF8000", "#FF00C0FF", "#FFFFFF00"};
 
 }  // namespace
 
 HighlightManager::HighlightManager() {
-    for (const char* color : kViewColors) {
+    for (const char* color : ViewColors) {
         add({color, false, 0});
     }
 }
@@ -38,7 +38,7 @@ std::uint32_t HighlightManager::registerHighlightByColor(const std::string& argb
 }
 
 std::uint32_t HighlightManager::registerHighlightByColor(int red, int green, int blue) {
-    char color[kArgbTextSize];
+    char color[ArgbTextSize];
     std::snprintf(color, sizeof color, "#FF%02X%02X%02X", clampByte(red), clampByte(green), clampByte(blue));
     return add({color, false, 0});
 }
@@ -49,7 +49,7 @@ std::uint32_t HighlightManager::registerGlyphHiglighByColor(const std::string& a
 
 std::uint32_t HighlightManager::copyHighlightIndex(std::uint32_t index) {
     const auto found = styles_.find(index);
-    return found == styles_.end() ? kNoIndex : add(found->second);
+    return found == styles_.end() ? NoIndex : add(found->second);
 }
 
 void HighlightManager::unregisterHighlightIndex(std::uint32_t index) {

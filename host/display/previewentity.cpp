@@ -117,11 +117,11 @@ EntityReference PreviewEntity::getEntityReference() {
 }
 
 const PropertyTable<PreviewEntity>& PreviewEntity::properties() {
-    static const PropertyTable<PreviewEntity> table{{
+    static const PropertyTable<PreviewEntity> Table{{
         readWrite<PreviewEntity, PreviewEntity>(host::propertykey::Name, &PreviewEntity::entityName,
                                                 &PreviewEntity::rename),
     }};
-    return table;
+    return Table;
 }
 
 Zyn::ZynResult_22_3 PreviewEntity::getProperty(const std::string& key, Zyn::ZynAny_22_3& value) {

@@ -16,12 +16,12 @@ std::map<int, std::unique_ptr<PreviewGlyph>>& liveGlyphs() {
 }
 
 // The two pieces a host marker draws.
-constexpr std::int64_t kLinesPiece = 1;
-constexpr std::int64_t kMarkerPiece = 2;
-constexpr float kArrowLength = 10.0F;
-constexpr float kAxisLength = 10.0F;
+constexpr std::int64_t LinesPiece = 1;
+constexpr std::int64_t MarkerPiece = 2;
+constexpr float ArrowLength = 10.0F;
+constexpr float AxisLength = 10.0F;
 
-constexpr std::size_t kMatrixValues = 16;
+constexpr std::size_t MatrixValues = 16;
 
 std::vector<float> identity() {
     return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
@@ -139,8 +139,8 @@ void PreviewGlyph::setVisible(bool visible) {
 }
 
 void PreviewGlyph::setMatrix(const std::vector<float>& matrix) {
-    if (matrix.size() >= kMatrixValues) {
-        matrix_.assign(matrix.begin(), matrix.begin() + kMatrixValues);
+    if (matrix.size() >= MatrixValues) {
+        matrix_.assign(matrix.begin(), matrix.begin() + MatrixValues);
         entity_->placed.place(matrix_);
     }
 }
@@ -186,7 +186,7 @@ Zyn::ZynResult_22_3 HostMarker::tessellate(EntityReferenceSequence& entities,
     lines.group1Factor = 1.0F;
     lines.primitiveKind = static_cast<std::uint32_t>(GlyphPrimitiveKind::Lines);
     lines.size = 1.0F;
-    entities.push_back(EntityReference(typeId_, 0, kLinesPiece));
+    entities.push_back(EntityReference(typeId_, 0, LinesPiece));
     records.push_back(lines);
     if (!drawn_.markerName.empty()) {
         GlyphTessRecord marker;
@@ -194,7 +194,7 @@ Zyn::ZynResult_22_3 HostMarker::tessellate(EntityReferenceSequence& entities,
         marker.markerName = drawn_.markerName;
         marker.primitiveKind = static_cast<std::uint32_t>(GlyphPrimitiveKind::DisplayMarker);
         marker.size = drawn_.markerSize;
-        entities.push_back(EntityReference(typeId_, 0, kMarkerPiece));
+        entities.push_back(EntityReference(typeId_, 0, MarkerPiece));
         records.push_back(marker);
     }
     state_ = static_cast<std::uint32_t>(GlyphChangeState::UpToDate);
@@ -205,7 +205,7 @@ Zyn::ZynResult_22_3 HostMarker::getPointPrimitive(const EntityReference& entity,
                                                   std::uint32_t& answered,
                                                   Zyn::ZynSequence<std::uint32_t>& indices,
                                                   GlyphPrimitiveStyle& style) {
-    if (entity.subId() != kMarkerPiece) {
+    if (entity.subId() != MarkerPiece) {
         return {};
     }
     indices = Zyn::ZynSequence<std::uint32_t>();
@@ -222,7 +222,7 @@ Zyn::ZynResult_22_3 HostMarker::getLinePrimitive(const EntityReference& entity, 
                                                  Zyn::ZynSequence<std::uint32_t>& lineSizes,
                                                  Zyn::ZynSequence<std::uint32_t>& indices,
                                                  GlyphPrimitiveStyle& style) {
-    if (entity.subId() != kLinesPiece) {
+    if (entity.subId() != LinesPiece) {
         return {};
     }
     count = 0;
@@ -250,7 +250,7 @@ class PressurePreviewMarkerAdapter::Marker final : public HostMarker {
     Shape shape() const override {
         // The arrow's tail lies back along the glyph's z axis; its head touches the origin.
         Shape arrow;
-        arrow.points = {{0, 0, 0}, {0, 0, -kArrowLength}};
+        arrow.points = {{0, 0, 0}, {0, 0, -ArrowLength}};
         arrow.lines = {{1, 0}};
         arrow.markerName = "Arrow";
         arrow.markerAt = 0;
@@ -282,9 +282,8 @@ class PointMassPreviewMarkerAdapter::Marker final : public HostMarker {
         // The sphere at the location, and the three axes of its orientation.
         Shape sphere;
         const Zyn::ZynDouble3DPoint at = placement_.getLocation();
-        sphere.points = {at, at + placement_.getAxialX() * kAxisLength,
-                         at + placement_.getAxialY() * kAxisLength,
-                         at + placement_.getAxialZ() * kAxisLength};
+        sphere.points = {at, at + placement_.getAxialX() * AxisLength,
+                         at + placement_.getAxialY() * AxisLength, at + placement_.getAxialZ() * AxisLength};
         sphere.lines = {{0, 1}, {0, 2}, {0, 3}};
         sphere.markerName = "Sphere";
         sphere.markerAt = 0;

@@ -292,9 +292,9 @@ class EntityFactory final
     }
     IEntities getRefEntities(const EntityPointer& entity) override {
         // Observers ask this of every entity that changes, so the key is made once.
-        static const icu::UnicodeString refEntity(host::entitytype::RefEntity);
+        static const icu::UnicodeString RefEntity(host::entitytype::RefEntity);
         const ObjectId id = idOf(entity);
-        return id == NoObject ? IEntities() : entitiesOf(store().referrers(id, refEntity));
+        return id == NoObject ? IEntities() : entitiesOf(store().referrers(id, RefEntity));
     }
 
   private:

@@ -11,34 +11,34 @@ namespace {
 
 // The fewest slots a table of places starts with, and how full it may get: at most half the slots
 // are taken, so that a probe ends soon.
-constexpr std::size_t fewestSlots = 16;
-constexpr std::size_t slotsPerMember = 2;
+constexpr std::size_t FewestSlots = 16;
+constexpr std::size_t SlotsPerMember = 2;
 
 }  // namespace
 
 std::uint32_t IndexedReferences::Places::hashOf(const Reference& reference) {
     const std::uint64_t hash = EntityReferenceHash{}(reference);
-    constexpr unsigned halfBits = 32U;
-    return static_cast<std::uint32_t>(hash ^ (hash >> halfBits));
+    constexpr unsigned HalfBits = 32U;
+    return static_cast<std::uint32_t>(hash ^ (hash >> HalfBits));
 }
 
 std::size_t IndexedReferences::Places::find(const Sequence& list, const Reference& reference) const {
     if (slots_.empty()) {
-        return none;
+        return None;
     }
     const std::uint32_t hash = hashOf(reference);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t slot = hash & mask; slots_[slot].place != 0; slot = (slot + 1) & mask) {
         const Slot& filed = slots_[slot];
-        if (filed.place != left && filed.hash == hash && list[filed.place - 1] == reference) {
+        if (filed.place != Left && filed.hash == hash && list[filed.place - 1] == reference) {
             return slot;
         }
     }
-    return none;
+    return None;
 }
 
 void IndexedReferences::Places::add(const Reference& reference, std::size_t place) {
-    if (place >= left - 1) {
+    if (place >= Left - 1) {
         throw std::length_error("too many references in one list");
     }
     const std::uint32_t hash = hashOf(reference);
@@ -53,22 +53,22 @@ void IndexedReferences::Places::add(const Reference& reference, std::size_t plac
 }
 
 void IndexedReferences::Places::remove(std::size_t slot) {
-    slots_[slot].place = left;
+    slots_[slot].place = Left;
     --members_;
 }
 
 void IndexedReferences::Places::reserve(std::size_t more) {
-    if (slotsPerMember * (taken_ + more) < slots_.size()) {
+    if (SlotsPerMember * (taken_ + more) < slots_.size()) {
         return;
     }
-    rehash(std::bit_ceil(std::max(fewestSlots, slotsPerMember * (members_ + more) + 1)));
+    rehash(std::bit_ceil(std::max(FewestSlots, SlotsPerMember * (members_ + more) + 1)));
 }
 
 void IndexedReferences::Places::rehash(std::size_t slots) {
     std::vector<Slot> filed = std::exchange(slots_, std::vector<Slot>(slots));
     const std::size_t mask = slots - 1;
     for (const Slot& entry : filed) {
-        if (entry.place == 0 || entry.place == left) {
+        if (entry.place == 0 || entry.place == Left) {
             continue;
         }
         std::size_t slot = entry.hash & mask;
@@ -94,7 +94,7 @@ void IndexedReferences::index() const {
     places_.clear();
     places_.reserve(list.size());
     for (std::size_t place = 0; place < list.size(); ++place) {
-        if (places_.find(list, list[place]) == Places::none) {
+        if (places_.find(list, list[place]) == Places::None) {
             places_.add(list[place], place);
         }
     }
@@ -106,7 +106,7 @@ bool IndexedReferences::contains(const Reference& reference) const {
         return false;
     }
     index();
-    return places_.find(references_, reference) != Places::none;
+    return places_.find(references_, reference) != Places::None;
 }
 
 void IndexedReferences::reset() {
@@ -119,7 +119,7 @@ void IndexedReferences::append(const Reference& reference) {
     references_.push_back(reference);
     if (indexed_) {
         const Sequence& list = references_;
-        if (places_.find(list, reference) == Places::none) {
+        if (places_.find(list, reference) == Places::None) {
             places_.reserve(1);
             places_.add(reference, list.size() - 1);
         }
@@ -146,7 +146,7 @@ IndexedReferences::Sequence IndexedReferences::add(const Sequence& references) {
     std::size_t next = references_.size();
     for (std::size_t i = 0; i < given.size(); ++i) {
         const Reference& reference = given[i];
-        if (places_.find(*filedIn, reference) != Places::none) {
+        if (places_.find(*filedIn, reference) != Places::None) {
             if (everyNew) {
                 everyNew = false;
                 added.assign(given.begin(), given.begin() + static_cast<std::ptrdiff_t>(i));
@@ -194,7 +194,7 @@ IndexedReferences::Sequence IndexedReferences::remove(const Sequence& references
     for (std::size_t i = 0; i < given.size(); ++i) {
         const Reference& reference = given[i];
         const std::size_t slot = places_.find(list, reference);
-        if (slot == Places::none) {
+        if (slot == Places::None) {
             if (everyMember) {
                 everyMember = false;
                 removed.assign(given.begin(), given.begin() + static_cast<std::ptrdiff_t>(i));
@@ -222,7 +222,7 @@ IndexedReferences::Sequence IndexedReferences::remove(const Sequence& references
     Sequence kept;
     kept.reserve(list.size() - taken);
     for (const Reference& reference : list) {
-        if (places_.find(list, reference) != Places::none) {
+        if (places_.find(list, reference) != Places::None) {
             kept.push_back(reference);
         }
     }

@@ -40,9 +40,9 @@ class TrashEntry final : public CountedModelObject {
     TrashEntry() : CountedModelObject(icu::UnicodeString(host::hostkind::TrashEntry)) {}
 
     const std::vector<ObjectId>& objects() const {
-        static const std::vector<ObjectId> none;
+        static const std::vector<ObjectId> None;
         const auto& taken = state_.state().objects;
-        return taken == nullptr ? none : taken->ids;
+        return taken == nullptr ? None : taken->ids;
     }
     // Takes the objects in the order given, after any it holds; the list given becomes the
     // entry's own when it holds none, so that a key of many objects copies none of them.
@@ -234,11 +234,11 @@ namespace {
 // A caller that recycles many objects takes a batch of them through all its steps at a time; the
 // pending changes of the journal are settled every so many cells, while the cells the last ones
 // wrote are still in the cache, rather than all at once when the step closes.
-constexpr std::size_t kSettleEveryCells = 1024;
+constexpr std::size_t SettleEveryCells = 1024;
 
 void settleJournal() {
     if (Journal* journal = Journal::live();
-        journal != nullptr && journal->unsettledCells() >= kSettleEveryCells) {
+        journal != nullptr && journal->unsettledCells() >= SettleEveryCells) {
         journal->settle();
     }
 }

@@ -15,14 +15,14 @@ namespace host {
 
 namespace {
 
-constexpr double kHalf = 0.5;
-constexpr int kSeriesTerms = 50;
-constexpr int kCoarseCells = 96;
+constexpr double Half = 0.5;
+constexpr int SeriesTerms = 50;
+constexpr int CoarseCells = 96;
 // A grid point this close to an edge, in cells, lies on the outline.
-constexpr double kOnOutline = 1e-9;
+constexpr double OnOutline = 1e-9;
 
-constexpr std::array<std::size_t, sectionFormCount> kDimensionCounts{1, 2, 2, 4, 6, 4, 4, 4, 2, 4, 4,
-                                                                     4, 4, 4, 4, 4, 4, 6, 3, 4, 5, 10};
+constexpr std::array<std::size_t, SectionFormCount> DimensionCounts{1, 2, 2, 4, 6, 4, 4, 4, 2, 4, 4,
+                                                                    4, 4, 4, 4, 4, 4, 6, 3, 4, 5, 10};
 
 // How a form twists.
 enum class Twist { Polar, Rectangle, StressFunction, Walls };
@@ -44,7 +44,7 @@ double rectangleTorsion(double width, double height) {
     const double a = std::max(width, height);
     const double b = std::min(width, height);
     double sum = 0.0;
-    for (int k = 0; k < kSeriesTerms; ++k) {
+    for (int k = 0; k < SeriesTerms; ++k) {
         const double n = 2.0 * k + 1.0;
         sum += std::tanh(n * std::numbers::pi * a / (2 * b)) / std::pow(n, 5);
     }
@@ -68,32 +68,32 @@ Drawn angle(const std::vector<double>& d) {
     const double b = d[0], h = d[1], t1 = d[2], t2 = d[3];
     Drawn drawn;
     drawn.loops = {ProfileLoop::polygon({{0, 0}, {b, 0}, {b, t1}, {t2, t1}, {t2, h}, {0, h}})};
-    const Point2 corner{t2 * kHalf, t1 * kHalf};
-    drawn.walls = {{corner, {t2 * kHalf, h}, t2}, {corner, {b, t1 * kHalf}, t1}};
+    const Point2 corner{t2 * Half, t1 * Half};
+    drawn.walls = {{corner, {t2 * Half, h}, t2}, {corner, {b, t1 * Half}, t1}};
     return drawn;
 }
 
 Drawn iBeam(const std::vector<double>& d) {
     const double h = d[0], b1 = d[1], b2 = d[2], tw = d[3], t1 = d[4], t2 = d[5];
     Drawn drawn;
-    drawn.loops = {ProfileLoop::polygon({{-b1 * kHalf, 0},
-                                         {b1 * kHalf, 0},
-                                         {b1 * kHalf, t1},
-                                         {tw * kHalf, t1},
-                                         {tw * kHalf, h - t2},
-                                         {b2 * kHalf, h - t2},
-                                         {b2 * kHalf, h},
-                                         {-b2 * kHalf, h},
-                                         {-b2 * kHalf, h - t2},
-                                         {-tw * kHalf, h - t2},
-                                         {-tw * kHalf, t1},
-                                         {-b1 * kHalf, t1}})};
-    const double yb = t1 * kHalf;
-    const double yt = h - t2 * kHalf;
-    drawn.walls = {{{-b1 * kHalf, yb}, {0, yb}, t1},
-                   {{0, yb}, {b1 * kHalf, yb}, t1},
-                   {{-b2 * kHalf, yt}, {0, yt}, t2},
-                   {{0, yt}, {b2 * kHalf, yt}, t2},
+    drawn.loops = {ProfileLoop::polygon({{-b1 * Half, 0},
+                                         {b1 * Half, 0},
+                                         {b1 * Half, t1},
+                                         {tw * Half, t1},
+                                         {tw * Half, h - t2},
+                                         {b2 * Half, h - t2},
+                                         {b2 * Half, h},
+                                         {-b2 * Half, h},
+                                         {-b2 * Half, h - t2},
+                                         {-tw * Half, h - t2},
+                                         {-tw * Half, t1},
+                                         {-b1 * Half, t1}})};
+    const double yb = t1 * Half;
+    const double yt = h - t2 * Half;
+    drawn.walls = {{{-b1 * Half, yb}, {0, yb}, t1},
+                   {{0, yb}, {b1 * Half, yb}, t1},
+                   {{-b2 * Half, yt}, {0, yt}, t2},
+                   {{0, yt}, {b2 * Half, yt}, t2},
                    {{0, yb}, {0, yt}, tw}};
     return drawn;
 }
@@ -103,9 +103,9 @@ Drawn channel(double b, double h, double tw, double tf) {
     Drawn drawn;
     drawn.loops = {
         ProfileLoop::polygon({{0, 0}, {b, 0}, {b, tf}, {tw, tf}, {tw, h - tf}, {b, h - tf}, {b, h}, {0, h}})};
-    const double x = tw * kHalf;
-    const double yb = tf * kHalf;
-    const double yt = h - tf * kHalf;
+    const double x = tw * Half;
+    const double yb = tf * Half;
+    const double yt = h - tf * Half;
     drawn.walls = {{{x, yb}, {x, yt}, tw}, {{x, yb}, {b, yb}, tf}, {{x, yt}, {b, yt}, tf}};
     return drawn;
 }
@@ -113,8 +113,8 @@ Drawn channel(double b, double h, double tw, double tf) {
 // A tee with its flange at the top, or at the bottom.
 Drawn tee(const std::vector<double>& d, bool flangeOnTop) {
     const double b = d[0], h = d[1], tf = d[2], tw = d[3];
-    const double bh = b * kHalf;
-    const double wh = tw * kHalf;
+    const double bh = b * Half;
+    const double wh = tw * Half;
     Drawn drawn;
     if (flangeOnTop) {
         drawn.loops = {ProfileLoop::polygon({{-wh, 0},
@@ -129,7 +129,7 @@ Drawn tee(const std::vector<double>& d, bool flangeOnTop) {
         drawn.loops = {ProfileLoop::polygon(
             {{-bh, 0}, {bh, 0}, {bh, tf}, {wh, tf}, {wh, h}, {-wh, h}, {-wh, tf}, {-bh, tf}})};
     }
-    const double yf = flangeOnTop ? h - tf * kHalf : tf * kHalf;
+    const double yf = flangeOnTop ? h - tf * Half : tf * Half;
     const double webEnd = flangeOnTop ? 0.0 : h;
     drawn.walls = {{{-bh, yf}, {0, yf}, tf}, {{0, yf}, {bh, yf}, tf}, {{0, yf}, {0, webEnd}, tw}};
     return drawn;
@@ -139,32 +139,32 @@ Drawn tee(const std::vector<double>& d, bool flangeOnTop) {
 Drawn box(double w, double h, double top, double bottom, double left, double right) {
     Drawn drawn;
     drawn.loops = {rectangle(0, 0, w, h), rectangle(left, bottom, w - right, h - top)};
-    const Point2 a{left * kHalf, bottom * kHalf};
-    const Point2 b{w - right * kHalf, bottom * kHalf};
-    const Point2 c{w - right * kHalf, h - top * kHalf};
-    const Point2 e{left * kHalf, h - top * kHalf};
+    const Point2 a{left * Half, bottom * Half};
+    const Point2 b{w - right * Half, bottom * Half};
+    const Point2 c{w - right * Half, h - top * Half};
+    const Point2 e{left * Half, h - top * Half};
     drawn.walls = {{a, b, bottom}, {b, c, right}, {c, e, top}, {e, a, left}};
     return drawn;
 }
 
 Drawn cross(const std::vector<double>& d) {
     const double arms = d[0], tv = d[1], h = d[2], th = d[3];
-    const double half = (arms + tv) * kHalf;
+    const double half = (arms + tv) * Half;
     Drawn drawn;
-    drawn.loops = {ProfileLoop::polygon({{-tv * kHalf, -h * kHalf},
-                                         {tv * kHalf, -h * kHalf},
-                                         {tv * kHalf, -th * kHalf},
-                                         {half, -th * kHalf},
-                                         {half, th * kHalf},
-                                         {tv * kHalf, th * kHalf},
-                                         {tv * kHalf, h * kHalf},
-                                         {-tv * kHalf, h * kHalf},
-                                         {-tv * kHalf, th * kHalf},
-                                         {-half, th * kHalf},
-                                         {-half, -th * kHalf},
-                                         {-tv * kHalf, -th * kHalf}})};
-    drawn.walls = {{{0, 0}, {0, h * kHalf}, tv},
-                   {{0, 0}, {0, -h * kHalf}, tv},
+    drawn.loops = {ProfileLoop::polygon({{-tv * Half, -h * Half},
+                                         {tv * Half, -h * Half},
+                                         {tv * Half, -th * Half},
+                                         {half, -th * Half},
+                                         {half, th * Half},
+                                         {tv * Half, th * Half},
+                                         {tv * Half, h * Half},
+                                         {-tv * Half, h * Half},
+                                         {-tv * Half, th * Half},
+                                         {-half, th * Half},
+                                         {-half, -th * Half},
+                                         {-tv * Half, -th * Half}})};
+    drawn.walls = {{{0, 0}, {0, h * Half}, tv},
+                   {{0, 0}, {0, -h * Half}, tv},
                    {{0, 0}, {half, 0}, th},
                    {{0, 0}, {-half, 0}, th}};
     return drawn;
@@ -172,27 +172,27 @@ Drawn cross(const std::vector<double>& d) {
 
 Drawn hSection(const std::vector<double>& d) {
     const double web = d[0], flanges = d[1], h = d[2], tw = d[3];
-    const double tf = flanges * kHalf;
-    const double inner = web * kHalf;
+    const double tf = flanges * Half;
+    const double inner = web * Half;
     const double outer = inner + tf;
     Drawn drawn;
-    drawn.loops = {ProfileLoop::polygon({{-outer, -h * kHalf},
-                                         {-inner, -h * kHalf},
-                                         {-inner, -tw * kHalf},
-                                         {inner, -tw * kHalf},
-                                         {inner, -h * kHalf},
-                                         {outer, -h * kHalf},
-                                         {outer, h * kHalf},
-                                         {inner, h * kHalf},
-                                         {inner, tw * kHalf},
-                                         {-inner, tw * kHalf},
-                                         {-inner, h * kHalf},
-                                         {-outer, h * kHalf}})};
-    const double x = inner + tf * kHalf;
-    drawn.walls = {{{-x, 0}, {-x, h * kHalf}, tf},
-                   {{-x, 0}, {-x, -h * kHalf}, tf},
-                   {{x, 0}, {x, h * kHalf}, tf},
-                   {{x, 0}, {x, -h * kHalf}, tf},
+    drawn.loops = {ProfileLoop::polygon({{-outer, -h * Half},
+                                         {-inner, -h * Half},
+                                         {-inner, -tw * Half},
+                                         {inner, -tw * Half},
+                                         {inner, -h * Half},
+                                         {outer, -h * Half},
+                                         {outer, h * Half},
+                                         {inner, h * Half},
+                                         {inner, tw * Half},
+                                         {-inner, tw * Half},
+                                         {-inner, h * Half},
+                                         {-outer, h * Half}})};
+    const double x = inner + tf * Half;
+    drawn.walls = {{{-x, 0}, {-x, h * Half}, tf},
+                   {{-x, 0}, {-x, -h * Half}, tf},
+                   {{x, 0}, {x, h * Half}, tf},
+                   {{x, 0}, {x, -h * Half}, tf},
                    {{-x, 0}, {x, 0}, tw}};
     return drawn;
 }
@@ -200,16 +200,16 @@ Drawn hSection(const std::vector<double>& d) {
 Drawn uprightTee(const std::vector<double>& d) {
     const double h = d[0], web = d[1], tw = d[2], tf = d[3];
     Drawn drawn;
-    drawn.loops = {ProfileLoop::polygon({{0, -h * kHalf},
-                                         {tf, -h * kHalf},
-                                         {tf, -tw * kHalf},
-                                         {tf + web, -tw * kHalf},
-                                         {tf + web, tw * kHalf},
-                                         {tf, tw * kHalf},
-                                         {tf, h * kHalf},
-                                         {0, h * kHalf}})};
-    const double x = tf * kHalf;
-    drawn.walls = {{{x, 0}, {x, h * kHalf}, tf}, {{x, 0}, {x, -h * kHalf}, tf}, {{x, 0}, {tf + web, 0}, tw}};
+    drawn.loops = {ProfileLoop::polygon({{0, -h * Half},
+                                         {tf, -h * Half},
+                                         {tf, -tw * Half},
+                                         {tf + web, -tw * Half},
+                                         {tf + web, tw * Half},
+                                         {tf, tw * Half},
+                                         {tf, h * Half},
+                                         {0, h * Half}})};
+    const double x = tf * Half;
+    drawn.walls = {{{x, 0}, {x, h * Half}, tf}, {{x, 0}, {x, -h * Half}, tf}, {{x, 0}, {tf + web, 0}, tw}};
     return drawn;
 }
 
@@ -219,18 +219,18 @@ enum class Overhang { Both, Right, Opposite };
 
 Drawn flanged(const std::vector<double>& d, Overhang overhang) {
     const double out = d[0], tw = d[1], clear = d[2], h = d[3];
-    const double tf = (h - clear) * kHalf;
+    const double tf = (h - clear) * Half;
     if (!(tf > 0.0)) {
         throw std::invalid_argument("the web is taller than the section");
     }
-    const double w = tw * kHalf;
-    const double share = overhang == Overhang::Both ? out * kHalf : out;
+    const double w = tw * Half;
+    const double share = overhang == Overhang::Both ? out * Half : out;
     const double topLeft = overhang == Overhang::Both ? -w - share : -w;
     const double topRight = w + share;
     const double bottomLeft = overhang == Overhang::Right ? -w : -w - share;
     const double bottomRight = overhang == Overhang::Opposite ? w : w + share;
-    const double y = h * kHalf;
-    const double yi = clear * kHalf;
+    const double y = h * Half;
+    const double yi = clear * Half;
     Drawn drawn;
     drawn.loops = {ProfileLoop::polygon({{bottomLeft, -y},
                                          {bottomRight, -y},
@@ -244,7 +244,7 @@ Drawn flanged(const std::vector<double>& d, Overhang overhang) {
                                          {-w, yi},
                                          {-w, -yi},
                                          {bottomLeft, -yi}})};
-    const double yc = y - tf * kHalf;
+    const double yc = y - tf * Half;
     drawn.walls = {{{0, -yc}, {0, yc}, tw}};
     const auto flange = [&](double level, double end) {
         if (std::abs(end) > w) {
@@ -260,20 +260,20 @@ Drawn flanged(const std::vector<double>& d, Overhang overhang) {
 
 Drawn uprightChannel(const std::vector<double>& d) {
     const double tl = d[0], tb = d[1], h = d[2], w = d[3];
-    const double x = w * kHalf;
+    const double x = w * Half;
     Drawn drawn;
     drawn.loops = {ProfileLoop::polygon(
         {{-x, 0}, {x, 0}, {x, h}, {x - tl, h}, {x - tl, tb}, {-x + tl, tb}, {-x + tl, h}, {-x, h}})};
-    const double xc = x - tl * kHalf;
-    const double yc = tb * kHalf;
+    const double xc = x - tl * Half;
+    const double yc = tb * Half;
     drawn.walls = {{{-xc, yc}, {xc, yc}, tb}, {{-xc, yc}, {-xc, h}, tl}, {{xc, yc}, {xc, h}, tl}};
     return drawn;
 }
 
 Drawn hexagon(const std::vector<double>& d) {
     const double c = d[0], w = d[1], h = d[2];
-    const double x = w * kHalf;
-    const double y = h * kHalf;
+    const double x = w * Half;
+    const double y = h * Half;
     Drawn drawn{{ProfileLoop::polygon({{-x, 0}, {-x + c, -y}, {x - c, -y}, {x, 0}, {x - c, y}, {-x + c, y}})},
                 {},
                 {},
@@ -283,7 +283,7 @@ Drawn hexagon(const std::vector<double>& d) {
 
 Drawn hat(const std::vector<double>& d) {
     const double h = d[0], t = d[1], crown = d[2], brim = d[3];
-    const double o = crown * kHalf;
+    const double o = crown * Half;
     const double i = o - t;
     Drawn drawn;
     drawn.loops = {ProfileLoop::polygon({{i, 0},
@@ -298,9 +298,9 @@ Drawn hat(const std::vector<double>& d) {
                                          {-i, 0},
                                          {-i, h - t},
                                          {i, h - t}})};
-    const double xc = o - t * kHalf;
-    const double yb = t * kHalf;
-    const double yt = h - t * kHalf;
+    const double xc = o - t * Half;
+    const double yb = t * Half;
+    const double yt = h - t * Half;
     drawn.walls = {{{-xc, yt}, {xc, yt}, t},
                    {{-xc, yt}, {-xc, yb}, t},
                    {{xc, yt}, {xc, yb}, t},
@@ -312,17 +312,17 @@ Drawn hat(const std::vector<double>& d) {
 // A hat on a plate: the cell the hat closes on the plate, and the brims bonded to the plate beside it.
 Drawn hatOnPlate(const std::vector<double>& d) {
     const double w = d[0], h = d[1], crown = d[2], t = d[3], plate = d[4];
-    const double x = w * kHalf;
-    const double o = crown * kHalf;
+    const double x = w * Half;
+    const double o = crown * Half;
     const double i = o - t;
     const double top = plate + t;
     Drawn drawn;
     drawn.loops = {
         ProfileLoop::polygon({{-x, 0}, {x, 0}, {x, top}, {o, top}, {o, h}, {-o, h}, {-o, top}, {-x, top}}),
         rectangle(-i, plate, i, h - t)};
-    const double xc = o - t * kHalf;
-    const double yb = plate * kHalf;
-    const double yt = h - t * kHalf;
+    const double xc = o - t * Half;
+    const double yb = plate * Half;
+    const double yt = h - t * Half;
     drawn.walls = {{{-xc, yb}, {xc, yb}, plate},   {{xc, yb}, {xc, yt}, t},
                    {{xc, yt}, {-xc, yt}, t},       {{-xc, yt}, {-xc, yb}, t},
                    {{xc, yb}, {x, yb}, plate + t}, {{-xc, yb}, {-x, yb}, plate + t}};
@@ -335,12 +335,12 @@ Drawn doubleBox(const std::vector<double>& d) {
     const double w = d[0], h = d[1], split = d[2], tl = d[3], tm = d[4], tr = d[5];
     const double leftTop = d[6], leftBottom = d[7], rightTop = d[8], rightBottom = d[9];
     Drawn drawn;
-    drawn.loops = {rectangle(0, 0, w, h), rectangle(tl, leftBottom, split - tm * kHalf, h - leftTop),
-                   rectangle(split + tm * kHalf, rightBottom, w - tr, h - rightTop)};
-    const double xl = tl * kHalf;
-    const double xr = w - tr * kHalf;
-    const double lb = leftBottom * kHalf, lt = h - leftTop * kHalf;
-    const double rb = rightBottom * kHalf, rt = h - rightTop * kHalf;
+    drawn.loops = {rectangle(0, 0, w, h), rectangle(tl, leftBottom, split - tm * Half, h - leftTop),
+                   rectangle(split + tm * Half, rightBottom, w - tr, h - rightTop)};
+    const double xl = tl * Half;
+    const double xr = w - tr * Half;
+    const double lb = leftBottom * Half, lt = h - leftTop * Half;
+    const double rb = rightBottom * Half, rt = h - rightTop * Half;
     std::vector<double> levels{lb, lt, rb, rt};
     std::sort(levels.begin(), levels.end());
     levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
@@ -440,7 +440,7 @@ bool inside(const std::vector<Point2>& polygon, Point2 p, double tolerance) {
 
 std::size_t dimensionCount(SectionForm form) {
     const auto index = static_cast<std::int32_t>(form);
-    return index >= 0 && index < sectionFormCount ? kDimensionCounts[static_cast<std::size_t>(index)] : 0;
+    return index >= 0 && index < SectionFormCount ? DimensionCounts[static_cast<std::size_t>(index)] : 0;
 }
 
 double polygonTorsion(const std::vector<Point2>& polygon, int cellsAcross) {
@@ -462,7 +462,7 @@ double polygonTorsion(const std::vector<Point2>& polygon, int cellsAcross) {
     int count = 0;
     for (int j = 0; j < ny; ++j) {
         for (int i = 0; i < nx; ++i) {
-            if (inside(polygon, {x0 + i * step, y0 + j * step}, step * kOnOutline)) {
+            if (inside(polygon, {x0 + i * step, y0 + j * step}, step * OnOutline)) {
                 unknown[at(i, j)] = count++;
             }
         }
@@ -522,7 +522,7 @@ std::optional<SectionValues> standardSectionValues(SectionForm form, const std::
                 // away.
                 const auto& outline = drawn.loops.front().points;
                 values.torsion =
-                    2.0 * polygonTorsion(outline, 2 * kCoarseCells) - polygonTorsion(outline, kCoarseCells);
+                    2.0 * polygonTorsion(outline, 2 * CoarseCells) - polygonTorsion(outline, CoarseCells);
                 values.shearCentre = values.area.centroid;
                 break;
             }

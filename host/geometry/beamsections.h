@@ -45,7 +45,7 @@ enum class SectionForm : std::int32_t {
                  // thicknesses, top and bottom thickness of the left cell, of the right cell
 };
 
-inline constexpr std::int32_t sectionFormCount = 22;
+inline constexpr std::int32_t SectionFormCount = 22;
 
 // The dimensions each form takes.
 std::size_t dimensionCount(SectionForm form);

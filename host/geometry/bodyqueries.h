@@ -41,10 +41,10 @@ struct Separation {
 
 // Defaults of the queries: an angle that counts as parallel, a distance that counts as touching, how far
 // a ray reaches, and how closely a polyline follows a curve.
-inline constexpr double kParallelTolerance = 1e-6;
-inline constexpr double kTouchTolerance = 1e-6;
-inline constexpr double kUnboundedRay = 1e100;
-inline constexpr double kSectionDeflection = 0.1;
+inline constexpr double ParallelTolerance = 1e-6;
+inline constexpr double TouchTolerance = 1e-6;
+inline constexpr double UnboundedRay = 1e100;
+inline constexpr double SectionDeflection = 0.1;
 
 namespace queries {
 
@@ -53,7 +53,7 @@ std::vector<std::vector<TopoId>> connectedFaceGroups(const BodyGeometry& body,
                                                      const std::vector<TopoId>& faces);
 // The face whose outward normal at its middle is the given direction, within an angle tolerance.
 std::optional<TopoId> faceFacing(const BodyGeometry& body, const Zyn::ZynDouble3DPoint& direction,
-                                 double toleranceRadians = kParallelTolerance);
+                                 double toleranceRadians = ParallelTolerance);
 
 NearestPoint nearestPoint(const BodyGeometry& body, TopoId id, const Zyn::ZynDouble3DPoint& query);
 // The point of a piece nearest to the line through `origin` along `direction`.
@@ -61,9 +61,9 @@ NearestPoint nearestToLine(const BodyGeometry& body, TopoId id, const Zyn::ZynDo
                            const Zyn::ZynDouble3DPoint& direction);
 // Every face the ray (origin, direction, from 0 to maxDistance) enters, nearest first.
 std::vector<RayHit> intersectRay(const BodyGeometry& body, const Zyn::ZynDouble3DPoint& origin,
-                                 const Zyn::ZynDouble3DPoint& direction, double maxDistance = kUnboundedRay);
+                                 const Zyn::ZynDouble3DPoint& direction, double maxDistance = UnboundedRay);
 std::optional<RayHit> firstHit(const BodyGeometry& body, const Zyn::ZynDouble3DPoint& origin,
-                               const Zyn::ZynDouble3DPoint& direction, double maxDistance = kUnboundedRay);
+                               const Zyn::ZynDouble3DPoint& direction, double maxDistance = UnboundedRay);
 // Every crossing of the whole line through `origin` along `direction` with the listed faces (all
 // faces when none are listed), ordered by the signed distance from the origin.
 std::vector<RayHit> lineHits(const BodyGeometry& body, const Zyn::ZynDouble3DPoint& origin,
@@ -81,14 +81,14 @@ std::vector<std::pair<double, double>> twoSidedDistances(const BodyGeometry& bod
                                                          std::span<const Zyn::ZynDouble3DPoint> directions);
 // Where a point lies with respect to a solid; a sheet or a wire has no inside.
 PointPlacement classify(const BodyGeometry& body, const Zyn::ZynDouble3DPoint& point,
-                        double tolerance = kTouchTolerance);
+                        double tolerance = TouchTolerance);
 Separation separation(const BodyGeometry& a, TopoId inA, const BodyGeometry& b, TopoId inB);
 bool isEdgeOnFace(const BodyGeometry& body, std::uint32_t edge, std::uint32_t face,
-                  double tolerance = kTouchTolerance);
+                  double tolerance = TouchTolerance);
 
 // The curves where a plane cuts the body, each a polyline; empty when the plane misses it.
 std::vector<std::vector<Zyn::ZynDouble3DPoint>> section(const BodyGeometry& body, const Plane& plane,
-                                                        double deflection = kSectionDeflection);
+                                                        double deflection = SectionDeflection);
 
 }  // namespace queries
 

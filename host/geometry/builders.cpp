@@ -17,7 +17,7 @@ namespace host {
 
 namespace {
 
-constexpr double kOffsetTolerance = 1e-7;
+constexpr double OffsetTolerance = 1e-7;
 
 // A copy of a shape's structure in which one piece appears turned; every other piece stays the
 // same kernel object, so the body keeps its numbering.
@@ -70,7 +70,7 @@ BodyGeometryPtr offset(const BodyGeometry& body, double distance) {
     BRepOffsetAPI_MakeOffsetShape maker;
     try {
         if (body.impl().kind == BodyKind::Solid) {
-            maker.PerformByJoin(body.impl().shape, distance, kOffsetTolerance);
+            maker.PerformByJoin(body.impl().shape, distance, OffsetTolerance);
         } else {
             maker.PerformBySimple(body.impl().shape, distance);
         }

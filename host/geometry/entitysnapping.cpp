@@ -13,7 +13,7 @@ namespace {
 using Point = Zyn::ZynDouble3DPoint;
 
 // Directions shorter than this have no direction.
-constexpr double degenerateLength = 1e-12;
+constexpr double DegenerateLength = 1e-12;
 
 Point cross(const Point& a, const Point& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
@@ -21,7 +21,7 @@ Point cross(const Point& a, const Point& b) {
 
 std::optional<Point> unit(const Point& v) {
     const double length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    if (length < degenerateLength) {
+    if (length < DegenerateLength) {
         return std::nullopt;
     }
     return Point{v.x / length, v.y / length, v.z / length};
@@ -52,7 +52,7 @@ std::optional<Point> snapAxis(const GeomTopo& piece, const Point& point) {
 Matrix3 frameAround(const Point& z) {
     // Along the model's z the frame keeps the model's own axes.
     const Point reference =
-        std::abs(z.z) < 1.0 - degenerateLength ? Point{0.0, 0.0, 1.0} : Point{0.0, 1.0, 0.0};
+        std::abs(z.z) < 1.0 - DegenerateLength ? Point{0.0, 0.0, 1.0} : Point{0.0, 1.0, 0.0};
     const Point x = unit(cross(reference, z)).value_or(Point{1.0, 0.0, 0.0});
     const Point y = cross(z, x);
     // The axes are the matrix's columns.
@@ -79,7 +79,7 @@ std::optional<PlaneUnderPointer> facePlane(const GeomTopo& face, const CameraRay
     const Point origin = Point::of(ray.origin);
     const Point direction = Point::of(ray.direction);
     const double approach = unitNormal->dot(direction);
-    if (std::abs(approach) < degenerateLength) {
+    if (std::abs(approach) < DegenerateLength) {
         return std::nullopt;
     }
     const double along = unitNormal->dot(onFace - origin) / approach;

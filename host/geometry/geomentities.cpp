@@ -29,8 +29,8 @@ struct TypeIds {
 };
 
 const TypeIds& ids() {
-    static const TypeIds all;
-    return all;
+    static const TypeIds All;
+    return All;
 }
 
 // The kind of piece a type id names, if any.

@@ -22,8 +22,8 @@ namespace host {
 namespace {
 
 // The first word of the persistent ids of geometry objects; the second packs body and piece.
-constexpr std::uint64_t kGeometryIdSession = 0x5a594e47454f4d31ULL;
-constexpr unsigned kBodyShift = 32U;
+constexpr std::uint64_t GeometryIdSession = 0x5a594e47454f4d31ULL;
+constexpr unsigned BodyShift = 32U;
 
 Zyn::ZynFloat3DPoint toFloat(const Zyn::ZynDouble3DPoint& p) {
     return {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)};
@@ -43,8 +43,7 @@ class GeometryObject final : public Zyn::Framework::ZynObjectImpl<IGeometryInter
         return GeomTopo(key_).getIGeomBody();
     }
     Zyn::EOM::PersistentId getPersistentId() override {
-        return {kGeometryIdSession,
-                (static_cast<std::uint64_t>(key_.body) << kBodyShift) | key_.packedPiece()};
+        return {GeometryIdSession, (static_cast<std::uint64_t>(key_.body) << BodyShift) | key_.packedPiece()};
     }
 
   private:
@@ -109,8 +108,7 @@ std::shared_ptr<const Tessellation> tessellationOf(const TopoKey& key) {
     if (geometry == nullptr) {
         return nullptr;
     }
-    return std::make_shared<const Tessellation>(
-        builders::tessellate(*geometry, GeomTess::kDefaultDeflection));
+    return std::make_shared<const Tessellation>(builders::tessellate(*geometry, GeomTess::DefaultDeflection));
 }
 
 class TevkBody final : public Zyn::Framework::ZynObjectImpl<ZynITevkBodyInterface> {
@@ -191,7 +189,7 @@ class QueryTool final
     }
     std::int32_t getOwningEntity(std::int32_t topologyId, std::int32_t kind) override {
         const auto key = topoKeyOfTopologyId(topologyId);
-        if (kind != kOwningBody || !key || !GeomTopo(*key).isValid()) {
+        if (kind != OwningBody || !key || !GeomTopo(*key).isValid()) {
             return 0;
         }
         return topologyIdOf(TopoKey{key->body, TopoId::body()});
@@ -275,11 +273,11 @@ class QueryTool final
 }  // namespace
 
 std::int32_t topologyIdOf(const TopoKey& key) {
-    if (!key.isValid() || key.body > kMaxTopologyBody || !(key.id.isBody() || key.id.isFace()) ||
-        key.id.index > kTopologyPieceMask) {
+    if (!key.isValid() || key.body > MaxTopologyBody || !(key.id.isBody() || key.id.isFace()) ||
+        key.id.index > TopologyPieceMask) {
         return 0;
     }
-    return static_cast<std::int32_t>((static_cast<std::uint32_t>(key.body) << kTopologyPieceBits) |
+    return static_cast<std::int32_t>((static_cast<std::uint32_t>(key.body) << TopologyPieceBits) |
                                      key.id.index);
 }
 
@@ -293,8 +291,8 @@ std::optional<TopoKey> topoKeyOfTopologyId(std::int32_t topologyId) {
         return std::nullopt;
     }
     const auto bits = static_cast<std::uint32_t>(topologyId);
-    const std::uint32_t piece = bits & kTopologyPieceMask;
-    const std::int64_t body = bits >> kTopologyPieceBits;
+    const std::uint32_t piece = bits & TopologyPieceMask;
+    const std::int64_t body = bits >> TopologyPieceBits;
     if (body == 0) {
         return std::nullopt;
     }

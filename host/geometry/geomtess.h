@@ -13,9 +13,9 @@ namespace host {
 
 class GeomTess {
   public:
-    static constexpr double kDefaultDeflection = 0.1;
+    static constexpr double DefaultDeflection = 0.1;
 
-    explicit GeomTess(double deflection = kDefaultDeflection) : deflection_(deflection) {}
+    explicit GeomTess(double deflection = DefaultDeflection) : deflection_(deflection) {}
 
     // Adds the faces the references name, each once; references to anything else add nothing.
     void addGeometries(const std::vector<EntityReference>& references);

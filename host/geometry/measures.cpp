@@ -28,7 +28,7 @@ namespace host {
 
 namespace {
 
-constexpr double kOnFaceTolerance = 1e-7;
+constexpr double OnFaceTolerance = 1e-7;
 
 double middleOf(const BRepAdaptor_Curve& curve) {
     return std::midpoint(curve.FirstParameter(), curve.LastParameter());
@@ -122,7 +122,7 @@ Zyn::ZynDouble3DPoint midPoint(const BodyGeometry& body, TopoId id) {
             const Zyn::ZynDouble3DPoint centre = fromOcc(props.CentreOfMass());
             // A curved face's centre of area lies off the face: take the face's point nearest to it.
             const NearestPoint onFace = queries::nearestPoint(body, id, centre);
-            return onFace.distance <= kOnFaceTolerance ? centre : onFace.point;
+            return onFace.distance <= OnFaceTolerance ? centre : onFace.point;
         }
         case TopoKind::Body:
             break;

@@ -33,10 +33,10 @@ namespace host {
 
 namespace {
 
-constexpr double kProfileTolerance = 1e-9;
-constexpr double kHalf = 0.5;
+constexpr double ProfileTolerance = 1e-9;
+constexpr double Half = 0.5;
 // Moments this close, relative to their mean, count as equal.
-constexpr double kEqualMoments = 1e-9;
+constexpr double EqualMoments = 1e-9;
 
 TopoDS_Wire loopWire(const ProfileLoop& loop, const gp_Ax3& frame) {
     if (loop.isCircle()) {
@@ -81,7 +81,7 @@ AreaProperties areaProperties(const std::vector<ProfileLoop>& loops) {
     BRepGProp::SurfaceProperties(face, props);
     AreaProperties out;
     out.area = std::abs(props.Mass());
-    if (!(out.area > kProfileTolerance)) {
+    if (!(out.area > ProfileTolerance)) {
         throw std::invalid_argument("the profile has no area");
     }
     const gp_Pnt c = props.CentreOfMass();
@@ -92,14 +92,14 @@ AreaProperties areaProperties(const std::vector<ProfileLoop>& loops) {
     out.iyy = std::abs(m(2, 2));
     out.ixy = -m(1, 2);
     // Mohr's circle of the two moments and the product.
-    const double mean = (out.ixx + out.iyy) * kHalf;
-    const double halfDifference = (out.ixx - out.iyy) * kHalf;
+    const double mean = (out.ixx + out.iyy) * Half;
+    const double halfDifference = (out.ixx - out.iyy) * Half;
     const double radius = std::hypot(halfDifference, out.ixy);
     out.i1 = mean + radius;
     out.i2 = mean - radius;
     // Equal moments without a product (a circle, a square) have every axis principal: take x.
-    const bool everyAxis = radius <= kEqualMoments * mean;
-    out.principalAngle = everyAxis ? 0.0 : std::atan2(-out.ixy, halfDifference) * kHalf;
+    const bool everyAxis = radius <= EqualMoments * mean;
+    out.principalAngle = everyAxis ? 0.0 : std::atan2(-out.ixy, halfDifference) * Half;
     out.extent = measures::boundingBox(*makeBody(face));
     return out;
 }
@@ -117,13 +117,13 @@ gp_Ax3 pathFrame(const TopoDS_Edge& e, const Zyn::ZynDouble3DPoint& profileX, bo
     if (reversed) {
         tangent.Reverse();
     }
-    if (tangent.Magnitude() <= kProfileTolerance) {
+    if (tangent.Magnitude() <= ProfileTolerance) {
         throw std::invalid_argument("the path has no direction at its ends");
     }
     const gp_Dir normal(tangent);
     gp_Vec x = toOccVec(profileX);
     x -= gp_Vec(normal) * x.Dot(gp_Vec(normal));
-    if (x.Magnitude() <= kProfileTolerance) {
+    if (x.Magnitude() <= ProfileTolerance) {
         throw std::invalid_argument("the profile's x axis runs along the path");
     }
     return {at, normal, gp_Dir(x)};

@@ -26,10 +26,10 @@ namespace host {
 
 namespace {
 
-constexpr double kSameDistance = 1e-7;
-constexpr double kHalf = 0.5;
-constexpr double kSamplesAcross = 20.0;
-constexpr double kSampleAngle = 0.5;
+constexpr double SameDistance = 1e-7;
+constexpr double Half = 0.5;
+constexpr double SamplesAcross = 20.0;
+constexpr double SampleAngle = 0.5;
 
 // Calls visit(i, j) for every pair of boxes that overlap, i < j, in ascending (i, j) order.
 template <typename Visit>
@@ -46,7 +46,7 @@ bool shareArea(const BodyGeometry& a, std::uint32_t fa, const BodyGeometry& b, s
                double tolerance) {
     const auto pa = measures::plane(a, fa);
     const auto pb = measures::plane(b, fb);
-    if (pa && pb && std::abs(pa->normal.dot(pb->normal)) >= std::cos(kParallelTolerance)) {
+    if (pa && pb && std::abs(pa->normal.dot(pb->normal)) >= std::cos(ParallelTolerance)) {
         gp_Trsf onto;
         onto.SetTranslation(toOccVec(pa->normal * (pa->origin - pb->origin).dot(pa->normal)));
         const TopoDS_Shape moved = BRepBuilderAPI_Transform(b.impl().face(fb), onto, true).Shape();
@@ -58,8 +58,8 @@ bool shareArea(const BodyGeometry& a, std::uint32_t fa, const BodyGeometry& b, s
         BRepGProp::SurfaceProperties(common.Shape(), props);
         return props.Mass() > tolerance * tolerance;
     }
-    const double deflection = measures::boundingBox(a, TopoId::face(fa)).diagonal() / kSamplesAcross;
-    const BRepMesh_IncrementalMesh mesher(a.impl().face(fa), deflection, false, kSampleAngle, false);
+    const double deflection = measures::boundingBox(a, TopoId::face(fa)).diagonal() / SamplesAcross;
+    const BRepMesh_IncrementalMesh mesher(a.impl().face(fa), deflection, false, SampleAngle, false);
     TopLoc_Location loc;
     const Handle(Poly_Triangulation) tri = BRep_Tool::Triangulation(a.impl().face(fa), loc);
     if (tri.IsNull()) {
@@ -90,9 +90,9 @@ Box3 grownBy(Box3 box, double by) {
 }
 
 double alongAxis(const Zyn::ZynDouble3DPoint& point, int axis) {
-    constexpr int axisY = 1;
-    constexpr int axisZ = 2;
-    return axis == axisZ ? point.z : (axis == axisY ? point.y : point.x);
+    constexpr int AxisY = 1;
+    constexpr int AxisZ = 2;
+    return axis == AxisZ ? point.z : (axis == AxisY ? point.y : point.x);
 }
 
 int longestAxisOf(const Box3& box) {
@@ -142,7 +142,7 @@ std::vector<TouchingPair> findTouchingPairs(std::span<const BodyGeometryPtr> bod
     std::vector<Box3> boxes;
     boxes.reserve(bodies.size());
     for (const auto& body : bodies) {
-        boxes.push_back(body ? grownBy(measures::boundingBox(*body), tolerance * kHalf) : Box3{});
+        boxes.push_back(body ? grownBy(measures::boundingBox(*body), tolerance * Half) : Box3{});
     }
     std::vector<TouchingPair> pairs;
     forOverlappingBoxes(boxes, [&](std::size_t i, std::size_t j) {
@@ -159,10 +159,10 @@ std::vector<FaceContact> findContactFaces(const BodyGeometry& a, const BodyGeome
     const std::uint32_t facesA = a.count(TopoKind::Face);
     std::vector<Box3> boxes;
     for (std::uint32_t f = 1; f <= facesA; ++f) {
-        boxes.push_back(grownBy(measures::boundingBox(a, TopoId::face(f)), tolerance * kHalf));
+        boxes.push_back(grownBy(measures::boundingBox(a, TopoId::face(f)), tolerance * Half));
     }
     for (std::uint32_t g = 1; g <= b.count(TopoKind::Face); ++g) {
-        boxes.push_back(grownBy(measures::boundingBox(b, TopoId::face(g)), tolerance * kHalf));
+        boxes.push_back(grownBy(measures::boundingBox(b, TopoId::face(g)), tolerance * Half));
     }
     std::vector<FaceContact> contacts;
     forOverlappingBoxes(boxes, [&](std::size_t i, std::size_t j) {
@@ -207,7 +207,7 @@ std::vector<OpposedFaces> findOpposedFaces(const BodyGeometry& body, double maxD
             }
             // The nearest distance equals the gap only where the two faces overlap seen along the normal.
             const double d = queries::separation(body, TopoId::face(f), body, TopoId::face(g)).distance;
-            if (std::abs(d - gap) <= kSameDistance * std::max(1.0, gap)) {
+            if (std::abs(d - gap) <= SameDistance * std::max(1.0, gap)) {
                 found.push_back({f, g, gap});
             }
         }

@@ -54,6 +54,6 @@ struct OpposedFaces {
     double distance = 0.0;
 };
 std::vector<OpposedFaces> findOpposedFaces(const BodyGeometry& body, double maxDistance,
-                                           double angleTolerance = kParallelTolerance);
+                                           double angleTolerance = ParallelTolerance);
 
 }  // namespace host

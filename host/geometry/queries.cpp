@@ -37,18 +37,18 @@ namespace host {
 
 namespace {
 
-constexpr double kRayTolerance = 1e-7;
-constexpr int kEdgeOnFaceSamples = 7;
-constexpr double kNotHit = -1.0;
+constexpr double RayTolerance = 1e-7;
+constexpr int EdgeOnFaceSamples = 7;
+constexpr double NotHit = -1.0;
 // A crossing this close to the query point is the point's own face, not one across the material.
-constexpr double kOwnFaceDistance = 1e-9;
+constexpr double OwnFaceDistance = 1e-9;
 
 // One loaded intersector for many lines, over the whole body or a few of its faces.
 class LineIntersector {
   public:
     LineIntersector(const BodyGeometry::Impl& impl, std::span<const std::uint32_t> faces) : impl_(impl) {
         if (faces.empty()) {
-            intersector_.Load(impl.shape, kRayTolerance);
+            intersector_.Load(impl.shape, RayTolerance);
             return;
         }
         TopoDS_Compound chosen;
@@ -57,7 +57,7 @@ class LineIntersector {
         for (const std::uint32_t f : faces) {
             builder.Add(chosen, impl.face(f));
         }
-        intersector_.Load(chosen, kRayTolerance);
+        intersector_.Load(chosen, RayTolerance);
     }
 
     std::vector<RayHit> hits(const Zyn::ZynDouble3DPoint& origin, const Zyn::ZynDouble3DPoint& direction) {
@@ -65,8 +65,7 @@ class LineIntersector {
         if (direction.length() == 0.0) {
             return out;
         }
-        intersector_.Perform(gp_Lin(toOcc(origin), gp_Dir(toOccVec(direction))), -kUnboundedRay,
-                             kUnboundedRay);
+        intersector_.Perform(gp_Lin(toOcc(origin), gp_Dir(toOccVec(direction))), -UnboundedRay, UnboundedRay);
         if (!intersector_.IsDone()) {
             return out;
         }
@@ -205,7 +204,7 @@ std::vector<RayHit> intersectRay(const BodyGeometry& body, const Zyn::ZynDouble3
         return hits;
     }
     IntCurvesFace_ShapeIntersector intersector;
-    intersector.Load(body.impl().shape, kRayTolerance);
+    intersector.Load(body.impl().shape, RayTolerance);
     intersector.Perform(gp_Lin(toOcc(origin), gp_Dir(toOccVec(direction))), 0.0, maxDistance);
     if (!intersector.IsDone()) {
         return hits;
@@ -257,12 +256,12 @@ std::vector<std::pair<double, double>> twoSidedDistances(const BodyGeometry& bod
     std::vector<std::pair<double, double>> out;
     out.reserve(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
-        double ahead = kNotHit;
-        double behind = kNotHit;
+        double ahead = NotHit;
+        double behind = NotHit;
         for (const RayHit& hit : intersector.hits(points[i], directions[i])) {
-            if (hit.distance > kOwnFaceDistance && ahead == kNotHit) {
+            if (hit.distance > OwnFaceDistance && ahead == NotHit) {
                 ahead = hit.distance;
-            } else if (hit.distance < -kOwnFaceDistance) {
+            } else if (hit.distance < -OwnFaceDistance) {
                 behind = -hit.distance;  // the last one below zero is the nearest behind
             }
         }
@@ -300,7 +299,7 @@ bool isEdgeOnFace(const BodyGeometry& body, std::uint32_t edge, std::uint32_t fa
     if (std::find(faces.begin(), faces.end(), TopoId::face(face)) != faces.end()) {
         return true;
     }
-    const auto samples = builders::edgePoints(body, edge, kEdgeOnFaceSamples - 1);
+    const auto samples = builders::edgePoints(body, edge, EdgeOnFaceSamples - 1);
     return std::all_of(samples.begin(), samples.end(), [&](const Zyn::ZynDouble3DPoint& p) {
         return nearestPoint(body, TopoId::face(face), p).distance <= tolerance;
     });

@@ -30,8 +30,8 @@ namespace host {
 
 namespace {
 
-constexpr int kFitDegreeMin = 3;
-constexpr int kFitDegreeMax = 8;
+constexpr int FitDegreeMin = 3;
+constexpr int FitDegreeMax = 8;
 
 void requirePositive(std::initializer_list<double> sizes, const char* what) {
     for (const double s : sizes) {
@@ -115,7 +115,7 @@ BodyGeometryPtr ShapeBuilder::surfaceThrough(const std::vector<std::vector<Zyn::
     }
     GeomAPI_PointsToBSplineSurface fit;
     try {
-        fit.Init(grid, kFitDegreeMin, kFitDegreeMax, GeomAbs_C2, tolerance);
+        fit.Init(grid, FitDegreeMin, FitDegreeMax, GeomAbs_C2, tolerance);
     } catch (const Standard_Failure&) {
         throw std::invalid_argument("no surface fits that grid");
     }

@@ -23,10 +23,10 @@ namespace host {
 
 namespace {
 
-constexpr double kClosedTolerance = 1e-9;
-constexpr double kAngularDeflection = 0.5;
-constexpr double kClassifyTolerance = 1e-7;
-constexpr double kHalf = 0.5;
+constexpr double ClosedTolerance = 1e-9;
+constexpr double AngularDeflection = 0.5;
+constexpr double ClassifyTolerance = 1e-7;
+constexpr double Half = 0.5;
 
 void appendFace(const BodyGeometry::Impl& impl, std::uint32_t index, Tessellation& out) {
     const TopoDS_Face& face = impl.face(index);
@@ -95,8 +95,8 @@ bool isSeam(const BodyGeometry::Impl& impl, std::uint32_t edge) {
 
 // Whether the corners and the middles of the sides of the face's parameter rectangle lie on it.
 bool fillsRectangle(const TopoDS_Face& face, const ParameterRange& r) {
-    const double uMid = (r.uMin + r.uMax) * kHalf;
-    const double vMid = (r.vMin + r.vMax) * kHalf;
+    const double uMid = (r.uMin + r.uMax) * Half;
+    const double vMid = (r.vMin + r.vMax) * Half;
     const std::array<gp_Pnt2d, 8> probes{{{r.uMin, r.vMin},
                                           {r.uMax, r.vMin},
                                           {r.uMax, r.vMax},
@@ -106,7 +106,7 @@ bool fillsRectangle(const TopoDS_Face& face, const ParameterRange& r) {
                                           {uMid, r.vMax},
                                           {r.uMin, vMid}}};
     return std::all_of(probes.begin(), probes.end(), [&face](const gp_Pnt2d& uv) {
-        BRepClass_FaceClassifier classifier(face, uv, kClassifyTolerance);
+        BRepClass_FaceClassifier classifier(face, uv, ClassifyTolerance);
         return classifier.State() == TopAbs_IN || classifier.State() == TopAbs_ON;
     });
 }
@@ -119,7 +119,7 @@ Tessellation tessellate(const BodyGeometry& body, double deflection) {
     if (!(deflection > 0.0)) {
         throw std::invalid_argument("a tessellation needs a positive deflection");
     }
-    BRepMesh_IncrementalMesh mesher(body.impl().shape, deflection, false, kAngularDeflection, false);
+    BRepMesh_IncrementalMesh mesher(body.impl().shape, deflection, false, AngularDeflection, false);
     Tessellation out;
     for (std::uint32_t f = 1; f <= body.count(TopoKind::Face); ++f) {
         appendFace(body.impl(), f, out);
@@ -149,7 +149,7 @@ FaceGrid faceGrid(const BodyGeometry& body, std::uint32_t face, std::uint32_t nu
     grid.reversed = f.Orientation() == TopAbs_REVERSED;
     const double vMid = (range.vMin + range.vMax) / 2.0;
     grid.uClosed =
-        surface.Value(range.uMin, vMid).Distance(surface.Value(range.uMax, vMid)) < kClosedTolerance;
+        surface.Value(range.uMin, vMid).Distance(surface.Value(range.uMax, vMid)) < ClosedTolerance;
     grid.fillsFace = fillsRectangle(f, range);
     grid.points.reserve(static_cast<std::size_t>(nu + 1) * (nv + 1));
     const double du = (range.uMax - range.uMin) / nu;

@@ -11,7 +11,7 @@ namespace host::thickness {
 namespace {
 
 // A crossing this close to the point is the sheet's own place, not a face beyond it.
-constexpr double kOwnPlace = 1e-9;
+constexpr double OwnPlace = 1e-9;
 
 std::optional<TopoKey> keyOf(std::int32_t topologyId) {
     auto key = topoKeyOfTopologyId(topologyId);
@@ -45,8 +45,8 @@ MeasuredPair positionsOf(const std::vector<RayHit>& hits, std::int64_t body, con
     }
     std::optional<double> second;
     for (const RayHit& hit : hits) {
-        const bool otherSide = !first || (hit.distance > kOwnPlace) != (*first > kOwnPlace);
-        if (!listed(faces, topologyIdOf(TopoKey{body, hit.face})) && std::abs(hit.distance) > kOwnPlace &&
+        const bool otherSide = !first || (hit.distance > OwnPlace) != (*first > OwnPlace);
+        if (!listed(faces, topologyIdOf(TopoKey{body, hit.face})) && std::abs(hit.distance) > OwnPlace &&
             otherSide && (!second || std::abs(hit.distance) < std::abs(*second))) {
             second = hit.distance;
         }
@@ -55,11 +55,11 @@ MeasuredPair positionsOf(const std::vector<RayHit>& hits, std::int64_t body, con
     pair.first = first.value_or(0.0);
     pair.second = second.value_or(0.0);
     if (first && second) {
-        pair.status = MeasuredPair::kBoth;
+        pair.status = MeasuredPair::Both;
     } else if (second) {
-        pair.status = MeasuredPair::kFirstMissing;
+        pair.status = MeasuredPair::FirstMissing;
     } else if (first) {
-        pair.status = MeasuredPair::kSecondMissing;
+        pair.status = MeasuredPair::SecondMissing;
     }
     return pair;
 }
@@ -183,22 +183,22 @@ Zyn::ZynResult_22_3 facePairs(const TevkLongList& sheetFaces, const TevkLongList
         const RayHit* top = nullptr;
         const RayHit* bottom = nullptr;
         for (const RayHit& hit : hits) {
-            if (hit.distance > kOwnPlace && top == nullptr) {
+            if (hit.distance > OwnPlace && top == nullptr) {
                 top = &hit;
-            } else if (hit.distance < -kOwnPlace) {
+            } else if (hit.distance < -OwnPlace) {
                 bottom = &hit;  // the last one behind the point is the nearest
             }
         }
         if (top == nullptr || bottom == nullptr) {
-            return Zyn::ZynResult_22_3(TevkIThicknessQueryInterface::kNoOppositeFace);
+            return Zyn::ZynResult_22_3(TevkIThicknessQueryInterface::NoOppositeFace);
         }
         PendingFacePair pair;
         pair.topFaces.push_back(topologyIdOf(TopoKey{key->body, top->face}));
         pair.bottomFaces.push_back(topologyIdOf(TopoKey{key->body, bottom->face}));
         if (queries::classify(*solid, middle->first) == PointPlacement::Inside) {
-            pair.kind = PendingFacePair::kInside;
+            pair.kind = PendingFacePair::Inside;
         } else if (parallelPlanes(*solid, top->face, bottom->face, tolerance)) {
-            pair.kind = PendingFacePair::kParallelPlanes;
+            pair.kind = PendingFacePair::ParallelPlanes;
         }
         pairs.push_back(pair);
     }

@@ -13,9 +13,9 @@ namespace host {
 
 namespace {
 
-constexpr double kJoinTolerance = 1e-9;
-constexpr double kThird = 1.0 / 3.0;
-constexpr double kSixth = 1.0 / 6.0;
+constexpr double JoinTolerance = 1e-9;
+constexpr double Third = 1.0 / 3.0;
+constexpr double Sixth = 1.0 / 6.0;
 
 double cross(Point2 a, Point2 b) {
     return a.x * b.y - a.y * b.x;
@@ -41,7 +41,7 @@ Section graphOf(const std::vector<Wall>& walls) {
     for (const Wall& w : walls) {
         size = std::max({size, std::abs(w.from.x), std::abs(w.from.y), std::abs(w.to.x), std::abs(w.to.y)});
     }
-    const double join = kJoinTolerance * std::max(1.0, size);
+    const double join = JoinTolerance * std::max(1.0, size);
     auto nodeOf = [&](Point2 p) {
         for (std::size_t i = 0; i < s.nodes.size(); ++i) {
             if (std::hypot(p.x - s.nodes[i].x, p.y - s.nodes[i].y) <= join) {
@@ -171,9 +171,9 @@ void addAreaProperties(const std::vector<Wall>& walls, ThinWalledProperties& out
         const double a = lengthOf(w) * w.thickness;
         const Point2 p = minus(w.from, out.centroid);
         const Point2 q = minus(w.to, out.centroid);
-        out.ixx += a * (p.y * p.y + p.y * q.y + q.y * q.y) * kThird;
-        out.iyy += a * (p.x * p.x + p.x * q.x + q.x * q.x) * kThird;
-        out.ixy += a * (2 * p.x * p.y + p.x * q.y + q.x * p.y + 2 * q.x * q.y) * kSixth;
+        out.ixx += a * (p.y * p.y + p.y * q.y + q.y * q.y) * Third;
+        out.iyy += a * (p.x * p.x + p.x * q.x + q.x * q.x) * Third;
+        out.ixy += a * (2 * p.x * p.y + p.x * q.y + q.x * p.y + 2 * q.x * q.y) * Sixth;
     }
 }
 
@@ -306,10 +306,10 @@ ThinWalledProperties propertiesOf(const std::vector<Wall>& walls, const Section&
         const Point2 p = minus(s.nodes[i], c);
         const Point2 q = minus(s.nodes[j], c);
         const double a = lengthOf(walls[w]) * walls[w].thickness;
-        iwx += a * (omega[i] * (2 * p.x + q.x) + omega[j] * (p.x + 2 * q.x)) * kSixth;
-        iwy += a * (omega[i] * (2 * p.y + q.y) + omega[j] * (p.y + 2 * q.y)) * kSixth;
+        iwx += a * (omega[i] * (2 * p.x + q.x) + omega[j] * (p.x + 2 * q.x)) * Sixth;
+        iwy += a * (omega[i] * (2 * p.y + q.y) + omega[j] * (p.y + 2 * q.y)) * Sixth;
         if (!flows.inCell[w]) {
-            openTorsion += lengthOf(walls[w]) * std::pow(walls[w].thickness, 3) * kThird;
+            openTorsion += lengthOf(walls[w]) * std::pow(walls[w].thickness, 3) * Third;
         }
     }
     out.torsion = openTorsion + flows.torsion;

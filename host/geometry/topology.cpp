@@ -97,7 +97,7 @@ BodyGeometry::~BodyGeometry() = default;
 
 namespace {
 
-constexpr int kTriangleSides = 3;
+constexpr int TriangleSides = 3;
 
 // A flat face bounded by one loop of three straight edges.
 bool isFlatTriangle(const TopoDS_Face& face) {
@@ -115,7 +115,7 @@ bool isFlatTriangle(const TopoDS_Face& face) {
         }
         ++edges;
     }
-    return wires == 1 && edges == kTriangleSides;
+    return wires == 1 && edges == TriangleSides;
 }
 
 }  // namespace
@@ -207,10 +207,10 @@ std::string_view topoKindName(TopoKind kind) {
 
 std::string TopoKey::text() const {
     std::string out = "B" + std::to_string(body);
-    static constexpr char letters[] = {'B', 'F', 'E', 'V'};
+    static constexpr char Letters[] = {'B', 'F', 'E', 'V'};
     if (!id.isBody()) {
         out += '.';
-        out += letters[static_cast<int>(id.kind)];
+        out += Letters[static_cast<int>(id.kind)];
         out += std::to_string(id.index);
     }
     return out;
@@ -239,7 +239,7 @@ std::optional<TopoKey> TopoKey::parse(std::string_view text) {
     }
     const std::string_view piece = text.substr(dot + 1);
     const auto parsed = piece.size() > 1 ? number(piece.substr(1)) : std::nullopt;
-    if (!parsed || *parsed == 0 || *parsed > TopoKey::kIndexMask) {
+    if (!parsed || *parsed == 0 || *parsed > TopoKey::IndexMask) {
         return std::nullopt;
     }
     const auto index = static_cast<std::uint32_t>(*parsed);

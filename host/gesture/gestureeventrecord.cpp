@@ -8,7 +8,7 @@ namespace Zyn {
 using host::GestureEventRecord;
 
 const ZynTypeCode_22_3& ZynValueMarshalling<GestureEventRecord>::typeCode() {
-    static constinit TypeCodeCacheSlot slot(GestureEventRecord::typeName, GestureEventRecord::typeId,
+    static constinit TypeCodeCacheSlot slot(GestureEventRecord::TypeName, GestureEventRecord::TypeId,
                                             ZynTypeKind::Record);
     return slot.code();
 }

@@ -48,27 +48,27 @@ class GuiExecutiveService final : public Zyn::Framework::ZynObjectImpl<ZynIGuiEx
     }
 };
 
-const std::string kPrefix = "Drovek.ModelingPlugin.";
+const std::string Prefix = "Drovek.ModelingPlugin.";
 
 }  // namespace
 
 bool asksTheUser(const std::string& name) {
-    static const std::set<std::string> questions = {
-        kPrefix + "ShowSyncDialog",
+    static const std::set<std::string> Questions = {
+        Prefix + "ShowSyncDialog",
         "ShowSyncDialog",
         "ShowModifyObjectsDialog",
-        kQuestion,
+        Question,
     };
-    return questions.count(name) != 0;
+    return Questions.count(name) != 0;
 }
 
 bool endsTheRunningTool(const std::string& name) {
-    static const std::set<std::string> exits = {
-        kPrefix + "ExitCommand",
-        kPrefix + "ExitAssignProperityCmd",
-        kPrefix + "ExitPointMassCommand",
+    static const std::set<std::string> Exits = {
+        Prefix + "ExitCommand",
+        Prefix + "ExitAssignProperityCmd",
+        Prefix + "ExitPointMassCommand",
     };
-    return exits.count(name) != 0;
+    return Exits.count(name) != 0;
 }
 
 // The beam assignment tool, run again on the span its parameters were given, as the user runs it.
@@ -123,7 +123,7 @@ Zyn::ZynAny_22_3 GuiExecutive::notify(const std::string& name, const Zyn::ZynAny
         answerSyncDialog(value, note.answer);
     }
     if (!note.scripted) {
-        if (name == kShowHideCoordInputPanel) {
+        if (name == ShowHideCoordInputPanel) {
             std::string request;
             value >>= request;
             icu::UnicodeString wide;
@@ -132,7 +132,7 @@ Zyn::ZynAny_22_3 GuiExecutive::notify(const std::string& name, const Zyn::ZynAny
                 wide.toUTF8String(request);
             }
             note.answer = answerCoordInputPanel(request);
-        } else if (name == kShowHideDimensionBox) {
+        } else if (name == ShowHideDimensionBox) {
             note.answer = answerDimensionBox(value);
         } else if (runsTheSpanAssignmentEdit(name)) {
             // The panel asks from within its own handler: the tool starts once that has returned.
@@ -164,7 +164,7 @@ void GuiExecutive::answerSyncDialog(const Zyn::ZynAny_22_3& value, const Zyn::Zy
 }
 
 bool GuiExecutive::question(const icu::UnicodeString& message) {
-    const Zyn::ZynAny_22_3 answer = notify(kQuestion, Zyn::ZynAny_22_3(message));
+    const Zyn::ZynAny_22_3 answer = notify(Question, Zyn::ZynAny_22_3(message));
     bool yes = false;
     return static_cast<bool>(answer >>= yes) && yes;
 }

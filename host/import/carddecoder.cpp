@@ -26,15 +26,15 @@ struct CardSchema {
 namespace {
 
 // Index of the first grid among an element's fields (after its id and property).
-constexpr std::size_t kFirstElementNode = 2;
+constexpr std::size_t FirstElementNode = 2;
 // A "THRU" range longer than this is refused rather than spelled out, so that one short card cannot
 // ask for more memory than a deck of its ids would.
-constexpr std::int64_t kLongestRange = 100'000;
-constexpr std::string_view kThru = "THRU";
-constexpr std::string_view kEndOfTable = "ENDT";
-const std::string kUnnamedDeck = "deck";
+constexpr std::int64_t LongestRange = 100'000;
+constexpr std::string_view Thru = "THRU";
+constexpr std::string_view EndOfTable = "ENDT";
+const std::string UnnamedDeck = "deck";
 
-constexpr std::array kSchemas = {
+constexpr std::array Schemas = {
     CardSchema{"GRID", CardKind::Grid, "Iirrri"},
     CardSchema{"CORD2R", CardKind::Cord2R, "Iirrrrrrrrr"},
     CardSchema{"CORD2C", CardKind::Cord2C, "Iirrrrrrrrr"},
@@ -89,9 +89,9 @@ constexpr std::array kSchemas = {
 };
 
 const CardSchema* schemaOf(std::string_view name) {
-    const auto found = std::find_if(kSchemas.begin(), kSchemas.end(),
+    const auto found = std::find_if(Schemas.begin(), Schemas.end(),
                                     [&](const CardSchema& schema) { return schema.name == name; });
-    return found == kSchemas.end() ? nullptr : &*found;
+    return found == Schemas.end() ? nullptr : &*found;
 }
 
 // The letter that reads field `index`, or 0 past the layout's end.
@@ -132,7 +132,7 @@ std::string CardDecoder::placeText(SourcePlace place) {
     while (fileNames_.size() < data_.files.size()) {
         fileNames_.push_back(std::filesystem::path(data_.files[fileNames_.size()]).filename().string());
     }
-    const auto& name = place.file < fileNames_.size() ? fileNames_[place.file] : kUnnamedDeck;
+    const auto& name = place.file < fileNames_.size() ? fileNames_[place.file] : UnnamedDeck;
     return name + ", line " + std::to_string(place.line);
 }
 
@@ -189,7 +189,7 @@ bool CardDecoder::expandRange(const CardSchema& schema, const std::vector<std::s
     const auto first =
         out.empty() || out.back().type != FieldType::Integer ? std::int64_t{0} : out.back().integer;
     const auto to = last.value_or(0);
-    if (first <= 0 || to < first || to - first > kLongestRange) {
+    if (first <= 0 || to < first || to - first > LongestRange) {
         fault(place, schema.name, cardLabel(schema, fields) + " has a THRU range that cannot be read");
         return false;
     }
@@ -204,7 +204,7 @@ bool CardDecoder::readField(const CardSchema& schema, const std::vector<std::str
     const char letter = letterOf(schema.fields, index);
     const auto text = fields[index];
     const auto where = [&] {
-        return cardLabel(schema, fields) + ": field " + std::to_string(index + kFirstElementNode);
+        return cardLabel(schema, fields) + ": field " + std::to_string(index + FirstElementNode);
     };
     if (text.empty()) {
         if (!isOptional(letter) && !inList) {
@@ -242,10 +242,10 @@ bool CardDecoder::readFields(const CardSchema& schema, const std::vector<std::st
     while (index < fields.size() && letterOf(schema.fields, index) != '\0') {
         const bool inList = repeats && index >= star;
         const auto word = inList ? upperText(fields[index]) : std::string();
-        if (word == kEndOfTable) {
+        if (word == EndOfTable) {
             break;
         }
-        if (word == kThru) {
+        if (word == Thru) {
             if (!expandRange(schema, fields, index, place, out)) {
                 return false;
             }
@@ -264,7 +264,7 @@ bool CardDecoder::readFields(const CardSchema& schema, const std::vector<std::st
     for (auto missing = out.size(); missing < required; ++missing) {
         if (!isOptional(schema.fields[missing])) {
             fault(place, schema.name,
-                  cardLabel(schema, fields) + ": field " + std::to_string(missing + kFirstElementNode) +
+                  cardLabel(schema, fields) + ": field " + std::to_string(missing + FirstElementNode) +
                       " is missing");
             return false;
         }
@@ -280,7 +280,7 @@ bool CardDecoder::checkNodeCount(const CardSchema& schema, const std::vector<Fie
     std::size_t present = 0;
     std::size_t cornersPresent = 0;
     for (std::size_t index = 0; index < schema.full; ++index) {
-        const auto at = kFirstElementNode + index;
+        const auto at = FirstElementNode + index;
         const bool there = at < read.size() && read[at].type == FieldType::Integer;
         present += there ? 1 : 0;
         cornersPresent += there && index < schema.corners ? 1 : 0;
@@ -318,7 +318,7 @@ void CardDecoder::keep(const CardSchema& schema, std::vector<Field> read, Source
         element.property = read.size() > 1 ? read[1].integer : element.id;
         element.firstNode = static_cast<std::uint32_t>(data_.elementNodes.size());
         element.place = place;
-        for (std::size_t index = kFirstElementNode; index < read.size(); ++index) {
+        for (std::size_t index = FirstElementNode; index < read.size(); ++index) {
             if (read[index].type == FieldType::Integer) {
                 data_.elementNodes.push_back(read[index].integer);
                 ++element.nodeCount;
@@ -429,7 +429,7 @@ void CardDecoder::finish() {
 }
 
 const char* nameOf(CardKind kind) {
-    for (const auto& schema : kSchemas) {
+    for (const auto& schema : Schemas) {
         if (schema.kind == kind) {
             return schema.name.data();
         }

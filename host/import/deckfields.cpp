@@ -9,10 +9,10 @@ namespace host::deck {
 
 namespace {
 
-constexpr std::size_t kFixedDataEnd = 72;
-constexpr std::size_t kFixedLineEnd = 80;
+constexpr std::size_t FixedDataEnd = 72;
+constexpr std::size_t FixedLineEnd = 80;
 // The longest real a field holds, with room for the "e" the short exponent form leaves out.
-constexpr std::size_t kRealBuffer = 48;
+constexpr std::size_t RealBuffer = 48;
 
 std::string_view trimmed(std::string_view text) {
     const auto begin = text.find_first_not_of(" \t");
@@ -38,14 +38,14 @@ void splitFree(std::string_view line, LineFields& out) {
     out.format = LineFormat::Free;
     std::size_t index = 0;
     std::size_t begin = 0;
-    std::size_t perLine = kSmallDataFields;
+    std::size_t perLine = SmallDataFields;
     while (begin <= line.size()) {
         const auto comma = std::min(line.find(',', begin), line.size());
         const auto field = trimmed(line.substr(begin, comma - begin));
         if (index == 0) {
             out.first = field;
             if (!field.empty() && field.back() == '*') {
-                perLine = kLargeDataFields;
+                perLine = LargeDataFields;
             }
         } else if (index == perLine + 1) {
             out.mark = field;
@@ -58,14 +58,14 @@ void splitFree(std::string_view line, LineFields& out) {
 }
 
 void splitFixed(std::string_view line, LineFields& out) {
-    out.first = column(line, 0, kSmallFieldWidth);
+    out.first = column(line, 0, SmallFieldWidth);
     const bool large = !out.first.empty() && (out.first.back() == '*' || out.first.front() == '*');
     out.format = large ? LineFormat::Large : LineFormat::Small;
-    const auto width = large ? kLargeFieldWidth : kSmallFieldWidth;
-    for (auto begin = kSmallFieldWidth; begin < kFixedDataEnd; begin += width) {
+    const auto width = large ? LargeFieldWidth : SmallFieldWidth;
+    for (auto begin = SmallFieldWidth; begin < FixedDataEnd; begin += width) {
         out.data.push_back(column(line, begin, width));
     }
-    out.mark = column(line, kFixedDataEnd, kFixedLineEnd - kFixedDataEnd);
+    out.mark = column(line, FixedDataEnd, FixedLineEnd - FixedDataEnd);
 }
 
 }  // namespace
@@ -120,10 +120,10 @@ std::optional<std::int64_t> readInteger(std::string_view text) {
 
 std::optional<double> readReal(std::string_view text) {
     text = trimmed(text);
-    if (text.empty() || text.size() + 1 >= kRealBuffer) {
+    if (text.empty() || text.size() + 1 >= RealBuffer) {
         return std::nullopt;
     }
-    std::array<char, kRealBuffer> buffer{};
+    std::array<char, RealBuffer> buffer{};
     std::size_t length = 0;
     std::size_t at = 0;
     if (text[at] == '+' || text[at] == '-') {

@@ -23,10 +23,10 @@ struct LineFields {
     std::string_view mark;
 };
 
-inline constexpr std::size_t kSmallFieldWidth = 8;
-inline constexpr std::size_t kLargeFieldWidth = 16;
-inline constexpr std::size_t kSmallDataFields = 8;
-inline constexpr std::size_t kLargeDataFields = 4;
+inline constexpr std::size_t SmallFieldWidth = 8;
+inline constexpr std::size_t LargeFieldWidth = 16;
+inline constexpr std::size_t SmallDataFields = 8;
+inline constexpr std::size_t LargeDataFields = 4;
 
 // Cuts `line` (without its line end, comments already taken off) into fields; the views point into
 // `line`, which must outlive them. Fields are trimmed of blanks.

@@ -12,12 +12,12 @@ namespace host::deck {
 
 namespace {
 
-constexpr std::size_t kTabStop = 8;
+constexpr std::size_t TabStop = 8;
 // Lines before the first card that the reader holds while it cannot tell executive control from
 // bulk data; past this many it reads them as bulk data.
-constexpr std::size_t kLongestHead = 100'000;
-constexpr unsigned char kFirstPrintable = 0x20;
-constexpr unsigned char kDelete = 0x7F;
+constexpr std::size_t LongestHead = 100'000;
+constexpr unsigned char FirstPrintable = 0x20;
+constexpr unsigned char Delete = 0x7F;
 
 enum class Section : std::uint8_t { Head, Case, Bulk, Done };
 
@@ -34,7 +34,7 @@ struct OpenCard {
     std::string text;
     std::vector<std::pair<std::size_t, std::size_t>> spans;
     std::string mark;
-    std::size_t perLine = kSmallDataFields;
+    std::size_t perLine = SmallDataFields;
     SourcePlace place;
 };
 
@@ -50,7 +50,7 @@ std::string upperWord(std::string_view line) {
 bool isText(std::string_view line) {
     return std::none_of(line.begin(), line.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
-        return (byte < kFirstPrintable && c != '\t' && c != '\r' && c != '\f') || byte == kDelete;
+        return (byte < FirstPrintable && c != '\t' && c != '\r' && c != '\f') || byte == Delete;
     });
 }
 
@@ -83,10 +83,10 @@ Solution solutionOf(std::string_view statement) {
 }
 
 bool isFileManagement(std::string_view word) {
-    static constexpr std::string_view kWords[] = {"ASSIGN", "INIT",     "DBSET",   "RESTART",
-                                                  "EXPAND", "DBLOCATE", "DBDICT",  "DBCLEAN",
-                                                  "DBDIR",  "DBFIX",    "ACQUIRE", "ENDJOB"};
-    return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+    static constexpr std::string_view Words[] = {"ASSIGN", "INIT",     "DBSET",   "RESTART",
+                                                 "EXPAND", "DBLOCATE", "DBDICT",  "DBCLEAN",
+                                                 "DBDIR",  "DBFIX",    "ACQUIRE", "ENDJOB"};
+    return std::find(std::begin(Words), std::end(Words), word) != std::end(Words);
 }
 
 // The path an INCLUDE statement names: the text between its quotes, or the word after it.
@@ -233,7 +233,7 @@ void Reader::headLine(std::string_view raw, SourcePlace place, bool mayInclude) 
         section_ = Section::Bulk;
         return;
     }
-    if (isKnownCard(word) || word == "INCLUDE" || head_.size() >= kLongestHead) {
+    if (isKnownCard(word) || word == "INCLUDE" || head_.size() >= LongestHead) {
         releaseHead(true, mayInclude);
         section_ = Section::Bulk;
         bulkLine(raw, place, mayInclude);
@@ -293,7 +293,7 @@ void Reader::bulkLine(std::string_view raw, SourcePlace place, bool mayInclude) 
         expanded_.clear();
         for (const char c : text) {
             if (c == '\t') {
-                expanded_.append(kTabStop - expanded_.size() % kTabStop, ' ');
+                expanded_.append(TabStop - expanded_.size() % TabStop, ' ');
             } else {
                 expanded_.push_back(c);
             }
@@ -320,7 +320,7 @@ void Reader::include(std::string_view line, SourcePlace place) {
         decoder_.fault(place, {}, "INCLUDE '" + named + "' would read a file that is being read");
         return;
     }
-    if (reading_.size() >= DeckReader::kDeepestInclude) {
+    if (reading_.size() >= DeckReader::DeepestInclude) {
         decoder_.fault(place, {}, "INCLUDE '" + named + "' nests too deep");
         return;
     }
@@ -353,8 +353,8 @@ void Reader::startCard(const LineFields& fields, std::string_view text, SourcePl
     card_.text.clear();
     card_.spans.clear();
     card_.place = place;
-    card_.perLine = fields.format == LineFormat::Large || card_.first.ends_with('*') ? kLargeDataFields
-                                                                                     : kSmallDataFields;
+    card_.perLine =
+        fields.format == LineFormat::Large || card_.first.ends_with('*') ? LargeDataFields : SmallDataFields;
     for (const auto field : fields.data) {
         card_.spans.emplace_back(card_.text.size(), field.size());
         card_.text.append(field);
@@ -377,7 +377,7 @@ void Reader::continueCard(const LineFields& fields, SourcePlace place) {
         return;
     }
     // Each line holds a fixed number of fields; a short line is padded before the next one starts.
-    const auto perLine = fields.format == LineFormat::Large ? kLargeDataFields : card_.perLine;
+    const auto perLine = fields.format == LineFormat::Large ? LargeDataFields : card_.perLine;
     while (card_.spans.size() % card_.perLine != 0) {
         card_.spans.emplace_back(card_.text.size(), 0);
     }

@@ -18,7 +18,7 @@ namespace host::deck {
 class DeckReader {
   public:
     // Includes nest at most this deep.
-    static constexpr std::size_t kDeepestInclude = 16;
+    static constexpr std::size_t DeepestInclude = 16;
 
     static BulkData readFile(const std::filesystem::path& path);
     // A deck held in memory and named `name` in its messages; it can include no file.

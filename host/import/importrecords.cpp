@@ -17,7 +17,7 @@ constinit TypeCodeCacheSlot cardCountsType{
     "Zyn.Nalv.ImportBulk.CardCountRecords", {0x1D694283C7B4359F, 0x8CFEEF9F19216D07}, ZynTypeKind::Sequence};
 
 // A count no deck reaches: a stream that claims more records is refused before anything is made.
-constexpr std::uint32_t kMostRecords = 1U << 20U;
+constexpr std::uint32_t MostRecords = 1U << 20U;
 
 void writeRecord(ZynMarshaller_22_3& stream, const CardCountRecord& record) {
     stream.announceTypeCode(cardCountType.code());
@@ -55,7 +55,7 @@ bool ZynValueMarshalling<CardCountRecords>::read(const ZynMarshaller_22_3& strea
                                                  ZynMarshaller_22_3::Cursor& cursor,
                                                  CardCountRecords& value) {
     std::uint32_t count = 0;
-    if (!stream.readUInt32(cursor, count) || count > kMostRecords) {
+    if (!stream.readUInt32(cursor, count) || count > MostRecords) {
         return false;
     }
     CardCountRecords read;

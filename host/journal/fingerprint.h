@@ -21,7 +21,7 @@ class Fingerprint {
   public:
     Fingerprint& add(std::uint64_t value) {
         a_ = mix(a_ ^ value);
-        b_ = mix(b_ + value * kGoldenRatio + kSecondLaneOffset);
+        b_ = mix(b_ + value * GoldenRatio + SecondLaneOffset);
         return *this;
     }
     template <class T>
@@ -82,8 +82,8 @@ class Fingerprint {
 
     // The hash so far as 32 hexadecimal digits.
     std::string text() const {
-        constexpr std::size_t kHexDigits = 32;
-        char buffer[kHexDigits + 1];
+        constexpr std::size_t HexDigits = 32;
+        char buffer[HexDigits + 1];
         std::snprintf(buffer, sizeof(buffer), "%016llx%016llx", static_cast<unsigned long long>(a_),
                       static_cast<unsigned long long>(b_));
         return buffer;
@@ -99,8 +99,8 @@ class Fingerprint {
   private:
     // The second lane weighs each value by the 64-bit golden ratio and shifts it, so that the two
     // lanes never collide together.
-    static constexpr std::uint64_t kGoldenRatio = 0x9e3779b97f4a7c15ULL;
-    static constexpr std::uint64_t kSecondLaneOffset = 0x632be59bd9b4e019ULL;
+    static constexpr std::uint64_t GoldenRatio = 0x9e3779b97f4a7c15ULL;
+    static constexpr std::uint64_t SecondLaneOffset = 0x632be59bd9b4e019ULL;
 
     // The finaliser of the splitmix64 generator: every input bit reaches every output bit.
     static std::uint64_t mix(std::uint64_t x) {

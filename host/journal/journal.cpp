@@ -17,9 +17,9 @@ namespace {
 
 // An arena's first block holds a few images, as most levels record only a few cells; each block
 // after is twice the one before, up to the largest, so that a large step takes few blocks.
-constexpr std::size_t kFirstImageBlockBytes = 512;
-constexpr std::size_t kLargestImageBlockBytes = std::size_t{1} << 16;
-constexpr std::size_t kFirstDestroysKept = 16;
+constexpr std::size_t FirstImageBlockBytes = 512;
+constexpr std::size_t LargestImageBlockBytes = std::size_t{1} << 16;
+constexpr std::size_t FirstDestroysKept = 16;
 
 Journal* liveJournal = nullptr;
 
@@ -31,8 +31,8 @@ std::uint64_t nextEpoch() {
 }
 
 // A block of records fills 64 KiB; the journal keeps a few emptied ones for the levels after.
-constexpr std::size_t kRecordsPerBlock = 4096;
-constexpr std::size_t kSpareBlocksKept = 16;
+constexpr std::size_t RecordsPerBlock = 4096;
+constexpr std::size_t SpareBlocksKept = 16;
 
 template <class Records, class Visit>
 void forEachRecord(Records& records, Visit&& visit) {
@@ -98,7 +98,7 @@ void ImageArena::letGo() noexcept {
 
 void* ImageArena::take(std::size_t size, std::size_t alignment) {
     // Under the sanitizers every image is a block of its own, so that they see each one.
-    if (kPoolObjects) {
+    if (PoolObjects) {
         const std::size_t skip =
             (alignment - reinterpret_cast<std::uintptr_t>(next_) % alignment) % alignment;
         if (next_ != nullptr && skip + size <= left_) {
@@ -109,8 +109,8 @@ void* ImageArena::take(std::size_t size, std::size_t alignment) {
         }
     }
     nextBlockBytes_ =
-        nextBlockBytes_ == 0 ? kFirstImageBlockBytes : std::min(nextBlockBytes_ * 2, kLargestImageBlockBytes);
-    const std::size_t bytes = kPoolObjects ? std::max(nextBlockBytes_, size) : size;
+        nextBlockBytes_ == 0 ? FirstImageBlockBytes : std::min(nextBlockBytes_ * 2, LargestImageBlockBytes);
+    const std::size_t bytes = PoolObjects ? std::max(nextBlockBytes_, size) : size;
     blocks_.push_back(nullptr);
     auto* block = static_cast<std::byte*>(::operator new(bytes));
     blocks_.back() = block;
@@ -121,7 +121,7 @@ void* ImageArena::take(std::size_t size, std::size_t alignment) {
 
 void ImageArena::roomToDestroyOneMore() {
     if (destroys_.size() == destroys_.capacity()) {
-        destroys_.reserve(std::max(kFirstDestroysKept, destroys_.capacity() * 2));
+        destroys_.reserve(std::max(FirstDestroysKept, destroys_.capacity() * 2));
     }
 }
 
@@ -303,10 +303,10 @@ void Journal::record(JournalCell& cell) {
 }
 
 void Journal::append(Records& records, Record record) {
-    if (records.blocks.empty() || records.blocks.back().size() == kRecordsPerBlock) {
+    if (records.blocks.empty() || records.blocks.back().size() == RecordsPerBlock) {
         std::vector<Record> block;
         if (spareBlocks_.empty()) {
-            block.reserve(kRecordsPerBlock);
+            block.reserve(RecordsPerBlock);
         } else {
             block = std::move(spareBlocks_.back());
             spareBlocks_.pop_back();
@@ -350,7 +350,7 @@ void Journal::releaseRecords(Records& records, bool held) {
 void Journal::recycleBlocks(Records& records) {
     for (auto& block : records.blocks) {
         block.clear();
-        if (spareBlocks_.size() < kSpareBlocksKept && block.capacity() == kRecordsPerBlock) {
+        if (spareBlocks_.size() < SpareBlocksKept && block.capacity() == RecordsPerBlock) {
             spareBlocks_.push_back(std::move(block));
         }
     }

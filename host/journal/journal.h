@@ -233,8 +233,8 @@ class Journaled : public JournalCell {
 
     // Never destroyed: a step that a static holds may read it after the image's static would go.
     static const Image& blankImage() {
-        static const Image* const blank = new Image(State{});
-        return *blank;
+        static const Image* const Blank = new Image(State{});
+        return *Blank;
     }
 
     bool restore(const JournalImage& image, RestorePhase phase) override {

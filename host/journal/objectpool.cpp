@@ -7,14 +7,14 @@ namespace {
 
 // The blocks of one size are cut from chunks of this size, so that a kind's objects made one after
 // another lie in order over many pages.
-constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
+constexpr std::size_t ChunkBytes = std::size_t{1} << 20;
 // Chunks start on a cache line, so that the objects of a size of whole half lines start on a line
 // or half way along one, and the fields at an object's start span no more lines than they must.
-constexpr std::size_t kLineBytes = 64;
+constexpr std::size_t LineBytes = 64;
 
 std::size_t roundedSize(std::size_t size) {
-    constexpr std::size_t alignment = alignof(std::max_align_t);
-    return (std::max(size, sizeof(void*)) + alignment - 1) / alignment * alignment;
+    constexpr std::size_t Alignment = alignof(std::max_align_t);
+    return (std::max(size, sizeof(void*)) + Alignment - 1) / Alignment * Alignment;
 }
 
 }  // namespace
@@ -39,8 +39,8 @@ void* ObjectPool::take(std::size_t size) {
         return block;
     }
     if (blocks.left == 0) {
-        const std::size_t count = std::max<std::size_t>(1, kChunkBytes / rounded);
-        blocks.chunk = static_cast<std::byte*>(::operator new (rounded* count, std::align_val_t{kLineBytes}));
+        const std::size_t count = std::max<std::size_t>(1, ChunkBytes / rounded);
+        blocks.chunk = static_cast<std::byte*>(::operator new (rounded* count, std::align_val_t{LineBytes}));
         blocks.left = count;
     }
     void* block = blocks.chunk;

@@ -18,7 +18,7 @@
 
 namespace host {
 
-inline constexpr bool kPoolObjects = !Zyn::kAddressSanitizer && !Zyn::kThreadSanitizer;
+inline constexpr bool PoolObjects = !Zyn::AddressSanitizer && !Zyn::ThreadSanitizer;
 
 class ObjectPool {
   public:
@@ -53,10 +53,10 @@ template <class Kind>
 class Pooled {
   public:
     static void* operator new(std::size_t size) {
-        return kPoolObjects ? pool().take(size) : ::operator new(size);
+        return PoolObjects ? pool().take(size) : ::operator new(size);
     }
     static void operator delete(void* block, std::size_t size) noexcept {
-        if (kPoolObjects) {
+        if (PoolObjects) {
             pool().give(block, size);
         } else {
             ::operator delete(block);
@@ -72,8 +72,8 @@ class Pooled {
   private:
     // Never destroyed: an object that a static holds may go after the pool's static would have.
     static ObjectPool& pool() {
-        static ObjectPool* const kindPool = new ObjectPool();
-        return *kindPool;
+        static ObjectPool* const KindPool = new ObjectPool();
+        return *KindPool;
     }
 };
 

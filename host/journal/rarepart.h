@@ -43,8 +43,8 @@ class RarePart {
 
   private:
     static const Content& blank() {
-        static const Content none{};
-        return none;
+        static const Content None{};
+        return None;
     }
     static std::unique_ptr<Content> copyOf(const RarePart& other) {
         return other.held_ ? std::make_unique<Content>(*other.held_) : nullptr;

@@ -37,7 +37,7 @@
 
 namespace host {
 
-// Specialise for a type that is no aggregate: `static constexpr auto members = std::make_tuple(
+// Specialise for a type that is no aggregate: `static constexpr auto Members = std::make_tuple(
 // &T::first, &T::second, ...)`, each member once, in the order they are compared and fingerprinted.
 template <class T>
 struct StateFields;
@@ -45,21 +45,21 @@ struct StateFields;
 template <>
 struct StateFields<drovek::vorla::plugin::modeling::SettedFloatValue> {
     using Value = drovek::vorla::plugin::modeling::SettedFloatValue;
-    static constexpr auto members =
+    static constexpr auto Members =
         std::make_tuple(&Value::unitCode, &Value::firstFlag, &Value::secondFlag, &Value::value);
 };
 
 template <>
 struct StateFields<drovek::vorla::plugin::modeling::SettedFloatValueWraper> {
     using Value = drovek::vorla::plugin::modeling::SettedFloatValueWraper;
-    static constexpr auto members = std::make_tuple(&Value::isSet, &Value::value);
+    static constexpr auto Members = std::make_tuple(&Value::isSet, &Value::value);
 };
 
 namespace statefields {
 
 template <class T>
 concept Listed = requires {
-    StateFields<T>::members;
+    StateFields<T>::Members;
 };
 
 template <class T>
@@ -102,7 +102,7 @@ std::uint64_t hashOfContent(const T& content) {
 template <class T>
 constexpr std::size_t fieldCountOf() {
     if constexpr (Listed<T>) {
-        return std::tuple_size_v<std::remove_const_t<decltype(StateFields<T>::members)>>;
+        return std::tuple_size_v<std::remove_const_t<decltype(StateFields<T>::Members)>>;
     } else {
         return boost::pfr::tuple_size_v<T>;
     }
@@ -113,7 +113,7 @@ template <std::size_t Index, class T>
 decltype(auto) fieldAt(T& value) {
     using Plain = std::remove_const_t<T>;
     if constexpr (Listed<Plain>) {
-        return (value.*std::get<Index>(StateFields<Plain>::members));
+        return (value.*std::get<Index>(StateFields<Plain>::Members));
     } else {
         return boost::pfr::get<Index>(value);
     }

@@ -78,7 +78,7 @@ Parts& parts() {
 // The areas that keep their state for as long as the host runs: the log and the messages, the
 // options, the command processor, the running tools and what they registered with the view, the
 // pick filter, the panels and the scene. A new area that keeps state per host joins here.
-constexpr LiveHost::StartFresh hostAreas[] = {
+constexpr LiveHost::StartFresh HostAreas[] = {
     &LogHelper::startFresh,
     &PluginEnv::startFresh,
     &MessageArea::startFresh,
@@ -122,7 +122,7 @@ constexpr LiveHost::StartFresh hostAreas[] = {
 // The areas that keep state of the open model: its browser groups, what is shown, selected and
 // highlighted of it, its managers and the attribute ids it gave. Each model starts them afresh; a
 // new area that keeps state per model joins here.
-constexpr LiveHost::StartFresh modelAreas[] = {
+constexpr LiveHost::StartFresh ModelAreas[] = {
     &DisplayNodeManager::startFresh, &DisplayState::startFresh,
     &ConnHighlight::startFresh,      &SelectionState::startFresh,
     &SelectionBuffer::startFresh,    &EntityManagers::startFresh,
@@ -152,7 +152,7 @@ void dropModel() {
     auto& live = parts();
     live.undoStack.reset();
     live.journal.reset();
-    start(modelAreas);
+    start(ModelAreas);
     live.store.reset();
 }
 
@@ -164,11 +164,11 @@ void dropModel() {
 // next pass instead, once for the process.
 void keepFreedMemoryForReuse() {
 #if defined(__GLIBC__)
-    constexpr int blocksServedFromTheHeapUpTo = 256 * 1024 * 1024;
-    constexpr int freedMemoryKeptUpTo = 1024 * 1024 * 1024;
-    static const bool kept = mallopt(M_MMAP_THRESHOLD, blocksServedFromTheHeapUpTo) == 1 &&
-                             mallopt(M_TRIM_THRESHOLD, freedMemoryKeptUpTo) == 1;
-    (void)kept;
+    constexpr int BlocksServedFromTheHeapUpTo = 256 * 1024 * 1024;
+    constexpr int FreedMemoryKeptUpTo = 1024 * 1024 * 1024;
+    static const bool Kept = mallopt(M_MMAP_THRESHOLD, BlocksServedFromTheHeapUpTo) == 1 &&
+                             mallopt(M_TRIM_THRESHOLD, FreedMemoryKeptUpTo) == 1;
+    (void)Kept;
 #endif
 }
 
@@ -189,7 +189,7 @@ void LiveHost::startFresh() {
     EntityObserverManager::startFresh();
     SessionManager::startFresh();
     PersistenceHandle::startFresh();
-    start(hostAreas);
+    start(HostAreas);
     makeModel();
     openModel();
 }
@@ -206,8 +206,8 @@ void LiveHost::shutDown() {
     // As when a model closes, and the host's own areas and services let go before the store.
     live.undoStack.reset();
     live.journal.reset();
-    start(modelAreas);
-    start(hostAreas);
+    start(ModelAreas);
+    start(HostAreas);
     EntityServices::shutDown();
     PersistenceHandle::shutDown();
     EntityObserverManager::startFresh();
@@ -217,8 +217,8 @@ void LiveHost::shutDown() {
 
 std::string LiveHost::libraryFolder() {
     // An object of the host's library with no name outside it, so that no program's copy stands in.
-    static const char anchor = 0;
-    return Zyn::Framework::ZynLibraryLoader::folderHolding(&anchor);
+    static const char Anchor = 0;
+    return Zyn::Framework::ZynLibraryLoader::folderHolding(&Anchor);
 }
 
 bool LiveParts::isLive() {

@@ -66,8 +66,8 @@ InstanceObject* firstInstanceOf(const PartObject& part) {
     if (live == nullptr) {
         return nullptr;
     }
-    static const icu::UnicodeString instanceClass(host::objectclass::Instance);
-    const auto instances = live->referrers(part.id(), instanceClass);
+    static const icu::UnicodeString InstanceClass(host::objectclass::Instance);
+    const auto instances = live->referrers(part.id(), InstanceClass);
     return instances.empty() ? nullptr : static_cast<InstanceObject*>(instances.front());
 }
 

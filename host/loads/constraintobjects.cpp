@@ -73,7 +73,7 @@ class ModelConstraintEventManager final
     }
 };
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::addObjectClass(host::objectclass::FixedConstraint,
                                 EntityKinds::makerOf<FixedConstraintObject>());
     EntityKinds::add(host::entitytype::FixedConstraint, EntityKinds::makerOf<PlainEntity>());
@@ -208,10 +208,10 @@ Zyn::EOM::IEOMObjectSequence ConstraintApplicationObject::getEvents() {
     }
     // A removal asks this of every application it takes, so the events' type is placed once and
     // each referrer is told by its type's place.
-    static const std::uint32_t eventSlot =
+    static const std::uint32_t EventSlot =
         ModelObject::typeSlotOf(icu::UnicodeString(host::objectclass::ModelConstraintEvent));
     for (ModelObject* referrer : store()->referrers(id())) {
-        if (referrer->typeSlot() == eventSlot) {
+        if (referrer->typeSlot() == EventSlot) {
             events.push_back(pointerTo<Zyn::EOM::IEOMObjectInterface>(referrer));
         }
     }

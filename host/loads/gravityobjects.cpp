@@ -8,7 +8,7 @@
 namespace host {
 namespace {
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::addObjectClass(host::objectclass::Gravity, EntityKinds::makerOf<GravityLoadObject>());
     EntityKinds::addObjectClass(host::objectclass::ApplyModelLoad,
                                 EntityKinds::makerOf<ApplyModelLoadObject>());
@@ -93,11 +93,11 @@ void GravityEntity::setAcceleration(const SettedFloatValue& magnitude, const Zyn
 }
 
 const EntityProperties& GravityEntity::properties() const {
-    static const EntityProperties table{{
+    static const EntityProperties Table{{
         readWrite<GravityEntity>(host::propertykey::Description, &GravityEntity::getDescription,
                                  &GravityEntity::setDescription),
     }};
-    return table;
+    return Table;
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadInterface> ApplyModelLoadObject::getLoad() {

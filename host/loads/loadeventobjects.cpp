@@ -193,7 +193,7 @@ SettedFloatValueWraper componentOf(const Zyn::ZynAny_22_3& value) {
     return {};
 }
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::addObjectClass(host::objectclass::LoadDefinitionSet2,
                                 EntityKinds::makerOf<LoadDefinitionSetObject>());
     EntityKinds::add(host::entitytype::LoadDefinitionSet, EntityKinds::makerOf<PlainEntity>());
@@ -649,7 +649,7 @@ icu::UnicodeString LoadDefinitionEntity::definitionClass() const {
 }
 
 const EntityProperties& LoadDefinitionEntity::properties() const {
-    static const EntityProperties table{[] {
+    static const EntityProperties Table{[] {
         std::vector<Property<ModelObject>> rows{
             readWrite<LoadDefinitionEntity>(host::propertykey::Name, &LoadDefinitionEntity::name,
                                             &LoadDefinitionEntity::renameWithDefinition, u"Rename"),
@@ -661,7 +661,7 @@ const EntityProperties& LoadDefinitionEntity::properties() const {
         }
         return rows;
     }()};
-    return table;
+    return Table;
 }
 
 // Applications.

@@ -14,16 +14,16 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr std::int32_t firstKind = static_cast<std::int32_t>(MeshPressureItemKind::Node);
-constexpr std::int32_t lastKind = static_cast<std::int32_t>(MeshPressureItemKind::SideNode);
+constexpr std::int32_t FirstKind = static_cast<std::int32_t>(MeshPressureItemKind::Node);
+constexpr std::int32_t LastKind = static_cast<std::int32_t>(MeshPressureItemKind::SideNode);
 // Where the kind stands among an item's numbers in its key.
-constexpr int kindPlace = 2;
+constexpr int KindPlace = 2;
 // The most numbers an item has, and the decimal digits of one 64-bit number with its sign.
-constexpr int mostNumbers = 5;
-constexpr std::size_t digitsOfNumber = 21;
+constexpr int MostNumbers = 5;
+constexpr std::size_t DigitsOfNumber = 21;
 
 bool namesKind(std::int32_t kind) {
-    return kind >= firstKind && kind <= lastKind;
+    return kind >= FirstKind && kind <= LastKind;
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ bool namesKind(std::int32_t kind) {
 std::string meshItemKey(MeshPressureItemKind kind, const std::int64_t* numbers) {
     // The key is written in place and copied once: a key of small ids stays within the string's own
     // few bytes, with no block of its own to allocate, to free, or to read apart from the string.
-    std::array<char, static_cast<std::size_t>(mostNumbers + 1) * (digitsOfNumber + 1)> text{};
+    std::array<char, static_cast<std::size_t>(MostNumbers + 1) * (DigitsOfNumber + 1)> text{};
     char* const end = text.data() + text.size();
     char* at = text.data();
     const int count = meshItemNumberCount(kind);
@@ -39,7 +39,7 @@ std::string meshItemKey(MeshPressureItemKind kind, const std::int64_t* numbers) 
         if (written > 0) {
             *at++ = '_';
         }
-        at = written == kindPlace ? std::to_chars(at, end, static_cast<int>(kind)).ptr
+        at = written == KindPlace ? std::to_chars(at, end, static_cast<int>(kind)).ptr
                                   : std::to_chars(at, end, numbers[i++]).ptr;
     }
     return {text.data(), at};

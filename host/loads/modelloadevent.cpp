@@ -97,7 +97,7 @@ Zyn::ZynSmartPointer<IBaseEntityInterface> ModelLoadEventManager::createModelLoa
     return base;
 }
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::addObjectClass(host::objectclass::ModelLoadEvent,
                                 EntityKinds::makerOf<ModelLoadEventObject>());
     for (const char16_t* type : EventTypes) {
@@ -213,8 +213,8 @@ ModelLoadEventObject::SetPointer ModelLoadEventObject::getLoadDefinitionSet() {
 }
 
 const ListedLoadEvent& noListing() {
-    static const ListedLoadEvent none;
-    return none;
+    static const ListedLoadEvent None;
+    return None;
 }
 
 const ListedLoadEvent& ModelLoadEventObject::listing() {
@@ -431,11 +431,11 @@ void ModelLoadEventEntity::setDescription(const icu::UnicodeString& description)
 }
 
 const EntityProperties& ModelLoadEventEntity::properties() const {
-    static const EntityProperties table{{
+    static const EntityProperties Table{{
         readWrite<ModelLoadEventEntity>(host::propertykey::Description, &ModelLoadEventEntity::description,
                                         &ModelLoadEventEntity::setDescription),
     }};
-    return table;
+    return Table;
 }
 
 std::int64_t ModelingIDHelper::getNextGlobalAvailabelElementID(std::int32_t seed) {

@@ -151,7 +151,7 @@ class NodeTieObject final : public EOMObjectImpl<Zyn::EOM::IEOMNodeTieInterface>
     Journaled<NodeTieShape> shape_{this};
 };
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::addObjectClass(host::objectclass::NodeTie2, EntityKinds::makerOf<NodeTieObject>());
     EntityKinds::addModelObjectClass(host::entitytype::NodeTie, host::objectclass::NodeTie2);
     return true;
@@ -170,9 +170,9 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface> nodeTieOf(const EntityRefer
 }
 
 std::uint64_t referencePointType() {
-    static const std::uint64_t type =
+    static const std::uint64_t Type =
         EntityTypeID(icu::UnicodeString(host::entitytype::DiscreteTieRigidReferencePoint)).typeID();
-    return type;
+    return Type;
 }
 
 // The live point a reference-point pick names, or empty.

@@ -24,7 +24,7 @@
 namespace host {
 namespace {
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::addObjectClass(host::objectclass::ApplicationRegion,
                                 EntityKinds::makerOf<ApplicationRegionObject>());
     EntityKinds::addObjectClass(host::objectclass::Point, EntityKinds::makerOf<PointRegionObject>());

@@ -27,7 +27,7 @@ using modeling::MeshPressureItemKind;
 using modeling::MeshPressureRecord;
 
 // Two-dimensional elements carry a pressure on one of their sides.
-constexpr int shellDimension = 2;
+constexpr int ShellDimension = 2;
 
 bool fitsId(std::int64_t id) {
     return id > 0 && id <= INT32_MAX;
@@ -44,7 +44,7 @@ std::optional<EntityReference> itemReference(const MeshPressureRecord& row, std:
         case MeshPressureItemKind::Node:
             return nodeReference(mesh, static_cast<NodeId>(item));
         case MeshPressureItemKind::Element:
-            return elementReference(mesh, static_cast<ElementId>(item), shellDimension);
+            return elementReference(mesh, static_cast<ElementId>(item), ShellDimension);
         case MeshPressureItemKind::ElementSide:
             if (row.intList3[i] < 0 || row.intList3[i] > UINT8_MAX) {
                 return std::nullopt;
@@ -86,11 +86,11 @@ std::uint64_t hashOf(const modeling::MeshPressureSequence& rows) {
 }
 
 const MeshPressureTable& tableOf(const std::shared_ptr<const MeshPressureTable>& table) {
-    static const MeshPressureTable none{MeshPressureTable::Rows()};
-    return table == nullptr ? none : *table;
+    static const MeshPressureTable None{MeshPressureTable::Rows()};
+    return table == nullptr ? None : *table;
 }
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::add(entitytype::VariablePressureLoad, EntityKinds::makerOf<VariablePressureEntity>());
     EntityKinds::addModelObjectClass(entitytype::VariablePressureLoad, objectclass::VariablePressure);
     return true;
@@ -264,7 +264,7 @@ bool VariablePressureEntity::runOperation(
 }
 
 const EntityProperties& VariablePressureEntity::properties() const {
-    static const EntityProperties table{[] {
+    static const EntityProperties Table{[] {
         auto pressures = readWrite<VariablePressureEntity>(propertykey::MeshPressure,
                                                            &VariablePressureEntity::getMeshPressures,
                                                            &VariablePressureEntity::setMeshPressures);
@@ -282,7 +282,7 @@ const EntityProperties& VariablePressureEntity::properties() const {
             std::move(fresh),
         };
     }()};
-    return table;
+    return Table;
 }
 
 }  // namespace host

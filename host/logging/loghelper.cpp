@@ -99,19 +99,19 @@ std::string convert(char conversion, const std::string& flags, int width, int pr
 }
 
 bool isConversion(char c) {
-    static constexpr std::string_view conversions = "sdiuxXofFeEgGc";
-    return conversions.find(c) != std::string_view::npos;
+    static constexpr std::string_view Conversions = "sdiuxXofFeEgGc";
+    return Conversions.find(c) != std::string_view::npos;
 }
 
 // A width or precision stops growing here, so that no directive asks for a huge field.
-constexpr int kMaxFieldWidth = 1000;
-constexpr int kDecimalBase = 10;
+constexpr int MaxFieldWidth = 1000;
+constexpr int DecimalBase = 10;
 
 // Reads the digits at `at`, moving past them.
 int readNumber(std::string_view format, std::size_t& at) {
     int number = 0;
-    while (at < format.size() && isDigit(format[at]) && number < kMaxFieldWidth) {
-        number = number * kDecimalBase + (format[at++] - '0');
+    while (at < format.size() && isDigit(format[at]) && number < MaxFieldWidth) {
+        number = number * DecimalBase + (format[at++] - '0');
     }
     return number;
 }

@@ -9,9 +9,9 @@ namespace host::drag {
 namespace {
 
 // Below this, the squared sine between axis and ray counts as zero.
-constexpr double kParallelTolerance = 1e-12;
+constexpr double ParallelTolerance = 1e-12;
 // Pixels closer than this to the origin's pixel give no direction to sweep from.
-constexpr double kMinimumRadius = 1e-9;
+constexpr double MinimumRadius = 1e-9;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ double alongAxis(const Zyn::ZynDouble3DPoint& origin, const Zyn::ZynDouble3DPoin
     const Zyn::ZynDouble3DPoint direction = Zyn::ZynDouble3DPoint::of(ray.direction);
     const double cosine = axis.dot(direction);
     const double denominator = 1.0 - cosine * cosine;
-    if (denominator < kParallelTolerance) {
+    if (denominator < ParallelTolerance) {
         return 0.0;
     }
     const Zyn::ZynDouble3DPoint offset = start - origin;
@@ -45,7 +45,7 @@ double sweptAngle(const Zyn::ZynDouble3DPoint& origin, const Zyn::ZynDouble3DPoi
     const double ay = fromY - centre[1];
     const double bx = toX - centre[0];
     const double by = toY - centre[1];
-    if (std::hypot(ax, ay) < kMinimumRadius || std::hypot(bx, by) < kMinimumRadius) {
+    if (std::hypot(ax, ay) < MinimumRadius || std::hypot(bx, by) < MinimumRadius) {
         return 0.0;
     }
     // Screen y grows downwards, so this angle turns clockwise as the viewer sees it.

@@ -16,7 +16,7 @@ std::unique_ptr<ForceMomentManipulator>& liveManipulator() {
 }
 
 // The arrow is one object of the view; its parts are its pieces.
-constexpr std::int64_t kArrowDisplayId = 1;
+constexpr std::int64_t ArrowDisplayId = 1;
 
 const char16_t* partTypeKey(ArrowPart part) {
     switch (part) {
@@ -80,7 +80,7 @@ void ForceMomentManipulator::setAxisLabels(const icu::UnicodeString& x, const ic
 }
 
 double ForceMomentManipulator::getPreviewSphereRadius() const {
-    return kArrowPixels / VirtualCamera::kScale;
+    return ArrowPixels / VirtualCamera::Scale;
 }
 
 Zyn::ZynDouble3DPoint ForceMomentManipulator::tailPoint() const {
@@ -88,7 +88,7 @@ Zyn::ZynDouble3DPoint ForceMomentManipulator::tailPoint() const {
 }
 
 EntityReference ForceMomentManipulator::partReference(ArrowPart part) {
-    return EntityReference(EntityTypeID(icu::UnicodeString(partTypeKey(part))).typeID(), kArrowDisplayId,
+    return EntityReference(EntityTypeID(icu::UnicodeString(partTypeKey(part))).typeID(), ArrowDisplayId,
                            static_cast<std::int64_t>(part));
 }
 

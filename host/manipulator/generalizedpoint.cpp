@@ -11,13 +11,13 @@ namespace {
 using drovek::vorla::plugin::modeling::IGeneralizedPointEntityInterface;
 using drovek::vorla::plugin::modeling::IGeneralizedPointManagerInterface;
 
-constexpr std::size_t frameValues = 16;
+constexpr std::size_t FrameValues = 16;
 // The shared point of a host; the points made for tools count on from it.
-constexpr std::int64_t sharedPointId = 1;
+constexpr std::int64_t SharedPointId = 1;
 
 Zyn::ZynSequence<double> identityFrame() {
     Zyn::ZynSequence<double> frame;
-    for (std::size_t index = 0; index < frameValues; ++index) {
+    for (std::size_t index = 0; index < FrameValues; ++index) {
         frame.push_back(index % 5 == 0 ? 1.0 : 0.0);
     }
     return frame;
@@ -27,7 +27,7 @@ class PointEntity final : public Zyn::Framework::ZynObjectImpl<IGeneralizedPoint
   public:
     explicit PointEntity(std::int64_t id) : id_(id) {}
     void setMatrix(const Zyn::ZynSequence<double>& matrix) override {
-        if (matrix.size() == frameValues) {
+        if (matrix.size() == FrameValues) {
             matrix_ = matrix;
         }
     }
@@ -49,8 +49,8 @@ class PointManager final : public Zyn::Framework::ZynObjectImpl<IGeneralizedPoin
     }
 
   private:
-    Zyn::ZynSmartPointer<IGeneralizedPointEntityInterface> point_{new PointEntity(sharedPointId)};
-    std::int64_t lastId_ = sharedPointId;
+    Zyn::ZynSmartPointer<IGeneralizedPointEntityInterface> point_{new PointEntity(SharedPointId)};
+    std::int64_t lastId_ = SharedPointId;
 };
 
 Zyn::ZynSmartPointer<IGeneralizedPointManagerInterface>& live() {

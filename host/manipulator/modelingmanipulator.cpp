@@ -19,16 +19,16 @@ using drovek::vorla::plugin::modeling::IModelingManipulatorEntityInterface;
 
 // The turn of `orientation` by the rotation part of `turn`.
 Matrix3 turned(const Matrix4& turn, const Matrix3& orientation) {
-    constexpr std::size_t size = 3;
-    constexpr std::size_t rowOf4 = 4;
+    constexpr std::size_t Size = 3;
+    constexpr std::size_t RowOf4 = 4;
     Matrix3 out{};
-    for (std::size_t row = 0; row < size; ++row) {
-        for (std::size_t column = 0; column < size; ++column) {
+    for (std::size_t row = 0; row < Size; ++row) {
+        for (std::size_t column = 0; column < Size; ++column) {
             double sum = 0.0;
-            for (std::size_t k = 0; k < size; ++k) {
-                sum += turn.at(row * rowOf4 + k) * orientation.at(k * size + column);
+            for (std::size_t k = 0; k < Size; ++k) {
+                sum += turn.at(row * RowOf4 + k) * orientation.at(k * Size + column);
             }
-            out.at(row * size + column) = sum;
+            out.at(row * Size + column) = sum;
         }
     }
     return out;
@@ -167,7 +167,7 @@ class ModelingManipulatorManager final
     std::vector<ManipulatorPointer> manipulators_;
 };
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::addManager(ModelingManipulatorType, [](const icu::UnicodeString&) {
         return Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityManagerInterface>(
             Zyn::Framework::makeObject<ModelingManipulatorManager>());

@@ -23,28 +23,28 @@ using drovek::vorla::appfw::ZynITransformObserverInterface;
 using drovek::vorla::appfw::ZynITransformServiceInterface;
 using Observer = ZynITransformServiceInterface::Observer;
 
-constexpr const char* activityProperty = manipulatorkey::Activity;
-constexpr const char* modeProperty = manipulatorkey::Mode;
-constexpr const char* transformationProperty = manipulatorkey::Transformation;
-constexpr const char* stateProperty = manipulatorkey::State;
+constexpr const char* ActivityProperty = manipulatorkey::Activity;
+constexpr const char* ModeProperty = manipulatorkey::Mode;
+constexpr const char* TransformationProperty = manipulatorkey::Transformation;
+constexpr const char* StateProperty = manipulatorkey::State;
 
-constexpr const char* stateFree = manipulatorkey::StateFree;
-constexpr const char* stateAttached = manipulatorkey::StateAttached;
-constexpr const char* stateTranslate = manipulatorkey::StateTranslate;
-constexpr const char* stateRotate = manipulatorkey::StateRotate;
+constexpr const char* StateFree = manipulatorkey::StateFree;
+constexpr const char* StateAttached = manipulatorkey::StateAttached;
+constexpr const char* StateTranslate = manipulatorkey::StateTranslate;
+constexpr const char* StateRotate = manipulatorkey::StateRotate;
 
-constexpr std::int32_t moveMode = 0;
-constexpr std::int32_t turnMode = 1;
-constexpr std::int32_t ownAxes = 0;
-constexpr std::int32_t modelAxes = 1;
-constexpr std::int32_t firstHandle = 1;
-constexpr std::int32_t handleCount = 7;
-constexpr std::size_t matrixSize = 16;
+constexpr std::int32_t MoveMode = 0;
+constexpr std::int32_t TurnMode = 1;
+constexpr std::int32_t OwnAxes = 0;
+constexpr std::int32_t ModelAxes = 1;
+constexpr std::int32_t FirstHandle = 1;
+constexpr std::int32_t HandleCount = 7;
+constexpr std::size_t MatrixSize = 16;
 
-using Handles = std::array<bool, handleCount>;
+using Handles = std::array<bool, HandleCount>;
 
 std::size_t slotOf(TransformHandle handle) {
-    return static_cast<std::size_t>(static_cast<std::int32_t>(handle) - firstHandle);
+    return static_cast<std::size_t>(static_cast<std::int32_t>(handle) - FirstHandle);
 }
 
 bool isTurn(TransformHandle handle) {
@@ -52,8 +52,8 @@ bool isTurn(TransformHandle handle) {
 }
 
 std::uint64_t handleType() {
-    static const std::uint64_t id = EntityTypeID(icu::UnicodeString(hostkind::TransformHandle)).typeID();
-    return id;
+    static const std::uint64_t Id = EntityTypeID(icu::UnicodeString(hostkind::TransformHandle)).typeID();
+    return Id;
 }
 
 Zyn::ZynSequence<double> asSequence(const Matrix4& matrix) {
@@ -69,10 +69,10 @@ struct ManipulatorState {
     std::string pluginId;
     std::string resourcePath;
     std::uint32_t options = 0;
-    std::int32_t referenceAxes = ownAxes;
+    std::int32_t referenceAxes = OwnAxes;
     std::int32_t snapStep = 0;
     bool visible = false;
-    std::int32_t mode = moveMode;
+    std::int32_t mode = MoveMode;
     Handles active{true, true, true, true, true, true, true};
     UTMPosition frame;
     EntityReferenceSequence targets;
@@ -96,9 +96,9 @@ ManipulatorState& live() {
 
 std::string stateText(const ManipulatorState& s) {
     if (s.grabbed) {
-        return isTurn(*s.grabbed) ? stateRotate : stateTranslate;
+        return isTurn(*s.grabbed) ? StateRotate : StateTranslate;
     }
-    return s.targets.empty() ? stateFree : stateAttached;
+    return s.targets.empty() ? StateFree : StateAttached;
 }
 
 // Observers are told from a copy, so that one may withdraw itself or another while it is told.
@@ -124,10 +124,10 @@ void changing(const Change& change) {
 }
 
 Zyn::ZynDouble3DPoint handleAxis(const ManipulatorState& s, TransformHandle handle) {
-    static const std::array<Zyn::ZynDouble3DPoint, 3> model{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    static const std::array<Zyn::ZynDouble3DPoint, 3> Model{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
     const std::size_t axis = static_cast<std::size_t>((static_cast<std::int32_t>(handle) - 2) % 3);
-    if (s.referenceAxes == modelAxes) {
-        return model.at(axis);
+    if (s.referenceAxes == ModelAxes) {
+        return Model.at(axis);
     }
     const std::array<Zyn::ZynDouble3DPoint, 3> own{s.dragStart.getAxialX(), s.dragStart.getAxialY(),
                                                    s.dragStart.getAxialZ()};
@@ -144,17 +144,17 @@ std::optional<TransformHandle> handleToGrab(const ManipulatorState& s,
     const auto wanted = std::find_if(entities.begin(), entities.end(),
                                      [](const EntityReference& e) { return e.typeId() == handleType(); });
     const auto usable = [&s](std::int64_t number) -> std::optional<TransformHandle> {
-        if (number < firstHandle || number > handleCount) {
+        if (number < FirstHandle || number > HandleCount) {
             return std::nullopt;
         }
         const auto handle = static_cast<TransformHandle>(number);
-        const bool inMode = isTurn(handle) == (s.mode == turnMode);
+        const bool inMode = isTurn(handle) == (s.mode == TurnMode);
         return inMode && s.active.at(slotOf(handle)) ? std::optional(handle) : std::nullopt;
     };
     if (wanted != entities.end()) {
         return usable(wanted->objectId());
     }
-    for (std::int32_t number = firstHandle; number <= handleCount; ++number) {
+    for (std::int32_t number = FirstHandle; number <= HandleCount; ++number) {
         if (const auto handle = usable(number)) {
             return handle;
         }
@@ -248,7 +248,7 @@ bool namesAHandle(const EntityReferenceSequence& entities) {
 
 bool readMatrix(const Zyn::ZynAny_22_3& value, Matrix4& matrix) {
     Zyn::ZynSequence<double> values;
-    if (!(value >>= values) || values.size() != matrixSize) {
+    if (!(value >>= values) || values.size() != MatrixSize) {
         return false;
     }
     std::copy(values.begin(), values.end(), matrix.begin());
@@ -297,9 +297,9 @@ class TransformService final : public Zyn::Framework::ZynObjectImpl<ZynITransfor
         endDrag(false);
         s.frame = UTMPosition();
         s.active.fill(true);
-        if (s.mode != moveMode) {
-            s.mode = moveMode;
-            tellObservers([](ZynITransformObserverInterface& o) { return o.modeChanged(moveMode); });
+        if (s.mode != MoveMode) {
+            s.mode = MoveMode;
+            tellObservers([](ZynITransformObserverInterface& o) { return o.modeChanged(MoveMode); });
         }
         return {};
     }
@@ -307,13 +307,13 @@ class TransformService final : public Zyn::Framework::ZynObjectImpl<ZynITransfor
     Zyn::ZynResult_22_3 getProperty(const std::string& name, std::int32_t index,
                                     Zyn::ZynAny_22_3& value) override {
         const ManipulatorState& s = live();
-        if (name == activityProperty && index >= firstHandle && index <= handleCount) {
+        if (name == ActivityProperty && index >= FirstHandle && index <= HandleCount) {
             value <<= s.active.at(slotOf(static_cast<TransformHandle>(index)));
-        } else if (name == modeProperty && index == 0) {
+        } else if (name == ModeProperty && index == 0) {
             value <<= s.mode;
-        } else if (name == transformationProperty && index == 0) {
+        } else if (name == TransformationProperty && index == 0) {
             value <<= asSequence(s.frame.getMatrix4());
-        } else if (name == stateProperty && index == 0) {
+        } else if (name == StateProperty && index == 0) {
             value <<= stateText(s);
         } else {
             return Zyn::ZynResult_22_3::failure();
@@ -323,13 +323,13 @@ class TransformService final : public Zyn::Framework::ZynObjectImpl<ZynITransfor
 
     Zyn::ZynResult_22_3 setProperty(const std::string& name, std::int32_t index,
                                     Zyn::ZynAny_22_3 value) override {
-        if (name == activityProperty) {
+        if (name == ActivityProperty) {
             return setActivity(index, value);
         }
-        if (name == modeProperty && index == 0) {
+        if (name == ModeProperty && index == 0) {
             return setMode(value);
         }
-        if (name == transformationProperty && index == 0) {
+        if (name == TransformationProperty && index == 0) {
             Matrix4 matrix{};
             if (!readMatrix(value, matrix)) {
                 return Zyn::ZynResult_22_3::failure();
@@ -360,7 +360,7 @@ class TransformService final : public Zyn::Framework::ZynObjectImpl<ZynITransfor
     }
 
     Zyn::ZynResult_22_3 setReferenceAxes(std::int32_t reference) override {
-        if (reference != ownAxes && reference != modelAxes) {
+        if (reference != OwnAxes && reference != ModelAxes) {
             return Zyn::ZynResult_22_3::failure();
         }
         live().referenceAxes = reference;
@@ -385,7 +385,7 @@ class TransformService final : public Zyn::Framework::ZynObjectImpl<ZynITransfor
         s.key = key;
         s.pluginId = pluginId;
         s.resourcePath = resourcePath;
-        s.visible = (s.options & drovek::vorla::appfw::showOnStart) != 0 || !s.targets.empty();
+        s.visible = (s.options & drovek::vorla::appfw::ShowOnStart) != 0 || !s.targets.empty();
         tellObservers([](ZynITransformObserverInterface& o) { return o.manipulatorStarted(); });
         return {};
     }
@@ -393,7 +393,7 @@ class TransformService final : public Zyn::Framework::ZynObjectImpl<ZynITransfor
   private:
     static Zyn::ZynResult_22_3 setActivity(std::int32_t index, const Zyn::ZynAny_22_3& value) {
         bool on = false;
-        if (index < firstHandle || index > handleCount || !(value >>= on)) {
+        if (index < FirstHandle || index > HandleCount || !(value >>= on)) {
             return Zyn::ZynResult_22_3::failure();
         }
         live().active.at(slotOf(static_cast<TransformHandle>(index))) = on;
@@ -402,7 +402,7 @@ class TransformService final : public Zyn::Framework::ZynObjectImpl<ZynITransfor
 
     static Zyn::ZynResult_22_3 setMode(const Zyn::ZynAny_22_3& value) {
         std::int32_t mode = 0;
-        if (!(value >>= mode) || (mode != moveMode && mode != turnMode)) {
+        if (!(value >>= mode) || (mode != MoveMode && mode != TurnMode)) {
             return Zyn::ZynResult_22_3::failure();
         }
         if (mode != live().mode) {
@@ -417,7 +417,7 @@ class TransformService final : public Zyn::Framework::ZynObjectImpl<ZynITransfor
 class TransformCommonService final
     : public Zyn::Framework::ZynObjectImpl<drovek::vorla::appfw::ZynITransformCommonServiceInterface> {
   public:
-    std::string getName() override { return drovek::vorla::appfw::transformCommonServiceName; }
+    std::string getName() override { return drovek::vorla::appfw::TransformCommonServiceName; }
     Zyn::ZynSmartPointer<ZynITransformServiceInterface> getTransformService() override {
         return TransformManipulator::service();
     }
@@ -457,7 +457,7 @@ void TransformManipulator::publish(
     const Zyn::ZynSmartPointer<Zyn::Framework::ZynIServicePublisherInterface>& publisher) {
     if (!publisher.isNull()) {
         (void)publisher->publish(
-            drovek::vorla::appfw::transformCommonServiceName,
+            drovek::vorla::appfw::TransformCommonServiceName,
             Zyn::ZynSmartPointer<Zyn::Framework::ZynIServiceFactoryInterface>(new TransformFactory()));
     }
 }
@@ -511,8 +511,8 @@ std::size_t TransformManipulator::observerCount() const {
 std::string TransformManipulator::describe() const {
     const ManipulatorState& s = live();
     std::string handles;
-    for (std::int32_t number = firstHandle; number <= handleCount; ++number) {
-        if (s.active.at(static_cast<std::size_t>(number - firstHandle))) {
+    for (std::int32_t number = FirstHandle; number <= HandleCount; ++number) {
+        if (s.active.at(static_cast<std::size_t>(number - FirstHandle))) {
             handles += std::to_string(number);
         }
     }

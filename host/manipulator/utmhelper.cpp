@@ -17,7 +17,7 @@ std::vector<const UTMHelper*>& liveManipulators() {
 }
 
 // The type key of the manipulator's handles.
-constexpr const char16_t* kHandleType = u"Modeling.UTM.Handle";
+constexpr const char16_t* HandleType = u"Modeling.UTM.Handle";
 
 // The one translation axis a mode offers, or null when it offers none or several (or the free origin).
 const Zyn::ZynDouble3DPoint* singleAxis(const std::string& mode) {
@@ -25,9 +25,9 @@ const Zyn::ZynDouble3DPoint* singleAxis(const std::string& mode) {
         const char* name;
         Zyn::ZynDouble3DPoint axis;
     };
-    static const Translation translations[] = {{"tx", {1, 0, 0}}, {"ty", {0, 1, 0}}, {"tz", {0, 0, 1}}};
+    static const Translation Translations[] = {{"tx", {1, 0, 0}}, {"ty", {0, 1, 0}}, {"tz", {0, 0, 1}}};
     const Zyn::ZynDouble3DPoint* found = nullptr;
-    for (const Translation& translation : translations) {
+    for (const Translation& translation : Translations) {
         if (mode.find(translation.name) != std::string::npos) {
             if (found != nullptr) {
                 return nullptr;
@@ -134,7 +134,7 @@ EntityReferenceSequence UTMHelper::litTargets() const {
 Zyn::ZynSequence<std::uint32_t> UTMHelper::getUTMTypeId() const {
     Zyn::ZynSequence<std::uint32_t> ids;
     if (visible_) {
-        ids.push_back(static_cast<std::uint32_t>(EntityTypeID(icu::UnicodeString(kHandleType)).typeID()));
+        ids.push_back(static_cast<std::uint32_t>(EntityTypeID(icu::UnicodeString(HandleType)).typeID()));
     }
     return ids;
 }

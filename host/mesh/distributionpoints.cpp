@@ -13,10 +13,10 @@ namespace host {
 namespace {
 
 // The grid's cells along each direction of the face; its inner nodes are the points.
-constexpr std::uint32_t kCells = 4;
+constexpr std::uint32_t Cells = 4;
 // How far a grid node may lie from the face and still count as on it (a trimmed face's grid
 // reaches beyond its boundary).
-constexpr double kOnFace = 1e-7;
+constexpr double OnFace = 1e-7;
 
 std::unique_ptr<PureGeomDistributionPointsCache>& liveCache() {
     static std::unique_ptr<PureGeomDistributionPointsCache> cache =
@@ -28,11 +28,11 @@ FaceDistributionPoints computePoints(const GeomTopo& face) {
     FaceDistributionPoints out;
     const BodyGeometryPtr g = face.geometry();
     const std::uint32_t index = face.key().id.index;
-    const FaceGrid grid = builders::faceGrid(*g, index, kCells, kCells);
-    for (std::uint32_t j = 1; j < kCells; ++j) {
-        for (std::uint32_t i = 1; i < kCells; ++i) {
+    const FaceGrid grid = builders::faceGrid(*g, index, Cells, Cells);
+    for (std::uint32_t j = 1; j < Cells; ++j) {
+        for (std::uint32_t i = 1; i < Cells; ++i) {
             const Zyn::ZynDouble3DPoint& p = grid.at(i, j);
-            if (queries::nearestPoint(*g, face.key().id, p).distance <= kOnFace) {
+            if (queries::nearestPoint(*g, face.key().id, p).distance <= OnFace) {
                 out.points.push_back(p);
                 out.normals.push_back(measures::normalNear(*g, index, p));
             }

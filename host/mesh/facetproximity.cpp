@@ -12,8 +12,8 @@ namespace host {
 
 namespace {
 
-constexpr std::uint32_t kLeafSize = 4;
-constexpr int kShellDimension = 2;
+constexpr std::uint32_t LeafSize = 4;
+constexpr int ShellDimension = 2;
 
 // How far the centre of facet `g` of one mesh lies from the plane of facet `f` of the other.
 double planeDistance(const Mesh& mesh, std::uint32_t f, const Zyn::ZynDouble3DPoint& point) {
@@ -33,7 +33,7 @@ Box3 elementBox(const Mesh& mesh, std::uint32_t element) {
 
 FacetTree::FacetTree(const Mesh& mesh) {
     for (std::uint32_t e = 0; e < mesh.elementCount(); ++e) {
-        if (dimensionOf(mesh.shape(e)) == kShellDimension) {
+        if (dimensionOf(mesh.shape(e)) == ShellDimension) {
             facets_.push_back(e);
             boxes_.push_back(elementBox(mesh, e));
             centres_.push_back(mesh.centroid(e));
@@ -42,7 +42,7 @@ FacetTree::FacetTree(const Mesh& mesh) {
     order_.resize(facets_.size());
     std::iota(order_.begin(), order_.end(), 0U);
     if (!facets_.empty()) {
-        nodes_.reserve(2 * facets_.size() / kLeafSize + 1);
+        nodes_.reserve(2 * facets_.size() / LeafSize + 1);
         (void)build(0, static_cast<std::uint32_t>(facets_.size()));
     }
 }
@@ -55,7 +55,7 @@ std::uint32_t FacetTree::build(std::uint32_t first, std::uint32_t count) {
         box.add(boxes_[order_[k]]);
     }
     nodes_[index].box = box;
-    if (count <= kLeafSize) {
+    if (count <= LeafSize) {
         nodes_[index].first = first;
         nodes_[index].count = count;
         return index;
@@ -106,7 +106,7 @@ FacetContact findFacetContact(const Mesh& first, const Mesh& second, double tole
     std::set<std::uint32_t> ofFirst;
     double nearest = std::numeric_limits<double>::infinity();
     for (std::uint32_t g = 0; g < second.elementCount(); ++g) {
-        if (dimensionOf(second.shape(g)) != kShellDimension) {
+        if (dimensionOf(second.shape(g)) != ShellDimension) {
             continue;
         }
         const Zyn::ZynDouble3DPoint centre = second.centroid(g);

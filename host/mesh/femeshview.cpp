@@ -20,13 +20,13 @@ namespace cae = Zyn::PersistenceFW::CAEData;
 std::uint32_t shapeCode(ElementShape shape) {
     switch (shape) {
         case ElementShape::Tri3:
-            return cae::kTriangleElement;
+            return cae::TriangleElement;
         case ElementShape::Quad4:
-            return cae::kQuadrilateralElement;
+            return cae::QuadrilateralElement;
         case ElementShape::Bar2:
-            return cae::kBarElement;
+            return cae::BarElement;
         default:
-            return cae::kSolidElement;
+            return cae::SolidElement;
     }
 }
 
@@ -132,7 +132,7 @@ Zyn::ZynResult_22_3 MeshBodyObject::queryData(cae::MeshDataQuery& query, std::in
     query.elementRecords.clear();
     query.nodeRecords.clear();
     query.nodeIds.clear();
-    if (query.kind != cae::MeshDataQuery::kElementsAndNodes || !live()) {
+    if (query.kind != cae::MeshDataQuery::ElementsAndNodes || !live()) {
         return Zyn::ZynResult_22_3::failure();
     }
     const Mesh& arrays = *mesh();

@@ -172,7 +172,7 @@ bool GeomTopo::has2DMesh() const {
 
 Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshBodyInterface> GeomTopo::getIMeshBody(
     bool anyDimension) const {
-    constexpr int kShellDimension = 2;
+    constexpr int ShellDimension = 2;
     const GeomBodyObject* body = GeomBodyObject::find(key_.body);
     if (body == nullptr || !(key_.id.isFace() || key_.id.isBody())) {
         return {};
@@ -181,7 +181,7 @@ Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshBodyInterface> GeomTopo::
         const Mesh& mesh = *object->mesh();
         const bool onPiece =
             key_.id.isBody() ? mesh.elementCount() > 0 : !mesh.elementsOfFace(key_.id.index).empty();
-        if (onPiece && (anyDimension || mesh.dimension() == kShellDimension)) {
+        if (onPiece && (anyDimension || mesh.dimension() == ShellDimension)) {
             return pointerTo<Zyn::PersistenceFW::CAEData::IMeshBodyInterface>(
                 const_cast<MeshBodyObject*>(object));
         }
@@ -255,7 +255,7 @@ std::vector<NodeId> nodesOnFaces(const MeshBodyObject& object, const std::vector
                 }
                 seen[n] = true;
                 if (!onEdge ||
-                    queries::nearestPoint(body, *onEdge, mesh.nodeLocation(n)).distance <= kTouchTolerance) {
+                    queries::nearestPoint(body, *onEdge, mesh.nodeLocation(n)).distance <= TouchTolerance) {
                     ids.push_back(mesh.nodeId(n));
                 }
             }
@@ -414,10 +414,10 @@ std::int32_t checkFaceMeshForBody(const EntityReference& bodyOrFace) {
 }
 
 bool PluginHelper::isSurfaceMesh(const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& mesh) {
-    constexpr std::int32_t kShellDimension = 2;
+    constexpr std::int32_t ShellDimension = 2;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface> body;
     body.narrowFrom(mesh.target(), false);
-    return !body.isNull() && body->getMeshDimension() == kShellDimension;
+    return !body.isNull() && body->getMeshDimension() == ShellDimension;
 }
 
 }  // namespace host

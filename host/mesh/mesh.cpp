@@ -9,8 +9,8 @@
 namespace host {
 
 namespace {
-constexpr std::uint32_t kPentaNodes = 6;
-constexpr std::uint32_t kHexNodes = 8;
+constexpr std::uint32_t PentaNodes = 6;
+constexpr std::uint32_t HexNodes = 8;
 }  // namespace
 
 std::uint32_t nodeCountOf(ElementShape shape) {
@@ -23,11 +23,11 @@ std::uint32_t nodeCountOf(ElementShape shape) {
         case ElementShape::Tet4:
             return 4;
         case ElementShape::Penta6:
-            return kPentaNodes;
+            return PentaNodes;
         case ElementShape::Hex8:
             break;
     }
-    return kHexNodes;
+    return HexNodes;
 }
 
 int dimensionOf(ElementShape shape) {
@@ -99,7 +99,7 @@ Mesh::Mesh(Arrays arrays) : a_(std::move(arrays)) {
 }
 
 void Mesh::checkArrays() const {
-    if (a_.coordinates.size() != a_.nodeIds.size() * kCoordinatesPerNode) {
+    if (a_.coordinates.size() != a_.nodeIds.size() * CoordinatesPerNode) {
         throw std::invalid_argument("a mesh needs three coordinates per node");
     }
     if (a_.shapes.size() != a_.elementIds.size()) {
@@ -225,7 +225,7 @@ std::optional<std::uint32_t> Mesh::elementIndex(ElementId id) const {
 }
 
 Zyn::ZynDouble3DPoint Mesh::nodeLocation(std::uint32_t node) const {
-    const double* c = &a_.coordinates.at(static_cast<std::size_t>(node) * kCoordinatesPerNode);
+    const double* c = &a_.coordinates.at(static_cast<std::size_t>(node) * CoordinatesPerNode);
     return {c[0], c[1], c[2]};
 }
 

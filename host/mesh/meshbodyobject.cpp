@@ -229,8 +229,8 @@ class ElementReservations {
         return Pointer(new ElementReservations(std::move(settled), std::move(latest)));
     }
     static const std::shared_ptr<const Blocks>& emptyBlocks() {
-        static const std::shared_ptr<const Blocks> none = std::make_shared<const Blocks>();
-        return none;
+        static const std::shared_ptr<const Blocks> None = std::make_shared<const Blocks>();
+        return None;
     }
 
     // Every block but `latest_`, in rising order; none of them is empty.

@@ -15,10 +15,10 @@ namespace host {
 
 namespace {
 
-constexpr double kRightAngle = 90.0;
-constexpr double kHalf = 0.5;
-constexpr int kSolidDimension = 3;
-constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+constexpr double RightAngle = 90.0;
+constexpr double Half = 0.5;
+constexpr int SolidDimension = 3;
+constexpr double DegreesPerRadian = 180.0 / std::numbers::pi;
 
 using LocalEdge = std::array<std::uint8_t, 2>;
 using Side = std::vector<std::uint8_t>;
@@ -29,11 +29,11 @@ struct ShapeTopology {
     std::vector<Side> sides;
 };
 
-constexpr std::size_t kShapeCount = static_cast<std::size_t>(ElementShape::Hex8) + 1;
+constexpr std::size_t ShapeCount = static_cast<std::size_t>(ElementShape::Hex8) + 1;
 
 const ShapeTopology& topologyOf(ElementShape shape) {
     // In the order of ElementShape.
-    static const std::array<ShapeTopology, kShapeCount> table{{
+    static const std::array<ShapeTopology, ShapeCount> Table{{
         {{{0, 1}}, {}},
         {{{0, 1}, {1, 2}, {2, 0}}, {{0, 1, 2}}},
         {{{0, 1}, {1, 2}, {2, 3}, {3, 0}}, {{0, 1, 2, 3}}},
@@ -43,7 +43,7 @@ const ShapeTopology& topologyOf(ElementShape shape) {
         {{{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6}, {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}},
          {{0, 4, 7, 3}, {1, 2, 6, 5}, {0, 1, 5, 4}, {3, 7, 6, 2}, {0, 3, 2, 1}, {4, 5, 6, 7}}},
     }};
-    return table.at(static_cast<std::size_t>(shape));
+    return Table.at(static_cast<std::size_t>(shape));
 }
 
 const std::vector<LocalEdge>& edgesOf(ElementShape shape) {
@@ -60,27 +60,27 @@ double degreesBetween(const Zyn::ZynDouble3DPoint& a, const Zyn::ZynDouble3DPoin
     if (la == 0.0 || lb == 0.0) {
         return 0.0;
     }
-    return std::acos(std::clamp(a.dot(b) / (la * lb), -1.0, 1.0)) * kDegreesPerRadian;
+    return std::acos(std::clamp(a.dot(b) / (la * lb), -1.0, 1.0)) * DegreesPerRadian;
 }
 
 // The angle between two lines, whichever way they run: 0 to 90 degrees.
 double lineAngle(const Zyn::ZynDouble3DPoint& a, const Zyn::ZynDouble3DPoint& b) {
     const double angle = degreesBetween(a, b);
-    return std::min(angle, 2 * kRightAngle - angle);
+    return std::min(angle, 2 * RightAngle - angle);
 }
 
 double skewOf(const std::vector<Zyn::ZynDouble3DPoint>& p) {
-    auto mid = [&p](std::size_t i, std::size_t j) { return (p[i] + p[j]) * kHalf; };
+    auto mid = [&p](std::size_t i, std::size_t j) { return (p[i] + p[j]) * Half; };
     if (p.size() == 4) {
-        return kRightAngle - lineAngle(mid(2, 3) - mid(0, 1), mid(3, 0) - mid(1, 2));
+        return RightAngle - lineAngle(mid(2, 3) - mid(0, 1), mid(3, 0) - mid(1, 2));
     }
-    double smallest = kRightAngle;
+    double smallest = RightAngle;
     for (std::size_t i = 0; i < 3; ++i) {
         const std::size_t j = (i + 1) % 3;
         const std::size_t k = (i + 2) % 3;
         smallest = std::min(smallest, lineAngle(mid(j, k) - p[i], mid(i, j) - mid(i, k)));
     }
-    return kRightAngle - smallest;
+    return RightAngle - smallest;
 }
 
 double warpOf(const std::vector<Zyn::ZynDouble3DPoint>& p) {
@@ -109,11 +109,11 @@ double quadJacobianRatio(const std::vector<Zyn::ZynDouble3DPoint>& p, const Zyn:
 
 double hexJacobianRatio(const std::vector<Zyn::ZynDouble3DPoint>& p) {
     // The three neighbours of each corner, in right-handed order.
-    static constexpr std::array<std::array<std::uint8_t, 3>, 8> kNeighbours{
+    static constexpr std::array<std::array<std::uint8_t, 3>, 8> Neighbours{
         {{1, 3, 4}, {2, 0, 5}, {3, 1, 6}, {0, 2, 7}, {7, 5, 0}, {4, 6, 1}, {5, 7, 2}, {6, 4, 3}}};
     std::vector<double> corner;
-    for (std::size_t i = 0; i < kNeighbours.size(); ++i) {
-        const auto& n = kNeighbours[i];
+    for (std::size_t i = 0; i < Neighbours.size(); ++i) {
+        const auto& n = Neighbours[i];
         corner.push_back((p[n[0]] - p[i]).cross(p[n[1]] - p[i]).dot(p[n[2]] - p[i]));
     }
     return ratioOf(corner);
@@ -243,7 +243,7 @@ std::vector<ElementCut> Mesh::cutByPlane(const Zyn::ZynDouble3DPoint& origin,
                 cut.points.push_back(nodeLocation(a) + (nodeLocation(b) - nodeLocation(a)) * t);
             }
         }
-        if (dimensionOf(shape(e)) == kSolidDimension) {
+        if (dimensionOf(shape(e)) == SolidDimension) {
             orderAroundMiddle(cut.points, n);
         }
         cuts.push_back(std::move(cut));

@@ -14,13 +14,13 @@ namespace host {
 
 namespace {
 
-constexpr double kBoxVolumeTolerance = 1e-9;
-constexpr std::uint32_t kLargestGrid = 1U << 30U;
-constexpr std::size_t kBoxSides = 6;
-constexpr double kHalf = 0.5;
+constexpr double BoxVolumeTolerance = 1e-9;
+constexpr std::uint32_t LargestGrid = 1U << 30U;
+constexpr std::size_t BoxSides = 6;
+constexpr double Half = 0.5;
 // A cylinder solid: its side and its two caps.
-constexpr std::uint32_t kCylinderFaces = 3;
-constexpr double kQuarterTurn = std::numbers::pi / 2;
+constexpr std::uint32_t CylinderFaces = 3;
+constexpr double QuarterTurn = std::numbers::pi / 2;
 
 void requireDivisions(std::initializer_list<std::uint32_t> divisions) {
     std::uint64_t product = 1;
@@ -30,7 +30,7 @@ void requireDivisions(std::initializer_list<std::uint32_t> divisions) {
         }
         product *= d + 1ULL;
     }
-    if (product >= kLargestGrid) {
+    if (product >= LargestGrid) {
         throw std::invalid_argument("a structured mesh of that many nodes is too large");
     }
 }
@@ -48,7 +48,7 @@ void addBoxNodes(Mesh::Arrays& a, const Box3& box, const std::array<std::uint32_
     const Zyn::ZynDouble3DPoint step{box.size().x / nx, box.size().y / ny, box.size().z / nz};
     const std::size_t nodes = static_cast<std::size_t>(nx + 1) * (ny + 1) * (nz + 1);
     a.nodeIds.reserve(nodes);
-    a.coordinates.reserve(nodes * Mesh::kCoordinatesPerNode);
+    a.coordinates.reserve(nodes * Mesh::CoordinatesPerNode);
     for (std::uint32_t k = 0; k <= nz; ++k) {
         for (std::uint32_t j = 0; j <= ny; ++j) {
             for (std::uint32_t i = 0; i <= nx; ++i) {
@@ -65,7 +65,7 @@ void addBoxNodes(Mesh::Arrays& a, const Box3& box, const std::array<std::uint32_
 std::uint32_t addGridNodes(Mesh::Arrays& a, const FaceGrid& grid, NodeId firstNode) {
     const std::uint32_t columns = grid.uClosed ? grid.nu : grid.nu + 1;
     a.nodeIds.reserve(static_cast<std::size_t>(columns) * (grid.nv + 1));
-    a.coordinates.reserve(a.nodeIds.capacity() * Mesh::kCoordinatesPerNode);
+    a.coordinates.reserve(a.nodeIds.capacity() * Mesh::CoordinatesPerNode);
     for (std::uint32_t j = 0; j <= grid.nv; ++j) {
         for (std::uint32_t i = 0; i < columns; ++i) {
             addNode(a, firstNode + static_cast<NodeId>(a.nodeIds.size()), grid.at(i, j));
@@ -125,20 +125,20 @@ Mesh shellMesh(const BodyGeometry& body, std::uint32_t face, std::uint32_t nu, s
 }
 
 bool isBox(const BodyGeometry& body) {
-    if (body.kind() != BodyKind::Solid || body.count(TopoKind::Face) != kBoxSides) {
+    if (body.kind() != BodyKind::Solid || body.count(TopoKind::Face) != BoxSides) {
         return false;
     }
     const Zyn::ZynDouble3DPoint size = measures::boundingBox(body).size();
     const double boxVolume = size.x * size.y * size.z;
-    return boxVolume > 0.0 && std::abs(measures::volume(body) - boxVolume) <= kBoxVolumeTolerance * boxVolume;
+    return boxVolume > 0.0 && std::abs(measures::volume(body) - boxVolume) <= BoxVolumeTolerance * boxVolume;
 }
 
 // The body's faces on the six sides of its box, in the order of the hexahedron's sides:
 // -X, +X, -Y, +Y, -Z, +Z.
-std::array<std::uint32_t, kBoxSides> boxFaces(const BodyGeometry& body) {
-    const std::array<Zyn::ZynDouble3DPoint, kBoxSides> directions{
+std::array<std::uint32_t, BoxSides> boxFaces(const BodyGeometry& body) {
+    const std::array<Zyn::ZynDouble3DPoint, BoxSides> directions{
         {{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, 0, -1}, {0, 0, 1}}};
-    std::array<std::uint32_t, kBoxSides> faces{};
+    std::array<std::uint32_t, BoxSides> faces{};
     for (std::size_t s = 0; s < directions.size(); ++s) {
         const auto face = queries::faceFacing(body, directions[s]);
         if (!face) {
@@ -160,8 +160,8 @@ struct CylinderShape {
 
 CylinderShape cylinderOf(const BodyGeometry& body) {
     CylinderShape c;
-    if (body.kind() == BodyKind::Solid && body.count(TopoKind::Face) == kCylinderFaces) {
-        for (std::uint32_t f = 1; f <= kCylinderFaces; ++f) {
+    if (body.kind() == BodyKind::Solid && body.count(TopoKind::Face) == CylinderFaces) {
+        for (std::uint32_t f = 1; f <= CylinderFaces; ++f) {
             if (measures::surfaceKind(body, f) == SurfaceKind::Cylinder) {
                 c.side = f;
             }
@@ -232,7 +232,7 @@ Section crossSection(double radius, std::uint32_t n, std::uint32_t m) {
         return r == 0 ? boundary[k % round] : firstRing + (k % round) * m + (r - 1);
     };
     for (std::uint32_t k = 0; k < round; ++k) {
-        const double angle = kQuarterTurn * (kHalf + static_cast<double>(k) / n);
+        const double angle = QuarterTurn * (Half + static_cast<double>(k) / n);
         const auto [x0, y0] = s.points[boundary[k]];
         for (std::uint32_t r = 1; r <= m; ++r) {
             const double t = static_cast<double>(r) / m;
@@ -286,8 +286,8 @@ Mesh StructuredMesher::hexes(const BodyGeometry& body, std::uint32_t nx, std::ui
                                       {node(i, j, k), node(i + 1, j, k), node(i + 1, j + 1, k),
                                        node(i, j + 1, k), node(i, j, k + 1), node(i + 1, j, k + 1),
                                        node(i + 1, j + 1, k + 1), node(i, j + 1, k + 1)});
-                const std::array<bool, kBoxSides> onSide{i == 0,      i + 1 == nx, j == 0,
-                                                         j + 1 == ny, k == 0,      k + 1 == nz};
+                const std::array<bool, BoxSides> onSide{i == 0,      i + 1 == nx, j == 0,
+                                                        j + 1 == ny, k == 0,      k + 1 == nz};
                 for (std::size_t s = 0; s < onSide.size(); ++s) {
                     if (onSide[s]) {
                         a.facets.push_back({index, static_cast<std::uint8_t>(s), faces[s]});
@@ -307,7 +307,7 @@ Mesh StructuredMesher::cylinderHexes(const BodyGeometry& body, std::uint32_t nSi
     // A right-handed frame with the axis as its third direction.
     const Zyn::ZynDouble3DPoint w = c.axis.direction.normalized();
     const Zyn::ZynDouble3DPoint helper =
-        std::abs(w.x) < kHalf ? Zyn::ZynDouble3DPoint{1, 0, 0} : Zyn::ZynDouble3DPoint{0, 1, 0};
+        std::abs(w.x) < Half ? Zyn::ZynDouble3DPoint{1, 0, 0} : Zyn::ZynDouble3DPoint{0, 1, 0};
     const Zyn::ZynDouble3DPoint u = (helper - w * helper.dot(w)).normalized();
     const Zyn::ZynDouble3DPoint v = w.cross(u);
     Mesh::Arrays a;
@@ -319,9 +319,9 @@ Mesh StructuredMesher::cylinderHexes(const BodyGeometry& body, std::uint32_t nSi
         }
     }
     // Hexahedron sides of a cell: the cell's outer edge (nodes 1, 2) is side 1; the ends are 4 and 5.
-    constexpr std::uint8_t kOuterSide = 1;
-    constexpr std::uint8_t kBaseSide = 4;
-    constexpr std::uint8_t kTopSide = 5;
+    constexpr std::uint8_t OuterSide = 1;
+    constexpr std::uint8_t BaseSide = 4;
+    constexpr std::uint8_t TopSide = 5;
     for (std::uint32_t l = 0; l < nAxial; ++l) {
         for (std::size_t q = 0; q < section.cells.size(); ++q) {
             const auto& cell = section.cells[q];
@@ -334,13 +334,13 @@ Mesh StructuredMesher::cylinderHexes(const BodyGeometry& body, std::uint32_t nSi
                 }
             }
             if (section.onSide[q]) {
-                a.facets.push_back({index, kOuterSide, c.side});
+                a.facets.push_back({index, OuterSide, c.side});
             }
             if (l == 0) {
-                a.facets.push_back({index, kBaseSide, c.base});
+                a.facets.push_back({index, BaseSide, c.base});
             }
             if (l + 1 == nAxial) {
-                a.facets.push_back({index, kTopSide, c.top});
+                a.facets.push_back({index, TopSide, c.top});
             }
         }
     }
@@ -367,9 +367,9 @@ Mesh StructuredMesher::pointNode(const BodyGeometry& body, MeshNumbering numberi
     if (body.kind() != BodyKind::Point) {
         throw std::invalid_argument("only a point body is meshed with a single node");
     }
-    constexpr std::uint32_t kOnlyVertex = 1;
+    constexpr std::uint32_t OnlyVertex = 1;
     Mesh::Arrays a;
-    addNode(a, numbering.firstNode, measures::vertexLocation(body, kOnlyVertex));
+    addNode(a, numbering.firstNode, measures::vertexLocation(body, OnlyVertex));
     return Mesh(std::move(a));
 }
 

@@ -18,12 +18,12 @@ bool holds(const Zyn::ZynAny_22_3& value, T& out) {
 }
 
 // Fifteen significant digits: every double printed this way reads back as itself.
-constexpr int kRealDigits = 15;
-constexpr std::size_t kRealTextSize = 64;
+constexpr int RealDigits = 15;
+constexpr std::size_t RealTextSize = 64;
 
 std::string realText(double value) {
-    char buffer[kRealTextSize];
-    std::snprintf(buffer, sizeof buffer, "%.*g", kRealDigits, value);
+    char buffer[RealTextSize];
+    std::snprintf(buffer, sizeof buffer, "%.*g", RealDigits, value);
     return buffer;
 }
 

@@ -11,14 +11,14 @@ namespace host {
 namespace {
 
 const std::unordered_map<std::string, const char*>& textIndex() {
-    static const auto index = [] {
+    static const auto Index = [] {
         std::unordered_map<std::string, const char*> byKey;
         for (const auto& entry : localTexts()) {
             byKey.emplace(entry.key, entry.text);
         }
         return byKey;
     }();
-    return index;
+    return Index;
 }
 
 bool isDecimal(const std::string& key) {

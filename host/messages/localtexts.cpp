@@ -5,7 +5,7 @@ namespace host {
 namespace {
 
 // Keep the entries grouped by tool; keys are unique across the table (a test checks it).
-constexpr LocalText kTexts[] = {
+constexpr LocalText Texts[] = {
     // Gravity.
     {"CMD_GRAVITY_LOAD_CREATE", "Create Gravity Load"},
     {"STATUS_GRAVITY_LOAD_CREATE_PROGRESS", "Creating the gravity load..."},
@@ -617,7 +617,7 @@ constexpr LocalText kTexts[] = {
 }  // namespace
 
 std::span<const LocalText> localTexts() {
-    return kTexts;
+    return Texts;
 }
 
 }  // namespace host

@@ -10,7 +10,7 @@ namespace host {
 namespace {
 
 // Enough for every text a user action produces; the oldest are forgotten first.
-constexpr std::size_t kRememberedTexts = 512;
+constexpr std::size_t RememberedTexts = 512;
 
 struct Origins {
     std::map<std::u16string, TextOrigin> byText;
@@ -36,7 +36,7 @@ void rememberTextOrigin(const icu::UnicodeString& text, TextOrigin origin) {
         return;
     }
     all.order.push_back(std::move(key));
-    if (all.order.size() > kRememberedTexts) {
+    if (all.order.size() > RememberedTexts) {
         all.byText.erase(all.order.front());
         all.order.pop_front();
     }

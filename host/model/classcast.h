@@ -17,12 +17,12 @@ To* classCast(From* object) {
     if (object == nullptr) {
         return nullptr;
     }
-    constexpr std::ptrdiff_t notABase = std::numeric_limits<std::ptrdiff_t>::min();
+    constexpr std::ptrdiff_t NotABase = std::numeric_limits<std::ptrdiff_t>::min();
     // Each thread keeps its own answers, so no lock is taken; the last class asked for is tried
     // first, since a walk over many objects mostly meets one class after another of the same kind.
     thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
     thread_local const std::type_info* lastType = nullptr;
-    thread_local std::ptrdiff_t lastOffset = notABase;
+    thread_local std::ptrdiff_t lastOffset = NotABase;
     auto* whole = static_cast<char*>(dynamic_cast<void*>(object));
     const std::type_info* type = &typeid(*object);
     if (type != lastType) {
@@ -30,13 +30,13 @@ To* classCast(From* object) {
         if (found == offsets.end()) {
             To* cast = dynamic_cast<To*>(object);
             const std::ptrdiff_t offset =
-                cast == nullptr ? notABase : static_cast<char*>(static_cast<void*>(cast)) - whole;
+                cast == nullptr ? NotABase : static_cast<char*>(static_cast<void*>(cast)) - whole;
             found = offsets.emplace(type, offset).first;
         }
         lastType = type;
         lastOffset = found->second;
     }
-    return lastOffset == notABase ? nullptr : static_cast<To*>(static_cast<void*>(whole + lastOffset));
+    return lastOffset == NotABase ? nullptr : static_cast<To*>(static_cast<void*>(whole + lastOffset));
 }
 
 // The same for an object that is only read: the answer is read-only as well.

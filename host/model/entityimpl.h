@@ -257,8 +257,8 @@ class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink
     // The kind's own properties, beside those of every entity; a row of the same key as a common one
     // takes its place.
     virtual const EntityProperties& properties() const {
-        static const EntityProperties none;
-        return none;
+        static const EntityProperties None;
+        return None;
     }
     // What a kind computes; without a parameter of the key, its property of the key answers.
     virtual bool readParameter(const std::string& key, Zyn::ZynAny_22_3& value) {
@@ -280,12 +280,12 @@ class EntityImpl : public FrameworkObject<Primary, Others...>, public EntityLink
 
     // The name, and the status the browser shows.
     static const EntityProperties& commonProperties() {
-        static const EntityProperties common{{
+        static const EntityProperties Common{{
             readWrite<ModelObject>(host::propertykey::Name, &ModelObject::name, &ModelObject::rename,
                                    u"Rename"),
             readOnly<EntityImpl>(host::propertykey::EntityStatus, &EntityImpl::getStatus),
         }};
-        return common;
+        return Common;
     }
     const Row* findProperty(const std::string& key) const {
         const Row* own = properties().find(key);

@@ -47,7 +47,7 @@ void ModelObject::stateChanged(const ObjectCore& before) {
 void ModelObject::stateChanged(const ObjectLinks& before) {
     const ObjectId represents = links().represents;
     const bool fits = represents >= 0 && represents <= std::numeric_limits<SmallId>::max();
-    standsFor_ = fits ? static_cast<SmallId>(represents) : kStandsForFar;
+    standsFor_ = fits ? static_cast<SmallId>(represents) : StandsForFar;
     if (store_ != nullptr) {
         store_->reindex(*this, before);
     }

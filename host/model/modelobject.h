@@ -85,7 +85,7 @@ class ModelObject : public JournalOwner {
     const ObjectIds& references() const { return links().references; }
     ObjectId parentId() const { return core().parent; }
     // The object this one stands for, or NoObject.
-    ObjectId represented() const { return standsFor_ != kStandsForFar ? standsFor_ : links().represents; }
+    ObjectId represented() const { return standsFor_ != StandsForFar ? standsFor_ : links().represents; }
     // In the store and not in the trash bin: what queries of the store find.
     bool live() const { return core().present && !core().trashed; }
     bool trashed() const { return core().trashed; }
@@ -187,9 +187,9 @@ class ModelObject : public JournalOwner {
     // In the order the store reads them when it files the object, which lie close together. Every
     // id the store gives fits 32 bits. What the links say the object stands for is kept beside
     // the id as well, so that filing the object, taking it out and asking what it stands for read
-    // no line of its links; `kStandsForFar` when that id does not fit, and the links tell.
+    // no line of its links; `StandsForFar` when that id does not fit, and the links tell.
     using SmallId = std::int32_t;
-    static constexpr SmallId kStandsForFar = -1;
+    static constexpr SmallId StandsForFar = -1;
     SmallId id_ = NoObject;
     SmallId standsFor_ = NoObject;
     const TypeKey* typeKey_;

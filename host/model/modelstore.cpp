@@ -49,12 +49,12 @@ ModelStore& ModelStore::requireLive() {
 
 ObjectId ModelStore::add(ModelObject& object, const icu::UnicodeString& name, ObjectId parent) {
     if (object.store_ == nullptr) {
-        if (all_.size() >= kMostIds) {
+        if (all_.size() >= MostIds) {
             throw std::length_error("the model store holds as many objects as it can number");
         }
         object.retainObject();
         all_.push_back(&object);
-        // `kMostIds` keeps every id within what an object keeps of it.
+        // `MostIds` keeps every id within what an object keeps of it.
         object.id_ = static_cast<ModelObject::SmallId>(all_.size());
         object.store_ = this;
     }
@@ -142,7 +142,7 @@ void ModelStore::untrash(ModelObject& object) {
 void ModelStore::fileStandIn(ObjectId target, ObjectId id) {
     makeRoomFor(target);
     auto& [first, second] = slotOf(target).standIns.first;
-    // Every id the store gives fits a stand-in's place (`kMostIds`).
+    // Every id the store gives fits a stand-in's place (`MostIds`).
     const auto placed = [](ObjectId listed) { return static_cast<StandIns::Id>(listed); };
     const auto fileIn = [id](std::vector<ObjectId>& listed) {
         const auto at = std::lower_bound(listed.begin(), listed.end(), id);
@@ -150,7 +150,7 @@ void ModelStore::fileStandIn(ObjectId target, ObjectId id) {
             listed.insert(at, id);
         }
     };
-    if (second == StandIns::kMore) {
+    if (second == StandIns::More) {
         std::vector<ObjectId>& listed = moreStandIns_.at(target);
         fileIn(listed);
         first = placed(listed.front());
@@ -165,7 +165,7 @@ void ModelStore::fileStandIn(ObjectId target, ObjectId id) {
         std::vector<ObjectId> listed{first, second};
         fileIn(listed);
         first = placed(listed.front());
-        second = StandIns::kMore;
+        second = StandIns::More;
         moreStandIns_[target] = std::move(listed);
     }
 }

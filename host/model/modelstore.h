@@ -51,8 +51,8 @@ class StoreIndex {
 template <class T, std::size_t kPageBits = 10>
 class PagedArray {
   public:
-    T& operator[](std::size_t place) { return pages_[place >> kPageBits][place & kMask]; }
-    const T& operator[](std::size_t place) const { return pages_[place >> kPageBits][place & kMask]; }
+    T& operator[](std::size_t place) { return pages_[place >> kPageBits][place & Mask]; }
+    const T& operator[](std::size_t place) const { return pages_[place >> kPageBits][place & Mask]; }
     std::size_t size() const { return size_; }
     void push_back(const T& value) {
         growTo(size_ + 1);
@@ -61,7 +61,7 @@ class PagedArray {
     // Holds `count` elements from then on, none fewer than it did.
     void growTo(std::size_t count) {
         while (pages_.size() << kPageBits < count) {
-            pages_.push_back(std::make_unique<T[]>(kPage));
+            pages_.push_back(std::make_unique<T[]>(Page));
         }
         size_ = std::max(size_, count);
     }
@@ -71,8 +71,8 @@ class PagedArray {
     }
 
   private:
-    static constexpr std::size_t kPage = std::size_t{1} << kPageBits;
-    static constexpr std::size_t kMask = kPage - 1;
+    static constexpr std::size_t Page = std::size_t{1} << kPageBits;
+    static constexpr std::size_t Mask = Page - 1;
     std::vector<std::unique_ptr<T[]>> pages_;
     std::size_t size_ = 0;
 };
@@ -202,7 +202,7 @@ class ModelStore {
     // list that all its objects leave is emptied without a look), and a walk costs what the list
     // holds.
     // A list is swept only when it holds more entries than this beyond twice the live ones.
-    static constexpr std::size_t kSweptFrom = 8;
+    static constexpr std::size_t SweptFrom = 8;
     template <class Entry>
     struct Filed {
         std::vector<Entry> entries;
@@ -216,7 +216,7 @@ class ModelStore {
         template <class Holds>
         void add(const Entry& entry, const Holds& holds);
         // Whether the entries that no longer hold outnumber those that do, and the list is long.
-        bool sparse() const { return entries.size() + returned.size() > 2 * live + kSweptFrom; }
+        bool sparse() const { return entries.size() + returned.size() > 2 * live + SweptFrom; }
         // Drops the entries that do not hold and settles the list.
         template <class Holds>
         void sweep(const Holds& holds);
@@ -272,10 +272,10 @@ class ModelStore {
     // keeps them all in `moreStandIns_`, and its second place says so.
     struct StandIns {
         using Id = std::int32_t;
-        static constexpr Id kMore = -1;
+        static constexpr Id More = -1;
         std::array<Id, 2> first{};
 
-        bool more() const { return first[1] == kMore; }
+        bool more() const { return first[1] == More; }
     };
     // What the store keeps by id besides whether the object is live or in the trash: the stamps of
     // its last filings and the name list it was filed under, and for the object as a parent, a
@@ -305,7 +305,7 @@ class ModelStore {
     static_assert(sizeof(Slot) == 32, "two records share a cache line");
     // The highest id the store gives, so that a stand-in's id fits its record and an object's id
     // the object.
-    static constexpr std::size_t kMostIds = std::numeric_limits<StandIns::Id>::max();
+    static constexpr std::size_t MostIds = std::numeric_limits<StandIns::Id>::max();
 
     template <class List>
     void dropFrom(std::vector<List>& lists, std::uint32_t Slot::*place, ObjectId key);

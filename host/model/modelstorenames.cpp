@@ -12,9 +12,9 @@ namespace host {
 namespace {
 
 // The placeholder of the number in a default name's pattern.
-constexpr std::u16string_view kNumberPlaceholder = u"%d";
+constexpr std::u16string_view NumberPlaceholder = u"%d";
 // Numbers of more digits than this are no counter's.
-constexpr std::uint32_t kLargestCounter = 100000000;
+constexpr std::uint32_t LargestCounter = 100000000;
 
 // The number `name` carries between `prefix` and `suffix`, when all between them is decimal digits.
 std::optional<std::uint32_t> numberIn(const icu::UnicodeString& name, const icu::UnicodeString& prefix,
@@ -23,14 +23,14 @@ std::optional<std::uint32_t> numberIn(const icu::UnicodeString& name, const icu:
         name.length() <= prefix.length() + suffix.length()) {
         return std::nullopt;
     }
-    constexpr std::uint32_t kDecimal = 10;
+    constexpr std::uint32_t Decimal = 10;
     std::uint32_t number = 0;
     for (std::int32_t i = prefix.length(); i < name.length() - suffix.length(); ++i) {
         const char16_t c = name.charAt(i);
-        if (c < u'0' || c > u'9' || number >= kLargestCounter) {
+        if (c < u'0' || c > u'9' || number >= LargestCounter) {
             return std::nullopt;
         }
-        number = number * kDecimal + static_cast<std::uint32_t>(c - u'0');
+        number = number * Decimal + static_cast<std::uint32_t>(c - u'0');
     }
     return number;
 }
@@ -39,8 +39,8 @@ std::optional<std::uint32_t> numberIn(const icu::UnicodeString& name, const icu:
 
 std::uint32_t ModelStore::nextNameCounter(const icu::UnicodeString& typeKey,
                                           const icu::UnicodeString& pattern) {
-    const icu::UnicodeString placeholder(kNumberPlaceholder.data(),
-                                         static_cast<std::int32_t>(kNumberPlaceholder.size()));
+    const icu::UnicodeString placeholder(NumberPlaceholder.data(),
+                                         static_cast<std::int32_t>(NumberPlaceholder.size()));
     const std::int32_t slot = pattern.indexOf(placeholder);
     if (slot < 0) {
         return 1;
@@ -104,7 +104,7 @@ void ModelStore::refileName(ModelObject& object, const icu::UnicodeString& befor
     renamed_.push_back(id);
     // Ids of objects that left or were filed since stay in the list until the next question by
     // name; a list far longer than the model is worked off at once.
-    if (renamed_.size() > storelists::kKeptEntries && renamed_.size() > 2 * liveCount_) {
+    if (renamed_.size() > storelists::KeptEntries && renamed_.size() > 2 * liveCount_) {
         fileRenamed();
     }
 }

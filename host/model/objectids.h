@@ -22,7 +22,7 @@ class ObjectIds {
   public:
     using value_type = ObjectId;
     using const_iterator = const ObjectId*;
-    static constexpr std::size_t kInPlace = 3;
+    static constexpr std::size_t InPlace = 3;
 
     ObjectIds() = default;
     ObjectIds(std::initializer_list<ObjectId> ids) {
@@ -39,10 +39,10 @@ class ObjectIds {
     ObjectId operator[](std::size_t index) const { return begin()[index]; }
 
     void push_back(ObjectId id) {
-        if (size_ < kInPlace) {
+        if (size_ < InPlace) {
             inPlace_[size_] = id;
         } else {
-            if (size_ == kInPlace) {
+            if (size_ == InPlace) {
                 heap_.assign(inPlace_.begin(), inPlace_.end());
                 inPlace_.fill(0);
             }
@@ -61,7 +61,7 @@ class ObjectIds {
         }
         heap_.erase(std::remove(heap_.begin(), heap_.end(), id), heap_.end());
         size_ = static_cast<std::uint32_t>(heap_.size());
-        if (size_ <= kInPlace) {
+        if (size_ <= InPlace) {
             std::copy(heap_.begin(), heap_.end(), inPlace_.begin());
             std::vector<ObjectId>().swap(heap_);
         }
@@ -73,10 +73,10 @@ class ObjectIds {
     bool keepsNothingApart() const { return heap_.capacity() == 0; }
 
   private:
-    bool spilled() const { return size_ > kInPlace; }
+    bool spilled() const { return size_ > InPlace; }
 
     std::uint32_t size_ = 0;
-    std::array<ObjectId, kInPlace> inPlace_{};
+    std::array<ObjectId, InPlace> inPlace_{};
     std::vector<ObjectId> heap_;
 };
 

@@ -15,7 +15,7 @@ namespace host {
 
 namespace storelists {
 // A list of this many entries or fewer is short.
-inline constexpr std::size_t kKeptEntries = 8;
+inline constexpr std::size_t KeptEntries = 8;
 }  // namespace storelists
 
 template <class Entry>
@@ -98,11 +98,11 @@ void ModelStore::ReferrerList::file(const Referral& entry, const Keeps& keeps) {
     // The referrers of a target tend to leave together and come back together: a short list
     // whose last entry holds no longer is swept before the first of them is filed again, so that
     // it is filed in the storage they left.
-    if (!entries.empty() && live <= storelists::kKeptEntries && !keeps(entries.back())) {
+    if (!entries.empty() && live <= storelists::KeptEntries && !keeps(entries.back())) {
         sweep(keeps);
     }
     add(entry);
-    if (live > std::max(sweepAt, storelists::kKeptEntries)) {
+    if (live > std::max(sweepAt, storelists::KeptEntries)) {
         sweep(keeps);
     }
 }

@@ -15,9 +15,9 @@ namespace {
 
 // No grid beyond this many points: a few distant points with one tiny step between two of them
 // would otherwise ask for an enormous transform.
-constexpr std::size_t kLargestGrid = std::size_t{1} << 24U;
+constexpr std::size_t LargestGrid = std::size_t{1} << 24U;
 // Steps that differ by less than this share one grid point.
-constexpr double kStepTolerance = 1e-9;
+constexpr double StepTolerance = 1e-9;
 
 bool usable(std::span<const double> abscissae, std::initializer_list<std::span<const double>> ordinates) {
     if (abscissae.size() < 2) {
@@ -48,10 +48,10 @@ double smallestStep(std::span<const double> x) {
 // Points of the grid from `start` to the last abscissa at `step`, or 0 when too many.
 std::size_t gridPoints(std::span<const double> x, double start, double step) {
     const double span = (x.back() - start) / step;
-    if (!(span < static_cast<double>(kLargestGrid))) {
+    if (!(span < static_cast<double>(LargestGrid))) {
         return 0;
     }
-    return static_cast<std::size_t>(std::floor(span + kStepTolerance)) + 1;
+    return static_cast<std::size_t>(std::floor(span + StepTolerance)) + 1;
 }
 
 // Straight lines between the given points, the end values held beyond them.

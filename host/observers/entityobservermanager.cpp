@@ -128,7 +128,7 @@ bool EntityObserverManager::entityChanged(const EntityPointer& entity, std::int3
 bool EntityObserverManager::isConstraintType(const icu::UnicodeString& typeKey) {
     // Every change of every entity asks this, so the prefixes are measured once, and read where they
     // stand rather than copied.
-    static const std::array<icu::UnicodeString, std::size(ConstraintPrefixes)> prefixes = [] {
+    static const std::array<icu::UnicodeString, std::size(ConstraintPrefixes)> Prefixes = [] {
         std::array<icu::UnicodeString, std::size(ConstraintPrefixes)> aliases;
         for (std::size_t i = 0; i < aliases.size(); ++i) {
             aliases[i].setTo(true, icu::ConstChar16Ptr(ConstraintPrefixes[i]), -1);
@@ -142,7 +142,7 @@ bool EntityObserverManager::isConstraintType(const icu::UnicodeString& typeKey) 
     if (typeKey == lastKey) {
         return lastAnswer;
     }
-    lastAnswer = std::any_of(prefixes.begin(), prefixes.end(),
+    lastAnswer = std::any_of(Prefixes.begin(), Prefixes.end(),
                              [&](const icu::UnicodeString& prefix) { return typeKey.startsWith(prefix); });
     lastKey = typeKey;
     return lastAnswer;

@@ -79,14 +79,14 @@ void AtMouseInstruction::close(int what) {
     key_.clear();
     text_.remove();
     nextKey_.clear();
-    if (what == kCloseAll) {
+    if (what == CloseAll) {
         resultKey_.clear();
         resultText_.remove();
     }
 }
 
 void AtMouseInstruction::terminate() {
-    close(kCloseAll);
+    close(CloseAll);
     icon_.clear();
     errorIcon_.clear();
     instructionIcon_.clear();

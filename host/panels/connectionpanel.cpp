@@ -26,9 +26,9 @@ using drovek::vorla::plugin::modeling::IConnectionDataInterface;
 using drovek::vorla::plugin::modeling::SettedFloatValueWraper;
 using Data = Zyn::ZynSmartPointer<IConnectionDataInterface>;
 
-constexpr const char* panelSource = "panel";
-constexpr const char* refusedMessage = "MSG_CONNECTION_PANEL_VALUE_REFUSED";
-constexpr const char* noMaterial = key::NoMaterial;
+constexpr const char* PanelSource = "panel";
+constexpr const char* RefusedMessage = "MSG_CONNECTION_PANEL_VALUE_REFUSED";
+constexpr const char* NoMaterial = key::NoMaterial;
 
 Data panelData() {
     Data data;
@@ -48,7 +48,7 @@ Field numberField(NumberSetter setter) {
                 if (!typedvalue::takeNumber(value, number)) {
                     return false;
                 }
-                (data.*setter)(panelSource, number);
+                (data.*setter)(PanelSource, number);
                 return true;
             },
             "a finite number"};
@@ -60,7 +60,7 @@ Field bushingField(std::size_t index) {
                 if (!typedvalue::takeNumber(value, number)) {
                     return false;
                 }
-                data.setBushingValue(panelSource, index, number);
+                data.setBushingValue(PanelSource, index, number);
                 return true;
             },
             "a finite number"};
@@ -70,7 +70,7 @@ Field angleField(Zyn::ZynResult_22_3 (IConnectionDataInterface::*setter)(std::st
                                                                          const SettedFloatValueWraper&)) {
     return {[setter](IConnectionDataInterface& data, const Zyn::ZynAny_22_3& value) {
                 SettedFloatValueWraper angle;
-                return typedvalue::takeNumber(value, angle) && (data.*setter)(panelSource, angle).isOk();
+                return typedvalue::takeNumber(value, angle) && (data.*setter)(PanelSource, angle).isOk();
             },
             "a finite number"};
 }
@@ -81,7 +81,7 @@ Field flagField(FlagSetter setter) {
                 if (!(value >>= flag)) {
                     return false;
                 }
-                (data.*setter)(panelSource, flag);
+                (data.*setter)(PanelSource, flag);
                 return true;
             },
             "a check mark"};
@@ -93,7 +93,7 @@ Field textField(TextSetter setter) {
                 if (!typedvalue::takeText(value, text)) {
                     return false;
                 }
-                (data.*setter)(panelSource, text);
+                (data.*setter)(PanelSource, text);
                 return true;
             },
             "a text"};
@@ -102,7 +102,7 @@ Field textField(TextSetter setter) {
 Field autoAppliedField() {
     return {[](IConnectionDataInterface& data, const Zyn::ZynAny_22_3& value) {
                 bool flag = false;
-                return static_cast<bool>(value >>= flag) && data.setAutoAppliedMode(panelSource, flag).isOk();
+                return static_cast<bool>(value >>= flag) && data.setAutoAppliedMode(PanelSource, flag).isOk();
             },
             "a check mark"};
 }
@@ -119,7 +119,7 @@ Field kindField() {
                 if (std::find(std::begin(key::Kinds), std::end(key::Kinds), kind) == std::end(key::Kinds)) {
                     return false;
                 }
-                data.setConnectionType(panelSource, kind);
+                data.setConnectionType(PanelSource, kind);
                 return true;
             },
             "one of the connector kinds"};
@@ -133,9 +133,9 @@ Field materialField() {
                     return false;
                 }
                 const auto offered = data.getMatReferences();
-                const bool known = name == LocalStr(noMaterial).getUStr() ||
+                const bool known = name == LocalStr(NoMaterial).getUStr() ||
                                    std::find(offered.begin(), offered.end(), name) != offered.end();
-                return known && data.setSelectedMatReference(panelSource, name).isOk();
+                return known && data.setSelectedMatReference(PanelSource, name).isOk();
             },
             "the name of an offered material"};
 }
@@ -168,15 +168,15 @@ std::map<std::string, Field> makeFields() {
 }
 
 const std::map<std::string, Field>& fields() {
-    static const std::map<std::string, Field> all = makeFields();
-    return all;
+    static const std::map<std::string, Field> All = makeFields();
+    return All;
 }
 
 // The panel data takes the values it keeps; the switches of the tool's gestures pass on to the tool
 // as the layout let them through, and the tool judges them.
 bool write(const std::string& typedKey, const Zyn::ZynAny_22_3& value) {
     const Data data = panelData();
-    return typedvalue::writeField(fields(), data.get(), refusedMessage, typedKey, value);
+    return typedvalue::writeField(fields(), data.get(), RefusedMessage, typedKey, value);
 }
 
 Zyn::ZynResult_22_3 apply() {

@@ -28,13 +28,13 @@ using ModelingServiceModule::CoordinateSystemPanelRecord;
 using ModelingServiceModule::SettedAngle;
 namespace key = panelkey::coordinatesystem;
 
-constexpr const char* panelName = panelkey::coordinatesystem::Panel;
+constexpr const char* PanelName = panelkey::coordinatesystem::Panel;
 // What the panel announces to its tool for a typed angle, and what it answers by applying.
-constexpr const char* anglesNotice = key::EulerAngle;
-constexpr const char* applyNotice = key::Apply;
-constexpr const char* applyEnableNotice = panelkey::stagebutton::IsApplyEnable;
-constexpr const char* refusedMessage = "MSG_COORDINATE_PANEL_VALUE_REFUSED";
-constexpr std::int32_t kindCount = 3;
+constexpr const char* AnglesNotice = key::EulerAngle;
+constexpr const char* ApplyNotice = key::Apply;
+constexpr const char* ApplyEnableNotice = panelkey::stagebutton::IsApplyEnable;
+constexpr const char* RefusedMessage = "MSG_COORDINATE_PANEL_VALUE_REFUSED";
+constexpr std::int32_t KindCount = 3;
 
 template <class T>
 bool take(const Zyn::ZynAny_22_3& value, T& out) {
@@ -61,7 +61,7 @@ bool takeAngle(const Zyn::ZynAny_22_3& value, SettedAngle& angle) {
 
 bool takeKind(const Zyn::ZynAny_22_3& value, std::int32_t& kind) {
     std::int32_t typed = 0;
-    if (!take(value, typed) || typed < 0 || typed >= kindCount) {
+    if (!take(value, typed) || typed < 0 || typed >= KindCount) {
         return false;
     }
     kind = typed;
@@ -69,9 +69,9 @@ bool takeKind(const Zyn::ZynAny_22_3& value, std::int32_t& kind) {
 }
 
 Zyn::ZynAny_22_3 angleValue(const SettedAngle& angle) {
-    constexpr std::uint16_t angleQuantity = 61;
+    constexpr std::uint16_t AngleQuantity = 61;
     return Zyn::ZynAny_22_3(
-        drovek::vorla::plugin::modeling::SettedFloatValueWraper(angle.isSet, angle.value, angleQuantity));
+        drovek::vorla::plugin::modeling::SettedFloatValueWraper(angle.isSet, angle.value, AngleQuantity));
 }
 
 Zyn::ZynAny_22_3 textValue(const std::wstring& text) {
@@ -86,7 +86,7 @@ class CoordinateSystemDataService final : public ModelingServiceModule::ICoordin
 
     void propertyChanged(const char* name) override {
         const std::string changed = name == nullptr ? std::string() : std::string(name);
-        if (changed == applyNotice) {
+        if (changed == ApplyNotice) {
             (void)apply();
             return;
         }
@@ -97,7 +97,7 @@ class CoordinateSystemDataService final : public ModelingServiceModule::ICoordin
     bool write(const std::string& typedKey, const Zyn::ZynAny_22_3& value) {
         const auto notice = takeInto(typedKey, value);
         if (!notice) {
-            typedvalue::refuse(refusedMessage, typedKey, takes(typedKey));
+            typedvalue::refuse(RefusedMessage, typedKey, takes(typedKey));
             return false;
         }
         if (!notice->empty()) {
@@ -109,7 +109,7 @@ class CoordinateSystemDataService final : public ModelingServiceModule::ICoordin
     // The tool tells a refused Apply only by showing it; such an Apply answers failure.
     Zyn::ZynResult_22_3 apply() {
         const std::size_t shown = MessageArea::instance().messages().size();
-        tell(applyNotice);
+        tell(ApplyNotice);
         return MessageArea::instance().errorShownAfter(shown) ? Zyn::ZynResult_22_3::failure()
                                                               : Zyn::ZynResult_22_3();
     }
@@ -139,7 +139,7 @@ class CoordinateSystemDataService final : public ModelingServiceModule::ICoordin
         }
         if (typedKey == key::Alpha || typedKey == key::Beta || typedKey == key::Gamma) {
             SettedAngle& angle = typedKey == key::Alpha ? r.alpha : typedKey == key::Beta ? r.beta : r.gamma;
-            return noticeIf(takeAngle(value, angle), anglesNotice);
+            return noticeIf(takeAngle(value, angle), AnglesNotice);
         }
         if (typedKey == key::Point) {
             return noticeIf(typedvalue::takePoint(value, r.point), key::Point);
@@ -149,7 +149,7 @@ class CoordinateSystemDataService final : public ModelingServiceModule::ICoordin
 
     // What a key takes, as its refusal says.
     static const char* takes(const std::string& typedKey) {
-        static const std::map<std::string, const char*> takes{
+        static const std::map<std::string, const char*> Takes{
             {key::Name, "a text"},
             {key::Description, "a text"},
             {key::AutoApplied, "a check mark"},
@@ -159,13 +159,13 @@ class CoordinateSystemDataService final : public ModelingServiceModule::ICoordin
             {key::Beta, "a finite angle"},
             {key::Gamma, "a finite angle"},
             {key::Point, "three finite numbers"}};
-        const auto found = takes.find(typedKey);
-        return found == takes.end() ? "no value" : found->second;
+        const auto found = Takes.find(typedKey);
+        return found == Takes.end() ? "no value" : found->second;
     }
 
     static void tell(const std::string& notice) {
         Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynICoordinateSystemBizLogicInterface> tool;
-        tool.narrowFrom(RegistryAccess::featureService(panelName).target(), false);
+        tool.narrowFrom(RegistryAccess::featureService(PanelName).target(), false);
         if (!tool.isNull()) {
             tool->onPanelValueChanged(notice);
         }
@@ -173,10 +173,10 @@ class CoordinateSystemDataService final : public ModelingServiceModule::ICoordin
 
     // Shows the record's value of a notice again; the empty notice shows every value.
     void show(const std::string& notice) const {
-        PresentationModel* panel = IPMAccessManager::instance().getPresentationModel(panelName);
+        PresentationModel* panel = IPMAccessManager::instance().getPresentationModel(PanelName);
         const CoordinateSystemPanelRecord& r = record_;
         const bool all = notice.empty();
-        if (all || notice == applyEnableNotice) {
+        if (all || notice == ApplyEnableNotice) {
             panel->setApplyEnabled(r.isApplyEnable);
         }
         if (all) {
@@ -186,7 +186,7 @@ class CoordinateSystemDataService final : public ModelingServiceModule::ICoordin
             panel->setValue(key::Type, Zyn::ZynAny_22_3(r.type));
             panel->setValue(key::OrientationType, Zyn::ZynAny_22_3(r.orientationType));
         }
-        if (all || notice == anglesNotice) {
+        if (all || notice == AnglesNotice) {
             panel->setValue(key::Alpha, angleValue(r.alpha));
             panel->setValue(key::Beta, angleValue(r.beta));
             panel->setValue(key::Gamma, angleValue(r.gamma));
@@ -215,7 +215,7 @@ std::shared_ptr<CoordinateSystemDataService>& livePanel() {
 void CoordinateSystemPanel::startFresh() {
     auto& live = livePanel();
     live = std::make_shared<CoordinateSystemDataService>();
-    PresentationModel* panel = IPMAccessManager::instance().getPresentationModel(panelName);
+    PresentationModel* panel = IPMAccessManager::instance().getPresentationModel(PanelName);
     CoordinateSystemDataService* service = live.get();
     panel->bindRecord([service](const std::string& typedKey,
                                 const Zyn::ZynAny_22_3& value) { return service->write(typedKey, value); },

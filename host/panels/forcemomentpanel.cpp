@@ -108,7 +108,7 @@ Field constraintChoiceField() {
 
 const std::map<std::string, Field>& fields() {
     using P = IForceMomentParamInterface;
-    static const std::map<std::string, Field> all{
+    static const std::map<std::string, Field> All{
         {key::Name, textField(&P::setLoadName)},
         {key::Description, textField(&P::setDescription)},
         {key::Approach, flagField(&P::setApproachIndex)},
@@ -128,7 +128,7 @@ const std::map<std::string, Field>& fields() {
         {key::CoordValue, pointField()},
         {key::SelectedConstraintReference, constraintChoiceField()},
     };
-    return all;
+    return All;
 }
 
 bool write(const std::string& typedKey, const Zyn::ZynAny_22_3& value) {

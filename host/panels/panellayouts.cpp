@@ -209,7 +209,7 @@ const std::map<std::string, std::vector<PanelField>>& layouts() {
     namespace gravity = panelkey::gravity;
     namespace pressure = panelkey::pressure;
     namespace coordinates = panelkey::coordinatesystem;
-    static const std::map<std::string, std::vector<PanelField>> all = {
+    static const std::map<std::string, std::vector<PanelField>> All = {
         {gravity::Panel,
          {
              {gravity::Name, Kind::Text},
@@ -263,25 +263,25 @@ const std::map<std::string, std::vector<PanelField>>& layouts() {
         {panelkey::glue::Panel, glueFields()},
         {commandname::thickness::Gesture, thicknessFields()},
     };
-    return all;
+    return All;
 }
 
 }  // namespace
 
 const std::vector<std::string>& panelItems(const std::string& panelName) {
-    static const std::map<std::string, std::vector<std::string>> items{
+    static const std::map<std::string, std::vector<std::string>> Items{
         {panelkey::pressure::Panel, {panelkey::pressure::DimensionBox}},
         {commandname::thickness::Gesture, {panelkey::thickness::EditThickContainer}},
     };
-    static const std::vector<std::string> none;
-    const auto found = items.find(panelName);
-    return found == items.end() ? none : found->second;
+    static const std::vector<std::string> None;
+    const auto found = Items.find(panelName);
+    return found == Items.end() ? None : found->second;
 }
 
 const std::vector<PanelField>& panelLayout(const std::string& panelName) {
-    static const std::vector<PanelField> unknown;
+    static const std::vector<PanelField> Unknown;
     const auto found = layouts().find(panelName);
-    return found == layouts().end() ? unknown : found->second;
+    return found == layouts().end() ? Unknown : found->second;
 }
 
 }  // namespace host

@@ -14,9 +14,9 @@ namespace host {
 
 namespace {
 
-constexpr const char* noSuchFieldMessage = "MSG_PANEL_NO_SUCH_FIELD";
-constexpr const char* wrongKindMessage = "MSG_PANEL_VALUE_OF_WRONG_KIND";
-constexpr const char* notFiniteMessage = "MSG_PANEL_VALUE_NOT_FINITE";
+constexpr const char* NoSuchFieldMessage = "MSG_PANEL_NO_SUCH_FIELD";
+constexpr const char* WrongKindMessage = "MSG_PANEL_VALUE_OF_WRONG_KIND";
+constexpr const char* NotFiniteMessage = "MSG_PANEL_VALUE_NOT_FINITE";
 
 std::unique_ptr<IPMAccessManager>& liveManager() {
     static std::unique_ptr<IPMAccessManager> manager = std::make_unique<IPMAccessManager>();
@@ -139,7 +139,7 @@ bool PresentationModel::typeValue(const std::string& key, const Zyn::ZynAny_22_3
     if (hasLayout()) {
         const auto field = fields_.find(key);
         if (field == fields_.end()) {
-            MessageHandler::showMessage(LocalStr(noSuchFieldMessage).format(wide(name_), wide(key)),
+            MessageHandler::showMessage(LocalStr(NoSuchFieldMessage).format(wide(name_), wide(key)),
                                         Severity::Error);
             return false;
         }
@@ -148,7 +148,7 @@ bool PresentationModel::typeValue(const std::string& key, const Zyn::ZynAny_22_3
             arguments.push_back(Zyn::ZynAny_22_3(wide(name_)));
             arguments.push_back(Zyn::ZynAny_22_3(wide(key)));
             arguments.push_back(Zyn::ZynAny_22_3(wide(kindName(field->second))));
-            MessageHandler::showMessage(LocalStr(wrongKindMessage).format(arguments), Severity::Error);
+            MessageHandler::showMessage(LocalStr(WrongKindMessage).format(arguments), Severity::Error);
             return false;
         }
         if (!takesEveryReal(key, value, field->second)) {
@@ -170,7 +170,7 @@ bool PresentationModel::takesEveryReal(const std::string& key, const Zyn::ZynAny
             arguments.push_back(Zyn::ZynAny_22_3(wide(name_)));
             arguments.push_back(Zyn::ZynAny_22_3(wide(key)));
             arguments.push_back(Zyn::ZynAny_22_3(displayTextOf(Zyn::ZynAny_22_3(real))));
-            MessageHandler::showMessage(LocalStr(notFiniteMessage).format(arguments), Severity::Error);
+            MessageHandler::showMessage(LocalStr(NotFiniteMessage).format(arguments), Severity::Error);
             return false;
         }
     }

@@ -24,7 +24,7 @@ const typedvalue::RecordFields<IPointMassDataInterface>& fields() {
     using typedvalue::flagField;
     using typedvalue::numberField;
     using typedvalue::textField;
-    static const auto all = typedvalue::withAngleFields<D>(
+    static const auto All = typedvalue::withAngleFields<D>(
         {
             {key::AutoApplied, flagField<D>(&D::setIsAutoAppliedMode)},
             {key::Name, textField<D>(&D::setPointMassName)},
@@ -40,7 +40,7 @@ const typedvalue::RecordFields<IPointMassDataInterface>& fields() {
             {key::Lzz, numberField<D>(&D::setLzz)},
         },
         key::Alpha, key::Beta, key::Gamma);
-    return all;
+    return All;
 }
 
 // The location typed in the coordinate-input panel goes to the panel data's point, which takes no

@@ -21,7 +21,7 @@ const typedvalue::RecordFields<IPointSensorDataInterface>& fields() {
     using D = IPointSensorDataInterface;
     using typedvalue::flagField;
     using typedvalue::textField;
-    static const auto all = typedvalue::withAngleFields<D>(
+    static const auto All = typedvalue::withAngleFields<D>(
         {
             {key::AutoApplied, flagField<D>(&D::setIsAutoAppliedMode)},
             {key::Name, textField<D>(&D::setName)},
@@ -36,7 +36,7 @@ const typedvalue::RecordFields<IPointSensorDataInterface>& fields() {
             {key::RZ, flagField<D>(&D::setRZChannelActive)},
         },
         key::Alpha, key::Beta, key::Gamma);
-    return all;
+    return All;
 }
 
 }  // namespace

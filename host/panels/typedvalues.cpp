@@ -10,7 +10,7 @@ namespace host::typedvalue {
 
 namespace {
 
-constexpr std::size_t pointSize = 3;
+constexpr std::size_t PointSize = 3;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ bool takeNumber(const Zyn::ZynAny_22_3& value,
 
 bool takePoint(const Zyn::ZynAny_22_3& value, Zyn::ZynDouble3DPoint& point) {
     Zyn::ZynSequence<double> numbers;
-    if (!(value >>= numbers) || numbers.size() != pointSize) {
+    if (!(value >>= numbers) || numbers.size() != PointSize) {
         return false;
     }
     point = {numbers[0], numbers[1], numbers[2]};

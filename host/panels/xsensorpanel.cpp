@@ -22,7 +22,7 @@ const typedvalue::RecordFields<IXSensorDataInterface>& fields() {
     using typedvalue::flagField;
     using typedvalue::numberField;
     using typedvalue::textField;
-    static const auto all = typedvalue::withAngleFields<D>(
+    static const auto All = typedvalue::withAngleFields<D>(
         {
             {key::AutoApplied, flagField<D>(&D::setIsAutoAppliedMode)},
             {key::SelectedAll, flagField<D>(&D::setIsSelectedAll)},
@@ -33,7 +33,7 @@ const typedvalue::RecordFields<IXSensorDataInterface>& fields() {
             {key::ZCoord, numberField<D>(&D::setZCoord)},
         },
         key::Alpha, key::Beta, key::Gamma);
-    return all;
+    return All;
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace host {
 namespace {
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::add(host::entitytype::AssemblyRep, EntityKinds::makerOf<AssemblyRepEntity>());
     EntityKinds::addObjectClass(host::objectclass::AssemblyRep, EntityKinds::makerOf<AssemblyRepObject>());
     EntityKinds::addObjectClass(host::objectclass::FEPartRep, EntityKinds::makerOf<FEPartRepObject>());
@@ -280,8 +280,8 @@ void GluePatchEntity::setTopologyKind(std::size_t side, std::uint32_t kind) {
 }
 
 void GluePatchEntity::finish() {
-    constexpr std::int32_t finished = 1;
-    setStatus(finished);
+    constexpr std::int32_t Finished = 1;
+    setStatus(Finished);
 }
 
 void GluePatchEntity::mark() {

@@ -20,7 +20,7 @@
 namespace host {
 namespace {
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::addObjectClass(host::objectclass::Part, EntityKinds::makerOf<PartObject>());
     EntityKinds::addObjectClass(host::objectclass::Instance, EntityKinds::makerOf<InstanceObject>());
     EntityKinds::addObjectClass(host::objectclass::Assembly, EntityKinds::makerOf<AssemblyObject>());
@@ -67,9 +67,9 @@ ModelObject* entityFor(ModelObject& object, const icu::UnicodeString& typeKey, O
 // beside the object's id and store, which are read anyway, where a cast reads the object's table a
 // line before them. Every object of the instance class is made as an `InstanceObject`.
 InstanceObject* asInstance(ModelObject* object) {
-    static const std::uint32_t instanceSlot =
+    static const std::uint32_t InstanceSlot =
         ModelObject::typeSlotOf(icu::UnicodeString(host::objectclass::Instance));
-    return object != nullptr && object->typeSlot() == instanceSlot ? static_cast<InstanceObject*>(object)
+    return object != nullptr && object->typeSlot() == InstanceSlot ? static_cast<InstanceObject*>(object)
                                                                    : nullptr;
 }
 
@@ -325,18 +325,18 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> RepUtility::getRep(
     }
     // The keys are made once for the process: a representation is asked for every picked part
     // instance, and the entity's key is too long for a string's own buffer.
-    static const icu::UnicodeString repClass(host::objectclass::FEPartRep);
-    static const icu::UnicodeString repType(host::entitytype::FEPartRep);
+    static const icu::UnicodeString RepClass(host::objectclass::FEPartRep);
+    static const icu::UnicodeString RepType(host::entitytype::FEPartRep);
     ModelStore& store = *instance->store();
-    for (ModelObject* existing : store.referrers(instance->id(), repClass)) {
+    for (ModelObject* existing : store.referrers(instance->id(), RepClass)) {
         if (ModelObject* entity = entityOf(*existing); entity != nullptr && entity->live()) {
             return pointerTo<drovek::vorla::appfw::IEntityInterface>(entity);
         }
     }
-    ModelObject* rep = EntityKinds::makeObject(repClass);
+    ModelObject* rep = EntityKinds::makeObject(RepClass);
     rep->setReferences({instance->id()});
     store.add(*rep, instance->name(), NoObject);
-    return pointerTo<drovek::vorla::appfw::IEntityInterface>(entityFor(*rep, repType, instanceEntity->id()));
+    return pointerTo<drovek::vorla::appfw::IEntityInterface>(entityFor(*rep, RepType, instanceEntity->id()));
 }
 
 }  // namespace host

@@ -69,7 +69,7 @@ std::vector<PointedPlace> ViewPicking::handlesAt(ViewPoint pixel) {
         const PointedPlace place = placeAt(handle, *point);
         const std::int64_t dx = place.pixel.x - pixel.x;
         const std::int64_t dy = place.pixel.y - pixel.y;
-        if ((dx * dx) + (dy * dy) <= std::int64_t{handlePickRadius} * handlePickRadius) {
+        if ((dx * dx) + (dy * dy) <= std::int64_t{HandlePickRadius} * HandlePickRadius) {
             found.push_back(place);
         }
     }

@@ -21,7 +21,7 @@ namespace ViewPicking {
 // The faces under the pixel, nearest first; each body's face nearest to the viewer only.
 std::vector<PointedPlace> facesAt(ViewPoint pixel);
 // How far from a handle's pixel a click still picks it.
-inline constexpr std::int32_t handlePickRadius = 6;
+inline constexpr std::int32_t HandlePickRadius = 6;
 // The handles shown within `handlePickRadius` of the pixel, nearest to the viewer first.
 std::vector<PointedPlace> handlesAt(ViewPoint pixel);
 // The place a pick of `entity` points at; none for what has no place of its own in the view (a

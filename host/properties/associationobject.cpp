@@ -16,7 +16,7 @@
 namespace host {
 namespace {
 
-const bool registered =
+const bool Registered =
     EntityKinds::addObjectClass(host::objectclass::Association, EntityKinds::makerOf<AssociationObject>());
 
 std::uint64_t hashOf(const std::vector<std::int64_t>& ids) {

@@ -37,7 +37,7 @@ struct Spot {
 using PlacedTargets = std::map<Spot, AssociationTargets>;
 
 // An association's entity comes with its model object.
-const bool registered =
+const bool Registered =
     EntityKinds::addModelObjectClass(host::entitytype::Association, host::objectclass::Association);
 
 // The kind a beam's associations have: beams are neither materials nor sections.

@@ -89,10 +89,10 @@ EntityProperties numericRows() {
     rows.push_back(readWrite<BeamShapeNumericEntity>(beamkey::NumericElementType,
                                                      &BeamShapeNumericEntity::getElementType,
                                                      &BeamShapeNumericEntity::setElementType));
-    for (std::size_t i = 0; i < modeling::beamNumericValueCount; ++i) {
+    for (std::size_t i = 0; i < modeling::BeamNumericValueCount; ++i) {
         rows.push_back(valueRow(i));
     }
-    for (std::size_t i = 0; i < modeling::beamNumericPointCount; ++i) {
+    for (std::size_t i = 0; i < modeling::BeamNumericPointCount; ++i) {
         rows.push_back(pointRow(i));
     }
     rows.push_back(readWrite<BeamShapeNumericEntity>(
@@ -127,7 +127,7 @@ modeling::SettedFloatValueWraper BeamShapeNumericEntity::getValue(Value which) {
 bool BeamShapeNumericEntity::setValue(Value which, const SettedFloatValueWraper& value) {
     BeamShapeObject* shape = shapeObject();
     const auto index = static_cast<std::size_t>(which);
-    if (shape == nullptr || index >= modeling::beamNumericValueCount || !std::isfinite(value.value.value)) {
+    if (shape == nullptr || index >= modeling::BeamNumericValueCount || !std::isfinite(value.value.value)) {
         return false;
     }
     shape->setNumber(index, value);
@@ -148,7 +148,7 @@ bool BeamShapeNumericEntity::getPoint(PointKind which, Point& point) {
 bool BeamShapeNumericEntity::setPoint(PointKind which, bool isSet, const Point& point) {
     BeamShapeObject* shape = shapeObject();
     const auto index = static_cast<std::size_t>(which);
-    if (shape == nullptr || index >= modeling::beamNumericPointCount || !isFinite(point)) {
+    if (shape == nullptr || index >= modeling::BeamNumericPointCount || !isFinite(point)) {
         return false;
     }
     shape->setPoint(index, {isSet, point});
@@ -180,8 +180,8 @@ void BeamShapeNumericEntity::setLoadInput(bool loadInput) {
 }
 
 const EntityProperties& BeamShapeNumericEntity::properties() const {
-    static const EntityProperties table = numericRows();
-    return table;
+    static const EntityProperties Table = numericRows();
+    return Table;
 }
 
 }  // namespace host

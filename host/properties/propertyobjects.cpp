@@ -12,7 +12,7 @@
 namespace host {
 namespace {
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::addObjectClass(host::objectclass::LineIsoMaterial,
                                 EntityKinds::makerOf<LineIsoMaterialObject>());
     EntityKinds::addObjectClass(host::objectclass::ShellSection, EntityKinds::makerOf<ShellSectionObject>());
@@ -60,9 +60,9 @@ std::optional<std::uint32_t> valueKey(MaterialFamily family, std::uint8_t group,
         index >= indexCountOf(family, group)) {
         return std::nullopt;
     }
-    constexpr unsigned kByte = 8U;
-    return (static_cast<std::uint32_t>(number) << (2 * kByte)) |
-           (static_cast<std::uint32_t>(group) << kByte) | index;
+    constexpr unsigned Byte = 8U;
+    return (static_cast<std::uint32_t>(number) << (2 * Byte)) | (static_cast<std::uint32_t>(group) << Byte) |
+           index;
 }
 
 template <class State, class Change>

@@ -16,8 +16,8 @@
 namespace host {
 namespace {
 
-constexpr char kFaceKeyPrefix[] = "face:";
-constexpr char kFaceKeySeparator = '/';
+constexpr char FaceKeyPrefix[] = "face:";
+constexpr char FaceKeySeparator = '/';
 
 std::uint64_t hashOf(const RegionLayout& layout) {
     Fingerprint print;
@@ -142,7 +142,7 @@ void DiscreteRegionObject::readData(std::int64_t meshPosition, Zyn::ZynSequence<
     values.clear();
     meshIndices.clear();
     for (std::size_t i = 0; i < layout.elementIds.size(); ++i) {
-        if (meshPosition == kAllEntries || layout.meshIndices[i] == meshPosition) {
+        if (meshPosition == AllEntries || layout.meshIndices[i] == meshPosition) {
             elementIds.push_back(layout.elementIds[i]);
             values.push_back(layout.values[i]);
             meshIndices.push_back(layout.meshIndices[i]);
@@ -289,13 +289,13 @@ std::string faceKeyOf(std::int32_t faceTopologyId) {
     if (!key || !GeomTopo(*key).isFace()) {
         return {};
     }
-    return kFaceKeyPrefix + std::to_string(key->body) + kFaceKeySeparator + std::to_string(key->id.index);
+    return FaceKeyPrefix + std::to_string(key->body) + FaceKeySeparator + std::to_string(key->id.index);
 }
 
 std::int32_t faceIdOfKey(const std::string& key) {
     const std::string_view text(key);
-    const std::string_view prefix(kFaceKeyPrefix);
-    const auto separator = text.find(kFaceKeySeparator);
+    const std::string_view prefix(FaceKeyPrefix);
+    const auto separator = text.find(FaceKeySeparator);
     if (!text.starts_with(prefix) || separator == std::string_view::npos) {
         return 0;
     }

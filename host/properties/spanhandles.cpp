@@ -14,10 +14,10 @@ namespace host::spanhandles {
 namespace {
 
 using drovek::vorla::plugin::modeling::SpanDisplayState;
-using drovek::vorla::plugin::modeling::spanHandleCodeMask;
-using drovek::vorla::plugin::modeling::spanHandleShift;
+using drovek::vorla::plugin::modeling::SpanHandleCodeMask;
+using drovek::vorla::plugin::modeling::SpanHandleShift;
 
-constexpr std::size_t frameRank = 4;
+constexpr std::size_t FrameRank = 4;
 
 const char16_t* typeKeyOf(SpanHandle handle) {
     switch (handle) {
@@ -35,8 +35,8 @@ const char16_t* typeKeyOf(SpanHandle handle) {
 
 std::optional<SpanHandle> handleOf(const EntityReference& reference) {
     const auto code =
-        static_cast<std::uint32_t>(static_cast<std::uint64_t>(reference.objectId()) & spanHandleCodeMask);
-    for (const SpanHandle handle : allHandles) {
+        static_cast<std::uint32_t>(static_cast<std::uint64_t>(reference.objectId()) & SpanHandleCodeMask);
+    for (const SpanHandle handle : AllHandles) {
         if (static_cast<std::uint32_t>(handle) == code &&
             reference.typeId() == EntityTypeID(icu::UnicodeString(typeKeyOf(handle))).typeID()) {
             return handle;
@@ -76,7 +76,7 @@ std::optional<Zyn::ZynDouble3DPoint> baseOf(const BeamSpanEntity& span) {
 }
 
 double at(const BeamSpanFrame& frame, std::size_t row, std::size_t column) {
-    return frame.values[row * frameRank + column];
+    return frame.values[row * FrameRank + column];
 }
 
 Zyn::ZynDouble3DPoint moved(const BeamSpanFrame& frame, const Zyn::ZynDouble3DPoint& point) {
@@ -102,7 +102,7 @@ Zyn::ZynDouble3DPoint axisOf(const BeamSpanFrame& frame, std::size_t column) {
 
 EntityReference referenceOf(std::int64_t spanEntity, SpanHandle handle) {
     const auto id =
-        (static_cast<std::uint64_t>(spanEntity) << spanHandleShift) | static_cast<std::uint64_t>(handle);
+        (static_cast<std::uint64_t>(spanEntity) << SpanHandleShift) | static_cast<std::uint64_t>(handle);
     return {EntityTypeID(icu::UnicodeString(typeKeyOf(handle))).typeID(), static_cast<std::int64_t>(id)};
 }
 
@@ -112,7 +112,7 @@ std::optional<Zyn::ZynDouble3DPoint> placeOf(const EntityReference& handle) {
         return std::nullopt;
     }
     const BeamSpanEntity* span =
-        liveSpan(static_cast<std::int64_t>(static_cast<std::uint64_t>(handle.objectId()) >> spanHandleShift));
+        liveSpan(static_cast<std::int64_t>(static_cast<std::uint64_t>(handle.objectId()) >> SpanHandleShift));
     const auto base = span == nullptr ? std::nullopt : baseOf(*span);
     if (!base) {
         return std::nullopt;
@@ -125,11 +125,11 @@ std::optional<Zyn::ZynDouble3DPoint> placeOf(const EntityReference& handle) {
         case SpanHandle::Centre:
             return centre;
         case SpanHandle::Circle:
-            return centre + (y + z) * (handleLength / std::sqrt(2.0));
+            return centre + (y + z) * (HandleLength / std::sqrt(2.0));
         case SpanHandle::Y:
-            return centre + y * handleLength;
+            return centre + y * HandleLength;
         case SpanHandle::Z:
-            return centre + z * handleLength;
+            return centre + z * HandleLength;
     }
     return std::nullopt;
 }
@@ -146,7 +146,7 @@ std::vector<EntityReference> shownHandles() {
             span->getDisplayState() != static_cast<std::int32_t>(SpanDisplayState::Selected)) {
             continue;
         }
-        for (const SpanHandle handle : allHandles) {
+        for (const SpanHandle handle : AllHandles) {
             EntityReference reference = referenceOf(span->id(), handle);
             if (placeOf(reference)) {
                 shown.push_back(std::move(reference));

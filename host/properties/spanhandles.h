@@ -17,10 +17,10 @@ namespace host::spanhandles {
 
 // The handles by their codes: the centre and the axis tips move the span, the circle turns it.
 enum class SpanHandle : std::uint32_t { Centre = 3, Circle = 4, Y = 5, Z = 6 };
-inline constexpr SpanHandle allHandles[] = {SpanHandle::Centre, SpanHandle::Circle, SpanHandle::Y,
+inline constexpr SpanHandle AllHandles[] = {SpanHandle::Centre, SpanHandle::Circle, SpanHandle::Y,
                                             SpanHandle::Z};
 // How far the axis tips and the circle stand from the centre, in model units.
-inline constexpr double handleLength = 10.0;
+inline constexpr double HandleLength = 10.0;
 
 // The reference of a handle of the span whose entity has this id.
 EntityReference referenceOf(std::int64_t spanEntity, SpanHandle handle);

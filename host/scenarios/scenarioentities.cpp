@@ -27,7 +27,7 @@ struct ScenarioType {
     const char16_t* objectClass;
 };
 
-constexpr std::array scenarioTypes{
+constexpr std::array ScenarioTypes{
     ScenarioType{entitytype::StaticScenario, objectclass::LinearStaticsScenario},
     ScenarioType{entitytype::BucklingScenarios, objectclass::BucklingScenario},
     ScenarioType{entitytype::ModesScenario, objectclass::ModesScenario},
@@ -44,7 +44,7 @@ void addContainer(const char16_t* typeKey) {
     EntityKinds::add(typeKey, EntityKinds::makerOf<ContainerEntity<Kind>>());
 }
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::add(entitytype::StaticScenario, EntityKinds::makerOf<LinearStaticScenarioEntity>());
     EntityKinds::add(entitytype::BucklingScenarios,
                      EntityKinds::makerOf<ScenarioEntity<modeling::IBucklingScenarioEntityInterface>>());
@@ -66,7 +66,7 @@ const bool registered = [] {
     addContainer<modeling::ISeqScenarioSysAttrEntityInterface>(entitytype::SeqScenarioSysAttributes);
     addContainer<modeling::IExportScenarioSettingsEntityInterface>(entitytype::ExportScenarioSettings);
     addContainer<modeling::IScenarioResultsEntityInterface>(entitytype::ScenarioResults);
-    for (const auto& row : scenarioTypes) {
+    for (const auto& row : ScenarioTypes) {
         EntityKinds::addModelObjectClass(row.entityType, row.objectClass);
     }
     for (const char16_t* settings :
@@ -479,12 +479,12 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface> ModelConstraintEven
 }
 
 icu::UnicodeString ModelConstraintEventEntity::getSecondaryText() {
-    static constexpr std::array<const char16_t*, 6> kinds{u"general",  u"axial",  u"cylindrical",
+    static constexpr std::array<const char16_t*, 6> Kinds{u"general",  u"axial",  u"cylindrical",
                                                           u"symmetry", u"pinned", u"clamped"};
     const auto fixed = fixedConstraint();
     const std::int32_t kind = fixed ? fixed->getType() : -1;
-    return kind >= 0 && kind < static_cast<std::int32_t>(kinds.size())
-               ? icu::UnicodeString(kinds[static_cast<std::size_t>(kind)])
+    return kind >= 0 && kind < static_cast<std::int32_t>(Kinds.size())
+               ? icu::UnicodeString(Kinds[static_cast<std::size_t>(kind)])
                : icu::UnicodeString();
 }
 
@@ -496,7 +496,7 @@ void ModelConstraintEventEntity::renameWithEvent(const icu::UnicodeString& name)
 }
 
 const EntityProperties& ModelConstraintEventEntity::properties() const {
-    static const EntityProperties table{{
+    static const EntityProperties Table{{
         readWrite<ModelConstraintEventEntity>(propertykey::Name, &ModelConstraintEventEntity::name,
                                               &ModelConstraintEventEntity::renameWithEvent, u"Rename"),
         {
@@ -514,7 +514,7 @@ const EntityProperties& ModelConstraintEventEntity::properties() const {
             .write = {},
         },
     }};
-    return table;
+    return Table;
 }
 
 }  // namespace host

@@ -22,7 +22,7 @@ struct ScenarioClass {
     const char16_t* settings;
 };
 
-constexpr std::array scenarioClasses{
+constexpr std::array ScenarioClasses{
     ScenarioClass{objectclass::LinearStaticsScenario, objectclass::SimulationSettings},
     ScenarioClass{objectclass::BucklingScenario, objectclass::BucklingSimulationSettings},
     ScenarioClass{objectclass::ModesScenario, objectclass::ModesSimulationSettings},
@@ -73,7 +73,7 @@ EntityKinds::Maker scenarioMaker() {
     return EntityKinds::makerOf<Kind>();
 }
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::addObjectClass(
         objectclass::LinearStaticsScenario,
         scenarioMaker<ScenarioObject<Zyn::EOM::IEOMLinearStaticsScenarioInterface>>());
@@ -86,7 +86,7 @@ const bool registered = [] {
     EntityKinds::addObjectClass(objectclass::DynamicScenario, scenarioMaker<DynamicScenarioObject>());
     EntityKinds::addObjectClass(objectclass::ClearanceScenario,
                                 scenarioMaker<ScenarioObject<Zyn::EOM::IEOMClearanceScenarioInterface>>());
-    for (const auto& row : scenarioClasses) {
+    for (const auto& row : ScenarioClasses) {
         EntityKinds::addObjectSetup(row.scenario, &setUpScenario);
     }
     EntityKinds::addObjectClass(objectclass::BucklingSimulationSettings,
@@ -102,7 +102,7 @@ const bool registered = [] {
 
 std::vector<ScenarioRecord*> scenarioRecordsOf(const ModelStore& store) {
     std::vector<ScenarioRecord*> records;
-    for (const auto& row : scenarioClasses) {
+    for (const auto& row : ScenarioClasses) {
         for (ModelObject* object : store.ofType(row.scenario)) {
             if (ScenarioRecord* record = scenarioRecordOf(object)) {
                 records.push_back(record);
@@ -134,7 +134,7 @@ void appendRecord(ModelObject& event, bool inUse, Zyn::EOM::ScenarioEventRecords
 }  // namespace
 
 icu::UnicodeString settingsClassOf(const icu::UnicodeString& scenarioClass) {
-    for (const auto& row : scenarioClasses) {
+    for (const auto& row : ScenarioClasses) {
         if (scenarioClass == row.scenario) {
             return row.settings == nullptr ? icu::UnicodeString() : icu::UnicodeString(row.settings);
         }
@@ -143,7 +143,7 @@ icu::UnicodeString settingsClassOf(const icu::UnicodeString& scenarioClass) {
 }
 
 bool isScenarioClass(const icu::UnicodeString& className) {
-    return std::any_of(scenarioClasses.begin(), scenarioClasses.end(),
+    return std::any_of(ScenarioClasses.begin(), ScenarioClasses.end(),
                        [&](const ScenarioClass& row) { return className == row.scenario; });
 }
 

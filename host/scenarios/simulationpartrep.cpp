@@ -7,7 +7,7 @@
 namespace host {
 namespace {
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::addObjectClass(objectclass::SimulationPartRep,
                                 EntityKinds::makerOf<SimulationPartRepObject>());
     return true;

@@ -124,13 +124,13 @@ Zyn::ZynResult_22_3 SeqDynamicScenarioEntity::setConstraintActive(const EntityPo
 }
 
 EntityPointer SeqDynamicScenarioEntity::getSimSettingsPart(std::int32_t part) {
-    static constexpr std::array stepTypes{entitytype::StaticScenario, entitytype::ModesScenario,
+    static constexpr std::array StepTypes{entitytype::StaticScenario, entitytype::ModesScenario,
                                           entitytype::DynamicScenario};
-    if (part < 0 || static_cast<std::size_t>(part) >= stepTypes.size()) {
+    if (part < 0 || static_cast<std::size_t>(part) >= StepTypes.size()) {
         return {};
     }
     for (ModelObject* step : stepEntities()) {
-        if (step->typeKey() != stepTypes[static_cast<std::size_t>(part)]) {
+        if (step->typeKey() != StepTypes[static_cast<std::size_t>(part)]) {
             continue;
         }
         const auto entity = pointerTo<modeling::IScenarioExEntityInterface>(step);
@@ -170,12 +170,12 @@ void SeqDynamicScenarioEntity::setResidualVectors(const TwoFlagRecord& record) {
 
 const EntityProperties& SeqDynamicScenarioEntity::properties() const {
     using Self = SeqDynamicScenarioEntity;
-    static const EntityProperties table{{
+    static const EntityProperties Table{{
         readWrite<Self>(definitionkey::LoadingApproach, &Self::getLoadingApproach, &Self::setLoadingApproach),
         readWrite<Self>(propertykey::InertiaRelief, &Self::getInertiaRelief, &Self::setInertiaRelief),
         readWrite<Self>(propertykey::ResidualVectors, &Self::getResidualVectors, &Self::setResidualVectors),
     }};
-    return table;
+    return Table;
 }
 
 void ValidationContainerEntity::setMarked(bool marked) {
@@ -455,7 +455,7 @@ Property<ModelObject> maxModeRow() {
 }  // namespace
 
 const EntityProperties& SimSettingsEntity::properties() const {
-    static const EntityProperties table{{
+    static const EntityProperties Table{{
         {
             .key = propertykey::NumModes,
             .read =
@@ -506,7 +506,7 @@ const EntityProperties& SimSettingsEntity::properties() const {
         responseField<&FrequencyResponseState::useMassFractionRY>(settingskey::UseMassFractionRY),
         responseField<&FrequencyResponseState::useMassFractionRZ>(settingskey::UseMassFractionRZ),
     }};
-    return table;
+    return Table;
 }
 
 }  // namespace host

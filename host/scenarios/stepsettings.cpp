@@ -11,7 +11,7 @@
 namespace host {
 namespace {
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::addObjectClass(objectclass::SimulationSettings,
                                 EntityKinds::makerOf<LinearStaticsSettingsObject>());
     EntityKinds::addObjectClass(objectclass::FrequencyResponseSimulationSettings,

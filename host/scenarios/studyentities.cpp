@@ -147,7 +147,7 @@ EntityKinds::ManagerMaker managerMaker() {
     };
 }
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::add(entitytype::Study, EntityKinds::makerOf<StudyEntity>());
     EntityKinds::addManager(entitytype::Study, managerMaker<StudyManager>());
     EntityKinds::add(entitytype::RefEntity, EntityKinds::makerOf<RefEntity>());

@@ -43,23 +43,23 @@ IdSet idsOf(std::initializer_list<const char16_t*> keys) {
     return ids;
 }
 
-const char16_t* const kEdgeKeys[] = {GeometryTypeKeys::Edge,          GeometryTypeKeys::EdgeUnknown,
-                                     GeometryTypeKeys::EdgeWireframe, GeometryTypeKeys::EdgeLaminar,
-                                     GeometryTypeKeys::EdgeNormal,    GeometryTypeKeys::EdgeGeneral,
-                                     GeometryTypeKeys::EdgeShare};
+const char16_t* const EdgeKeys[] = {GeometryTypeKeys::Edge,          GeometryTypeKeys::EdgeUnknown,
+                                    GeometryTypeKeys::EdgeWireframe, GeometryTypeKeys::EdgeLaminar,
+                                    GeometryTypeKeys::EdgeNormal,    GeometryTypeKeys::EdgeGeneral,
+                                    GeometryTypeKeys::EdgeShare};
 
-const char16_t* const kSheetBodyKeys[] = {GeometryTypeKeys::SheetBody, u"FACETSHEET", u"GENERALBODY",
-                                          u"FACETGENERAL"};
-const char16_t* const kMeshKeys[] = {host::entitytype::FEMMeshBody, host::entitytype::FEMContinuousMesh,
-                                     host::entitytype::FEM2DContinuousMesh, host::entitytype::FEM1DMesh};
-const char16_t* const kTieReferencePointKeys[] = {host::entitytype::DiscreteTieRigidReferencePoint,
-                                                  host::entitytype::DiscreteTieCompliantReferencePoint};
+const char16_t* const SheetBodyKeys[] = {GeometryTypeKeys::SheetBody, u"FACETSHEET", u"GENERALBODY",
+                                         u"FACETGENERAL"};
+const char16_t* const MeshKeys[] = {host::entitytype::FEMMeshBody, host::entitytype::FEMContinuousMesh,
+                                    host::entitytype::FEM2DContinuousMesh, host::entitytype::FEM1DMesh};
+const char16_t* const TieReferencePointKeys[] = {host::entitytype::DiscreteTieRigidReferencePoint,
+                                                 host::entitytype::DiscreteTieCompliantReferencePoint};
 
-const char16_t* const kSolidKeys[] = {GeometryTypeKeys::Body};
+const char16_t* const SolidKeys[] = {GeometryTypeKeys::Body};
 // A part instance is picked as the whole of its bodies.
-const char16_t* const kPartInstanceKeys[] = {host::entitytype::PartInstance};
-const char16_t* const kWireKeys[] = {u"WIREBODY"};
-const char16_t* const kNodeKeys[] = {host::entitytype::FEMNode};
+const char16_t* const PartInstanceKeys[] = {host::entitytype::PartInstance};
+const char16_t* const WireKeys[] = {u"WIREBODY"};
+const char16_t* const NodeKeys[] = {host::entitytype::FEMNode};
 
 // The keys of several lists, one after the other.
 std::vector<const char16_t*> keysOf(std::initializer_list<std::span<const char16_t* const>> lists) {
@@ -73,12 +73,12 @@ std::vector<const char16_t*> keysOf(std::initializer_list<std::span<const char16
 // The entity type keys of each filter type; the first is the type's own id (getTypeID).
 const std::map<SelectFilterType, std::vector<const char16_t*>>& filterKeys() {
     using Type = SelectFilterType;
-    static const std::map<SelectFilterType, std::vector<const char16_t*>> keys = {
+    static const std::map<SelectFilterType, std::vector<const char16_t*>> Keys = {
         {Type::Vertex, {GeometryTypeKeys::Vertex}},
-        {Type::Edge, {std::begin(kEdgeKeys), std::end(kEdgeKeys)}},
+        {Type::Edge, {std::begin(EdgeKeys), std::end(EdgeKeys)}},
         {Type::Face, {GeometryTypeKeys::Face}},
-        {Type::Body, keysOf({kSolidKeys, kSheetBodyKeys, kWireKeys})},
-        {Type::SheetBodies, {std::begin(kSheetBodyKeys), std::end(kSheetBodyKeys)}},
+        {Type::Body, keysOf({SolidKeys, SheetBodyKeys, WireKeys})},
+        {Type::SheetBodies, {std::begin(SheetBodyKeys), std::end(SheetBodyKeys)}},
         {Type::SheetBody, {GeometryTypeKeys::SheetBody}},
         {Type::FacetSheetBody, {u"FACETSHEET"}},
         {Type::GeneralBody, {u"GENERALBODY"}},
@@ -86,7 +86,7 @@ const std::map<SelectFilterType, std::vector<const char16_t*>>& filterKeys() {
         {Type::SolidBody, {GeometryTypeKeys::Body}},
         {Type::WireBody, {u"WIREBODY"}},
         {Type::Mesh1D, {host::entitytype::FEM1DMesh}},
-        {Type::Mesh, {std::begin(kMeshKeys), std::end(kMeshKeys)}},
+        {Type::Mesh, {std::begin(MeshKeys), std::end(MeshKeys)}},
         {Type::Mesh2D, {host::entitytype::FEM2DContinuousMesh}},
         {Type::Mesh3D, {host::entitytype::FEMContinuousMesh}},
         {Type::PartInstance, {host::entitytype::PartInstance}},
@@ -103,7 +103,7 @@ const std::map<SelectFilterType, std::vector<const char16_t*>>& filterKeys() {
         {Type::ShellSectionProperty, {host::entitytype::ShellSectionProperty}},
         {Type::ContinuousMesh, {host::entitytype::FEMContinuousMesh}},
         {Type::MeshGroup, {host::entitytype::FEMMeshGroup}},
-        {Type::AnyBody, keysOf({kSolidKeys, kSheetBodyKeys, kWireKeys, kMeshKeys, kPartInstanceKeys})},
+        {Type::AnyBody, keysOf({SolidKeys, SheetBodyKeys, WireKeys, MeshKeys, PartInstanceKeys})},
         {Type::RigidLinkConnector, {entitytype::ConnectionRigidLink}},
         {Type::SpringConnector, {entitytype::ConnectionSpring}},
         {Type::BushingConnector, {entitytype::ConnectionBushing}},
@@ -111,15 +111,15 @@ const std::map<SelectFilterType, std::vector<const char16_t*>>& filterKeys() {
         {Type::DamperConnector, {entitytype::ConnectionDamping}},
         {Type::FlexibleLinkConnector, {entitytype::ConnectionFlexibleLink}},
         {Type::Node, {host::entitytype::FEMNode}},
-        {Type::ConnectorEndPoint, keysOf({kNodeKeys, kTieReferencePointKeys})},
+        {Type::ConnectorEndPoint, keysOf({NodeKeys, TieReferencePointKeys})},
         // The reference of a tie: the reference point of a node tie, or a node.
-        {Type::TieReferencePoint, keysOf({kTieReferencePointKeys, kNodeKeys})},
+        {Type::TieReferencePoint, keysOf({TieReferencePointKeys, NodeKeys})},
     };
-    return keys;
+    return Keys;
 }
 
 const std::map<SelectFilterType, IdSet>& filterIds() {
-    static const auto ids = [] {
+    static const auto Ids = [] {
         std::map<SelectFilterType, IdSet> byType;
         for (const auto& [type, keys] : filterKeys()) {
             for (const char16_t* key : keys) {
@@ -128,7 +128,7 @@ const std::map<SelectFilterType, IdSet>& filterIds() {
         }
         return byType;
     }();
-    return ids;
+    return Ids;
 }
 
 bool inFilter(SelectFilterType filterType, std::uint32_t typeId) {
@@ -311,14 +311,14 @@ bool SelectFilter::isAssemblyInstance(std::uint32_t typeId) {
     return inFilter(SelectFilterType::AssemblyInstance, typeId);
 }
 bool SelectFilter::isTieReferencePoint(std::uint32_t typeId) {
-    static const IdSet ids = idsOf({host::entitytype::DiscreteTieRigidReferencePoint,
+    static const IdSet Ids = idsOf({host::entitytype::DiscreteTieRigidReferencePoint,
                                     host::entitytype::DiscreteTieCompliantReferencePoint});
-    return among(ids, typeId);
+    return among(Ids, typeId);
 }
 
 bool SelectFilter::isAssemblyRep(std::uint32_t typeId) {
-    static const IdSet ids = idsOf({host::entitytype::AssemblyRep});
-    return among(ids, typeId);
+    static const IdSet Ids = idsOf({host::entitytype::AssemblyRep});
+    return among(Ids, typeId);
 }
 
 bool SelectFilter::isMeshGroup(std::uint32_t typeId) {
@@ -330,17 +330,17 @@ bool SelectFilter::isPFWElement(std::uint32_t typeId) {
 }
 
 bool SelectFilter::isConstraint(std::uint32_t typeId) {
-    static const IdSet ids = idsOf(
+    static const IdSet Ids = idsOf(
         {host::entitytype::DisplacementConstraintGeneral, host::entitytype::DisplacementConstraintPinned,
          host::entitytype::DisplacementConstraintClamped, host::entitytype::DisplacementConstraintSymmetry,
          host::entitytype::DisplacementConstraintCylindrical, host::entitytype::DisplacementConstraintAxial,
          host::entitytype::FixedConstraint, host::entitytype::FCApply});
-    return among(ids, typeId);
+    return among(Ids, typeId);
 }
 
 bool SelectFilter::isSectionProperty(std::uint32_t typeId) {
-    static const IdSet ids = idsOf({host::entitytype::ShellSectionProperty, host::entitytype::BeamSpan});
-    return among(ids, typeId);
+    static const IdSet Ids = idsOf({host::entitytype::ShellSectionProperty, host::entitytype::BeamSpan});
+    return among(Ids, typeId);
 }
 
 bool SelectFilter::isLineISOMaterial(std::uint32_t typeId) {

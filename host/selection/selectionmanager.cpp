@@ -18,7 +18,7 @@ std::unique_ptr<SelectionState>& liveSelection() {
 }
 
 // Context ids start here, away from the host's own source 8888.
-constexpr std::int32_t kFirstContextId = 100;
+constexpr std::int32_t FirstContextId = 100;
 
 EntityReferenceSequence referencesOf(const ISelectionManagerInterface::ConstList& list) {
     return list ? list->references() : EntityReferenceSequence();
@@ -74,7 +74,7 @@ Zyn::ZynSmartPointer<ISelectionManagerInterface> SelectionState::service() {
 
 std::int32_t SelectionState::contextId(const std::string& clientNamespace) {
     const auto [where, added] =
-        contexts_.emplace(clientNamespace, kFirstContextId + static_cast<std::int32_t>(contexts_.size()));
+        contexts_.emplace(clientNamespace, FirstContextId + static_cast<std::int32_t>(contexts_.size()));
     (void)added;
     return where->second;
 }

@@ -235,7 +235,7 @@ class InstrumentationContainerObject final
     static constexpr std::int32_t NoBrowserIndex = -1;
 };
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::addObjectClass(objectclass::Plane, EntityKinds::makerOf<PlaneObject>());
     EntityKinds::addObjectClass(objectclass::CrossSectionSensor,
                                 EntityKinds::makerOf<CrossSectionSensorObject>());

@@ -221,14 +221,14 @@ Property<ModelObject> editRow(const char* key, bool (PointSensorEntity::*write)(
 }
 
 const EntityProperties& PointSensorEntity::properties() const {
-    static const EntityProperties table{{
+    static const EntityProperties Table{{
         editRow<PointSensorPanelData>(pointsensorkey::Record, &PointSensorEntity::writeRecord),
         editRow<RegionList>(pointsensorkey::Region, &PointSensorEntity::writeRegion),
     }};
-    return table;
+    return Table;
 }
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::addObjectClass(objectclass::PointSensor, EntityKinds::makerOf<PointSensorObject>());
     EntityKinds::add(entitytype::PointSensor, EntityKinds::makerOf<PointSensorEntity>());
     EntityKinds::addEntityTypeOfClass(objectclass::PointSensor, entitytype::PointSensor);

@@ -123,7 +123,7 @@ Zyn::ZynSmartPointer<ZynIPickSelectContainerInterface> SnapFinder::reportSnap(
     }
 
     Zyn::ZynEvent event;
-    event.id = snapReportEventId;
+    event.id = SnapReportEventId;
     event.payload <<= record;
     ++reportsSent_;
     // The handler may hand the service another handler while it runs.

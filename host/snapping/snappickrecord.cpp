@@ -40,7 +40,7 @@ bool readPairs(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cur
 }  // namespace
 
 const ZynTypeCode_22_3& ZynValueMarshalling<host::SnapPickRecord>::typeCode() {
-    static constinit TypeCodeCacheSlot slot(host::SnapPickRecord::typeName, host::SnapPickRecord::typeId,
+    static constinit TypeCodeCacheSlot slot(host::SnapPickRecord::TypeName, host::SnapPickRecord::TypeId,
                                             ZynTypeKind::Record);
     return slot.code();
 }

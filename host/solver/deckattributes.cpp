@@ -18,15 +18,15 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 
 // Fields of a MAT1 card after its id, and of a PSHELL card after its id.
-constexpr std::size_t kId = 0;
-constexpr std::size_t kModulus = 1;
-constexpr std::size_t kShearModulus = 2;
-constexpr std::size_t kPoisson = 3;
-constexpr std::size_t kDensity = 4;
-constexpr std::size_t kStructuralDamping = 7;
-constexpr std::size_t kThickness = 2;
+constexpr std::size_t Id = 0;
+constexpr std::size_t Modulus = 1;
+constexpr std::size_t ShearModulus = 2;
+constexpr std::size_t Poisson = 3;
+constexpr std::size_t Density = 4;
+constexpr std::size_t StructuralDamping = 7;
+constexpr std::size_t Thickness = 2;
 // The material a PSHELL (its membrane material) or PSOLID card names.
-constexpr std::size_t kPropertyMaterial = 1;
+constexpr std::size_t PropertyMaterial = 1;
 
 template <typename Target>
 Zyn::ZynSmartPointer<Target> as(const EntityPointer& entity) {
@@ -84,16 +84,16 @@ Zyn::ZynSmartPointer<Typed> newAttribute(const char16_t* typeKey, const icu::Uni
 
 icu::UnicodeString nameFor(const icu::UnicodeString& fileName, const char* what, const Card& card) {
     auto name = fileName;
-    name += icu::UnicodeString::fromUTF8(std::string(" ") + what + " " + std::to_string(card.integer(kId)));
+    name += icu::UnicodeString::fromUTF8(std::string(" ") + what + " " + std::to_string(card.integer(Id)));
     return name;
 }
 
 void fillMaterial(modeling::ILineIsoMaterialEntityInterface& material, const Card& card,
                   const DeckScales& scales) {
     // Two of modulus, shear modulus and ratio give the third: E = 2 G (1 + nu).
-    auto modulus = valueOf(card, kModulus);
-    auto poisson = valueOf(card, kPoisson);
-    const auto shear = valueOf(card, kShearModulus);
+    auto modulus = valueOf(card, Modulus);
+    auto poisson = valueOf(card, Poisson);
+    const auto shear = valueOf(card, ShearModulus);
     if (!modulus && shear && poisson) {
         modulus = 2.0 * *shear * (1.0 + *poisson);
     } else if (!poisson && shear && modulus && *shear != 0.0) {
@@ -107,13 +107,13 @@ void fillMaterial(modeling::ILineIsoMaterialEntityInterface& material, const Car
     };
     set(modeling::MaterialFamily::Elasticity, modulus, scales.stress, UnitCode::Stress);
     set(modeling::MaterialFamily::Poisson, poisson, 1.0, UnitCode::None);
-    set(modeling::MaterialFamily::Density, valueOf(card, kDensity), scales.density, UnitCode::Density);
-    set(modeling::MaterialFamily::Damping, valueOf(card, kStructuralDamping), 1.0, UnitCode::None);
+    set(modeling::MaterialFamily::Density, valueOf(card, Density), scales.density, UnitCode::Density);
+    set(modeling::MaterialFamily::Damping, valueOf(card, StructuralDamping), 1.0, UnitCode::None);
 }
 
 void fillShellSection(modeling::IShellSectionPropertyEntityInterface& section, const Card& card,
                       const DeckScales& scales) {
-    if (const auto thickness = valueOf(card, kThickness)) {
+    if (const auto thickness = valueOf(card, Thickness)) {
         (void)section.setThickness({*thickness * scales.length, UnitCode::Length});
     }
 }
@@ -133,14 +133,14 @@ DeckAttributes makeAttributes(const BulkData& data, const DeckScales& scales,
                     entitytype::LineIsoMaterial, nameFor(fileName, "material", card),
                     &Zyn::EOM::IEOMMaterialInterface::setMaterialId, made)) {
                 fillMaterial(*material, card, scales);
-                attributes.materials.emplace(card.integer(kId), made[made.size() - 1]);
+                attributes.materials.emplace(card.integer(Id), made[made.size() - 1]);
             }
         } else if (card.kind == CardKind::PShell) {
             if (const auto section = newAttribute<modeling::IShellSectionPropertyEntityInterface>(
                     entitytype::ShellSectionProperty, nameFor(fileName, "section", card),
                     &Zyn::EOM::IEOMShellSectionPropertyInterface::setGlobalAttributeId, made)) {
                 fillShellSection(*section, card, scales);
-                attributes.sections.emplace(card.integer(kId), made[made.size() - 1]);
+                attributes.sections.emplace(card.integer(Id), made[made.size() - 1]);
             }
         }
     }
@@ -152,7 +152,7 @@ void assignAttributes(const BulkData& data, const DeckAttributes& attributes,
     std::map<std::int64_t, std::int64_t> materialOf;
     for (const auto& card : data.cards) {
         if (card.kind == CardKind::PShell || card.kind == CardKind::PSolid) {
-            materialOf.emplace(card.integer(kId), card.integer(kPropertyMaterial));
+            materialOf.emplace(card.integer(Id), card.integer(PropertyMaterial));
         }
     }
     for (const auto& part : parts) {

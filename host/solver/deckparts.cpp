@@ -18,23 +18,23 @@ using Point = Zyn::ZynDouble3DPoint;
 
 // Fields of a CORD2 card: its id, the system its points are given in, then the origin, a point on
 // the z axis and a point in the x-z plane.
-constexpr std::size_t kCordReference = 1;
-constexpr std::size_t kCordOrigin = 2;
-constexpr std::size_t kCordAxis = 5;
-constexpr std::size_t kCordPlane = 8;
+constexpr std::size_t CordReference = 1;
+constexpr std::size_t CordOrigin = 2;
+constexpr std::size_t CordAxis = 5;
+constexpr std::size_t CordPlane = 8;
 // Systems defined in systems nest at most this deep; deeper (or circular) definitions are refused.
-constexpr int kDeepestSystem = 32;
-constexpr double kDegree = std::numbers::pi / 180.0;
-constexpr double kShortestAxis = 1e-12;
+constexpr int DeepestSystem = 32;
+constexpr double Degree = std::numbers::pi / 180.0;
+constexpr double ShortestAxis = 1e-12;
 
 // Fields of the cards the preview sums up.
-constexpr std::size_t kShellThickness = 2;
-constexpr std::size_t kMaterialModulus = 1;
-constexpr std::size_t kMaterialDensity = 4;
-constexpr std::size_t kLoadGrid = 1;
-constexpr std::size_t kLoadSystem = 2;
-constexpr std::size_t kLoadScale = 3;
-constexpr std::size_t kLoadDirection = 4;
+constexpr std::size_t ShellThickness = 2;
+constexpr std::size_t MaterialModulus = 1;
+constexpr std::size_t MaterialDensity = 4;
+constexpr std::size_t LoadGrid = 1;
+constexpr std::size_t LoadSystem = 2;
+constexpr std::size_t LoadScale = 3;
+constexpr std::size_t LoadDirection = 4;
 
 Point cross(const Point& a, const Point& b) {
     return a.cross(b);
@@ -53,10 +53,10 @@ struct Frame {
     Point rotate(Point p) const { return x * p.x + y * p.y + z * p.z; }
     Point toBasic(Point p) const {
         if (kind == CardKind::Cord2C) {
-            p = {p.x * std::cos(p.y * kDegree), p.x * std::sin(p.y * kDegree), p.z};
+            p = {p.x * std::cos(p.y * Degree), p.x * std::sin(p.y * Degree), p.z};
         } else if (kind == CardKind::Cord2S) {
-            p = {p.x * std::sin(p.y * kDegree) * std::cos(p.z * kDegree),
-                 p.x * std::sin(p.y * kDegree) * std::sin(p.z * kDegree), p.x * std::cos(p.y * kDegree)};
+            p = {p.x * std::sin(p.y * Degree) * std::cos(p.z * Degree),
+                 p.x * std::sin(p.y * Degree) * std::sin(p.z * Degree), p.x * std::cos(p.y * Degree)};
         }
         return origin + rotate(p);
     }
@@ -82,22 +82,22 @@ class Frames {
             return built->second;
         }
         const auto found = cards_.find(id);
-        if (found == cards_.end() || depth > kDeepestSystem) {
+        if (found == cards_.end() || depth > DeepestSystem) {
             fault = "coordinate system " + std::to_string(id) + " cannot be built";
             return std::nullopt;
         }
         const Card& card = *found->second;
-        const auto reference = frame(card.integer(kCordReference), fault, depth + 1);
+        const auto reference = frame(card.integer(CordReference), fault, depth + 1);
         if (!reference) {
             return std::nullopt;
         }
         const auto point = [&](std::size_t first) {
             return reference->toBasic({card.real(first), card.real(first + 1), card.real(first + 2)});
         };
-        Frame made{card.kind, point(kCordOrigin)};
-        const Point axis = point(kCordAxis) - made.origin;
-        const Point side = cross(axis, point(kCordPlane) - made.origin);
-        if (length(axis) < kShortestAxis || length(side) < kShortestAxis) {
+        Frame made{card.kind, point(CordOrigin)};
+        const Point axis = point(CordAxis) - made.origin;
+        const Point side = cross(axis, point(CordPlane) - made.origin);
+        if (length(axis) < ShortestAxis || length(side) < ShortestAxis) {
             fault = "coordinate system " + std::to_string(id) + " has no axes: its three points are in line";
             return std::nullopt;
         }
@@ -190,8 +190,8 @@ bulk::Extents extentsOf(const std::vector<Point>& locations) {
     if (locations.empty()) {
         return extents;
     }
-    constexpr double far = std::numeric_limits<double>::max();
-    extents = {far, far, far, -far, -far, -far};
+    constexpr double Far = std::numeric_limits<double>::max();
+    extents = {Far, Far, Far, -Far, -Far, -Far};
     for (const auto& p : locations) {
         const std::array<double, 3> values{p.x, p.y, p.z};
         for (std::size_t axis = 0; axis < values.size(); ++axis) {
@@ -337,20 +337,20 @@ DeckPreview previewOf(const BulkData& data, const std::vector<PartPlan>& parts,
     Point force;
     Point moment;
     for (const auto& card : data.cards) {
-        if (card.kind == CardKind::PShell && !card.isBlank(kShellThickness)) {
-            widen(0, card.real(kShellThickness) * scales.length, firstShell);
+        if (card.kind == CardKind::PShell && !card.isBlank(ShellThickness)) {
+            widen(0, card.real(ShellThickness) * scales.length, firstShell);
         } else if (card.kind == CardKind::Mat1) {
             const bool first = firstMaterial;
-            widen(2, card.real(kMaterialModulus) * scales.stress, firstMaterial);
+            widen(2, card.real(MaterialModulus) * scales.stress, firstMaterial);
             bool densityFirst = first;
-            widen(4, card.real(kMaterialDensity) * scales.density, densityFirst);
+            widen(4, card.real(MaterialDensity) * scales.density, densityFirst);
         } else if (card.kind == CardKind::Force || card.kind == CardKind::Moment) {
             std::string fault;
-            const auto frame = frames.frame(card.integer(kLoadSystem), fault);
-            const Point local{card.real(kLoadDirection), card.real(kLoadDirection + 1),
-                              card.real(kLoadDirection + 2)};
-            const Point vector = (frame ? frame->rotate(local) : local) * card.real(kLoadScale);
-            const auto* grid = data.grid(card.integer(kLoadGrid));
+            const auto frame = frames.frame(card.integer(LoadSystem), fault);
+            const Point local{card.real(LoadDirection), card.real(LoadDirection + 1),
+                              card.real(LoadDirection + 2)};
+            const Point vector = (frame ? frame->rotate(local) : local) * card.real(LoadScale);
+            const auto* grid = data.grid(card.integer(LoadGrid));
             if (card.kind == CardKind::Force) {
                 const Point f = vector * scales.force;
                 force = force + f;

@@ -75,7 +75,7 @@ void EventHandler::sendDomainEvent(std::uint64_t domainId, const Zyn::ZynEvent& 
 void EventHandler::sendUndoRedo(UndoRedoEventId id) {
     Zyn::ZynEvent event;
     event.id = static_cast<std::int32_t>(id);
-    sendDomainEvent(undoRedoDomainId, event);
+    sendDomainEvent(UndoRedoDomainId, event);
 }
 
 void EventHandler::notifyUndone() {
@@ -89,33 +89,33 @@ void EventHandler::notifyRedone() {
 }
 
 void EventHandler::addGuiEventHandler(IZynEventHandler* handler) {
-    addDomainEventHandler(ddmDomainId, handler);
-    addDomainEventHandler(guiChannelId, handler);
+    addDomainEventHandler(DdmDomainId, handler);
+    addDomainEventHandler(GuiChannelId, handler);
 }
 
 void EventHandler::removeGuiEventHandler(IZynEventHandler* handler) {
-    removeDomainEventHandler(ddmDomainId, handler);
-    removeDomainEventHandler(guiChannelId, handler);
+    removeDomainEventHandler(DdmDomainId, handler);
+    removeDomainEventHandler(GuiChannelId, handler);
 }
 
 void EventHandler::addRestorePanelValueToDefaultEventHandler(IZynEventHandler* handler) {
-    addDomainEventHandler(restorePanelValueDomainId, handler);
+    addDomainEventHandler(RestorePanelValueDomainId, handler);
 }
 
 void EventHandler::removeRestorePanelValueToDefaultEventHandler(IZynEventHandler* handler) {
-    removeDomainEventHandler(restorePanelValueDomainId, handler);
+    removeDomainEventHandler(RestorePanelValueDomainId, handler);
 }
 
 void EventHandler::notifyViewRedrawn() {
     Zyn::ZynEvent event;
     event.id = static_cast<std::int32_t>(ViewEventId::Redrawn);
-    sendDomainEvent(ddmDomainId, event);
+    sendDomainEvent(DdmDomainId, event);
 }
 
 void EventHandler::notifyViewResized() {
     Zyn::ZynEvent event;
     event.id = static_cast<std::int32_t>(ViewEventId::Resized);
-    sendDomainEvent(guiChannelId, event);
+    sendDomainEvent(GuiChannelId, event);
 }
 
 }  // namespace host

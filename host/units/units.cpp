@@ -49,16 +49,16 @@ struct UnitEntry {
     std::array<int, 3> dimension;
 };
 
-constexpr double kDegree = std::numbers::pi / 180.0;
+constexpr double Degree = std::numbers::pi / 180.0;
 
-constexpr std::array<UnitEntry, 22> kUnits{{
+constexpr std::array<UnitEntry, 22> Units{{
     {UnitCode::None, Quantity::None, 1.0, {0, 0, 0}},
     {UnitCode::Length, Quantity::Length, 1.0, {1, 0, 0}},
     {UnitCode::MotionMagnitude, Quantity::None, 1.0, {0, 0, 0}},
     {UnitCode::Mass, Quantity::Mass, 1.0, {0, 1, 0}},
     {UnitCode::Force, Quantity::Force, 1.0, {1, 1, -2}},
     {UnitCode::Angle, Quantity::Angle, 1.0, {0, 0, 0}},
-    {UnitCode::SectionAngle, Quantity::Angle, kDegree, {0, 0, 0}},
+    {UnitCode::SectionAngle, Quantity::Angle, Degree, {0, 0, 0}},
     {UnitCode::Area, Quantity::Area, 1.0, {2, 0, 0}},
     {UnitCode::Stress, Quantity::Stress, 1.0, {-1, 1, -2}},
     {UnitCode::Density, Quantity::Density, 1.0, {-3, 1, 0}},
@@ -77,7 +77,7 @@ constexpr std::array<UnitEntry, 22> kUnits{{
 }};
 
 std::optional<UnitEntry> unitOf(std::uint16_t code) {
-    for (const UnitEntry& u : kUnits) {
+    for (const UnitEntry& u : Units) {
         if (u.code == code) {
             return u;
         }
@@ -94,27 +94,27 @@ struct SystemEntry {
     double time;
 };
 
-constexpr double kInch = 25.4;
-constexpr double kFoot = 304.8;
-constexpr double kPoundForce = 4.4482216152605;  // newtons
-constexpr double kKilogram = 1e-3;               // tonnes
-constexpr double kMillisecond = 1e-3;
-constexpr double kMetre = 1000.0;
+constexpr double Inch = 25.4;
+constexpr double Foot = 304.8;
+constexpr double PoundForce = 4.4482216152605;  // newtons
+constexpr double Kilogram = 1e-3;               // tonnes
+constexpr double Millisecond = 1e-3;
+constexpr double Metre = 1000.0;
 
-const std::array<SystemEntry, 5> kSystems{{
+const std::array<SystemEntry, 5> Systems{{
     {SystemUnit::BaseSystemId, u"mm-t-s (N)", 1.0, 1.0, 1.0},
-    {2, u"m-kg-s (N)", kMetre, kKilogram, 1.0},
-    {3, u"mm-kg-ms (kN)", 1.0, kKilogram, kMillisecond},
-    {4, u"in-lbf-s", kInch, kPoundForce / kInch, 1.0},
-    {5, u"ft-lbf-s", kFoot, kPoundForce / kFoot, 1.0},
+    {2, u"m-kg-s (N)", Metre, Kilogram, 1.0},
+    {3, u"mm-kg-ms (kN)", 1.0, Kilogram, Millisecond},
+    {4, u"in-lbf-s", Inch, PoundForce / Inch, 1.0},
+    {5, u"ft-lbf-s", Foot, PoundForce / Foot, 1.0},
 }};
 
 UnitSystemData dataOf(const SystemEntry& s) {
     return {s.id, icu::UnicodeString(s.name), s.length, s.mass, s.time};
 }
 
-constexpr int kShownDigits = 6;
-constexpr std::int32_t kLargestPrecision = 17;
+constexpr int ShownDigits = 6;
+constexpr std::int32_t LargestPrecision = 17;
 
 class UnitsService final : public Zyn::Framework::ZynObjectImpl<ZynIUnitsInterface, IUnitsInterface> {
   public:
@@ -147,7 +147,7 @@ class UnitsService final : public Zyn::Framework::ZynObjectImpl<ZynIUnitsInterfa
         using namespace icu::number;
         UErrorCode status = U_ZERO_ERROR;
         const auto formatted = NumberFormatter::withLocale(icu::Locale::getUS())
-                                   .precision(Precision::maxSignificantDigits(kShownDigits))
+                                   .precision(Precision::maxSignificantDigits(ShownDigits))
                                    .roundingMode(rounding == RoundUp ? UNUM_ROUND_CEILING : UNUM_ROUND_FLOOR)
                                    .grouping(UNUM_GROUPING_OFF)
                                    .formatDouble(value, status);
@@ -169,7 +169,7 @@ Zyn::ZynIService& service() {
 
 SettedFloatValue makeUnitFloatValue(double value, std::int32_t precision, std::uint16_t unitCode,
                                     std::int32_t flag) {
-    const auto digits = static_cast<std::uint8_t>(std::clamp(precision, 0, kLargestPrecision));
+    const auto digits = static_cast<std::uint8_t>(std::clamp(precision, 0, LargestPrecision));
     return {value, unitCode, digits, static_cast<std::uint8_t>(flag != 0 ? 1 : 0)};
 }
 
@@ -188,12 +188,12 @@ double UnitSystemData::factorTo(const UnitSystemData& target, std::uint16_t unit
 }
 
 Zyn::ZynResult_22_3 SystemUnit::getBaseUnitSystem(UnitSystemData& out) const {
-    out = dataOf(kSystems.front());
+    out = dataOf(Systems.front());
     return {};
 }
 
 Zyn::ZynResult_22_3 SystemUnit::getUnitSystemDataByLocalID(std::int32_t localId, UnitSystemData& out) const {
-    for (const SystemEntry& s : kSystems) {
+    for (const SystemEntry& s : Systems) {
         if (s.id == localId) {
             out = dataOf(s);
             return {};

@@ -10,12 +10,12 @@ namespace {
 
 using host::EntityReference;
 
-constexpr ZynUUID entityReferenceId{0xcde6bd48aead3286, 0x9e63981ff9afda25};
-constexpr ZynUUID objectSequenceId{0x8c74a44801603162, 0x957e63124c92da6b};
+constexpr ZynUUID EntityReferenceId{0xcde6bd48aead3286, 0x9e63981ff9afda25};
+constexpr ZynUUID ObjectSequenceId{0x8c74a44801603162, 0x957e63124c92da6b};
 
 constinit TypeCodeCacheSlot entityReferenceType{"drovek.vorla.plugin.modeling.EntityReference",
-                                                entityReferenceId, ZynTypeKind::Record};
-constinit TypeCodeCacheSlot objectSequenceType{"Zyn.EOM.IEOMObjectSequence", objectSequenceId,
+                                                EntityReferenceId, ZynTypeKind::Record};
+constinit TypeCodeCacheSlot objectSequenceType{"Zyn.EOM.IEOMObjectSequence", ObjectSequenceId,
                                                ZynTypeKind::Sequence};
 
 }  // namespace

@@ -211,7 +211,7 @@ TEST(BeamJourney, APickedSpanHandleTakesTheManipulatorAndADragMovesTheSpanInOneS
         chosen.narrowFrom(model.span.target(), false);
         beamTool().setCurrentEntity(chosen);
     });
-    EXPECT_EQ(host::spanhandles::shownHandles().size(), std::size(host::spanhandles::allHandles));
+    EXPECT_EQ(host::spanhandles::shownHandles().size(), std::size(host::spanhandles::AllHandles));
 
     const auto before = bench.fingerprint();
     const std::size_t steps = bench.undoStack().undoCount();
@@ -229,8 +229,8 @@ TEST(BeamJourney, APickedSpanHandleTakesTheManipulatorAndADragMovesTheSpanInOneS
     // The tool answers the press and the release as its handler slots say; what counts is the move.
     (void)tool.drag(host::ViewPicking::pixelOf(origin), host::ViewPicking::pixelOf(origin + alongY), 4,
                     {host::TransformManipulator::handleReference(host::TransformHandle::MoveY)});
-    constexpr std::size_t frameY = 7;
-    EXPECT_NEAR(span.frame().values[frameY], 20.0, 0.5);
+    constexpr std::size_t FrameY = 7;
+    EXPECT_NEAR(span.frame().values[FrameY], 20.0, 0.5);
     EXPECT_FALSE(span.previewFrame());
     EXPECT_NEAR(host::spanhandles::placeOf(handle(SpanHandle::Y))
                     .value_or(Zyn::ZynDouble3DPoint{})
@@ -241,7 +241,7 @@ TEST(BeamJourney, APickedSpanHandleTakesTheManipulatorAndADragMovesTheSpanInOneS
     EXPECT_NE(moved, before);
     ASSERT_TRUE(bench.undo());
     EXPECT_EQ(bench.fingerprint(), before);
-    EXPECT_DOUBLE_EQ(span.frame().values[frameY], 0.0);
+    EXPECT_DOUBLE_EQ(span.frame().values[FrameY], 0.0);
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), moved);
 
@@ -365,11 +365,11 @@ TEST(BeamJourney, OnlySpansGoWithTheirLastAssignmentAndABeamOfNoKindMakesNoComma
 // group, whose last child goes with the last of them; a span listed twice goes once. Undo brings
 // every one back as it was, redo takes them again.
 TEST(BeamJourney, ManySpansGoInOneCommandWithTheirGroupAndUndoBringsThemAllBack) {
-    constexpr std::size_t spanCount = 700;
+    constexpr std::size_t SpanCount = 700;
     host::Workbench bench;
     std::vector<host::EntityReference> edges;
     host::BodyGeometryPtr sweep;
-    for (int block = 0; edges.size() < spanCount; ++block) {
+    for (int block = 0; edges.size() < SpanCount; ++block) {
         const host::BenchPart part = bench.addBlock("Block " + std::to_string(block), {100, 10, 10});
         sweep = host::builders::translated(*part.body->geometry(), {0, 0, 20});
         for (std::uint32_t index = 0; index <= part.body->geometry()->count(host::TopoKind::Edge); ++index) {
@@ -385,7 +385,7 @@ TEST(BeamJourney, ManySpansGoInOneCommandWithTheirGroupAndUndoBringsThemAllBack)
         const auto factory = host::ServiceHelper::getEntityFactory();
         const auto shape =
             factory->createEntity(icu::UnicodeString(host::entitytype::BeamShapeStandard), u"I100", {}, true);
-        for (std::size_t k = 0; k < spanCount; ++k) {
+        for (std::size_t k = 0; k < SpanCount; ++k) {
             const auto entity =
                 factory->createEntity(icu::UnicodeString(host::entitytype::BeamSpan), u"S", {}, true);
             auto& span = objectOf<host::BeamSpanObject>(entity);
@@ -407,14 +407,14 @@ TEST(BeamJourney, ManySpansGoInOneCommandWithTheirGroupAndUndoBringsThemAllBack)
         return factory->getEntitiesOfType(icu::UnicodeString(host::entitytype::BeamSpanGroup));
     };
     ASSERT_EQ(spanGroups().size(), 1U);
-    ASSERT_EQ(host::browserChildrenOf(spanGroups()[0]).size(), spanCount);
+    ASSERT_EQ(host::browserChildrenOf(spanGroups()[0]).size(), SpanCount);
     beams.push_back(beams[0]);
     const auto before = bench.fingerprint();
     const std::size_t steps = bench.undoStack().undoCount();
 
     bench.act([&] { ASSERT_TRUE(beamTool().unassignBeams(beams).isOk()); });
     ASSERT_EQ(bench.undoStack().undoCount(), steps + 1);
-    for (std::size_t k = 0; k < spanCount; ++k) {
+    for (std::size_t k = 0; k < SpanCount; ++k) {
         EXPECT_FALSE(spans[k]->live()) << k;
         EXPECT_EQ(spans[k]->bodyId(), host::NoObject) << k;
         EXPECT_EQ(bodies[k]->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::StandsAlone) << k;
@@ -436,7 +436,7 @@ TEST(BeamJourney, ManySpansGoInOneCommandWithTheirGroupAndUndoBringsThemAllBack)
 
     ASSERT_TRUE(bench.undo());
     EXPECT_EQ(bench.fingerprint(), before);
-    for (std::size_t k = 0; k < spanCount; ++k) {
+    for (std::size_t k = 0; k < SpanCount; ++k) {
         EXPECT_TRUE(spans[k]->live()) << k;
         EXPECT_EQ(bodies[k]->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::Attached) << k;
     }

@@ -19,14 +19,14 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 using Standard = Zyn::ZynSmartPointer<modeling::IBeamShapeStandardEntityInterface>;
 
-constexpr std::uint16_t lengthUnit = 1;
-constexpr std::int32_t tubeForm = 1;
-constexpr std::int32_t iForm = 4;
+constexpr std::uint16_t LengthUnit = 1;
+constexpr std::int32_t TubeForm = 1;
+constexpr std::int32_t IForm = 4;
 
 Zyn::CmdParameters shapeParameters(std::int32_t form, const std::vector<double>& dimensions) {
     modeling::SettedFloatValueSequence values;
     for (const double value : dimensions) {
-        values.push_back({value, lengthUnit});
+        values.push_back({value, LengthUnit});
     }
     Zyn::ZynAny_22_3 formValue;
     formValue <<= form;
@@ -69,21 +69,21 @@ bool isValid(const Standard& shape) {
 
 TEST(BeamShapes, AStandardShapeHasTheValuesOfItsForm) {
     host::Workbench bench;
-    const auto tube = makeShape(bench, tubeForm, {5, 4});
-    ASSERT_EQ(tube->getStandardType(), tubeForm);
+    const auto tube = makeShape(bench, TubeForm, {5, 4});
+    ASSERT_EQ(tube->getStandardType(), TubeForm);
     ASSERT_EQ(tube->getDimensions().size(), 2U);
     const auto values = host::required(valuesOf(tube));
-    constexpr double pi = std::numbers::pi;
-    EXPECT_NEAR(values.area, 9 * pi, 1e-6);
-    EXPECT_NEAR(values.inertia1, 369 * pi / 4, 1e-6);
-    EXPECT_NEAR(values.inertia2, 369 * pi / 4, 1e-6);
+    constexpr double Pi = std::numbers::pi;
+    EXPECT_NEAR(values.area, 9 * Pi, 1e-6);
+    EXPECT_NEAR(values.inertia1, 369 * Pi / 4, 1e-6);
+    EXPECT_NEAR(values.inertia2, 369 * Pi / 4, 1e-6);
     EXPECT_NEAR(values.productOfInertia, 0, 1e-6);
-    EXPECT_NEAR(values.torsionalStiffness, 369 * pi / 2, 1e-6);
+    EXPECT_NEAR(values.torsionalStiffness, 369 * Pi / 2, 1e-6);
     EXPECT_NEAR(values.shearCentreOffsetX, 0, 1e-9);
     EXPECT_NEAR(values.angle, 0, 1e-6);
     EXPECT_TRUE(isValid(tube));
 
-    const auto beam = makeShape(bench, iForm, {10, 5, 5, 1, 1, 1});
+    const auto beam = makeShape(bench, IForm, {10, 5, 5, 1, 1, 1});
     const auto iValues = host::required(valuesOf(beam));
     EXPECT_NEAR(iValues.area, 18, 1e-9);
     EXPECT_NEAR(iValues.inertia1, 246, 1e-6);
@@ -109,10 +109,10 @@ TEST(BeamShapes, TheValuesFollowAnEditAndItsUndo) {
 
 TEST(BeamShapes, AShapeWithoutAFaceOfPositiveAreaHasNoValues) {
     host::Workbench bench;
-    const auto closed = makeShape(bench, tubeForm, {5, 5});
+    const auto closed = makeShape(bench, TubeForm, {5, 5});
     EXPECT_FALSE(valuesOf(closed).has_value());
     EXPECT_FALSE(isValid(closed));
-    const auto short_ = makeShape(bench, iForm, {10, 5, 5});
+    const auto short_ = makeShape(bench, IForm, {10, 5, 5});
     EXPECT_FALSE(valuesOf(short_).has_value());
 
     // A form the catalogue has not is refused, with the dimensions beside it.
@@ -121,7 +121,7 @@ TEST(BeamShapes, AShapeWithoutAFaceOfPositiveAreaHasNoValues) {
         Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> command;
         EXPECT_FALSE(closed->applyParameters(shapeParameters(22, {5, 4}), command).isOk());
     });
-    EXPECT_EQ(closed->getStandardType(), tubeForm);
+    EXPECT_EQ(closed->getStandardType(), TubeForm);
     EXPECT_EQ(closed->getDimensions()[1].value, 5.0);
     EXPECT_EQ(bench.fingerprint(), before);
 }

@@ -29,7 +29,7 @@ namespace modeling = drovek::vorla::plugin::modeling;
 using Section = Zyn::ZynSmartPointer<modeling::IShellSectionPropertyEntityInterface>;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 
-constexpr std::uint16_t lengthUnit = 1;
+constexpr std::uint16_t LengthUnit = 1;
 
 Section sectionAt(const host::EntityReference& reference) {
     return testsupport::as<modeling::IShellSectionPropertyEntityInterface>(
@@ -99,9 +99,9 @@ TEST(SectionJourney, ACopyCarriesWhatIsSetOnItsSourceAndIsNotShown) {
     host::Workbench bench;
     const auto sourceRef = createSection(bench, u"Web");
     const auto source = sectionAt(sourceRef);
-    bench.act([&] { EXPECT_TRUE(source->setThickness({2.5, lengthUnit})); });
+    bench.act([&] { EXPECT_TRUE(source->setThickness({2.5, LengthUnit})); });
     // A value that is no number is refused and changes nothing.
-    bench.act([&] { EXPECT_FALSE(source->setOffset({std::nan(""), lengthUnit})); });
+    bench.act([&] { EXPECT_FALSE(source->setOffset({std::nan(""), LengthUnit})); });
     ASSERT_TRUE(source->isThicknessSet());
     ASSERT_FALSE(source->isOffsetSet());
     clearGroupPanelNotice();
@@ -124,7 +124,7 @@ TEST(SectionJourney, ACopyCarriesWhatIsSetOnItsSourceAndIsNotShown) {
 
     bench.act([&] {
         source->setDescription(u"webs of the frame");
-        EXPECT_TRUE(source->setOffset({-0.5, lengthUnit}));
+        EXPECT_TRUE(source->setOffset({-0.5, LengthUnit}));
     });
     const auto fullCopy =
         sectionAt(testsupport::runCommandForReference(bench, host::commandname::CloneShellSection, clone));

@@ -22,7 +22,7 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 using testsupport::as;
 
-constexpr const char* sender = "coordinput";
+constexpr const char* Sender = "coordinput";
 
 TEST(CoordinateInputBadInput, ACoordinateThatIsNotFiniteIsRefusedAndThePointStays) {
     for (const char* tool : {host::panelkey::enforcedmotion::Panel, host::panelkey::forcemoment::Panel,
@@ -36,9 +36,9 @@ TEST(CoordinateInputBadInput, ACoordinateThatIsNotFiniteIsRefusedAndThePointStay
             const auto input =
                 as<modeling::IW2CoordInputPanelDSInterface>(registry->getFeatureDataService(tool));
             ASSERT_TRUE(input) << tool;
-            bench.act([&] { input->setCoordValue(sender, 1, 2, 3); });
+            bench.act([&] { input->setCoordValue(Sender, 1, 2, 3); });
             const badinput::RefusalWatch watch(bench);
-            bench.act([&] { input->setCoordValue(sender, 4, bad.value, 6); });
+            bench.act([&] { input->setCoordValue(Sender, 4, bad.value, 6); });
             watch.expectRefused(host::panelkey::constraint::CoordValue, bad.shown, std::string(tool));
             EXPECT_EQ(input->getCoordValue(), (Zyn::ZynDouble3DPoint{1, 2, 3})) << tool << " " << bad.shown;
         }

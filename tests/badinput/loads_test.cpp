@@ -29,12 +29,12 @@ using modeling::SettedFloatValueWraper;
 using testsupport::as;
 using testsupport::entitiesOf;
 
-constexpr std::uint16_t accelerationUnit = 236;
-constexpr std::int32_t multipleOfConstant = 0;
-constexpr std::int32_t freeVector = 6;
-constexpr double huge = 1e308;
+constexpr std::uint16_t AccelerationUnit = 236;
+constexpr std::int32_t MultipleOfConstant = 0;
+constexpr std::int32_t FreeVector = 6;
+constexpr double Huge = 1e308;
 // Two components of this size have a magnitude beyond the largest double; one alone does not.
-constexpr double halfTooLarge = 1.5e308;
+constexpr double HalfTooLarge = 1.5e308;
 
 Zyn::ZynAny_22_3 vector(double x, double y, double z) {
     Zyn::ZynAny_22_3 any;
@@ -46,10 +46,10 @@ TEST(GravityBadInput, AHugeMultipleOfTheConstantIsRefused) {
     host::Workbench bench;
     (void)bench.addPlate("Plate", {100.0, 50.0, 2.0});
     auto tool = bench.startTool(gravity::Panel);
-    ASSERT_TRUE(tool.set(gravity::UnitMode, multipleOfConstant).isOk());
+    ASSERT_TRUE(tool.set(gravity::UnitMode, MultipleOfConstant).isOk());
     ASSERT_TRUE(
-        tool.set(gravity::Constant, Zyn::ZynAny_22_3(SettedFloatValue(9.81, accelerationUnit))).isOk());
-    ASSERT_TRUE(tool.set(gravity::Magnitude, huge).isOk());
+        tool.set(gravity::Constant, Zyn::ZynAny_22_3(SettedFloatValue(9.81, AccelerationUnit))).isOk());
+    ASSERT_TRUE(tool.set(gravity::Magnitude, Huge).isOk());
     const badinput::RefusalWatch watch(bench);
     (void)tool.apply();
     watch.expectRefused("gravity acceleration", "inf", "1e308 times the constant");
@@ -66,7 +66,7 @@ TEST(GravityBadInput, AFreeVectorWithoutLengthIsRefused) {
         host::Workbench bench;
         (void)bench.addPlate("Plate", {100.0, 50.0, 2.0});
         auto tool = bench.startTool(gravity::Panel);
-        ASSERT_TRUE(tool.set(gravity::Direction, freeVector).isOk());
+        ASSERT_TRUE(tool.set(gravity::Direction, FreeVector).isOk());
         ASSERT_TRUE(tool.set(gravity::Vector, typed).isOk());
         const badinput::RefusalWatch watch(bench);
         (void)tool.apply();
@@ -78,7 +78,7 @@ TEST(GravityBadInput, AFreeVectorWithoutLengthIsRefused) {
 // The magnitude of the components a user types is the stored one; where it cannot be held, the
 // component is refused and the definition keeps what it had.
 TEST(MagnitudeBadInput, ComponentsWhoseMagnitudeCannotBeHeldAreRefused) {
-    constexpr std::uint16_t forceCode = 41;
+    constexpr std::uint16_t ForceCode = 41;
     host::Workbench bench;
     (void)bench.addPlate("Plate", {100.0, 50.0, 2.0});
     auto tool = bench.startTool(host::panelkey::forcemoment::Panel);
@@ -88,26 +88,26 @@ TEST(MagnitudeBadInput, ComponentsWhoseMagnitudeCannotBeHeldAreRefused) {
     ASSERT_TRUE(param);
     // Large but representable: a scaled norm holds it where a plain sum of squares overflows.
     ASSERT_TRUE(tool.set(host::panelkey::forcemoment::FX,
-                         Zyn::ZynAny_22_3(SettedFloatValueWraper(true, huge, forceCode)))
+                         Zyn::ZynAny_22_3(SettedFloatValueWraper(true, Huge, ForceCode)))
                     .isOk());
     ASSERT_TRUE(tool.set(host::panelkey::forcemoment::FY,
-                         Zyn::ZynAny_22_3(SettedFloatValueWraper(true, huge, forceCode)))
+                         Zyn::ZynAny_22_3(SettedFloatValueWraper(true, Huge, ForceCode)))
                     .isOk());
-    EXPECT_NEAR(param->getForceMagnitude().value.value / huge, std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(param->getForceMagnitude().value.value / Huge, std::sqrt(2.0), 1e-12);
 
     ASSERT_TRUE(tool.set(host::panelkey::forcemoment::FX,
-                         Zyn::ZynAny_22_3(SettedFloatValueWraper(true, halfTooLarge, forceCode)))
+                         Zyn::ZynAny_22_3(SettedFloatValueWraper(true, HalfTooLarge, ForceCode)))
                     .isOk());
     const badinput::RefusalWatch watch(bench);
     (void)tool.set(host::panelkey::forcemoment::FY,
-                   Zyn::ZynAny_22_3(SettedFloatValueWraper(true, halfTooLarge, forceCode)));
+                   Zyn::ZynAny_22_3(SettedFloatValueWraper(true, HalfTooLarge, ForceCode)));
     watch.expectRefused("magnitude", "inf", "two components of 1.5e308");
-    EXPECT_DOUBLE_EQ(param->getFY().value.value, huge);
+    EXPECT_DOUBLE_EQ(param->getFY().value.value, Huge);
     EXPECT_TRUE(std::isfinite(param->getForceMagnitude().value.value));
 }
 
 TEST(MagnitudeBadInput, MotionComponentsWhoseMagnitudeCannotBeHeldAreRefused) {
-    constexpr std::uint16_t translationCode = 41;
+    constexpr std::uint16_t TranslationCode = 41;
     namespace motion = host::panelkey::enforcedmotion;
     host::Workbench bench;
     (void)bench.addPlate("Plate", {100.0, 50.0, 2.0});
@@ -117,11 +117,11 @@ TEST(MagnitudeBadInput, MotionComponentsWhoseMagnitudeCannotBeHeldAreRefused) {
         as<modeling::IEnforcedMotionDataInterface>(registry->getFeatureDataService(motion::Panel));
     ASSERT_TRUE(data);
     ASSERT_TRUE(tool.set(motion::Translations[0],
-                         Zyn::ZynAny_22_3(SettedFloatValueWraper(true, halfTooLarge, translationCode)))
+                         Zyn::ZynAny_22_3(SettedFloatValueWraper(true, HalfTooLarge, TranslationCode)))
                     .isOk());
     const badinput::RefusalWatch watch(bench);
     (void)tool.set(motion::Translations[1],
-                   Zyn::ZynAny_22_3(SettedFloatValueWraper(true, halfTooLarge, translationCode)));
+                   Zyn::ZynAny_22_3(SettedFloatValueWraper(true, HalfTooLarge, TranslationCode)));
     watch.expectRefused("magnitude", "inf", "two translations of 1.5e308");
     EXPECT_FALSE(data->getFY().isSet);
     EXPECT_TRUE(std::isfinite(data->getFMagnitude().value.value));

@@ -17,12 +17,12 @@
 
 namespace {
 
-constexpr const char* noModelMessage = "MSG_NO_MODEL_OPEN";
+constexpr const char* NoModelMessage = "MSG_NO_MODEL_OPEN";
 
 bool noModelShownSince(const host::Workbench& bench, std::size_t count) {
     const auto& messages = bench.messages();
     for (std::size_t i = count; i < messages.size(); ++i) {
-        if (messages[i].key == noModelMessage && messages[i].severity == host::Severity::Error) {
+        if (messages[i].key == NoModelMessage && messages[i].severity == host::Severity::Error) {
             return true;
         }
     }

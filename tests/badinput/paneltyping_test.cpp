@@ -30,13 +30,13 @@ using host::PanelValueKind;
 
 // A real of the field's kind; none for a field that takes no real. A list holds it in its middle.
 std::optional<Zyn::ZynAny_22_3> realOfKind(PanelValueKind kind, double real) {
-    constexpr double neighbour = 1.0;
+    constexpr double Neighbour = 1.0;
     switch (kind) {
         case PanelValueKind::Number:
             return Zyn::ZynAny_22_3(real);
         case PanelValueKind::Numbers: {
             Zyn::ZynAny_22_3 list;
-            list <<= Zyn::ZynSequence<double>{neighbour, real, neighbour};
+            list <<= Zyn::ZynSequence<double>{Neighbour, real, Neighbour};
             return list;
         }
         case PanelValueKind::UnitValue:
@@ -54,7 +54,7 @@ std::optional<Zyn::ZynAny_22_3> realOfKind(PanelValueKind kind, double real) {
 // Every tool panel with real fields, with the command that starts the tool that shows it.
 const std::vector<std::pair<const char*, const char*>>& panelsAndCommands() {
     namespace key = host::panelkey;
-    static const std::vector<std::pair<const char*, const char*>> all{
+    static const std::vector<std::pair<const char*, const char*>> All{
         {key::gravity::Panel, key::gravity::Panel},
         {key::pressure::Panel, key::pressure::Panel},
         {key::pressure::EditPanel, host::commandname::PressureLoadEditGesture},
@@ -64,7 +64,7 @@ const std::vector<std::pair<const char*, const char*>>& panelsAndCommands() {
         {key::enforcedmotion::Panel, key::enforcedmotion::Panel},
         {key::connection::Panel, key::connection::Panel},
     };
-    return all;
+    return All;
 }
 
 TEST(PanelBoundary, EveryRealFieldRefusesANumberThatIsNotFiniteAndKeepsWhatItShowed) {

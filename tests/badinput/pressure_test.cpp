@@ -27,11 +27,11 @@ using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterfac
 using modeling::SettedFloatValue;
 using testsupport::entitiesOf;
 
-constexpr std::uint16_t pressureUnit = 91;
-constexpr double lidMagnitude = 2.5;
+constexpr std::uint16_t PressureUnit = 91;
+constexpr double LidMagnitude = 2.5;
 
 Zyn::ZynAny_22_3 pressure(double value) {
-    return Zyn::ZynAny_22_3(SettedFloatValue(value, pressureUnit));
+    return Zyn::ZynAny_22_3(SettedFloatValue(value, PressureUnit));
 }
 
 double magnitudeOfTheLoad() {
@@ -61,7 +61,7 @@ TEST(PressureBadInput, TheCreationPanelAndTheDimensionBoxKeepTheMagnitudeTheyHad
     for (const badinput::BadReal& bad : badinput::badReals()) {
         MeshedPlate model;
         auto tool = model.bench.startTool(pressurekey::Panel);
-        ASSERT_TRUE(tool.set(pressurekey::Magnitude, pressure(lidMagnitude)).isOk());
+        ASSERT_TRUE(tool.set(pressurekey::Magnitude, pressure(LidMagnitude)).isOk());
         {
             const badinput::RefusalWatch watch(model.bench);
             EXPECT_FALSE(tool.set(pressurekey::Magnitude, pressure(bad.value)).isOk());
@@ -70,12 +70,12 @@ TEST(PressureBadInput, TheCreationPanelAndTheDimensionBoxKeepTheMagnitudeTheyHad
         // The pick makes the load with the magnitude the panel kept.
         ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
         ASSERT_EQ(entitiesOf(host::entitytype::ModelLoadEventPressure).size(), 1U) << bad.shown;
-        EXPECT_DOUBLE_EQ(magnitudeOfTheLoad(), lidMagnitude) << bad.shown;
+        EXPECT_DOUBLE_EQ(magnitudeOfTheLoad(), LidMagnitude) << bad.shown;
 
         const badinput::RefusalWatch watch(model.bench);
         EXPECT_FALSE(tool.set(pressurekey::DimensionValue, pressure(bad.value)).isOk());
         watch.expectRefused(pressurekey::DimensionValue, bad.shown, "the dimension box");
-        EXPECT_DOUBLE_EQ(magnitudeOfTheLoad(), lidMagnitude) << bad.shown;
+        EXPECT_DOUBLE_EQ(magnitudeOfTheLoad(), LidMagnitude) << bad.shown;
     }
 }
 
@@ -83,7 +83,7 @@ TEST(PressureBadInput, TheEditingPanelKeepsTheMagnitudeItHad) {
     for (const badinput::BadReal& bad : badinput::badReals()) {
         MeshedPlate model;
         auto creation = model.bench.startTool(pressurekey::Panel);
-        ASSERT_TRUE(creation.set(pressurekey::Magnitude, pressure(lidMagnitude)).isOk());
+        ASSERT_TRUE(creation.set(pressurekey::Magnitude, pressure(LidMagnitude)).isOk());
         ASSERT_TRUE(creation.pick(model.plate.topFace()).isOk());
         ASSERT_TRUE(creation.terminate().isOk());
         auto tool = model.bench.startTool(host::commandname::PressureLoadEditGesture);
@@ -108,13 +108,13 @@ TEST(PressureBadInput, TheCreatorsBundleAndAnEditRecordAreRefused) {
             model.bench.act([&] {
                 modeling::PressureLoadParaData param;
                 param.name = u"Lid";
-                param.magnitude = SettedFloatValue(bad.value, pressureUnit);
+                param.magnitude = SettedFloatValue(bad.value, PressureUnit);
                 host::EntityReferenceSequence faces{model.plate.topFace()};
                 const Zyn::ZynSmartPointer<host::IEntityReferenceListInterface> regions =
                     host::EntConvert::toEntRefList(faces);
                 modeling::DataBunch bundle;
-                bundle.setValue(modeling::pressureParamKey, param);
-                bundle.setAny(modeling::pressureRegionKey, Zyn::ZynAny_22_3(regions));
+                bundle.setValue(modeling::PressureParamKey, param);
+                bundle.setAny(modeling::PressureRegionKey, Zyn::ZynAny_22_3(regions));
                 EXPECT_FALSE(host::CreateEntityHelper(host::commandname::CreatePressureLoad).create(bundle));
             });
             watch.expectRefused("pressure magnitude", bad.shown, "the creator's bundle");
@@ -122,14 +122,14 @@ TEST(PressureBadInput, TheCreatorsBundleAndAnEditRecordAreRefused) {
         }
 
         auto tool = model.bench.startTool(pressurekey::Panel);
-        ASSERT_TRUE(tool.set(pressurekey::Magnitude, pressure(lidMagnitude)).isOk());
+        ASSERT_TRUE(tool.set(pressurekey::Magnitude, pressure(LidMagnitude)).isOk());
         ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
         const auto events = entitiesOf(host::entitytype::ModelLoadEventPressure);
         ASSERT_EQ(events.size(), 1U);
         const badinput::RefusalWatch watch(model.bench);
         model.bench.act([&] {
             modeling::DataBunch values;
-            values.setValue(host::definitionkey::Magnitude, SettedFloatValue(bad.value, pressureUnit));
+            values.setValue(host::definitionkey::Magnitude, SettedFloatValue(bad.value, PressureUnit));
             Zyn::CmdParametersSequence definitionParams;
             definitionParams.push_back(values.toCmdParams());
             host::EntityReferenceSequence definitions;
@@ -140,11 +140,11 @@ TEST(PressureBadInput, TheCreatorsBundleAndAnEditRecordAreRefused) {
             record.setAny(modeling::loadevents::DefinitionsKey, Zyn::ZynAny_22_3(definitionList));
             record.setValue(modeling::loadevents::DefinitionParamsKey, definitionParams);
             modeling::DataBunch property;
-            property.setValue(modeling::pressureEditKey, record.toCmdParams());
+            property.setValue(modeling::PressureEditKey, record.toCmdParams());
             EXPECT_FALSE(host::EditEntityHelper(events[0]).setProperties(property).isOk());
         });
         watch.expectRefused("pressure magnitude", bad.shown, "an edit record");
-        EXPECT_DOUBLE_EQ(magnitudeOfTheLoad(), lidMagnitude) << bad.shown;
+        EXPECT_DOUBLE_EQ(magnitudeOfTheLoad(), LidMagnitude) << bad.shown;
     }
 }
 

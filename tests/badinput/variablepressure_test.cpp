@@ -18,7 +18,7 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 
 // A kind number beyond those of the four kinds of item.
-constexpr std::int32_t unknownKind = 9;
+constexpr std::int32_t UnknownKind = 9;
 
 struct Case {
     std::string what;
@@ -37,7 +37,7 @@ TEST(VariablePressureBadInput, ATableTheDefinitionCannotHoldIsRefusedWithItsRow)
          },
          "-inf"},
         {"lists of unequal length", [](auto& table) { table[1].intList2.push_back(1); }, "row 2"},
-        {"an unknown kind", [](auto& table) { table[1].field2 = unknownKind; }, "row 2"},
+        {"an unknown kind", [](auto& table) { table[1].field2 = UnknownKind; }, "row 2"},
     };
     for (const Case& c : cases) {
         vptest::VariablePressureModel model;

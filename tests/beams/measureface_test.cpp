@@ -19,9 +19,9 @@ namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
 
-constexpr double plateThickness = 2.5;
-constexpr double plateOffset = 0.5;
-constexpr std::uint16_t lengthUnit = 1;
+constexpr double PlateThickness = 2.5;
+constexpr double PlateOffset = 0.5;
+constexpr std::uint16_t LengthUnit = 1;
 
 TEST(BeamFaceMeasure, AFaceWithOneSectionGivesItsThicknessAndOffset) {
     host::Workbench bench;
@@ -34,8 +34,8 @@ TEST(BeamFaceMeasure, AFaceWithOneSectionGivesItsThicknessAndOffset) {
     const auto section = testsupport::as<modeling::IShellSectionPropertyEntityInterface>(entity);
     ASSERT_FALSE(section.isNull());
     bench.act([&] {
-        ASSERT_TRUE(section->setThickness({plateThickness, lengthUnit}));
-        ASSERT_TRUE(section->setOffset({plateOffset, lengthUnit}));
+        ASSERT_TRUE(section->setThickness({PlateThickness, LengthUnit}));
+        ASSERT_TRUE(section->setOffset({PlateOffset, LengthUnit}));
         auto* assigner = host::RegistryAccess::feature<modeling::IAssignPropertyBizlogic>(
             host::commandname::AssignProperty);
         const modeling::IAssignPropertyBizlogic::GeometryLists faces{{host::GeomTopo(plate.topFace())}};
@@ -52,8 +52,8 @@ TEST(BeamFaceMeasure, AFaceWithOneSectionGivesItsThicknessAndOffset) {
     double thickness = -1.0;
     ASSERT_TRUE(beams->measureFace(static_cast<std::uint32_t>(host::topologyIdOf(plate.topFace())), offset,
                                    thickness));
-    EXPECT_DOUBLE_EQ(thickness, plateThickness);
-    EXPECT_DOUBLE_EQ(offset, plateOffset);
+    EXPECT_DOUBLE_EQ(thickness, PlateThickness);
+    EXPECT_DOUBLE_EQ(offset, PlateOffset);
 
     for (const std::uint32_t none :
          {static_cast<std::uint32_t>(host::topologyIdOf(plate.bottomFace())), std::uint32_t{0}}) {

@@ -23,7 +23,7 @@ struct DimensionCase {
     std::vector<std::int32_t> marked;
 };
 
-constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();
 
 TEST(BeamShapeChecks, EachFormMarksTheDimensionsItsRulesName) {
     const std::vector<DimensionCase> cases{
@@ -38,7 +38,7 @@ TEST(BeamShapeChecks, EachFormMarksTheDimensionsItsRulesName) {
         {"HEXA not wider than twice its side", 18, {2, 4, 1}, {1, 2}},
         {"HAT1 brims", 20, {10, 10, 3, 1, 1}, {}},
         {"HAT1 whose top is no wider than its walls", 20, {10, 10, 2, 1, 1}, {3, 4}},
-        {"a value that is not a number", 0, {notANumber}, {1}},
+        {"a value that is not a number", 0, {NotANumber}, {1}},
         {"BAR with three values", 8, {1, 1, 1}, {}},
         {"a form past the catalogue", 22, {1}, {}},
         {"a form before it", -1, {1}, {}},

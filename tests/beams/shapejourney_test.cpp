@@ -23,13 +23,13 @@ using beamtests::iHundred;
 using beamtests::standardRecord;
 using beamtests::tubeForm;
 namespace modeling = drovek::vorla::plugin::modeling;
-constexpr double tolerance = 1e-6;
-constexpr std::uint16_t lengthUnit = 1;
+constexpr double Tolerance = 1e-6;
+constexpr std::uint16_t LengthUnit = 1;
 
 std::vector<double> dimensionsOf(const beamtests::Standard& shape) {
     std::vector<double> values;
     for (const auto& value : shape->getDimensions()) {
-        EXPECT_EQ(value.unitCode, lengthUnit);
+        EXPECT_EQ(value.unitCode, LengthUnit);
         values.push_back(value.value);
     }
     return values;
@@ -86,34 +86,34 @@ TEST(BeamShapeJourney, TheSelectedShapeShowsItsSectionValues) {
     beams.service().selectShape(BeamPanelBench::onlyShapeId());
     EXPECT_EQ(beams.panel.events(), std::vector<std::string>{host::beampanel::ShapeUpdateSelected});
 
-    constexpr double pi = std::numbers::pi;
+    constexpr double Pi = std::numbers::pi;
     const modeling::BeamShapeRecord tube = beams.service().getSelectedShape();
     EXPECT_EQ(tube.kind, modeling::beamshapekind::Standard);
     EXPECT_EQ(tube.subType, tubeForm);
     EXPECT_EQ(tube.entityId, 0);
     EXPECT_EQ(tube.sectionValuesSet, 1);
-    EXPECT_NEAR(tube.areaOfCrossSection, 9 * pi, tolerance);
-    EXPECT_NEAR(tube.areaMomentOfInertiaInPlane1, 369 * pi / 4, tolerance);
-    EXPECT_NEAR(tube.areaMomentOfInertiaInPlane2, 369 * pi / 4, tolerance);
-    EXPECT_NEAR(tube.areaProductOfInertia, 0, tolerance);
-    EXPECT_NEAR(tube.torsionalStiffness, 369 * pi / 2, tolerance);
-    EXPECT_NEAR(tube.centroid.x, 0, tolerance);
-    EXPECT_NEAR(tube.centroid.y, 0, tolerance);
-    EXPECT_NEAR(tube.shearCenterLocation.x, 0, tolerance);
-    EXPECT_NEAR(tube.shearCenterLocation.y, 0, tolerance);
-    EXPECT_NEAR(tube.sectionAngle, 0, tolerance);
+    EXPECT_NEAR(tube.areaOfCrossSection, 9 * Pi, Tolerance);
+    EXPECT_NEAR(tube.areaMomentOfInertiaInPlane1, 369 * Pi / 4, Tolerance);
+    EXPECT_NEAR(tube.areaMomentOfInertiaInPlane2, 369 * Pi / 4, Tolerance);
+    EXPECT_NEAR(tube.areaProductOfInertia, 0, Tolerance);
+    EXPECT_NEAR(tube.torsionalStiffness, 369 * Pi / 2, Tolerance);
+    EXPECT_NEAR(tube.centroid.x, 0, Tolerance);
+    EXPECT_NEAR(tube.centroid.y, 0, Tolerance);
+    EXPECT_NEAR(tube.shearCenterLocation.x, 0, Tolerance);
+    EXPECT_NEAR(tube.shearCenterLocation.y, 0, Tolerance);
+    EXPECT_NEAR(tube.sectionAngle, 0, Tolerance);
     EXPECT_EQ(tube.areaOfCrossSectionSet, 0);
 
     beams.submit(standardRecord(iForm, L"I-100", iHundred));
     beams.service().selectShape(BeamPanelBench::standardShapes().at(1)->getId());
     const modeling::BeamShapeRecord beam = beams.service().getSelectedShape();
     EXPECT_EQ(beam.dimensions, iHundred);
-    EXPECT_NEAR(beam.areaOfCrossSection, 18, tolerance);
-    EXPECT_NEAR(beam.areaMomentOfInertiaInPlane1, 246, tolerance);
-    EXPECT_NEAR(beam.areaMomentOfInertiaInPlane2, 21.5, tolerance);
-    EXPECT_NEAR(beam.torsionalStiffness, 19.0 / 3, tolerance);
-    EXPECT_NEAR(beam.shearCenterLocation.x, beam.centroid.x, tolerance);
-    EXPECT_NEAR(beam.shearCenterLocation.y, beam.centroid.y, tolerance);
+    EXPECT_NEAR(beam.areaOfCrossSection, 18, Tolerance);
+    EXPECT_NEAR(beam.areaMomentOfInertiaInPlane1, 246, Tolerance);
+    EXPECT_NEAR(beam.areaMomentOfInertiaInPlane2, 21.5, Tolerance);
+    EXPECT_NEAR(beam.torsionalStiffness, 19.0 / 3, Tolerance);
+    EXPECT_NEAR(beam.shearCenterLocation.x, beam.centroid.x, Tolerance);
+    EXPECT_NEAR(beam.shearCenterLocation.y, beam.centroid.y, Tolerance);
 }
 
 TEST(BeamShapeJourney, AStoredShapeWithoutAreaIsRefusedByTheCheck) {

@@ -28,7 +28,7 @@ using Numeric = Zyn::ZynSmartPointer<modeling::IBeamShapeNumericEntityInterface>
 using ShapeObject = Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamShapeInterface>;
 using Events = std::vector<std::string>;
 
-constexpr std::int32_t torsionOnly = 2;
+constexpr std::int32_t TorsionOnly = 2;
 
 std::vector<Numeric> numericShapes() {
     std::vector<Numeric> shapes;
@@ -45,7 +45,7 @@ using beamtests::spanOf;
 modeling::BeamShapeRecord torsionRecord(std::int32_t entityId) {
     modeling::BeamShapeRecord record;
     record.kind = modeling::beamshapekind::Numeric;
-    record.subType = torsionOnly;
+    record.subType = TorsionOnly;
     record.entityId = entityId;
     record.name = L"S1";
     record.areaOfCrossSectionSet = 1;
@@ -76,7 +76,7 @@ TEST(BeamShapeKinds, AShapeTurnedNumericTakesItsSpansAlongWithUndo) {
     ASSERT_EQ(numeric.size(), 1U);
     const auto shape = testsupport::as<drovek::vorla::appfw::IEntityInterface>(numeric[0]);
     EXPECT_EQ(testsupport::utf8(shape->getName()), "S1");
-    EXPECT_EQ(numeric[0]->getElementType(), torsionOnly);
+    EXPECT_EQ(numeric[0]->getElementType(), TorsionOnly);
     const auto area = numeric[0]->getValue(modeling::BeamNumericValue::AreaOfCrossSection);
     EXPECT_TRUE(area.isSet);
     EXPECT_EQ(area.value.value, 12.5);
@@ -92,7 +92,7 @@ TEST(BeamShapeKinds, AShapeTurnedNumericTakesItsSpansAlongWithUndo) {
     const auto added = beams.takeAdded();
     ASSERT_EQ(added.size(), 1U);
     EXPECT_EQ(added[0].kind, modeling::beamshapekind::Numeric);
-    EXPECT_EQ(added[0].subType, torsionOnly);
+    EXPECT_EQ(added[0].subType, TorsionOnly);
     EXPECT_EQ(added[0].areaOfCrossSectionSet, 1);
     EXPECT_EQ(added[0].areaOfCrossSection, 12.5);
     EXPECT_EQ(added[0].torsionalStiffness, 3.0);

@@ -40,7 +40,7 @@ void expectSubscriptError(const auto& call) {
 
 // Under the address sanitizer the kernel takes every block from the general heap instead of
 // cutting them from chunks of their own.
-constexpr bool blocksCutFromChunks = !Zyn::kAddressSanitizer;
+constexpr bool BlocksCutFromChunks = !Zyn::AddressSanitizer;
 
 // An element whose copy can be made to fail.
 struct Fragile {
@@ -264,25 +264,25 @@ TEST(Sequence, TooManyElementsRaiseTheLengthError) {
 // by side and one given back serves the next; under the address sanitizer each is a block of the
 // general heap of its own, so that the sanitizer sees it.
 TEST(SequenceBlocks, BlocksTakenInARowAreCountedAndLieSideBySideWhenCutFromChunks) {
-    constexpr std::size_t alignment = alignof(std::max_align_t);
-    constexpr std::size_t stride = (Zyn::Sequence::SeqDataSize + alignment - 1) / alignment * alignment;
+    constexpr std::size_t Alignment = alignof(std::max_align_t);
+    constexpr std::size_t Stride = (Zyn::Sequence::SeqDataSize + Alignment - 1) / Alignment * Alignment;
     // Far more than the earlier tests gave back, so that most come straight from a chunk.
-    constexpr std::size_t count = 8192;
+    constexpr std::size_t Count = 8192;
     const std::int64_t held = Zyn::Sequence::seqBlocksInUse();
     std::vector<std::byte*> blocks;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < Count; ++i) {
         blocks.push_back(static_cast<std::byte*>(Zyn::Sequence::allocSeqData_22_3()));
     }
-    EXPECT_EQ(Zyn::Sequence::seqBlocksInUse(), held + static_cast<std::int64_t>(count));
+    EXPECT_EQ(Zyn::Sequence::seqBlocksInUse(), held + static_cast<std::int64_t>(Count));
     std::vector<std::byte*> distinct = blocks;
     std::sort(distinct.begin(), distinct.end());
     EXPECT_EQ(std::adjacent_find(distinct.begin(), distinct.end()), distinct.end());
-    if (blocksCutFromChunks) {
+    if (BlocksCutFromChunks) {
         std::size_t besideTheLast = 0;
-        for (std::size_t i = 1; i < count; ++i) {
-            besideTheLast += blocks[i] == blocks[i - 1] + stride ? 1 : 0;
+        for (std::size_t i = 1; i < Count; ++i) {
+            besideTheLast += blocks[i] == blocks[i - 1] + Stride ? 1 : 0;
         }
-        EXPECT_GE(besideTheLast, count * 9 / 10);
+        EXPECT_GE(besideTheLast, Count * 9 / 10);
         std::byte* const last = blocks.back();
         Zyn::Sequence::freeSeqData_22_3(last);
         blocks.back() = static_cast<std::byte*>(Zyn::Sequence::allocSeqData_22_3());

@@ -131,7 +131,7 @@ Zyn::ZynResult_22_3 handOverDeferred(CommandCall& call) {
     return {};
 }
 
-const std::array testRows{
+const std::array TestRows{
     CommandRow{TestPlugin, "CreateGroup", createGroup},
     CommandRow{TestPlugin, "CreateTwoGroups", createTwoGroups},
     CommandRow{TestPlugin, "FailAfterWriting", failAfterWriting},
@@ -148,7 +148,7 @@ class CommandProcessorTest : public FreshHost {
   protected:
     void SetUp() override {
         FreshHost::SetUp();
-        CommandProcessor::startWith(testRows);
+        CommandProcessor::startWith(TestRows);
         commandLog = &log_;
     }
     void TearDown() override {

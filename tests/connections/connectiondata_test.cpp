@@ -35,7 +35,7 @@ namespace modeling = drovek::vorla::plugin::modeling;
 using modeling::SettedFloatValueWraper;
 
 namespace key = host::panelkey::connection;
-constexpr std::uint16_t stiffnessQuantity = 336;
+constexpr std::uint16_t StiffnessQuantity = 336;
 
 // What a handler hears: the source and the key.
 std::string heardAs(const std::string& source, const char* name) {
@@ -90,7 +90,7 @@ TEST(ConnectionData, IsOneServiceUnderTheToolsNamesWithTheDefaultsOfANewConnecto
     EXPECT_TRUE(panel.data->isEnd2RigidDistribution());
     EXPECT_EQ(panel.data->getConnectionName(), host::LocalStr("DEFAULT_NAME_CONNECTOR").getUStr());
     EXPECT_FALSE(panel.data->getSpringStiffness().isSet);
-    EXPECT_EQ(panel.data->getSpringStiffness().value.unitCode, stiffnessQuantity);
+    EXPECT_EQ(panel.data->getSpringStiffness().value.unitCode, StiffnessQuantity);
 }
 
 TEST(ConnectionData, SettersStoreAndAnnounceTheirKeysWithTheirSource) {
@@ -100,7 +100,7 @@ TEST(ConnectionData, SettersStoreAndAnnounceTheirKeysWithTheirSource) {
     panel.data->setConnectionType("panel", "spring");
     panel.data->setConnectionType("panel", "bushing");
     panel.data->setSpringDamperDamping("panel", SettedFloatValueWraper(true, 5.0, 356));
-    panel.data->setSpringStiffness("", SettedFloatValueWraper(true, 7.0, stiffnessQuantity));
+    panel.data->setSpringStiffness("", SettedFloatValueWraper(true, 7.0, StiffnessQuantity));
     EXPECT_EQ(panel.handler->heard,
               (std::vector<std::string>{heardAs("panel", key::Name), heardAs("panel", key::Type),
                                         heardAs("panel", key::SpringDamperDamping)}));
@@ -126,7 +126,7 @@ TEST(ConnectionData, TheRecordCarriesOnlyTheValuesOfTheCurrentKind) {
     EXPECT_TRUE(panel.data->getConnectionValues().kindData.isEmpty());
 
     panel.data->setConnectionType("panel", "bushing");
-    for (std::size_t index = 0; index < modeling::BushingValues::count; ++index) {
+    for (std::size_t index = 0; index < modeling::BushingValues::Count; ++index) {
         panel.data->setBushingValue("panel", index, SettedFloatValueWraper(true, double(index), 336));
     }
     modeling::BushingValues bushing;
@@ -135,10 +135,10 @@ TEST(ConnectionData, TheRecordCarriesOnlyTheValuesOfTheCurrentKind) {
         EXPECT_EQ(bushing.values.at(index).value.value, double(index));
     }
     EXPECT_EQ(panel.handler->heard.back(),
-              heardAs("panel", key::Bushing[modeling::BushingValues::count - 1]));
+              heardAs("panel", key::Bushing[modeling::BushingValues::Count - 1]));
 
     panel.data->setConnectionType("panel", "spring");
-    panel.data->setSpringStiffness("panel", SettedFloatValueWraper(true, 1000.0, stiffnessQuantity));
+    panel.data->setSpringStiffness("panel", SettedFloatValueWraper(true, 1000.0, StiffnessQuantity));
     modeling::SpringValues spring;
     ASSERT_TRUE(panel.data->getConnectionValues().kindData >>= spring);
     EXPECT_EQ(spring.stiffness.value.value, 1000.0);
@@ -152,7 +152,7 @@ TEST(ConnectionData, ABushingsNamedValuesFillTheirPlacesInItsRecord) {
         void (Data::*set)(std::string, SettedFloatValueWraper);
         SettedFloatValueWraper (Data::*get)();
     };
-    const std::array<Named, modeling::BushingValues::count> named{{
+    const std::array<Named, modeling::BushingValues::Count> named{{
         {&Data::setStiffnessDirectionX, &Data::getStiffnessDirectionX},
         {&Data::setStiffnessDirectionY, &Data::getStiffnessDirectionY},
         {&Data::setStiffnessDirectionZ, &Data::getStiffnessDirectionZ},
@@ -168,17 +168,17 @@ TEST(ConnectionData, ABushingsNamedValuesFillTheirPlacesInItsRecord) {
     }};
     PanelData panel;
     panel.data->setConnectionType("panel", "bushing");
-    constexpr double first = 100.0;
+    constexpr double First = 100.0;
     for (std::size_t index = 0; index < named.size(); ++index) {
         ((*panel.data).*named.at(index).set)("panel",
-                                             SettedFloatValueWraper(true, first + double(index), 336));
+                                             SettedFloatValueWraper(true, First + double(index), 336));
         EXPECT_EQ(panel.handler->heard.back(), heardAs("panel", key::Bushing[index]));
     }
     modeling::BushingValues bushing;
     ASSERT_TRUE(panel.data->getConnectionValues().kindData >>= bushing);
     for (std::size_t index = 0; index < named.size(); ++index) {
-        EXPECT_EQ(bushing.values.at(index).value.value, first + double(index)) << key::Bushing[index];
-        EXPECT_EQ(((*panel.data).*named.at(index).get)().value.value, first + double(index));
+        EXPECT_EQ(bushing.values.at(index).value.value, First + double(index)) << key::Bushing[index];
+        EXPECT_EQ(((*panel.data).*named.at(index).get)().value.value, First + double(index));
     }
 }
 
@@ -218,7 +218,7 @@ TEST(ConnectionData, AnEditedConnectorsKindValuesFillTheirFields) {
     PanelData panel;
     const auto damper = connectorOf(
         panel.bench, host::objectclass::SpringDamperElement,
-        Zyn::ZynAny_22_3(modeling::SpringDamperValues{SettedFloatValueWraper(true, 5.0, stiffnessQuantity),
+        Zyn::ZynAny_22_3(modeling::SpringDamperValues{SettedFloatValueWraper(true, 5.0, StiffnessQuantity),
                                                       SettedFloatValueWraper(true, 6.0, 356)}));
     ASSERT_TRUE(damper);
     panel.data->setEditEntity(modeling::ToolChangeSource, Zyn::ZynIService(damper));
@@ -229,7 +229,7 @@ TEST(ConnectionData, AnEditedConnectorsKindValuesFillTheirFields) {
 
     modeling::BushingValues values;
     for (std::size_t index = 0; index < values.values.size(); ++index) {
-        values.values.at(index) = SettedFloatValueWraper(true, 10.0 + double(index), stiffnessQuantity);
+        values.values.at(index) = SettedFloatValueWraper(true, 10.0 + double(index), StiffnessQuantity);
     }
     const auto bushing =
         connectorOf(panel.bench, host::objectclass::BushingElement, Zyn::ZynAny_22_3(values));
@@ -265,7 +265,7 @@ TEST(ConnectionData, AnEditedConnectorOfAnyKindClearsTheTypedPoint) {
 
 TEST(ConnectionData, AnEditedConnectorIsLoadedIntoItsOwnRecordAndLettingItGoRestoresTheNewOne) {
     PanelData panel;
-    panel.data->setSpringStiffness("panel", SettedFloatValueWraper(true, 10.0, stiffnessQuantity));
+    panel.data->setSpringStiffness("panel", SettedFloatValueWraper(true, 10.0, StiffnessQuantity));
     Zyn::ZynSmartPointer<modeling::IConnectionEntityInterface> connector;
     panel.bench.act([&] {
         connector.narrowFrom(host::ServiceHelper::getEntityFactory()
@@ -276,7 +276,7 @@ TEST(ConnectionData, AnEditedConnectorIsLoadedIntoItsOwnRecordAndLettingItGoRest
         connector->setElement(host::ServiceHelper::getEOMObjectFactory()->createObject(
             host::objectclass::SpringElement, u"Spring-A", host::ServiceHelper::getCurrentModel()));
         ASSERT_TRUE(connector->setKindValues(Zyn::ZynAny_22_3(
-            modeling::SpringValues{SettedFloatValueWraper(true, 2000.0, stiffnessQuantity)})));
+            modeling::SpringValues{SettedFloatValueWraper(true, 2000.0, StiffnessQuantity)})));
         connector->setDescription(u"between plates");
     });
     panel.handler->heard.clear();

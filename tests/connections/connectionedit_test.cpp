@@ -15,7 +15,7 @@ namespace {
 
 using namespace connectortest;
 
-constexpr std::int32_t selectionButton = 0;
+constexpr std::int32_t SelectionButton = 0;
 
 double stiffnessOf(const Zyn::ZynSmartPointer<modeling::IConnectionEntityInterface>& connector) {
     modeling::SpringValues values;
@@ -41,10 +41,10 @@ TEST(ConnectionEdit, ASpringTakesItsNewNameAndStiffnessAsOneStepThatUndoes) {
     EXPECT_FALSE(model.data->isAutoAppliedMode());
     EXPECT_TRUE(spring->isBeingEdited());
     EXPECT_EQ(filterName(), "CONNECTOR_STAGE_SINGLE_1");
-    EXPECT_EQ(model.firstEnd()->getCurrentStage(), selectionButton);
+    EXPECT_EQ(model.firstEnd()->getCurrentStage(), SelectionButton);
     // The stored ends are the tool's picks again.
-    EXPECT_TRUE(model.firstEnd()->isStagePopulated(selectionButton));
-    EXPECT_TRUE(model.secondEnd()->isStagePopulated(selectionButton));
+    EXPECT_TRUE(model.firstEnd()->isStagePopulated(SelectionButton));
+    EXPECT_TRUE(model.secondEnd()->isStagePopulated(SelectionButton));
 
     ASSERT_TRUE(tool.set(key::Name, icu::UnicodeString(u"Spring-A")).isOk());
     ASSERT_TRUE(tool.set(key::SpringStiffness, typedStiffness(2000.0)).isOk());

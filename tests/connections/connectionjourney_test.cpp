@@ -128,13 +128,13 @@ TEST(ConnectionJourney, ASuspendedToolGivesUpTheConnectorItWasMaking) {
     ASSERT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
     const auto first = model.firstEnd();
     ASSERT_TRUE(first);
-    constexpr std::int32_t selectionButton = 0;
-    EXPECT_TRUE(first->isStagePopulated(selectionButton));
+    constexpr std::int32_t SelectionButton = 0;
+    EXPECT_TRUE(first->isStagePopulated(SelectionButton));
     const auto before = model.bench.fingerprint();
     const auto steps = model.bench.undoStack().undoCount();
 
     ASSERT_TRUE(tool.suspend().isOk());
-    EXPECT_FALSE(first->isStagePopulated(selectionButton));
+    EXPECT_FALSE(first->isStagePopulated(SelectionButton));
     EXPECT_EQ(model.bench.fingerprint(), before);
     EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
     ASSERT_TRUE(tool.resume().isOk());

@@ -72,14 +72,14 @@ TEST(ConnectionEnds, TheContainerIsTheInstanceOfTheOnePartBothEndsLieOn) {
     // A region of many picks: one on another part anywhere among them, the first, the last or
     // one in between, leaves the ends without a container.
     ends.setEntPoint2(plate.vertex(2));
-    constexpr std::size_t manyPicks = 1000;
-    for (const std::size_t stray : {manyPicks, std::size_t{0}, manyPicks / 2, manyPicks - 1}) {
+    constexpr std::size_t ManyPicks = 1000;
+    for (const std::size_t stray : {ManyPicks, std::size_t{0}, ManyPicks / 2, ManyPicks - 1}) {
         EntityReferenceSequence region;
-        for (std::size_t i = 0; i < manyPicks; ++i) {
+        for (std::size_t i = 0; i < ManyPicks; ++i) {
             region.push_back(i == stray ? other.vertex(1) : plate.vertex(3));
         }
         ASSERT_TRUE(ends.setRegion1(region));
-        EXPECT_EQ(static_cast<bool>(ends.getContainer()), stray == manyPicks) << stray;
+        EXPECT_EQ(static_cast<bool>(ends.getContainer()), stray == ManyPicks) << stray;
     }
 }
 

@@ -16,11 +16,11 @@ namespace {
 
 using namespace connectortest;
 
-constexpr std::int32_t selectionButton = 0;
-constexpr std::int32_t locationButton = 1;
-constexpr std::int32_t noButton = -1;
-constexpr const char* selectionTip = "#FF00FF00";
-constexpr const char* locationTip = "#FFFF60B0";
+constexpr std::int32_t SelectionButton = 0;
+constexpr std::int32_t LocationButton = 1;
+constexpr std::int32_t NoButton = -1;
+constexpr const char* SelectionTip = "#FF00FF00";
+constexpr const char* LocationTip = "#FFFF60B0";
 
 std::vector<std::string> listed(const Zyn::ZynSequence<std::string>& texts) {
     return {texts.begin(), texts.end()};
@@ -81,44 +81,44 @@ TEST(ConnectionStageButtons, TheButtonsFollowThePicksAndMoveBetweenTheStages) {
     ASSERT_TRUE(first && second);
     EXPECT_EQ(filterName(), "CONNECTOR_STAGE_REGION_1");
     EXPECT_EQ(instruction(), "170111");
-    EXPECT_EQ(first->getCurrentStage(), selectionButton);
-    EXPECT_EQ(second->getCurrentStage(), noButton);
-    EXPECT_TRUE(first->isStageEnabled(selectionButton));
-    EXPECT_FALSE(first->isStageEnabled(locationButton));
-    EXPECT_FALSE(second->isStageEnabled(selectionButton));
-    EXPECT_FALSE(first->isStagePopulated(selectionButton));
+    EXPECT_EQ(first->getCurrentStage(), SelectionButton);
+    EXPECT_EQ(second->getCurrentStage(), NoButton);
+    EXPECT_TRUE(first->isStageEnabled(SelectionButton));
+    EXPECT_FALSE(first->isStageEnabled(LocationButton));
+    EXPECT_FALSE(second->isStageEnabled(SelectionButton));
+    EXPECT_FALSE(first->isStagePopulated(SelectionButton));
 
     ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
     EXPECT_EQ(filterName(), "CONNECTOR_STAGE_REGION_1");
-    EXPECT_TRUE(first->isStagePopulated(selectionButton));
-    EXPECT_TRUE(first->isStageEnabled(locationButton));
+    EXPECT_TRUE(first->isStagePopulated(SelectionButton));
+    EXPECT_TRUE(first->isStageEnabled(LocationButton));
     // The current button is never tinted.
-    EXPECT_EQ(first->getStageColor(selectionButton), "");
+    EXPECT_EQ(first->getStageColor(SelectionButton), "");
 
-    model.bench.act([&] { first->onStageButton(locationButton); });
+    model.bench.act([&] { first->onStageButton(LocationButton); });
     EXPECT_EQ(filterName(), "CONNECTOR_STAGE_LOCATION_1");
     EXPECT_EQ(instruction(), "170113");
-    EXPECT_EQ(first->getCurrentStage(), locationButton);
-    EXPECT_EQ(first->getStageColor(selectionButton), selectionTip);
-    EXPECT_EQ(first->getStageColor(locationButton), "");
+    EXPECT_EQ(first->getCurrentStage(), LocationButton);
+    EXPECT_EQ(first->getStageColor(SelectionButton), SelectionTip);
+    EXPECT_EQ(first->getStageColor(LocationButton), "");
     ASSERT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
-    EXPECT_TRUE(first->isStagePopulated(locationButton));
-    EXPECT_TRUE(second->isStageEnabled(selectionButton));
-    EXPECT_FALSE(second->isStageEnabled(locationButton));
+    EXPECT_TRUE(first->isStagePopulated(LocationButton));
+    EXPECT_TRUE(second->isStageEnabled(SelectionButton));
+    EXPECT_FALSE(second->isStageEnabled(LocationButton));
 
-    model.bench.act([&] { second->onStageButton(selectionButton); });
+    model.bench.act([&] { second->onStageButton(SelectionButton); });
     EXPECT_EQ(filterName(), "CONNECTOR_STAGE_REGION_2");
-    EXPECT_EQ(first->getCurrentStage(), noButton);
-    EXPECT_EQ(second->getCurrentStage(), selectionButton);
-    EXPECT_EQ(first->getStageColor(locationButton), locationTip);
-    EXPECT_EQ(second->getStageColor(selectionButton), "");
+    EXPECT_EQ(first->getCurrentStage(), NoButton);
+    EXPECT_EQ(second->getCurrentStage(), SelectionButton);
+    EXPECT_EQ(first->getStageColor(LocationButton), LocationTip);
+    EXPECT_EQ(second->getStageColor(SelectionButton), "");
 
     // Clearing the first end's location takes its pick and its tint away; the region stays.
-    model.bench.act([&] { first->clearStage(locationButton); });
-    EXPECT_FALSE(first->isStagePopulated(locationButton));
-    EXPECT_EQ(first->getStageColor(locationButton), "");
-    EXPECT_TRUE(first->isStagePopulated(selectionButton));
-    EXPECT_FALSE(second->isStageEnabled(selectionButton));
+    model.bench.act([&] { first->clearStage(LocationButton); });
+    EXPECT_FALSE(first->isStagePopulated(LocationButton));
+    EXPECT_EQ(first->getStageColor(LocationButton), "");
+    EXPECT_TRUE(first->isStagePopulated(SelectionButton));
+    EXPECT_FALSE(second->isStageEnabled(SelectionButton));
     EXPECT_TRUE(model.connectors().empty());
 }
 
@@ -130,11 +130,11 @@ TEST(ConnectionStageButtons, DoNothingWhileEveryPickApplies) {
     ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
     EXPECT_EQ(filterName(), "CONNECTOR_STAGE_LOCATION_1");
     const auto first = model.firstEnd();
-    model.bench.act([&] { first->onStageButton(selectionButton); });
-    model.bench.act([&] { first->clearStage(selectionButton); });
+    model.bench.act([&] { first->onStageButton(SelectionButton); });
+    model.bench.act([&] { first->clearStage(SelectionButton); });
     EXPECT_EQ(filterName(), "CONNECTOR_STAGE_LOCATION_1");
-    EXPECT_EQ(first->getCurrentStage(), locationButton);
-    EXPECT_TRUE(first->isStagePopulated(selectionButton));
+    EXPECT_EQ(first->getCurrentStage(), LocationButton);
+    EXPECT_TRUE(first->isStagePopulated(SelectionButton));
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ namespace {
 using namespace connectortest;
 using testsupport::drawnTriad;
 
-constexpr const char* manipulatorKey = "Drovek.Vorla.Modeling.Connection.UTM";
-constexpr std::int32_t turningMode = 1;
-constexpr double samePoint = 1e-9;
+constexpr const char* ManipulatorKey = "Drovek.Vorla.Modeling.Connection.UTM";
+constexpr std::int32_t TurningMode = 1;
+constexpr double SamePoint = 1e-9;
 
 host::TransformManipulator& manipulator() {
     return host::TransformManipulator::instance();
@@ -71,8 +71,8 @@ TEST(ConnectionTransfer, ASpringIsTurnedWithTheManipulatorAndAppliedByTheConfirm
     auto& model = spring.model;
     ASSERT_TRUE(model.connectors().empty());
     EXPECT_TRUE(manipulator().isVisible());
-    EXPECT_EQ(manipulator().key(), manipulatorKey);
-    EXPECT_EQ(manipulator().mode(), turningMode);
+    EXPECT_EQ(manipulator().key(), ManipulatorKey);
+    EXPECT_EQ(manipulator().mode(), TurningMode);
     EXPECT_TRUE(manipulator().isHandleActive(host::TransformHandle::TurnX));
     EXPECT_TRUE(manipulator().isHandleActive(host::TransformHandle::TurnZ));
     EXPECT_FALSE(manipulator().isHandleActive(host::TransformHandle::MoveX));
@@ -82,9 +82,9 @@ TEST(ConnectionTransfer, ASpringIsTurnedWithTheManipulatorAndAppliedByTheConfirm
     const auto v1 = locationOf(model.plate.vertex(1));
     const auto v2 = locationOf(model.plate.vertex(2));
     const auto at = manipulator().frame().getLocation();
-    EXPECT_NEAR(at.x, (v1.x + v2.x) / 2, samePoint);
-    EXPECT_NEAR(at.y, (v1.y + v2.y) / 2, samePoint);
-    EXPECT_NEAR(at.z, (v1.z + v2.z) / 2, samePoint);
+    EXPECT_NEAR(at.x, (v1.x + v2.x) / 2, SamePoint);
+    EXPECT_NEAR(at.y, (v1.y + v2.y) / 2, SamePoint);
+    EXPECT_NEAR(at.z, (v1.z + v2.z) / 2, SamePoint);
     EXPECT_TRUE(model.data->getAlpha().isSet);
     EXPECT_TRUE(model.data->getBeta().isSet);
     EXPECT_TRUE(model.data->getGamma().isSet);
@@ -107,9 +107,9 @@ TEST(ConnectionTransfer, ASpringIsTurnedWithTheManipulatorAndAppliedByTheConfirm
     ASSERT_TRUE(connection);
     EXPECT_TRUE(connection->hasOrientation());
     const auto kept = connection->getOrientationValues();
-    EXPECT_NEAR(kept[0], turned.alpha, samePoint);
-    EXPECT_NEAR(kept[1], turned.beta, samePoint);
-    EXPECT_NEAR(kept[2], turned.gamma, samePoint);
+    EXPECT_NEAR(kept[0], turned.alpha, SamePoint);
+    EXPECT_NEAR(kept[1], turned.beta, SamePoint);
+    EXPECT_NEAR(kept[2], turned.gamma, SamePoint);
     EXPECT_FALSE(manipulator().isVisible());
     EXPECT_EQ(manipulator().observerCount(), 0U);
     EXPECT_FALSE(model.data->isOrientationEnabled());
@@ -123,17 +123,17 @@ TEST(ConnectionTransfer, AnglesTypedWhileTheSpringTurnsTurnTheManipulator) {
     TurningSpring spring;
     auto& model = spring.model;
     const auto before = manipulator().frame();
-    constexpr double quarterTurn = 1.5707963267948966;
+    constexpr double QuarterTurn = 1.5707963267948966;
     auto alpha = model.data->getAlpha();
     alpha.isSet = true;
-    alpha.value.value += quarterTurn;
+    alpha.value.value += QuarterTurn;
     ASSERT_TRUE(spring.tool.set(key::Alpha, Zyn::ZynAny_22_3(alpha)).isOk());
     const auto after = manipulator().frame();
     const auto moved = [](const Zyn::ZynDouble3DPoint& a, const Zyn::ZynDouble3DPoint& b) {
         return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z);
     };
     EXPECT_GT(moved(before.getAxialX(), after.getAxialX()), 0.1);
-    EXPECT_LT(moved(before.getLocation(), after.getLocation()), samePoint);
+    EXPECT_LT(moved(before.getLocation(), after.getLocation()), SamePoint);
     EXPECT_TRUE(model.connectors().empty());
 
     ASSERT_TRUE(spring.tool.confirm().isOk());
@@ -145,12 +145,12 @@ TEST(ConnectionTransfer, AnglesTypedWhileTheSpringTurnsTurnTheManipulator) {
 
 void expectSameAxes(const std::vector<Zyn::ZynFloat3DPoint>& shown,
                     const std::vector<Zyn::ZynFloat3DPoint>& expected) {
-    constexpr float sameDirection = 1e-5F;
+    constexpr float SameDirection = 1e-5F;
     ASSERT_EQ(shown.size(), expected.size());
     for (std::size_t axis = 0; axis < shown.size(); ++axis) {
-        EXPECT_NEAR(shown[axis].x, expected[axis].x, sameDirection) << axis;
-        EXPECT_NEAR(shown[axis].y, expected[axis].y, sameDirection) << axis;
-        EXPECT_NEAR(shown[axis].z, expected[axis].z, sameDirection) << axis;
+        EXPECT_NEAR(shown[axis].x, expected[axis].x, SameDirection) << axis;
+        EXPECT_NEAR(shown[axis].y, expected[axis].y, SameDirection) << axis;
+        EXPECT_NEAR(shown[axis].z, expected[axis].z, SameDirection) << axis;
     }
 }
 
@@ -179,17 +179,17 @@ TEST(ConnectionTransfer, AnEditedSpringShowsTheTurnItWasMadeWithAndKeepsIt) {
     auto editor = model.editor(made.front());
     ASSERT_TRUE(editor.isRunning());
     expectSameAxes(drawnTriad(), turned);
-    EXPECT_NEAR(model.data->getAlpha().value.value, kept[0], samePoint);
-    EXPECT_NEAR(model.data->getBeta().value.value, kept[1], samePoint);
-    EXPECT_NEAR(model.data->getGamma().value.value, kept[2], samePoint);
+    EXPECT_NEAR(model.data->getAlpha().value.value, kept[0], SamePoint);
+    EXPECT_NEAR(model.data->getBeta().value.value, kept[1], SamePoint);
+    EXPECT_NEAR(model.data->getGamma().value.value, kept[2], SamePoint);
     ASSERT_TRUE(editor.set(key::SpringStiffness, typedStiffness(2000.0)).isOk());
     ASSERT_TRUE(editor.apply().isOk());
     ASSERT_TRUE(editor.terminate().isOk());
     EXPECT_TRUE(connection->hasOrientation());
     const auto edited = connection->getOrientationValues();
-    EXPECT_NEAR(edited[0], kept[0], samePoint);
-    EXPECT_NEAR(edited[1], kept[1], samePoint);
-    EXPECT_NEAR(edited[2], kept[2], samePoint);
+    EXPECT_NEAR(edited[0], kept[0], SamePoint);
+    EXPECT_NEAR(edited[1], kept[1], SamePoint);
+    EXPECT_NEAR(edited[2], kept[2], SamePoint);
 }
 
 TEST(ConnectionTransfer, TheManipulatorLetsTheToolGoWhenTheToolEnds) {
@@ -237,10 +237,10 @@ TEST(ConnectionTransfer, ALocationOnAFaceIsWhereThePointerRestedOverIt) {
     const auto made = model.connectors();
     ASSERT_EQ(made.size(), 1U);
     const auto first = made.front()->getConnectionData().first;
-    constexpr double pixelWide = 1.0;
-    EXPECT_NEAR(first.coordinates.x, aimed.x, pixelWide);
-    EXPECT_NEAR(first.coordinates.y, aimed.y, pixelWide);
-    EXPECT_NEAR(first.coordinates.z, aimed.z, pixelWide);
+    constexpr double PixelWide = 1.0;
+    EXPECT_NEAR(first.coordinates.x, aimed.x, PixelWide);
+    EXPECT_NEAR(first.coordinates.y, aimed.y, PixelWide);
+    EXPECT_NEAR(first.coordinates.z, aimed.z, PixelWide);
 }
 
 // The second end given as a region and a location: a vertex picked as the location brings the
@@ -263,7 +263,7 @@ TEST(ConnectionTransfer, ASecondEndsLocationIsMovedWithTheManipulatorsHandles) {
     EXPECT_TRUE(manipulator().isHandleActive(host::TransformHandle::MoveX));
     EXPECT_FALSE(manipulator().isHandleActive(host::TransformHandle::TurnX));
     const auto at = manipulator().frame().getLocation();
-    EXPECT_NEAR((at - corner).length(), 0.0, samePoint);
+    EXPECT_NEAR((at - corner).length(), 0.0, SamePoint);
 
     const auto pixel = host::ViewPicking::pixelOf(at);
     (void)tool.drag(pixel, {pixel.x - 40, pixel.y}, 2,
@@ -279,7 +279,7 @@ TEST(ConnectionTransfer, ASecondEndsLocationIsMovedWithTheManipulatorsHandles) {
     EXPECT_TRUE(second.approach);
     ASSERT_EQ(second.region.size(), 1U);
     EXPECT_EQ(second.region[0].reference(), model.plate.topFace());
-    EXPECT_NEAR((second.coordinates - moved).length(), 0.0, samePoint);
+    EXPECT_NEAR((second.coordinates - moved).length(), 0.0, SamePoint);
 }
 
 }  // namespace

@@ -59,10 +59,10 @@ using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterfac
 using Fixed = Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface>;
 using Event = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>;
 
-constexpr const char* toolCommand = "DisplacementConstraintGestureCmd";
-constexpr std::int32_t clampedCode = 123456;
-constexpr std::int32_t pinnedCode = 123;
-constexpr std::uint16_t angleQuantity = 61;
+constexpr const char* ToolCommand = "DisplacementConstraintGestureCmd";
+constexpr std::int32_t ClampedCode = 123456;
+constexpr std::int32_t PinnedCode = 123;
+constexpr std::uint16_t AngleQuantity = 61;
 
 template <class I>
 Zyn::ZynSmartPointer<I> toolService(const char* getter) {
@@ -70,8 +70,8 @@ Zyn::ZynSmartPointer<I> toolService(const char* getter) {
     registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
     Zyn::ZynSmartPointer<I> service;
     if (registry) {
-        const auto found = std::string(getter) == "data" ? registry->getFeatureDataService(toolCommand)
-                                                         : registry->getFeatureService(toolCommand);
+        const auto found = std::string(getter) == "data" ? registry->getFeatureDataService(ToolCommand)
+                                                         : registry->getFeatureService(ToolCommand);
         service.narrowFrom(found.target(), false);
     }
     return service;
@@ -115,7 +115,7 @@ EntityPointer makeConstraint(host::ToolDriver& tool, const char* kind, const cha
 struct ClampedPlate {
     host::Workbench bench;
     host::BenchPart plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
-    host::ToolDriver tool = bench.startTool(toolCommand);
+    host::ToolDriver tool = bench.startTool(ToolCommand);
     EntityPointer c1;
 
     ClampedPlate() {
@@ -128,8 +128,8 @@ TEST(ConstraintEdit, AnEditFromTheBrowserBecomesGeneralAndIsUndoneAndRedone) {
     ClampedPlate model;
     auto& bench = model.bench;
     ASSERT_TRUE(model.c1);
-    ASSERT_EQ(fixedOf(model.c1)->getDofCode(), clampedCode);
-    EXPECT_EQ(componentsOf(model.c1), clampedCode);
+    ASSERT_EQ(fixedOf(model.c1)->getDofCode(), ClampedCode);
+    EXPECT_EQ(componentsOf(model.c1), ClampedCode);
     const std::string before = bench.fingerprint();
 
     (void)model.tool.editFromBrowser(model.c1->getEntityReference());
@@ -168,8 +168,8 @@ TEST(ConstraintEdit, AnEditFromTheBrowserBecomesGeneralAndIsUndoneAndRedone) {
     const std::string after = bench.fingerprint();
     ASSERT_TRUE(bench.undo());
     EXPECT_EQ(bench.fingerprint(), before);
-    EXPECT_EQ(fixedOf(model.c1)->getDofCode(), clampedCode);
-    EXPECT_EQ(componentsOf(model.c1), clampedCode);
+    EXPECT_EQ(fixedOf(model.c1)->getDofCode(), ClampedCode);
+    EXPECT_EQ(componentsOf(model.c1), ClampedCode);
     EXPECT_EQ(fixedOf(model.c1)->getType(), static_cast<std::int32_t>(host::ConstraintKind::Clamped));
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), after);
@@ -217,7 +217,7 @@ TEST(ConstraintEdit, TheToolStartsAgainWithTheValuesOfANewConstraint) {
     ASSERT_EQ(data->getConstraintType(), "general");
     ASSERT_TRUE(model.tool.terminate().isOk());
 
-    auto again = model.bench.startTool(toolCommand);
+    auto again = model.bench.startTool(ToolCommand);
     EXPECT_EQ(data->getConstraintType(), "clamped");
     EXPECT_FALSE(data->isAutoAppliedMode());
     EXPECT_TRUE(again.terminate().isOk());
@@ -339,15 +339,15 @@ TEST(ConstraintEdit, AnEditThatRenamesIsOneStepLabelledAsTheEdit) {
         EXPECT_EQ(fixedOf(model.c1)->getDofCode(), code);
         EXPECT_EQ(bench.undoStack().undoLabel(), icu::UnicodeString("modify constraint"));
     };
-    applyEdit("C3", clampedCode);
+    applyEdit("C3", ClampedCode);
     ASSERT_TRUE(model.tool.set(key::Kind, "pinned").isOk());
-    applyEdit("C2", pinnedCode);
+    applyEdit("C2", PinnedCode);
     EXPECT_EQ(bench.undoStack().undoCount(), steps + 2);
     model.tool.terminate();
 
     ASSERT_TRUE(bench.undo());
     EXPECT_EQ(utf8(model.c1->getName()), "C3");
-    EXPECT_EQ(fixedOf(model.c1)->getDofCode(), clampedCode);
+    EXPECT_EQ(fixedOf(model.c1)->getDofCode(), ClampedCode);
     ASSERT_TRUE(bench.undo());
     EXPECT_EQ(utf8(model.c1->getName()), "C1");
     EXPECT_EQ(bench.fingerprint(), before);
@@ -365,7 +365,7 @@ TEST(ConstraintEdit, PickingTheEditedRegionAgainChangesNothing) {
             side = plate.face(index);
         }
     }
-    auto tool = bench.startTool(toolCommand);
+    auto tool = bench.startTool(ToolCommand);
     ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
     const EntityPointer pin = makeConstraint(tool, "pinned", "P1", side);
     ASSERT_TRUE(pin);
@@ -441,7 +441,7 @@ TEST(ConstraintEdit, ARefusedEditLeavesTheConstraintAsItWas) {
         EXPECT_FALSE(result.isOk());
         EXPECT_FALSE(command);
         EXPECT_EQ(utf8(model.c1->getName()), "C1");
-        EXPECT_EQ(fixedOf(model.c1)->getDofCode(), clampedCode);
+        EXPECT_EQ(fixedOf(model.c1)->getDofCode(), ClampedCode);
         EXPECT_EQ(bench.fingerprint(), before);
     }
 }
@@ -451,7 +451,7 @@ TEST(ConstraintEdit, ARefusedEditLeavesTheConstraintAsItWas) {
 TEST(ConstraintEdit, AnEditWithoutTheRemotePointTakesItsRegionAway) {
     host::Workbench bench;
     const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
-    auto tool = bench.startTool(toolCommand);
+    auto tool = bench.startTool(ToolCommand);
     ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
     ASSERT_TRUE(tool.set(key::Approach, true).isOk());
     ASSERT_TRUE(tool.set(key::RigidDistribution, true).isOk());
@@ -491,7 +491,7 @@ TEST(ConstraintEdit, AnEditWithoutTheRemotePointTakesItsRegionAway) {
 TEST(ConstraintEdit, AConstraintWhoseRemotePointIsAnApplicationRegionIsEditedAtItsPoint) {
     host::Workbench bench;
     const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
-    auto tool = bench.startTool(toolCommand);
+    auto tool = bench.startTool(ToolCommand);
     ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
     ASSERT_TRUE(tool.set(key::Approach, true).isOk());
     ASSERT_TRUE(tool.set(key::Name, "R1").isOk());
@@ -541,7 +541,7 @@ struct TwoConstraints {
     EntityPointer c2;
 
     TwoConstraints() {
-        auto tool = bench.startTool(toolCommand);
+        auto tool = bench.startTool(ToolCommand);
         EXPECT_TRUE(tool.set(key::AutoApplied, false).isOk());
         c1 = makeConstraint(tool, "pinned", "C1", plate.topFace());
         c2 = makeConstraint(tool, "clamped", "C2", plate.bottomFace());
@@ -792,7 +792,7 @@ EntityPointer makeCoordinateSystem(host::Workbench& bench) {
     system.setValue(host::coordinatekey::OriginPoint, Zyn::ZynDouble3DPoint{10.0, 0.0, 0.0});
     modeling::SettedFloatValueWraperSequence angles;
     for (int axis = 0; axis < 3; ++axis) {
-        angles.push_back(modeling::SettedFloatValueWraper(false, 0.0, angleQuantity));
+        angles.push_back(modeling::SettedFloatValueWraper(false, 0.0, AngleQuantity));
     }
     system.setValue(host::coordinatekey::EulerAngles, angles);
     modeling::DataBunch arguments;
@@ -892,7 +892,7 @@ TEST(ConstraintEdit, TheOrientationFollowsTheChosenSystemOrTheTypedAngles) {
 
     modeling::ConstraintParam angled;
     angled.name = "Framed";
-    angled.alpha = modeling::SettedFloatValueWraper(true, 0.5, angleQuantity);
+    angled.alpha = modeling::SettedFloatValueWraper(true, 0.5, AngleQuantity);
     ASSERT_TRUE(model.modify(angled, {}));
     EXPECT_TRUE(event->hasOrientation());
     EXPECT_TRUE(event->hasSnapFrame());

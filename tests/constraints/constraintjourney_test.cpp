@@ -67,9 +67,9 @@ namespace modeling = drovek::vorla::plugin::modeling;
 namespace key = host::panelkey::constraint;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 
-constexpr const char* toolCommand = "DisplacementConstraintGestureCmd";
+constexpr const char* ToolCommand = "DisplacementConstraintGestureCmd";
 
-constexpr const char* regionFilter = "DisplacementConstraint.Select.Region";
+constexpr const char* RegionFilter = "DisplacementConstraint.Select.Region";
 
 std::string filterName() {
     return host::SelectFilter::instance().filterName();
@@ -83,12 +83,12 @@ std::size_t selectedCount() {
 using testsupport::manipulatorNamed;
 
 // The two stage buttons of a remote constraint.
-constexpr std::int32_t regionsButton = 0;
-constexpr std::int32_t remoteButton = 1;
+constexpr std::int32_t RegionsButton = 0;
+constexpr std::int32_t RemoteButton = 1;
 
 // The tool started in manual mode with a kind and a name typed into its panel.
 host::ToolDriver startManual(host::Workbench& bench, const char* kind, const char* name) {
-    auto tool = bench.startTool(toolCommand);
+    auto tool = bench.startTool(ToolCommand);
     EXPECT_TRUE(tool.set(key::AutoApplied, false).isOk());
     EXPECT_TRUE(tool.set(key::Kind, kind).isOk());
     EXPECT_TRUE(tool.set(key::Name, name).isOk());
@@ -102,12 +102,12 @@ TEST(ConstraintJourney, PinnedOnAPickedFaceIsMadeAndUndone) {
     const std::size_t steps = bench.undoStack().undoCount();
 
     auto tool = startManual(bench, "pinned", "Pin1");
-    EXPECT_EQ(filterName(), regionFilter);
+    EXPECT_EQ(filterName(), RegionFilter);
     // The tool picks nothing until its first stage sets the region filter.
     const auto& filters = host::SelectFilter::instance().history();
     const auto started = std::find(filters.begin(), filters.end(), "DisplacementConstraint.Initialize");
     ASSERT_NE(started, filters.end());
-    EXPECT_NE(std::find(started, filters.end(), regionFilter), filters.end());
+    EXPECT_NE(std::find(started, filters.end(), RegionFilter), filters.end());
 
     ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
     EXPECT_EQ(selectedCount(), 1U);
@@ -149,7 +149,7 @@ TEST(ConstraintJourney, PinnedOnAPickedFaceIsMadeAndUndone) {
     EXPECT_EQ(utf8(last.arguments[0]), "Pin1");
     EXPECT_EQ(last.severity, host::Severity::Info);
     // Picking starts again, with nothing held and the manipulator gone.
-    EXPECT_EQ(filterName(), regionFilter);
+    EXPECT_EQ(filterName(), RegionFilter);
     EXPECT_EQ(selectedCount(), 0U);
     EXPECT_EQ(manipulatorNamed("Drovek.Vorla.Modeling.DisplacementConstraint.Region"), nullptr);
 
@@ -172,8 +172,8 @@ TEST(ConstraintJourney, TheOrientationManipulatorStandsWhereTheGlyphDoes) {
     regions.push_back(plate.vertex(1));
     regions.push_back(plate.topFace());
     const auto corner = host::GeometryHelp::getLocation(plate.vertex(1)).value_or(Zyn::ZynDouble3DPoint{});
-    constexpr std::uint32_t plateVertices = 8;
-    for (std::uint32_t index = 0; index < plateVertices; ++index) {
+    constexpr std::uint32_t PlateVertices = 8;
+    for (std::uint32_t index = 0; index < PlateVertices; ++index) {
         const auto at = host::GeometryHelp::getLocation(plate.vertex(index));
         if (at && std::abs(at->x - corner.x) > 99.0 && std::abs(at->y - corner.y) > 49.0 &&
             at->z == corner.z) {
@@ -238,7 +238,7 @@ TEST(ConstraintJourney, AnApplyBeforeThePicksAreCompleteChangesNothing) {
         const char* filter;
     };
     // Nothing picked; and through a remote point, a face picked but no remote point.
-    for (const Case& incomplete : {Case{"direct", false, regionFilter}, Case{"remote", true, regionFilter}}) {
+    for (const Case& incomplete : {Case{"direct", false, RegionFilter}, Case{"remote", true, RegionFilter}}) {
         SCOPED_TRACE(incomplete.what);
         host::Workbench bench;
         const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
@@ -268,7 +268,7 @@ TEST(ConstraintJourney, AnApplyBeforeThePicksAreCompleteChangesNothing) {
 // shows the cursor of the constraint's kind.
 TEST(ConstraintJourney, ThePanelsModeAndKindShowAtTheMouse) {
     host::Workbench bench;
-    auto tool = bench.startTool(toolCommand);
+    auto tool = bench.startTool(ToolCommand);
     ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
     EXPECT_EQ(bench.messages().back().key, "MSG_DISPLACEMENT_CONSTRAINT_CHANGE_TO_MANUAL");
     EXPECT_EQ(bench.messages().back().severity, host::Severity::Info);
@@ -293,14 +293,14 @@ TEST(ConstraintJourney, TheComponentGlyphShowsTheSwitchedDegreesOfFreedom) {
     auto tool = startManual(bench, "general", "G1");
     ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
     // Each component is one piece; a free one is numbered past the six held ones of its part.
-    constexpr std::int64_t piecesPerPart = 12;
-    constexpr std::int64_t components = 6;
+    constexpr std::int64_t PiecesPerPart = 12;
+    constexpr std::int64_t Components = 6;
     const auto held = [] {
         std::vector<std::int64_t> out;
         if (const auto* drawn = host::Scene::instance().find(u"Component")) {
             for (const auto& piece : drawn->pieces) {
-                const std::int64_t slot = piece.entity.objectId() % piecesPerPart;
-                if (slot < components) {
+                const std::int64_t slot = piece.entity.objectId() % PiecesPerPart;
+                if (slot < Components) {
                     out.push_back(slot + 1);
                 }
             }
@@ -399,7 +399,7 @@ TEST(ConstraintJourney, APinnedConstraintOnASideFaceSnapsItsAnglesToTheFace) {
     Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
     registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
     Zyn::ZynSmartPointer<modeling::IDisplacementConstraintDataInterface> data;
-    data.narrowFrom(registry->getFeatureDataService(toolCommand).target(), false);
+    data.narrowFrom(registry->getFeatureDataService(ToolCommand).target(), false);
     ASSERT_TRUE(data);
     ASSERT_TRUE(data->getBeta().isSet);
     const host::UTMPosition frame(data->getAlpha().value.value, data->getBeta().value.value,
@@ -531,8 +531,8 @@ std::optional<std::uint32_t> spiderColour() {
         return std::nullopt;
     }
     const auto& rgb = spider->pieces[0].lineStyle.color;
-    constexpr int byteBits = 8;
-    return (std::uint32_t{rgb[0]} << (2 * byteBits)) | (std::uint32_t{rgb[1]} << byteBits) | rgb[2];
+    constexpr int ByteBits = 8;
+    return (std::uint32_t{rgb[0]} << (2 * ByteBits)) | (std::uint32_t{rgb[1]} << ByteBits) | rgb[2];
 }
 
 // A tool that applies by itself holds the remote point it was given until its queued Apply runs;
@@ -540,8 +540,8 @@ std::optional<std::uint32_t> spiderColour() {
 // one carries the glyph, the picked vertex itself leaves the glyph without an anchor, and nothing
 // under the mouse puts the glyph, placed, back at a point picked on a face.
 TEST(ConstraintJourney, ThePreselectionBeforeAnAutomaticApplyShowsTheRemotePoint) {
-    constexpr std::uint32_t provisional = 0xFFFFFF;
-    constexpr std::uint32_t placed = 0xFF00FF;
+    constexpr std::uint32_t Provisional = 0xFFFFFF;
+    constexpr std::uint32_t Placed = 0xFF00FF;
     struct Case {
         const char* what;
         bool onVertex;      // the remote point picked on vertex 1, else on the top face
@@ -549,12 +549,12 @@ TEST(ConstraintJourney, ThePreselectionBeforeAnAutomaticApplyShowsTheRemotePoint
         std::uint32_t colour;
     };
     for (const Case& c :
-         {Case{"the picked vertex", true, 1, provisional}, Case{"another vertex", true, 2, provisional},
-          Case{"nothing, a point on a face", false, 0, placed}}) {
+         {Case{"the picked vertex", true, 1, Provisional}, Case{"another vertex", true, 2, Provisional},
+          Case{"nothing, a point on a face", false, 0, Placed}}) {
         SCOPED_TRACE(c.what);
         host::Workbench bench;
         const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
-        auto tool = bench.startTool(toolCommand);
+        auto tool = bench.startTool(ToolCommand);
         ASSERT_TRUE(tool.set(key::AutoApplied, true).isOk());
         ASSERT_TRUE(tool.set(key::Kind, "general").isOk());
         ASSERT_TRUE(tool.set(key::Approach, true).isOk());
@@ -616,7 +616,7 @@ Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> stageButtons() {
     registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
     Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> buttons;
     if (registry) {
-        buttons.narrowFrom(registry->getFeatureService(toolCommand).target(), false);
+        buttons.narrowFrom(registry->getFeatureService(ToolCommand).target(), false);
     }
     return buttons;
 }
@@ -646,33 +646,33 @@ TEST(ConstraintJourney, EachStageButtonTakesBackWhatItsStageHolds) {
     ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
     ASSERT_TRUE(clickOnNothing(tool).isOk());
     EXPECT_FALSE(coordInputShown());
-    bench.act([&] { buttons->onStageButtonReset(regionsButton); });
-    EXPECT_FALSE(buttons->isStagePopulated(regionsButton));
+    bench.act([&] { buttons->onStageButtonReset(RegionsButton); });
+    EXPECT_FALSE(buttons->isStagePopulated(RegionsButton));
     EXPECT_EQ(selectedCount(), 0U);
-    EXPECT_EQ(filterName(), regionFilter);
+    EXPECT_EQ(filterName(), RegionFilter);
 
     ASSERT_TRUE(tool.set(key::Approach, true).isOk());
     EXPECT_TRUE(buttons->isTwoStage());
     ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
     ASSERT_TRUE(tool.confirm().isOk());
-    ASSERT_EQ(buttons->getCurrentStage(), remoteButton);
+    ASSERT_EQ(buttons->getCurrentStage(), RemoteButton);
     ASSERT_TRUE(clickOnNothing(tool).isOk());
     EXPECT_TRUE(coordInputShown());
     ASSERT_TRUE(clickOnNothing(tool).isOk());
     EXPECT_FALSE(coordInputShown());
 
     ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
-    ASSERT_TRUE(buttons->isStagePopulated(remoteButton));
+    ASSERT_TRUE(buttons->isStagePopulated(RemoteButton));
     ASSERT_NE(manipulatorNamed("Drovek.Vorla.Modeling.DisplacementConstraint.Remote.Transform"), nullptr);
-    bench.act([&] { buttons->onStageButtonReset(remoteButton); });
-    EXPECT_FALSE(buttons->isStagePopulated(remoteButton));
+    bench.act([&] { buttons->onStageButtonReset(RemoteButton); });
+    EXPECT_FALSE(buttons->isStagePopulated(RemoteButton));
     EXPECT_EQ(manipulatorNamed("Drovek.Vorla.Modeling.DisplacementConstraint.Remote.Transform"), nullptr);
     EXPECT_EQ(filterName(), "DisplacementConstraint.Select.Remote");
 
     // Still waiting for the remote point, the regions go and the stage stays.
-    bench.act([&] { buttons->onStageButtonReset(regionsButton); });
-    EXPECT_FALSE(buttons->isStagePopulated(regionsButton));
-    EXPECT_EQ(buttons->getCurrentStage(), remoteButton);
+    bench.act([&] { buttons->onStageButtonReset(RegionsButton); });
+    EXPECT_FALSE(buttons->isStagePopulated(RegionsButton));
+    EXPECT_EQ(buttons->getCurrentStage(), RemoteButton);
     const std::string before = bench.fingerprint();
     EXPECT_FALSE(tool.apply().isOk());
     EXPECT_EQ(bench.messages().back().key, "MSG_CREATING_1_DISPLACEMENT_CONSTRAINT_FAILED");
@@ -688,7 +688,7 @@ TEST(ConstraintJourney, TheStageButtonsTellTheirTextsTheirStatesAndTheirTipColou
     auto tool = startManual(bench, "pinned", "Pin1");
     const auto buttons = stageButtons();
     ASSERT_TRUE(buttons);
-    constexpr std::int32_t noButton = 2;
+    constexpr std::int32_t NoButton = 2;
     const std::string regionTip = "#FF00FF00";
     const std::string remoteTip = "#FFFF60B0";
 
@@ -715,22 +715,22 @@ TEST(ConstraintJourney, TheStageButtonsTellTheirTextsTheirStatesAndTheirTipColou
     const auto expect = [&](const Expected& e) {
         SCOPED_TRACE(e.when);
         EXPECT_EQ(buttons->getCurrentStage(), e.active);
-        EXPECT_TRUE(buttons->isStageEnabled(regionsButton));
-        EXPECT_EQ(buttons->isStageEnabled(remoteButton), e.remoteEnabled);
-        EXPECT_FALSE(buttons->isStageEnabled(noButton));
-        EXPECT_EQ(buttons->getStageTipColor(regionsButton), e.regionColour);
-        EXPECT_EQ(buttons->getStageTipColor(remoteButton), e.remoteColour);
-        EXPECT_EQ(buttons->getStageTipColor(noButton), "");
+        EXPECT_TRUE(buttons->isStageEnabled(RegionsButton));
+        EXPECT_EQ(buttons->isStageEnabled(RemoteButton), e.remoteEnabled);
+        EXPECT_FALSE(buttons->isStageEnabled(NoButton));
+        EXPECT_EQ(buttons->getStageTipColor(RegionsButton), e.regionColour);
+        EXPECT_EQ(buttons->getStageTipColor(RemoteButton), e.remoteColour);
+        EXPECT_EQ(buttons->getStageTipColor(NoButton), "");
     };
-    expect({"nothing picked", regionsButton, true, "", ""});
+    expect({"nothing picked", RegionsButton, true, "", ""});
     ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
-    expect({"regions picked, their button active", regionsButton, true, "", ""});
+    expect({"regions picked, their button active", RegionsButton, true, "", ""});
     ASSERT_TRUE(tool.confirm().isOk());
-    expect({"awaiting the remote point", remoteButton, true, regionTip, ""});
+    expect({"awaiting the remote point", RemoteButton, true, regionTip, ""});
     ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
-    expect({"remote point placed", remoteButton, true, regionTip, ""});
-    bench.act([&] { buttons->stageButtonPressed(regionsButton); });
-    expect({"back to the regions", regionsButton, true, "", remoteTip});
+    expect({"remote point placed", RemoteButton, true, regionTip, ""});
+    bench.act([&] { buttons->stageButtonPressed(RegionsButton); });
+    expect({"back to the regions", RegionsButton, true, "", remoteTip});
 }
 
 // Dragging the remote point's manipulator moves the remote point off the vertex it was picked on:
@@ -769,8 +769,8 @@ TEST(ConstraintJourney, DraggingTheRemoteManipulatorMovesTheRemotePoint) {
 int referencesOf(const Zyn::ZynIService& service) {
     Zyn::ZynSmartPointer<Zyn::Framework::ZynIServiceAccess> access;
     access.narrowFrom(service.target(), false);
-    constexpr int mostReferences = 1000;
-    for (int count = 0; access && count < mostReferences; ++count) {
+    constexpr int MostReferences = 1000;
+    for (int count = 0; access && count < MostReferences; ++count) {
         if (access->compareReferenceCount(count) == 0) {
             return count;
         }
@@ -789,10 +789,10 @@ TEST(ConstraintJourney, ARegionPickAppliesOrGoesOnAsTheModeSays) {
         const char* filter;
     };
     const char* remoteFilter = "DisplacementConstraint.Select.Remote";
-    for (const Case& c : {Case{"auto, direct", true, false, 1, regionFilter},
+    for (const Case& c : {Case{"auto, direct", true, false, 1, RegionFilter},
                           Case{"auto, remote", true, true, 0, remoteFilter},
-                          Case{"on request, direct", false, false, 0, regionFilter},
-                          Case{"on request, remote", false, true, 0, regionFilter}}) {
+                          Case{"on request, direct", false, false, 0, RegionFilter},
+                          Case{"on request, remote", false, true, 0, RegionFilter}}) {
         SCOPED_TRACE(c.what);
         host::Workbench bench;
         const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
@@ -831,7 +831,7 @@ TEST(ConstraintJourney, AToolThatResumesLetsGoOfItsPanelDataWhenItEnds) {
     Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
     registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
     ASSERT_TRUE(registry);
-    const Zyn::ZynIService data = registry->getFeatureDataService(toolCommand);
+    const Zyn::ZynIService data = registry->getFeatureDataService(ToolCommand);
     const int idle = referencesOf(data);
     ASSERT_GT(idle, 0);
 
@@ -876,9 +876,9 @@ TEST(ConstraintJourney, ARegionOnNoInstanceMakesNoConstraint) {
     auto tool = startManual(bench, "pinned", "Lost");
     const std::string before = bench.fingerprint();
     const std::size_t steps = bench.undoStack().undoCount();
-    constexpr std::int64_t noObject = 999999;
+    constexpr std::int64_t NoObject = 999999;
     host::EntityReferenceSequence nowhere;
-    nowhere.push_back(host::EntityReference(plate.topFace().typeId(), noObject, plate.topFace().subId()));
+    nowhere.push_back(host::EntityReference(plate.topFace().typeId(), NoObject, plate.topFace().subId()));
     drovek::vorla::plugin::modeling::ConstraintParam values;
     values.name = "Lost";
     const drovek::vorla::plugin::modeling::RegionParam regions{host::EntConvert::toEntRefList(nowhere)};

@@ -38,10 +38,10 @@ namespace key = host::panelkey::constraint;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 using EventPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>;
 
-constexpr const char* toolCommand = "DisplacementConstraintGestureCmd";
+constexpr const char* ToolCommand = "DisplacementConstraintGestureCmd";
 
 host::ToolDriver startManual(host::Workbench& bench, const char* name) {
-    auto tool = bench.startTool(toolCommand);
+    auto tool = bench.startTool(ToolCommand);
     EXPECT_TRUE(tool.set(key::AutoApplied, false).isOk());
     EXPECT_TRUE(tool.set(key::Kind, "pinned").isOk());
     EXPECT_TRUE(tool.set(key::Name, name).isOk());

@@ -47,13 +47,13 @@ TEST(ConstraintPickTypes, EachBitAddsItsGroupInBitOrder) {
     EXPECT_EQ(all.back(), id(host::entitytype::DiscreteTieCompliantReferencePoint));
 
     // The region stages of a direct constraint also take tie reference points; a remote one's do not.
-    const auto direct = idsOf(picks::directRegionMask);
-    const auto remote = idsOf(picks::remoteRegionMask);
+    const auto direct = idsOf(picks::DirectRegionMask);
+    const auto remote = idsOf(picks::RemoteRegionMask);
     const std::uint32_t tie = id(host::entitytype::DiscreteTieRigidReferencePoint);
     EXPECT_EQ(countOf(direct, tie), 1U);
     EXPECT_EQ(countOf(remote, tie), 0U);
     EXPECT_EQ(countOf(remote, id(host::entitytype::DisplacementConstraintClamped)), 1U);
-    EXPECT_EQ(countOf(idsOf(picks::remotePointMask), id(host::entitytype::PreviewXYZAxis)), 0U);
+    EXPECT_EQ(countOf(idsOf(picks::RemotePointMask), id(host::entitytype::PreviewXYZAxis)), 0U);
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ namespace modeling = drovek::vorla::plugin::modeling;
 using modeling::DataBunch;
 using modeling::SettedFloatValueWraper;
 
-constexpr std::uint16_t angleQuantity = 61;
-constexpr const char16_t* cartesianType = host::entitytype::CoordSystemCartesian;
+constexpr std::uint16_t AngleQuantity = 61;
+constexpr const char16_t* CartesianType = host::entitytype::CoordSystemCartesian;
 
 DataBunch systemBundle(std::int32_t type, const Zyn::ZynDouble3DPoint& origin) {
     DataBunch bundle;
@@ -36,9 +36,9 @@ DataBunch systemBundle(std::int32_t type, const Zyn::ZynDouble3DPoint& origin) {
     bundle.setValue(host::coordinatekey::OrientationType, std::int32_t{0});
     bundle.setValue(host::coordinatekey::OriginPoint, origin);
     modeling::SettedFloatValueWraperSequence angles;
-    angles.push_back(SettedFloatValueWraper(true, 0.3, angleQuantity));
-    angles.push_back(SettedFloatValueWraper(false, 0.0, angleQuantity));
-    angles.push_back(SettedFloatValueWraper(false, 0.0, angleQuantity));
+    angles.push_back(SettedFloatValueWraper(true, 0.3, AngleQuantity));
+    angles.push_back(SettedFloatValueWraper(false, 0.0, AngleQuantity));
+    angles.push_back(SettedFloatValueWraper(false, 0.0, AngleQuantity));
     bundle.setValue(host::coordinatekey::EulerAngles, angles);
     return bundle;
 }
@@ -67,7 +67,7 @@ TEST(CoordinateSystemCreation, TypedOriginMakesOneCartesianSystemWithUndoAndRedo
 
     ASSERT_TRUE(runCreate(bench, systemBundle(0, {10.0, 20.0, 30.0})).isOk());
 
-    const auto systems = testsupport::entitiesOf(cartesianType);
+    const auto systems = testsupport::entitiesOf(CartesianType);
     ASSERT_EQ(systems.size(), 1U);
     const auto system = systemOf(systems[0]);
     EXPECT_EQ(host::CoordinateHelper::getOrigin(system), (Zyn::ZynDouble3DPoint{10.0, 20.0, 30.0}));
@@ -100,14 +100,14 @@ TEST(CoordinateSystemCreation, TypedOriginMakesOneCartesianSystemWithUndoAndRedo
     const std::string after = bench.fingerprint();
     ASSERT_TRUE(bench.undo());
     EXPECT_EQ(bench.fingerprint(), before);
-    EXPECT_TRUE(testsupport::entitiesOf(cartesianType).empty());
+    EXPECT_TRUE(testsupport::entitiesOf(CartesianType).empty());
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), after);
 }
 
 TEST(CoordinateSystemCreation, EachTypeMakesItsKindOfEntity) {
     host::Workbench bench;
-    const char16_t* kinds[] = {cartesianType, host::entitytype::CoordSystemCylindrical,
+    const char16_t* kinds[] = {CartesianType, host::entitytype::CoordSystemCylindrical,
                                u"Simulation.CoordSystem.Spherical"};
     for (std::int32_t type = 0; type < 3; ++type) {
         ASSERT_TRUE(runCreate(bench, systemBundle(type, {1.0, 2.0, 3.0})).isOk()) << type;

@@ -23,22 +23,22 @@ using modeling::DataBunch;
 using modeling::SettedFloatValueWraper;
 using Point = Zyn::ZynDouble3DPoint;
 
-constexpr std::uint16_t angleQuantity = 61;
-constexpr double tolerance = 1e-12;
-const Point origin{1.0, 2.0, 3.0};
+constexpr std::uint16_t AngleQuantity = 61;
+constexpr double Tolerance = 1e-12;
+const Point Origin{1.0, 2.0, 3.0};
 // A quarter turn about Z: the system's X is the model's Y, its Y the model's -X.
-const Point ownX{0.0, 1.0, 0.0};
-const Point ownY{-1.0, 0.0, 0.0};
-const Point ownZ{0.0, 0.0, 1.0};
+const Point OwnX{0.0, 1.0, 0.0};
+const Point OwnY{-1.0, 0.0, 0.0};
+const Point OwnZ{0.0, 0.0, 1.0};
 
 host::CoordinateHelper::SystemPointer makeSystem(host::Workbench& bench, host::CoordinateType type) {
     DataBunch bundle;
     bundle.setValue(host::coordinatekey::Type, static_cast<std::int32_t>(type));
-    bundle.setValue(host::coordinatekey::OriginPoint, origin);
+    bundle.setValue(host::coordinatekey::OriginPoint, Origin);
     modeling::SettedFloatValueWraperSequence angles;
-    angles.push_back(SettedFloatValueWraper(true, std::numbers::pi / 2, angleQuantity));
-    angles.push_back(SettedFloatValueWraper(false, 0.0, angleQuantity));
-    angles.push_back(SettedFloatValueWraper(false, 0.0, angleQuantity));
+    angles.push_back(SettedFloatValueWraper(true, std::numbers::pi / 2, AngleQuantity));
+    angles.push_back(SettedFloatValueWraper(false, 0.0, AngleQuantity));
+    angles.push_back(SettedFloatValueWraper(false, 0.0, AngleQuantity));
     bundle.setValue(host::coordinatekey::EulerAngles, angles);
     host::CoordinateHelper::SystemPointer system;
     bench.act([&] {
@@ -57,25 +57,25 @@ struct FrameCase {
 };
 
 void expectNear(const Point& actual, const Point& expected, const std::string& what) {
-    EXPECT_TRUE(actual.isNear(expected, tolerance))
+    EXPECT_TRUE(actual.isNear(expected, Tolerance))
         << what << ": " << actual.text() << " against " << expected.text();
 }
 
 TEST(CoordinateFrameAtPoint, FollowsTheKindOfSystem) {
     using host::CoordinateType;
     const FrameCase cases[] = {
-        {"rectangular anywhere", CoordinateType::Rectangular, {4.0, 3.0, 2.0}, ownX, ownY, ownZ},
-        {"cylindrical off the axis", CoordinateType::Cylindrical, {-3.0, 0.0, 1.0}, ownY, -ownX, ownZ},
-        {"cylindrical on the axis", CoordinateType::Cylindrical, {0.0, 0.0, 4.0}, ownX, ownY, ownZ},
-        {"spherical at the equator", CoordinateType::Spherical, {0.0, 3.0, 0.0}, ownX, -ownZ, ownY},
-        {"spherical on the pole", CoordinateType::Spherical, {0.0, 0.0, 5.0}, ownZ, ownX, ownY},
-        {"spherical at the origin", CoordinateType::Spherical, {0.0, 0.0, 0.0}, ownX, ownY, ownZ},
+        {"rectangular anywhere", CoordinateType::Rectangular, {4.0, 3.0, 2.0}, OwnX, OwnY, OwnZ},
+        {"cylindrical off the axis", CoordinateType::Cylindrical, {-3.0, 0.0, 1.0}, OwnY, -OwnX, OwnZ},
+        {"cylindrical on the axis", CoordinateType::Cylindrical, {0.0, 0.0, 4.0}, OwnX, OwnY, OwnZ},
+        {"spherical at the equator", CoordinateType::Spherical, {0.0, 3.0, 0.0}, OwnX, -OwnZ, OwnY},
+        {"spherical on the pole", CoordinateType::Spherical, {0.0, 0.0, 5.0}, OwnZ, OwnX, OwnY},
+        {"spherical at the origin", CoordinateType::Spherical, {0.0, 0.0, 0.0}, OwnX, OwnY, OwnZ},
     };
     host::Workbench bench;
     for (const FrameCase& c : cases) {
         const auto system = makeSystem(bench, c.type);
         host::UTMPosition position;
-        const Point point = origin + c.offset;
+        const Point point = Origin + c.offset;
         ASSERT_TRUE(host::CoordinateHelper::updateUTMPosForPtInCoord(system, point, position).isOk())
             << c.what;
         expectNear(position.getLocation(), point, c.what);
@@ -90,7 +90,7 @@ TEST(CoordinateFrameAtPoint, TurnsWithTheSystemAroundTheAxis) {
     const auto system = makeSystem(bench, host::CoordinateType::Cylindrical);
     // Halfway between the system's X and Y the radial direction bisects them.
     host::UTMPosition position;
-    const Point point = origin + Point{-2.0, 2.0, 7.0};
+    const Point point = Origin + Point{-2.0, 2.0, 7.0};
     ASSERT_TRUE(host::CoordinateHelper::updateUTMPosForPtInCoord(system, point, position).isOk());
     const double half = std::numbers::sqrt2 / 2;
     expectNear(position.getAxialX(), Point{-half, half, 0.0}, "radial");

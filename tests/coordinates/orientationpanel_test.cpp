@@ -19,7 +19,7 @@ namespace {
 
 using testsupport::utf8;
 
-const std::wstring noneText = L"None";
+const std::wstring NoneText = L"None";
 
 const host::AttributeSets& attributeSets() {
     return host::DisplayState::instance().attributeSets();
@@ -66,7 +66,7 @@ TEST(OrientationPanel, ASessionListsTheSystemsAndPaintsTheOneInUse) {
     EXPECT_EQ(record.creationApproach, "EulerAngle");
     EXPECT_EQ(record.creationType, "Rectangular");
     const std::vector<host::CoordSysListItem> listed{
-        {noneText, 0}, {L"CS_A", listId(systemA)}, {L"CS_B", listId(systemB)}};
+        {NoneText, 0}, {L"CS_A", listId(systemA)}, {L"CS_B", listId(systemB)}};
     EXPECT_EQ(record.coordSysList, listed);
 
     record.useIntegrated = false;
@@ -114,7 +114,7 @@ TEST(OrientationPanel, ASessionListsTheSystemsAndPaintsTheOneInUse) {
     removeSystem(bench, systemB);
     host::OrientationPanel::instance().clearEvents();
     service->coordSysListChanged();
-    EXPECT_EQ(record.selected, (host::CoordSysListItem{noneText, 0}));
+    EXPECT_EQ(record.selected, (host::CoordSysListItem{NoneText, 0}));
     EXPECT_EQ(record.coordSysList.size(), 2U);
     EXPECT_FALSE(libraryQueries()->getObservedEntity());
     EXPECT_EQ(host::OrientationPanel::instance().events(), (std::vector<std::string>{"CoordSysListChanged"}));
@@ -162,13 +162,13 @@ TEST(OrientationPanel, TheListFollowsUndoAndRedo) {
         }
         return shown;
     };
-    ASSERT_EQ(names(), noneText);
+    ASSERT_EQ(names(), NoneText);
 
     const auto system = makeSystem(bench, u"CS_A");
     ASSERT_TRUE(system);
     ASSERT_EQ(names(), L"None,CS_A");
     ASSERT_TRUE(bench.undo());
-    EXPECT_EQ(names(), noneText);
+    EXPECT_EQ(names(), NoneText);
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(names(), L"None,CS_A");
     EXPECT_EQ(record.coordSysList[1].id, listId(system));

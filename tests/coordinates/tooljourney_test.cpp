@@ -47,9 +47,9 @@ namespace modeling = drovek::vorla::plugin::modeling;
 namespace key = host::panelkey::coordinatesystem;
 using modeling::SettedFloatValueWraper;
 
-constexpr const char* toolCommand = "InitCoordinateSystem";
-constexpr const char16_t* cartesianType = host::entitytype::CoordSystemCartesian;
-constexpr std::uint16_t angleQuantity = 61;
+constexpr const char* ToolCommand = "InitCoordinateSystem";
+constexpr const char16_t* CartesianType = host::entitytype::CoordSystemCartesian;
+constexpr std::uint16_t AngleQuantity = 61;
 
 Zyn::ZynAny_22_3 pointValue(double x, double y, double z) {
     Zyn::ZynSequence<double> point;
@@ -60,7 +60,7 @@ Zyn::ZynAny_22_3 pointValue(double x, double y, double z) {
 }
 
 Zyn::ZynAny_22_3 angleValue(bool isSet, double value) {
-    return Zyn::ZynAny_22_3(SettedFloatValueWraper(isSet, value, angleQuantity));
+    return Zyn::ZynAny_22_3(SettedFloatValueWraper(isSet, value, AngleQuantity));
 }
 
 const ModelingServiceModule::CoordinateSystemPanelRecord& record() {
@@ -92,14 +92,14 @@ std::vector<std::string> drawnPieces(
     return kinds;
 }
 
-const std::vector<std::string> rectangularPieces{"CoordSystem.Axis", "CoordSystem.Marker.Center"};
-const std::vector<std::string> cylindricalPieces{"CoordSystem.Axis", "CoordSystem.Marker.Center",
+const std::vector<std::string> RectangularPieces{"CoordSystem.Axis", "CoordSystem.Marker.Center"};
+const std::vector<std::string> CylindricalPieces{"CoordSystem.Axis", "CoordSystem.Marker.Center",
                                                  "CoordSystem.Cylinder"};
 
 TEST(CoordinateSystemTool, ATypedOriginInManualModeIsAppliedUndoneAndRedone) {
     host::Workbench bench;
     const std::string before = bench.fingerprint();
-    auto tool = bench.startTool(toolCommand);
+    auto tool = bench.startTool(ToolCommand);
 
     // The display menu hears that the tool shows the coordinate systems' category.
     const auto* menu = host::IPMAccessManager::instance().findPresentationModel("OnDisplayMenuPM");
@@ -121,7 +121,7 @@ TEST(CoordinateSystemTool, ATypedOriginInManualModeIsAppliedUndoneAndRedone) {
     EXPECT_EQ(bench.messages().back().severity, host::Severity::Info);
 
     ASSERT_TRUE(tool.set(key::Point, pointValue(10, 20, 30)).isOk());
-    const auto hidden = host::GuiExecutive::instance().notificationsNamed(host::kShowHideCoordInputPanel);
+    const auto hidden = host::GuiExecutive::instance().notificationsNamed(host::ShowHideCoordInputPanel);
     ASSERT_FALSE(hidden.empty());
     std::string request;
     ASSERT_TRUE(hidden.back().value >>= request);
@@ -131,7 +131,7 @@ TEST(CoordinateSystemTool, ATypedOriginInManualModeIsAppliedUndoneAndRedone) {
     EXPECT_EQ(manipulator->getCurrentMode(), "txtytzorxryrz");
     EXPECT_TRUE(manipulator->isVisible());
     EXPECT_EQ(manipulator->getPosition().getLocation(), (Zyn::ZynDouble3DPoint{10, 20, 30}));
-    EXPECT_TRUE(host::IPMAccessManager::instance().getPresentationModel(toolCommand)->isApplyEnabled());
+    EXPECT_TRUE(host::IPMAccessManager::instance().getPresentationModel(ToolCommand)->isApplyEnabled());
 
     // An angle turns the manipulator and the preview.
     ASSERT_TRUE(tool.set(key::Alpha, angleValue(true, 0.3)).isOk());
@@ -140,15 +140,15 @@ TEST(CoordinateSystemTool, ATypedOriginInManualModeIsAppliedUndoneAndRedone) {
     EXPECT_EQ(host::DisplayState::instance().coordinateSystemsDrawn(), 0U);
     EXPECT_TRUE(host::DisplayState::instance().coordinateSystemLabels());
     ASSERT_TRUE(tool.apply().isOk());
-    const auto systems = testsupport::entitiesOf(cartesianType);
+    const auto systems = testsupport::entitiesOf(CartesianType);
     ASSERT_EQ(systems.size(), 1U);
-    EXPECT_EQ(drawnPieces(systems[0]), rectangularPieces);
+    EXPECT_EQ(drawnPieces(systems[0]), RectangularPieces);
     const auto system = systemOf(systems[0]);
     EXPECT_EQ(host::CoordinateHelper::getOrigin(system), (Zyn::ZynDouble3DPoint{10, 20, 30}));
     const host::EulerAngleSet angles = host::CoordinateHelper::getEulerAngles(system);
     EXPECT_TRUE(angles[0].isSet);
     EXPECT_DOUBLE_EQ(angles[0].value.value, 0.3);
-    EXPECT_EQ(angles[0].value.unitCode, angleQuantity);
+    EXPECT_EQ(angles[0].value.unitCode, AngleQuantity);
     EXPECT_FALSE(angles[1].isSet);
     EXPECT_FALSE(angles[2].isSet);
     EXPECT_EQ(bench.messages().back().key, "MSG_COORDINATE_SYSTEM_CREATED");
@@ -165,14 +165,14 @@ TEST(CoordinateSystemTool, ATypedOriginInManualModeIsAppliedUndoneAndRedone) {
     EXPECT_EQ(host::DisplayState::instance().coordinateSystemsDrawn(), 0U);
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), after);
-    EXPECT_EQ(drawnPieces(systems[0]), rectangularPieces);
+    EXPECT_EQ(drawnPieces(systems[0]), RectangularPieces);
 
     // While the tool runs the view names the axes of the systems it draws; its end stops that.
     EXPECT_NE(host::DisplayState::instance().describe().find("| labelled systems: 1"), std::string::npos);
     ASSERT_TRUE(tool.terminate().isOk());
     EXPECT_FALSE(host::DisplayState::instance().coordinateSystemLabels());
     EXPECT_NE(host::DisplayState::instance().describe().find("| labelled systems: 0"), std::string::npos);
-    EXPECT_EQ(drawnPieces(systems[0]), rectangularPieces);
+    EXPECT_EQ(drawnPieces(systems[0]), RectangularPieces);
 }
 
 TEST(CoordinateSystemTool, APickedCornerAppliesAtOnceInAutomaticMode) {
@@ -180,13 +180,13 @@ TEST(CoordinateSystemTool, APickedCornerAppliesAtOnceInAutomaticMode) {
     const auto plate = bench.addPlate("Plate", {100, 50, 2});
     const host::EntityReference corner = testsupport::vertexAt(plate, {100, 50, 2});
     ASSERT_FALSE(corner.isNull());
-    auto tool = bench.startTool(toolCommand);
+    auto tool = bench.startTool(ToolCommand);
     ASSERT_TRUE(tool.set(key::AutoApplied, true).isOk());
     ASSERT_TRUE(tool.set(key::OrientationType, 0).isOk());
 
     ASSERT_TRUE(tool.pick(corner).isOk());
 
-    const auto systems = testsupport::entitiesOf(cartesianType);
+    const auto systems = testsupport::entitiesOf(CartesianType);
     ASSERT_EQ(systems.size(), 1U);
     EXPECT_EQ(host::CoordinateHelper::getOrigin(systemOf(systems[0])), (Zyn::ZynDouble3DPoint{100, 50, 2}));
     EXPECT_EQ(bench.messages().back().key, "MSG_COORDINATE_SYSTEM_CREATED");
@@ -195,7 +195,7 @@ TEST(CoordinateSystemTool, APickedCornerAppliesAtOnceInAutomaticMode) {
 TEST(CoordinateSystemTool, AFacePickInManualModeTakesThePointAndShowsTheManipulator) {
     host::Workbench bench;
     const auto plate = bench.addPlate("Plate", {100, 50, 2});
-    auto tool = bench.startTool(toolCommand);
+    auto tool = bench.startTool(ToolCommand);
     ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
 
     ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
@@ -205,12 +205,12 @@ TEST(CoordinateSystemTool, AFacePickInManualModeTakesThePointAndShowsTheManipula
     ASSERT_NE(manipulator, nullptr);
     EXPECT_NEAR(manipulator->getPosition().getLocation().z, 2.0, 1e-9);
     EXPECT_NEAR(manipulator->getPosition().getAxialZ().z, 1.0, 1e-9);
-    EXPECT_TRUE(testsupport::entitiesOf(cartesianType).empty());
+    EXPECT_TRUE(testsupport::entitiesOf(CartesianType).empty());
 }
 
 TEST(CoordinateSystemTool, ApplyWithoutAnOriginIsRefusedAndChangesNothing) {
     host::Workbench bench;
-    auto tool = bench.startTool(toolCommand);
+    auto tool = bench.startTool(ToolCommand);
     ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
     const std::string before = bench.fingerprint();
 
@@ -231,7 +231,7 @@ TEST(CoordinateSystemTool, ApplyWithoutAnOriginIsRefusedAndChangesNothing) {
 TEST(CoordinateSystemTool, NextBackEscapeAndTheManipulatorsDragPlaceTheOrigin) {
     host::Workbench bench;
     const auto plate = bench.addPlate("Plate", {100, 50, 2});
-    auto tool = bench.startTool(toolCommand);
+    auto tool = bench.startTool(ToolCommand);
     ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
     ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
     const host::UTMHelper* manipulator = toolManipulator();
@@ -255,7 +255,7 @@ TEST(CoordinateSystemTool, NextBackEscapeAndTheManipulatorsDragPlaceTheOrigin) {
 
     // Next applies at the dragged origin.
     ASSERT_TRUE(tool.confirm().isOk());
-    const auto systems = testsupport::entitiesOf(cartesianType);
+    const auto systems = testsupport::entitiesOf(CartesianType);
     ASSERT_EQ(systems.size(), 1U);
     EXPECT_NEAR((host::CoordinateHelper::getOrigin(systemOf(systems[0])) - moved).length(), 0.0, 1e-9);
 
@@ -270,7 +270,7 @@ TEST(CoordinateSystemTool, NextBackEscapeAndTheManipulatorsDragPlaceTheOrigin) {
 TEST(CoordinateSystemTool, ASystemOrientedByPointsTakesItsFrameFromThem) {
     host::Workbench bench;
     const auto plate = bench.addPlate("Plate", {100, 50, 2});
-    auto tool = bench.startTool(toolCommand);
+    auto tool = bench.startTool(ToolCommand);
     ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
     ASSERT_TRUE(tool.set(key::OrientationType, 1).isOk());
 
@@ -280,7 +280,7 @@ TEST(CoordinateSystemTool, ASystemOrientedByPointsTakesItsFrameFromThem) {
     EXPECT_EQ(toolManipulator(), nullptr);
     ASSERT_TRUE(tool.pick(testsupport::vertexAt(plate, {100, 50, 2})).isOk());
     EXPECT_EQ(host::AtMouseInstruction::instance().key(), "92006");
-    EXPECT_FALSE(host::IPMAccessManager::instance().getPresentationModel(toolCommand)->isApplyEnabled());
+    EXPECT_FALSE(host::IPMAccessManager::instance().getPresentationModel(ToolCommand)->isApplyEnabled());
 
     // A plane point on the first axis gives no frame: Apply says so and makes nothing.
     const std::string before = bench.fingerprint();
@@ -289,12 +289,12 @@ TEST(CoordinateSystemTool, ASystemOrientedByPointsTakesItsFrameFromThem) {
     EXPECT_EQ(bench.messages().back().key, "MSG_CREATING_COORDINATE_SYSTEM_FAILED");
     EXPECT_EQ(bench.messages().back().severity, host::Severity::Error);
     EXPECT_EQ(bench.fingerprint(), before);
-    EXPECT_TRUE(testsupport::entitiesOf(cartesianType).empty());
+    EXPECT_TRUE(testsupport::entitiesOf(CartesianType).empty());
 
     // Another plane point: X runs to the axis point, Y towards the plane point, Z square to both.
     ASSERT_TRUE(tool.set(key::Point, pointValue(0, 50, 2)).isOk());
     ASSERT_TRUE(tool.apply().isOk());
-    const auto systems = testsupport::entitiesOf(cartesianType);
+    const auto systems = testsupport::entitiesOf(CartesianType);
     ASSERT_EQ(systems.size(), 1U);
     const auto system = systemOf(systems[0]);
     EXPECT_EQ(host::CoordinateHelper::getOrigin(system), (Zyn::ZynDouble3DPoint{0, 0, 2}));
@@ -314,7 +314,7 @@ TEST(CoordinateSystemTool, ASystemOrientedByPointsTakesItsFrameFromThem) {
     for (const auto& point : {pointValue(1, 1, 1), pointValue(1, 1, 9), pointValue(5, 1, 1)}) {
         ASSERT_TRUE(tool.set(key::Point, point).isOk());
     }
-    const auto made = testsupport::entitiesOf(cartesianType);
+    const auto made = testsupport::entitiesOf(CartesianType);
     ASSERT_EQ(made.size(), 1U);
     ASSERT_TRUE(host::CoordinateHelper::updateUTMPosForPtInCoord(systemOf(made[0]), {1, 1, 1}, frame).isOk());
     EXPECT_NEAR((frame.getAxialX() - Zyn::ZynDouble3DPoint{0, 0, 1}).length(), 0.0, 1e-12);
@@ -326,7 +326,7 @@ Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> stageButtons() {
     registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
     Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> buttons;
     if (registry) {
-        buttons.narrowFrom(registry->getFeatureService(toolCommand).target(), false);
+        buttons.narrowFrom(registry->getFeatureService(ToolCommand).target(), false);
     }
     return buttons;
 }
@@ -338,7 +338,7 @@ TEST(CoordinateSystemTool, AStageEnteredAgainLightsItsOwnPicks) {
     const auto plate = bench.addPlate("Plate", {100, 50, 2});
     const auto* mesh = bench.meshQuads(plate, 1, 2, 2);
     ASSERT_NE(mesh, nullptr);
-    auto tool = bench.startTool(toolCommand);
+    auto tool = bench.startTool(ToolCommand);
     ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
     ASSERT_TRUE(tool.set(key::OrientationType, 1).isOk());
     const host::EntityReference origin = testsupport::vertexAt(plate, {0, 0, 2});
@@ -370,7 +370,7 @@ TEST(CoordinateSystemTool, AStageEnteredAgainLightsItsOwnPicks) {
 
 TEST(CoordinateSystemTool, TheStageButtonsFollowTheOrientationTypeAndTheMode) {
     host::Workbench bench;
-    auto tool = bench.startTool(toolCommand);
+    auto tool = bench.startTool(ToolCommand);
     const auto buttons = stageButtons();
     ASSERT_TRUE(buttons);
     Zyn::ZynSequence<std::string> names;
@@ -405,7 +405,7 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> makeSystemWithTool(
     (void)tool.set(key::Name, name);
     (void)tool.set(key::Point, pointValue(1, 2, 3));
     (void)tool.apply();
-    const auto systems = testsupport::entitiesOf(cartesianType);
+    const auto systems = testsupport::entitiesOf(CartesianType);
     return systems.empty() ? Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>()
                            : systems[systems.size() - 1];
 }
@@ -427,7 +427,7 @@ class ChangeListener final : public host::EntityObserver {
 
 TEST(CoordinateSystemTool, AnEditedSystemChangesItsTypeWithItsOwnUndoStep) {
     host::Workbench bench;
-    auto tool = bench.startTool(toolCommand);
+    auto tool = bench.startTool(ToolCommand);
     const auto system = makeSystemWithTool(tool, "CS 1");
     ASSERT_TRUE(system);
     const auto group = system->getParent();
@@ -443,9 +443,9 @@ TEST(CoordinateSystemTool, AnEditedSystemChangesItsTypeWithItsOwnUndoStep) {
     ASSERT_TRUE(tool.set(key::Type, 1).isOk());
     EXPECT_EQ(host::AtMouseInstruction::instance().icon(), "coordinate_system_type_cylindrical.png");
     ChangeListener listener;
-    host::EntityObserverManager::instance().addObserver(&listener, icu::UnicodeString(cartesianType));
+    host::EntityObserverManager::instance().addObserver(&listener, icu::UnicodeString(CartesianType));
     ASSERT_TRUE(tool.apply().isOk());
-    host::EntityObserverManager::instance().removeObserver(&listener, icu::UnicodeString(cartesianType));
+    host::EntityObserverManager::instance().removeObserver(&listener, icu::UnicodeString(CartesianType));
     // The observers hear what changed in the system, not its name or description.
     ASSERT_TRUE(listener.heard);
     EXPECT_TRUE(listener.last.hasData("ObjEdit.CoordinateSystem.Type"));
@@ -457,7 +457,7 @@ TEST(CoordinateSystemTool, AnEditedSystemChangesItsTypeWithItsOwnUndoStep) {
     EXPECT_EQ(utf8(bench.messages().back().arguments[0]), "CS 1");
     EXPECT_EQ(utf8(bench.undoStack().undoLabel()), "Edit Coordinate System");
     EXPECT_EQ(host::browserAttribute(group, "EntityIcon"), "coordinate_system_type_cylindrical.png");
-    EXPECT_EQ(drawnPieces(system), cylindricalPieces);
+    EXPECT_EQ(drawnPieces(system), CylindricalPieces);
     // The panel reads the edited system back and the manipulator stands on it again.
     EXPECT_EQ(record().type, 1);
     EXPECT_NE(toolManipulator(), nullptr);
@@ -467,10 +467,10 @@ TEST(CoordinateSystemTool, AnEditedSystemChangesItsTypeWithItsOwnUndoStep) {
     EXPECT_EQ(bench.fingerprint(), before);
     EXPECT_EQ(host::CoordinateHelper::getType(systemOf(system)), 0);
     EXPECT_EQ(host::browserAttribute(group, "EntityIcon"), "coordinate_system_type_rectangular.png");
-    EXPECT_EQ(drawnPieces(system), rectangularPieces);
+    EXPECT_EQ(drawnPieces(system), RectangularPieces);
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), after);
-    EXPECT_EQ(drawnPieces(system), cylindricalPieces);
+    EXPECT_EQ(drawnPieces(system), CylindricalPieces);
 }
 
 // A host call that raises a framework exception while the system is being made.
@@ -487,19 +487,19 @@ class FailingObserver final : public host::EntityObserver {
 
 TEST(CoordinateSystemTool, AFrameworkExceptionWhileMakingLeavesNothingAndIsLogged) {
     host::Workbench bench;
-    auto tool = bench.startTool(toolCommand);
+    auto tool = bench.startTool(ToolCommand);
     (void)tool.set(key::AutoApplied, false);
     (void)tool.set(key::Point, pointValue(1, 2, 3));
     FailingObserver failing;
-    host::EntityObserverManager::instance().addObserver(&failing, icu::UnicodeString(cartesianType));
+    host::EntityObserverManager::instance().addObserver(&failing, icu::UnicodeString(CartesianType));
     const std::string before = bench.fingerprint();
 
     (void)tool.apply();
-    host::EntityObserverManager::instance().removeObserver(&failing, icu::UnicodeString(cartesianType));
+    host::EntityObserverManager::instance().removeObserver(&failing, icu::UnicodeString(CartesianType));
 
     EXPECT_EQ(bench.fingerprint(), before);
     EXPECT_FALSE(bench.undoStack().canUndo());
-    EXPECT_TRUE(testsupport::entitiesOf(cartesianType).empty());
+    EXPECT_TRUE(testsupport::entitiesOf(CartesianType).empty());
     EXPECT_NE(host::LogHelper::instance().describe().find("CoordinateSystemBizLogicSS::create"),
               std::string::npos);
 }
@@ -507,14 +507,14 @@ TEST(CoordinateSystemTool, AFrameworkExceptionWhileMakingLeavesNothingAndIsLogge
 TEST(CoordinateSystemTool, NothingReachesTheToolOnceTheComponentHasGone) {
     host::Workbench bench;
     auto& observers = host::EntityObserverManager::instance();
-    ASSERT_EQ(observers.registrationCount(icu::UnicodeString(cartesianType)), 1U);
+    ASSERT_EQ(observers.registrationCount(icu::UnicodeString(CartesianType)), 1U);
     bench.releaseComponent();
-    EXPECT_EQ(observers.registrationCount(icu::UnicodeString(cartesianType)), 0U);
+    EXPECT_EQ(observers.registrationCount(icu::UnicodeString(CartesianType)), 0U);
     EXPECT_EQ(host::SessionManager::instance().observerCount(), 0U);
     // A session change and a typed value find no tool, and nothing fails.
     host::SessionManager::instance().notify(host::SessionChange::ModelOpened);
     EXPECT_TRUE(host::IPMAccessManager::instance()
-                    .getPresentationModel(toolCommand)
+                    .getPresentationModel(ToolCommand)
                     ->typeValue(key::Point, pointValue(1, 2, 3)));
 }
 

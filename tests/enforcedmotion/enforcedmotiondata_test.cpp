@@ -240,8 +240,8 @@ TEST(EnforcedMotionData, ADynamicComponentIsTheCallersOwnAndNeedsADefinition) {
 TEST(EnforcedMotionData, AReferenceConstraintHidesTheComponentsItHolds) {
     Panel panel;
     panel.open();
-    constexpr std::int32_t pinned = 4;
-    const auto constraint = panel.bench.addConstraintEvent(u"Pin", pinned);
+    constexpr std::int32_t Pinned = 4;
+    const auto constraint = panel.bench.addConstraintEvent(u"Pin", Pinned);
     holdComponents(panel.bench, constraint, 123);
     panel.data->setFX("panel", SettedFloatValueWraper(true, 1.0, translationCode));
     panel.data->setMY("panel", SettedFloatValueWraper(true, 2.0, rotationCode));
@@ -269,11 +269,11 @@ TEST(EnforcedMotionData, AReferenceConstraintHidesTheComponentsItHolds) {
 
 TEST(EnforcedMotionData, CandidatesAreTheConstraintsThatLeaveSomethingFree) {
     Panel panel;
-    constexpr std::int32_t pinned = 4;
-    constexpr std::int32_t clamped = 5;
-    const auto pin = panel.bench.addConstraintEvent(u"Pin", pinned);
+    constexpr std::int32_t Pinned = 4;
+    constexpr std::int32_t Clamped = 5;
+    const auto pin = panel.bench.addConstraintEvent(u"Pin", Pinned);
     holdComponents(panel.bench, pin, 123);
-    const auto clamp = panel.bench.addConstraintEvent(u"Clamp", clamped);
+    const auto clamp = panel.bench.addConstraintEvent(u"Clamp", Clamped);
     holdComponents(panel.bench, clamp, 123456);
     // The constraint panel's refresh lists the candidates again.
     panel.bench.act([] {

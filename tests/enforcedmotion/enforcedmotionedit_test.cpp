@@ -136,20 +136,20 @@ TEST(EnforcedMotionEdit, TheDefaultDefinitionShowsInThePanelAndTakesItsValuesBac
     const auto events = entitiesOf(host::entitytype::ModelLoadEventEnforcedMotion);
     ASSERT_EQ(events.size(), 1U);
     const auto event = as<Zyn::EOM::IEOMModelLoadEventInterface>(events[0]);
-    constexpr std::uint16_t lengthCode = 1;
-    constexpr std::uint16_t angleCode = 5;
+    constexpr std::uint16_t LengthCode = 1;
+    constexpr std::uint16_t AngleCode = 5;
     for (const char* name : {host::definitionkey::TX, host::definitionkey::FX}) {
-        EXPECT_EQ(definitionNumber(event, name), SettedFloatValueWraper(true, 1.0, lengthCode)) << name;
+        EXPECT_EQ(definitionNumber(event, name), SettedFloatValueWraper(true, 1.0, LengthCode)) << name;
     }
     for (const char* name : {host::definitionkey::RX, host::definitionkey::MX}) {
-        EXPECT_EQ(definitionNumber(event, name), SettedFloatValueWraper(true, 1.0, angleCode)) << name;
+        EXPECT_EQ(definitionNumber(event, name), SettedFloatValueWraper(true, 1.0, AngleCode)) << name;
     }
 
     auto tool = bench.startTool(toolCommand);
     ASSERT_TRUE(tool.editFromBrowser(events[0]->getEntityReference()).isOk());
     const auto data = motionData(bench);
-    EXPECT_EQ(data->getFX(), SettedFloatValueWraper(true, 1.0, lengthCode));
-    EXPECT_EQ(data->getMX(), SettedFloatValueWraper(true, 1.0, angleCode));
+    EXPECT_EQ(data->getFX(), SettedFloatValueWraper(true, 1.0, LengthCode));
+    EXPECT_EQ(data->getMX(), SettedFloatValueWraper(true, 1.0, AngleCode));
     EXPECT_DOUBLE_EQ(data->getFY().value.value, 0.0);
 
     const std::string before = bench.fingerprint();
@@ -245,12 +245,12 @@ TEST(EnforcedMotionEdit, TheDimensionBoxShowsTheArrowsComponent) {
     ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
     ASSERT_EQ(filterName(), "EnforcedMotion.Select.Region.Manipulator");
 
-    constexpr std::int64_t xComponentHandle = 11;
+    constexpr std::int64_t XComponentHandle = 11;
     host::EntityReferenceSequence handle;
     handle.push_back(host::EntityReference(
         host::EntityTypeID(icu::UnicodeString(host::entitytype::FMManipulatorCompArrow)).typeID(),
         host::ForceMomentManipulator::partReference(host::ArrowPart::ComponentArrow).objectId(),
-        xComponentHandle));
+        XComponentHandle));
     const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> picked(
         host::EntConvert::toEntRefList(handle));
     host::GestureEventParameter event;
@@ -258,7 +258,7 @@ TEST(EnforcedMotionEdit, TheDimensionBoxShowsTheArrowsComponent) {
     event.entities = picked;
     ASSERT_TRUE(tool.send(event).isOk());
 
-    const auto shown = host::GuiExecutive::instance().notificationsNamed(host::kShowHideDimensionBox);
+    const auto shown = host::GuiExecutive::instance().notificationsNamed(host::ShowHideDimensionBox);
     ASSERT_FALSE(shown.empty());
     const drovek::vorla::plugin::modeling::DataBunch box(shown.back().value);
     EXPECT_EQ(box.getValueOr("dimensionName", std::string()), key::TranslationValues.components[0]);

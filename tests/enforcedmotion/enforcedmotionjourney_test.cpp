@@ -28,12 +28,12 @@
 namespace motiontest {
 namespace {
 
-constexpr std::uint16_t translationArrow = 1000;
+constexpr std::uint16_t TranslationArrow = 1000;
 
 // The vertex of a part that lies at `place`.
 host::EntityReference vertexAt(const host::BenchPart& part, const Zyn::ZynDouble3DPoint& place) {
-    constexpr std::uint32_t blockVertices = 8;
-    for (std::uint32_t index = 1; index <= blockVertices; ++index) {
+    constexpr std::uint32_t BlockVertices = 8;
+    for (std::uint32_t index = 1; index <= BlockVertices; ++index) {
         const auto at = host::GeometryHelp::getLocation(part.vertex(index));
         if (at && std::abs(at->x - place.x) < 1e-9 && std::abs(at->y - place.y) < 1e-9 &&
             std::abs(at->z - place.z) < 1e-9) {
@@ -78,7 +78,7 @@ TEST(EnforcedMotionJourney, ADirectMotionOnAPickedCornerIsMadeThroughItsArrowAnd
     EXPECT_EQ(filterName(), "EnforcedMotion.Select.Region.Manipulator");
     const auto* arrow = host::ForceMomentManipulator::instance();
     EXPECT_TRUE(arrow->isVisible());
-    EXPECT_EQ(arrow->mode(), translationArrow);
+    EXPECT_EQ(arrow->mode(), TranslationArrow);
     EXPECT_DOUBLE_EQ(arrow->magnitude(), 2.5);
     const auto cornerPlace = host::GeometryHelp::getLocation(corner);
     ASSERT_TRUE(cornerPlace.has_value());

@@ -43,7 +43,7 @@ bool arrowAt(const Zyn::ZynDouble3DPoint& place) {
     return (at - place).length() < 1e-4;
 }
 
-const Zyn::ZynDouble3DPoint firstTiePoint{10.0, 10.0, 20.0};
+const Zyn::ZynDouble3DPoint FirstTiePoint{10.0, 10.0, 20.0};
 
 TEST(EnforcedMotionNodeTie, APickedReferencePointPutsTheMotionOnItsNodeTie) {
     host::Workbench bench;
@@ -54,7 +54,7 @@ TEST(EnforcedMotionNodeTie, APickedReferencePointPutsTheMotionOnItsNodeTie) {
 
     auto tool = startManual(bench);
     ASSERT_TRUE(tool.pick(tie.pick).isOk());
-    EXPECT_TRUE(arrowAt(firstTiePoint));
+    EXPECT_TRUE(arrowAt(FirstTiePoint));
     ASSERT_TRUE(tool.confirm().isOk());
 
     const EventPointer motion = onlyMotion();
@@ -80,7 +80,7 @@ TEST(EnforcedMotionNodeTie, TheRegionsHoldOneReferencePointAndNoneBesideOtherPic
     auto tool = startManual(bench);
 
     ASSERT_TRUE(tool.pickFromBrowser({first.pick, second.pick}).isOk());
-    EXPECT_TRUE(arrowAt(firstTiePoint));
+    EXPECT_TRUE(arrowAt(FirstTiePoint));
     const auto& one = bench.messages().back();
     EXPECT_EQ(one.key, "MSG_SINGLE_NODETIE_REFPOINT");
     ASSERT_EQ(one.arguments.size(), 1U);
@@ -107,7 +107,7 @@ TEST(EnforcedMotionNodeTie, EditingAMotionOnANodeTiePicksItsReferencePointAgain)
 
     ASSERT_TRUE(tool.editFromBrowser(motions[0]->getEntityReference()).isOk());
     EXPECT_TRUE(host::ForceMomentManipulator::instance()->isVisible());
-    EXPECT_TRUE(arrowAt(firstTiePoint));
+    EXPECT_TRUE(arrowAt(FirstTiePoint));
     // Applied unchanged, the edit keeps the motion on the tie.
     ASSERT_TRUE(tool.apply().isOk());
     const EventPointer motion = onlyMotion();

@@ -192,9 +192,9 @@ TEST(ForceMomentGestures, APickedArcOrComponentArrowOpensTheDimensionBoxWithItsV
     };
     for (const Case& c : cases) {
         const std::size_t before =
-            host::GuiExecutive::instance().notificationsNamed(host::kShowHideDimensionBox).size();
+            host::GuiExecutive::instance().notificationsNamed(host::ShowHideDimensionBox).size();
         ASSERT_TRUE(fm.tool.pick(c.picked).isOk()) << c.name;
-        const auto shown = host::GuiExecutive::instance().notificationsNamed(host::kShowHideDimensionBox);
+        const auto shown = host::GuiExecutive::instance().notificationsNamed(host::ShowHideDimensionBox);
         ASSERT_EQ(shown.size(), before + 1) << c.name;
         const modeling::DataBunch request(shown.back().value);
         std::string name;
@@ -239,8 +239,8 @@ TEST(ForceMomentGestures, TheStageButtonsTellTheirTextsTheirStatesAndTheirTipCol
     ForceMomentTool fm;
     const auto buttons = fm.stageButtons();
     ASSERT_TRUE(buttons);
-    constexpr std::int32_t regionsButton = 0;
-    constexpr std::int32_t remoteButton = 1;
+    constexpr std::int32_t RegionsButton = 0;
+    constexpr std::int32_t RemoteButton = 1;
     const std::string regionTip = "#FF00FF00";
     const std::string remoteTip = "#FFFF60B0";
     const std::vector<std::string> tooltipKeys{"ToolTip_ForceMomentApproachs_StageButton_Stage0",
@@ -252,7 +252,7 @@ TEST(ForceMomentGestures, TheStageButtonsTellTheirTextsTheirStatesAndTheirTipCol
     EXPECT_TRUE(names.empty());
     buttons->getStageTooltips(tooltips);
     EXPECT_EQ(testsupport::textsOf(tooltips), tooltipKeys);
-    EXPECT_FALSE(buttons->isStageEnabled(regionsButton));
+    EXPECT_FALSE(buttons->isStageEnabled(RegionsButton));
     EXPECT_FALSE(buttons->areStageButtonsVisible());
 
     ASSERT_TRUE(fm.tool.set(key::Approach, true).isOk());
@@ -262,20 +262,20 @@ TEST(ForceMomentGestures, TheStageButtonsTellTheirTextsTheirStatesAndTheirTipCol
     buttons->getStageTooltips(tooltips);
     EXPECT_EQ(testsupport::textsOf(tooltips), tooltipKeys);
     EXPECT_TRUE(buttons->areStageButtonsVisible());
-    EXPECT_TRUE(buttons->isStageEnabled(regionsButton));
-    EXPECT_TRUE(buttons->isStageEnabled(remoteButton));
+    EXPECT_TRUE(buttons->isStageEnabled(RegionsButton));
+    EXPECT_TRUE(buttons->isStageEnabled(RemoteButton));
 
     ASSERT_TRUE(fm.tool.pick(fm.plate.topFace()).isOk());
-    EXPECT_EQ(buttons->getStageTipColor(regionsButton), "");
-    fm.bench.act([&] { buttons->stageButtonPressed(remoteButton); });
-    EXPECT_EQ(buttons->getStageTipColor(regionsButton), regionTip);
-    EXPECT_EQ(buttons->getStageTipColor(remoteButton), "");
+    EXPECT_EQ(buttons->getStageTipColor(RegionsButton), "");
+    fm.bench.act([&] { buttons->stageButtonPressed(RemoteButton); });
+    EXPECT_EQ(buttons->getStageTipColor(RegionsButton), regionTip);
+    EXPECT_EQ(buttons->getStageTipColor(RemoteButton), "");
     ASSERT_TRUE(fm.tool.set(key::CoordValue, point(10.0, 0.0, 5.0)).isOk());
-    EXPECT_EQ(buttons->getStageTipColor(remoteButton), "");
-    fm.bench.act([&] { buttons->stageButtonPressed(regionsButton); });
-    EXPECT_EQ(buttons->getCurrentStage(), regionsButton);
-    EXPECT_EQ(buttons->getStageTipColor(regionsButton), "");
-    EXPECT_EQ(buttons->getStageTipColor(remoteButton), remoteTip);
+    EXPECT_EQ(buttons->getStageTipColor(RemoteButton), "");
+    fm.bench.act([&] { buttons->stageButtonPressed(RegionsButton); });
+    EXPECT_EQ(buttons->getCurrentStage(), RegionsButton);
+    EXPECT_EQ(buttons->getStageTipColor(RegionsButton), "");
+    EXPECT_EQ(buttons->getStageTipColor(RemoteButton), remoteTip);
     EXPECT_EQ(buttons->getStageTipColor(2), "");
     EXPECT_EQ(buttons->isAutoMode(), 0);
 
@@ -283,13 +283,13 @@ TEST(ForceMomentGestures, TheStageButtonsTellTheirTextsTheirStatesAndTheirTipCol
     EXPECT_NE(buttons->isAutoMode(), 0);
     ASSERT_TRUE(fm.tool.pick(fm.plate.topFace()).isOk());
     const std::int32_t stage = buttons->getCurrentStage();
-    const bool regionsHeld = buttons->isStagePopulated(regionsButton);
+    const bool regionsHeld = buttons->isStagePopulated(RegionsButton);
     fm.bench.act([&] {
         buttons->stageButtonPressed(1 - stage);
         buttons->onStageButtonReset(stage);
     });
     EXPECT_EQ(buttons->getCurrentStage(), stage);
-    EXPECT_EQ(buttons->isStagePopulated(regionsButton), regionsHeld);
+    EXPECT_EQ(buttons->isStagePopulated(RegionsButton), regionsHeld);
 }
 
 // The remote point picked on a vertex is dragged with its manipulator: the point leaves the vertex,

@@ -32,7 +32,7 @@ void use(const host::ConnectionData& ends) {
 template <class Record>
 void use(const Record&) {}
 
-constexpr std::array readers{
+constexpr std::array Readers{
     fuzzing::readerOf<modeling::SettedBoolValue, use>(),
     fuzzing::readerOf<modeling::ConnectionValues, use>(),
     fuzzing::readerOf<modeling::RemotePointParam, use>(),
@@ -47,5 +47,5 @@ constexpr std::array readers{
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    return fuzzing::readChosenRecord(readers, data, size);
+    return fuzzing::readChosenRecord(Readers, data, size);
 }

@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr std::string_view deckName = "deck.bdf";
+constexpr std::string_view DeckName = "deck.bdf";
 // A deck of a few hundred cards; longer inputs reach nothing new and only slow the search.
-constexpr std::size_t longestDeck = 16384;
-constexpr std::string_view faultPlace = "deck.bdf, line ";
+constexpr std::size_t LongestDeck = 16384;
+constexpr std::string_view FaultPlace = "deck.bdf, line ";
 
 void checkKept(const host::deck::BulkData& data) {
     for (const auto& element : data.elements) {
@@ -36,10 +36,10 @@ void checkKept(const host::deck::BulkData& data) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), std::min(size, longestDeck));
-    const auto deck = host::deck::DeckReader::readText(text, std::string(deckName));
+    const std::string_view text(reinterpret_cast<const char*>(data), std::min(size, LongestDeck));
+    const auto deck = host::deck::DeckReader::readText(text, std::string(DeckName));
     for (const auto& fault : deck.faults) {
-        fuzzing::expect(fault.text.starts_with(faultPlace), "a fault names its file and line");
+        fuzzing::expect(fault.text.starts_with(FaultPlace), "a fault names its file and line");
     }
     if (!deck.isMalformed()) {
         checkKept(deck);

@@ -20,7 +20,7 @@ namespace {
 namespace deck = drovek::vorla::plugin::modeling::directtextinput;
 
 // The characters the first byte values stand for.
-constexpr std::array<wchar_t, 8> specialCharacters{L'\r',
+constexpr std::array<wchar_t, 8> SpecialCharacters{L'\r',
                                                    L'\n',
                                                    static_cast<wchar_t>(0xD800),
                                                    static_cast<wchar_t>(0xDC00),
@@ -30,14 +30,14 @@ constexpr std::array<wchar_t, 8> specialCharacters{L'\r',
                                                    L'\0'};
 
 // A deck section of many lines; longer inputs add nothing the comparison treats apart but time.
-constexpr std::size_t longestText = 1024;
+constexpr std::size_t LongestText = 1024;
 
 std::wstring textOf(const std::uint8_t* data, std::size_t size) {
-    size = std::min(size, longestText);
+    size = std::min(size, LongestText);
     std::wstring text;
     text.reserve(size);
     for (std::size_t i = 0; i < size; ++i) {
-        text.push_back(data[i] < specialCharacters.size() ? specialCharacters[data[i]]
+        text.push_back(data[i] < SpecialCharacters.size() ? SpecialCharacters[data[i]]
                                                           : static_cast<wchar_t>(data[i]));
     }
     return text;

@@ -52,7 +52,7 @@ void use(const Zyn::CmdParametersSequence& lists) {
 template <class Record>
 void use(const Record&) {}
 
-constexpr std::array readers{
+constexpr std::array Readers{
     fuzzing::readerOf<modeling::GeneralDofFlags, use>(),
     fuzzing::readerOf<modeling::ConstraintParam, use>(),
     fuzzing::readerOf<modeling::RegionParam, use>(),
@@ -82,5 +82,5 @@ constexpr std::array readers{
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    return fuzzing::readChosenRecord(readers, data, size);
+    return fuzzing::readChosenRecord(Readers, data, size);
 }

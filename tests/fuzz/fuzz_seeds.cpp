@@ -286,8 +286,8 @@ std::vector<std::pair<std::string, std::string>> deckTexts() {
 
 // A column-format line: the name, then each field padded to `width` columns.
 std::string fixedLine(const std::string& name, const std::vector<std::string>& fields, std::size_t width) {
-    constexpr std::size_t nameWidth = 8;
-    std::string line = name + std::string(nameWidth - name.size(), ' ');
+    constexpr std::size_t NameWidth = 8;
+    std::string line = name + std::string(NameWidth - name.size(), ' ');
     for (const auto& field : fields) {
         line += field + std::string(width - field.size(), ' ');
     }
@@ -297,8 +297,8 @@ std::string fixedLine(const std::string& name, const std::vector<std::string>& f
 // One deck in each of the three field formats: a plate of two quadrilaterals with its section,
 // material, a force and a held edge, then a deck with sections and a card continued on a line.
 std::vector<std::pair<std::string, std::string>> bulkDecks() {
-    constexpr std::size_t small = 8;
-    constexpr std::size_t large = 16;
+    constexpr std::size_t Small = 8;
+    constexpr std::size_t Large = 16;
     const std::vector<std::vector<std::string>> grids = {
         {"1", "", "0.", "0.", "0."}, {"2", "", "1.", "0.", "0."}, {"3", "", "2.", "0.", "0."},
         {"4", "", "0.", "1.", "0."}, {"5", "", "1.", "1.", "0."}, {"6", "", "2.", "1.", "0."}};
@@ -307,9 +307,9 @@ std::vector<std::pair<std::string, std::string>> bulkDecks() {
     std::string largeDeck = free;
     for (const auto& grid : grids) {
         free += "GRID," + grid[0] + ",," + grid[2] + "," + grid[3] + "," + grid[4] + "\n";
-        smallDeck += fixedLine("GRID", grid, small);
+        smallDeck += fixedLine("GRID", grid, Small);
         largeDeck +=
-            fixedLine("GRID*", {grid[0], "", grid[2], grid[3]}, large) + fixedLine("*", {grid[4]}, large);
+            fixedLine("GRID*", {grid[0], "", grid[2], grid[3]}, Large) + fixedLine("*", {grid[4]}, Large);
     }
     const std::string cards =
         "CQUAD4,1,1,1,2,5,4\nCQUAD4,2,1,2,3,6,5\nPSHELL,1,1,2.\nMAT1,1,2.1+5,,.3,7.85-9\n"
@@ -318,8 +318,8 @@ std::vector<std::pair<std::string, std::string>> bulkDecks() {
             {"small", smallDeck + cards},
             {"large", largeDeck + cards},
             {"sections", "SOL 101\nCEND\nSUBCASE 1\n  LOAD = 1\nBEGIN BULK\nPARAM,POST,-1\n" +
-                             fixedLine("RBE2", {"9", "1", "123", "2", "", "", "", "", "+R"}, small) +
-                             fixedLine("+R", {"3"}, small) + free + "ENDDATA\n"}};
+                             fixedLine("RBE2", {"9", "1", "123", "2", "", "", "", "", "+R"}, Small) +
+                             fixedLine("+R", {"3"}, Small) + free + "ENDDATA\n"}};
 }
 
 // A point sensor's panel record: named, turned about its X axis, with every channel on.
@@ -340,7 +340,7 @@ Named tieRecords() {
     tie.transformPoint = {50.0, 25.0, 10.0};
     tie.attachmentPoints =
         EntityReferenceList(Zyn::ZynIService(fuzzing::tableObject(TableObject::EntityList)));
-    const modeling::TransformPointDof pointDof{host::DegreeFreedom(host::DegreeFreedom::kAllHeld),
+    const modeling::TransformPointDof pointDof{host::DegreeFreedom(host::DegreeFreedom::AllHeld),
                                                {true, 1.5}};
     modeling::AttachmentDof nodeDof;
     nodeDof.nodeId = 11;

@@ -25,7 +25,7 @@ void use(const modeling::AttachmentDofs& nodes) {
 template <class Record>
 void use(const Record&) {}
 
-constexpr std::array readers{
+constexpr std::array Readers{
     fuzzing::readerOf<modeling::NodeTie, use>(),
     fuzzing::readerOf<host::DegreeFreedom, use>(),
     fuzzing::readerOf<modeling::TransformPointDof, use>(),
@@ -37,5 +37,5 @@ constexpr std::array readers{
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    return fuzzing::readChosenRecord(readers, data, size);
+    return fuzzing::readChosenRecord(Readers, data, size);
 }

@@ -296,7 +296,7 @@ std::vector<unsigned char> inputFromStream(const Zyn::ZynMarshaller_22_3& stream
 }
 
 const std::vector<Zyn::ZynTypeCode_22_3>& valueTypeCodes() {
-    static const std::vector<Zyn::ZynTypeCode_22_3> codes = {
+    static const std::vector<Zyn::ZynTypeCode_22_3> Codes = {
         Zyn::getTC_Zyn_ZynInt32_22_3(),
         Zyn::getTC_Zyn_ZynReal64_22_3(),
         Zyn::getTC_Zyn_ZynString_22_3(),
@@ -326,7 +326,7 @@ const std::vector<Zyn::ZynTypeCode_22_3>& valueTypeCodes() {
         Zyn::typeCodeOf<modeling::SemiAutoAssignData>(),
         Zyn::typeCodeOf<Zyn::Nalv::ImportBulk::CardCountRecords>(),
     };
-    return codes;
+    return Codes;
 }
 
 void takeEveryType(const Zyn::ZynAny_22_3& any) {

@@ -16,9 +16,9 @@
 namespace host {
 namespace {
 
-constexpr double pi = std::numbers::pi;
-constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
-constexpr double relative = 1e-6;
+constexpr double Pi = std::numbers::pi;
+constexpr double Unknown = std::numeric_limits<double>::quiet_NaN();
+constexpr double Relative = 1e-6;
 
 struct Expected {
     const char* name;
@@ -31,30 +31,30 @@ void expectNear(double actual, double expected, const std::string& what) {
     if (std::isnan(expected)) {
         return;
     }
-    EXPECT_NEAR(actual, expected, relative * std::max(1.0, std::abs(expected))) << what;
+    EXPECT_NEAR(actual, expected, Relative * std::max(1.0, std::abs(expected))) << what;
 }
 
 // A channel of flanges 5, height 10 and walls 0.1: flanges of 4.95 from the web's centre line, a
 // web of 9.9 between the flanges' centre lines, so e = 3 * 4.95^2 / (6 * 4.95 + 9.9) = 1.85625.
-constexpr double channelOffset = 1.85625;
+constexpr double ChannelOffset = 1.85625;
 // The upright channel's base (7 between the legs) and legs (5.5 above the base's centre line).
-constexpr double uprightOffset = 3 * 5.5 * 5.5 / (6 * 5.5 + 7);
+constexpr double UprightOffset = 3 * 5.5 * 5.5 / (6 * 5.5 + 7);
 
 // The round forms and the open walled ones.
 std::vector<Expected> openForms() {
     return {
-        {"ROD", SectionForm::Rod, {2}, 4 * pi, 0, 0, 4 * pi, 4 * pi, 0, 8 * pi, 0, 0},
-        {"TUBE", SectionForm::Tube, {5, 4}, 9 * pi, 0, 0, 369 * pi / 4, 369 * pi / 4, 0, 369 * pi / 2, 0, 0},
+        {"ROD", SectionForm::Rod, {2}, 4 * Pi, 0, 0, 4 * Pi, 4 * Pi, 0, 8 * Pi, 0, 0},
+        {"TUBE", SectionForm::Tube, {5, 4}, 9 * Pi, 0, 0, 369 * Pi / 4, 369 * Pi / 4, 0, 369 * Pi / 2, 0, 0},
         {"TUBE2",
          SectionForm::Tube2,
          {5, 1},
-         9 * pi,
+         9 * Pi,
          0,
          0,
-         369 * pi / 4,
-         369 * pi / 4,
+         369 * Pi / 4,
+         369 * Pi / 4,
          0,
-         369 * pi / 2,
+         369 * Pi / 2,
          0,
          0},
         {"L", SectionForm::L, {4, 6, 1, 1}, 9, 7.0 / 6, 13.0 / 6, 30.75, 10.75, -10, 3, 0.5, 0.5},
@@ -69,7 +69,7 @@ std::vector<Expected> openForms() {
          5.0550843,
          0,
          (4.95 * 2 + 9.9) * 0.001 / 3,
-         0.05 - channelOffset,
+         0.05 - ChannelOffset,
          5},
         {"T", SectionForm::T, {6, 8, 1, 1}, 13, 0, 69.5 / 13, 80.775641, 18.583333, 0, 4.5, 0, 7.5},
         {"BOX", SectionForm::Box, {10, 6, 1, 1}, 28, 5, 3, 137.33333, 329.33333, 0, 4 * 45.0 * 45 / 28, 5, 3},
@@ -90,7 +90,7 @@ std::vector<Expected> openForms() {
          5.0550843,
          0,
          (4.95 * 2 + 9.9) * 0.001 / 3,
-         -channelOffset,
+         -ChannelOffset,
          0},
         {"Z", SectionForm::Z, {4, 1, 8, 10}, 18, 0, 0, 246, 61.5, 90, 6, 0, 0},
     };
@@ -99,7 +99,7 @@ std::vector<Expected> openForms() {
 // Forms that are open too, and those that close cells.
 std::vector<Expected> moreForms() {
     return {
-        {"CHAN2", SectionForm::Chan2, {1, 1, 6, 8}, 18, 0, 13.0 / 6, 61.5, 166, 0, 6, 0, 0.5 - uprightOffset},
+        {"CHAN2", SectionForm::Chan2, {1, 1, 6, 8}, 18, 0, 13.0 / 6, 61.5, 166, 0, 6, 0, 0.5 - UprightOffset},
         {"T2", SectionForm::T2, {6, 8, 1, 1}, 13, 0, 34.5 / 13, 80.775641, 18.583333, 0, 4.5, 0, 0.5},
         // The box again, and one whose top is twice as thick: a cell of 9 x 4.5 round 9/2 + 9 + 2 * 4.5.
         {"BOX1",
@@ -125,8 +125,8 @@ std::vector<Expected> moreForms() {
          0,
          4 * 40.5 * 40.5 / 22.5,
          5,
-         unknown},
-        {"HAT", SectionForm::Hat, {6, 1, 6, 2}, 20, 0, 3, 86.666667, 146.66667, 0, 20.0 / 3, 0, unknown},
+         Unknown},
+        {"HAT", SectionForm::Hat, {6, 1, 6, 2}, 20, 0, 3, 86.666667, 146.66667, 0, 20.0 / 3, 0, Unknown},
         // A cell of 5 x 5 round 20, and brims of 3.5 bonded to the plate, 2 thick.
         {"HAT1",
          SectionForm::Hat1,
@@ -139,7 +139,7 @@ std::vector<Expected> moreForms() {
          0,
          4 * 25.0 * 25 / 20 + 2 * 3.5 * 8 / 3,
          0,
-         unknown},
+         Unknown},
         // Two equal cells twist as their outer box: 4 * (19 * 5)^2 / (2 * (19 + 5)).
         {"DBOX",
          SectionForm::DBox,
@@ -157,13 +157,13 @@ std::vector<Expected> moreForms() {
 }
 
 const std::vector<Expected>& expectations() {
-    static const std::vector<Expected> table = [] {
+    static const std::vector<Expected> Table = [] {
         std::vector<Expected> all = openForms();
         const std::vector<Expected> more = moreForms();
         all.insert(all.end(), more.begin(), more.end());
         return all;
     }();
-    return table;
+    return Table;
 }
 
 TEST(BeamSections, EveryFormHasTheValuesWorkedOutByHand) {
@@ -182,13 +182,13 @@ TEST(BeamSections, EveryFormHasTheValuesWorkedOutByHand) {
 }
 
 TEST(BeamSections, EveryFormIsMeasured) {
-    std::vector<bool> seen(sectionFormCount, false);
+    std::vector<bool> seen(SectionFormCount, false);
     // The hexagon is measured against the refined stress function below.
     seen[static_cast<std::size_t>(SectionForm::Hexa)] = true;
     for (const Expected& e : expectations()) {
         seen[static_cast<std::size_t>(e.form)] = true;
     }
-    for (std::int32_t form = 0; form < sectionFormCount; ++form) {
+    for (std::int32_t form = 0; form < SectionFormCount; ++form) {
         EXPECT_TRUE(seen[static_cast<std::size_t>(form)]) << form;
     }
 }
@@ -230,7 +230,7 @@ TEST(BeamSections, DimensionsWithoutAFaceOfPositiveAreaHaveNoValues) {
     EXPECT_FALSE(standardSectionValues(SectionForm::I, {10, 5, 5, 1, 1}).has_value());
     EXPECT_FALSE(standardSectionValues(SectionForm::Rod, {std::nan("")}).has_value());
     EXPECT_FALSE(standardSectionValues(SectionForm::I1, {4, 1, 10, 10}).has_value());
-    EXPECT_FALSE(standardSectionValues(static_cast<SectionForm>(sectionFormCount), {1}).has_value());
+    EXPECT_FALSE(standardSectionValues(static_cast<SectionForm>(SectionFormCount), {1}).has_value());
 }
 
 }  // namespace

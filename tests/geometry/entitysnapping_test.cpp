@@ -23,9 +23,9 @@ namespace {
 
 using Point = Zyn::ZynDouble3DPoint;
 
-constexpr double kExact = 1e-9;
+constexpr double Exact = 1e-9;
 // A pixel is a quarter of a model unit, and a point is found to within half a pixel's width.
-constexpr double kPixel = 0.25;
+constexpr double Pixel = 0.25;
 
 // A cylinder of radius 5 standing on the origin, 10 high, and a plate beside it, 2 thick.
 class PlanePositionTest : public LiveModelTest {
@@ -48,8 +48,8 @@ class PlanePositionTest : public LiveModelTest {
         EXPECT_NEAR(s[1], pixel[1], 1e-6);
     }
     static void expectRightHanded(const UTMPosition& frame) {
-        EXPECT_TRUE(frame.getAxialX().cross(frame.getAxialY()).isNear(frame.getAxialZ(), kExact));
-        EXPECT_NEAR(frame.getAxialX().length(), 1.0, kExact);
+        EXPECT_TRUE(frame.getAxialX().cross(frame.getAxialY()).isNear(frame.getAxialZ(), Exact));
+        EXPECT_NEAR(frame.getAxialX().length(), 1.0, Exact);
     }
 
     EntityReference plateTop() const {
@@ -69,11 +69,11 @@ TEST_F(PlanePositionTest, AFlatFaceGivesItsPlaneUnderThePointerOnItAndBesideIt) 
         UTMPosition frame;
         ASSERT_TRUE(EntitySnapping::getPlanePosition(plateTop(), pixel[0], pixel[1], frame)) << target.text();
         // Beside the face the frame still lies on its plane, where the ray meets it.
-        EXPECT_NEAR(frame.getLocation().z, 2.0, kExact) << target.text();
-        EXPECT_TRUE(frame.getLocation().isNear(target, kPixel)) << frame.getLocation().text();
+        EXPECT_NEAR(frame.getLocation().z, 2.0, Exact) << target.text();
+        EXPECT_TRUE(frame.getLocation().isNear(target, Pixel)) << frame.getLocation().text();
         expectUnderPixel(frame, pixel);
-        EXPECT_TRUE(frame.getAxialZ().isNear({0, 0, 1}, kExact));
-        EXPECT_TRUE(frame.getAxialX().isNear({1, 0, 0}, kExact));
+        EXPECT_TRUE(frame.getAxialZ().isNear({0, 0, 1}, Exact));
+        EXPECT_TRUE(frame.getAxialX().isNear({1, 0, 0}, Exact));
     }
 }
 
@@ -85,7 +85,7 @@ TEST_F(PlanePositionTest, ACurvedFaceGivesItsTangentPlaneWhereThePointerMeetsIt)
     UTMPosition frame;
     ASSERT_TRUE(EntitySnapping::getPlanePosition(lateral, pixel[0], pixel[1], frame));
     const Point at = frame.getLocation();
-    EXPECT_TRUE(at.isNear(target, kPixel)) << at.text();
+    EXPECT_TRUE(at.isNear(target, Pixel)) << at.text();
     EXPECT_NEAR(std::hypot(at.x, at.y), 5.0, 1e-6) << "the frame sits on the pin's surface";
     expectUnderPixel(frame, pixel);
     EXPECT_TRUE(frame.getAxialZ().isNear(Point{at.x, at.y, 0} / 5.0, 1e-6))
@@ -100,7 +100,7 @@ TEST_F(PlanePositionTest, AnEdgeGivesThePlaneSquareToItAtItsPointNearestThePoint
     UTMPosition frame;
     ASSERT_TRUE(EntitySnapping::getPlanePosition(rim, pixel[0], pixel[1], frame));
     const Point at = frame.getLocation();
-    EXPECT_TRUE(at.isNear(target, kPixel)) << at.text();
+    EXPECT_TRUE(at.isNear(target, Pixel)) << at.text();
     EXPECT_NEAR(std::hypot(at.x, at.y), 5.0, 1e-6) << "the frame sits on the rim";
     EXPECT_NEAR(at.z, 10.0, 1e-6);
     // The normal runs along the rim: level, and square to the radius.
@@ -112,15 +112,15 @@ TEST_F(PlanePositionTest, AnEdgeGivesThePlaneSquareToItAtItsPointNearestThePoint
     const auto& plate = *plate_->geometry();
     for (std::uint32_t e = 1; e <= plate.count(TopoKind::Edge); ++e) {
         const Point middle = measures::midPoint(plate, TopoId::edge(e));
-        if (measures::curveKind(plate, e) != CurveKind::Line || std::abs(middle.y) > kExact ||
-            std::abs(middle.z - 2) > kExact || std::abs(middle.x - 70) > kExact) {
+        if (measures::curveKind(plate, e) != CurveKind::Line || std::abs(middle.y) > Exact ||
+            std::abs(middle.z - 2) > Exact || std::abs(middle.x - 70) > Exact) {
             continue;
         }
         const auto along = pixelOf({45, 0, 2});
         ASSERT_TRUE(EntitySnapping::getPlanePosition(topoReference(plate_->key(TopoId::edge(e))), along[0],
                                                      along[1], frame));
-        EXPECT_TRUE(frame.getLocation().isNear({45, 0, 2}, kPixel)) << frame.getLocation().text();
-        EXPECT_NEAR(std::abs(frame.getAxialZ().x), 1.0, kExact);
+        EXPECT_TRUE(frame.getLocation().isNear({45, 0, 2}, Pixel)) << frame.getLocation().text();
+        EXPECT_NEAR(std::abs(frame.getAxialZ().x), 1.0, Exact);
         return;
     }
     FAIL() << "the plate has no edge along x at its front top";
@@ -133,10 +133,10 @@ TEST_F(PlanePositionTest, AVertexGivesTheLevelPlaneThroughIt) {
         UTMPosition frame;
         ASSERT_TRUE(EntitySnapping::getPlanePosition(topoReference(plate_->key(TopoId::vertex(v))), pixel[0],
                                                      pixel[1], frame));
-        EXPECT_TRUE(frame.getLocation().isNear(measures::vertexLocation(plate, v), kExact))
+        EXPECT_TRUE(frame.getLocation().isNear(measures::vertexLocation(plate, v), Exact))
             << "wherever the pointer is";
-        EXPECT_TRUE(frame.getAxialX().isNear({1, 0, 0}, kExact));
-        EXPECT_TRUE(frame.getAxialZ().isNear({0, 0, 1}, kExact));
+        EXPECT_TRUE(frame.getAxialX().isNear({1, 0, 0}, Exact));
+        EXPECT_TRUE(frame.getAxialZ().isNear({0, 0, 1}, Exact));
     }
 }
 

@@ -10,7 +10,7 @@
 namespace host {
 namespace {
 
-constexpr double kTol = 1e-9;
+constexpr double Tol = 1e-9;
 
 TEST(Measures, PlateFacesHaveOutwardNormalsAndMiddles) {
     const auto plate = ShapeBuilder::plate({100, 50, 2});
@@ -28,13 +28,13 @@ TEST(Measures, PlateFacesHaveOutwardNormalsAndMiddles) {
         const auto face = queries::faceFacing(*plate, c.normal);
         ASSERT_TRUE(face.has_value());
         EXPECT_TRUE(measures::isPlanar(*plate, face->index));
-        EXPECT_TRUE(measures::normal(*plate, face->index).isNear(c.normal, kTol));
-        EXPECT_TRUE(measures::midPoint(*plate, *face).isNear(c.middle, kTol))
+        EXPECT_TRUE(measures::normal(*plate, face->index).isNear(c.normal, Tol));
+        EXPECT_TRUE(measures::midPoint(*plate, *face).isNear(c.middle, Tol))
             << measures::midPoint(*plate, *face).text();
         EXPECT_NEAR(measures::area(*plate, face->index), c.area, 1e-6);
         const auto plane = measures::plane(*plate, face->index);
         ASSERT_TRUE(plane.has_value());
-        EXPECT_NEAR((plane->origin - c.middle).dot(c.normal), 0.0, kTol);
+        EXPECT_NEAR((plane->origin - c.middle).dot(c.normal), 0.0, Tol);
     }
     EXPECT_FALSE(queries::faceFacing(*plate, {1, 1, 0}).has_value());
 }
@@ -56,9 +56,9 @@ TEST(Measures, SizesOfBodies) {
     EXPECT_NEAR(measures::area(*ShapeBuilder::sheet({100, 50})), 5000, 1e-6);
     EXPECT_EQ(measures::volume(*ShapeBuilder::sheet({100, 50})), 0.0);
     const auto line = ShapeBuilder::line({0, 0, 0}, {3, 4, 0});
-    EXPECT_NEAR(measures::length(*line, 1), 5.0, kTol);
-    EXPECT_TRUE(measures::midPoint(*line, TopoId::edge(1)).isNear({1.5, 2, 0}, kTol));
-    EXPECT_TRUE(measures::midPoint(*line, TopoId::body()).isNear({1.5, 2, 0}, kTol));
+    EXPECT_NEAR(measures::length(*line, 1), 5.0, Tol);
+    EXPECT_TRUE(measures::midPoint(*line, TopoId::edge(1)).isNear({1.5, 2, 0}, Tol));
+    EXPECT_TRUE(measures::midPoint(*line, TopoId::body()).isNear({1.5, 2, 0}, Tol));
 }
 
 TEST(Measures, CylinderAxesAndCurvedFaces) {
@@ -73,10 +73,10 @@ TEST(Measures, CylinderAxesAndCurvedFaces) {
     EXPECT_FALSE(measures::isPlanar(*cylinder, lateral));
     const auto axis = measures::axis(*cylinder, TopoId::face(lateral));
     ASSERT_TRUE(axis.has_value());
-    EXPECT_TRUE(axis->origin.isNear({1, 2, 3}, kTol)) << axis->origin.text();
-    EXPECT_TRUE(axis->direction.isNear({0, 0, 1}, kTol));
-    EXPECT_NEAR(axis->radius, 5, kTol);
-    EXPECT_NEAR(axis->length, 10, kTol);
+    EXPECT_TRUE(axis->origin.isNear({1, 2, 3}, Tol)) << axis->origin.text();
+    EXPECT_TRUE(axis->direction.isNear({0, 0, 1}, Tol));
+    EXPECT_NEAR(axis->radius, 5, Tol);
+    EXPECT_NEAR(axis->length, 10, Tol);
     EXPECT_NEAR(measures::area(*cylinder, lateral), 2 * std::numbers::pi * 5 * 10, 1e-6);
 
     // The middle of a curved face lies on the face, and the normal there points away from the axis.
@@ -90,8 +90,8 @@ TEST(Measures, CylinderAxesAndCurvedFaces) {
         if (measures::curveKind(*cylinder, e) == CurveKind::Circle) {
             const auto circle = measures::axis(*cylinder, TopoId::edge(e));
             ASSERT_TRUE(circle.has_value());
-            EXPECT_NEAR(circle->radius, 5, kTol);
-            EXPECT_TRUE(circle->direction.cross({0, 0, 1}).length() < kTol);
+            EXPECT_NEAR(circle->radius, 5, Tol);
+            EXPECT_TRUE(circle->direction.cross({0, 0, 1}).length() < Tol);
         }
     }
     EXPECT_FALSE(measures::axis(*ShapeBuilder::plate({1, 1, 1}), TopoId::body()).has_value());
@@ -99,9 +99,9 @@ TEST(Measures, CylinderAxesAndCurvedFaces) {
 
 TEST(Measures, TangentsFollowTheEdge) {
     const auto line = ShapeBuilder::line({0, 0, 0}, {10, 0, 0});
-    EXPECT_TRUE(measures::tangentNear(*line, 1, {4, 3, 0}).isNear({1, 0, 0}, kTol));
+    EXPECT_TRUE(measures::tangentNear(*line, 1, {4, 3, 0}).isNear({1, 0, 0}, Tol));
     const auto turned = builders::reversed(*line, TopoId::edge(1));
-    EXPECT_TRUE(measures::tangentNear(*turned, 1, {4, 3, 0}).isNear({-1, 0, 0}, kTol));
+    EXPECT_TRUE(measures::tangentNear(*turned, 1, {4, 3, 0}).isNear({-1, 0, 0}, Tol));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace host {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double Pi = std::numbers::pi;
 
 ProfileLoop rectangle(double x0, double y0, double x1, double y1) {
     return ProfileLoop::polygon({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
@@ -23,14 +23,14 @@ TEST(Profile, AreaPropertiesOfCommonSections) {
     };
     const Case cases[] = {
         {"rectangle", {rectangle(0, 0, 10, 20)}, 200, 5, 10, 10 * 8000 / 12.0, 20 * 1000 / 12.0, 0},
-        {"rod", {ProfileLoop::circle({1, 2}, 5)}, 25 * kPi, 1, 2, kPi * 625 / 4, kPi * 625 / 4, 0},
+        {"rod", {ProfileLoop::circle({1, 2}, 5)}, 25 * Pi, 1, 2, Pi * 625 / 4, Pi * 625 / 4, 0},
         {"tube",
          {ProfileLoop::circle({0, 0}, 5), ProfileLoop::circle({0, 0}, 4)},
-         9 * kPi,
+         9 * Pi,
          0,
          0,
-         kPi * (625 - 256) / 4,
-         kPi * (625 - 256) / 4,
+         Pi * (625 - 256) / 4,
+         Pi * (625 - 256) / 4,
          0},
         {"box section",
          {rectangle(-5, -10, 5, 10), rectangle(-4, -9, 4, 9)},
@@ -61,7 +61,7 @@ TEST(Profile, AnAngleHasItsPrincipalAxesOnTheDiagonals) {
     EXPECT_NEAR(p.centroid.x, 54.5 / 19, 1e-9);
     EXPECT_NEAR(p.ixx, p.iyy, 1e-9);
     EXPECT_LT(p.ixy, 0.0);
-    EXPECT_NEAR(p.principalAngle, kPi / 4, 1e-9);
+    EXPECT_NEAR(p.principalAngle, Pi / 4, 1e-9);
     EXPECT_NEAR(p.i1 + p.i2, p.ixx + p.iyy, 1e-9);
     EXPECT_EQ(p.extent, Box3::of({0, 0, 0}, {10, 10, 0}));
 }
@@ -89,7 +89,7 @@ TEST(Profile, SweepsAlongAnEdge) {
         {"tube",
          {ProfileLoop::circle({0, 0}, 2), ProfileLoop::circle({0, 0}, 1)},
          {},
-         30 * kPi,
+         30 * Pi,
          Box3::of({-2, -2, 0}, {2, 2, 10})},
     };
     for (const auto& c : cases) {

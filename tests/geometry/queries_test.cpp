@@ -10,11 +10,11 @@
 namespace host {
 namespace {
 
-constexpr double kTol = 1e-7;
+constexpr double Tol = 1e-7;
 
 std::uint32_t edgeThrough(const BodyGeometry& body, const Zyn::ZynDouble3DPoint& middle) {
     for (std::uint32_t e = 1; e <= body.count(TopoKind::Edge); ++e) {
-        if (measures::midPoint(body, TopoId::edge(e)).isNear(middle, kTol)) {
+        if (measures::midPoint(body, TopoId::edge(e)).isNear(middle, Tol)) {
             return e;
         }
     }
@@ -43,11 +43,11 @@ TEST(Queries, NearestPointOnAnEdgeFaceOrBody) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const NearestPoint n = queries::nearestPoint(*plate, c.piece, c.query);
-        EXPECT_TRUE(n.point.isNear(c.nearest, kTol)) << n.point.text();
-        EXPECT_NEAR(n.distance, c.query.distanceTo(c.nearest), kTol);
+        EXPECT_TRUE(n.point.isNear(c.nearest, Tol)) << n.point.text();
+        EXPECT_NEAR(n.distance, c.query.distanceTo(c.nearest), Tol);
     }
     EXPECT_EQ(queries::nearestPoint(*plate, top, {20, 10, 7}).on, top);
-    EXPECT_TRUE(measures::normalNear(*plate, top.index, {150, 25, 10}).isNear({0, 0, 1}, kTol));
+    EXPECT_TRUE(measures::normalNear(*plate, top.index, {150, 25, 10}).isNear({0, 0, 1}, Tol));
 }
 
 TEST(Queries, RaysEnterFacesNearestFirst) {
@@ -55,10 +55,10 @@ TEST(Queries, RaysEnterFacesNearestFirst) {
     const auto hits = queries::intersectRay(*plate, {50, 25, 10}, {0, 0, -3});
     ASSERT_EQ(hits.size(), 2U);
     EXPECT_EQ(hits[0].face, *queries::faceFacing(*plate, {0, 0, 1}));
-    EXPECT_NEAR(hits[0].distance, 8, kTol);
+    EXPECT_NEAR(hits[0].distance, 8, Tol);
     EXPECT_EQ(hits[1].face, *queries::faceFacing(*plate, {0, 0, -1}));
-    EXPECT_NEAR(hits[1].distance, 10, kTol);
-    EXPECT_TRUE(queries::firstHit(*plate, {50, 25, 10}, {0, 0, -1})->point.isNear({50, 25, 2}, kTol));
+    EXPECT_NEAR(hits[1].distance, 10, Tol);
+    EXPECT_TRUE(queries::firstHit(*plate, {50, 25, 10}, {0, 0, -1})->point.isNear({50, 25, 2}, Tol));
     EXPECT_FALSE(queries::firstHit(*plate, {50, 25, 10}, {0, 0, 1}).has_value()) << "pointing away";
     EXPECT_FALSE(queries::firstHit(*plate, {150, 25, 10}, {0, 0, -1}).has_value()) << "passing beside";
     EXPECT_FALSE(queries::firstHit(*plate, {50, 25, 10}, {0, 0, -1}, 5).has_value()) << "too short";
@@ -69,18 +69,18 @@ TEST(Queries, DistancesBetweenPiecesOfTwoBodies) {
     const auto a = ShapeBuilder::block({10, 10, 10});
     const auto b = ShapeBuilder::block({10, 10, 10}, {15, 0, 0});
     const auto touching = ShapeBuilder::block({10, 10, 10}, {10, 0, 0});
-    EXPECT_NEAR(queries::separation(*a, TopoId::body(), *b, TopoId::body()).distance, 5, kTol);
-    EXPECT_NEAR(queries::separation(*a, TopoId::body(), *touching, TopoId::body()).distance, 0, kTol);
+    EXPECT_NEAR(queries::separation(*a, TopoId::body(), *b, TopoId::body()).distance, 5, Tol);
+    EXPECT_NEAR(queries::separation(*a, TopoId::body(), *touching, TopoId::body()).distance, 0, Tol);
     const Separation faces = queries::separation(*a, *queries::faceFacing(*a, {1, 0, 0}), *b,
                                                  *queries::faceFacing(*b, {-1, 0, 0}));
-    EXPECT_NEAR(faces.distance, 5, kTol);
-    EXPECT_NEAR(faces.onFirst.x, 10, kTol);
-    EXPECT_NEAR(faces.onSecond.x, 15, kTol);
+    EXPECT_NEAR(faces.distance, 5, Tol);
+    EXPECT_NEAR(faces.onFirst.x, 10, Tol);
+    EXPECT_NEAR(faces.onSecond.x, 15, Tol);
     // From a face to the far face of the other body.
     EXPECT_NEAR(
         queries::separation(*a, *queries::faceFacing(*a, {-1, 0, 0}), *b, *queries::faceFacing(*b, {1, 0, 0}))
             .distance,
-        25, kTol);
+        25, Tol);
 }
 
 TEST(Queries, EdgesOnFaces) {
@@ -105,7 +105,7 @@ TEST(Queries, SectionsCutClosedCurves) {
         box.add(p);
     }
     EXPECT_EQ(box, Box3::of({0, 0, 15}, {10, 20, 15}));
-    EXPECT_TRUE(curves[0].front().isNear(curves[0].back(), kTol)) << "a closed loop";
+    EXPECT_TRUE(curves[0].front().isNear(curves[0].back(), Tol)) << "a closed loop";
 
     const auto cylinder = ShapeBuilder::cylinder({5, 10});
     const auto circle = queries::section(*cylinder, {{0, 0, 5}, {0, 0, 1}}, 0.01);
@@ -146,9 +146,9 @@ TEST(Queries, GridsAndDivisionsLieOnTheGeometry) {
     EXPECT_TRUE(grid.uClosed);
     ASSERT_EQ(grid.points.size(), 9U * 5U);
     for (const Zyn::ZynDouble3DPoint& p : grid.points) {
-        EXPECT_NEAR(std::hypot(p.x, p.y), 5, kTol);
+        EXPECT_NEAR(std::hypot(p.x, p.y), 5, Tol);
     }
-    EXPECT_TRUE(grid.at(0, 2).isNear(grid.at(8, 2), kTol));
+    EXPECT_TRUE(grid.at(0, 2).isNear(grid.at(8, 2), Tol));
 
     const auto plate = ShapeBuilder::plate({100, 50, 2});
     EXPECT_FALSE(builders::faceGrid(*plate, queries::faceFacing(*plate, {0, 0, 1})->index, 2, 2).uClosed);
@@ -156,7 +156,7 @@ TEST(Queries, GridsAndDivisionsLieOnTheGeometry) {
     const auto points = builders::edgePoints(*line, 1, 4);
     ASSERT_EQ(points.size(), 5U);
     for (std::size_t i = 0; i < points.size(); ++i) {
-        EXPECT_TRUE(points[i].isNear({25.0 * static_cast<double>(i), 0, 0}, kTol));
+        EXPECT_TRUE(points[i].isNear({25.0 * static_cast<double>(i), 0, 0}, Tol));
     }
     EXPECT_THROW(builders::edgePoints(*line, 1, 0), std::invalid_argument);
 }

@@ -19,8 +19,8 @@ namespace {
 
 using Point = Zyn::ZynDouble3DPoint;
 
-constexpr double kExact = 1e-9;
-constexpr double kRadius = 5.0;
+constexpr double Exact = 1e-9;
+constexpr double Radius = 5.0;
 
 class QueryToolTest : public LiveModelTest {
   protected:
@@ -36,7 +36,7 @@ class QueryToolTest : public LiveModelTest {
     };
     static Pin pin(const Point& base) {
         const auto& object =
-            GeomBodyObject::add(LiveHost::store(), ShapeBuilder::cylinder({kRadius, 10}, base), u"Pin");
+            GeomBodyObject::add(LiveHost::store(), ShapeBuilder::cylinder({Radius, 10}, base), u"Pin");
         const PinPieces pieces = pinPieces(*object.geometry());
         return {topoReference(object.key(pieces.lateral)), topoReference(object.key(pieces.cap)),
                 topoReference(object.key(pieces.topRim))};
@@ -49,12 +49,12 @@ TEST_F(QueryToolTest, RoundPiecesGiveTheirAxesAtTheMiddleOfTheirExtent) {
     Point direction;
     double radius = 0.0;
     ASSERT_TRUE(tool()->getFaceAxis(a.lateral, point, direction, radius).isOk());
-    EXPECT_TRUE(point.isNear({0, 0, 35}, kExact)) << point.text();
-    EXPECT_NEAR(std::abs(direction.z), 1.0, kExact);
-    EXPECT_NEAR(radius, kRadius, kExact);
+    EXPECT_TRUE(point.isNear({0, 0, 35}, Exact)) << point.text();
+    EXPECT_NEAR(std::abs(direction.z), 1.0, Exact);
+    EXPECT_NEAR(radius, Radius, Exact);
     ASSERT_TRUE(tool()->getEdgeAxis(a.topRim, point, direction).isOk());
-    EXPECT_TRUE(point.isNear({0, 0, 40}, kExact)) << point.text();
-    EXPECT_NEAR(std::abs(direction.z), 1.0, kExact);
+    EXPECT_TRUE(point.isNear({0, 0, 40}, Exact)) << point.text();
+    EXPECT_NEAR(std::abs(direction.z), 1.0, Exact);
 
     // Flat faces, faces asked as edges and whole bodies have no axis, and the outputs stay.
     const Point kept = point;
@@ -82,8 +82,8 @@ TEST_F(QueryToolTest, TheBoxHoldsEveryPieceNamedAndPassesOthersBy) {
         tool()
             ->getBoundingBox(EntityReferenceSequence{a.cap, b.topRim, EntityReference()}, lower, upper)
             .isOk());
-    EXPECT_TRUE(lower.isNear({-kRadius, -kRadius, 10}, 1e-6)) << lower.text();
-    EXPECT_TRUE(upper.isNear({20 + kRadius, kRadius, 40}, 1e-6)) << upper.text();
+    EXPECT_TRUE(lower.isNear({-Radius, -Radius, 10}, 1e-6)) << lower.text();
+    EXPECT_TRUE(upper.isNear({20 + Radius, Radius, 40}, 1e-6)) << upper.text();
     const Point kept = lower;
     EXPECT_FALSE(tool()->getBoundingBox(EntityReferenceSequence{EntityReference()}, lower, upper).isOk());
     EXPECT_FALSE(tool()->getBoundingBox(EntityReferenceSequence{}, lower, upper).isOk());

@@ -49,7 +49,7 @@ TEST(Topology, APointBodyIsItsOneVertex) {
     EXPECT_EQ(measures::midPoint(*point, TopoId::body()), (Zyn::ZynDouble3DPoint{1, 2, 3}));
     EXPECT_EQ(measures::vertexLocation(*point, 1), (Zyn::ZynDouble3DPoint{1, 2, 3}));
     EXPECT_THROW(builders::offset(*point, 1.0), std::invalid_argument);
-    EXPECT_TRUE(queries::section(*point, {{1, 2, 3}, {0, 0, 1}}, kSectionDeflection).empty());
+    EXPECT_TRUE(queries::section(*point, {{1, 2, 3}, {0, 0, 1}}, SectionDeflection).empty());
 }
 
 TEST(Topology, PiecesOutsideTheBodyAreRefused) {

@@ -21,7 +21,7 @@ struct Route {
     std::int32_t status;
 };
 
-const std::vector<Route> routes = {
+const std::vector<Route> Routes = {
     {"key", 1, 0, 0, {"slot1"}, 101},
     {"drag", 2, 0, 0, {"slot2"}, 102},
     {"manipulator step kind 1", 3, 1, 0, {"slot3"}, 103},
@@ -89,7 +89,7 @@ class GestureDispatch : public ::testing::TestWithParam<bool> {
 };
 
 TEST_P(GestureDispatch, EveryEventTypeReachesItsSlotsAndTheClosingSlotLast) {
-    for (const Route& route : routes) {
+    for (const Route& route : Routes) {
         SCOPED_TRACE(route.name);
         ProbeTool tool;
         const auto event = gesture(route.eventType, route.kind, route.qualifier, 2);

@@ -68,12 +68,12 @@ class Recorder : public host::GesEvtFuns {
 class ProbeTool : public GestureEventHandlerImpl {
   public:
     ProbeTool() {
-        for (std::size_t slot = 0; slot < drovek::vorla::plugin::modeling::gestureSlotCount; ++slot) {
+        for (std::size_t slot = 0; slot < drovek::vorla::plugin::modeling::GestureSlotCount; ++slot) {
             eventHandlers_[slot] =
                 recorder("slot" + std::to_string(slot), 100 + static_cast<std::int32_t>(slot));
         }
         stepBackHandler_ = recorder("stepBack", 90);
-        for (std::size_t slot = 0; slot < drovek::vorla::plugin::modeling::undoRedoSlotCount; ++slot) {
+        for (std::size_t slot = 0; slot < drovek::vorla::plugin::modeling::UndoRedoSlotCount; ++slot) {
             undoRedoHandlers_[slot] = recorder("undoRedo" + std::to_string(slot), 0);
         }
     }

@@ -139,10 +139,10 @@ TEST(SnapReport, CarriesTheViewportUnderThePointerAndRefusesAnotherObjectInItsPl
     (void)finder.reportSnap(someReferences(1, 1));
 
     ASSERT_FALSE(received.viewport.isNull());
-    EXPECT_EQ(received.viewport->width(), host::VirtualCamera::kViewportWidth);
+    EXPECT_EQ(received.viewport->width(), host::VirtualCamera::ViewportWidth);
     EXPECT_EQ(received.viewport->toScreen({0.0, 0.0, 0.0}),
-              (std::array<double, 2>{host::VirtualCamera::kViewportWidth / 2.0,
-                                     host::VirtualCamera::kViewportHeight / 2.0}));
+              (std::array<double, 2>{host::VirtualCamera::ViewportWidth / 2.0,
+                                     host::VirtualCamera::ViewportHeight / 2.0}));
     EXPECT_TRUE(received.viewport->contains(received.pointerX, received.pointerY));
     EXPECT_EQ(received.pointerX, 400);
     EXPECT_EQ(received.pointerY, 300);
@@ -206,7 +206,7 @@ TEST(SnapService, KeepsItsOwnCopyOfTheHandlerAndReportsOnlyWhileSnapping) {
         explicit Listener(std::vector<std::size_t>& out) : out_(out) {}
         Zyn::ZynResult_22_3 onEvent(const Zyn::ZynEvent& event) override {
             host::SnapPickRecord record;
-            if (event.id == host::SnapFinder::snapReportEventId && (event.payload >>= record)) {
+            if (event.id == host::SnapFinder::SnapReportEventId && (event.payload >>= record)) {
                 out_.push_back(record.entities->count());
             }
             return {};

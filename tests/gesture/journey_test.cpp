@@ -376,7 +376,7 @@ TEST(GestureJourney, APixelPicksTheNearestFaceUnderItAndBesideTheModelNothing) {
     EXPECT_EQ(handlers(probe.calls), (std::vector<std::string>{"slot24", "slot0"}));
     EXPECT_EQ(host::SelectionState::instance().pickList(), std::vector<host::EntityReference>{top});
     // Within a pixel of the middle, on the top face.
-    const double pixelSize = 1.0 / host::VirtualCamera::kScale;
+    const double pixelSize = 1.0 / host::VirtualCamera::Scale;
     EXPECT_NEAR(pickedPoint().x, 50.0, pixelSize);
     EXPECT_NEAR(pickedPoint().z, 2.0, 1e-9);
 
@@ -440,7 +440,7 @@ TEST(GestureJourney, ASnapReportCarriesThePointUnderThePointer) {
     const auto& record = recorder->last;
     EXPECT_EQ(record.pointerX, middle.pixel.x);
     EXPECT_EQ(record.pointerY, middle.pixel.y);
-    const double pixelSize = 1.0 / host::VirtualCamera::kScale;
+    const double pixelSize = 1.0 / host::VirtualCamera::Scale;
     EXPECT_NEAR(record.point[0], 50.0, pixelSize);
     EXPECT_NEAR(record.point[1], 25.0, pixelSize);
     EXPECT_NEAR(record.point[2], 2.0, 1e-5);
@@ -458,10 +458,10 @@ TEST(GestureJourney, ASnapReportCarriesThePointUnderThePointer) {
 // nowhere.
 TEST(GestureJourney, APickedPiecePointsAtAPlaceOnThatPiece) {
     host::Workbench bench;
-    constexpr double radius = 5.0;
-    constexpr double height = 10.0;
-    constexpr double onIt = 1e-6;
-    const auto cylinder = bench.addCylinder("Cylinder", {radius, height});
+    constexpr double Radius = 5.0;
+    constexpr double Height = 10.0;
+    constexpr double OnIt = 1e-6;
+    const auto cylinder = bench.addCylinder("Cylinder", {Radius, Height});
     const host::GeomTopo body(cylinder.bodyRef());
     std::vector<host::GeomTopo> pieces = body.getChildFaces();
     for (const auto& more : {body.getChildEdges(), body.getChildVertices()}) {
@@ -474,9 +474,9 @@ TEST(GestureJourney, APickedPiecePointsAtAPlaceOnThatPiece) {
         ASSERT_TRUE(found.has_value());
         const host::PointedPlace place = found.value_or(host::PointedPlace{});
         const double fromAxis = std::hypot(place.point.x, place.point.y);
-        const bool onACap = std::abs(place.point.z) < onIt || std::abs(place.point.z - height) < onIt;
-        const bool onTheSide = std::abs(fromAxis - radius) < onIt;
-        EXPECT_TRUE((onACap && fromAxis <= radius + onIt) || onTheSide) << piece.reference().subId();
+        const bool onACap = std::abs(place.point.z) < OnIt || std::abs(place.point.z - Height) < OnIt;
+        const bool onTheSide = std::abs(fromAxis - Radius) < OnIt;
+        EXPECT_TRUE((onACap && fromAxis <= Radius + OnIt) || onTheSide) << piece.reference().subId();
         lateralSeen = lateralSeen || (piece.isFace() && !onACap);
         EXPECT_EQ(place.pixel.x, host::ViewPicking::pixelOf(place.point).x);
         EXPECT_EQ(place.pixel.y, host::ViewPicking::pixelOf(place.point).y);
@@ -488,7 +488,7 @@ TEST(GestureJourney, APickedPiecePointsAtAPlaceOnThatPiece) {
 // A pick of a node points at the node, one of an element at the element's centre.
 TEST(GestureJourney, APickedNodeOrElementPointsAtItsPlace) {
     host::Workbench bench;
-    constexpr double onIt = 1e-6;
+    constexpr double OnIt = 1e-6;
     const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0}, {0.0, 0.0, 50.0});
     const auto* mesh = bench.meshQuads(plate, testsupport::topFaceIndex(plate), 2, 1);
     const auto& arrays = *mesh->mesh();
@@ -496,11 +496,11 @@ TEST(GestureJourney, APickedNodeOrElementPointsAtItsPlace) {
         host::ViewPicking::placeOf(host::elementReference(mesh->id(), arrays.elementId(0), 2))
             .value_or(host::PointedPlace{})
             .point;
-    EXPECT_NEAR(element.x, 25.0, onIt);
-    EXPECT_NEAR(element.z, 52.0, onIt);
+    EXPECT_NEAR(element.x, 25.0, OnIt);
+    EXPECT_NEAR(element.z, 52.0, OnIt);
     const Zyn::ZynDouble3DPoint node =
         host::ViewPicking::placeOf(host::nodeReference(mesh->id(), arrays.nodeId(0)))
             .value_or(host::PointedPlace{})
             .point;
-    EXPECT_NEAR(node.z, 52.0, onIt);
+    EXPECT_NEAR(node.z, 52.0, OnIt);
 }

@@ -18,7 +18,7 @@ TEST(OwnerCheckedLock, SecondAcquisitionByTheHolderRaisesInsteadOfBlocking) {
         FAIL() << "a second lock() by the holder returned";
     } catch (const ImproperLock& error) {
         EXPECT_EQ(error.reason(), ImproperLock::Reason::Reacquired);
-        EXPECT_EQ(ImproperLock::code, 9);
+        EXPECT_EQ(ImproperLock::Code, 9);
     }
     EXPECT_THROW((void)lock.try_lock(), ImproperLock);
     EXPECT_THROW(OwnerCheckedLock::Scoped again(lock), ImproperLock);

@@ -144,7 +144,7 @@ TEST_F(Snapping, ADispatchFromInsideTheReportRaisesImproperLock) {
     record.pickContainer = Zyn::Framework::makeObject<ReenteringContainer>(tool);
     record.entities = host::EntConvert::toEntRefList(references(2));
     Zyn::ZynEvent report;
-    report.id = host::SnapFinder::snapReportEventId;
+    report.id = host::SnapFinder::SnapReportEventId;
     report.payload <<= record;
     EXPECT_THROW((void)tool.onSnapReport(report), Zyn::ImproperLock);
     EXPECT_FALSE(drovek::vorla::plugin::modeling::gestureLock().isLocked());
@@ -161,7 +161,7 @@ TEST_F(Snapping, AReportWithAStrangerForTheViewportRaisesAndKeepsThePicks) {
     const auto stranger = host::EntConvert::toEntRefList(references(1));
     const auto list = host::EntConvert::toEntRefList(references(3, 40));
     Zyn::ZynEvent report;
-    report.id = host::SnapFinder::snapReportEventId;
+    report.id = host::SnapFinder::SnapReportEventId;
     report.payload = snapReport(stranger.target(), nullptr, list.target());
     EXPECT_THROW((void)tool.onSnapReport(report), Zyn::ZynSystemException_22);
     EXPECT_FALSE(drovek::vorla::plugin::modeling::gestureLock().isLocked());

@@ -102,11 +102,11 @@ TEST(GlueGeometry, AToleranceThatIsNoNumberOrBelowZeroFindsNothing) {
 TEST(GlueGeometry, MeshesOfTheirOwnPairUpByTheirFacetsAndTheirPatchIsUnmeasured) {
     host::Workbench bench;
     const auto part = bench.addPlate("Holder", {Side, Side, 1}, {0, 0, -5 * Side});
-    constexpr std::int32_t secondIds = 1000;
-    constexpr std::int32_t farIds = 2000;
+    constexpr std::int32_t SecondIds = 1000;
+    constexpr std::int32_t FarIds = 2000;
     auto& lower = meshOfItsOwn(bench, part, 0.0, 1);
-    auto& upper = meshOfItsOwn(bench, part, 0.001, secondIds);
-    auto& far = meshOfItsOwn(bench, part, Side, farIds);
+    auto& upper = meshOfItsOwn(bench, part, 0.001, SecondIds);
+    auto& far = meshOfItsOwn(bench, part, Side, FarIds);
     const auto pairs = pairsOf({&lower, &upper, &far}, 0.01);
     ASSERT_EQ(pairs.size(), 1U);
     EXPECT_FALSE(pairs[0].measured);

@@ -31,11 +31,11 @@ namespace modeling = drovek::vorla::plugin::modeling;
 namespace keys = host::panelkey::gravity;
 using modeling::SettedFloatValue;
 
-constexpr std::uint16_t accelerationUnit = 236;
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr std::uint16_t AccelerationUnit = 236;
+constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double Inf = std::numeric_limits<double>::infinity();
 // The panel's refusal of a number that is not finite, before the tool hears it.
-constexpr const char* notFiniteInPanel = "MSG_PANEL_VALUE_NOT_FINITE";
+constexpr const char* NotFiniteInPanel = "MSG_PANEL_VALUE_NOT_FINITE";
 
 std::size_t gravityLoads() {
     return host::ServiceHelper::getEntityFactory()
@@ -59,17 +59,17 @@ struct Case {
 
 std::vector<Case> badValues() {
     std::vector<Case> cases;
-    for (const double bad : {nan, inf, -inf}) {
+    for (const double bad : {Nan, Inf, -Inf}) {
         std::string shown = std::isnan(bad) ? "nan" : (bad > 0 ? "inf" : "-inf");
         cases.push_back({"magnitude " + shown,
-                         [=](host::ToolDriver& tool) { tool.set(keys::Magnitude, bad); }, notFiniteInPanel,
+                         [=](host::ToolDriver& tool) { tool.set(keys::Magnitude, bad); }, NotFiniteInPanel,
                          shown});
         cases.push_back({"constant " + shown,
                          [=](host::ToolDriver& tool) {
                              tool.set(keys::Constant,
-                                      Zyn::ZynAny_22_3(SettedFloatValue(bad, accelerationUnit)));
+                                      Zyn::ZynAny_22_3(SettedFloatValue(bad, AccelerationUnit)));
                          },
-                         notFiniteInPanel, shown});
+                         NotFiniteInPanel, shown});
         for (int component = 0; component < 3; ++component) {
             cases.push_back({"vector component " + std::to_string(component) + " " + shown,
                              [=](host::ToolDriver& tool) {
@@ -78,7 +78,7 @@ std::vector<Case> badValues() {
                                           vector(component == 0 ? bad : 0.0, component == 1 ? bad : 0.0,
                                                  component == 2 ? bad : -1.0));
                              },
-                             notFiniteInPanel, shown});
+                             NotFiniteInPanel, shown});
         }
     }
     for (const int index : {-1, 7}) {
@@ -101,7 +101,7 @@ TEST(GravityBadInput, EachValueIsRefusedByNameAndNothingIsMade) {
         const std::size_t steps = bench.undoStack().undoCount();
         c.type(tool);
 
-        if (std::string(c.key) != notFiniteInPanel) {
+        if (std::string(c.key) != NotFiniteInPanel) {
             EXPECT_NO_THROW(tool.apply()) << c.what;
         }
         EXPECT_EQ(gravityLoads(), 0U) << c.what;
@@ -120,7 +120,7 @@ TEST(GravityBadInput, EachValueIsRefusedByNameAndNothingIsMade) {
 // The host's gravity options are outside bytes too: bad ones make no default load.
 TEST(GravityBadInput, BadDefaultOptionsMakeNoDefaultLoad) {
     const std::vector<std::function<void(Zyn::ZynIOptionManagerInterface&)>> badOptions = {
-        [](auto& options) { options.setRealValue("ModelingPlugin.GravitySettings.Magnitude", nan); },
+        [](auto& options) { options.setRealValue("ModelingPlugin.GravitySettings.Magnitude", Nan); },
         [](auto& options) { options.setIntValue("ModelingPlugin.GravitySettings.Direction", 9); },
         [](auto& options) { options.setIntValue("ModelingPlugin.GravitySettings.Unit", 5); },
     };

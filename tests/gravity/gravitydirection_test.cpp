@@ -47,7 +47,7 @@ TEST(GravityDirection, NegativeAccelerationTurnsTheDirectionRound) {
     EXPECT_DOUBLE_EQ(param.acceleration.value, 9.81);
     EXPECT_EQ(param.direction, (ZynDouble3DPoint{0, 1, 0}));
     EXPECT_EQ(param.directionIndex, 2);
-    EXPECT_EQ(param.color, gravityGlyphColor);
+    EXPECT_EQ(param.color, GravityGlyphColor);
 
     GravityLoadParaData free;
     free.acceleration = SettedFloatValue(-2.0, 236);

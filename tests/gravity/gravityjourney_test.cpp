@@ -45,8 +45,8 @@ namespace modeling = drovek::vorla::plugin::modeling;
 using modeling::SettedFloatValue;
 using Gravity = Zyn::ZynSmartPointer<modeling::IGravityEntityInterface>;
 
-constexpr std::uint16_t accelerationUnit = 236;
-constexpr std::uint32_t loadsCategory = 4;
+constexpr std::uint16_t AccelerationUnit = 236;
+constexpr std::uint32_t LoadsCategory = 4;
 
 Gravity onlyGravityLoad() {
     const auto loads = entitiesOf(host::entitytype::GravityLoad);
@@ -94,7 +94,7 @@ TEST(GravityJourney, PanelApplyMakesTheLoadAndUndoRedoSwapsIt) {
     auto tool = bench.startTool(host::panelkey::gravity::Panel);
     tool.set("Gravity_Name_Value", "g");
     tool.set("Gravity_UnitValue", 1);
-    tool.set("Gravity_AccelerationValue", Zyn::ZynAny_22_3(SettedFloatValue(-9.81, accelerationUnit)));
+    tool.set("Gravity_AccelerationValue", Zyn::ZynAny_22_3(SettedFloatValue(-9.81, AccelerationUnit)));
     tool.set("Gravity_DirectionValue", 3);
     const std::size_t shown = bench.messages().size();
     ASSERT_TRUE(tool.apply().isOk());
@@ -213,16 +213,16 @@ TEST(GravityJourney, MultipleOfTheConstantAndAFreshAttributeIdAfterUndo) {
     auto tool = bench.startTool(host::panelkey::gravity::Panel);
     tool.set("Gravity_Name_Value", "g");
     tool.set("Gravity_UnitValue", 0);
-    tool.set("Gravity_Constant", Zyn::ZynAny_22_3(SettedFloatValue(9.81, accelerationUnit)));
+    tool.set("Gravity_Constant", Zyn::ZynAny_22_3(SettedFloatValue(9.81, AccelerationUnit)));
     tool.set("Gravity_MagnitudeValue", Zyn::ZynAny_22_3(2.0F));
     tool.set("Gravity_DirectionValue", 4);
     ASSERT_TRUE(tool.apply().isOk());
     Gravity load = onlyGravityLoad();
     ASSERT_TRUE(load);
-    const SettedFloatValue expected = host::makeUnitFloatValue(19.62, 12, accelerationUnit, 0);
+    const SettedFloatValue expected = host::makeUnitFloatValue(19.62, 12, AccelerationUnit, 0);
     EXPECT_DOUBLE_EQ(load->getMagnitude().value, expected.value);
     EXPECT_EQ(load->getMagnitude(), expected);
-    EXPECT_EQ(load->getConstant(), SettedFloatValue(9.81, accelerationUnit));
+    EXPECT_EQ(load->getConstant(), SettedFloatValue(9.81, AccelerationUnit));
     EXPECT_EQ(load->getDirection(), (Zyn::ZynDouble3DPoint{0, 0, 1}));
 
     const auto attributeId = [](const Gravity& gravity) {
@@ -274,7 +274,7 @@ TEST(GravityHost, EntityComesWithItsModelObject) {
 TEST(GravityHost, AnAttributeIsUndoneAndRedoneWithTheLoad) {
     MeshedPlate model;
     auto& bench = model.bench;
-    constexpr std::uint32_t red = 0xffff0000U;
+    constexpr std::uint32_t Red = 0xffff0000U;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> load;
     bench.act([&] {
         load.narrowFrom(host::ServiceHelper::getEntityFactory()
@@ -288,12 +288,12 @@ TEST(GravityHost, AnAttributeIsUndoneAndRedoneWithTheLoad) {
     EXPECT_FALSE(load->getAttribute("color", value).isOk());
     EXPECT_FALSE(load->setAttribute("color", Zyn::ZynAny_22_3()).isOk());
 
-    bench.act([&] { EXPECT_TRUE(load->setAttribute("color", Zyn::ZynAny_22_3(red)).isOk()); });
+    bench.act([&] { EXPECT_TRUE(load->setAttribute("color", Zyn::ZynAny_22_3(Red)).isOk()); });
     const std::string colored = bench.fingerprint();
     EXPECT_NE(colored, before);
     std::uint32_t read = 0;
     EXPECT_TRUE(load->getAttribute("color", value).isOk() && (value >>= read));
-    EXPECT_EQ(read, red);
+    EXPECT_EQ(read, Red);
 
     ASSERT_TRUE(bench.undo());
     EXPECT_FALSE(load->getAttribute("color", value).isOk());
@@ -301,12 +301,12 @@ TEST(GravityHost, AnAttributeIsUndoneAndRedoneWithTheLoad) {
     ASSERT_TRUE(bench.redo());
     read = 0;
     EXPECT_TRUE(load->getAttribute("color", value).isOk() && (value >>= read));
-    EXPECT_EQ(read, red);
+    EXPECT_EQ(read, Red);
     EXPECT_EQ(bench.fingerprint(), colored);
 
     // The same value again is no change: no step.
     const std::size_t steps = bench.undoStack().undoCount();
-    bench.act([&] { EXPECT_TRUE(load->setAttribute("color", Zyn::ZynAny_22_3(red)).isOk()); });
+    bench.act([&] { EXPECT_TRUE(load->setAttribute("color", Zyn::ZynAny_22_3(Red)).isOk()); });
     EXPECT_EQ(bench.undoStack().undoCount(), steps);
 }
 
@@ -316,8 +316,8 @@ TEST(GravityHost, ValuesWrittenAgainUnchangedMakeNoStepNaNIncluded) {
     MeshedPlate model;
     auto& bench = model.bench;
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const SettedFloatValue constant(nan, accelerationUnit);
-    const SettedFloatValue magnitude(nan, accelerationUnit);
+    const SettedFloatValue constant(nan, AccelerationUnit);
+    const SettedFloatValue magnitude(nan, AccelerationUnit);
     const Zyn::ZynDouble3DPoint direction{0.0, nan, -1.0};
     Gravity load;
     const auto writeValues = [&] {
@@ -344,12 +344,12 @@ TEST(GravityHost, ValuesWrittenAgainUnchangedMakeNoStepNaNIncluded) {
 TEST(GravityJourney, ToolShowsTheLoadCategoryWhileItRunsAndPicksOnlyGravityLoads) {
     MeshedPlate model;
     // The user hides the loads with the display menu's button before starting the tool.
-    model.bench.act([] { host::DisplayCategories::instance().userSwitchesCategory(loadsCategory, false); });
+    model.bench.act([] { host::DisplayCategories::instance().userSwitchesCategory(LoadsCategory, false); });
     auto tool = model.bench.startTool(host::panelkey::gravity::Panel);
-    EXPECT_TRUE(host::DisplayState::instance().isCategoryVisible(loadsCategory));
+    EXPECT_TRUE(host::DisplayState::instance().isCategoryVisible(LoadsCategory));
     EXPECT_FALSE(host::SelectFilter::instance().isSingle());
     tool.terminate();
-    EXPECT_FALSE(host::DisplayState::instance().isCategoryVisible(loadsCategory));
+    EXPECT_FALSE(host::DisplayState::instance().isCategoryVisible(LoadsCategory));
     ASSERT_FALSE(model.bench.messages().empty());
     EXPECT_TRUE(model.bench.messages().back().text.isEmpty());
 }
@@ -359,7 +359,7 @@ TEST(GravityJourney, ToolShowsTheLoadCategoryWhileItRunsAndPicksOnlyGravityLoads
 TEST(GravityJourney, AnExitNotificationEndsTheRunningTool) {
     MeshedPlate model;
     auto& bench = model.bench;
-    bench.act([] { host::DisplayCategories::instance().userSwitchesCategory(loadsCategory, false); });
+    bench.act([] { host::DisplayCategories::instance().userSwitchesCategory(LoadsCategory, false); });
     auto tool = bench.startTool(host::panelkey::gravity::Panel);
     auto& handler = dynamic_cast<modeling::GestureEventHandlerImpl&>(gravityTool(bench));
     ASSERT_TRUE(tool.set("Gravity_Name_Value", "g").isOk());
@@ -373,7 +373,7 @@ TEST(GravityJourney, AnExitNotificationEndsTheRunningTool) {
         (void)executive->notify("Drovek.ModelingPlugin.ExitCommand", Zyn::ZynAny_22_3());
     });
     EXPECT_FALSE(tool.isRunning());
-    EXPECT_FALSE(host::DisplayState::instance().isCategoryVisible(loadsCategory));
+    EXPECT_FALSE(host::DisplayState::instance().isCategoryVisible(LoadsCategory));
     EXPECT_EQ(host::GestureDelivery::instance().activeTool(), nullptr);
     EXPECT_FALSE(events.isRegistered(events.getUndoRedoDomainId(), &handler));
     const auto* panel =
@@ -402,7 +402,7 @@ TEST(GravityJourney, DefaultOptionsGiveTheDefaultLoadOnceOnly) {
     EXPECT_EQ(utf8(param.description), "description");
     EXPECT_EQ(param.unitMode, 0);
     EXPECT_NEAR(param.acceleration.value, 9.80665, 1e-12);
-    EXPECT_EQ(param.acceleration.unitCode, accelerationUnit);
+    EXPECT_EQ(param.acceleration.unitCode, AccelerationUnit);
     EXPECT_EQ(param.direction, (Zyn::ZynDouble3DPoint{0, -1, 0}));
     EXPECT_EQ(param.directionIndex, 3);
 

@@ -171,11 +171,11 @@ TEST(Journal, NestedScopesJoinOrRollBackOnTheirOwn) {
 TEST(Journal, AStepOfManyCellsPutsEachBackToItsOwnState) {
     // More cells than one block of records holds, half of them still blank before the step (as the
     // cells of objects made in it are), the other half holding values of their own.
-    constexpr int kCells = 10000;
+    constexpr int Cells = 10000;
     Journal journal;
     std::vector<std::unique_ptr<Held>> many;
-    many.reserve(kCells);
-    for (int i = 0; i < kCells; ++i) {
+    many.reserve(Cells);
+    for (int i = 0; i < Cells; ++i) {
         many.push_back(std::make_unique<Held>());
         if (i % 2 == 1) {
             (*many.back())->setValue(-i);
@@ -185,12 +185,12 @@ TEST(Journal, AStepOfManyCellsPutsEachBackToItsOwnState) {
     const auto valueBefore = [](int i) { return i % 2 == 1 ? -i : 0; };
     {
         Journal::Scope outer(journal);
-        for (int i = 0; i < kCells; ++i) {
+        for (int i = 0; i < Cells; ++i) {
             (*many[i])->setValue(i + 1);
         }
         {
             Journal::Scope inner(journal);
-            for (int i = kCells - 1; i >= 0; --i) {
+            for (int i = Cells - 1; i >= 0; --i) {
                 (*many[i])->addItem(i);
             }
             inner.rollback();
@@ -199,17 +199,17 @@ TEST(Journal, AStepOfManyCellsPutsEachBackToItsOwnState) {
     }
     const auto step = journal.takeStep();
     ASSERT_NE(step, nullptr);
-    EXPECT_EQ(step->size(), static_cast<std::size_t>(kCells));
-    for (int i = 0; i < kCells; ++i) {
+    EXPECT_EQ(step->size(), static_cast<std::size_t>(Cells));
+    for (int i = 0; i < Cells; ++i) {
         ASSERT_EQ((*many[i])->value(), i + 1) << i;
         ASSERT_TRUE((*many[i])->items().empty()) << i;
     }
     step->restore(true, RestorePhase::Complete);
-    for (int i = 0; i < kCells; ++i) {
+    for (int i = 0; i < Cells; ++i) {
         ASSERT_EQ((*many[i])->value(), valueBefore(i)) << i;
     }
     step->restore(false, RestorePhase::Complete);
-    for (int i = 0; i < kCells; ++i) {
+    for (int i = 0; i < Cells; ++i) {
         ASSERT_EQ((*many[i])->value(), i + 1) << i;
     }
 }
@@ -483,10 +483,10 @@ TEST(Journal, WhatOnlyCommandScopesRecordLivesAsLongAsTheLevelBelowThemThatRecor
 
 TEST(Journal, CostFollowsTheChangeNotTheModel) {
     Journal journal;
-    constexpr int kObjects = 10000;
+    constexpr int Objects = 10000;
     std::vector<std::unique_ptr<Held>> many;
-    many.reserve(kObjects);
-    for (int i = 0; i < kObjects; ++i) {
+    many.reserve(Objects);
+    for (int i = 0; i < Objects; ++i) {
         many.push_back(std::make_unique<Held>());
     }
     journal.takeStep();

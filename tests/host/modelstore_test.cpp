@@ -76,10 +76,10 @@ TEST(ModelStore, AnswersByIdTypeNameParentAndReferrerInCreationOrder) {
 // its own object, and every live one is walked once, in creation order.
 TEST(ModelStore, ManyObjectsAreFoundByIdAndWalkedInCreationOrder) {
     Host host;
-    constexpr int kObjects = 2500;
+    constexpr int Objects = 2500;
     std::vector<ModelObject*> made;
-    made.reserve(kObjects);
-    for (int i = 0; i < kObjects; ++i) {
+    made.reserve(Objects);
+    for (int i = 0; i < Objects; ++i) {
         made.push_back(&host.add("p"));
     }
     EXPECT_EQ(host.store->nextFreeId(), static_cast<ObjectId>(made.size()) + 1);
@@ -472,7 +472,7 @@ struct SharedLists {
 // them leave: each list answers each object once, in its order, whether an object came back above
 // the last one, just below it, far below it, or below an object that stayed.
 TEST(ModelStore, ObjectsThatComeBackInRunsOrScatteredAreListedOnceInOrder) {
-    constexpr std::size_t kLoads = 60;
+    constexpr std::size_t Loads = 60;
     struct Case {
         const char* what;
         // The places of the loads, in the order they come back.
@@ -481,7 +481,7 @@ TEST(ModelStore, ObjectsThatComeBackInRunsOrScatteredAreListedOnceInOrder) {
     std::vector<Case> cases;
     const auto withOrder = [&](const char* what, const std::function<std::size_t(std::size_t)>& placeAt) {
         Case c{what, {}};
-        for (std::size_t i = 0; i < kLoads; ++i) {
+        for (std::size_t i = 0; i < Loads; ++i) {
             c.order.push_back(placeAt(i));
         }
         cases.push_back(std::move(c));
@@ -490,20 +490,20 @@ TEST(ModelStore, ObjectsThatComeBackInRunsOrScatteredAreListedOnceInOrder) {
     withOrder("each pair the later first", [](std::size_t i) { return i ^ 1U; });
     withOrder("runs of five backwards", [](std::size_t i) { return i / 5 * 5 + 4 - i % 5; });
     withOrder("runs of thirty backwards", [](std::size_t i) { return i / 30 * 30 + 29 - i % 30; });
-    withOrder("all backwards", [](std::size_t i) { return kLoads - 1 - i; });
+    withOrder("all backwards", [](std::size_t i) { return Loads - 1 - i; });
     withOrder("odd ones, then even ones",
-              [](std::size_t i) { return i < kLoads / 2 ? 2 * i + 1 : 2 * (i - kLoads / 2); });
-    withOrder("scattered", [](std::size_t i) { return i * 37 % kLoads; });
+              [](std::size_t i) { return i < Loads / 2 ? 2 * i + 1 : 2 * (i - Loads / 2); });
+    withOrder("scattered", [](std::size_t i) { return i * 37 % Loads; });
 
     for (const Case& c : cases) {
         for (const bool someStay : {false, true}) {
             Host host;
-            const SharedLists shared(host, kLoads);
+            const SharedLists shared(host, Loads);
             const std::vector<Probe*>& loads = shared.loads;
             const auto stays = [&](std::size_t place) { return someStay && place % 7 == 3; };
             std::vector<ObjectId> stayed;
             std::vector<ObjectId> all;
-            for (std::size_t place = 0; place < kLoads; ++place) {
+            for (std::size_t place = 0; place < Loads; ++place) {
                 all.push_back(loads[place]->id());
                 if (stays(place)) {
                     stayed.push_back(loads[place]->id());
@@ -513,13 +513,13 @@ TEST(ModelStore, ObjectsThatComeBackInRunsOrScatteredAreListedOnceInOrder) {
                 shared.expectListed(host, listed,
                                     std::string(c.what) + (someStay ? ", some stay, " : ", ") + when);
             };
-            for (std::size_t place = 0; place < kLoads; ++place) {
+            for (std::size_t place = 0; place < Loads; ++place) {
                 if (!stays(place)) {
                     host.store->trash(*loads[place]);
                 }
             }
             expectListed(stayed, "trashed");
-            for (std::size_t i = 0; i < kLoads; ++i) {
+            for (std::size_t i = 0; i < Loads; ++i) {
                 const std::size_t place = c.order[i];
                 if (stays(place)) {
                     continue;
@@ -639,8 +639,8 @@ TEST(ModelStore, IndexesAnswerWhatAScanAnswersThroughAnyMixOfWritesAndUndo) {
         return referrers;
     };
     std::vector<Probe*> loads;
-    constexpr int kLoads = 40;
-    for (int i = 0; i < kLoads; ++i) {
+    constexpr int Loads = 40;
+    for (int i = 0; i < Loads; ++i) {
         loads.push_back(&host.add("same", "Test.Load", groupA.id()));
         loads.back()->addReferenceTo(target.id());
     }
@@ -652,14 +652,14 @@ TEST(ModelStore, IndexesAnswerWhatAScanAnswersThroughAnyMixOfWritesAndUndo) {
         seed = seed * 1103515245U + 12345U;
         return (seed >> 16U) % bound;
     };
-    constexpr int kRounds = 400;
-    constexpr std::uint32_t kWrites = 8;
-    constexpr std::uint32_t kPerStep = 5;
+    constexpr int Rounds = 400;
+    constexpr std::uint32_t Writes = 8;
+    constexpr std::uint32_t PerStep = 5;
     bool manyStandIns = false;
     bool fewAfterMany = false;
-    for (int round = 0; round < kRounds; ++round) {
-        Probe& load = *loads[next(kLoads)];
-        switch (next(kWrites)) {
+    for (int round = 0; round < Rounds; ++round) {
+        Probe& load = *loads[next(Loads)];
+        switch (next(Writes)) {
             case 0:
                 load.rename(u(next(2) == 0 ? "same" : "other"));
                 break;
@@ -681,18 +681,18 @@ TEST(ModelStore, IndexesAnswerWhatAScanAnswersThroughAnyMixOfWritesAndUndo) {
                 break;
             case 6:
                 // Loads come to stand for the target in the first half and leave it in the second.
-                load.setRepresented(round < kRounds / 2 ? target.id() : NoObject);
+                load.setRepresented(round < Rounds / 2 ? target.id() : NoObject);
                 break;
             default:
                 host.store->remove(load);
                 break;
         }
-        if (round % kPerStep == 0) {
+        if (round % PerStep == 0) {
             if (auto step = host.journal->takeStep()) {
                 steps.push_back(std::move(step));
             }
         }
-        if (round % (kPerStep * 3) == 0 && !steps.empty()) {
+        if (round % (PerStep * 3) == 0 && !steps.empty()) {
             // Undo the newest steps and redo some of them, as a user walks the undo stack.
             const std::size_t back = std::min<std::size_t>(steps.size(), 1 + next(4));
             for (std::size_t i = 0; i < back; ++i) {

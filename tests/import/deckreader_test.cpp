@@ -23,17 +23,17 @@ std::string small(const std::vector<std::string>& fields) {
     for (const auto& field : fields) {
         // A text of two fields' width (numbers that touch) fills both.
         line += field;
-        const auto rest = field.size() % kSmallFieldWidth;
-        line.append(field.empty() || rest != 0 ? kSmallFieldWidth - rest : 0, ' ');
+        const auto rest = field.size() % SmallFieldWidth;
+        line.append(field.empty() || rest != 0 ? SmallFieldWidth - rest : 0, ' ');
     }
     return line + "\n";
 }
 
 // The name and then fields of sixteen columns.
 std::string large(const std::string& first, const std::vector<std::string>& fields) {
-    std::string line = first + std::string(kSmallFieldWidth - first.size(), ' ');
+    std::string line = first + std::string(SmallFieldWidth - first.size(), ' ');
     for (const auto& field : fields) {
-        line += field + std::string(kLargeFieldWidth - field.size(), ' ');
+        line += field + std::string(LargeFieldWidth - field.size(), ' ');
     }
     return line + "\n";
 }

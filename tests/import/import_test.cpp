@@ -47,13 +47,13 @@ using host::Workbench;
 using testsupport::as;
 using testsupport::utf8;
 
-constexpr std::uint32_t kPartPerFile = 0;
-constexpr std::uint32_t kBaseUnits = 1;
-constexpr int kCancelled = 30061;
-constexpr int kRefusedCard = 30098;
+constexpr std::uint32_t PartPerFile = 0;
+constexpr std::uint32_t BaseUnits = 1;
+constexpr int Cancelled = 30061;
+constexpr int RefusedCard = 30098;
 
 // A 100 x 50 plate of two by one quadrilaterals with its section, material, a force and a held edge.
-const std::string kPlate =
+const std::string Plate =
     "$ plate\nSOL 101\nCEND\nSUBCASE 1\n  LOAD = 1\n  SPC = 1\nBEGIN BULK\n"
     "GRID,1,,0.,0.,0.\nGRID,2,,50.,0.,0.\nGRID,3,,100.,0.,0.\n"
     "GRID,4,,0.,50.,0.\nGRID,5,,50.,50.,0.\nGRID,6,,100.,50.,0.\n"
@@ -61,7 +61,7 @@ const std::string kPlate =
     "FORCE,1,6,,10.,0.,0.,-1.\nSPC1,1,123456,1,4\nENDDATA\n";
 
 // A block of one hexahedron, its ids apart from the plate's.
-const std::string kBracket =
+const std::string Bracket =
     "GRID,101,,0.,0.,0.\nGRID,102,,10.,0.,0.\nGRID,103,,10.,10.,0.\nGRID,104,,0.,10.,0.\n"
     "GRID,105,,0.,0.,10.\nGRID,106,,10.,0.,10.\nGRID,107,,10.,10.,10.\nGRID,108,,0.,10.,10.\n"
     "CHEXA,101,2,101,102,103,104,105,106,+\n+,107,108\nPSOLID,2,1\nMAT1,1,2.1+5,,.3,7.85-9\n";
@@ -85,8 +85,8 @@ class Import : public ::testing::Test {
     }
 
     // The import as the panel runs it: one user action.
-    Zyn::ZynResult_22_3 import(const std::string& paths, std::uint32_t option = kPartPerFile,
-                               std::uint32_t units = kBaseUnits) {
+    Zyn::ZynResult_22_3 import(const std::string& paths, std::uint32_t option = PartPerFile,
+                               std::uint32_t units = BaseUnits) {
         Zyn::ZynResult_22_3 result;
         bench_.act([&] {
             result = service()->importBDFModel(icu::UnicodeString::fromUTF8(paths), option, units, reported_);
@@ -138,8 +138,8 @@ class Import : public ::testing::Test {
 };
 
 TEST_F(Import, TwoFilesMakeTwoMeshedPartsInOneUndoStep) {
-    const auto plate = write("plate.bdf", kPlate);
-    const auto bracket = write("bracket.bdf", kBracket);
+    const auto plate = write("plate.bdf", Plate);
+    const auto bracket = write("bracket.bdf", Bracket);
     const auto before = bench_.fingerprint();
     const auto steps = host::UndoStack::instance().undoCount();
 
@@ -165,13 +165,13 @@ TEST_F(Import, TwoFilesMakeTwoMeshedPartsInOneUndoStep) {
 // The summary lists each file by its path's order, with what it made; it is sent once, when the
 // caller asks for it, and clears the caller's flag.
 TEST_F(Import, TheSummaryListsTheFilesInTheOrderOfTheirPaths) {
-    const auto plate = write("plate.bdf", kPlate);
-    const auto bracket = write("bracket.bdf", kBracket);
+    const auto plate = write("plate.bdf", Plate);
+    const auto bracket = write("bracket.bdf", Bracket);
     ASSERT_EQ(import(plate + ";" + bracket).status(), 0);
     EXPECT_FALSE(reported_);
     const auto sent = summary();
     ASSERT_TRUE(sent);
-    EXPECT_EQ(sent->importOption, kPartPerFile);
+    EXPECT_EQ(sent->importOption, PartPerFile);
     ASSERT_EQ(sent->files.size(), 2U);
     EXPECT_EQ(utf8(sent->files[0].filePath), bracket);
     EXPECT_EQ(utf8(sent->files[1].filePath), plate);
@@ -186,18 +186,18 @@ TEST_F(Import, TheSummaryListsTheFilesInTheOrderOfTheirPaths) {
         .getPresentationModel(host::importkey::SummaryModel)
         ->setValue(host::importkey::SummaryData, {});
     reported_ = false;
-    ASSERT_EQ(import(write("other.bdf", kBracket)).status(), 0);
+    ASSERT_EQ(import(write("other.bdf", Bracket)).status(), 0);
     EXPECT_FALSE(summary());
 }
 
 TEST_F(Import, CollidingIdsAskOnceAndACancelMakesNothing) {
-    const auto plate = write("plate.bdf", kPlate);
+    const auto plate = write("plate.bdf", Plate);
     ASSERT_EQ(import(plate).status(), 0);
     const auto before = bench_.fingerprint();
     const auto steps = host::UndoStack::instance().undoCount();
 
     host::GuiExecutive::instance().scriptAnswer(host::importkey::SyncDialog, Zyn::ZynAny_22_3(0));
-    EXPECT_EQ(import(plate).status(), kCancelled);
+    EXPECT_EQ(import(plate).status(), Cancelled);
     EXPECT_EQ(bench_.fingerprint(), before);
     EXPECT_EQ(host::UndoStack::instance().undoCount(), steps);
     EXPECT_EQ(service()->getIDConflictOption(), 2U);
@@ -231,7 +231,7 @@ TEST_F(Import, AHeadlessHostAsksNothingAndTakesTheHeldChoice) {
 }
 
 TEST_F(Import, APreviewTellsWhatAFileHoldsAndMakesNothing) {
-    const auto plate = write("plate.bdf", kPlate);
+    const auto plate = write("plate.bdf", Plate);
     const auto before = bench_.fingerprint();
     Zyn::ZynAny_22_3 preview;
     bench_.act([&] {
@@ -259,11 +259,11 @@ TEST_F(Import, APreviewTellsWhatAFileHoldsAndMakesNothing) {
 }
 
 TEST_F(Import, APartPerPropertySplitsTheFile) {
-    auto deck = kPlate;
+    auto deck = Plate;
     deck.replace(deck.find("CQUAD4,2,1,"), std::string("CQUAD4,2,1,").size(), "CQUAD4,2,2,");
     deck.insert(deck.find("ENDDATA"), "PSHELL,2,1,3.\n");
-    constexpr std::uint32_t partPerProperty = 4;
-    ASSERT_EQ(import(write("plate.bdf", deck), partPerProperty).status(), 0);
+    constexpr std::uint32_t PartPerProperty = 4;
+    ASSERT_EQ(import(write("plate.bdf", deck), PartPerProperty).status(), 0);
     const auto made = parts();
     ASSERT_EQ(made.size(), 2U);
     EXPECT_EQ(utf8(made[0]->name()), "plate property 1");
@@ -278,7 +278,7 @@ TEST_F(Import, APartPerPropertySplitsTheFile) {
 // units, each under its group in the browser; undo takes them away with the part.
 TEST_F(Import, MaterialsAndSectionsComeFromTheirCardsInTheModelsUnits) {
     using modeling::MaterialFamily;
-    constexpr std::uint32_t metresKilogramsSeconds = 2;
+    constexpr std::uint32_t MetresKilogramsSeconds = 2;
     struct Case {
         std::uint32_t units;
         std::string material;  // the MAT1 card in those units
@@ -286,17 +286,17 @@ TEST_F(Import, MaterialsAndSectionsComeFromTheirCardsInTheModelsUnits) {
     };
     // Steel of 2 mm in both: 210 GPa, 7850 kg/m3.
     const std::vector<Case> cases = {
-        {kBaseUnits, "MAT1,1,2.1+5,,.3,7.85-9,,,.02\n", 2.0},
-        {metresKilogramsSeconds, "MAT1,1,2.1+11,,.3,7850.,,,.02\n", 0.002},
+        {BaseUnits, "MAT1,1,2.1+5,,.3,7.85-9,,,.02\n", 2.0},
+        {MetresKilogramsSeconds, "MAT1,1,2.1+11,,.3,7850.,,,.02\n", 0.002},
         // A blank modulus comes from the shear modulus: E = 2 G (1 + nu).
-        {kBaseUnits, "MAT1,1,,80769.2307692,.3,7.85-9,,,.02\n", 2.0},
+        {BaseUnits, "MAT1,1,,80769.2307692,.3,7.85-9,,,.02\n", 2.0},
     };
     for (const auto& [units, material, thickness] : cases) {
-        auto deck = kPlate;
+        auto deck = Plate;
         deck.replace(deck.find("PSHELL"), deck.find("FORCE") - deck.find("PSHELL"),
                      "PSHELL,1,1," + std::to_string(thickness) + "\n" + material);
         const auto browserBefore = bench_.describeBrowser();
-        ASSERT_EQ(import(write("plate.bdf", deck), kPartPerFile, units).status(), 0) << material;
+        ASSERT_EQ(import(write("plate.bdf", deck), PartPerFile, units).status(), 0) << material;
 
         const auto materials =
             entitiesOf<modeling::ILineIsoMaterialEntityInterface>(host::entitytype::LineIsoMaterial);
@@ -336,10 +336,10 @@ TEST_F(Import, MaterialsAndSectionsComeFromTheirCardsInTheModelsUnits) {
 // The elements that name a PSHELL get its section and the material it names; a PSOLID's elements
 // get its material; a material nothing names stays unassigned.
 TEST_F(Import, ElementsGetTheSectionAndMaterialTheirPropertyCardsName) {
-    auto bracket = kBracket;
+    auto bracket = Bracket;
     bracket.replace(bracket.find("PSOLID,2,1"), std::string("PSOLID,2,1").size(), "PSOLID,2,2");
     bracket += "MAT1,2,7.+4,,.33,2.7-9\n";
-    ASSERT_EQ(import(write("plate.bdf", kPlate) + ";" + write("bracket.bdf", bracket)).status(), 0);
+    ASSERT_EQ(import(write("plate.bdf", Plate) + ";" + write("bracket.bdf", bracket)).status(), 0);
 
     std::map<std::string, std::size_t> targets;  // property name -> elements it is assigned to
     for (auto* object :
@@ -362,7 +362,7 @@ TEST_F(Import, ElementsGetTheSectionAndMaterialTheirPropertyCardsName) {
 
 // A card count the preview deselected leaves its materials or sections out.
 TEST_F(Import, ADeselectedMaterialCountMakesNoMaterial) {
-    const auto plate = write("plate.bdf", kPlate);
+    const auto plate = write("plate.bdf", Plate);
     Zyn::Nalv::ImportBulk::CardCountRecord material;
     material.name = icu::UnicodeString(u"MAT1");
     material.selected = 0;
@@ -372,7 +372,7 @@ TEST_F(Import, ADeselectedMaterialCountMakesNoMaterial) {
     Zyn::ZynResult_22_3 result;
     bench_.act([&] {
         result = service()->importBDFModelWithPreviewData(icu::UnicodeString::fromUTF8(plate), selection,
-                                                          kPartPerFile, kBaseUnits, reported);
+                                                          PartPerFile, BaseUnits, reported);
     });
     ASSERT_EQ(result.status(), 0);
     EXPECT_TRUE(
@@ -386,11 +386,11 @@ TEST_F(Import, ADeselectedMaterialCountMakesNoMaterial) {
 // An import that makes as many objects as the threshold asks whether to keep them; a cancel puts
 // the model back and fails without a message id. An unread threshold bounds nothing.
 TEST_F(Import, ManyObjectsAskBeforeTheyAreKept) {
-    auto deck = kPlate;
+    auto deck = Plate;
     deck.replace(deck.find("CQUAD4,2,1,"), std::string("CQUAD4,2,1,").size(), "CQUAD4,2,2,");
     deck.insert(deck.find("ENDDATA"), "PSHELL,2,1,3.\n");
     const auto plate = write("plate.bdf", deck);
-    constexpr std::uint32_t partPerProperty = 4;
+    constexpr std::uint32_t PartPerProperty = 4;
     Zyn::ZynSmartPointer<drovek::vorla::appfw::IFrameworkAccessInterface> access;
     access.narrowFrom(host::ServiceHelper::getFrameworkAccess().target(), false);
     const auto options = access->getOptionManager();
@@ -400,20 +400,20 @@ TEST_F(Import, ManyObjectsAskBeforeTheyAreKept) {
 
     options->setInt64Value(host::importkey::ThresholdOption, 2);
     const auto before = bench_.fingerprint();
-    const auto result = import(plate, partPerProperty);
+    const auto result = import(plate, PartPerProperty);
     EXPECT_EQ(result.status(), 0x7FFFFFFF);
     EXPECT_FALSE(result.hasData());
     EXPECT_EQ(popUps(), 1U);
     EXPECT_EQ(bench_.fingerprint(), before);
 
     host::MessageArea::instance()->scriptAnswer(host::DialogAnswer::First);
-    ASSERT_EQ(import(plate, partPerProperty).status(), 0);
+    ASSERT_EQ(import(plate, PartPerProperty).status(), 0);
     EXPECT_EQ(parts().size(), 2U);
 
     options->setInt64Value(host::importkey::ThresholdOption, 3);
-    ASSERT_EQ(import(plate, partPerProperty).status(), 0);
+    ASSERT_EQ(import(plate, PartPerProperty).status(), 0);
     options->removeOption(host::importkey::ThresholdOption);
-    ASSERT_EQ(import(plate, partPerProperty).status(), 0);
+    ASSERT_EQ(import(plate, PartPerProperty).status(), 0);
     EXPECT_EQ(popUps(), 2U);
 }
 
@@ -424,7 +424,7 @@ TEST_F(Import, KeepsTheConflictOptionInItsRange) {
 }
 
 TEST_F(Import, RefusesMalformedFilesAfterAGoodOneAndPutsTheModelBack) {
-    const auto good = write("good.bdf", kBracket);
+    const auto good = write("good.bdf", Bracket);
     std::string program(4096, '\0');
     for (std::size_t i = 0; i < program.size(); ++i) {
         program[i] = static_cast<char>(i * 7 % 256);
@@ -446,7 +446,7 @@ TEST_F(Import, RefusesMalformedFilesAfterAGoodOneAndPutsTheModelBack) {
         const auto result = import(paths);
         EXPECT_FALSE(result.isOk()) << name;
         if (name != "junk.bdf") {
-            EXPECT_EQ(result.status(), kRefusedCard) << name;
+            EXPECT_EQ(result.status(), RefusedCard) << name;
         }
         EXPECT_EQ(bench_.fingerprint(), before) << name;
         EXPECT_EQ(host::UndoStack::instance().undoCount(), steps) << name;
@@ -467,7 +467,7 @@ TEST_F(Import, RefusesMalformedFilesAfterAGoodOneAndPutsTheModelBack) {
 }
 
 TEST_F(Import, SkipsCardsItDoesNotKnowAndSaysSo) {
-    auto deck = kPlate;
+    auto deck = Plate;
     deck.insert(deck.find("ENDDATA"), "CQUAD9,1,2\nCQUAD9,2,2\nCQUAD9,3,2\n");
     const auto plate = write("plate.bdf", deck);
     ASSERT_EQ(import(plate).status(), 0);

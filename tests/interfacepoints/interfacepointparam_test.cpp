@@ -30,8 +30,8 @@ using modeling::SettedFloatValueWraper;
 namespace key = host::panelkey::interfacepoint;
 namespace parameter = host::parameterkey::interfacepoint;
 namespace textkey = host::textkey::interfacepoint;
-constexpr std::uint16_t angleQuantity = 61;
-constexpr const char* panelSource = "panel";
+constexpr std::uint16_t AngleQuantity = 61;
+constexpr const char* PanelSource = "panel";
 
 std::string heardAs(const std::string& source, const char* name) {
     return source + ":" + name;
@@ -72,7 +72,7 @@ TEST(InterfacePointParam, IsOneServiceUnderTheToolsNamesWithTheDefaultsOfANewPoi
     for (const SettedFloatValueWraper& angle :
          {panel.data->getAlpha(), panel.data->getBeta(), panel.data->getGamma()}) {
         EXPECT_FALSE(angle.isSet);
-        EXPECT_EQ(angle.value.unitCode, angleQuantity);
+        EXPECT_EQ(angle.value.unitCode, AngleQuantity);
     }
     EXPECT_EQ(panel.data->getWorkflowId(), textkey::AutoDirect);
 }
@@ -87,8 +87,8 @@ TEST(InterfacePointParam, TheWorkflowFollowsTheApproachAndTheApplyMode) {
     for (const Case& each :
          {Case{false, true, textkey::AutoDirect}, Case{false, false, textkey::ManualDirect},
           Case{true, true, textkey::AutoRemote}, Case{true, false, textkey::ManualRemote}}) {
-        (void)panel.data->setApproach(panelSource, each.remote);
-        (void)panel.data->setAutoAppliedMode(panelSource, each.autoApplied);
+        (void)panel.data->setApproach(PanelSource, each.remote);
+        (void)panel.data->setAutoAppliedMode(PanelSource, each.autoApplied);
         EXPECT_EQ(panel.data->getWorkflowId(), icu::UnicodeString(each.id));
         EXPECT_EQ(panel.data->isRemoteApproach(), each.remote);
     }
@@ -96,30 +96,30 @@ TEST(InterfacePointParam, TheWorkflowFollowsTheApproachAndTheApplyMode) {
 
 TEST(InterfacePointParam, SettersStoreAndAnnounceTheirKeysToTheirListenersInOrder) {
     Parameters panel;
-    EXPECT_TRUE(panel.data->setInterfacePointName(panelSource, u"").isOk());
+    EXPECT_TRUE(panel.data->setInterfacePointName(PanelSource, u"").isOk());
     EXPECT_EQ(panel.data->getInterfacePointName(), text(textkey::DefaultName));
-    (void)panel.data->setRY(panelSource, false);
-    (void)panel.data->setRigidDistribution(panelSource, false);
-    (void)panel.data->setBeta(panelSource, SettedFloatValueWraper(true, 0.25, angleQuantity));
+    (void)panel.data->setRY(PanelSource, false);
+    (void)panel.data->setRigidDistribution(PanelSource, false);
+    (void)panel.data->setBeta(PanelSource, SettedFloatValueWraper(true, 0.25, AngleQuantity));
     // The apply mode is never announced on its own; without a source nobody is told.
-    (void)panel.data->setAutoAppliedMode(panelSource, false);
+    (void)panel.data->setAutoAppliedMode(PanelSource, false);
     (void)panel.data->setDescription("", u"at the flange");
     EXPECT_EQ(panel.handler->heard,
-              (std::vector<std::string>{heardAs(panelSource, key::Name), heardAs(panelSource, key::RY),
-                                        heardAs(panelSource, key::RigidDistribution),
-                                        heardAs(panelSource, key::Beta)}));
+              (std::vector<std::string>{heardAs(PanelSource, key::Name), heardAs(PanelSource, key::RY),
+                                        heardAs(PanelSource, key::RigidDistribution),
+                                        heardAs(PanelSource, key::Beta)}));
     EXPECT_EQ(panel.data->getDescription(), u"at the flange");
     EXPECT_EQ(panel.freedoms(), (std::vector<bool>{true, true, true, true, false, true}));
-    EXPECT_EQ(panel.data->getBeta(), SettedFloatValueWraper(true, 0.25, angleQuantity));
+    EXPECT_EQ(panel.data->getBeta(), SettedFloatValueWraper(true, 0.25, AngleQuantity));
 
     // A listener registered twice hears twice; one removal takes one registration away.
     (void)panel.holder->addPropertyChangeHandler(panel.listener());
     panel.handler->heard.clear();
-    (void)panel.data->setX(panelSource, false);
+    (void)panel.data->setX(PanelSource, false);
     EXPECT_EQ(panel.handler->heard.size(), 2U);
     EXPECT_TRUE(panel.holder->removePropertyChangeHandler(panel.listener()).isOk());
     panel.handler->heard.clear();
-    (void)panel.data->setX(panelSource, true);
+    (void)panel.data->setX(PanelSource, true);
     EXPECT_EQ(panel.handler->heard.size(), 1U);
     EXPECT_TRUE(panel.holder->removePropertyChangeHandler(panel.listener()).isOk());
     EXPECT_FALSE(panel.holder->removePropertyChangeHandler(panel.listener()).isOk());
@@ -130,28 +130,28 @@ TEST(InterfacePointParam, SettersStoreAndAnnounceTheirKeysToTheirListenersInOrde
     panel.handler->heard.clear();
     panel.data->notifyAllProperties("");
     EXPECT_TRUE(panel.handler->heard.empty());
-    panel.data->notifyAllProperties(panelSource);
+    panel.data->notifyAllProperties(PanelSource);
     EXPECT_EQ(panel.handler->heard.size(), 17U);
-    EXPECT_EQ(panel.handler->heard.front(), heardAs(panelSource, key::AutoApplied));
-    EXPECT_EQ(panel.handler->heard.back(), heardAs(panelSource, key::Initialize));
+    EXPECT_EQ(panel.handler->heard.front(), heardAs(PanelSource, key::AutoApplied));
+    EXPECT_EQ(panel.handler->heard.back(), heardAs(PanelSource, key::Initialize));
 }
 
 TEST(InterfacePointParam, ATypedPointWithANaNIsNeitherStoredNorAnnounced) {
     Parameters panel;
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    panel.coordinates->setCoordValue(panelSource, 1, 2, 3);
-    panel.coordinates->setCoordValue(panelSource, 1, nan, 3);
+    panel.coordinates->setCoordValue(PanelSource, 1, 2, 3);
+    panel.coordinates->setCoordValue(PanelSource, 1, nan, 3);
     EXPECT_EQ(panel.coordinates->getCoordValue(), (Zyn::ZynDouble3DPoint{1, 2, 3}));
-    EXPECT_EQ(panel.handler->heard, std::vector<std::string>{heardAs(panelSource, key::CoordValue)});
+    EXPECT_EQ(panel.handler->heard, std::vector<std::string>{heardAs(PanelSource, key::CoordValue)});
 }
 
 TEST(InterfacePointParam, ExportsTheCreationParametersButTheApplyModeAndTheTypedPoint) {
     Parameters panel;
-    (void)panel.data->setInterfacePointName(panelSource, u"Flange");
-    (void)panel.data->setApproach(panelSource, true);
-    (void)panel.data->setZ(panelSource, false);
-    (void)panel.data->setGamma(panelSource, SettedFloatValueWraper(true, 0.5, angleQuantity));
-    panel.coordinates->setCoordValue(panelSource, 1, 2, 3);
+    (void)panel.data->setInterfacePointName(PanelSource, u"Flange");
+    (void)panel.data->setApproach(PanelSource, true);
+    (void)panel.data->setZ(PanelSource, false);
+    (void)panel.data->setGamma(PanelSource, SettedFloatValueWraper(true, 0.5, AngleQuantity));
+    panel.coordinates->setCoordValue(PanelSource, 1, 2, 3);
     const modeling::DataBunch bundle(panel.data->exportCmdParams());
 
     icu::UnicodeString name;
@@ -177,7 +177,7 @@ TEST(InterfacePointParam, ExportsTheCreationParametersButTheApplyModeAndTheTyped
     EXPECT_TRUE(bundle.getValue(parameter::Alpha, alpha));
     EXPECT_TRUE(bundle.getValue(parameter::Gamma, gamma));
     EXPECT_FALSE(alpha.isSet) << "an angle not set travels unset";
-    EXPECT_EQ(gamma, SettedFloatValueWraper(true, 0.5, angleQuantity));
+    EXPECT_EQ(gamma, SettedFloatValueWraper(true, 0.5, AngleQuantity));
     EXPECT_EQ(bundle.size(), 13U) << "neither the apply mode nor the typed point";
 }
 
@@ -205,8 +205,8 @@ Zyn::ZynSmartPointer<modeling::IInterfacePointEntityInterface> interfacePoint(ho
 
 TEST(InterfacePointParam, AnEditedPointIsLoadedIntoItsOwnRecordAndLettingItGoRestoresTheNewOne) {
     Parameters panel;
-    (void)panel.data->setInterfacePointName(panelSource, u"Kept");
-    panel.coordinates->setCoordValue(panelSource, 1, 2, 3);
+    (void)panel.data->setInterfacePointName(PanelSource, u"Kept");
+    panel.coordinates->setCoordValue(PanelSource, 1, 2, 3);
     const auto edited = interfacePoint(panel.bench, true, true);
     ASSERT_TRUE(edited);
 
@@ -225,7 +225,7 @@ TEST(InterfacePointParam, AnEditedPointIsLoadedIntoItsOwnRecordAndLettingItGoRes
     for (const auto& [angle, expected] : angles) {
         EXPECT_TRUE(angle.isSet);
         EXPECT_EQ(angle.value.value, expected);
-        EXPECT_EQ(angle.value.unitCode, angleQuantity);
+        EXPECT_EQ(angle.value.unitCode, AngleQuantity);
     }
     EXPECT_EQ(panel.coordinates->getCoordValue(), (Zyn::ZynDouble3DPoint{}));
     std::vector<std::string> expected;

@@ -25,9 +25,9 @@ namespace modeling = drovek::vorla::plugin::modeling;
 using Point = Zyn::ZynDouble3DPoint;
 using Side = host::EntityReferenceSequence;
 
-constexpr double kExact = 1e-9;
-constexpr double kRadius = 5.0;
-constexpr double kHeight = 10.0;
+constexpr double Exact = 1e-9;
+constexpr double Radius = 5.0;
+constexpr double Height = 10.0;
 
 // A pin: the lateral face, the top rim and the top cap of a cylinder.
 struct Pin {
@@ -53,7 +53,7 @@ host::EntityReference facing(const host::BenchPart& part, const Point& normal) {
 class JointAxisTest : public ::testing::Test {
   protected:
     Pin pin(const std::string& name, const Point& base) {
-        return Pin{bench.addCylinder(name, {kRadius, kHeight}, base)};
+        return Pin{bench.addCylinder(name, {Radius, Height}, base)};
     }
 
     host::Workbench bench;
@@ -64,7 +64,7 @@ void expectAxis(const modeling::JointAxis& axis, const Point& location, const Po
     // A direction and its opposite are one axis.
     const double along = axis.direction.dot(direction);
     EXPECT_NEAR(std::abs(along), 1.0, 1e-6) << axis.direction.text() << " not along " << direction.text();
-    EXPECT_NEAR(axis.direction.length(), 1.0, kExact);
+    EXPECT_NEAR(axis.direction.length(), 1.0, Exact);
 }
 
 TEST_F(JointAxisTest, EachPieceOffersItsShape) {
@@ -75,7 +75,7 @@ TEST_F(JointAxisTest, EachPieceOffersItsShape) {
         modeling::AxisFeatureKind kind;
         Point point;
     };
-    const double halfAcross = kRadius * std::numbers::sqrt2;
+    const double halfAcross = Radius * std::numbers::sqrt2;
     const std::vector<Case> cases{
         {a.lateral(), modeling::AxisFeatureKind::Axis, {0, 0, 5}},
         {a.topRim(), modeling::AxisFeatureKind::Axis, {0, 0, 10}},
@@ -91,7 +91,7 @@ TEST_F(JointAxisTest, EachPieceOffersItsShape) {
     }
     EXPECT_NEAR(host::required(modeling::axisFeatureOf(a.lateral())).size, halfAcross, 1e-6)
         << "half the pin's width across its axis";
-    EXPECT_TRUE(host::required(modeling::axisFeatureOf(a.cap())).direction.isNear({0, 0, 1}, kExact));
+    EXPECT_TRUE(host::required(modeling::axisFeatureOf(a.cap())).direction.isNear({0, 0, 1}, Exact));
     EXPECT_FALSE(modeling::axisFeatureOf(a.part.bodyRef()).has_value());
     EXPECT_FALSE(modeling::axisFeatureOf(host::EntityReference()).has_value());
 }
@@ -208,17 +208,17 @@ TEST(JointAxisFrame, TheAxisIsTheFramesFirstAxis) {
     };
     for (const Case& c : cases) {
         const host::Matrix33 frame(modeling::axisFrameFromDirection(c.direction));
-        EXPECT_TRUE(frame.x().isNear(c.direction, kExact)) << frame.x().text();
-        EXPECT_TRUE(frame.y().isNear(c.second, kExact)) << frame.y().text();
-        EXPECT_TRUE(frame.z().isNear(c.third, kExact)) << frame.z().text();
+        EXPECT_TRUE(frame.x().isNear(c.direction, Exact)) << frame.x().text();
+        EXPECT_TRUE(frame.y().isNear(c.second, Exact)) << frame.y().text();
+        EXPECT_TRUE(frame.z().isNear(c.third, Exact)) << frame.z().text();
     }
     // A joint along z is turned by (-pi/2, pi/2, pi/2).
     host::UTMPosition turned;
     turned.setMatrix3(modeling::axisFrameFromDirection({0, 0, 1}));
     const auto angles = turned.getEulerAngle();
-    EXPECT_NEAR(angles.alpha, -std::numbers::pi / 2, kExact);
-    EXPECT_NEAR(angles.beta, std::numbers::pi / 2, kExact);
-    EXPECT_NEAR(angles.gamma, std::numbers::pi / 2, kExact);
+    EXPECT_NEAR(angles.alpha, -std::numbers::pi / 2, Exact);
+    EXPECT_NEAR(angles.beta, std::numbers::pi / 2, Exact);
+    EXPECT_NEAR(angles.gamma, std::numbers::pi / 2, Exact);
     EXPECT_EQ(modeling::axisFrameFromDirection({0, 0, 0}), (host::Matrix3{1, 0, 0, 0, 1, 0, 0, 0, 1}));
 }
 

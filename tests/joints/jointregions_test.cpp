@@ -39,7 +39,7 @@ TEST(JointRegions, ASideTouchesTheNodesAndVerticesOfItsPicks) {
     const std::uint32_t top = testsupport::topFaceIndex(plate);
     const auto* mesh = bench.meshQuads(plate, top, 2, 2);
     ASSERT_NE(mesh, nullptr);
-    constexpr std::size_t gridNodes = 9;
+    constexpr std::size_t GridNodes = 9;
     // An edge of the top face carries three of the grid's nodes; the bottom face has no mesh.
     host::EntityReference topEdge;
     for (const host::GeomTopo& edge : host::GeomTopo(plate.topFace()).getChildEdges()) {
@@ -47,7 +47,7 @@ TEST(JointRegions, ASideTouchesTheNodesAndVerticesOfItsPicks) {
     }
     const auto element = host::elementReference(mesh->id(), mesh->mesh()->elementId(0), 2);
 
-    EXPECT_EQ(modeling::getRegionNodes(Side{plate.topFace()}).size(), gridNodes);
+    EXPECT_EQ(modeling::getRegionNodes(Side{plate.topFace()}).size(), GridNodes);
     const Side onEdge = modeling::getRegionNodes(Side{topEdge});
     ASSERT_EQ(onEdge.size(), 3U);
     for (const host::EntityReference& node : onEdge) {

@@ -22,10 +22,10 @@ using JointPointer = Zyn::ZynSmartPointer<modeling::IJointEntityInterface>;
 using RepPointer = Zyn::ZynSmartPointer<IEOMJointRepInterface>;
 using Angles = IEOMJointRepInterface::Angles;
 
-constexpr std::int32_t revolute = 1;
-constexpr std::int32_t spreadEvenly = 2;
-constexpr std::uint64_t sideElement = 7;
-constexpr std::uint64_t jointElement = 9;
+constexpr std::int32_t Revolute = 1;
+constexpr std::int32_t SpreadEvenly = 2;
+constexpr std::uint64_t SideElement = 7;
+constexpr std::uint64_t JointElement = 9;
 
 struct TwoPlates {
     host::Workbench bench;
@@ -69,24 +69,24 @@ TEST(JointRep, ANewJointIsARepresentationWithNothingDefinedAndItsValuesGoBackWit
 
     const Angles axis{0.5, 0.25, 0.125};
     model.bench.act([&] {
-        rep->setKind(revolute);
+        rep->setKind(Revolute);
         rep->setDescription(u"door hinge");
-        rep->setDistributionMode(JointSide::Second, spreadEvenly);
-        rep->setSideElementId(JointSide::First, sideElement);
-        rep->setJointElementId(jointElement);
+        rep->setDistributionMode(JointSide::Second, SpreadEvenly);
+        rep->setSideElementId(JointSide::First, SideElement);
+        rep->setJointElementId(JointElement);
         rep->setAxisLocationGiven(false);
         rep->setAxisOrientation(axis);
         rep->setRelativeOrientation({1, 2, 3});
         rep->resetRelativeOrientation();
     });
-    EXPECT_EQ(joint->getKind(), revolute);
+    EXPECT_EQ(joint->getKind(), Revolute);
     EXPECT_EQ(rep->getDescription(), u"door hinge");
     EXPECT_FALSE(rep->isDistributionModeDefined(JointSide::First)) << "the sides are apart";
     EXPECT_TRUE(rep->isDistributionModeDefined(JointSide::Second));
-    EXPECT_EQ(rep->getDistributionMode(JointSide::Second), spreadEvenly);
-    EXPECT_EQ(rep->getSideElementId(JointSide::First), sideElement);
+    EXPECT_EQ(rep->getDistributionMode(JointSide::Second), SpreadEvenly);
+    EXPECT_EQ(rep->getSideElementId(JointSide::First), SideElement);
     EXPECT_EQ(rep->getSideElementId(JointSide::Second), 0U);
-    EXPECT_EQ(rep->getJointElementId(), jointElement);
+    EXPECT_EQ(rep->getJointElementId(), JointElement);
     EXPECT_TRUE(rep->isAxisLocationGivenDefined()) << "false is a value given";
     EXPECT_FALSE(rep->getAxisLocationGiven());
     EXPECT_EQ(rep->getAxisOrientation(), axis);
@@ -94,7 +94,7 @@ TEST(JointRep, ANewJointIsARepresentationWithNothingDefinedAndItsValuesGoBackWit
     EXPECT_EQ(rep->getRelativeOrientation(), Angles{}) << "no angles without an orientation";
 
     const auto changed = model.bench.fingerprint();
-    model.bench.act([&] { rep->setKind(revolute); });
+    model.bench.act([&] { rep->setKind(Revolute); });
     EXPECT_EQ(model.bench.fingerprint(), changed) << "a value set again changes nothing";
     ASSERT_TRUE(model.bench.undo());
     EXPECT_EQ(model.bench.fingerprint(), made);

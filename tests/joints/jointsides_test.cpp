@@ -60,19 +60,19 @@ TEST(JointSides, CornersOfTwoBodiesAtOnePlaceOverlap) {
     host::Workbench bench;
     const auto left = bench.addPlate("Left", {10, 10, 1});
     const auto right = bench.addPlate("Right", {10, 10, 1}, {10, 0, 0});
-    constexpr std::uint32_t corners = 8;
+    constexpr std::uint32_t Corners = 8;
     // The plates share the four corners of their common side.
-    constexpr int shared = 4;
+    constexpr int Shared = 4;
     int overlapping = 0;
-    for (std::uint32_t a = 1; a <= corners; ++a) {
-        for (std::uint32_t b = 1; b <= corners; ++b) {
+    for (std::uint32_t a = 1; a <= Corners; ++a) {
+        for (std::uint32_t b = 1; b <= Corners; ++b) {
             overlapping += modeling::jointSidesOverlap(Side{left.vertex(a)}, Side{right.vertex(b)}) ? 1 : 0;
         }
         // With a second corner beside it, a side is no single place.
-        EXPECT_FALSE(modeling::jointSidesOverlap(Side{left.vertex(a), left.vertex(a % corners + 1)},
+        EXPECT_FALSE(modeling::jointSidesOverlap(Side{left.vertex(a), left.vertex(a % Corners + 1)},
                                                  Side{right.vertex(1), right.vertex(2)}));
     }
-    EXPECT_EQ(overlapping, shared);
+    EXPECT_EQ(overlapping, Shared);
 }
 
 TEST(JointSides, ARepeatedPickIsTheSameSetAndAHoverTogglesItsPieces) {

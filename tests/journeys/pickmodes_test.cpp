@@ -38,45 +38,45 @@ std::string describe(const PickMode& mode) {
            std::to_string(static_cast<int>(mode.mode)) + (mode.flag ? ", flag" : "");
 }
 
-constexpr PickMode onePoint{true, SelectionChangeMode::Replace, false};
-constexpr PickMode severalToggled{false, SelectionChangeMode::Toggle, false};
-constexpr PickMode severalToggledFlagged{false, SelectionChangeMode::Toggle, true};
-constexpr PickMode severalReplacing{false, SelectionChangeMode::Replace, false};
+constexpr PickMode OnePoint{true, SelectionChangeMode::Replace, false};
+constexpr PickMode SeveralToggled{false, SelectionChangeMode::Toggle, false};
+constexpr PickMode SeveralToggledFlagged{false, SelectionChangeMode::Toggle, true};
+constexpr PickMode SeveralReplacing{false, SelectionChangeMode::Replace, false};
 
 // The stage filters by name, with the mode each tool's design sets with it.
 const std::map<std::string, PickMode>& designedModes() {
-    static const std::map<std::string, PickMode> modes{
-        {"Modeling.CoordinateSystem.Select.Origin", onePoint},
-        {"Modeling.CoordinateSystem.Select.AxisPoint", onePoint},
-        {"Modeling.CoordinateSystem.Select.PlanePoint", onePoint},
-        {"ForceMoment.Select.Region.Direct", onePoint},
-        {"ForceMoment.Select.Region.Remote", severalToggledFlagged},
-        {"ForceMoment.Select.Remote", onePoint},
-        {"ForceMoment.Select.Region.Transform", onePoint},
-        {"ForceMoment.Select.Region.Glyph", onePoint},
-        {"ForceMoment.Select.Region.Manipulator", onePoint},
-        {"ForceMoment.Select.Remote.Transform", onePoint},
-        {"ForceMoment.Select.Remote.Glyph", onePoint},
-        {"ForceMoment.Select.Remote.Manipulator", onePoint},
-        {"EnforcedMotion.Select.Region.Remote", severalToggledFlagged},
-        {"EnforcedMotion.Select.Region.Direct", onePoint},
-        {"EnforcedMotion.Select.Remote", onePoint},
-        {"EnforcedMotion.Select.Region.Transform", onePoint},
-        {"EnforcedMotion.Select.Remote.Transform", onePoint},
-        {"EnforcedMotion.Select.Region.Glyph", onePoint},
-        {"EnforcedMotion.Select.Remote.Glyph", onePoint},
-        {"EnforcedMotion.Select.Region.Manipulator", onePoint},
-        {"EnforcedMotion.Select.Remote.Manipulator", onePoint},
-        {"DisplacementConstraint.Select.Region", severalToggledFlagged},
-        {"DisplacementConstraint.Select.Remote", onePoint},
-        {"CONNECTOR_STAGE_SINGLE_1", severalToggled},
-        {"CONNECTOR_STAGE_REGION_1", severalToggled},
-        {"CONNECTOR_STAGE_LOCATION_1", onePoint},
-        {"CONNECTOR_STAGE_SINGLE_2", severalToggled},
-        {"CONNECTOR_STAGE_REGION_2", severalToggled},
-        {"CONNECTOR_STAGE_LOCATION_2", onePoint},
+    static const std::map<std::string, PickMode> Modes{
+        {"Modeling.CoordinateSystem.Select.Origin", OnePoint},
+        {"Modeling.CoordinateSystem.Select.AxisPoint", OnePoint},
+        {"Modeling.CoordinateSystem.Select.PlanePoint", OnePoint},
+        {"ForceMoment.Select.Region.Direct", OnePoint},
+        {"ForceMoment.Select.Region.Remote", SeveralToggledFlagged},
+        {"ForceMoment.Select.Remote", OnePoint},
+        {"ForceMoment.Select.Region.Transform", OnePoint},
+        {"ForceMoment.Select.Region.Glyph", OnePoint},
+        {"ForceMoment.Select.Region.Manipulator", OnePoint},
+        {"ForceMoment.Select.Remote.Transform", OnePoint},
+        {"ForceMoment.Select.Remote.Glyph", OnePoint},
+        {"ForceMoment.Select.Remote.Manipulator", OnePoint},
+        {"EnforcedMotion.Select.Region.Remote", SeveralToggledFlagged},
+        {"EnforcedMotion.Select.Region.Direct", OnePoint},
+        {"EnforcedMotion.Select.Remote", OnePoint},
+        {"EnforcedMotion.Select.Region.Transform", OnePoint},
+        {"EnforcedMotion.Select.Remote.Transform", OnePoint},
+        {"EnforcedMotion.Select.Region.Glyph", OnePoint},
+        {"EnforcedMotion.Select.Remote.Glyph", OnePoint},
+        {"EnforcedMotion.Select.Region.Manipulator", OnePoint},
+        {"EnforcedMotion.Select.Remote.Manipulator", OnePoint},
+        {"DisplacementConstraint.Select.Region", SeveralToggledFlagged},
+        {"DisplacementConstraint.Select.Remote", OnePoint},
+        {"CONNECTOR_STAGE_SINGLE_1", SeveralToggled},
+        {"CONNECTOR_STAGE_REGION_1", SeveralToggled},
+        {"CONNECTOR_STAGE_LOCATION_1", OnePoint},
+        {"CONNECTOR_STAGE_SINGLE_2", SeveralToggled},
+        {"CONNECTOR_STAGE_REGION_2", SeveralToggled},
+        {"CONNECTOR_STAGE_LOCATION_2", OnePoint},
     };
-    return modes;
+    return Modes;
 }
 
 PickMode currentMode() {
@@ -95,14 +95,14 @@ struct ToolWalk {
     std::optional<PickMode> unnamed;
 };
 
-const Step pickTopFace = [](host::ToolDriver& tool, const host::BenchPart& plate) {
+const Step PickTopFace = [](host::ToolDriver& tool, const host::BenchPart& plate) {
     (void)tool.pick(plate.topFace());
 };
-const Step pickCorner = [](host::ToolDriver& tool, const host::BenchPart& plate) {
+const Step PickCorner = [](host::ToolDriver& tool, const host::BenchPart& plate) {
     (void)tool.pick(plate.vertex(0));
 };
-const Step confirm = [](host::ToolDriver& tool, const host::BenchPart&) { (void)tool.confirm(); };
-const Step stepBack = [](host::ToolDriver& tool, const host::BenchPart&) { (void)tool.stepBack(); };
+const Step Confirm = [](host::ToolDriver& tool, const host::BenchPart&) { (void)tool.confirm(); };
+const Step StepBack = [](host::ToolDriver& tool, const host::BenchPart&) { (void)tool.stepBack(); };
 // The panel's switch to the remote approach (or to a located end).
 Step switchOn(const char* key) {
     return [key](host::ToolDriver& tool, const host::BenchPart&) { (void)tool.set(key, true); };
@@ -112,38 +112,38 @@ std::vector<ToolWalk> walks() {
     namespace keys = host::panelkey;
     return {
         {keys::coordinatesystem::Panel,
-         {pickCorner, pickCorner, pickCorner},
+         {PickCorner, PickCorner, PickCorner},
          {"Modeling.CoordinateSystem.Select.Origin"},
          {}},
-        {keys::forcemoment::Panel, {pickCorner, confirm, stepBack}, {"ForceMoment.Select.Region.Direct"}, {}},
+        {keys::forcemoment::Panel, {PickCorner, Confirm, StepBack}, {"ForceMoment.Select.Region.Direct"}, {}},
         {keys::forcemoment::Panel,
-         {switchOn(keys::forcemoment::Approach), pickTopFace, confirm, pickCorner},
+         {switchOn(keys::forcemoment::Approach), PickTopFace, Confirm, PickCorner},
          {"ForceMoment.Select.Region.Remote", "ForceMoment.Select.Remote"},
          {}},
         {keys::enforcedmotion::Panel,
-         {pickCorner, confirm, stepBack},
+         {PickCorner, Confirm, StepBack},
          {"EnforcedMotion.Select.Region.Direct"},
          {}},
         {keys::enforcedmotion::Panel,
-         {switchOn(keys::enforcedmotion::Approach), pickTopFace, pickCorner},
+         {switchOn(keys::enforcedmotion::Approach), PickTopFace, PickCorner},
          {"EnforcedMotion.Select.Region.Remote", "EnforcedMotion.Select.Remote"},
          {}},
         {keys::constraint::Panel,
-         {pickTopFace, confirm, stepBack},
+         {PickTopFace, Confirm, StepBack},
          {"DisplacementConstraint.Select.Region"},
          {}},
         {keys::constraint::Panel,
-         {switchOn(keys::constraint::Approach), pickTopFace, confirm},
+         {switchOn(keys::constraint::Approach), PickTopFace, Confirm},
          {"DisplacementConstraint.Select.Region", "DisplacementConstraint.Select.Remote"},
          {}},
-        {"ConnectionGestureCmd", {pickCorner, pickCorner}, {"CONNECTOR_STAGE_SINGLE_1"}, {}},
+        {"ConnectionGestureCmd", {PickCorner, PickCorner}, {"CONNECTOR_STAGE_SINGLE_1"}, {}},
         {"ConnectionGestureCmd",
-         {switchOn(keys::connection::End1Approach), pickTopFace},
+         {switchOn(keys::connection::End1Approach), PickTopFace},
          {"CONNECTOR_STAGE_REGION_1", "CONNECTOR_STAGE_LOCATION_1"},
          {}},
-        {keys::pressure::Panel, {pickTopFace}, {}, severalReplacing},
-        {keys::gravity::Panel, {}, {}, severalReplacing},
-        {host::commandname::VariablePressureLoadEditGesture, {}, {}, severalReplacing},
+        {keys::pressure::Panel, {PickTopFace}, {}, SeveralReplacing},
+        {keys::gravity::Panel, {}, {}, SeveralReplacing},
+        {host::commandname::VariablePressureLoadEditGesture, {}, {}, SeveralReplacing},
     };
 }
 

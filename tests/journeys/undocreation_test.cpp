@@ -22,15 +22,15 @@ namespace {
 using testsupport::entitiesOf;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 
-constexpr std::uint16_t pressureUnit = 91;
-constexpr double pressureMagnitude = 2.5;
-constexpr std::uint16_t forceUnit = 41;
-constexpr double forceMagnitude = 100.0;
-constexpr std::uint16_t translationUnit = 41;
-constexpr double motionDistance = 2.5;
-constexpr double nodePressure = 1.5;
-constexpr std::uint16_t stiffnessUnit = 336;
-constexpr double springStiffness = 1000.0;
+constexpr std::uint16_t PressureUnit = 91;
+constexpr double PressureMagnitude = 2.5;
+constexpr std::uint16_t ForceUnit = 41;
+constexpr double ForceMagnitude = 100.0;
+constexpr std::uint16_t TranslationUnit = 41;
+constexpr double MotionDistance = 2.5;
+constexpr double NodePressure = 1.5;
+constexpr std::uint16_t StiffnessUnit = 336;
+constexpr double SpringStiffness = 1000.0;
 
 // A running tool and the entity it observes.
 struct Observing {
@@ -48,8 +48,8 @@ Observing pressureSelectedAfterItsCreation(testsupport::MeshedPlate& model) {
     Observing running{model.bench.startTool(host::panelkey::pressure::Panel), {}};
     auto& tool = running.tool;
     EXPECT_TRUE(tool.set(host::panelkey::pressure::Magnitude,
-                         Zyn::ZynAny_22_3(drovek::vorla::plugin::modeling::SettedFloatValue(pressureMagnitude,
-                                                                                            pressureUnit)))
+                         Zyn::ZynAny_22_3(drovek::vorla::plugin::modeling::SettedFloatValue(PressureMagnitude,
+                                                                                            PressureUnit)))
                     .isOk());
     EXPECT_TRUE(tool.pick(model.plate.topFace()).isOk());
     running.observed = onlyOf(host::entitytype::ModelLoadEventPressure);
@@ -90,7 +90,7 @@ Observing forceMomentEditedAfterItsCreation(testsupport::MeshedPlate& model) {
     namespace key = host::panelkey::forcemoment;
     Observing running{model.bench.startTool(key::Panel), {}};
     auto& tool = running.tool;
-    EXPECT_TRUE(tool.set(key::FX, typed(forceMagnitude, forceUnit)).isOk());
+    EXPECT_TRUE(tool.set(key::FX, typed(ForceMagnitude, ForceUnit)).isOk());
     EXPECT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
     EXPECT_TRUE(tool.apply().isOk());
     running.observed = onlyOf(host::entitytype::ModelLoadEventForceMoment);
@@ -104,7 +104,7 @@ Observing motionEditedAfterItsCreation(testsupport::MeshedPlate& model) {
     Observing running{model.bench.startTool(key::Panel), {}};
     auto& tool = running.tool;
     EXPECT_TRUE(tool.set(key::AutoApplied, false).isOk());
-    EXPECT_TRUE(tool.set(key::Translations[0], typed(motionDistance, translationUnit)).isOk());
+    EXPECT_TRUE(tool.set(key::Translations[0], typed(MotionDistance, TranslationUnit)).isOk());
     EXPECT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
     EXPECT_TRUE(tool.confirm().isOk());
     running.observed = onlyOf(host::entitytype::ModelLoadEventEnforcedMotion);
@@ -121,7 +121,7 @@ Observing variablePressureEditedAfterItsCreation(testsupport::MeshedPlate& model
     row.field2 = static_cast<std::int32_t>(modeling::MeshPressureItemKind::Node);
     row.intList1.push_back(static_cast<std::int64_t>(model.mesh->id()));
     row.intList2.push_back(arrays.nodeIds[0]);
-    row.values.push_back(nodePressure);
+    row.values.push_back(NodePressure);
     modeling::MeshPressureSequence table;
     table.push_back(row);
     (void)model.bench.addVariablePressureLoad(u"VP", table);
@@ -136,7 +136,7 @@ Observing connectorEditedAfterItsCreation(testsupport::MeshedPlate& model) {
     namespace key = host::panelkey::connection;
     Observing running{model.bench.startTool(key::Panel), {}};
     auto& tool = running.tool;
-    EXPECT_TRUE(tool.set(key::SpringStiffness, typed(springStiffness, stiffnessUnit)).isOk());
+    EXPECT_TRUE(tool.set(key::SpringStiffness, typed(SpringStiffness, StiffnessUnit)).isOk());
     EXPECT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
     EXPECT_TRUE(tool.pick(model.plate.vertex(2)).isOk());
     running.observed = onlyOf(host::entitytype::Connection);
@@ -163,7 +163,7 @@ struct ObservedCreation {
     Observing (*observeAfterItsCreation)(testsupport::MeshedPlate& model);
 };
 
-const ObservedCreation observedCreations[] = {
+const ObservedCreation ObservedCreations[] = {
     {"pressure", &pressureSelectedAfterItsCreation},
     {"constraint", &constraintEditedAfterItsCreation},
     {"force/moment", &forceMomentEditedAfterItsCreation},
@@ -202,7 +202,7 @@ std::string seenAfter(const ObservedCreation& creation, TakenAway how) {
 }
 
 TEST(UndoOfAnObservedCreation, LeavesTheToolAsADeletionDoes) {
-    for (const ObservedCreation& creation : observedCreations) {
+    for (const ObservedCreation& creation : ObservedCreations) {
         EXPECT_EQ(seenAfter(creation, TakenAway::ByUndo), seenAfter(creation, TakenAway::ByDeletion))
             << creation.name;
     }

@@ -12,7 +12,7 @@
 namespace journeys_test {
 namespace {
 
-constexpr std::uint32_t kRed = 0xFFFF0000;
+constexpr std::uint32_t Red = 0xFFFF0000;
 
 TEST(ViewStateJourney, StaysOutOfTheJournalAndTheFingerprint) {
     host::Workbench bench;
@@ -28,7 +28,7 @@ TEST(ViewStateJourney, StaysOutOfTheJournalAndTheFingerprint) {
         const std::uint32_t index = display.highlights().registerHighlightByColor("#FF00FF00");
         manager->highlightEntitySequence(index, 0, {plate.topFace()});
         manager->setEntitiesVisible({plate.bodyRef()}, false);
-        manager->setEntitiesColor({plate.topFace()}, kRed);
+        manager->setEntitiesColor({plate.topFace()}, Red);
     });
     EXPECT_EQ(bench.fingerprint(), before);
     EXPECT_EQ(bench.undoStack().undoCount(), steps);
@@ -36,7 +36,7 @@ TEST(ViewStateJourney, StaysOutOfTheJournalAndTheFingerprint) {
     ASSERT_TRUE(bench.undo());
     EXPECT_TRUE(display.highlights().isHighlighted(plate.topFace()));
     EXPECT_FALSE(display.isEntityVisible(plate.bodyRef()));
-    EXPECT_EQ(display.entityColor(plate.topFace()), kRed);
+    EXPECT_EQ(display.entityColor(plate.topFace()), Red);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ TEST(Event, TravelsWithItsIdAndPayload) {
     event.payload <<= UnicodeString(u"snap");
     ZynAny_22_3 any;
     any <<= event;
-    EXPECT_EQ(any.typeCode().id(), ZynEvent::typeId);
-    EXPECT_EQ(findTypeCode(ZynEvent::typeId), any.typeCode());
+    EXPECT_EQ(any.typeCode().id(), ZynEvent::TypeId);
+    EXPECT_EQ(findTypeCode(ZynEvent::TypeId), any.typeCode());
 
     ZynEvent out;
     ASSERT_TRUE(any >>= out);

@@ -63,18 +63,18 @@ TEST_F(LoadedLibrary, PlugInsExceptionClassesAreRecreatedByName) {
 // A service is found by name where the component published its own, as long as the component is
 // loaded, and only in the version asked for.
 TEST_F(LoadedLibrary, ServicesAreFoundByNameWhereTheComponentPublishedThem) {
-    constexpr const char* registryName = "drovek.vorla.plugin.modeling.BizLogic";
+    constexpr const char* RegistryName = "drovek.vorla.plugin.modeling.BizLogic";
     {
         // The handles go before the library does.
-        const ZynIService registry = getZynService_22(registryName, "", "");
+        const ZynIService registry = getZynService_22(RegistryName, "", "");
         ASSERT_FALSE(registry.isNull());
         ZynResult_22_3 result;
-        EXPECT_EQ(registry.target(), publisher->getService(registryName, "", result).target());
+        EXPECT_EQ(registry.target(), publisher->getService(RegistryName, "", result).target());
     }
-    EXPECT_TRUE(getZynService_22(registryName, "", "no such version").isNull());
+    EXPECT_TRUE(getZynService_22(RegistryName, "", "no such version").isNull());
     EXPECT_TRUE(getZynService_22("no.such.Service", "", "").isNull());
     EXPECT_TRUE(getZynService_22("", "", "").isNull());
 
     component.unload();
-    EXPECT_TRUE(getZynService_22(registryName, "", "").isNull());
+    EXPECT_TRUE(getZynService_22(RegistryName, "", "").isNull());
 }

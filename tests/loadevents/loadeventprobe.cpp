@@ -101,14 +101,14 @@ Zyn::ZynResult_22_3 modifyPressure(host::CommandCall& call) {
 }  // namespace
 
 void fileProbeCommands() {
-    static const std::vector<host::CommandRow> rows = [] {
+    static const std::vector<host::CommandRow> Rows = [] {
         std::vector<host::CommandRow> all(host::commandRows().begin(), host::commandRows().end());
         all.push_back({PluginId, CreateCommand, createLoadEvent});
         all.push_back({PluginId, ModifyCommand, modifyLoadEvent});
         all.push_back({PluginId, ModifyPressureCommand, modifyPressure});
         return all;
     }();
-    host::CommandProcessor::startWith(rows);
+    host::CommandProcessor::startWith(Rows);
 }
 
 LastRun& lastRun() {

@@ -9,16 +9,16 @@
 #include "plugins/modelingplugin/bizlogic/generated/typeprovider.h"
 
 using drovek::vorla::plugin::modeling::generated::fillProvidedTypeCodes;
-using drovek::vorla::plugin::modeling::generated::providedTypeCodeCount;
+using drovek::vorla::plugin::modeling::generated::ProvidedTypeCodeCount;
 using TypeCodes = Zyn::ZynSequence<Zyn::ZynTypeCode_22_3>;
 
 TEST(TypeProvider, AnswersTheWholeListWhateverTheSequenceHeld) {
     TypeCodes longer(1000, Zyn::getTC_Zyn_ZynBool_22_3());
     fillProvidedTypeCodes(longer);
-    EXPECT_EQ(longer.size(), providedTypeCodeCount);
+    EXPECT_EQ(longer.size(), ProvidedTypeCodeCount);
     TypeCodes empty;
     fillProvidedTypeCodes(empty);
-    ASSERT_EQ(empty.size(), providedTypeCodeCount);
+    ASSERT_EQ(empty.size(), ProvidedTypeCodeCount);
     const TypeCodes& codes = empty;
     for (std::size_t i = 0; i < codes.size(); ++i) {
         EXPECT_FALSE(codes[i].isNull()) << i;
@@ -58,7 +58,7 @@ TEST(TypeProvider, ASharedSequenceIsDetached) {
     TypeCodes types(2, Zyn::getTC_Zyn_ZynBool_22_3());
     const TypeCodes other = types;
     fillProvidedTypeCodes(types);
-    EXPECT_EQ(types.size(), providedTypeCodeCount);
+    EXPECT_EQ(types.size(), ProvidedTypeCodeCount);
     ASSERT_EQ(other.size(), 2U);
     EXPECT_TRUE(other[0] == Zyn::getTC_Zyn_ZynBool_22_3());
     EXPECT_EQ(other.referenceCount(), 1);

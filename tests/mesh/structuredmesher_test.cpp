@@ -184,9 +184,9 @@ TEST(StructuredMesher, HexesFillACylinder) {
         // Six tetrahedra of the hexahedron give its volume.
         const auto nd = mesh.elementNodes(e);
         auto p = [&](int i) { return mesh.nodeLocation(nd[static_cast<std::size_t>(i)]); };
-        static constexpr int kTets[6][4] = {{0, 1, 2, 6}, {0, 2, 3, 6}, {0, 3, 7, 6},
-                                            {0, 7, 4, 6}, {0, 4, 5, 6}, {0, 5, 1, 6}};
-        for (const auto& t : kTets) {
+        static constexpr int Tets[6][4] = {{0, 1, 2, 6}, {0, 2, 3, 6}, {0, 3, 7, 6},
+                                           {0, 7, 4, 6}, {0, 4, 5, 6}, {0, 5, 1, 6}};
+        for (const auto& t : Tets) {
             volume += (p(t[1]) - p(t[0])).cross(p(t[2]) - p(t[0])).dot(p(t[3]) - p(t[0])) / 6.0;
         }
     }

@@ -9,7 +9,7 @@
 namespace host {
 namespace {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
+constexpr double TwoPi = 2 * std::numbers::pi;
 
 TEST(FFTHelper, ACosineHasOneLine) {
     // 16 samples a second for one second of cos(2 pi 3 t): one line at 3 Hz of height N / 2.
@@ -17,7 +17,7 @@ TEST(FFTHelper, ACosineHasOneLine) {
     std::vector<double> x;
     for (int j = 0; j < 16; ++j) {
         t.push_back(j / 16.0);
-        x.push_back(std::cos(kTwoPi * 3 * t.back()));
+        x.push_back(std::cos(TwoPi * 3 * t.back()));
     }
     const auto s = required(FFTHelper::forward(t, x));
     ASSERT_EQ(s.frequencies.size(), 9U);

@@ -141,7 +141,7 @@ class Composite final : public Zyn::Framework::ZynObjectImpl<modeling::ZynICompo
     std::vector<Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>> references;
 };
 
-const modeling::CommandRow rows[] = {
+const modeling::CommandRow Rows[] = {
     modeling::featureService("InitComposite", &modeling::directService<Composite>),
     modeling::featureService("CreateCoordinateSystem",
                              &modeling::ZynIBizLogicServiceAccess::createCoordinateSystemBizLogicSS),
@@ -174,7 +174,7 @@ class OrientationBench {
   public:
     OrientationBench() {
         registry_ =
-            Zyn::ZynIService(Zyn::detail::toRoot(new modeling::BizLogic(nullptr, {rows, {}, {}, {}})));
+            Zyn::ZynIService(Zyn::detail::toRoot(new modeling::BizLogic(nullptr, {Rows, {}, {}, {}})));
         publisher_ = Zyn::Framework::makeObject<Zyn::Framework::ZynServicePublisher>();
         (void)publisher_->publish(drovek::vorla::plugin::modeling::RegistryServiceName,
                                   Zyn::Framework::makeObject<RegistryFactory>(registry_));

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr const char* toolCommand = "ConnectionGestureCmd";
-constexpr const char* regionRefused = "170210";
+constexpr const char* ToolCommand = "ConnectionGestureCmd";
+constexpr const char* RegionRefused = "170210";
 
 std::size_t connectorCount() {
     return host::ServiceHelper::getEntityFactory()
@@ -29,11 +29,11 @@ TEST(PointBodyConnector, ASpringToAPointBodyWithoutANodeIsRefusedAndChangesNothi
     const std::string before = bench.fingerprint();
     const auto steps = bench.undoStack().undoCount();
 
-    auto tool = bench.startTool(toolCommand);
+    auto tool = bench.startTool(ToolCommand);
     ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
     (void)tool.pick(point.vertex(1));
     ASSERT_FALSE(bench.messages().empty());
-    EXPECT_EQ(bench.messages().back().key, regionRefused);
+    EXPECT_EQ(bench.messages().back().key, RegionRefused);
     EXPECT_EQ(bench.messages().back().severity, host::Severity::Error);
     EXPECT_EQ(connectorCount(), 0U);
     EXPECT_EQ(bench.fingerprint(), before);
@@ -47,7 +47,7 @@ TEST(PointBodyConnector, ASpringToAPointBodyWithANodeIsMade) {
     bench.meshPoint(point);
     const std::string before = bench.fingerprint();
 
-    auto tool = bench.startTool(toolCommand);
+    auto tool = bench.startTool(ToolCommand);
     ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
     ASSERT_TRUE(tool.pick(point.vertex(1)).isOk());
     EXPECT_EQ(connectorCount(), 1U);

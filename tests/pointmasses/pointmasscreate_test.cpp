@@ -23,8 +23,8 @@ namespace modeling = drovek::vorla::plugin::modeling;
 namespace bundlekey = host::pointmasskey;
 using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
 
-constexpr std::uint16_t massQuantity = 16;
-constexpr std::uint16_t angleQuantity = 61;
+constexpr std::uint16_t MassQuantity = 16;
+constexpr std::uint16_t AngleQuantity = 61;
 
 struct Creation {
     modeling::PointMassParamData mass;
@@ -45,7 +45,7 @@ struct Creation {
 Creation onVertex(const host::BenchPart& part, std::uint32_t vertex) {
     Creation creation;
     creation.mass.common.name = u"Engine";
-    creation.mass.common.inertia.mass = modeling::SettedFloatValueWraper(true, 1.0, massQuantity);
+    creation.mass.common.inertia.mass = modeling::SettedFloatValueWraper(true, 1.0, MassQuantity);
     creation.references.narrowFrom(
         host::EntConvert::toEntRefList(host::EntityReferenceSequence{part.vertex(vertex)}).target(), false);
     return creation;
@@ -77,9 +77,9 @@ TEST(PointMassCreation, TheAnglesAreWrittenAsGivenOnceOneIsSet) {
     host::Workbench bench;
     const auto plate = bench.addPlate("Plate", {100, 50, 2});
     Creation creation = onVertex(plate, 1);
-    creation.mass.alpha = modeling::SettedFloatValueWraper(false, 0.25, angleQuantity);
-    creation.mass.beta = modeling::SettedFloatValueWraper(true, 0.5, angleQuantity);
-    creation.mass.gamma = modeling::SettedFloatValueWraper(false, 0.75, angleQuantity);
+    creation.mass.alpha = modeling::SettedFloatValueWraper(false, 0.25, AngleQuantity);
+    creation.mass.beta = modeling::SettedFloatValueWraper(true, 0.5, AngleQuantity);
+    creation.mass.gamma = modeling::SettedFloatValueWraper(false, 0.75, AngleQuantity);
     Zyn::ZynSmartPointer<modeling::IPointMassEntityInterface> pointMass;
     pointMass.narrowFrom(create(bench, creation).target(), false);
     ASSERT_TRUE(pointMass);

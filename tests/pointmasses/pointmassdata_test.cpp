@@ -30,9 +30,9 @@ namespace modeling = drovek::vorla::plugin::modeling;
 using modeling::SettedFloatValueWraper;
 
 namespace key = host::panelkey::pointmass;
-constexpr std::uint16_t massQuantity = 16;
-constexpr std::uint16_t inertiaQuantity = 291;
-constexpr std::uint16_t angleQuantity = 61;
+constexpr std::uint16_t MassQuantity = 16;
+constexpr std::uint16_t InertiaQuantity = 291;
+constexpr std::uint16_t AngleQuantity = 61;
 
 std::string heardAs(const std::string& source, const char* name) {
     return source + ":" + name;
@@ -62,11 +62,11 @@ TEST(PointMassData, IsOneServiceUnderTheToolsNamesWithTheDefaultsOfANewPointMass
     EXPECT_FALSE(panel.data->getIsRigidDistribution());
     EXPECT_EQ(panel.data->getWorkflowInstruction(), u"260019");
     const std::vector<std::pair<SettedFloatValueWraper, std::uint16_t>> numbers{
-        {panel.data->getMass(), massQuantity},   {panel.data->getLxx(), inertiaQuantity},
-        {panel.data->getLxy(), inertiaQuantity}, {panel.data->getLxz(), inertiaQuantity},
-        {panel.data->getLyy(), inertiaQuantity}, {panel.data->getLyz(), inertiaQuantity},
-        {panel.data->getLzz(), inertiaQuantity}, {panel.data->getAlpha(), angleQuantity},
-        {panel.data->getBeta(), angleQuantity},  {panel.data->getGamma(), angleQuantity}};
+        {panel.data->getMass(), MassQuantity},   {panel.data->getLxx(), InertiaQuantity},
+        {panel.data->getLxy(), InertiaQuantity}, {panel.data->getLxz(), InertiaQuantity},
+        {panel.data->getLyy(), InertiaQuantity}, {panel.data->getLyz(), InertiaQuantity},
+        {panel.data->getLzz(), InertiaQuantity}, {panel.data->getAlpha(), AngleQuantity},
+        {panel.data->getBeta(), AngleQuantity},  {panel.data->getGamma(), AngleQuantity}};
     for (const auto& [number, quantity] : numbers) {
         EXPECT_FALSE(number.isSet);
         EXPECT_EQ(number.value.unitCode, quantity);
@@ -93,9 +93,9 @@ TEST(PointMassData, SettersStoreAndAnnounceTheirKeysToTheirListenersInOrder) {
     PanelData panel;
     panel.data->setPointMassName("panel", u"");
     EXPECT_EQ(panel.data->getPointMassName(), host::LocalStr(host::textid::pointmass::DefaultName).getUStr());
-    panel.data->setMass("panel", SettedFloatValueWraper(true, 2.5, massQuantity));
-    panel.data->setLyz("panel", SettedFloatValueWraper(true, 0.5, inertiaQuantity));
-    (void)panel.data->setGamma("panel", SettedFloatValueWraper(true, 0.25, angleQuantity));
+    panel.data->setMass("panel", SettedFloatValueWraper(true, 2.5, MassQuantity));
+    panel.data->setLyz("panel", SettedFloatValueWraper(true, 0.5, InertiaQuantity));
+    (void)panel.data->setGamma("panel", SettedFloatValueWraper(true, 0.25, AngleQuantity));
     // Without a source a value is stored and nobody is told.
     panel.data->setDescription("", u"under the plate");
     EXPECT_EQ(panel.handler->heard,
@@ -152,15 +152,15 @@ Zyn::ZynSmartPointer<modeling::IPointMassEntityInterface> pointMassOf(
 
 TEST(PointMassData, AnEditedPointMassIsLoadedIntoItsOwnRecordAndLettingItGoRestoresTheNewOne) {
     PanelData panel;
-    panel.data->setMass("panel", SettedFloatValueWraper(true, 9.0, massQuantity));
+    panel.data->setMass("panel", SettedFloatValueWraper(true, 9.0, MassQuantity));
     panel.coordinates->setCoordValue("panel", 1, 2, 3);
     modeling::PointMassCommonData common;
     common.name = u"Engine";
     common.description = u"on its mounts";
     common.inertia.approach = false;
     common.inertia.isRigidDistribution = true;
-    common.inertia.mass = SettedFloatValueWraper(true, 2.5, massQuantity);
-    common.inertia.lzz = SettedFloatValueWraper(true, 0.75, inertiaQuantity);
+    common.inertia.mass = SettedFloatValueWraper(true, 2.5, MassQuantity);
+    common.inertia.lzz = SettedFloatValueWraper(true, 0.75, InertiaQuantity);
     const std::array<double, 3> angles{0.5, 0.25, 0.125};
     const auto pointMass = pointMassOf(panel.bench, common, modeling::pointmassoption::Attached, angles);
     ASSERT_TRUE(pointMass);
@@ -181,7 +181,7 @@ TEST(PointMassData, AnEditedPointMassIsLoadedIntoItsOwnRecordAndLettingItGoResto
           std::pair{panel.data->getGamma(), angles[2]}}) {
         EXPECT_TRUE(angle.isSet);
         EXPECT_NEAR(angle.value.value, expected, 1e-12);
-        EXPECT_EQ(angle.value.unitCode, angleQuantity);
+        EXPECT_EQ(angle.value.unitCode, AngleQuantity);
     }
     EXPECT_EQ(panel.coordinates->getCoordValue(), (Zyn::ZynDouble3DPoint{}));
     std::vector<std::string> expected;
@@ -204,7 +204,7 @@ TEST(PointMassData, APointMassKeepsItsCommonValuesUnderItsProperty) {
     PanelData panel;
     modeling::PointMassCommonData common;
     common.name = u"Battery";
-    common.inertia.mass = SettedFloatValueWraper(true, 40.0, massQuantity);
+    common.inertia.mass = SettedFloatValueWraper(true, 40.0, MassQuantity);
     const auto pointMass = pointMassOf(panel.bench, common, modeling::pointmassoption::Alone, {});
     ASSERT_TRUE(pointMass);
     Zyn::ZynAny_22_3 stored;

@@ -42,12 +42,12 @@ namespace key = host::panelkey::pointmass;
 using PointMassPointer = Zyn::ZynSmartPointer<modeling::IPointMassEntityInterface>;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 
-constexpr const char* toolCommand = host::commandname::pointmass::Init;
+constexpr const char* ToolCommand = host::commandname::pointmass::Init;
 
-constexpr std::uint16_t massQuantity = 16;
+constexpr std::uint16_t MassQuantity = 16;
 
 Zyn::ZynAny_22_3 typedMass(double value) {
-    return Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, value, massQuantity));
+    return Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, value, MassQuantity));
 }
 
 std::string instruction() {
@@ -74,8 +74,8 @@ struct PointMassBench {
     // The top face is meshed with 2 x 2 quadrilaterals.
     PointMassBench() {
         // A box's faces are numbered from 1.
-        constexpr std::uint32_t lastFace = 6;
-        for (std::uint32_t face = 1; face <= lastFace; ++face) {
+        constexpr std::uint32_t LastFace = 6;
+        for (std::uint32_t face = 1; face <= LastFace; ++face) {
             if (plate.face(face) == plate.topFace()) {
                 (void)bench.meshQuads(plate, face, 2, 2);
             }
@@ -88,12 +88,12 @@ struct PointMassBench {
         return registry ? registry->getBizlogicFactory() : nullptr;
     }
     modeling::IExtendRecycleBizlogic* recycler() {
-        return dynamic_cast<modeling::IExtendRecycleBizlogic*>(factory()->getBizlogic(toolCommand));
+        return dynamic_cast<modeling::IExtendRecycleBizlogic*>(factory()->getBizlogic(ToolCommand));
     }
     const host::ShownMessage& lastMessage() const { return bench.messages().back(); }
     // A point mass of 2.5 made by picking a vertex with the tool in its default mode.
     EntityPointer placeOnAVertex() {
-        auto tool = bench.startTool(toolCommand);
+        auto tool = bench.startTool(ToolCommand);
         EXPECT_TRUE(tool.set(key::Mass, typedMass(2.5)).isOk());
         EXPECT_TRUE(tool.pick(plate.vertex(0)).isOk());
         const auto made = pointMasses();
@@ -104,7 +104,7 @@ struct PointMassBench {
 TEST(PointMassJourney, AloneOnAVertexItIsAppliedAtOnceAndUndoneAndRedone) {
     PointMassBench model;
     const auto before = model.bench.fingerprint();
-    auto tool = model.bench.startTool(toolCommand);
+    auto tool = model.bench.startTool(ToolCommand);
     EXPECT_EQ(host::SelectFilter::instance().filterName(), "POINTMASS_STAGE_5");
     EXPECT_EQ(instruction(), "260049");
     EXPECT_EQ(host::AtMouseInstruction::instance().cursor(), "PointMass_SingleSelection.cur");
@@ -140,7 +140,7 @@ TEST(PointMassJourney, AloneOnAVertexItIsAppliedAtOnceAndUndoneAndRedone) {
 
 TEST(PointMassJourney, APickGivesTheCursorBackAsItFoundIt) {
     PointMassBench model;
-    auto tool = model.bench.startTool(toolCommand);
+    auto tool = model.bench.startTool(ToolCommand);
     auto& mouse = host::AtMouseInstruction::instance();
     ASSERT_TRUE(tool.set(key::Mass, typedMass(2.5)).isOk());
     // A wait the host holds outlasts the pick; the tool's own wait ends with it.
@@ -171,7 +171,7 @@ TEST(PointMassJourney, TheTrashBinTakesAPointMassAndGivesItBack) {
     EXPECT_EQ(model.lastMessage().text, host::LocalStr(260028).getUStr());
     EXPECT_EQ(model.lastMessage().severity, host::Severity::Info);
     ASSERT_EQ(thrown.groups.size(), 1U);
-    EXPECT_EQ(thrown.groups.front().tool, toolCommand);
+    EXPECT_EQ(thrown.groups.front().tool, ToolCommand);
     const auto recycled = model.bench.fingerprint();
     EXPECT_NE(recycled, before);
     ASSERT_TRUE(model.bench.undo());
@@ -223,7 +223,7 @@ TEST(PointMassJourney, TheTrashBinKeepsWhatNoToolKeepsItself) {
     host::TrashBin::Throw thrown;
     ASSERT_TRUE(model.bench.recycleEntities({pointMass, container}, thrown).isOk());
     ASSERT_EQ(thrown.groups.size(), 2U);
-    EXPECT_EQ(thrown.groups[0].tool, toolCommand);
+    EXPECT_EQ(thrown.groups[0].tool, ToolCommand);
     EXPECT_TRUE(thrown.groups[1].tool.empty());
     EXPECT_FALSE(host::hasBrowserNode(container));
     EXPECT_TRUE(host::ServiceHelper::getEntityFactory()
@@ -247,7 +247,7 @@ Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> stageButtons(host::Workb
     Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
     registry.narrowFrom(bench.registry().target(), false);
     Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> buttons;
-    buttons.narrowFrom(registry->getFeatureService(toolCommand).target(), false);
+    buttons.narrowFrom(registry->getFeatureService(ToolCommand).target(), false);
     return buttons;
 }
 
@@ -272,7 +272,7 @@ const host::ShownPreview* spider() {
 // Journeys 2 and 3 share their start: the point mass attached to the plate's top face at a typed
 // location, Apply pressed by the user, up to its orientation step.
 struct AttachedPointMass : PointMassBench {
-    host::ToolDriver tool = bench.startTool(toolCommand);
+    host::ToolDriver tool = bench.startTool(ToolCommand);
     std::string before = bench.fingerprint();
 
     void toOrientation() {
@@ -377,7 +377,7 @@ TEST(PointMassJourney, PicksOnTwoPartsAndATypedNaNChangeNothing) {
     const auto plateB = bench.addPlate("PlateB", {100, 50, 2}, {0, 0, 20});
     const auto before = bench.fingerprint();
     const auto steps = bench.undoStack().undoCount();
-    auto tool = bench.startTool(toolCommand);
+    auto tool = bench.startTool(ToolCommand);
     ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
     ASSERT_TRUE(tool.set(key::Approach, true).isOk());
     // One gesture picks both faces.
@@ -407,7 +407,7 @@ namespace {
 
 TEST(PointMassJourney, AnEditedPointMassTakesItsNewMassWithUndoAndRedo) {
     PointMassBench model;
-    auto tool = model.bench.startTool(toolCommand);
+    auto tool = model.bench.startTool(ToolCommand);
     ASSERT_TRUE(tool.set(key::Mass, typedMass(2.5)).isOk());
     ASSERT_TRUE(tool.pick(model.plate.vertex(0)).isOk());
     ASSERT_EQ(pointMasses().size(), 1U);
@@ -417,7 +417,7 @@ TEST(PointMassJourney, AnEditedPointMassTakesItsNewMassWithUndoAndRedo) {
     Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
     registry.narrowFrom(model.bench.registry().target(), false);
     Zyn::ZynSmartPointer<modeling::IPointMassDataInterface> data;
-    data.narrowFrom(registry->getFeatureDataService(toolCommand).target(), false);
+    data.narrowFrom(registry->getFeatureDataService(ToolCommand).target(), false);
     ASSERT_TRUE(data);
     EXPECT_FALSE(data->getIsAutoAppliedMode());
     EXPECT_EQ(data->getMass().value.value, 2.5);

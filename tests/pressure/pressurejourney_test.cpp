@@ -49,7 +49,7 @@ using modeling::SettedFloatValue;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 using EventPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>;
 
-constexpr std::uint16_t pressureUnit = 91;
+constexpr std::uint16_t PressureUnit = 91;
 
 EntityPointer onlyOf(const char16_t* type) {
     const auto all = entitiesOf(type);
@@ -92,7 +92,7 @@ using testsupport::MeshedPlate;
 EntityPointer makeLid(MeshedPlate& model) {
     auto tool = model.bench.startTool(pressurekey::Panel);
     EXPECT_TRUE(
-        tool.set(pressurekey::Magnitude, Zyn::ZynAny_22_3(SettedFloatValue(2.5, pressureUnit))).isOk());
+        tool.set(pressurekey::Magnitude, Zyn::ZynAny_22_3(SettedFloatValue(2.5, PressureUnit))).isOk());
     EXPECT_TRUE(tool.set(pressurekey::Name, "  Lid  ").isOk());
     EXPECT_TRUE(tool.pick(model.plate.topFace()).isOk());
     EXPECT_TRUE(tool.terminate().isOk());
@@ -120,7 +120,7 @@ TEST(PressureJourney, APickOfTheTopFaceMakesTheLoadAndUndoRedoSwapsIt) {
     EXPECT_EQ(bench.fingerprint(), before);
 
     ASSERT_TRUE(
-        tool.set(pressurekey::Magnitude, Zyn::ZynAny_22_3(SettedFloatValue(2.5, pressureUnit))).isOk());
+        tool.set(pressurekey::Magnitude, Zyn::ZynAny_22_3(SettedFloatValue(2.5, PressureUnit))).isOk());
     ASSERT_TRUE(tool.set(pressurekey::Name, "  Lid  ").isOk());
     const std::size_t shown = bench.messages().size();
     ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
@@ -227,7 +227,7 @@ TEST(PressureJourney, TheEditingToolRenamesRescalesAndMovesTheLoad) {
         auto* panel = host::IPMAccessManager::instance().getPresentationModel(pressurekey::EditPanel);
         EXPECT_TRUE(panel->typeValue(pressurekey::EditName, Zyn::ZynAny_22_3(icu::UnicodeString(u"Lid2"))));
         EXPECT_TRUE(panel->typeValue(pressurekey::EditMagnitude,
-                                     Zyn::ZynAny_22_3(SettedFloatValue(5.0, pressureUnit))));
+                                     Zyn::ZynAny_22_3(SettedFloatValue(5.0, PressureUnit))));
     });
     const std::size_t shown = bench.messages().size();
     testsupport::applyPressureEdit(bench);
@@ -261,14 +261,14 @@ TEST(PressureJourney, AnEditPropertyOnAnotherKindOrWithoutParametersIsRefused) {
     const EntityPointer set = onlyOf(host::entitytype::LoadDefinitionSet);
     bench.act([&] {
         modeling::DataBunch property;
-        property.setValue(modeling::pressureEditKey, Zyn::CmdParameters());
+        property.setValue(modeling::PressureEditKey, Zyn::CmdParameters());
         EXPECT_FALSE(host::EditEntityHelper(set).setProperties(property).isOk());
         modeling::DataBunch wrong;
-        wrong.setValue(modeling::pressureEditKey, 3);
+        wrong.setValue(modeling::PressureEditKey, 3);
         EXPECT_FALSE(host::EditEntityHelper(eventEntity).setProperties(wrong).isOk());
         // Parameters without a uniform load among the definitions change nothing either.
         modeling::DataBunch empty;
-        empty.setValue(modeling::pressureEditKey, Zyn::CmdParameters());
+        empty.setValue(modeling::PressureEditKey, Zyn::CmdParameters());
         EXPECT_FALSE(host::EditEntityHelper(eventEntity).setProperties(empty).isOk());
     });
     EXPECT_EQ(bench.fingerprint(), made);
@@ -326,7 +326,7 @@ TEST(PressureJourney, TheDimensionBoxOfTheNewLoadShowsItsMagnitudeAndWhatIsTyped
     auto& bench = model.bench;
     auto tool = bench.startTool(pressurekey::Panel);
     ASSERT_TRUE(
-        tool.set(pressurekey::Magnitude, Zyn::ZynAny_22_3(SettedFloatValue(2.5, pressureUnit))).isOk());
+        tool.set(pressurekey::Magnitude, Zyn::ZynAny_22_3(SettedFloatValue(2.5, PressureUnit))).isOk());
     ASSERT_TRUE(tool.set(pressurekey::Name, "Lid").isOk());
     ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
     const EntityPointer eventEntity = onlyOf(host::entitytype::ModelLoadEventPressure);
@@ -359,7 +359,7 @@ TEST(PressureJourney, TheDimensionBoxOfTheNewLoadShowsItsMagnitudeAndWhatIsTyped
     (void)tool.set(pressurekey::DimensionValue, "four");
     EXPECT_EQ(bench.fingerprint(), made);
     ASSERT_TRUE(
-        tool.set(pressurekey::DimensionValue, Zyn::ZynAny_22_3(SettedFloatValue(4.0, pressureUnit))).isOk());
+        tool.set(pressurekey::DimensionValue, Zyn::ZynAny_22_3(SettedFloatValue(4.0, PressureUnit))).isOk());
     EXPECT_DOUBLE_EQ(magnitudeOf(definition), 4.0);
     ASSERT_TRUE(bench.undo());
     EXPECT_DOUBLE_EQ(magnitudeOf(definition), 2.5);
@@ -382,7 +382,7 @@ TEST(PressureJourney, UndoingTheCreationWhileTheToolRunsHidesTheBoxOfTheLoad) {
     const std::string before = bench.fingerprint();
     auto tool = bench.startTool(pressurekey::Panel);
     ASSERT_TRUE(
-        tool.set(pressurekey::Magnitude, Zyn::ZynAny_22_3(SettedFloatValue(2.5, pressureUnit))).isOk());
+        tool.set(pressurekey::Magnitude, Zyn::ZynAny_22_3(SettedFloatValue(2.5, PressureUnit))).isOk());
     ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
     ASSERT_TRUE(dimensionBox()->visible);
 

@@ -23,11 +23,11 @@ namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
 
-constexpr std::uint32_t coordinateSystems = 6;
-constexpr std::uint32_t neverRegistered = 9;
-constexpr std::uint32_t noSuchEntity = 999999;
-constexpr std::uint32_t showAtStart = 0;
-constexpr std::uint32_t returnToSaved = 3;
+constexpr std::uint32_t CoordinateSystems = 6;
+constexpr std::uint32_t NeverRegistered = 9;
+constexpr std::uint32_t NoSuchEntity = 999999;
+constexpr std::uint32_t ShowAtStart = 0;
+constexpr std::uint32_t ReturnToSaved = 3;
 
 struct Shown {
     std::string name;
@@ -70,7 +70,7 @@ struct ThreeSystems {
         });
         bench.act([this] {
             (void)categories().userSwitchesEntity(ids[1], false);
-            categories().registerCategory(coordinateSystems, showAtStart, returnToSaved, ids);
+            categories().registerCategory(CoordinateSystems, ShowAtStart, ReturnToSaved, ids);
         });
     }
 
@@ -101,12 +101,12 @@ TEST(Categories, AToolShowsItsCategoryAndItsEndReturnsToWhatWasShown) {
     const auto before = model.bench.fingerprint();
     const auto steps = model.bench.undoStack().undoCount();
 
-    model.bench.act([&] { model.usage()->setODMVisibility(true, coordinateSystems); });
+    model.bench.act([&] { model.usage()->setODMVisibility(true, CoordinateSystems); });
     EXPECT_EQ(model.shown(), (std::vector<bool>{true, true, true}));
     EXPECT_EQ(lastButtonStatus().name, "ShowCoordinateSystem");
     EXPECT_EQ(lastButtonStatus().fraction, 1.0);
 
-    model.bench.act([&] { model.usage()->setODMVisibility(false, coordinateSystems); });
+    model.bench.act([&] { model.usage()->setODMVisibility(false, CoordinateSystems); });
     EXPECT_EQ(model.shown(), (std::vector<bool>{true, false, true}));
     EXPECT_EQ(lastButtonStatus().name, "ShowCoordinateSystem");
     EXPECT_DOUBLE_EQ(lastButtonStatus().fraction, 2.0 / 3.0);
@@ -120,13 +120,13 @@ TEST(Categories, AnUnknownCategoryFailsAndChangesNothing) {
     auto* control = model.control();
     ASSERT_NE(control, nullptr);
     const std::size_t notices = buttonNotices();
-    EXPECT_EQ(control->setCategoryState(neverRegistered, true).status(),
+    EXPECT_EQ(control->setCategoryState(NeverRegistered, true).status(),
               Zyn::ZynResult_22_3::failure().status());
-    EXPECT_EQ(control->setCategoryEntities(neverRegistered, {{1, true}}).status(),
+    EXPECT_EQ(control->setCategoryEntities(NeverRegistered, {{1, true}}).status(),
               Zyn::ZynResult_22_3::failure().status());
     model.bench.act([&] {
-        model.usage()->setODMVisibility(true, neverRegistered);
-        model.usage()->setODMVisibility(false, neverRegistered);
+        model.usage()->setODMVisibility(true, NeverRegistered);
+        model.usage()->setODMVisibility(false, NeverRegistered);
     });
     EXPECT_EQ(buttonNotices(), notices);
     EXPECT_EQ(model.shown(), (std::vector<bool>{true, false, true}));
@@ -135,12 +135,12 @@ TEST(Categories, AnUnknownCategoryFailsAndChangesNothing) {
 TEST(Categories, AnEntityTheHostDoesNotKnowKeepsItsStateWhenTheRestoreIsRefused) {
     ThreeSystems model;
     auto ids = model.ids;
-    ids.push_back(noSuchEntity);
+    ids.push_back(NoSuchEntity);
     model.bench.act([&] {
-        model.categories().registerCategory(coordinateSystems, showAtStart, returnToSaved, ids);
+        model.categories().registerCategory(CoordinateSystems, ShowAtStart, ReturnToSaved, ids);
         // The unknown entity counts as hidden; the tool shows the category and all four.
-        model.usage()->setODMVisibility(true, coordinateSystems);
-        model.usage()->setODMVisibility(false, coordinateSystems);
+        model.usage()->setODMVisibility(true, CoordinateSystems);
+        model.usage()->setODMVisibility(false, CoordinateSystems);
     });
     // B and the unknown one go in one list that the host refuses: B stays shown, and the button
     // says the whole category still is.
@@ -153,9 +153,9 @@ TEST(Categories, WhatTheUserHidesWhileNoToolRunsIsTheUsersChoice) {
     model.bench.act([&] { (void)model.categories().userSwitchesEntity(model.ids[2], false); });
     // Ended with the user's states, the category shows A only.
     model.bench.act([&] {
-        model.categories().registerCategory(coordinateSystems, showAtStart, 4, model.ids);
-        model.usage()->setODMVisibility(true, coordinateSystems);
-        model.usage()->setODMVisibility(false, coordinateSystems);
+        model.categories().registerCategory(CoordinateSystems, ShowAtStart, 4, model.ids);
+        model.usage()->setODMVisibility(true, CoordinateSystems);
+        model.usage()->setODMVisibility(false, CoordinateSystems);
     });
     EXPECT_EQ(model.shown(), (std::vector<bool>{true, false, false}));
 }
@@ -165,7 +165,7 @@ TEST(Categories, TheSensorAndInteractionCommandsTakeTheirOwnSwitch) {
     for (const std::uint32_t category : {0U, 5U, 7U}) {
         host::DisplayState::instance().setCategoryVisible(category, false);
         bench.act([&] {
-            host::DisplayCategories::instance().registerCategory(category, showAtStart, returnToSaved, {});
+            host::DisplayCategories::instance().registerCategory(category, ShowAtStart, ReturnToSaved, {});
             host::InterfaceStub::getIBizlogicFactory()->getODMBizlogicForEntityUsage()->setODMVisibility(
                 true, category);
         });
@@ -184,11 +184,11 @@ TEST(Categories, ANewModelHandsTheLibraryItsOwnCategories) {
     model.bench.openModel();
     // The user hides the category of the new model; a tool's start and end show it and hide it again.
     model.bench.act(
-        [] { host::DisplayCategories::instance().userSwitchesCategory(coordinateSystems, false); });
-    model.bench.act([&] { model.usage()->setODMVisibility(true, coordinateSystems); });
-    EXPECT_TRUE(host::DisplayState::instance().isCategoryVisible(coordinateSystems));
-    model.bench.act([&] { model.usage()->setODMVisibility(false, coordinateSystems); });
-    EXPECT_FALSE(host::DisplayState::instance().isCategoryVisible(coordinateSystems));
+        [] { host::DisplayCategories::instance().userSwitchesCategory(CoordinateSystems, false); });
+    model.bench.act([&] { model.usage()->setODMVisibility(true, CoordinateSystems); });
+    EXPECT_TRUE(host::DisplayState::instance().isCategoryVisible(CoordinateSystems));
+    model.bench.act([&] { model.usage()->setODMVisibility(false, CoordinateSystems); });
+    EXPECT_FALSE(host::DisplayState::instance().isCategoryVisible(CoordinateSystems));
 }
 
 }  // namespace

@@ -180,13 +180,13 @@ TEST(ConnectionPreview, ALoadedConnectorIsShownTurnedOnceWhetherTurnedAboutItsAx
     const auto second = host::GeometryHelp::getLocation(block.vertex(2));
     ASSERT_TRUE(first && second);
     const host::Matrix33 axis(host::ConnDataWrapper::mat3x3(*second, *first));
-    constexpr double quarterTurn = 1.5707963267948966;
-    constexpr double eighthTurn = 0.7853981633974483;
+    constexpr double QuarterTurn = 1.5707963267948966;
+    constexpr double EighthTurn = 0.7853981633974483;
     const struct {
         const char* what;
         Zyn::ZynDouble3DPoint about;
         double angle;
-    } cases[] = {{"about its axis", axis.x(), quarterTurn}, {"off its axis", axis.z(), eighthTurn}};
+    } cases[] = {{"about its axis", axis.x(), QuarterTurn}, {"off its axis", axis.z(), EighthTurn}};
     for (const auto& c : cases) {
         const auto turn = host::Transform3::rotationAbout(c.angle, c.about, {});
         const host::Matrix33 turned(host::Transform3::transformVector(turn, axis.x()),

@@ -60,7 +60,7 @@ TEST(ForceMomentPreview, DrawsSpiderMarkersAndTheForceArrowAtTheAnchor) {
         preview.setSecondaryPoints({{0, 0, 0}, {10, 0, 0}, {0, 10, 0}});
         preview.setPrimaryPoints({{0, 0, 20}});
         preview.setAxes({1, 0, 0}, {0, 1, 0}, {0, 0, 1});
-        preview.setColor(kWhite);
+        preview.setColor(White);
         preview.setForceVector({0, 0, -10});
         preview.setGraphNames(true, false);
         preview.updateSpiderPoints(true, true);

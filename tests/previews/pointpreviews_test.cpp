@@ -72,7 +72,7 @@ TEST(InterfacePointPreview, ItsGlyphNeedsTheTriadAndClearHidesAll) {
         preview.setPrimaryPoints({{1, 1, 1}});
         preview.setSecondaryPoints({{0, 0, 0}, {2, 0, 0}});
         preview.setAxes({1, 0, 0}, {0, 0, 1}, {0, -1, 0});
-        preview.setColor(kWhite);
+        preview.setColor(White);
         preview.updateSpider(true, true);
         preview.updateGraphs(true, true);
     });

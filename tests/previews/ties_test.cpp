@@ -58,7 +58,7 @@ TEST(TiePreview, AttachmentPointsAreGreenAndTheAveragePointWhite) {
     EXPECT_EQ(white.entity.objectId(), 11);
     EXPECT_EQ(white.pointIndices, (Zyn::ZynSequence<std::uint32_t>{3}));
 
-    preview.setColor(kWhite);
+    preview.setColor(White);
     EXPECT_EQ(preview.spider()->drawMode(), drawmode::Highlighted);
     bench.act([&] { preview.tearDown(); });
     EXPECT_EQ(preview.marker(), nullptr);
@@ -81,7 +81,7 @@ TEST(TiePreview, NodeTiesAreNumberedUnderTheirParentAndRemovedFromBrowserAndMana
     EXPECT_EQ(second->marker()->markerName(), "DisplayMarkerNodeTieCompliant_Edited");
     EXPECT_EQ(ties.getOrCreate(u"NT 2", &created, Compliant), second);
     EXPECT_FALSE(created);
-    second->setColor(kWhite);
+    second->setColor(White);
     EXPECT_EQ(second->spider()->drawMode(), drawmode::Normal);
 
     EXPECT_EQ(ties.findNameByIndex(2), u"NT 2");

@@ -222,13 +222,13 @@ TEST(FindPick, IsTheFirstPickTakenInTheOrderPicked) {
 // break it, and every state of the region, in the model and in the undo steps, shares that one list.
 TEST(RegionPicks, KeepAWholeMeshAsOneRunSharedByUndoAndRedo) {
     Plate model;
-    constexpr std::uint32_t side = 4;
-    auto* mesh = model.bench.meshQuads(model.plate, 1, side, side);
+    constexpr std::uint32_t Side = 4;
+    auto* mesh = model.bench.meshQuads(model.plate, 1, Side, Side);
     ASSERT_NE(mesh, nullptr);
     const EntityReference wholeMesh(
         host::EntityTypeID(icu::UnicodeString(host::entitytype::FEM2DContinuousMesh)).typeID(), mesh->id());
     const auto elements = vectorOf(PluginHelper::getElementReferences(wholeMesh));
-    ASSERT_EQ(elements.size(), std::size_t{side} * side);
+    ASSERT_EQ(elements.size(), std::size_t{Side} * Side);
     // The whole mesh, a face, then one of the elements again: three runs.
     std::vector<EntityReference> picked = elements;
     picked.push_back(model.plate.topFace());
@@ -248,8 +248,8 @@ TEST(RegionPicks, KeepAWholeMeshAsOneRunSharedByUndoAndRedo) {
     application.narrowFrom(region.target(), false);
     EXPECT_EQ(vectorOf(application->getEntities()), picked);
     EXPECT_EQ(
-        RegionHelper::findPick(region, [&](const EntityReference& pick) { return pick == picked[side]; }),
-        picked[side]);
+        RegionHelper::findPick(region, [&](const EntityReference& pick) { return pick == picked[Side]; }),
+        picked[Side]);
 
     const auto made = model.bench.fingerprint();
     ASSERT_TRUE(model.bench.undo());

@@ -30,9 +30,9 @@ using testsupport::as;
 using testsupport::entitiesOf;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 
-constexpr const char* constraintTool = "DisplacementConstraintGestureCmd";
-constexpr std::uint16_t translationCode = 41;
-constexpr const char* connectionTool = "ConnectionGestureCmd";
+constexpr const char* ConstraintTool = "DisplacementConstraintGestureCmd";
+constexpr std::uint16_t TranslationCode = 41;
+constexpr const char* ConnectionTool = "ConnectionGestureCmd";
 
 std::vector<EntityReference> selection() {
     return host::SelectionState::instance().selection();
@@ -67,7 +67,7 @@ TEST(RegionJourney, AConstraintPickedInThePartsOwnContextIsEditedOnTheFaceItsIns
     host::Workbench bench;
     const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
     const EntityReference own = host::inPartContext(plate.topFace());
-    auto tool = bench.startTool(constraintTool);
+    auto tool = bench.startTool(ConstraintTool);
     EXPECT_TRUE(host::TieAssistantTool::isEntered());
     namespace key = host::panelkey::constraint;
     ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
@@ -97,7 +97,7 @@ TEST(RegionJourney, AMotionPickedInThePartsOwnContextIsAppliedAgainOnTheVertexIt
     EXPECT_TRUE(host::TieAssistantTool::isEntered());
     namespace key = host::panelkey::enforcedmotion;
     const Zyn::ZynAny_22_3 along(
-        drovek::vorla::plugin::modeling::SettedFloatValueWraper(true, 2.5, translationCode));
+        drovek::vorla::plugin::modeling::SettedFloatValueWraper(true, 2.5, TranslationCode));
     ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
     ASSERT_TRUE(tool.set(key::Translations[0], along).isOk());
     ASSERT_TRUE(tool.pick(own).isOk());
@@ -121,10 +121,10 @@ TEST(RegionJourney, TheConnectionToolSelectsAnEndRegionPickedInThePartsOwnContex
     const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
     auto data = as<drovek::vorla::plugin::modeling::IConnectionDataInterface>(
         as<drovek::vorla::plugin::modeling::ZynIBizLogicInterface>(bench.registry())
-            ->getFeatureDataService(connectionTool));
+            ->getFeatureDataService(ConnectionTool));
     ASSERT_TRUE(data);
     data->setEnd1Approach("panel", true);
-    auto tool = bench.startTool(connectionTool);
+    auto tool = bench.startTool(ConnectionTool);
     EXPECT_TRUE(host::TieAssistantTool::isEntered());
     ASSERT_TRUE(tool.pick(host::inPartContext(plate.topFace())).isOk());
     EXPECT_EQ(host::SelectFilter::instance().filterName(), "CONNECTOR_STAGE_LOCATION_1");

@@ -39,27 +39,27 @@ struct Row {
     std::string_view ownName = {};
 };
 
-const Names constraintNames{"InitDisplacementConstraintCmd", "DisplacementConstraintGestureCmd",
+const Names ConstraintNames{"InitDisplacementConstraintCmd", "DisplacementConstraintGestureCmd",
                             "CreateDisplacementConstraintCmd", "InitEditDisplacementConstraintCmd",
                             "EditDisplacementConstraintGestureCmd"};
-const Names connectionNames{"InitConnectionCmd", "ConnectionGestureCmd", "CreateConnectionCmd",
+const Names ConnectionNames{"InitConnectionCmd", "ConnectionGestureCmd", "CreateConnectionCmd",
                             "InitEditConnectionCmd", "EditConnGestureCmd"};
-const Names enforcedMotionNames{"InitEnforcedMotionCmd", "EnforcedMotionGestureCmd",
+const Names EnforcedMotionNames{"InitEnforcedMotionCmd", "EnforcedMotionGestureCmd",
                                 "CreateEnforcedMotionCmd", "InitEditEnforcedMotionCmd",
                                 "EditEnforcedMotionGestureCmd"};
-const Names interfacePointNames{"InitInterfacePointCmd", "InterfacePointGestureCmd", "CreateInterfacePoint",
+const Names InterfacePointNames{"InitInterfacePointCmd", "InterfacePointGestureCmd", "CreateInterfacePoint",
                                 "InitEditInterfacePointCmd", "EditInterfacePointGestureCmd"};
-const Names compositeNames{"InitComposite",      "CompositeGesture",        "CreateCompositePanel",
+const Names CompositeNames{"InitComposite",      "CompositeGesture",        "CreateCompositePanel",
                            "CreateCompositePly", "ResetCompositeZoneLayer", "FlipCompositePanelDirection"};
-const Names pointMassNames{"InitPointMass2Cmd", "PointMassGestureCmd", "CreatePointMassAndInertia",
+const Names PointMassNames{"InitPointMass2Cmd", "PointMassGestureCmd", "CreatePointMassAndInertia",
                            "InitEditPointMassCmd", "EditPointMassGestureCmd"};
-const Names pointSensorNames{"InitPointSensorCmd", "PointSensorCommand", "CreatePointSensor",
+const Names PointSensorNames{"InitPointSensorCmd", "PointSensorCommand", "CreatePointSensor",
                              "PointSensorEditGesture"};
-const Names crossSectionNames{"InitXSensorCmd", "XSensorCommand", "CreateXSensor", "XSensorEditGesture"};
-const Names forceMomentNames{"InitForceMomentCmd",      "ForceMomentGestureCmd",   "CreateForceMomentCmd",
+const Names CrossSectionNames{"InitXSensorCmd", "XSensorCommand", "CreateXSensor", "XSensorEditGesture"};
+const Names ForceMomentNames{"InitForceMomentCmd",      "ForceMomentGestureCmd",   "CreateForceMomentCmd",
                              "CreateLoadDefinitionCmd", "RemoveLoadDefinitionCmd", "CloneLoadDefinitionCmd"};
-const Names scenarioKindNames{"CreateBucklingScenario", "CreateLinearStaticScenario"};
-const Names thicknessNames{"CommonThicknessGesture",
+const Names ScenarioKindNames{"CreateBucklingScenario", "CreateLinearStaticScenario"};
+const Names ThicknessNames{"CommonThicknessGesture",
                            "AssignThickness",
                            "EditThickness",
                            "AutoAssignThickness",
@@ -72,7 +72,7 @@ const Names thicknessNames{"CommonThicknessGesture",
                            "CreateTaperSweptRefFaceAndPath"};
 
 // The registry's rows, in the order they are filed.
-const std::vector<Row> registryRows{
+const std::vector<Row> RegistryRows{
     {"StudyBizLogic", {"CreateStudy"}, {}, {}},
     {"ScenarioBizLogic",
      {},
@@ -89,7 +89,7 @@ const std::vector<Row> registryRows{
      {"AssignBeamCmd", "AssignBeam", "EditBeamAssignmentsCmd", "UnassignBeam"},
      {},
      "AssignBeamBizLogic"},
-    {"AutoThicknessBizlogic", thicknessNames, {}, {}},
+    {"AutoThicknessBizlogic", ThicknessNames, {}, {}},
     {"CreateMaterialBizlogic",
      {"CreateMaterialCmd", "CreateMaterial", "RemoveMaterial", "CloneMaterial"},
      {},
@@ -109,9 +109,9 @@ const std::vector<Row> registryRows{
     {"TiesToolPropertyStageButtonBizLogic", {"TiesToolProperty"}, {}, {}},
     {"GlueGestureHandler", {"CreateGlueGestureCmd"}, {}, {}},
     {"ODMVisibilityControl", {"ODMVisibilityControlCmd"}, {}, {}},
-    {"DisplacementConstraintBizLogicSS", {}, constraintNames, {}},
-    {"ConnectionBizLogicSS", {}, connectionNames, {}},
-    {"EnforcedMotionBizLogicSS", {}, enforcedMotionNames, {}},
+    {"DisplacementConstraintBizLogicSS", {}, ConstraintNames, {}},
+    {"ConnectionBizLogicSS", {}, ConnectionNames, {}},
+    {"EnforcedMotionBizLogicSS", {}, EnforcedMotionNames, {}},
     {"SpanBizLogicSS", {}, {"InitSpan", "SpanGesture", "CreateSpan", "EditSpan"}, {}},
     {"CoordinateSystemBizLogicSS",
      {},
@@ -125,19 +125,19 @@ const std::vector<Row> registryRows{
     {"CoreSampleBizLogicSS", {}, {"InitCoreSample", "CoreSampleGesture"}, {}},
     {"ObjectOrientationBizLogic", {}, {"ObjectOrientationCmd"}, {}},
     {"HDFImportBizLogic", {}, {"ImportFerliskResultsCmd"}, {}},
-    {"PointMassBizLogicSS", {}, pointMassNames, {}},
-    {"InterfacePointBizLogicSS", {}, interfacePointNames, {}},
-    {"InterfacePointParamSS", {}, {}, interfacePointNames},
-    {"CompositeBizLogicSS", {}, compositeNames, compositeNames},
-    {"DisplacementConstraintDataSS", {}, {}, constraintNames},
-    {"ConnectionDataSS", {}, {}, connectionNames},
-    {"PointMassDataSS", {}, {}, pointMassNames},
-    {"PointSensorBizLogicSS", {}, pointSensorNames, {}},
-    {"PointSensorDataSS", {}, {}, pointSensorNames},
-    {"XSensorBizLogicSS", {}, crossSectionNames, {}},
-    {"XSensorDataSS", {}, {}, crossSectionNames},
-    {"ForceMomentBizLogicSS", {}, forceMomentNames, {}},
-    {"ForceMomentParamSS", {}, {}, forceMomentNames},
+    {"PointMassBizLogicSS", {}, PointMassNames, {}},
+    {"InterfacePointBizLogicSS", {}, InterfacePointNames, {}},
+    {"InterfacePointParamSS", {}, {}, InterfacePointNames},
+    {"CompositeBizLogicSS", {}, CompositeNames, CompositeNames},
+    {"DisplacementConstraintDataSS", {}, {}, ConstraintNames},
+    {"ConnectionDataSS", {}, {}, ConnectionNames},
+    {"PointMassDataSS", {}, {}, PointMassNames},
+    {"PointSensorBizLogicSS", {}, PointSensorNames, {}},
+    {"PointSensorDataSS", {}, {}, PointSensorNames},
+    {"XSensorBizLogicSS", {}, CrossSectionNames, {}},
+    {"XSensorDataSS", {}, {}, CrossSectionNames},
+    {"ForceMomentBizLogicSS", {}, ForceMomentNames, {}},
+    {"ForceMomentParamSS", {}, {}, ForceMomentNames},
     {"VariablePressureLoadBizLogicSS",
      {},
      {"InitVariablePressureLoadCmd", "VariablePressureLoadEditGesture"},
@@ -145,17 +145,17 @@ const std::vector<Row> registryRows{
     {"SysDampingDataSS", {}, {}, {"CreateDampingTable"}},
     {"SysDampingBizLogicSS", {}, {"CreateDampingTable"}, {}},
     {"LoadConstraintSequenceBizLogicSS", {}, {"AssociateLoadConstraintSequence"}, {}},
-    {"EnforcedMotionDataSS", {}, {}, enforcedMotionNames},
+    {"EnforcedMotionDataSS", {}, {}, EnforcedMotionNames},
     {"SimulationSettingsDataSS", {}, {}, {"SimSettings_BizLogic"}},
     {"FreqRespSimSettingBizLogicSS", {}, {"EditFreqRespSimSetting"}, {}},
-    {"BucklingScenarioBizLogicSS", {}, scenarioKindNames, scenarioKindNames},
+    {"BucklingScenarioBizLogicSS", {}, ScenarioKindNames, ScenarioKindNames},
     {"DiscreteTieBizLogicSS", {}, {"InitDiscreteTie", "DiscreteTieGesture", "CreateDiscreteTie"}, {}},
 };
 
 // Names whose tools the library does not have yet: each answers nothing from any table. A tool that
 // joins takes its names off this list, and the walk then holds them to their rows.
 const std::set<std::string>& notYetBuilt() {
-    static const std::set<std::string> names{// the readiness check
+    static const std::set<std::string> Names{// the readiness check
                                              "AnalysisReadinessCheck",
                                              // the core sample
                                              "InitCoreSample", "CoreSampleGesture",
@@ -165,13 +165,13 @@ const std::set<std::string>& notYetBuilt() {
                                              "InitInterfacePointCmd", "InterfacePointGestureCmd",
                                              "CreateInterfacePoint", "InitEditInterfacePointCmd",
                                              "EditInterfacePointGestureCmd"};
-    return names;
+    return Names;
 }
 
 // The names of one table over every row.
 std::set<std::string> filed(Names Row::*table) {
     std::set<std::string> names;
-    for (const Row& row : registryRows) {
+    for (const Row& row : RegistryRows) {
         names.insert((row.*table).begin(), (row.*table).end());
     }
     return names;
@@ -223,7 +223,7 @@ TEST_F(CommandWalk, TheTablesHoldTheirCountsOfNames) {
     const auto objects = filed(&Row::objects);
     const auto services = filed(&Row::services);
     const auto panels = filed(&Row::panels);
-    EXPECT_EQ(registryRows.size(), 50U);
+    EXPECT_EQ(RegistryRows.size(), 50U);
     EXPECT_EQ(objects.size(), 41U);
     EXPECT_EQ(services.size(), 81U);
     EXPECT_EQ(panels.size(), 50U);
@@ -234,7 +234,7 @@ TEST_F(CommandWalk, TheTablesHoldTheirCountsOfNames) {
 }
 
 TEST_F(CommandWalk, EveryFeatureObjectNameAnswersItsRowsOneObject) {
-    for (const Row& row : registryRows) {
+    for (const Row& row : RegistryRows) {
         const IBizlogic* first = nullptr;
         for (const std::string& name : row.objects) {
             if (notYetBuilt().contains(name)) {
@@ -259,7 +259,7 @@ TEST_F(CommandWalk, EveryFeatureObjectNameAnswersItsRowsOneObject) {
 TEST_F(CommandWalk, EveryServiceNameAnswersItsRowsOneServiceFromItsOwnTable) {
     const auto services = filed(&Row::services);
     const auto panels = filed(&Row::panels);
-    for (const Row& row : registryRows) {
+    for (const Row& row : RegistryRows) {
         std::uint64_t instance = 0;
         for (const std::string& name : row.services) {
             if (notYetBuilt().contains(name)) {

@@ -58,19 +58,19 @@ class ProbeGestureHandler final : public host::GestureEventHandler {
     void customAction() override {}
 };
 
-constexpr const char16_t* constraintTypes[] = {host::entitytype::DisplacementConstraintClamped,
+constexpr const char16_t* ConstraintTypes[] = {host::entitytype::DisplacementConstraintClamped,
                                                host::entitytype::DisplacementConstraintPinned};
-constexpr const char16_t* groupTypes[] = {host::entitytype::LoadGroup, host::entitytype::ConstraintGroup};
+constexpr const char16_t* GroupTypes[] = {host::entitytype::LoadGroup, host::entitytype::ConstraintGroup};
 
-const modeling::ObserverRow observerRows[] = {
-    {&modeling::observer<ProbeObserver>, constraintTypes, false},
-    {&modeling::observerOfType<ProbeObserver>, groupTypes, true},
+const modeling::ObserverRow ObserverRows[] = {
+    {&modeling::observer<ProbeObserver>, ConstraintTypes, false},
+    {&modeling::observerOfType<ProbeObserver>, GroupTypes, true},
 };
-const modeling::DeleteHandlerRow deleteRows[] = {
+const modeling::DeleteHandlerRow DeleteRows[] = {
     {host::entitytype::PointMass, &modeling::deleteHandler<ProbeDeleteHandler>},
     {host::entitytype::PointMassContainer, &modeling::deleteHandler<ProbeDeleteHandler>},
 };
-const modeling::GestureFactoryRow gestureRows[] = {
+const modeling::GestureFactoryRow GestureRows[] = {
     {"CommonThicknessGesture", &modeling::gestureFactory<ProbeGestureHandler>},
 };
 
@@ -81,7 +81,7 @@ class FrameTables : public ::testing::Test {
 
     static Zyn::ZynSmartPointer<BizLogic> makeRegistry() {
         return Zyn::ZynSmartPointer<BizLogic>(
-            new BizLogic(nullptr, modeling::RegistryTables{{}, gestureRows, observerRows, deleteRows}));
+            new BizLogic(nullptr, modeling::RegistryTables{{}, GestureRows, ObserverRows, DeleteRows}));
     }
 };
 

@@ -37,7 +37,7 @@ std::shared_ptr<modeling::IBizlogic> failingObject() {
     throw std::runtime_error("no object");
 }
 
-const CommandRow probeRows[] = {
+const CommandRow ProbeRows[] = {
     modeling::featureObject("CreateStudy", &modeling::newFeatureObject<ProbeObject>),
     modeling::featureService("InitSpan", &modeling::directService<ProbeSpanService>),
     modeling::featureService("SpanGesture", &modeling::directService<ProbeSpanService>),
@@ -50,7 +50,7 @@ const CommandRow probeRows[] = {
 
 TEST(Registry, RowsOfOneMakerShareOneObjectAndEachTableAnswersItsOwnNames) {
     {
-        const auto registry = makeRegistry(probeRows);
+        const auto registry = makeRegistry(ProbeRows);
         EXPECT_EQ(ProbeObject::alive, 1);
         EXPECT_EQ(ProbeSpanService::alive, 1);
         EXPECT_EQ(ProbeDataService::alive, 1);

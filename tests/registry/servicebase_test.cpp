@@ -157,7 +157,7 @@ TEST(ServiceBase, TheRegistryIsTrackedByItsFactoryAndFeatureServicesAreNot) {
         EXPECT_EQ(factory->getProperty("MinorVersion"), "");
     }
     EXPECT_EQ(factory->trackedObjects(), 0U);
-    EXPECT_EQ(std::string(generated::registryServiceDescriptor).size(), 175U);
+    EXPECT_EQ(std::string(generated::RegistryServiceDescriptor).size(), 175U);
     EXPECT_EQ(factory->serviceID(), ZynIBizLogicServiceAccess::identity.id);
     publisher->shutdown();
 }

@@ -16,7 +16,7 @@ namespace modeling = drovek::vorla::plugin::modeling;
 using scenariotest::ScenarioBench;
 using scenariotest::utf8;
 
-constexpr std::uint16_t accelerationUnit = 236;
+constexpr std::uint16_t AccelerationUnit = 236;
 
 TEST(GravityEvents, AGravityLoadIsAmongTheAvailableEventsUnderItsOwnName) {
     ScenarioBench model;
@@ -24,7 +24,7 @@ TEST(GravityEvents, AGravityLoadIsAmongTheAvailableEventsUnderItsOwnName) {
         auto tool = model.bench.startTool(host::panelkey::gravity::Panel);
         ASSERT_TRUE(tool.set("Gravity_Name_Value", "g").isOk());
         ASSERT_TRUE(tool.set("Gravity_AccelerationValue",
-                             Zyn::ZynAny_22_3(modeling::SettedFloatValue(-9.81, accelerationUnit)))
+                             Zyn::ZynAny_22_3(modeling::SettedFloatValue(-9.81, AccelerationUnit)))
                         .isOk());
         ASSERT_TRUE(tool.apply().isOk());
         ASSERT_TRUE(tool.terminate().isOk());

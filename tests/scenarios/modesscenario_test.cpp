@@ -102,18 +102,18 @@ TEST(ModesScenario, ARunAsksTheUserAsItsSettingsSayAndTellsTheHandlerOnce) {
     const auto scenario = modes.modesScenario(u"Modes A");
     RunDone done;
     modes.model.bench.act([&] { modes.settingsOf(scenario)->setQueryMode(AskTheUser); });
-    host::GuiExecutive::instance().scriptAnswer(host::kQuestion, Zyn::ZynAny_22_3(false));
+    host::GuiExecutive::instance().scriptAnswer(host::Question, Zyn::ZynAny_22_3(false));
     modes.logic->setRunDoneHandler(&done);
     Zyn::Nalv::SimulationResult outcome;
     EXPECT_TRUE(modes.run(scenario, outcome).isOk());
     EXPECT_EQ(done.withoutResult, 1);
     EXPECT_TRUE(done.heard.empty());
-    EXPECT_EQ(host::GuiExecutive::instance().notificationsNamed(host::kQuestion).size(), 1U);
+    EXPECT_EQ(host::GuiExecutive::instance().notificationsNamed(host::Question).size(), 1U);
     EXPECT_FALSE(outcome.completed);
     EXPECT_EQ(modes.settingsOf(scenario)->getChannel(), host::Simulation::simulationChannel());
 
     // Told once: the next run reaches no one.
-    host::GuiExecutive::instance().scriptAnswer(host::kQuestion, Zyn::ZynAny_22_3(true));
+    host::GuiExecutive::instance().scriptAnswer(host::Question, Zyn::ZynAny_22_3(true));
     EXPECT_TRUE(modes.run(scenario, outcome).isOk());
     EXPECT_TRUE(outcome.completed);
     EXPECT_EQ(done.withoutResult, 1);
@@ -124,7 +124,7 @@ TEST(ModesScenario, ARunAsksTheUserAsItsSettingsSayAndTellsTheHandlerOnce) {
     modes.logic->setRunDoneHandler(&done);
     EXPECT_TRUE(modes.run(scenario, outcome).isOk());
     EXPECT_EQ(done.withoutResult, 2);
-    EXPECT_EQ(host::GuiExecutive::instance().notificationsNamed(host::kQuestion).size(), 2U);
+    EXPECT_EQ(host::GuiExecutive::instance().notificationsNamed(host::Question).size(), 2U);
 }
 
 // The runner asks the logic only while it runs: a run that kept its counted hold on the logic would

@@ -27,7 +27,7 @@ using scenariotest::ScenarioBench;
 using scenariotest::utf8;
 using ScenarioObject = Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>;
 
-const std::vector<std::string> sixContainers{
+const std::vector<std::string> SixContainers{
     "Simulation.Modeling.ScenarioModelReps:Model Representations",
     "Simulation.Modeling.SeqScenarioSysAttributes:System Attributes",
     "Simulation.Modeling.SeqScenarioLoadsConstraints:Loads and Constraints",
@@ -92,7 +92,7 @@ TEST(SequenceTree, ABuildGivesTheScenarioItsContainersAndAnnouncesEveryStepInOrd
 
     auto names = childNames(entity);
     ASSERT_EQ(names.size(), 9U);
-    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 6), sixContainers);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 6), SixContainers);
     const auto folder = as<modeling::IGroupEntityInterface>(entity->getChildren()->getEntities()[0]);
     EXPECT_TRUE(folder->isFolder());
     EXPECT_FALSE(folder->isNewChild());

@@ -65,7 +65,7 @@ soak::Outcome pickEdge(Context& context) {
     return soak::answered(context.tool()->pick(context.oneOf(context.parts()).edge(1)));
 }
 
-const bool registered = soak::registerTool({
+const bool Registered = soak::registerTool({
     .name = "assignment",
     .command = host::panelkey::assignment::Panel,
     .panel = {},

@@ -45,7 +45,7 @@ soak::Outcome pickBottomFace(Context& context) {
     return soak::answered(context.tool()->pick(context.oneOf(context.parts()).bottomFace()));
 }
 
-const bool registered = soak::registerTool({
+const bool Registered = soak::registerTool({
     .name = "assignment editing",
     .command = host::commandname::EditProperty,
     .panel = {},

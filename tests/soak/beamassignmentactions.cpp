@@ -66,7 +66,7 @@ soak::Outcome unassignEdge(Context& context) {
     return soak::answered(answer);
 }
 
-const bool registered = soak::registerTool({
+const bool Registered = soak::registerTool({
     .name = "beam assignment",
     .command = host::panelkey::beamassignment::Panel,
     .panel = {},

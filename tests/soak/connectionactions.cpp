@@ -25,12 +25,12 @@ using soak::Context;
 using soak::PanelValue;
 
 // An object id no model of a soak run reaches.
-constexpr std::int64_t unknownObject = 1'000'000'000;
+constexpr std::int64_t UnknownObject = 1'000'000'000;
 // A box has eight vertices and six faces.
-constexpr std::int32_t lastVertex = 7;
-constexpr std::int32_t lastFace = 5;
-constexpr std::uint16_t stiffnessQuantity = 336;
-constexpr double largestStiffness = 1.0e6;
+constexpr std::int32_t LastVertex = 7;
+constexpr std::int32_t LastFace = 5;
+constexpr std::uint16_t StiffnessQuantity = 336;
+constexpr double LargestStiffness = 1.0e6;
 
 soak::PanelField aSwitch(const char* field) {
     return {field,
@@ -45,9 +45,9 @@ std::vector<soak::PanelField> panel() {
         return soak::textValue("a kind", key::Kinds[context.integer(0, std::size(key::Kinds) - 1)]);
     };
     const auto stiffness = [](Context& context) {
-        const double value = context.number(0.0, largestStiffness);
+        const double value = context.number(0.0, LargestStiffness);
         return PanelValue{std::to_string(value), Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(
-                                                     context.chance(0.8), value, stiffnessQuantity))};
+                                                     context.chance(0.8), value, StiffnessQuantity))};
     };
     return {
         {key::Type, kind, {soak::textValue("no kind", "catapult"), {"a number", Zyn::ZynAny_22_3(1.0)}}},
@@ -57,7 +57,7 @@ std::vector<soak::PanelField> panel() {
          stiffness,
          {{"NaN",
            Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, std::numeric_limits<double>::quiet_NaN(),
-                                                             stiffnessQuantity)),
+                                                             StiffnessQuantity)),
            soak::Verdict::Unchanged},
           {"a plain number", Zyn::ZynAny_22_3(2.5)}}},
     };
@@ -66,12 +66,12 @@ std::vector<soak::PanelField> panel() {
 soak::Outcome pickAVertex(Context& context) {
     const auto& part = context.oneOf(context.parts());
     return soak::answered(
-        context.tool()->pick(part.vertex(static_cast<std::uint32_t>(context.integer(0, lastVertex)))));
+        context.tool()->pick(part.vertex(static_cast<std::uint32_t>(context.integer(0, LastVertex)))));
 }
 
 soak::Outcome pickAVertexTwice(Context& context) {
     const auto& part = context.oneOf(context.parts());
-    const auto vertex = part.vertex(static_cast<std::uint32_t>(context.integer(0, lastVertex)));
+    const auto vertex = part.vertex(static_cast<std::uint32_t>(context.integer(0, LastVertex)));
     (void)context.tool()->pick(vertex);
     return soak::answered(context.tool()->pick(vertex));
 }
@@ -90,7 +90,7 @@ soak::Outcome pickTwoVertices(Context& context) {
 soak::Outcome pickAFace(Context& context) {
     const auto& part = context.oneOf(context.parts());
     return soak::answered(
-        context.tool()->pick(part.face(static_cast<std::uint32_t>(context.integer(0, lastFace)))));
+        context.tool()->pick(part.face(static_cast<std::uint32_t>(context.integer(0, LastFace)))));
 }
 
 soak::Outcome hoverAVertex(Context& context) {
@@ -119,7 +119,7 @@ soak::Outcome addAssemblyRepresentation(Context& context) {
     const auto assemblies = Context::entitiesOfType(host::entitytype::AssemblyInstance);
     const auto instances = Context::entitiesOfType(host::entitytype::PartInstance);
     if (assemblies.empty() || instances.empty()) {
-        return soak::answered(addRepresentation(context, host::EntityReference(0, unknownObject), {}),
+        return soak::answered(addRepresentation(context, host::EntityReference(0, UnknownObject), {}),
                               soak::Verdict::Refused);
     }
     host::EntityReferenceSequence picks;
@@ -132,12 +132,12 @@ soak::Outcome addAssemblyRepresentation(Context& context) {
 }
 
 soak::Outcome addRepresentationOfNothing(Context& context) {
-    return soak::answered(addRepresentation(context, host::EntityReference(0, unknownObject),
+    return soak::answered(addRepresentation(context, host::EntityReference(0, UnknownObject),
                                             Context::entitiesOfType(host::entitytype::PartInstance)),
                           soak::Verdict::Refused);
 }
 
-const bool registered = soak::registerTool({
+const bool Registered = soak::registerTool({
     .name = "connection",
     .command = host::panelkey::connection::Panel,
     .panel = panel(),

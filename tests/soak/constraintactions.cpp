@@ -24,9 +24,9 @@ using drovek::vorla::plugin::modeling::SettedFloatValueWraper;
 using soak::Context;
 using soak::PanelValue;
 
-constexpr std::uint16_t angleUnit = 61;
-constexpr double largestAngle = 3.0;
-constexpr std::array<const char*, 6> kinds = {"general",  "axial",  "cylindrical",
+constexpr std::uint16_t AngleUnit = 61;
+constexpr double LargestAngle = 3.0;
+constexpr std::array<const char*, 6> Kinds = {"general",  "axial",  "cylindrical",
                                               "symmetry", "pinned", "clamped"};
 
 PanelValue text(const std::string& label, const std::string& value) {
@@ -39,8 +39,8 @@ PanelValue flag(Context& context) {
 }
 
 PanelValue angle(Context& context) {
-    const double value = context.number(-largestAngle, largestAngle);
-    return {std::to_string(value), Zyn::ZynAny_22_3(SettedFloatValueWraper(true, value, angleUnit))};
+    const double value = context.number(-LargestAngle, LargestAngle);
+    return {std::to_string(value), Zyn::ZynAny_22_3(SettedFloatValueWraper(true, value, AngleUnit))};
 }
 
 std::vector<soak::PanelField> panel() {
@@ -51,16 +51,16 @@ std::vector<soak::PanelField> panel() {
         text("a text", "steep"),
         {"a flag", Zyn::ZynAny_22_3(false)},
         {"NaN",
-         Zyn::ZynAny_22_3(SettedFloatValueWraper(true, std::numeric_limits<double>::quiet_NaN(), angleUnit)),
+         Zyn::ZynAny_22_3(SettedFloatValueWraper(true, std::numeric_limits<double>::quiet_NaN(), AngleUnit)),
          soak::Verdict::Unchanged},
         {"+inf",
-         Zyn::ZynAny_22_3(SettedFloatValueWraper(true, std::numeric_limits<double>::infinity(), angleUnit)),
+         Zyn::ZynAny_22_3(SettedFloatValueWraper(true, std::numeric_limits<double>::infinity(), AngleUnit)),
          soak::Verdict::Unchanged}};
     std::vector<soak::PanelField> fields{
         {key::AutoApplied, flag, notAFlag},
         // A kind that is none of the six the tool refuses, and the panel shows the kind it had.
         {key::Kind,
-         [](Context& context) { return text("a kind", context.oneOf(kinds)); },
+         [](Context& context) { return text("a kind", context.oneOf(Kinds)); },
          {notAText[0], notAText[1], text("an unknown kind", "welded"), text("no kind", "")}},
         {key::Name,
          [](Context& context) { return text("a name", "C" + std::to_string(context.integer(1, 99))); },
@@ -128,7 +128,7 @@ soak::Outcome removeAConstraint(Context& context) {
     return soak::answered(answer);
 }
 
-const bool registered = soak::registerTool({
+const bool Registered = soak::registerTool({
     .name = "displacement constraint",
     .command = "DisplacementConstraintGestureCmd",
     .panel = panel(),

@@ -21,12 +21,12 @@ using soak::PanelValue;
 using soak::textValue;
 namespace key = host::panelkey::coordinatesystem;
 
-constexpr std::uint16_t angleQuantity = 61;
-constexpr double largestAngle = 3.2;
-constexpr double largestCoordinate = 200.0;
-constexpr std::uint32_t plateVertices = 8;
-constexpr int dragReach = 60;
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr std::uint16_t AngleQuantity = 61;
+constexpr double LargestAngle = 3.2;
+constexpr double LargestCoordinate = 200.0;
+constexpr std::uint32_t PlateVertices = 8;
+constexpr int DragReach = 60;
+constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
 
 Zyn::ZynAny_22_3 numbers(std::initializer_list<double> values) {
     Zyn::ZynSequence<double> sequence;
@@ -38,8 +38,8 @@ Zyn::ZynAny_22_3 numbers(std::initializer_list<double> values) {
 
 PanelValue angle(Context& context) {
     const bool isSet = context.chance(0.8);
-    const double value = context.number(-largestAngle, largestAngle);
-    return {std::to_string(value), Zyn::ZynAny_22_3(SettedFloatValueWraper(isSet, value, angleQuantity))};
+    const double value = context.number(-LargestAngle, LargestAngle);
+    return {std::to_string(value), Zyn::ZynAny_22_3(SettedFloatValueWraper(isSet, value, AngleQuantity))};
 }
 
 PanelValue choice(std::int32_t value) {
@@ -49,7 +49,7 @@ PanelValue choice(std::int32_t value) {
 std::vector<soak::PanelField> panel() {
     const std::vector<PanelValue> badTexts = soak::badTexts('c', false);
     const std::vector<PanelValue> badAngles = {
-        {"NaN", Zyn::ZynAny_22_3(SettedFloatValueWraper(true, nan, angleQuantity)), soak::Verdict::Unchanged},
+        {"NaN", Zyn::ZynAny_22_3(SettedFloatValueWraper(true, Nan, AngleQuantity)), soak::Verdict::Unchanged},
         {"a plain number", Zyn::ZynAny_22_3(0.5)},
         textValue("a text", "steep"),
         {"empty", Zyn::ZynAny_22_3()}};
@@ -74,21 +74,21 @@ std::vector<soak::PanelField> panel() {
         {key::Gamma, angle, badAngles},
         {key::Point,
          [](Context& context) {
-             const double x = context.number(-largestCoordinate, largestCoordinate);
-             const double y = context.number(-largestCoordinate, largestCoordinate);
-             const double z = context.number(-largestCoordinate, largestCoordinate);
+             const double x = context.number(-LargestCoordinate, LargestCoordinate);
+             const double y = context.number(-LargestCoordinate, LargestCoordinate);
+             const double z = context.number(-LargestCoordinate, LargestCoordinate);
              return PanelValue{"a point", numbers({x, y, z})};
          },
          {{"short", numbers({1.0, 2.0})},
           {"empty", numbers({})},
-          {"NaN", numbers({0.0, nan, 1.0}), soak::Verdict::Unchanged},
+          {"NaN", numbers({0.0, Nan, 1.0}), soak::Verdict::Unchanged},
           {"a number", Zyn::ZynAny_22_3(1.0)}}},
     };
 }
 
 soak::Outcome pickAVertex(Context& context) {
     const auto& part = context.oneOf(context.parts());
-    const auto vertex = part.vertex(static_cast<std::uint32_t>(context.integer(1, plateVertices)));
+    const auto vertex = part.vertex(static_cast<std::uint32_t>(context.integer(1, PlateVertices)));
     return soak::answered(context.tool()->pick(vertex));
 }
 
@@ -112,8 +112,8 @@ soak::Outcome escape(Context& context) {
 soak::Outcome dragTheManipulator(Context& context) {
     const auto centre = host::VirtualCamera::toScreen({0.0, 0.0, 0.0});
     const host::ViewPoint from{static_cast<int>(centre[0]), static_cast<int>(centre[1])};
-    const host::ViewPoint to{from.x + context.integer(-dragReach, dragReach),
-                             from.y + context.integer(-dragReach, dragReach)};
+    const host::ViewPoint to{from.x + context.integer(-DragReach, DragReach),
+                             from.y + context.integer(-DragReach, DragReach)};
     return soak::answered(context.tool()->drag(from, to, context.integer(1, 3)));
 }
 
@@ -126,7 +126,7 @@ soak::Outcome editASystem(Context& context) {
     return soak::answered(context.tool()->editFromBrowser(context.oneOf(systems)), soak::Verdict::Unchanged);
 }
 
-const bool registered = soak::registerTool({
+const bool Registered = soak::registerTool({
     .name = "coordinate system",
     .command = "InitCoordinateSystem",
     .panel = panel(),

@@ -13,8 +13,8 @@ namespace {
 using soak::Context;
 
 // An object id no model of a soak run reaches.
-constexpr std::int64_t unknownObject = 1'000'000'000;
-constexpr double takeEachChance = 0.5;
+constexpr std::int64_t UnknownObject = 1'000'000'000;
+constexpr double TakeEachChance = 0.5;
 
 // What the browser shows that a user may delete.
 host::EntityReferenceSequence deletable() {
@@ -39,7 +39,7 @@ soak::Outcome deleteOne(Context& context) {
 soak::Outcome deleteSeveral(Context& context) {
     host::EntityReferenceSequence chosen;
     for (const auto& reference : deletable()) {
-        if (context.chance(takeEachChance)) {
+        if (context.chance(TakeEachChance)) {
             chosen.push_back(reference);
         }
     }
@@ -60,11 +60,11 @@ soak::Outcome deleteNothing(Context& context) {
 }
 
 soak::Outcome deleteWhatIsNotThere(Context& context) {
-    const host::EntityReference missing(0, unknownObject);
+    const host::EntityReference missing(0, UnknownObject);
     return soak::answered(context.bench().deleteEntity(missing), soak::Verdict::Refused);
 }
 
-const bool registered = soak::registerTool({
+const bool Registered = soak::registerTool({
     .name = "deletion",
     .command = {},
     .panel = {},

@@ -16,9 +16,9 @@ namespace {
 using soak::Context;
 
 // A block's vertices are numbered from 1.
-constexpr std::uint32_t firstVertex = 1;
-constexpr std::uint32_t vertexCount = 8;
-constexpr double reach = 100.0;
+constexpr std::uint32_t FirstVertex = 1;
+constexpr std::uint32_t VertexCount = 8;
+constexpr double Reach = 100.0;
 
 // A panel event, as the user's click in the ties panel sends it.
 soak::Outcome panelEvent(const std::string& name) {
@@ -28,7 +28,7 @@ soak::Outcome panelEvent(const std::string& name) {
 
 host::EntityReference someVertex(Context& context) {
     return context.oneOf(context.parts())
-        .vertex(static_cast<std::uint32_t>(context.integer(firstVertex, vertexCount)));
+        .vertex(static_cast<std::uint32_t>(context.integer(FirstVertex, VertexCount)));
 }
 
 soak::Outcome openPanel(Context&) {
@@ -65,7 +65,7 @@ soak::Outcome switchDistribution(Context& context) {
 
 soak::Outcome typePoint(Context& context) {
     host::DiscreteTiePanel::instance().getPanelData().coordinatePoint = {
-        context.number(-reach, reach), context.number(-reach, reach), context.number(-reach, reach)};
+        context.number(-Reach, Reach), context.number(-Reach, Reach), context.number(-Reach, Reach)};
     return panelEvent("SetCoordinatePoint");
 }
 
@@ -203,7 +203,7 @@ soak::Outcome finishTheEdit(Context&) {
     return panelEvent("DiscereTiesEditDone");
 }
 
-const bool registered = soak::registerTool({
+const bool Registered = soak::registerTool({
     .name = "discrete tie",
     .command = host::discretetie::GestureCommand,
     .panel = {},

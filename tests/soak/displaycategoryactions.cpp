@@ -13,14 +13,14 @@ namespace {
 
 using soak::Context;
 
-constexpr double showChance = 0.5;
+constexpr double ShowChance = 0.5;
 // A display id and a category number no model of a soak run reaches.
-constexpr std::uint32_t unknownDisplayId = 1'000'000'000;
-constexpr std::uint32_t unknownCategory = host::kDisplayCategoryCount + 1;
+constexpr std::uint32_t UnknownDisplayId = 1'000'000'000;
+constexpr std::uint32_t UnknownCategory = host::DisplayCategoryCount + 1;
 
 std::uint32_t someCategory(Context& context) {
     return static_cast<std::uint32_t>(
-        context.integer(0, static_cast<std::int32_t>(host::kDisplayCategoryCount) - 1));
+        context.integer(0, static_cast<std::int32_t>(host::DisplayCategoryCount) - 1));
 }
 
 soak::Outcome unchanged() {
@@ -29,7 +29,7 @@ soak::Outcome unchanged() {
 
 soak::Outcome switchACategory(Context& context) {
     const std::uint32_t category = someCategory(context);
-    const bool shown = context.chance(showChance);
+    const bool shown = context.chance(ShowChance);
     context.bench().act([&] { host::DisplayCategories::instance().userSwitchesCategory(category, shown); });
     return unchanged();
 }
@@ -41,22 +41,22 @@ soak::Outcome switchAnEntity(Context& context) {
     if (category != nullptr) {
         ids = category->entities;
     }
-    const std::uint32_t id = ids.empty() ? unknownDisplayId : context.oneOf(ids);
-    const bool shown = context.chance(showChance);
+    const std::uint32_t id = ids.empty() ? UnknownDisplayId : context.oneOf(ids);
+    const bool shown = context.chance(ShowChance);
     context.bench().act([&] { (void)host::DisplayCategories::instance().userSwitchesEntity(id, shown); });
     return unchanged();
 }
 
 soak::Outcome switchWhatTheMenuLacks(Context& context) {
-    const bool shown = context.chance(showChance);
+    const bool shown = context.chance(ShowChance);
     context.bench().act([&] {
-        host::DisplayCategories::instance().userSwitchesCategory(unknownCategory, shown);
-        (void)host::DisplayCategories::instance().userSwitchesEntity(unknownDisplayId, shown);
+        host::DisplayCategories::instance().userSwitchesCategory(UnknownCategory, shown);
+        (void)host::DisplayCategories::instance().userSwitchesEntity(UnknownDisplayId, shown);
     });
     return unchanged();
 }
 
-const bool registered = soak::registerTool({
+const bool Registered = soak::registerTool({
     .name = "display categories",
     .command = {},
     .panel = {},

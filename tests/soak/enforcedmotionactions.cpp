@@ -18,12 +18,12 @@ using drovek::vorla::plugin::modeling::SettedFloatValueWraper;
 using soak::Context;
 using soak::PanelValue;
 
-constexpr std::uint16_t angleUnit = 61;
-constexpr std::uint16_t translationUnit = 41;
-constexpr std::uint16_t rotationUnit = 201;
-constexpr double largestAngle = 3.0;
-constexpr double largestMotion = 10.0;
-constexpr double halfTooLarge = 1.5e308;
+constexpr std::uint16_t AngleUnit = 61;
+constexpr std::uint16_t TranslationUnit = 41;
+constexpr std::uint16_t RotationUnit = 201;
+constexpr double LargestAngle = 3.0;
+constexpr double LargestMotion = 10.0;
+constexpr double HalfTooLarge = 1.5e308;
 
 PanelValue flag(Context& context) {
     const bool on = context.chance(0.5);
@@ -55,14 +55,14 @@ std::vector<soak::PanelField> panel() {
             {"-inf",
              Zyn::ZynAny_22_3(SettedFloatValueWraper(true, -std::numeric_limits<double>::infinity(), unit)),
              soak::Verdict::Unchanged});
-        bad.push_back({"1.5e308", Zyn::ZynAny_22_3(SettedFloatValueWraper(true, halfTooLarge, unit))});
+        bad.push_back({"1.5e308", Zyn::ZynAny_22_3(SettedFloatValueWraper(true, HalfTooLarge, unit))});
         return bad;
     };
-    const auto angle = [](Context& context) { return numberOf(context, largestAngle, angleUnit); };
+    const auto angle = [](Context& context) { return numberOf(context, LargestAngle, AngleUnit); };
     const auto translation = [](Context& context) {
-        return numberOf(context, largestMotion, translationUnit);
+        return numberOf(context, LargestMotion, TranslationUnit);
     };
-    const auto rotation = [](Context& context) { return numberOf(context, largestAngle, rotationUnit); };
+    const auto rotation = [](Context& context) { return numberOf(context, LargestAngle, RotationUnit); };
     std::vector<soak::PanelField> fields{
         {key::AutoApplied, flag, notAFlag},
         {key::Approach, flag, notAFlag},
@@ -77,10 +77,10 @@ std::vector<soak::PanelField> panel() {
         {key::DefinitionType, flag, notAFlag},
     };
     for (const char* component : key::Translations) {
-        fields.push_back({component, translation, badMotions(translationUnit)});
+        fields.push_back({component, translation, badMotions(TranslationUnit)});
     }
     for (const char* component : key::Rotations) {
-        fields.push_back({component, rotation, badMotions(rotationUnit)});
+        fields.push_back({component, rotation, badMotions(RotationUnit)});
     }
     return fields;
 }
@@ -112,7 +112,7 @@ soak::Outcome escape(Context& context) {
     return soak::answered(context.tool()->key(host::GestureKeyCode::Escape));
 }
 
-const bool registered = soak::registerTool({
+const bool Registered = soak::registerTool({
     .name = "enforced motion",
     .command = host::panelkey::enforcedmotion::Panel,
     .panel = panel(),

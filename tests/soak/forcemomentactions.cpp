@@ -117,7 +117,7 @@ soak::Outcome stepBack(Context& context) {
     return soak::answered(context.tool()->stepBack(), soak::Verdict::Unchanged);
 }
 
-const bool registered = soak::registerTool({
+const bool Registered = soak::registerTool({
     .name = "force/moment",
     .command = key::Panel,
     .panel = panel(),

@@ -19,8 +19,8 @@ using drovek::vorla::plugin::modeling::SettedFloatValue;
 using soak::Context;
 using soak::PanelValue;
 
-constexpr double largestTolerance = 10.0;
-constexpr std::uint16_t lengthUnit = 1;
+constexpr double LargestTolerance = 10.0;
+constexpr std::uint16_t LengthUnit = 1;
 
 soak::PanelField aSwitch(const char* field) {
     return {field,
@@ -32,14 +32,14 @@ soak::PanelField aSwitch(const char* field) {
 
 Zyn::ZynAny_22_3 toleranceOf(double value) {
     Zyn::ZynAny_22_3 any;
-    any <<= SettedFloatValue(value, lengthUnit);
+    any <<= SettedFloatValue(value, LengthUnit);
     return any;
 }
 
 soak::PanelField aTolerance(const char* field) {
     return {field,
             [](Context& context) {
-                const double value = context.number(0.0, largestTolerance);
+                const double value = context.number(0.0, LargestTolerance);
                 return PanelValue{std::to_string(value), toleranceOf(value)};
             },
             {{"NaN", toleranceOf(std::numeric_limits<double>::quiet_NaN()), soak::Verdict::Unchanged},
@@ -63,7 +63,7 @@ soak::Outcome pickBothInstances(Context& context) {
     return soak::answered(context.tool()->pick(both), soak::Verdict::Unchanged);
 }
 
-const bool registered = soak::registerTool({
+const bool Registered = soak::registerTool({
     .name = "glue",
     .command = key::Panel,
     .panel = {aSwitch(key::LightingBolt), aSwitch(key::UseMinimumPatchTolerance),

@@ -19,14 +19,14 @@ using soak::PanelValue;
 using soak::textValue;
 namespace gravitykey = host::panelkey::gravity;
 
-constexpr std::uint16_t accelerationUnit = 236;
-constexpr double largestAcceleration = 50.0;
-constexpr float largestMultiplier = 5.0F;
-constexpr std::int32_t firstDirection = 0;
-constexpr std::int32_t freeVectorDirection = 6;
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double infinity = std::numeric_limits<double>::infinity();
-constexpr double huge = std::numeric_limits<double>::max();
+constexpr std::uint16_t AccelerationUnit = 236;
+constexpr double LargestAcceleration = 50.0;
+constexpr float LargestMultiplier = 5.0F;
+constexpr std::int32_t FirstDirection = 0;
+constexpr std::int32_t FreeVectorDirection = 6;
+constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+constexpr double Huge = std::numeric_limits<double>::max();
 
 Zyn::ZynAny_22_3 anyOf(const Zyn::ZynSequence<double>& vector) {
     Zyn::ZynAny_22_3 any;
@@ -35,21 +35,21 @@ Zyn::ZynAny_22_3 anyOf(const Zyn::ZynSequence<double>& vector) {
 }
 
 PanelValue acceleration(Context& context) {
-    const double value = context.number(-largestAcceleration, largestAcceleration);
-    return {std::to_string(value), Zyn::ZynAny_22_3(SettedFloatValue(value, accelerationUnit))};
+    const double value = context.number(-LargestAcceleration, LargestAcceleration);
+    return {std::to_string(value), Zyn::ZynAny_22_3(SettedFloatValue(value, AccelerationUnit))};
 }
 
 PanelValue accelerationOf(const char* label, double value, soak::Verdict verdict = soak::Verdict::Either) {
-    return {label, Zyn::ZynAny_22_3(SettedFloatValue(value, accelerationUnit)), verdict};
+    return {label, Zyn::ZynAny_22_3(SettedFloatValue(value, AccelerationUnit)), verdict};
 }
 
 // The numbers no acceleration can be, for any field that takes one. One that is not finite the
 // panel refuses as it is typed.
 std::vector<PanelValue> badAccelerations() {
-    return {accelerationOf("NaN", nan, soak::Verdict::Unchanged),
-            accelerationOf("+inf", infinity, soak::Verdict::Unchanged),
-            accelerationOf("-inf", -infinity, soak::Verdict::Unchanged),
-            accelerationOf("huge", huge),
+    return {accelerationOf("NaN", Nan, soak::Verdict::Unchanged),
+            accelerationOf("+inf", Infinity, soak::Verdict::Unchanged),
+            accelerationOf("-inf", -Infinity, soak::Verdict::Unchanged),
+            accelerationOf("huge", Huge),
             {"a plain number", Zyn::ZynAny_22_3(9.81)},
             textValue("a text", "fast"),
             {"empty", Zyn::ZynAny_22_3()}};
@@ -74,7 +74,7 @@ std::vector<soak::PanelField> panel() {
         {gravitykey::Constant, acceleration, badAccelerations()},
         {gravitykey::Magnitude,
          [](Context& context) {
-             const auto value = static_cast<float>(context.number(0.0, largestMultiplier));
+             const auto value = static_cast<float>(context.number(0.0, LargestMultiplier));
              return PanelValue{std::to_string(value), Zyn::ZynAny_22_3(value)};
          },
          {{"NaN", Zyn::ZynAny_22_3(std::numeric_limits<float>::quiet_NaN()), soak::Verdict::Unchanged},
@@ -83,7 +83,7 @@ std::vector<soak::PanelField> panel() {
           textValue("a text", "twice")}},
         {gravitykey::Direction,
          [](Context& context) {
-             const std::int32_t index = context.integer(firstDirection, freeVectorDirection);
+             const std::int32_t index = context.integer(FirstDirection, FreeVectorDirection);
              return PanelValue{std::to_string(index), Zyn::ZynAny_22_3(index)};
          },
          {{"-1", Zyn::ZynAny_22_3(-1), soak::Verdict::Refused},
@@ -96,8 +96,8 @@ std::vector<soak::PanelField> panel() {
          },
          {{"short", anyOf({1.0, 2.0})},
           {"empty", anyOf({})},
-          {"NaN", anyOf({0.0, nan, 1.0}), soak::Verdict::Unchanged},
-          {"+inf", anyOf({0.0, 0.0, infinity}), soak::Verdict::Unchanged},
+          {"NaN", anyOf({0.0, Nan, 1.0}), soak::Verdict::Unchanged},
+          {"+inf", anyOf({0.0, 0.0, Infinity}), soak::Verdict::Unchanged},
           {"a number", Zyn::ZynAny_22_3(1.0)}}},
     };
 }
@@ -115,7 +115,7 @@ soak::Outcome pickAFace(Context& context) {
     return soak::answered(context.tool()->pick(context.parts().front().topFace()), soak::Verdict::Refused);
 }
 
-const bool registered = soak::registerTool({
+const bool Registered = soak::registerTool({
     .name = "gravity",
     .command = host::panelkey::gravity::Panel,
     .panel = panel(),

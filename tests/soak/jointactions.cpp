@@ -54,7 +54,7 @@ soak::Outcome openPanel(Context& /*context*/) {
     return {!host::JointPanel::open(), soak::Verdict::Unchanged};
 }
 
-const bool registered = soak::registerTool({
+const bool Registered = soak::registerTool({
     .name = "joint",
     .command = host::commandname::joint::Init,
     .panel = {},

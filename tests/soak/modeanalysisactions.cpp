@@ -21,8 +21,8 @@ namespace modeling = drovek::vorla::plugin::modeling;
 using soak::Context;
 using testsupport::as;
 
-constexpr std::int32_t fewestModes = 1;
-constexpr std::int32_t mostModes = 8;
+constexpr std::int32_t FewestModes = 1;
+constexpr std::int32_t MostModes = 8;
 
 Zyn::ZynSmartPointer<modeling::ZynIModeAnalysisBizLogicInterface> service(Context& context) {
     return as<modeling::ZynIBizLogicInterface>(context.bench().registry())->getModeAnalysisBizLogic();
@@ -58,7 +58,7 @@ soak::Outcome gatherParts(Context& context) {
 soak::Outcome analyse(Context& context) {
     host::EntityReferenceSequence targets;
     targets.push_back(someTarget(context));
-    const auto modes = static_cast<std::uint32_t>(context.integer(fewestModes, mostModes));
+    const auto modes = static_cast<std::uint32_t>(context.integer(FewestModes, MostModes));
     Zyn::ZynResult_22_3 answer;
     const std::size_t stepsBefore = context.bench().undoStack().undoCount();
     context.bench().act([&] { answer = service(context)->runModeAnalysis(targets, modes); });
@@ -76,7 +76,7 @@ soak::Outcome publish(Context& context) {
     return soak::answered(answer, soak::Verdict::Unchanged);
 }
 
-const bool registered = soak::registerTool({
+const bool Registered = soak::registerTool({
     .name = "mode analysis",
     .command = {},
     .panel = {},

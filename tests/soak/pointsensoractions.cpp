@@ -32,7 +32,7 @@ soak::Outcome pickAVertex(Context& context) {
         context.tool()->pick(part.vertex(static_cast<std::uint32_t>(context.integer(1, VertexCount)))));
 }
 
-const bool registered = soak::registerTool({
+const bool Registered = soak::registerTool({
     .name = "point sensor",
     .command = key::Panel,
     .panel = panel(),

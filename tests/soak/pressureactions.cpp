@@ -17,13 +17,13 @@ using soak::PanelValue;
 using soak::textValue;
 namespace pressurekey = host::panelkey::pressure;
 
-constexpr std::uint16_t pressureUnit = 91;
-constexpr double largestPressure = 100.0;
-constexpr int viewWidth = 1600;
-constexpr int viewHeight = 1200;
+constexpr std::uint16_t PressureUnit = 91;
+constexpr double LargestPressure = 100.0;
+constexpr int ViewWidth = 1600;
+constexpr int ViewHeight = 1200;
 
 PanelValue magnitudeOf(const char* label, double value, soak::Verdict verdict = soak::Verdict::Either) {
-    return {label, Zyn::ZynAny_22_3(SettedFloatValue(value, pressureUnit)), verdict};
+    return {label, Zyn::ZynAny_22_3(SettedFloatValue(value, PressureUnit)), verdict};
 }
 
 std::vector<soak::PanelField> panel() {
@@ -36,8 +36,8 @@ std::vector<soak::PanelField> panel() {
         textValue("a text", "high"),
         {"empty", Zyn::ZynAny_22_3()}};
     const auto magnitude = [](Context& context) {
-        const double value = context.number(-largestPressure, largestPressure);
-        return PanelValue{std::to_string(value), Zyn::ZynAny_22_3(SettedFloatValue(value, pressureUnit))};
+        const double value = context.number(-LargestPressure, LargestPressure);
+        return PanelValue{std::to_string(value), Zyn::ZynAny_22_3(SettedFloatValue(value, PressureUnit))};
     };
     return {
         {pressurekey::Name,
@@ -71,11 +71,11 @@ soak::Outcome hoverAFace(Context& context) {
 }
 
 soak::Outcome moveBesideTheModel(Context& context) {
-    const host::ViewPoint pixel{context.integer(0, viewWidth - 1), context.integer(0, viewHeight - 1)};
+    const host::ViewPoint pixel{context.integer(0, ViewWidth - 1), context.integer(0, ViewHeight - 1)};
     return soak::answered(context.tool()->hover({}, pixel), soak::Verdict::Unchanged);
 }
 
-const bool registered = soak::registerTool({
+const bool Registered = soak::registerTool({
     .name = "pressure",
     .command = pressurekey::Panel,
     .panel = panel(),

@@ -26,10 +26,10 @@ using soak::Context;
 using testsupport::as;
 
 // An object id no model of a soak run reaches.
-constexpr std::int64_t unknownObject = 1'000'000'000;
-constexpr std::uint32_t eventsPerScenario = 1;
-constexpr std::int32_t lastSection = host::DeckSectionCount - 1;
-constexpr std::int32_t longestText = 3;
+constexpr std::int64_t UnknownObject = 1'000'000'000;
+constexpr std::uint32_t EventsPerScenario = 1;
+constexpr std::int32_t LastSection = host::DeckSectionCount - 1;
+constexpr std::int32_t LongestText = 3;
 
 modeling::IScenarioBizlogic* modesLogic() {
     return host::RegistryAccess::feature<modeling::IScenarioBizlogic>("CreateModesScenario");
@@ -43,7 +43,7 @@ Zyn::ZynSmartPointer<modeling::ZynIBucklingScenarioBizLogicInterface> staticServ
 // A study of the model at random, or an unknown one when there is none.
 host::EntityReference someStudy(Context& context) {
     const auto studies = Context::entitiesOfType(host::entitytype::Study);
-    return studies.empty() ? host::EntityReference(0, unknownObject) : context.oneOf(studies);
+    return studies.empty() ? host::EntityReference(0, UnknownObject) : context.oneOf(studies);
 }
 
 soak::Outcome createStudy(Context& context) {
@@ -70,7 +70,7 @@ soak::Outcome createStaticScenario(Context& context) {
     Zyn::ZynResult_22_3 answer;
     context.bench().act([&] {
         answer =
-            staticService()->createLinearStaticScenario(study, u"Static", u"", eventsPerScenario, created);
+            staticService()->createLinearStaticScenario(study, u"Static", u"", EventsPerScenario, created);
     });
     return soak::answered(answer);
 }
@@ -121,9 +121,9 @@ soak::Outcome applyDeck(Context& context) {
             panel.items().empty()) {
             return;
         }
-        auto& item = panel.items()[static_cast<std::size_t>(context.integer(0, lastSection))];
+        auto& item = panel.items()[static_cast<std::size_t>(context.integer(0, LastSection))];
         item.sectionText =
-            std::wstring(static_cast<std::size_t>(context.integer(0, longestText)), L'x') + L"\r\nEND";
+            std::wstring(static_cast<std::size_t>(context.integer(0, LongestText)), L'x') + L"\r\nEND";
         item.exportFlag = context.chance(0.5);
         item.optionValue = context.integer(-1, 1);
         applied = panel.apply();
@@ -137,12 +137,12 @@ soak::Outcome createUnderNothing(Context& context) {
     Zyn::ZynResult_22_3 answer;
     context.bench().act([&] {
         answer =
-            modesLogic()->createModesScenario(host::EntityReference(0, unknownObject), u"X", u"", created);
+            modesLogic()->createModesScenario(host::EntityReference(0, UnknownObject), u"X", u"", created);
     });
     return soak::answered(answer, soak::Verdict::Refused);
 }
 
-const bool registered = soak::registerTool({
+const bool Registered = soak::registerTool({
     .name = "scenarios",
     .command = {},
     .panel = {},

@@ -17,7 +17,7 @@ using soak::Context;
 using Sequence = modeling::ISequentialScenariosBizLogic::SequenceEntity;
 
 // An object id no model of a soak run reaches.
-constexpr std::int64_t unknownObject = 1'000'000'000;
+constexpr std::int64_t UnknownObject = 1'000'000'000;
 
 modeling::ISequentialScenariosBizLogic* sequenceLogic() {
     return host::RegistryAccess::feature<modeling::ISequentialScenariosBizLogic>("CreateSequentialScenarios");
@@ -37,7 +37,7 @@ soak::Outcome describeSequence(Context& context, const host::EntityReference& pa
 soak::Outcome createDescribed(Context& context) {
     const auto studies = Context::entitiesOfType(host::entitytype::Study);
     return describeSequence(
-        context, studies.empty() ? host::EntityReference(0, unknownObject) : context.oneOf(studies));
+        context, studies.empty() ? host::EntityReference(0, UnknownObject) : context.oneOf(studies));
 }
 
 soak::Outcome createForPart(Context& context) {
@@ -65,10 +65,10 @@ soak::Outcome runSequence(Context& context) {
 }
 
 soak::Outcome describeUnderNothing(Context& context) {
-    return describeSequence(context, host::EntityReference(0, unknownObject), soak::Verdict::Refused);
+    return describeSequence(context, host::EntityReference(0, UnknownObject), soak::Verdict::Refused);
 }
 
-const bool registered = soak::registerTool({
+const bool Registered = soak::registerTool({
     .name = "sequential scenarios",
     .command = {},
     .panel = {},

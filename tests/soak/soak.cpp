@@ -24,8 +24,8 @@ namespace {
 using drovek::vorla::plugin::modeling::SettedFloatValueWraper;
 
 // Long enough to overflow any fixed buffer a field might keep.
-constexpr std::size_t hugeTextLength = 10000;
-constexpr std::int32_t aNumber = 3;
+constexpr std::size_t HugeTextLength = 10000;
+constexpr std::int32_t ANumber = 3;
 // A real too large for any sum to stay finite, and how often a typed real comes with its set flag.
 constexpr double HugeReal = 1e300;
 constexpr double SetChance = 0.8;
@@ -44,8 +44,8 @@ std::vector<PanelValue> badTexts(char fill, bool emptyIsBad) {
     if (emptyIsBad) {
         out.push_back(textValue("empty", ""));
     }
-    out.push_back(textValue("huge", std::string(hugeTextLength, fill)));
-    out.push_back({"a number", Zyn::ZynAny_22_3(aNumber)});
+    out.push_back(textValue("huge", std::string(HugeTextLength, fill)));
+    out.push_back({"a number", Zyn::ZynAny_22_3(ANumber)});
     return out;
 }
 
@@ -89,22 +89,22 @@ std::vector<PanelField> nameFields(const std::string& nameKey, const std::string
 namespace {
 
 // How often the soak undoes and redoes instead of taking a tool's action.
-constexpr double undoChance = 0.15;
-constexpr double redoChance = 0.10;
+constexpr double UndoChance = 0.15;
+constexpr double RedoChance = 0.10;
 // How often a typed value is one of the field's bad values. A bad value stays in the panel until
 // its field is typed again, so a low chance still keeps a bad value in the panel for about half the
 // presses of Apply.
-constexpr double badValueChance = 0.15;
+constexpr double BadValueChance = 0.15;
 // How much more often than starting, suspending or ending a running tool the soak types into its
 // panel and presses Apply.
-constexpr int typingWeight = 6;
-constexpr int applyWeight = 3;
+constexpr int TypingWeight = 6;
+constexpr int ApplyWeight = 3;
 // How many of the last actions a failure report lists.
-constexpr std::size_t recentActionsShown = 25;
+constexpr std::size_t RecentActionsShown = 25;
 // How often the log shows the run's progress.
-constexpr std::size_t progressEvery = 500;
-constexpr std::uint32_t plateMeshColumns = 4;
-constexpr std::uint32_t plateMeshRows = 2;
+constexpr std::size_t ProgressEvery = 500;
+constexpr std::uint32_t PlateMeshColumns = 4;
+constexpr std::uint32_t PlateMeshRows = 2;
 
 std::vector<Tool>& toolTable() {
     static std::vector<Tool> tools;
@@ -207,7 +207,7 @@ Soak::Soak(const Settings& settings) : settings_(settings), context_(bench_, set
     }
     // The model the engineer starts from: one meshed plate and one block.
     const auto plate = bench_.addPlate("Plate", {100.0, 50.0, 2.0});
-    bench_.meshQuads(plate, testsupport::topFaceIndex(plate), plateMeshColumns, plateMeshRows);
+    bench_.meshQuads(plate, testsupport::topFaceIndex(plate), PlateMeshColumns, PlateMeshRows);
     context_.addPart(plate);
     context_.addPart(bench_.addBlock("Block", {20.0, 20.0, 20.0}, {0.0, 0.0, 10.0}));
     report_.seed = settings.seed;
@@ -270,7 +270,7 @@ void Soak::note(const std::string& name) {
     std::ostringstream line;
     line << '#' << actionIndex_ << ' ' << name;
     recent_.push_back(line.str());
-    if (recent_.size() > recentActionsShown) {
+    if (recent_.size() > RecentActionsShown) {
         recent_.pop_front();
     }
 }
@@ -332,8 +332,8 @@ Outcome Soak::typeValue(ToolRun& run, bool bad) {
 }
 
 Outcome Soak::clickSomewhere(ToolRun& run) {
-    const host::ViewPoint pixel{context_.integer(0, host::VirtualCamera::kViewportWidth - 1),
-                                context_.integer(0, host::VirtualCamera::kViewportHeight - 1)};
+    const host::ViewPoint pixel{context_.integer(0, host::VirtualCamera::ViewportWidth - 1),
+                                context_.integer(0, host::VirtualCamera::ViewportHeight - 1)};
     note("  at " + std::to_string(pixel.x) + ", " + std::to_string(pixel.y));
     return answered(run.driver->pickAt(pixel));
 }
@@ -356,7 +356,7 @@ void Soak::addToolCandidates(ToolRun& run, bool anotherToolActive, std::vector<C
         out.push_back({"end " + name, [this, &run] { return stopTool(run, ToolState::Stopped); }});
         out.push_back({"suspend " + name, [this, &run] { return stopTool(run, ToolState::Suspended); }});
         out.push_back({"apply " + name, [&run] { return answered(run.driver->apply(), panelVerdict(run)); },
-                       applyWeight});
+                       ApplyWeight});
         out.push_back({"click in the view of " + name, [this, &run] { return clickSomewhere(run); }});
         out.push_back(
             {"confirm " + name, [&run] {
@@ -368,8 +368,8 @@ void Soak::addToolCandidates(ToolRun& run, bool anotherToolActive, std::vector<C
              }});
         if (!run.tool->panel.empty()) {
             out.push_back({"type into " + name,
-                           [this, &run] { return typeValue(run, context_.chance(badValueChance)); },
-                           typingWeight});
+                           [this, &run] { return typeValue(run, context_.chance(BadValueChance)); },
+                           TypingWeight});
         }
     }
     for (const Action& action : run.tool->actions) {
@@ -505,10 +505,10 @@ bool Soak::arrivedAt(const std::string& after) {
 bool Soak::takeAction() {
     const double roll = std::uniform_real_distribution<double>(0.0, 1.0)(context_.random());
     // Below the start lie the steps that built the model; the soak leaves them alone.
-    if (roll < undoChance && level_ > 0) {
+    if (roll < UndoChance && level_ > 0) {
         return undo();
     }
-    if (roll < undoChance + redoChance) {
+    if (roll < UndoChance + RedoChance) {
         return redo();
     }
     const auto choices = candidates();
@@ -551,7 +551,7 @@ Report Soak::run() {
             report_.actionsRun = actionIndex_;
             return report_;
         }
-        if (settings_.log != nullptr && actionIndex_ % progressEvery == 0) {
+        if (settings_.log != nullptr && actionIndex_ % ProgressEvery == 0) {
             std::fprintf(settings_.log, "soak: %zu actions, %zu steps on the stack\n", actionIndex_, level_);
         }
     }

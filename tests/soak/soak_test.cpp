@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr std::size_t shortRun = 500;
-constexpr std::size_t toolRun = 300;
-constexpr std::uint64_t seed = 14;
+constexpr std::size_t ShortRun = 500;
+constexpr std::size_t ToolRun = 300;
+constexpr std::uint64_t Seed = 14;
 
 // How often the run took an action, whatever came of it.
 std::size_t taken(const soak::Report& report, const std::string& action) {
@@ -48,12 +48,12 @@ TEST(Soak, EachToolsActionsUndoAndRedoExactly) {
     std::map<std::string, soak::Report> reports;
     for (const soak::Tool& tool : soak::registeredTools()) {
         soak::Settings settings;
-        settings.actions = toolRun;
-        settings.seed = seed;
+        settings.actions = ToolRun;
+        settings.seed = Seed;
         settings.onlyTool = tool.name;
         const soak::Report& report = reports[tool.name] = soak::run(settings);
         EXPECT_TRUE(report.passed) << report.failure;
-        EXPECT_EQ(report.actionsRun, toolRun) << tool.name;
+        EXPECT_EQ(report.actionsRun, ToolRun) << tool.name;
         if (!tool.command.empty()) {
             EXPECT_GT(taken(report, "start " + tool.name), 0U) << tool.name;
             EXPECT_GT(taken(report, "apply " + tool.name), 0U) << tool.name;
@@ -74,11 +74,11 @@ TEST(Soak, EachToolsActionsUndoAndRedoExactly) {
 // All tools together: one tool's actions may meet what another left.
 TEST(Soak, EveryToolsActionsTogetherUndoAndRedoExactly) {
     soak::Settings settings;
-    settings.actions = shortRun;
-    settings.seed = seed;
+    settings.actions = ShortRun;
+    settings.seed = Seed;
     const soak::Report report = soak::run(settings);
     ASSERT_TRUE(report.passed) << report.failure;
-    EXPECT_EQ(report.actionsRun, shortRun);
+    EXPECT_EQ(report.actionsRun, ShortRun);
     EXPECT_GT(report.undos, 0U);
     EXPECT_GT(report.redos, 0U);
 }
@@ -102,8 +102,8 @@ class UnrestoredCell final : public host::JournalCell {
 
   private:
     const host::JournalImage* capture(host::ImageArena& /*images*/) const override {
-        static const host::JournalImage nothing;
-        return &nothing;
+        static const host::JournalImage Nothing;
+        return &Nothing;
     }
     bool restore(const host::JournalImage&, host::RestorePhase) override { return false; }
     bool holds(const host::JournalImage&) const override { return false; }
@@ -201,8 +201,8 @@ TEST(Soak, FindsThePlantedFaultsWithTheirSeed) {
     };
     for (const Case& c : cases) {
         soak::Settings settings;
-        settings.actions = shortRun;
-        settings.seed = seed;
+        settings.actions = ShortRun;
+        settings.seed = Seed;
         settings.extraTools = {plantedTool(c.planted)};
         // Only a run of the gravity tool makes gravity loads often enough to meet the plant.
         if (c.planted == Fault::DirectionWithoutLength) {
@@ -211,9 +211,9 @@ TEST(Soak, FindsThePlantedFaultsWithTheirSeed) {
         const soak::Report report = soak::run(settings);
         EXPECT_FALSE(report.passed) << c.fault;
         EXPECT_NE(report.failure.find(c.found), std::string::npos) << c.fault << ": " << report.failure;
-        EXPECT_NE(report.failure.find("of seed " + std::to_string(seed)), std::string::npos)
+        EXPECT_NE(report.failure.find("of seed " + std::to_string(Seed)), std::string::npos)
             << report.failure;
-        EXPECT_NE(report.failure.find("./dev soak " + std::to_string(shortRun) + " " + std::to_string(seed)),
+        EXPECT_NE(report.failure.find("./dev soak " + std::to_string(ShortRun) + " " + std::to_string(Seed)),
                   std::string::npos)
             << report.failure;
     }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::size_t defaultActions = 2000;
+constexpr std::size_t DefaultActions = 2000;
 
 bool parse(const char* text, unsigned long long& value) {
     char* end = nullptr;
@@ -36,7 +36,7 @@ int usage() {
 
 int main(int argc, char** argv) {
     soak::Settings settings;
-    settings.actions = defaultActions;
+    settings.actions = DefaultActions;
     settings.seed = std::random_device{}();
     settings.log = stdout;
     unsigned long long value = 0;

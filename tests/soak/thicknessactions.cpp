@@ -20,22 +20,22 @@ using soak::Context;
 using soak::PanelValue;
 
 // A box has six faces.
-constexpr std::int32_t lastFace = 5;
-constexpr std::uint16_t lengthCode = 1;
-constexpr double largestLength = 10.0;
-constexpr std::int32_t lastMethod = 1;
-constexpr std::int32_t lastApproach = 2;
-constexpr std::int32_t unknownChoice = 7;
+constexpr std::int32_t LastFace = 5;
+constexpr std::uint16_t LengthCode = 1;
+constexpr double LargestLength = 10.0;
+constexpr std::int32_t LastMethod = 1;
+constexpr std::int32_t LastApproach = 2;
+constexpr std::int32_t UnknownChoice = 7;
 
 soak::PanelField aLength(const char* field) {
     const auto valueOf = [](const char* label, double value, soak::Verdict verdict) {
-        return PanelValue{label, Zyn::ZynAny_22_3(modeling::SettedFloatValue{value, lengthCode}), verdict};
+        return PanelValue{label, Zyn::ZynAny_22_3(modeling::SettedFloatValue{value, LengthCode}), verdict};
     };
     return {field,
             [](Context& context) {
-                const double value = context.number(-largestLength, largestLength);
+                const double value = context.number(-LargestLength, LargestLength);
                 return PanelValue{std::to_string(value),
-                                  Zyn::ZynAny_22_3(modeling::SettedFloatValue{value, lengthCode})};
+                                  Zyn::ZynAny_22_3(modeling::SettedFloatValue{value, LengthCode})};
             },
             {valueOf("NaN", std::numeric_limits<double>::quiet_NaN(), soak::Verdict::Unchanged),
              valueOf("infinite", std::numeric_limits<double>::infinity(), soak::Verdict::Unchanged),
@@ -49,15 +49,15 @@ soak::PanelField aChoice(const char* field, std::int32_t last) {
                 const std::int32_t choice = context.integer(0, last);
                 return PanelValue{std::to_string(choice), Zyn::ZynAny_22_3(choice)};
             },
-            {{"an unknown choice", Zyn::ZynAny_22_3(unknownChoice)}, soak::textValue("a text", "both")}};
+            {{"an unknown choice", Zyn::ZynAny_22_3(UnknownChoice)}, soak::textValue("a text", "both")}};
 }
 
 std::vector<soak::PanelField> panel() {
     std::vector<soak::PanelField> fields = soak::nameFields(key::Name, key::Description, 'T');
     fields.push_back(aLength(key::MaxThickness));
     fields.push_back(aLength(key::Tolerance));
-    fields.push_back(aChoice(key::Method, lastMethod));
-    fields.push_back(aChoice(key::Approaches, lastApproach));
+    fields.push_back(aChoice(key::Method, LastMethod));
+    fields.push_back(aChoice(key::Approaches, LastApproach));
     fields.push_back(soak::switchField(key::IgnoreOffset));
     // The edit panel's values, which reach the face the space bar opened.
     fields.push_back(aLength(key::SurfaceThickValue));
@@ -68,7 +68,7 @@ std::vector<soak::PanelField> panel() {
 
 host::EntityReference aFace(Context& context) {
     const auto& part = context.oneOf(context.parts());
-    return part.face(static_cast<std::uint32_t>(context.integer(0, lastFace)));
+    return part.face(static_cast<std::uint32_t>(context.integer(0, LastFace)));
 }
 
 soak::Outcome pickAFace(Context& context) {
@@ -106,7 +106,7 @@ soak::Outcome stepBack(Context& context) {
     return soak::answered(context.tool()->stepBack(), soak::Verdict::Unchanged);
 }
 
-const bool registered = soak::registerTool({
+const bool Registered = soak::registerTool({
     .name = "thickness",
     .command = host::commandname::thickness::Gesture,
     .panel = panel(),

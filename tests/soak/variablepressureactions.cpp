@@ -21,8 +21,8 @@ using soak::Context;
 using Service = Zyn::ZynSmartPointer<modeling::ZynIVariablePressureLoadBizLogicInterface>;
 using Numbers = Zyn::ZynSequence<std::int64_t>;
 
-constexpr double largestPressure = 50.0;
-constexpr std::int32_t mostItems = 6;
+constexpr double LargestPressure = 50.0;
+constexpr std::int32_t MostItems = 6;
 
 Service service(Context& context) {
     Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
@@ -46,10 +46,10 @@ modeling::MeshPressureRecord randomRow(Context& context, const host::MeshBodyObj
     row.field1 = static_cast<std::int64_t>(context.parts()[0].partId);
     row.field2 = static_cast<std::int32_t>(modeling::MeshPressureItemKind::Node);
     const auto nodes = mesh.mesh()->nodeIds();
-    for (std::int32_t i = context.integer(1, mostItems); i > 0; --i) {
+    for (std::int32_t i = context.integer(1, MostItems); i > 0; --i) {
         row.intList1.push_back(static_cast<std::int64_t>(mesh.id()));
         row.intList2.push_back(context.chance(0.9) ? context.oneOf(nodes) : context.integer(1, INT32_MAX));
-        row.values.push_back(context.number(-largestPressure, largestPressure));
+        row.values.push_back(context.number(-LargestPressure, LargestPressure));
     }
     return row;
 }
@@ -124,7 +124,7 @@ soak::Outcome showOrHideItems(Context& context) {
     return soak::answered(service(context)->showAllItems(context.chance(0.5)), soak::Verdict::Unchanged);
 }
 
-const bool registered = soak::registerTool({
+const bool Registered = soak::registerTool({
     .name = "variable pressure",
     .command = host::commandname::VariablePressureLoadEditGesture,
     .panel = {},

@@ -58,7 +58,7 @@ soak::Outcome stepBack(Context& context) {
     return soak::answered(context.tool()->stepBack());
 }
 
-const bool registered = soak::registerTool({
+const bool Registered = soak::registerTool({
     .name = "cross-section sensor",
     .command = key::PanelNames[0],
     .panel = panel(),

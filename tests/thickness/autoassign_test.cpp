@@ -22,14 +22,14 @@ struct PlateCase {
 
 // The section a measured plate gets: its thickness, or the largest allowed, and the mid-surface's
 // offset from the plate's middle (the normal points up, so a sheet above the middle is offset down).
-const PlateCase kPlates[] = {
+const PlateCase Plates[] = {
     {"a plate 2 thick around its mid-surface", 2.0, 0.0, 5.0, 2.0, 0.0},
     {"a mid-surface a quarter above the middle", 2.0, 0.25, 5.0, 2.0, -0.25},
     {"a plate thicker than the largest allowed", 6.0, 0.0, 2.5, 2.5, 0.0},
 };
 
 TEST(AutoAssign, GivesAMeasuredPlateOneShellSectionOfItsThicknessAndOffset) {
-    for (const PlateCase& c : kPlates) {
+    for (const PlateCase& c : Plates) {
         SCOPED_TRACE(c.why);
         PlateWithMidSurface model(c.plateThickness, c.midHeight);
         const auto before = model.bench.fingerprint();
@@ -133,7 +133,7 @@ TEST(SemiAutoAssign, VariableApproachGivesEveryElementItsOwnValueInAField) {
     Zyn::ZynSequence<std::int64_t> ids;
     Zyn::ZynSequence<double> values;
     Zyn::ZynSequence<std::int64_t> meshes;
-    offsets->readData(Zyn::EOM::IEOMDiscreteRegionDataInterface::kAllEntries, ids, values, meshes);
+    offsets->readData(Zyn::EOM::IEOMDiscreteRegionDataInterface::AllEntries, ids, values, meshes);
     ASSERT_EQ(values.size(), model.mesh->mesh()->elementCount());
     for (const double offset : values) {
         EXPECT_NEAR(offset, -0.25, 1e-9);

@@ -95,7 +95,7 @@ TEST(ThicknessChoice, AModeNeedsMoreThanOneSample) {
     EXPECT_DOUBLE_EQ(a + b, 2.0);
 }
 
-MeasuredPair pair(double first, double second, std::uint32_t status = MeasuredPair::kBoth) {
+MeasuredPair pair(double first, double second, std::uint32_t status = MeasuredPair::Both) {
     return {first, second, status};
 }
 
@@ -105,7 +105,7 @@ TEST(ThicknessChoice, SignedRecordsGiveTheirModes) {
         records.push_back(pair(1.0, -1.0));
     }
     records.push_back(pair(1.5, -0.5));
-    records.push_back(pair(0.0, 0.0, MeasuredPair::kNeither));
+    records.push_back(pair(0.0, 0.0, MeasuredPair::Neither));
     double a = 0.0;
     double b = 0.0;
     std::int32_t warnings = 0;
@@ -119,7 +119,7 @@ TEST(ThicknessChoice, ASignedMeanOverNoMeasuredSideFails) {
     // Every record lost its second side: no mode, no cluster, and a mean of nothing is no value.
     thickness::MeasuredPairs records;
     for (const double first : {1.0, 1.3, 1.7}) {
-        records.push_back(pair(first, 0.0, MeasuredPair::kSecondMissing));
+        records.push_back(pair(first, 0.0, MeasuredPair::SecondMissing));
     }
     double a = 0.0;
     double b = 0.0;
@@ -129,8 +129,8 @@ TEST(ThicknessChoice, ASignedMeanOverNoMeasuredSideFails) {
 
 TEST(ThicknessChoice, SmallPositionsSnapOnlyOnTheirMeasuredSide) {
     thickness::MeasuredPairs records;
-    records.push_back(pair(1e-7, 2e-7, MeasuredPair::kSecondMissing));
-    records.push_back(pair(3e-7, 4e-7, MeasuredPair::kBoth));
+    records.push_back(pair(1e-7, 2e-7, MeasuredPair::SecondMissing));
+    records.push_back(pair(3e-7, 4e-7, MeasuredPair::Both));
     thickness::snapSmallPositions(records);
     EXPECT_EQ(records[0].first, 0.0);
     EXPECT_EQ(records[0].second, 2e-7);

@@ -43,11 +43,11 @@ TEST(NodeRepair, AnUnmeasuredNodeTakesTheEstimateOfItsElements) {
     thickness::MeasuredNodes nodes;
     for (const auto& [id, point] : mesh.record.nodes) {
         const bool corner = (point.x == 0.0 || point.x == 100.0) && (point.y == 0.0 || point.y == 50.0);
-        nodes[id] = {corner ? 1.5 : 1.0, -1.0, MeasuredPair::kBoth};
+        nodes[id] = {corner ? 1.5 : 1.0, -1.0, MeasuredPair::Both};
     }
     const std::uint64_t middle = mesh.nodeAt(50.0, 25.0);
     ASSERT_NE(middle, 0U);
-    nodes[middle] = {0.0, -1.0, MeasuredPair::kFirstMissing};
+    nodes[middle] = {0.0, -1.0, MeasuredPair::FirstMissing};
     Zyn::ZynSequence<std::uint64_t> missing;
     missing.push_back(middle);
     thickness::NodeRepair repair(mesh.record.inverseRelationship, thickness::RepairSide::First, missing,
@@ -63,7 +63,7 @@ TEST(NodeRepair, NodesWithoutAnyMeasuredNeighbourStayUnmeasured) {
     thickness::MeasuredNodes nodes;
     Zyn::ZynSequence<std::uint64_t> missing;
     for (const auto& [id, point] : mesh.record.nodes) {
-        nodes[id] = {0.0, 0.0, MeasuredPair::kNeither};
+        nodes[id] = {0.0, 0.0, MeasuredPair::Neither};
         missing.push_back(id);
     }
     thickness::NodeRepair repair(mesh.record.inverseRelationship, thickness::RepairSide::Second, missing,

@@ -17,8 +17,8 @@ namespace {
 
 using namespace thicknesstests;
 
-constexpr double kLength = 100.0;
-constexpr double kWidth = 50.0;
+constexpr double Length = 100.0;
+constexpr double Width = 50.0;
 
 // A wedge over 0 <= x <= 100, 0 <= y <= 50, whose top is z = 0.5 + x/100 and bottom -0.5 - x/100:
 // the thickness is 1 + x/50. Its top and bottom are two triangles each.
@@ -26,13 +26,13 @@ struct Wedge {
     Wedge()
         : solid(bench.addFacets("Wedge",
                                 {{0, 0, -0.5},
-                                 {kLength, 0, -1.5},
-                                 {kLength, kWidth, -1.5},
-                                 {0, kWidth, -0.5},
+                                 {Length, 0, -1.5},
+                                 {Length, Width, -1.5},
+                                 {0, Width, -0.5},
                                  {0, 0, 0.5},
-                                 {kLength, 0, 1.5},
-                                 {kLength, kWidth, 1.5},
-                                 {0, kWidth, 0.5}},
+                                 {Length, 0, 1.5},
+                                 {Length, Width, 1.5},
+                                 {0, Width, 0.5}},
                                 {{{0, 2, 1}},
                                  {{0, 3, 2}},
                                  {{4, 5, 6}},
@@ -45,7 +45,7 @@ struct Wedge {
                                  {{2, 7, 6}},
                                  {{3, 0, 4}},
                                  {{3, 4, 7}}})),
-          mid(bench.addSheet("Mid", {kLength, kWidth}, {0.0, 0.0, 0.0})),
+          mid(bench.addSheet("Mid", {Length, Width}, {0.0, 0.0, 0.0})),
           mesh(bench.meshQuads(mid, testsupport::topFaceIndex(mid), PlateWithMidSurface::Columns,
                                PlateWithMidSurface::Rows)) {}
 
@@ -96,7 +96,7 @@ TEST(VariableThickness, AWedgeGivesEachColumnOfElementsItsOwnThickness) {
     Zyn::ZynSequence<std::int64_t> ids;
     Zyn::ZynSequence<double> values;
     Zyn::ZynSequence<std::int64_t> meshes;
-    thicknesses->readData(Zyn::EOM::IEOMDiscreteRegionDataInterface::kAllEntries, ids, values, meshes);
+    thicknesses->readData(Zyn::EOM::IEOMDiscreteRegionDataInterface::AllEntries, ids, values, meshes);
     const host::Mesh& mesh = *wedge.mesh->mesh();
     ASSERT_EQ(ids.size(), mesh.elementCount());
     // Column i spans x from 10 i to 10 i + 10: the mean of its nodes' thicknesses is 1.1 + 0.2 i.
@@ -104,10 +104,10 @@ TEST(VariableThickness, AWedgeGivesEachColumnOfElementsItsOwnThickness) {
         const auto element = mesh.elementIndex(ids[k]);
         ASSERT_TRUE(element.has_value());
         const double centreX = mesh.centroid(*element).x;
-        const double column = std::floor(centreX / (kLength / PlateWithMidSurface::Columns));
+        const double column = std::floor(centreX / (Length / PlateWithMidSurface::Columns));
         EXPECT_NEAR(values[k], 1.1 + 0.2 * column, 1e-6) << "element " << ids[k];
     }
-    offsets->readData(Zyn::EOM::IEOMDiscreteRegionDataInterface::kAllEntries, ids, values, meshes);
+    offsets->readData(Zyn::EOM::IEOMDiscreteRegionDataInterface::AllEntries, ids, values, meshes);
     ASSERT_EQ(values.size(), mesh.elementCount());
     for (const double offset : values) {
         EXPECT_NEAR(offset, 0.0, 1e-6);

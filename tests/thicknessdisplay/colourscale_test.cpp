@@ -13,7 +13,7 @@ namespace {
 
 using drovek::vorla::plugin::modeling::ThicknessDisplay;
 
-constexpr float kGrey = 0.50196081F;
+constexpr float Grey = 0.50196081F;
 
 Zyn::ZynFloat3DPoint hsl(double hue) {
     const host::ColorARGB colour = host::ColorARGB::fromHSL(hue, 0.8, 0.5);
@@ -67,7 +67,7 @@ TEST(ThicknessColourScale, HalfMapHoldsRedThenGreysTheUpperHalf) {
     EXPECT_EQ(bands[10].highColour, palette[10]);
     EXPECT_FLOAT_EQ(bands[11].lower, 0.55F);
     EXPECT_FLOAT_EQ(bands[11].upper, 1.0F);
-    const Zyn::ZynFloat3DPoint grey{kGrey, kGrey, kGrey};
+    const Zyn::ZynFloat3DPoint grey{Grey, Grey, Grey};
     EXPECT_EQ(bands[11].lowColour, grey);
     EXPECT_EQ(bands[11].highColour, grey);
     // A face's value f is drawn at f x 0.5: thinnest blue, thickest red, a grey body at 1.

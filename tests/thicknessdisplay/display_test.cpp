@@ -19,7 +19,7 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 namespace cae = Zyn::PersistenceFW::CAEData;
 
-constexpr double kHalfRoot = 0.7071067811865476;
+constexpr double HalfRoot = 0.7071067811865476;
 
 host::FEMeshPointer feMeshOf(host::MeshBodyObject* body) {
     return host::FEMeshPointer(static_cast<cae::IFEMeshInterface*>(body));
@@ -118,7 +118,7 @@ TEST(ThicknessNodeNormals, AveragedFromTheElementsAtEachNode) {
     ASSERT_EQ(record.nodeNormalCount(), 9);
     for (int i = 0; i < 9; ++i) {
         EXPECT_NEAR(record.nodeNormal(i).x, 0.0, 1e-12);
-        EXPECT_NEAR(record.nodeNormal(i).z, kHalfRoot, 1e-12);
+        EXPECT_NEAR(record.nodeNormal(i).z, HalfRoot, 1e-12);
     }
     int corners = 0;
     int middles = 0;

@@ -55,10 +55,10 @@ TEST(ThicknessHostShare, MeshViewListsRecordsAndRelatesNodesToElements) {
     const host::FEMeshPointer mesh = feMeshOf(body);
 
     cae::MeshDataQuery query;
-    query.kind = cae::MeshDataQuery::kElementsAndNodes;
+    query.kind = cae::MeshDataQuery::ElementsAndNodes;
     ASSERT_TRUE(mesh->queryData(query, 0).isOk());
     ASSERT_EQ(query.elementRecords.size(), 4U);
-    EXPECT_EQ(query.elementRecords[1].shape, cae::kQuadrilateralElement);
+    EXPECT_EQ(query.elementRecords[1].shape, cae::QuadrilateralElement);
     EXPECT_EQ(query.elementRecords[1].nodeCount, 4U);
     EXPECT_EQ(query.elementRecords[1].connectivity, 4U);
     EXPECT_EQ(query.nodeIds.size(), 16U);
@@ -82,7 +82,7 @@ TEST(ThicknessHostShare, MeshViewListsRecordsAndRelatesNodesToElements) {
     Zyn::ZynSequence<std::uint32_t> shapes;
     ASSERT_TRUE(mesh->getElementNumbersAndShapes(asked, 1, 2, numbers, shapes).isOk());
     const Zyn::ZynSequence<std::int64_t> expectedNumbers{0, element->getElementNumber()};
-    const Zyn::ZynSequence<std::uint32_t> expectedShapes{0, cae::kQuadrilateralElement};
+    const Zyn::ZynSequence<std::uint32_t> expectedShapes{0, cae::QuadrilateralElement};
     EXPECT_EQ(numbers, expectedNumbers);
     EXPECT_EQ(shapes, expectedShapes);
     EXPECT_FALSE(mesh->getElementNumbersAndShapes(asked, 2, 2, numbers, shapes).isOk());
@@ -112,8 +112,8 @@ TEST(ThicknessHostShare, MeshViewListsRecordsAndRelatesNodesToElements) {
     ASSERT_TRUE(mesh->getElementNumbersAndShapes(aroundGap, 0, 4, numbers, shapes).isOk());
     const auto numberOf = [](std::uint64_t id) { return static_cast<std::int64_t>(id); };
     const Zyn::ZynSequence<std::int64_t> gapNumbers{numberOf(ids[0]), 0, numberOf(ids[2]), numberOf(ids[3])};
-    const Zyn::ZynSequence<std::uint32_t> gapShapes{cae::kQuadrilateralElement, 0, cae::kQuadrilateralElement,
-                                                    cae::kQuadrilateralElement};
+    const Zyn::ZynSequence<std::uint32_t> gapShapes{cae::QuadrilateralElement, 0, cae::QuadrilateralElement,
+                                                    cae::QuadrilateralElement};
     EXPECT_EQ(numbers, gapNumbers);
     EXPECT_EQ(shapes, gapShapes);
 }
@@ -156,23 +156,23 @@ TEST(ThicknessHostShare, ElementColouringRefusesWhatTheMeshLacksAndPaintsHalfThe
 
 TEST(ThicknessHostShare, ElementPaintsAnswerByIdInWhateverOrderTheyCameAndTheLatestHolds) {
     host::ContourView view;
-    constexpr std::int64_t kMesh = 3;
+    constexpr std::int64_t Mesh = 3;
     for (const auto& [element, value] : std::initializer_list<std::pair<std::uint64_t, float>>{
              {5, 0.5F}, {9, 0.9F}, {2, 0.2F}, {9, 0.1F}, {7, 0.7F}}) {
-        view.setElementPaint(kMesh, element, {{}, value});
+        view.setElementPaint(Mesh, element, {{}, value});
     }
-    EXPECT_EQ(view.paintedElementCount(kMesh), 4U);
+    EXPECT_EQ(view.paintedElementCount(Mesh), 4U);
     const std::pair<std::uint64_t, float> painted[] = {{2, 0.2F}, {5, 0.5F}, {7, 0.7F}, {9, 0.1F}};
     for (const auto& [element, value] : painted) {
-        ASSERT_TRUE(view.elementPaint(kMesh, element).has_value()) << element;
-        EXPECT_FLOAT_EQ(view.elementPaint(kMesh, element).value_or(host::ContourPaint{}).value, value)
+        ASSERT_TRUE(view.elementPaint(Mesh, element).has_value()) << element;
+        EXPECT_FLOAT_EQ(view.elementPaint(Mesh, element).value_or(host::ContourPaint{}).value, value)
             << element;
     }
-    EXPECT_FALSE(view.elementPaint(kMesh, 6).has_value());
-    EXPECT_FALSE(view.elementPaint(kMesh + 1, 5).has_value());
-    view.setElementPaint(kMesh, 1, {{}, 0.3F});
-    EXPECT_EQ(view.paintedElementCount(kMesh), 5U);
-    EXPECT_FLOAT_EQ(view.elementPaint(kMesh, 1).value_or(host::ContourPaint{}).value, 0.3F);
+    EXPECT_FALSE(view.elementPaint(Mesh, 6).has_value());
+    EXPECT_FALSE(view.elementPaint(Mesh + 1, 5).has_value());
+    view.setElementPaint(Mesh, 1, {{}, 0.3F});
+    EXPECT_EQ(view.paintedElementCount(Mesh), 5U);
+    EXPECT_FLOAT_EQ(view.elementPaint(Mesh, 1).value_or(host::ContourPaint{}).value, 0.3F);
 
     // Paints of one mesh made with two maps each keep their own map.
     host::Workbench bench;
@@ -180,18 +180,18 @@ TEST(ThicknessHostShare, ElementPaintsAnswerByIdInWhateverOrderTheyCameAndTheLat
     const auto half = oneBandMap({0, 1, 0});
     const int elements[] = {11, 12};
     const float values[] = {0.4F, 0.8F};
-    view.setElementPaints(kMesh, full, elements, values, 1.0F);
-    view.setElementPaint(kMesh, 12, {half, 0.8F});
-    EXPECT_EQ(view.elementPaint(kMesh, 11).value_or(host::ContourPaint{}).map, full);
-    EXPECT_EQ(view.elementPaint(kMesh, 12).value_or(host::ContourPaint{}).map, half);
-    EXPECT_NE(view.elementPaint(kMesh, 11).value_or(host::ContourPaint{}).colour(),
-              view.elementPaint(kMesh, 12).value_or(host::ContourPaint{}).colour());
+    view.setElementPaints(Mesh, full, elements, values, 1.0F);
+    view.setElementPaint(Mesh, 12, {half, 0.8F});
+    EXPECT_EQ(view.elementPaint(Mesh, 11).value_or(host::ContourPaint{}).map, full);
+    EXPECT_EQ(view.elementPaint(Mesh, 12).value_or(host::ContourPaint{}).map, half);
+    EXPECT_NE(view.elementPaint(Mesh, 11).value_or(host::ContourPaint{}).colour(),
+              view.elementPaint(Mesh, 12).value_or(host::ContourPaint{}).colour());
     // A paint out of order puts the paints in order; each still keeps its map.
-    view.setElementPaint(kMesh, 10, {half, 0.1F});
+    view.setElementPaint(Mesh, 10, {half, 0.1F});
     for (const auto& [element, map] : {std::pair{10, half}, std::pair{11, full}, std::pair{12, half}}) {
-        EXPECT_EQ(view.elementPaint(kMesh, element).value_or(host::ContourPaint{}).map, map) << element;
+        EXPECT_EQ(view.elementPaint(Mesh, element).value_or(host::ContourPaint{}).map, map) << element;
     }
-    EXPECT_TRUE(view.elementPaint(kMesh, 5).value_or(host::ContourPaint{half, 0.0F}).map.isNull());
+    EXPECT_TRUE(view.elementPaint(Mesh, 5).value_or(host::ContourPaint{half, 0.0F}).map.isNull());
 }
 
 TEST(ThicknessHostShare, FacesAndBodiesKeepTheirPaintUntilTheSessionResetsIt) {
@@ -203,8 +203,8 @@ TEST(ThicknessHostShare, FacesAndBodiesKeepTheirPaintUntilTheSessionResetsIt) {
     EXPECT_EQ(host::topoKeyOfTopologyId(face), host::topoKeyOf(plate.face(2)));
 
     Zyn::ZynSmartPointer<host::TevkIQueryToolInterface> query(host::ServiceHelper::getTevkQueryTool());
-    EXPECT_EQ(query->getOwningEntity(face, host::TevkIQueryToolInterface::kOwningBody), body);
-    EXPECT_EQ(query->getOwningEntity(face + 4000, host::TevkIQueryToolInterface::kOwningBody), 0);
+    EXPECT_EQ(query->getOwningEntity(face, host::TevkIQueryToolInterface::OwningBody), body);
+    EXPECT_EQ(query->getOwningEntity(face + 4000, host::TevkIQueryToolInterface::OwningBody), 0);
 
     Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> manager(
         host::ServiceHelper::getDisplayDataManager());
@@ -225,7 +225,7 @@ TEST(ThicknessHostShare, FacesAndBodiesKeepTheirPaintUntilTheSessionResetsIt) {
 
     Zyn::ZynSmartPointer<host::ZynIGeomSessionInterface> session(host::ServiceHelper::getGeomSession());
     EXPECT_FALSE(session->resetDisplayColor(1, painted).isOk());
-    ASSERT_TRUE(session->resetDisplayColor(host::ZynIGeomSessionInterface::kContourColours, painted).isOk());
+    ASSERT_TRUE(session->resetDisplayColor(host::ZynIGeomSessionInterface::ContourColours, painted).isOk());
     EXPECT_EQ(contour().bodyPaint(body), nullptr);
     EXPECT_EQ(contour().facePaint(face), nullptr);
 }

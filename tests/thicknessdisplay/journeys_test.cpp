@@ -33,16 +33,16 @@ namespace modeling = drovek::vorla::plugin::modeling;
 namespace cae = Zyn::PersistenceFW::CAEData;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 
-constexpr float kGrey = 0.50196081F;
-const modeling::ValueRange kResetRange{-FLT_MAX, FLT_MAX, -FLT_MAX, FLT_MAX};
+constexpr float Grey = 0.50196081F;
+const modeling::ValueRange ResetRange{-FLT_MAX, FLT_MAX, -FLT_MAX, FLT_MAX};
 
 Zyn::ZynFloat3DPoint paletteColour(double hue) {
     const host::ColorARGB colour = host::ColorARGB::fromHSL(hue, 0.8, 0.5);
     return {static_cast<float>(colour.red()) / 255.0F, static_cast<float>(colour.green()) / 255.0F,
             static_cast<float>(colour.blue()) / 255.0F};
 }
-const Zyn::ZynFloat3DPoint kBlue = paletteColour(240.0);
-const Zyn::ZynFloat3DPoint kRed = paletteColour(0.0);
+const Zyn::ZynFloat3DPoint Blue = paletteColour(240.0);
+const Zyn::ZynFloat3DPoint Red = paletteColour(0.0);
 
 host::ContourView& contour() {
     return host::DisplayState::instance().contour();
@@ -118,7 +118,7 @@ modeling::ValueRange showAllElements(modeling::ThicknessDisplay& display, host::
     elements[host::FEMeshPointer(static_cast<cae::IFEMeshInterface*>(mesh))] = elementIdsOf(mesh);
     display.setMeshElements(elements);
     showAs(type);
-    modeling::ValueRange range = kResetRange;
+    modeling::ValueRange range = ResetRange;
     display.showThickness(range, recompute);
     return range;
 }
@@ -165,7 +165,7 @@ TEST(ThicknessJourney, FacesAreColouredByThicknessOverTheirGreyBody) {
     const auto f1 = faceObject(shell, 1);
     const auto added = display.addNewFaces({f1, faceObject(shell, 2), faceObject(shell, 1)});
     ASSERT_EQ(added.size(), 2U);
-    modeling::ValueRange range = kResetRange;
+    modeling::ValueRange range = ResetRange;
     display.showThickness(range, true);
     EXPECT_DOUBLE_EQ(range.maxThickness, 4.0);
     EXPECT_DOUBLE_EQ(range.minThickness, 2.0);
@@ -173,13 +173,13 @@ TEST(ThicknessJourney, FacesAreColouredByThicknessOverTheirGreyBody) {
     const host::ContourPaint* body = contour().bodyPaint(bodyId(shell));
     ASSERT_NE(body, nullptr);
     EXPECT_FLOAT_EQ(body->value, 1.0F);
-    EXPECT_EQ(body->colour(), (Zyn::ZynFloat3DPoint{kGrey, kGrey, kGrey}));
+    EXPECT_EQ(body->colour(), (Zyn::ZynFloat3DPoint{Grey, Grey, Grey}));
     ASSERT_NE(contour().facePaint(faceId(shell, 1)), nullptr);
     ASSERT_NE(contour().facePaint(faceId(shell, 2)), nullptr);
     EXPECT_FLOAT_EQ(contour().facePaint(faceId(shell, 1))->value, 0.0F);
-    EXPECT_EQ(contour().facePaint(faceId(shell, 1))->colour(), kBlue);
+    EXPECT_EQ(contour().facePaint(faceId(shell, 1))->colour(), Blue);
     EXPECT_FLOAT_EQ(contour().facePaint(faceId(shell, 2))->value, 0.5F);
-    EXPECT_EQ(contour().facePaint(faceId(shell, 2))->colour(), kRed);
+    EXPECT_EQ(contour().facePaint(faceId(shell, 2))->colour(), Red);
     EXPECT_FALSE(display.isEmpty());
 
     display.removeColoring();
@@ -215,8 +215,8 @@ TEST(ThicknessJourney, ElementsAreColouredByOffsetAndAnElementWithoutSectionIsNo
 
     EXPECT_TRUE(contour().isElementColouring(mesh->id()));
     ASSERT_EQ(contour().paintedElementCount(mesh->id()), 2U);
-    EXPECT_EQ(contour().elementPaint(mesh->id(), ids[0]).value_or(host::ContourPaint{}).colour(), kRed);
-    EXPECT_EQ(contour().elementPaint(mesh->id(), ids[1]).value_or(host::ContourPaint{}).colour(), kBlue);
+    EXPECT_EQ(contour().elementPaint(mesh->id(), ids[0]).value_or(host::ContourPaint{}).colour(), Red);
+    EXPECT_EQ(contour().elementPaint(mesh->id(), ids[1]).value_or(host::ContourPaint{}).colour(), Blue);
     EXPECT_FALSE(contour().elementPaint(mesh->id(), ids[2]).has_value());
     EXPECT_FALSE(display.isEmpty());
 
@@ -267,7 +267,7 @@ TEST(ThicknessJourney, AFaceSlabHasWallsOnlyAlongItsFreeEdges) {
 
     modeling::ThicknessDisplay display;
     display.addNewFaces({faceObject(shell, 1)});
-    modeling::ValueRange range = kResetRange;
+    modeling::ValueRange range = ResetRange;
     display.showThickness(range, true);
     const auto previews = host::DisplayState::instance().previews();
     ASSERT_EQ(previews.size(), 1U);
@@ -322,15 +322,15 @@ TEST(ThicknessJourney, AFaceWithoutSectionAmongOthersIsKeptAndCountedNowhere) {
     modeling::ThicknessDisplay display;
     display.addNewFaces(
         {faceObject(shell, 1), faceObject(shell, 2), faceObject(shell, 3), faceObject(shell, 4)});
-    modeling::ValueRange range = kResetRange;
+    modeling::ValueRange range = ResetRange;
     EXPECT_NO_THROW(display.showThickness(range, true));
     EXPECT_DOUBLE_EQ(range.maxThickness, 5.0);
     EXPECT_DOUBLE_EQ(range.minThickness, 3.0);
     ASSERT_EQ(display.faceData.size(), 4U);
     EXPECT_FALSE(display.faceData.at(faceId(shell, 2)).hasThickness);
     EXPECT_FALSE(display.faceData.at(faceId(shell, 4)).hasThickness);
-    EXPECT_EQ(contour().facePaint(faceId(shell, 1))->colour(), kBlue);
-    EXPECT_EQ(contour().facePaint(faceId(shell, 3))->colour(), kRed);
+    EXPECT_EQ(contour().facePaint(faceId(shell, 1))->colour(), Blue);
+    EXPECT_EQ(contour().facePaint(faceId(shell, 3))->colour(), Red);
     EXPECT_EQ(contour().facePaint(faceId(shell, 2)), nullptr);
     EXPECT_EQ(contour().facePaint(faceId(shell, 4)), nullptr);
 }

@@ -16,8 +16,8 @@ namespace modeling = drovek::vorla::plugin::modeling;
 using Positions = std::vector<Zyn::ZynDouble3DPoint>;
 using Ids = std::vector<std::uint64_t>;
 
-const Positions kSquare{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
-const Ids kSquareIds{11, 12, 13, 14};
+const Positions Square{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+const Ids SquareIds{11, 12, 13, 14};
 
 // The normal, or a point of no numbers that fails every comparison.
 Zyn::ZynDouble3DPoint valueOf(const std::optional<Zyn::ZynDouble3DPoint>& normal) {
@@ -26,8 +26,8 @@ Zyn::ZynDouble3DPoint valueOf(const std::optional<Zyn::ZynDouble3DPoint>& normal
 }
 
 TEST(NodeNormals, EveryCornerOfAFlatQuadrilateralGivesTheSameShortenedNormal) {
-    for (const std::uint64_t node : kSquareIds) {
-        const auto normal = modeling::elementNormalAtNode(kSquareIds, kSquare, node);
+    for (const std::uint64_t node : SquareIds) {
+        const auto normal = modeling::elementNormalAtNode(SquareIds, Square, node);
         ASSERT_TRUE(normal.has_value()) << node;
         EXPECT_NEAR(valueOf(normal).x, 0.0, 1e-12);
         EXPECT_NEAR(valueOf(normal).y, 0.0, 1e-12);
@@ -52,8 +52,8 @@ TEST(NodeNormals, ATriangleUsesItsFirstCornersAndKeepsTheSineOfTheirAngle) {
 TEST(NodeNormals, AQuadrilateralUsesTheNodesCornerAndItsNeighbours) {
     // Lifting corner 13 warps the element: the normals at 11 and 13 differ.
     const Positions warped{{0, 0, 0}, {1, 0, 0}, {1, 1, 1}, {0, 1, 0}};
-    const auto at11 = modeling::elementNormalAtNode(kSquareIds, warped, 11);
-    const auto at13 = modeling::elementNormalAtNode(kSquareIds, warped, 13);
+    const auto at11 = modeling::elementNormalAtNode(SquareIds, warped, 11);
+    const auto at13 = modeling::elementNormalAtNode(SquareIds, warped, 13);
     ASSERT_TRUE(at11.has_value() && at13.has_value());
     EXPECT_NEAR(valueOf(at11).z, std::sqrt(0.5), 1e-12);
     EXPECT_GT(std::fabs(valueOf(at13).z - std::sqrt(0.5)), 0.1);
@@ -61,9 +61,8 @@ TEST(NodeNormals, AQuadrilateralUsesTheNodesCornerAndItsNeighbours) {
 
 TEST(NodeNormals, NoneForOtherShapesUnequalListsOrAMissingNode) {
     EXPECT_FALSE(modeling::elementNormalAtNode({1, 2}, {{0, 0, 0}, {1, 0, 0}}, 1).has_value());
-    EXPECT_FALSE(
-        modeling::elementNormalAtNode(kSquareIds, {kSquare[0], kSquare[1], kSquare[2]}, 11).has_value());
-    EXPECT_FALSE(modeling::elementNormalAtNode(kSquareIds, kSquare, 99).has_value());
+    EXPECT_FALSE(modeling::elementNormalAtNode(SquareIds, {Square[0], Square[1], Square[2]}, 11).has_value());
+    EXPECT_FALSE(modeling::elementNormalAtNode(SquareIds, Square, 99).has_value());
     // A degenerate triangle (two nodes at one place) gives the zero vector, still a normal.
     const auto degenerate = modeling::elementNormalAtNode({1, 2, 3}, {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}}, 1);
     ASSERT_TRUE(degenerate.has_value());

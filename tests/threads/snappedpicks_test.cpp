@@ -28,7 +28,7 @@ constexpr std::int32_t MouseMove = 7;
 // The report as the snapping service sends it, naming `picks`.
 Zyn::ZynEvent reportOf(const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& picks) {
     Zyn::ZynEvent report;
-    report.id = host::SnapFinder::snapReportEventId;
+    report.id = host::SnapFinder::SnapReportEventId;
     report.payload = gesturetest::snapReport(nullptr, nullptr, picks.target());
     return report;
 }

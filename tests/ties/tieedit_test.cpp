@@ -103,9 +103,9 @@ TEST(DiscreteTieEdit, DegreesOfFreedomOfADiscreteTieReachEveryNodeTie) {
     model.editRow(tieRowName, 0);
     ASSERT_TRUE(fire(model.bench, "DiscreteTieReferDoF"));
     ASSERT_TRUE(fire(model.bench, "DiscereTiesEditDone"));
-    constexpr std::uint64_t firstAndFourth = 0b1001;
+    constexpr std::uint64_t FirstAndFourth = 0b1001;
     for (const auto& tie : TieBench::nodeTies()) {
-        EXPECT_EQ(testsupport::as<Zyn::EOM::IEOMNodeTieInterface>(tie)->getDefinition().dof, firstAndFourth);
+        EXPECT_EQ(testsupport::as<Zyn::EOM::IEOMNodeTieInterface>(tie)->getDefinition().dof, FirstAndFourth);
     }
     EXPECT_EQ(model.bench.undoStack().undoLabel(), u"Edit Discrete Ties");
 }
@@ -396,13 +396,13 @@ TEST(DiscreteTieRepEdit, NameAndDegreesOfFreedomReachTheTieAndItsNodeTies) {
     EXPECT_TRUE(result.isOk());
     EXPECT_TRUE(command);
     EXPECT_EQ(TieBench::reps()[0]->getName(), u"Side ties");
-    constexpr std::uint64_t firstThree = 7;
+    constexpr std::uint64_t FirstThree = 7;
     for (const auto& tie : TieBench::nodeTies()) {
-        EXPECT_EQ(testsupport::as<Zyn::EOM::IEOMNodeTieInterface>(tie)->getDefinition().dof, firstThree);
+        EXPECT_EQ(testsupport::as<Zyn::EOM::IEOMNodeTieInterface>(tie)->getDefinition().dof, FirstThree);
     }
     std::uint64_t value = 0;
     service->getTieRepValue(result, {{"entRef", reference}}, value);
-    EXPECT_EQ(value, firstThree);
+    EXPECT_EQ(value, FirstThree);
 
     Zyn::ZynAny_22_3 other;
     other <<= TieBench::nodeTies()[0]->getEntityReference();

@@ -23,7 +23,7 @@ using host::Severity;
 using tietest::TieBench;
 using tietest::wasShown;
 
-constexpr const char* manipulatorName = "Drovek.Vorla.Modeling.DiscreteTie.Translate";
+constexpr const char* ManipulatorName = "Drovek.Vorla.Modeling.DiscreteTie.Translate";
 
 std::string instruction() {
     return host::AtMouseInstruction::instance().key();
@@ -37,7 +37,7 @@ bool fire(host::Workbench& bench, const std::string& event) {
 
 const host::UTMHelper* tieManipulator() {
     for (const host::UTMHelper* manipulator : host::UTMHelper::all()) {
-        if (manipulator->name() == manipulatorName) {
+        if (manipulator->name() == ManipulatorName) {
             return manipulator;
         }
     }

@@ -21,12 +21,12 @@ TEST(TieRecords, TheBitMaskHoldsTheFlagsInOrder) {
     for (const Case& c : cases) {
         const host::BitDegreeFreedom bits(c.mask);
         const host::DegreeFreedom flags = bits.toDegreeFreedom();
-        for (std::uint32_t component = 1; component <= host::DegreeFreedom::kComponents; ++component) {
+        for (std::uint32_t component = 1; component <= host::DegreeFreedom::Components; ++component) {
             const bool held = std::find(c.held.begin(), c.held.end(), component) != c.held.end();
             EXPECT_EQ(flags.isHeld(component), held) << c.mask << " component " << component;
         }
         EXPECT_EQ(host::BitDegreeFreedom::fromDegreeFreedom(flags).toInt(),
-                  c.mask & host::BitDegreeFreedom::kAll);
+                  c.mask & host::BitDegreeFreedom::All);
     }
 }
 
@@ -55,8 +55,8 @@ TEST(TieRecords, AttachmentDegreesOfFreedomReadBackAsWritten) {
 
 TEST(TieRecords, AListClaimingMoreEntriesThanItsBytesIsRefused) {
     Zyn::ZynMarshaller_22_3 stream;
-    constexpr std::uint32_t claimed = 1000;
-    stream.writeUInt32(claimed);
+    constexpr std::uint32_t Claimed = 1000;
+    stream.writeUInt32(Claimed);
     stream.writeUInt64(1);
     stream.writeUInt64(2);
     Zyn::ZynMarshaller_22_3::Cursor cursor = nullptr;

@@ -21,7 +21,7 @@ namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
 
-constexpr int stageEventId = 12;
+constexpr int StageEventId = 12;
 
 struct Sink final : modeling::IStageButtonPanelSink {
     std::vector<std::string> heard;
@@ -122,11 +122,11 @@ TEST(TiesStageButtons, TheModeSetsTheTextsAndAutoApplyingFreezesTheStages) {
     EXPECT_EQ(labels[1], "STR_TIES_EDIT_AUTO_SECOND");
     EXPECT_EQ(model.sink.heard.back(), "Content");
 
-    const std::size_t published = host::PluginEventManager::instance().count(stageEventId);
+    const std::size_t published = host::PluginEventManager::instance().count(StageEventId);
     model.buttons->activateStage(1);
     model.buttons->clearStage(0);
     EXPECT_EQ(model.buttons->getActiveStage(), 0U);
-    EXPECT_EQ(host::PluginEventManager::instance().count(stageEventId), published);
+    EXPECT_EQ(host::PluginEventManager::instance().count(StageEventId), published);
 }
 
 TEST(TiesStageButtons, PressesAndClearsArePublishedToTheGeometryDomain) {
@@ -147,7 +147,7 @@ TEST(TiesStageButtons, PressesAndClearsArePublishedToTheGeometryDomain) {
         {"IsActive", 0}, {"IsPopulated", 1}, {"PreSelected", 1}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const auto& event = published[published.size() - expected.size() + i];
-        EXPECT_EQ(event.id, stageEventId);
+        EXPECT_EQ(event.id, StageEventId);
         EXPECT_EQ(event.domain, domain);
         Zyn::CmdParameters parameters;
         ASSERT_TRUE(event.payload >>= parameters);

@@ -12,34 +12,34 @@ namespace {
 
 using host::EntityReferenceSequence;
 
-constexpr std::uint64_t kFace = 11;
-constexpr std::uint64_t kEdge = 12;
-constexpr std::uint64_t kNode = 13;
+constexpr std::uint64_t Face = 11;
+constexpr std::uint64_t Edge = 12;
+constexpr std::uint64_t Node = 13;
 
 TEST(PickState, FilteringKeepsSourceOrderOnceForEveryMatchingId) {
-    const EntityReferenceSequence source{{kFace, 1, 1}, {kEdge, 1, 2}, {kNode, 2, 3}, {kFace, 1, 4}};
+    const EntityReferenceSequence source{{Face, 1, 1}, {Edge, 1, 2}, {Node, 2, 3}, {Face, 1, 4}};
     struct Case {
         Zyn::ZynSequence<std::uint64_t> ids;
         EntityReferenceSequence kept;
     };
     const Case cases[] = {
-        {{kFace}, {{kFace, 1, 1}, {kFace, 1, 4}}},
-        {{kNode, kEdge}, {{kEdge, 1, 2}, {kNode, 2, 3}}},
+        {{Face}, {{Face, 1, 1}, {Face, 1, 4}}},
+        {{Node, Edge}, {{Edge, 1, 2}, {Node, 2, 3}}},
         // An id listed twice keeps its references twice.
-        {{kNode, kNode}, {{kNode, 2, 3}, {kNode, 2, 3}}},
+        {{Node, Node}, {{Node, 2, 3}, {Node, 2, 3}}},
         {{}, {}},
         {{99}, {}},
     };
     for (const Case& c : cases) {
         // What the output held before goes.
-        EntityReferenceSequence kept{{kEdge, 9, 9}};
+        EntityReferenceSequence kept{{Edge, 9, 9}};
         EXPECT_EQ(filterReferencesByTypeIDs(source, c.ids, kept), !c.kept.empty());
         EXPECT_EQ(kept, c.kept);
     }
 }
 
 TEST(PickState, ResettingForgetsTheRemotePoint) {
-    EntityReferenceSequence remote{{kNode, 2, 3}};
+    EntityReferenceSequence remote{{Node, 2, 3}};
     bool hasPoint = true;
     Zyn::ZynDouble3DPoint point{10, 0, 5};
     resetPickState(remote, hasPoint, point);

@@ -40,7 +40,7 @@ TEST_F(ToolPanels, TheDimensionBoxIsAskedForWithTheValueUnderItsNameAndTheToolsC
     constexpr double Magnitude = 12.5;
     toolpanels::showDimensionBox("ForceMomentLoadCommand", "Force.Magnitude", "N", Magnitude);
     EXPECT_TRUE(gui().isDimensionBoxShown());
-    const auto sent = gui().notificationsNamed(host::kShowHideDimensionBox);
+    const auto sent = gui().notificationsNamed(host::ShowHideDimensionBox);
     ASSERT_EQ(sent.size(), 1U);
     const DataBunch request(sent[0].value);
     double value = 0.0;

@@ -82,7 +82,7 @@ class TransformServiceTest : public ::testing::Test {
         // The plug-in finds the manipulator through the common service the host published.
         Zyn::ZynResult_22_3 found;
         const Zyn::ZynIService common =
-            bench.publisher()->getService(drovek::vorla::appfw::transformCommonServiceName, "", found);
+            bench.publisher()->getService(drovek::vorla::appfw::TransformCommonServiceName, "", found);
         Zyn::ZynSmartPointer<ZynITransformCommonServiceInterface> plugin;
         plugin.narrowFrom(common.target(), false);
         ASSERT_FALSE(plugin.isNull());
@@ -93,7 +93,7 @@ class TransformServiceTest : public ::testing::Test {
     }
 
     void start(const EntityReferenceSequence& targets) {
-        (void)service->setOptions(drovek::vorla::appfw::showOnStart);
+        (void)service->setOptions(drovek::vorla::appfw::ShowOnStart);
         (void)service->registerManipulator("Drovek.Vorla.Modeling.Connection.UTM", "Drovek.ModelingPlugin",
                                            "", {});
         TransformParam attach;

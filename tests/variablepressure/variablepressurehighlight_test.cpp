@@ -15,8 +15,8 @@ namespace {
 using namespace vptest;
 using host::HighlightManager;
 
-constexpr double restingArrowSize = 60.0;
-constexpr double litArrowSize = 70.0;
+constexpr double RestingArrowSize = 60.0;
+constexpr double LitArrowSize = 70.0;
 
 double arrowSize() {
     return HighlightManager::instance().highlightNodeSize(
@@ -46,11 +46,11 @@ TEST(VariablePressureHighlight, PrimaryItemsAreLitAndTakenAwayWithTheArrowSize) 
     const Service service = model.service();
     const Numbers nodes{model.first, model.second, 999999};
     ASSERT_TRUE(service->highlightKind1Items(model.parts(3), model.meshes(3), nodes, false, true).isOk());
-    const auto lit = HighlightManager::instance().highlighted(HighlightManager::kPrimaryIndex);
+    const auto lit = HighlightManager::instance().highlighted(HighlightManager::PrimaryIndex);
     // The key that names no item of the load is passed over.
     ASSERT_EQ(lit.size(), 2U);
     EXPECT_EQ(lit[0], host::nodeReference(model.meshId(), static_cast<host::NodeId>(model.first)));
-    EXPECT_EQ(arrowSize(), litArrowSize);
+    EXPECT_EQ(arrowSize(), LitArrowSize);
 
     // The side of the second row goes to the secondary list, alongside.
     const Numbers sides{0};
@@ -58,15 +58,15 @@ TEST(VariablePressureHighlight, PrimaryItemsAreLitAndTakenAwayWithTheArrowSize) 
         service
             ->highlightKind3Items(model.parts(1), model.meshes(1), Numbers{model.element}, sides, true, true)
             .isOk());
-    EXPECT_EQ(HighlightManager::instance().highlighted(HighlightManager::kSecondaryIndex).size(), 1U);
+    EXPECT_EQ(HighlightManager::instance().highlighted(HighlightManager::SecondaryIndex).size(), 1U);
 
     ASSERT_TRUE(service
                     ->highlightKind1Items(model.parts(2), model.meshes(2), Numbers{model.first, model.second},
                                           false, false)
                     .isOk());
-    EXPECT_TRUE(HighlightManager::instance().highlighted(HighlightManager::kPrimaryIndex).empty());
-    EXPECT_EQ(arrowSize(), restingArrowSize);
-    EXPECT_EQ(HighlightManager::instance().highlighted(HighlightManager::kSecondaryIndex).size(), 1U);
+    EXPECT_TRUE(HighlightManager::instance().highlighted(HighlightManager::PrimaryIndex).empty());
+    EXPECT_EQ(arrowSize(), RestingArrowSize);
+    EXPECT_EQ(HighlightManager::instance().highlighted(HighlightManager::SecondaryIndex).size(), 1U);
 }
 
 TEST(VariablePressureHighlight, ASwitchKeepsOneListAndEmptiesTheOther) {
@@ -76,18 +76,18 @@ TEST(VariablePressureHighlight, ASwitchKeepsOneListAndEmptiesTheOther) {
     (void)service->highlightKind3Items(model.parts(1), model.meshes(1), Numbers{model.element}, Numbers{0},
                                        true, true);
     HighlightManager::instance().setHighlightNodeSize(icu::UnicodeString(host::entitytype::PressureLineArrow),
-                                                      restingArrowSize);
+                                                      RestingArrowSize);
     ASSERT_TRUE(service->switchHighlightList(true).isOk());
-    EXPECT_EQ(HighlightManager::instance().highlighted(HighlightManager::kPrimaryIndex).size(), 1U);
-    EXPECT_TRUE(HighlightManager::instance().highlighted(HighlightManager::kSecondaryIndex).empty());
+    EXPECT_EQ(HighlightManager::instance().highlighted(HighlightManager::PrimaryIndex).size(), 1U);
+    EXPECT_TRUE(HighlightManager::instance().highlighted(HighlightManager::SecondaryIndex).empty());
     // The switch leaves the arrows' size alone.
-    EXPECT_EQ(arrowSize(), restingArrowSize);
+    EXPECT_EQ(arrowSize(), RestingArrowSize);
     // The secondary list was emptied: lighting its item again changes it and lights it.
     ASSERT_TRUE(service
                     ->highlightKind3Items(model.parts(1), model.meshes(1), Numbers{model.element}, Numbers{0},
                                           true, true)
                     .isOk());
-    EXPECT_EQ(HighlightManager::instance().highlighted(HighlightManager::kSecondaryIndex).size(), 1U);
+    EXPECT_EQ(HighlightManager::instance().highlighted(HighlightManager::SecondaryIndex).size(), 1U);
 }
 
 TEST(VariablePressureHighlight, ItemsAreShownAndHiddenByKeyOrAll) {
@@ -126,7 +126,7 @@ TEST(VariablePressureHighlight, WhatLacksItsPreconditionIsRefused) {
         failure);
     EXPECT_EQ(service->showKind4Items(Numbers{1}, Numbers{1}, Numbers{1}, Numbers{1}, {}, true).status(),
               failure);
-    EXPECT_TRUE(HighlightManager::instance().highlighted(HighlightManager::kPrimaryIndex).empty());
+    EXPECT_TRUE(HighlightManager::instance().highlighted(HighlightManager::PrimaryIndex).empty());
     // Nothing to look up: success, and the view is not touched.
     EXPECT_TRUE(service->highlightKind2Items({}, {}, {}, {}, false, true).isOk());
     (void)tool.terminate();

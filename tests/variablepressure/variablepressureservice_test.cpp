@@ -14,24 +14,24 @@ namespace {
 using namespace vptest;
 using Own = Zyn::ZynSmartPointer<modeling::VariablePressureLoadBizLogicSS>;
 
-const icu::UnicodeString observedType(host::entitytype::ModelLoadEventVariablePressure);
+const icu::UnicodeString ObservedType(host::entitytype::ModelLoadEventVariablePressure);
 
 TEST(VariablePressureService, ItsObserverIsWithdrawnWhenTheToolEndsAndWhenTheServiceGoes) {
     VariablePressureModel model;
     auto& observers = host::EntityObserverManager::instance();
-    const std::size_t before = observers.registrationCount(observedType);
+    const std::size_t before = observers.registrationCount(ObservedType);
     Own service(new modeling::VariablePressureLoadBizLogicSS(nullptr));
     ASSERT_TRUE(service->initialize().isOk());
-    EXPECT_TRUE(observers.isRegistered(service.get(), observedType));
+    EXPECT_TRUE(observers.isRegistered(service.get(), ObservedType));
     ASSERT_TRUE(service->terminate().isOk());
-    EXPECT_EQ(observers.registrationCount(observedType), before);
+    EXPECT_EQ(observers.registrationCount(ObservedType), before);
     // Ending a tool that never started withdraws nothing more and answers success.
     EXPECT_TRUE(service->terminate().isOk());
 
     ASSERT_TRUE(service->initialize().isOk());
     (void)service->queueApply();
     service.release();
-    EXPECT_EQ(observers.registrationCount(observedType), before);
+    EXPECT_EQ(observers.registrationCount(ObservedType), before);
     // A later notice reaches only the library's own observers (a freed service would be a fault
     // under the sanitizers), and the Apply left in the queue runs nothing.
     (void)observers.entityChanged(Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>(model.load),

@@ -15,8 +15,8 @@ double dot(const std::array<double, 3>& a, const std::array<double, 3>& b) {
 
 TEST(VirtualCamera, TheOriginIsInTheViewportCentreOnTheFocalPlane) {
     const auto centre = VirtualCamera::toScreen({0, 0, 0});
-    EXPECT_DOUBLE_EQ(centre[0], VirtualCamera::kViewportWidth / 2.0);
-    EXPECT_DOUBLE_EQ(centre[1], VirtualCamera::kViewportHeight / 2.0);
+    EXPECT_DOUBLE_EQ(centre[0], VirtualCamera::ViewportWidth / 2.0);
+    EXPECT_DOUBLE_EQ(centre[1], VirtualCamera::ViewportHeight / 2.0);
     EXPECT_NEAR(VirtualCamera::depthOf({0, 0, 0}), 0.0, 1e-12);
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 using testsupport::handleEventAt;
 
-constexpr double kPi = std::numbers::pi;
+constexpr double Pi = std::numbers::pi;
 
 void expectNear(const Zyn::ZynDouble3DPoint& a, const Zyn::ZynDouble3DPoint& b, double tolerance = 1e-12) {
     EXPECT_NEAR(a.x, b.x, tolerance);
@@ -29,11 +29,11 @@ void expectNear(const Zyn::ZynDouble3DPoint& a, const Zyn::ZynDouble3DPoint& b, 
 
 TEST(UTMPosition, AxesAreTheColumnsOfTheZxzFrame) {
     // A quarter turn about Z takes X to Y.
-    const UTMPosition turned(kPi / 2, 0, 0);
+    const UTMPosition turned(Pi / 2, 0, 0);
     expectNear(turned.getAxialX(), {0, 1, 0});
     expectNear(turned.getAxialZ(), {0, 0, 1});
     // A further quarter turn about the turned X tips the Z axis onto the model's X.
-    const UTMPosition tipped(kPi / 2, kPi / 2, 0);
+    const UTMPosition tipped(Pi / 2, Pi / 2, 0);
     expectNear(tipped.getAxialX(), {0, 1, 0});
     expectNear(tipped.getAxialZ(), {1, 0, 0});
 }
@@ -42,7 +42,7 @@ TEST(UTMPosition, EulerAnglesRoundTrip) {
     struct Case {
         double alpha, beta, gamma;
     };
-    const Case cases[] = {{0.3, 0.7, -1.1}, {-2.5, 2.9, 0.4}, {1.0, 0.0, 0.0}, {0.5, kPi, 0.0}};
+    const Case cases[] = {{0.3, 0.7, -1.1}, {-2.5, 2.9, 0.4}, {1.0, 0.0, 0.0}, {0.5, Pi, 0.0}};
     for (const Case c : cases) {
         UTMPosition p;
         p.setEulerAngle(c.alpha, c.beta, c.gamma);
@@ -76,7 +76,7 @@ TEST(UTMPosition, MatricesPushAndInverseCompose) {
     // push applies the pushed position first.
     UTMPosition shift;
     shift.setLocation(1, 0, 0);
-    UTMPosition composed(kPi / 2, 0, 0);
+    UTMPosition composed(Pi / 2, 0, 0);
     composed.push(shift);
     expectNear(composed.transformPoint({0, 0, 0}), {0, 1, 0});
 }
@@ -163,7 +163,7 @@ TEST(TransformParam, TakesEveryFieldOfTheGestureEventItsTextIncluded) {
 
 TEST(Transform3, TurnsAboutAnAxisThroughAPointAndOntoADirection) {
     // A quarter turn about Z through (1, 0, 0) takes (2, 0, 0) to (1, 1, 0); vectors only turn.
-    const Matrix4 turn = Transform3::rotationAbout(kPi / 2, {0, 0, 3}, {1, 0, 0});
+    const Matrix4 turn = Transform3::rotationAbout(Pi / 2, {0, 0, 3}, {1, 0, 0});
     expectNear(Transform3::transformPoint(turn, {2, 0, 0}), {1, 1, 0});
     expectNear(Transform3::transformVector(turn, {1, 0, 0}), {0, 1, 0});
     // An axis without a direction turns nothing.
@@ -192,7 +192,7 @@ TEST(ForceMomentManipulator, KeepsWhatTheToolSetUntilReleased) {
     arrow->setAxisLabels("Fx", "Fy", "Fz");
     arrow->setMode(989);
     arrow->setVisible(true);
-    UTMPosition frame(kPi / 2, 0, 0);
+    UTMPosition frame(Pi / 2, 0, 0);
     frame.setLocation(7, 8, 9);
     arrow->setLocation({1, 2, 3});
     arrow->setOrientation(frame.getMatrix4(), false);
@@ -206,7 +206,7 @@ TEST(ForceMomentManipulator, KeepsWhatTheToolSetUntilReleased) {
     arrow->setArrowDirection({0, 0, 0});
     expectNear(arrow->currentVector(), {0, 0, 4});
     const double radius = arrow->getPreviewSphereRadius();
-    EXPECT_NEAR(radius * VirtualCamera::kScale, ForceMomentManipulator::kArrowPixels, 1e-12);
+    EXPECT_NEAR(radius * VirtualCamera::Scale, ForceMomentManipulator::ArrowPixels, 1e-12);
     expectNear(arrow->tailPoint(), {7, 8, 9 + radius});
     const EntityReference tail = ForceMomentManipulator::partReference(ArrowPart::Tail);
     EXPECT_EQ(tail.typeId(), EntityTypeID(icu::UnicodeString(entitytype::FMManipulatorArrowTail)).typeID());

@@ -39,12 +39,12 @@ TEST_F(PanelsTest, TheInstructionShowsTextsOfTheTableAndClosesInTwoWays) {
     EXPECT_EQ(mouse.text(), LocalStr(10675).getUStr());
     EXPECT_EQ(mouse.resultKey(), "10658");
 
-    mouse.close(AtMouseInstruction::kCloseInstruction);
+    mouse.close(AtMouseInstruction::CloseInstruction);
     EXPECT_FALSE(mouse.isShown());
     EXPECT_EQ(mouse.resultKey(), "10658");
     mouse.showError(10675);
     EXPECT_TRUE(mouse.isError());
-    mouse.close(AtMouseInstruction::kCloseAll);
+    mouse.close(AtMouseInstruction::CloseAll);
     EXPECT_EQ(mouse.resultKey(), "");
     EXPECT_EQ(mouse.cursor(), "pick.cur");
     {
@@ -152,7 +152,7 @@ TEST_F(PanelsTest, TypedValuesAreShownAndHeardByTheListener) {
 TEST_F(PanelsTest, TheCoordinateInputPanelFollowsItsNotifications) {
     auto executive = GuiExecutive::service();
     const auto send = [&](const char* request) {
-        return executive->notify(kShowHideCoordInputPanel, Zyn::ZynAny_22_3(std::string(request)));
+        return executive->notify(ShowHideCoordInputPanel, Zyn::ZynAny_22_3(std::string(request)));
     };
     send("ForceMomentLoad.show");
     send("DiscreteTie.switch");
@@ -165,7 +165,7 @@ TEST_F(PanelsTest, TheCoordinateInputPanelFollowsItsNotifications) {
     EXPECT_FALSE(tieShown);
     send("ForceMomentLoad.hide");
     EXPECT_FALSE(GuiExecutive::instance().isCoordInputPanelShown("ForceMomentLoad"));
-    EXPECT_EQ(GuiExecutive::instance().notificationsNamed(kShowHideCoordInputPanel).size(), 6u);
+    EXPECT_EQ(GuiExecutive::instance().notificationsNamed(ShowHideCoordInputPanel).size(), 6u);
 }
 
 TEST_F(PanelsTest, QuestionsToTheUserTakeScriptedAnswers) {

@@ -196,7 +196,7 @@ TEST_F(SelectionTest, HighlightIndicesLightEntitiesByMode) {
     highlights.highlight(red, HighlightMode::Remove, {a});
     EXPECT_FALSE(highlights.isHighlighted(a));
     EXPECT_TRUE(highlights.isHighlighted(b));
-    highlights.highlight(HighlightManager::kNoIndex, HighlightMode::Add, {a});  // not registered: nothing
+    highlights.highlight(HighlightManager::NoIndex, HighlightMode::Add, {a});  // not registered: nothing
     EXPECT_FALSE(highlights.isHighlighted(a));
 
     const std::uint32_t copy = highlights.copyHighlightIndex(glyph);

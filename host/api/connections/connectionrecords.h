@@ -72,8 +72,8 @@ struct SpringDamperValues {
 };
 // Stiffness along and about X, Y, Z, then damping along and about them.
 struct BushingValues {
-    static constexpr std::size_t count = 12;
-    std::array<SettedFloatValueWraper, count> values;
+    static constexpr std::size_t Count = 12;
+    std::array<SettedFloatValueWraper, Count> values;
     friend bool operator==(const BushingValues&, const BushingValues&) = default;
 };
 struct FlexibleLinkValues {

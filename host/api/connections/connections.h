@@ -91,7 +91,7 @@ class IEOMConnectionInterface : public IEOMObjectInterface {
     virtual std::int64_t getElementId() = 0;
     virtual void setElementId(std::int64_t id) = 0;
     // One spreading element for each end given as a region with a location apart from it.
-    static constexpr std::size_t elementPartCount = 2;
+    static constexpr std::size_t ElementPartCount = 2;
     virtual bool hasElementPart(std::size_t end) = 0;
     virtual std::int64_t getElementPartId(std::size_t end) = 0;
     virtual void setElementPartId(std::size_t end, std::int64_t id) = 0;

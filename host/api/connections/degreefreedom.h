@@ -10,11 +10,11 @@ namespace host {
 
 class DegreeFreedom {
   public:
-    static constexpr std::uint32_t kComponents = 6;
+    static constexpr std::uint32_t Components = 6;
     // The components by the names the constraint panel gives their switches.
     enum Component : std::uint32_t { TransX = 1, TransY, TransZ, RotatX, RotatY, RotatZ };
     // Every component held.
-    static constexpr std::uint32_t kAllHeld = 123456;
+    static constexpr std::uint32_t AllHeld = 123456;
 
     DegreeFreedom() = default;
     // Digits outside 1 to 6 are ignored.
@@ -25,7 +25,7 @@ class DegreeFreedom {
     std::uint32_t toInt() const;
 
   private:
-    std::array<bool, kComponents> held_{};
+    std::array<bool, Components> held_{};
 };
 
 }  // namespace host

@@ -76,14 +76,14 @@ namespace host {
 // A tie's degrees of freedom as a bit mask: bit i is flag i, translations X, Y, Z then rotations.
 class BitDegreeFreedom {
   public:
-    static constexpr std::uint32_t kFlags = 6;
-    static constexpr std::uint64_t kAll = 63;
+    static constexpr std::uint32_t Flags = 6;
+    static constexpr std::uint64_t All = 63;
 
     BitDegreeFreedom() = default;
     // Bits above the sixth are dropped.
-    explicit BitDegreeFreedom(std::uint64_t mask) : mask_(mask & kAll) {}
+    explicit BitDegreeFreedom(std::uint64_t mask) : mask_(mask & All) {}
 
-    bool test(std::uint32_t flag) const { return flag < kFlags && ((mask_ >> flag) & 1U) != 0; }
+    bool test(std::uint32_t flag) const { return flag < Flags && ((mask_ >> flag) & 1U) != 0; }
     void set(std::uint32_t flag, bool on);
     std::uint64_t toInt() const { return mask_; }
 

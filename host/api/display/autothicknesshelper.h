@@ -26,8 +26,8 @@ class AutoThicknessHelper {
     using ColourMap = Zyn::ZynSmartPointer<ZynIColorDataMapAdapterInterface>;
 
     // The state `getSectionState` answers: a section out of the model, or in the trash bin.
-    static constexpr std::int32_t kSectionLive = 0;
-    static constexpr std::int32_t kSectionRemoved = 2;
+    static constexpr std::int32_t SectionLive = 0;
+    static constexpr std::int32_t SectionRemoved = 2;
 
     // 0 thickness, 1 offset, 2 thickness drawn as solids; the user picks it in the panel.
     static std::int32_t getShowThicknessType();

@@ -44,10 +44,10 @@ struct ArgbText {
     // '#', the digits and the terminating zero.
     char text[Digits + 2]{};
     constexpr explicit ArgbText(std::uint32_t argb) {
-        constexpr const char* hexDigits = "0123456789ABCDEF";
+        constexpr const char* HexDigits = "0123456789ABCDEF";
         text[0] = '#';
         for (std::size_t i = 0; i < Digits; ++i) {
-            text[Digits - i] = hexDigits[(argb >> (i * BitsPerDigit)) & DigitMask];
+            text[Digits - i] = HexDigits[(argb >> (i * BitsPerDigit)) & DigitMask];
         }
     }
 };

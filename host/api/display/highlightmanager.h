@@ -31,12 +31,12 @@ struct HighlightStyle {
 
 class HighlightManager {
   public:
-    static constexpr std::uint32_t kNoIndex = 0xFFFFFFFF;
+    static constexpr std::uint32_t NoIndex = 0xFFFFFFFF;
     // The view's own indices, there before any tool registers one: the primary and secondary
     // highlights and the pre-selection. Registered indices follow them.
-    static constexpr std::uint32_t kPrimaryIndex = 0;
-    static constexpr std::uint32_t kSecondaryIndex = 1;
-    static constexpr std::uint32_t kPreselectionIndex = 2;
+    static constexpr std::uint32_t PrimaryIndex = 0;
+    static constexpr std::uint32_t SecondaryIndex = 1;
+    static constexpr std::uint32_t PreselectionIndex = 2;
 
     HighlightManager();
 
@@ -47,7 +47,7 @@ class HighlightManager {
     std::uint32_t registerHighlightByColor(const std::string& argb);
     std::uint32_t registerHighlightByColor(int red, int green, int blue);
     std::uint32_t registerGlyphHiglighByColor(const std::string& argb, int size);
-    // A new index with the style of another; kNoIndex for an unknown one.
+    // A new index with the style of another; NoIndex for an unknown one.
     std::uint32_t copyHighlightIndex(std::uint32_t index);
     // Takes the index and its lit entities away; an unknown index changes nothing.
     void unregisterHighlightIndex(std::uint32_t index);

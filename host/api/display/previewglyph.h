@@ -73,14 +73,14 @@ class HostMarker : public ManipulatorMarker {
 
   protected:
     // The size of a display marker the host draws, in pixels.
-    static constexpr float kDefaultMarkerSize = 6.0F;
+    static constexpr float DefaultMarkerSize = 6.0F;
 
     struct Shape {
         std::vector<Zyn::ZynDouble3DPoint> points;
         std::vector<std::pair<std::uint32_t, std::uint32_t>> lines;
         std::string markerName;
         std::uint32_t markerAt = 0;
-        float markerSize = kDefaultMarkerSize;
+        float markerSize = DefaultMarkerSize;
     };
     // The marker's shape in model space.
     virtual Shape shape() const = 0;

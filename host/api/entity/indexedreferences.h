@@ -43,7 +43,7 @@ class IndexedReferences {
   private:
     class Places {
       public:
-        static constexpr std::size_t none = SIZE_MAX;
+        static constexpr std::size_t None = SIZE_MAX;
 
         // The slot of the member equal to `reference`, or `none`.
         std::size_t find(const Sequence& list, const Reference& reference) const;
@@ -62,7 +62,7 @@ class IndexedReferences {
             std::uint32_t hash = 0;
         };
         // The place of a slot whose member left.
-        static constexpr std::uint32_t left = UINT32_MAX;
+        static constexpr std::uint32_t Left = UINT32_MAX;
 
         static std::uint32_t hashOf(const Reference& reference);
         void rehash(std::size_t slots);

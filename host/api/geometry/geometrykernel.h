@@ -24,10 +24,10 @@ namespace host {
 using TevkLongList = Zyn::ZynSequence<std::int32_t>;
 
 // The topology id of a body or one of its faces: the body's object id above the face index. Bodies
-// past `kMaxTopologyBody` and pieces of other kinds have none (0).
-inline constexpr unsigned kTopologyPieceBits = 12U;
-inline constexpr std::uint32_t kTopologyPieceMask = (1U << kTopologyPieceBits) - 1U;
-inline constexpr std::int64_t kMaxTopologyBody = (std::int64_t{1} << (31U - kTopologyPieceBits)) - 1;
+// past `MaxTopologyBody` and pieces of other kinds have none (0).
+inline constexpr unsigned TopologyPieceBits = 12U;
+inline constexpr std::uint32_t TopologyPieceMask = (1U << TopologyPieceBits) - 1U;
+inline constexpr std::int64_t MaxTopologyBody = (std::int64_t{1} << (31U - TopologyPieceBits)) - 1;
 std::int32_t topologyIdOf(const TopoKey& key);
 // The topology id of the piece a reference names; 0 when it names no body or face.
 std::int32_t topologyIdOf(const EntityReference& reference);
@@ -120,11 +120,11 @@ class TevkIQueryToolInterface : public Zyn::ZynIServiceInterface {
     static constexpr Zyn::ZynInterfaceIdentity identity{"Zyn.Tevk.TevkIQueryTool",
                                                         {0xca1087b139f88b38, 0x2c370885693e0e0d}};
     // What an owner query asks for.
-    static constexpr std::int32_t kOwningBody = 6;
+    static constexpr std::int32_t OwningBody = 6;
 
     // The entity of a body's or face's topology id; empty for an id that names nothing in the model.
     virtual Zyn::ZynSmartPointer<ZynITevkEntityInterface> getEntity(std::int32_t topologyId) = 0;
-    // The topology id of the piece's owner of the given kind (`kOwningBody`: the body of a face or
+    // The topology id of the piece's owner of the given kind (`OwningBody`: the body of a face or
     // the body itself); 0 for an id that names nothing or a kind this host does not know.
     virtual std::int32_t getOwningEntity(std::int32_t topologyId, std::int32_t kind) = 0;
 

@@ -14,7 +14,7 @@ class ZynIGeomSessionInterface : public Zyn::ZynIServiceInterface {
     static constexpr Zyn::ZynInterfaceIdentity identity{"Zyn.Geom.ZynIGeomSession",
                                                         {0xfbcdafc583ed2962, 0xf3d4b88e816afafd}};
     // What a colour reset takes off.
-    static constexpr std::int32_t kContourColours = 3;
+    static constexpr std::int32_t ContourColours = 3;
 
     // Takes the colours of the given kind off the referenced bodies and faces; another kind is a
     // failure that changes nothing.

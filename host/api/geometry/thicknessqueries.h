@@ -18,26 +18,26 @@ namespace host {
 // The signed positions of two faces along a direction from a point, and which were found.
 struct MeasuredPair {
     // What `status` says: both found, the first or the second missing, or neither.
-    static constexpr std::uint32_t kBoth = 0;
-    static constexpr std::uint32_t kFirstMissing = 1;
-    static constexpr std::uint32_t kSecondMissing = 2;
-    static constexpr std::uint32_t kNeither = 3;
+    static constexpr std::uint32_t Both = 0;
+    static constexpr std::uint32_t FirstMissing = 1;
+    static constexpr std::uint32_t SecondMissing = 2;
+    static constexpr std::uint32_t Neither = 3;
 
     double first = 0.0;
     double second = 0.0;
-    std::uint32_t status = kNeither;
+    std::uint32_t status = Neither;
 };
 
 // How a sheet face lies in its solid: inside it, between two parallel planes of it, or between
 // other faces; with the faces it meets along its normal and against it.
 struct PendingFacePair {
-    static constexpr std::int32_t kInside = 0;
-    static constexpr std::int32_t kParallelPlanes = 1;
-    static constexpr std::int32_t kOtherFaces = 2;
+    static constexpr std::int32_t Inside = 0;
+    static constexpr std::int32_t ParallelPlanes = 1;
+    static constexpr std::int32_t OtherFaces = 2;
 
     TevkLongList topFaces;
     TevkLongList bottomFaces;
-    std::int32_t kind = kOtherFaces;
+    std::int32_t kind = OtherFaces;
 };
 
 // The solids that hold one sheet face.
@@ -53,9 +53,9 @@ class TevkIThicknessQueryInterface : public Zyn::ZynIServiceInterface {
     static constexpr Zyn::ZynInterfaceIdentity identity{"Zyn.Tevk.TevkIThicknessQuery",
                                                         {0x5d2b8e1f4a7c3096, 0xb16e9a3d2c5f8047}};
     // The status of `queryFacePairs` when a sheet face meets no solid face on one of its sides.
-    static constexpr std::int32_t kNoOppositeFace = 28;
+    static constexpr std::int32_t NoOppositeFace = 28;
     // What `queryTwoSidedDistances` answers for a side the line leaves the solid without a face.
-    static constexpr double kNotHit = -1.0;
+    static constexpr double NotHit = -1.0;
 
     // For each point, the distance along its direction to the solid's boundary, then against it:
     // two values per point. Failure for a body that is no solid or unequal lists.
@@ -76,7 +76,7 @@ class TevkIThicknessQueryInterface : public Zyn::ZynIServiceInterface {
     virtual Zyn::ZynSequence<SheetSolids> querySolidsOfSheetFaces(const TevkLongList& sheetFaces,
                                                                   const TevkLongList& solids) = 0;
     // For each sheet face and its solid (index-aligned), the faces of the solid it meets along its
-    // normal and against it, and how it lies. `kNoOppositeFace` when one side meets none, with the
+    // normal and against it, and how it lies. `NoOppositeFace` when one side meets none, with the
     // pairs found before it.
     virtual Zyn::ZynResult_22_3 queryFacePairs(const TevkLongList& sheetFaces, const TevkLongList& solids,
                                                double tolerance,

@@ -19,8 +19,8 @@ namespace host {
 // Raised when a handler is called in a form other than the one it was bound with.
 class IncorrectHandlerForm : public std::exception {
   public:
-    static constexpr const char* text = "Incorrect function called, see your parameter types.";
-    const char* what() const noexcept override { return text; }
+    static constexpr const char* Text = "Incorrect function called, see your parameter types.";
+    const char* what() const noexcept override { return Text; }
 };
 
 class GesEvtFuns {

@@ -19,15 +19,15 @@
 namespace host {
 
 struct GestureEventRecord {
-    static constexpr Zyn::ZynUUID typeId{0x300f70eaac973c2a, 0xa0ba095b437f5db8};
-    static constexpr const char* typeName = "drovek.vorla.gesture.GestureEventRecord";
+    static constexpr Zyn::ZynUUID TypeId{0x300f70eaac973c2a, 0xa0ba095b437f5db8};
+    static constexpr const char* TypeName = "drovek.vorla.gesture.GestureEventRecord";
 
     // Positions in `codes`.
-    static constexpr std::size_t kindCode = 0;
-    static constexpr std::size_t xCode = 3;
-    static constexpr std::size_t yCode = 4;
-    static constexpr std::size_t keyCode = 5;
-    static constexpr std::size_t qualifierCode = 6;
+    static constexpr std::size_t KindCode = 0;
+    static constexpr std::size_t XCode = 3;
+    static constexpr std::size_t YCode = 4;
+    static constexpr std::size_t KeyCode = 5;
+    static constexpr std::size_t QualifierCode = 6;
 
     std::string gestureName;
     std::int32_t viewId = 0;

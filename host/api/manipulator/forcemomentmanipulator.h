@@ -32,7 +32,7 @@ enum class ArrowPart : std::int64_t {
 class ForceMomentManipulator {
   public:
     // The length of the arrow on screen, in pixels, whatever the view's zoom.
-    static constexpr double kArrowPixels = 100.0;
+    static constexpr double ArrowPixels = 100.0;
 
     // The live host's manipulator; it outlives every tool that holds it.
     static ForceMomentManipulator* instance();

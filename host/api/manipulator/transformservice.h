@@ -33,7 +33,7 @@
 namespace drovek::vorla::appfw {
 
 // The name under which the transform plug-in publishes its common service.
-inline constexpr const char* transformCommonServiceName = "drovek.vorla.plugin.transform.CommonService";
+inline constexpr const char* TransformCommonServiceName = "drovek.vorla.plugin.transform.CommonService";
 
 class ZynITransformServiceInterface : public Zyn::ZynIServiceInterface {
   public:
@@ -68,7 +68,7 @@ class ZynITransformServiceInterface : public Zyn::ZynIServiceInterface {
         Zyn::ZynSmartPointer<Zyn::Framework::ZynIServiceProviderInterface> localization) = 0;
 };
 
-inline constexpr std::uint32_t showOnStart = 0x10000000;
+inline constexpr std::uint32_t ShowOnStart = 0x10000000;
 
 // The transform plug-in's common service; its one operation answers the manipulator service.
 class ZynITransformCommonServiceInterface : public Zyn::ZynIServiceInterface {

@@ -17,10 +17,10 @@
 namespace Zyn::PersistenceFW::CAEData {
 
 // Element shapes as the records report them; solids and bars report their own codes.
-inline constexpr std::uint32_t kTriangleElement = 1;
-inline constexpr std::uint32_t kQuadrilateralElement = 2;
-inline constexpr std::uint32_t kBarElement = 3;
-inline constexpr std::uint32_t kSolidElement = 4;
+inline constexpr std::uint32_t TriangleElement = 1;
+inline constexpr std::uint32_t QuadrilateralElement = 2;
+inline constexpr std::uint32_t BarElement = 3;
+inline constexpr std::uint32_t SolidElement = 4;
 
 // One element: its id, shape, node count, and where its node ids start in the query's node-id list.
 struct MeshElementRecord {
@@ -44,7 +44,7 @@ struct NodeRecord {
 // What a mesh's data query fills. Kind 3 asks for elements and their nodes: every element record,
 // and for each element its node ids in order, with one node record per entry of `nodeIds`.
 struct MeshDataQuery {
-    static constexpr std::uint8_t kElementsAndNodes = 3;
+    static constexpr std::uint8_t ElementsAndNodes = 3;
     std::uint8_t kind = 0;
     ZynSequence<MeshElementRecord> elementRecords;
     ZynSequence<NodeRecord> nodeRecords;

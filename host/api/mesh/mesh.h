@@ -57,7 +57,7 @@ struct ElementFacet {
 
 class Mesh {
   public:
-    static constexpr std::size_t kCoordinatesPerNode = 3;
+    static constexpr std::size_t CoordinatesPerNode = 3;
 
     struct Arrays {
         std::vector<NodeId> nodeIds;

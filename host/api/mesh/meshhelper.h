@@ -72,7 +72,7 @@ class GeometryHelp {
         std::map<EntityReference, std::vector<Zyn::ZynDouble3DPoint>>& normals);
     // True when two vertices or nodes (or one of each) lie within `tolerance` of each other.
     static bool isDuplicateVertexNode(const EntityReference& a, const EntityReference& b,
-                                      double tolerance = kCoincidence);
+                                      double tolerance = Coincidence);
     // True when the reference names a facet body of the model (`BodyGeometry::isFaceted`) or a
     // face, edge or vertex of one.
     static bool isFacetBody(const EntityReference& reference);
@@ -80,7 +80,7 @@ class GeometryHelp {
     // the rest; true when it took any.
     static bool removeFacetBody(EntityReferenceSequence& references);
 
-    static constexpr double kCoincidence = 1e-6;
+    static constexpr double Coincidence = 1e-6;
 };
 
 }  // namespace host

@@ -34,8 +34,8 @@ struct TopoId {
 };
 
 struct TopoKey {
-    static constexpr unsigned kKindShift = 28U;
-    static constexpr std::uint32_t kIndexMask = (1U << kKindShift) - 1U;
+    static constexpr unsigned KindShift = 28U;
+    static constexpr std::uint32_t IndexMask = (1U << KindShift) - 1U;
 
     std::int64_t body = 0;  // the id of the body's model object; 0 is no body
     TopoId id;
@@ -48,10 +48,10 @@ struct TopoKey {
 
     // The two numbers an entity reference carries: the body, and the kind and index packed.
     std::uint32_t packedPiece() const {
-        return (static_cast<std::uint32_t>(id.kind) << kKindShift) | id.index;
+        return (static_cast<std::uint32_t>(id.kind) << KindShift) | id.index;
     }
     static TopoKey fromPacked(std::int64_t body, std::uint32_t packedPiece) {
-        return {body, {static_cast<TopoKind>(packedPiece >> kKindShift), packedPiece & kIndexMask}};
+        return {body, {static_cast<TopoKind>(packedPiece >> KindShift), packedPiece & IndexMask}};
     }
 
     friend auto operator<=>(const TopoKey&, const TopoKey&) = default;
@@ -62,7 +62,7 @@ struct TopoKey {
 template <>
 struct std::hash<host::TopoKey> {
     std::size_t operator()(const host::TopoKey& k) const noexcept {
-        constexpr std::uint64_t kSpread = 0x9e3779b97f4a7c15ULL;  // the golden ratio in 64 bits
-        return std::hash<std::uint64_t>{}(static_cast<std::uint64_t>(k.body) * kSpread ^ k.packedPiece());
+        constexpr std::uint64_t Spread = 0x9e3779b97f4a7c15ULL;  // the golden ratio in 64 bits
+        return std::hash<std::uint64_t>{}(static_cast<std::uint64_t>(k.body) * Spread ^ k.packedPiece());
     }
 };

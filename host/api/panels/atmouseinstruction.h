@@ -24,8 +24,8 @@ class AtMouseInstruction {
     static void startFresh();
 
     // Which part `close` takes away.
-    static constexpr int kCloseInstruction = 0;
-    static constexpr int kCloseAll = 2;
+    static constexpr int CloseInstruction = 0;
+    static constexpr int CloseAll = 2;
 
     void show(int id);
     void show(int id, const Zyn::ZynSequence<Zyn::ZynAny_22_3>& arguments);

@@ -18,7 +18,7 @@ namespace ModelingServiceModule {
 
 // Six degree-of-freedom flags: translations X, Y, Z, then rotations.
 using DofFlags = std::array<bool, 6>;
-inline constexpr DofFlags allDofFlags{true, true, true, true, true, true};
+inline constexpr DofFlags AllDofFlags{true, true, true, true, true, true};
 
 // A value of a degree of freedom; `present` says it was given.
 struct DofValueEntry {
@@ -36,7 +36,7 @@ struct CompliantNodeRow {
 
 struct CompliantReferenceDof {
     std::wstring text;
-    DofFlags flags = allDofFlags;
+    DofFlags flags = AllDofFlags;
 };
 
 struct DiscreteTiePanelData {
@@ -68,7 +68,7 @@ struct NodeTieRow {
     bool visible = true;
     bool referenceInvalid = false;
     bool attachmentsInvalid = false;
-    DofFlags dof = allDofFlags;
+    DofFlags dof = AllDofFlags;
 };
 
 // One discrete tie of the edited container, with its node ties; `selected` marks the row the
@@ -79,7 +79,7 @@ struct DiscreteTieRow {
     std::int32_t distributionType = 0;      // 1: compliant
     std::int32_t distributionProperty = 0;  // 1: custom degrees of freedom
     bool visible = true;
-    DofFlags dof = allDofFlags;
+    DofFlags dof = AllDofFlags;
     std::vector<NodeTieRow> nodeTies;
 };
 

@@ -49,7 +49,7 @@ class IEOMGlueRepInterface : public IEOMInteractionRepInterface {
     using ZynParent = IEOMInteractionRepInterface;
     static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMGlueRep",
                                                    {0xd7af8e7f39cdee3c, 0xa744fd1c33d90508}};
-    static constexpr std::uint32_t optionalObjectCount = 2;
+    static constexpr std::uint32_t OptionalObjectCount = 2;
     virtual bool isRegionSide(GlueSide side) = 0;
     virtual ZynSmartPointer<IEOMApplicationRegionInterface> getApplicationRegion(GlueSide side) = 0;
     virtual bool isSidePresent(GlueSide side) = 0;

@@ -92,7 +92,7 @@ enum class BeamNumericValue : std::int32_t {
     ShearStiffnessFactorInPlane2,
     TorsionalStressCoefficient,
 };
-inline constexpr std::size_t beamNumericValueCount = 8;
+inline constexpr std::size_t BeamNumericValueCount = 8;
 enum class BeamNumericPoint : std::int32_t {
     ShearCenterLocation,
     StressRecoveryLocation1,
@@ -100,7 +100,7 @@ enum class BeamNumericPoint : std::int32_t {
     StressRecoveryLocation3,
     StressRecoveryLocation4,
 };
-inline constexpr std::size_t beamNumericPointCount = 5;
+inline constexpr std::size_t BeamNumericPointCount = 5;
 
 // A numeric beam shape: its element type and its section values as the user gives them. It is
 // valid (`IValidationDataInterface`) while its area is set and positive.
@@ -166,7 +166,7 @@ class ZynIManipulatorSupportInterface : public Zyn::ZynIServiceInterface {
 
 // The handle a span handle's reference names: its id is the span's entity id shifted by four bits,
 // with the handle's code in the low four.
-inline constexpr std::uint32_t spanHandleShift = 4;
-inline constexpr std::uint32_t spanHandleCodeMask = 0xF;
+inline constexpr std::uint32_t SpanHandleShift = 4;
+inline constexpr std::uint32_t SpanHandleCodeMask = 0xF;
 
 }  // namespace drovek::vorla::plugin::modeling

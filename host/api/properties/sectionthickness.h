@@ -57,7 +57,7 @@ class IEOMDiscreteRegionDataInterface : public ZynIServiceInterface {
     static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMDiscreteRegionData",
                                                    {0x7b3f1e9c2a6d4085, 0xd41a8c5e3b9f2706}};
     // What `readData` takes to answer every entry of the field.
-    static constexpr std::int64_t kAllEntries = -1;
+    static constexpr std::int64_t AllEntries = -1;
 
     // Replaces the field's values: element i has value i and belongs to the mesh body at position
     // meshIndex[i] of `meshes`. Arrays of unequal length, or a mesh index outside the list, refuse
@@ -66,7 +66,7 @@ class IEOMDiscreteRegionDataInterface : public ZynIServiceInterface {
                            const DynamicArray::ArrayPtr1<double>& values,
                            const DynamicArray::ArrayPtr1<std::int64_t>& meshIndices,
                            const MeshBodySequence& meshes, bool keepExisting) = 0;
-    // The field's entries as they were written (`kAllEntries`), or those of the mesh body at that
+    // The field's entries as they were written (`AllEntries`), or those of the mesh body at that
     // position of the mesh list.
     virtual void readData(std::int64_t meshPosition, ZynSequence<std::int64_t>& elementIds,
                           ZynSequence<double>& values, ZynSequence<std::int64_t>& meshIndices) = 0;

@@ -39,7 +39,7 @@ struct SnapMark {
 
 class SnapFinder {
   public:
-    static constexpr std::int32_t snapReportEventId = 20130909;
+    static constexpr std::int32_t SnapReportEventId = 20130909;
 
     // The service of the live host; the same object for the life of the process.
     static SnapFinder* instance();

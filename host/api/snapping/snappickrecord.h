@@ -18,8 +18,8 @@
 namespace host {
 
 struct SnapPickRecord {
-    static constexpr Zyn::ZynUUID typeId{0x5716be176196313a, 0xa7d6629045b105c7};
-    static constexpr const char* typeName = "drovek.vorla.snapping.SnapPickRecord";
+    static constexpr Zyn::ZynUUID TypeId{0x5716be176196313a, 0xa7d6629045b105c7};
+    static constexpr const char* TypeName = "drovek.vorla.snapping.SnapPickRecord";
 
     // Pixels of the hits, and their depth ranges.
     Zyn::ZynSequence<std::pair<std::int32_t, std::int32_t>> pixels;

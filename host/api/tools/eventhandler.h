@@ -41,22 +41,22 @@ class EventHandler {
     // Running tools hear of every undo and redo of `stack` (each model's stack, as it is made).
     static void hearUndoRedoOf(UndoStack& stack);
 
-    static constexpr std::uint64_t undoRedoDomainId = 3;
-    std::uint64_t getUndoRedoDomainId() const { return undoRedoDomainId; }
+    static constexpr std::uint64_t UndoRedoDomainId = 3;
+    std::uint64_t getUndoRedoDomainId() const { return UndoRedoDomainId; }
     // The view's two channels a tool that places panel elements on the screen hears: the display
     // data manager's, which sends `ViewEventId::Redrawn` after the view was drawn again, and the
     // GUI's, which sends `ViewEventId::Resized` when the view's window changed.
-    static constexpr std::uint64_t ddmDomainId = 4;
-    static constexpr std::uint64_t guiChannelId = 5;
-    static std::uint64_t getDDMDomainId() { return ddmDomainId; }
+    static constexpr std::uint64_t DdmDomainId = 4;
+    static constexpr std::uint64_t GuiChannelId = 5;
+    static std::uint64_t getDDMDomainId() { return DdmDomainId; }
     // The panels' channel that asks the tools' panel data to put their values back to the defaults
     // (event 1); the handlers register as for any domain.
-    static constexpr std::uint64_t restorePanelValueDomainId = 6;
-    static std::uint64_t getRestorePanelValueToDefaultDomainId() { return restorePanelValueDomainId; }
+    static constexpr std::uint64_t RestorePanelValueDomainId = 6;
+    static std::uint64_t getRestorePanelValueToDefaultDomainId() { return RestorePanelValueDomainId; }
     // Registers `handler` for that channel, or withdraws it.
     void addRestorePanelValueToDefaultEventHandler(IZynEventHandler* handler);
     void removeRestorePanelValueToDefaultEventHandler(IZynEventHandler* handler);
-    static std::uint64_t getGUIChannelId() { return guiChannelId; }
+    static std::uint64_t getGUIChannelId() { return GuiChannelId; }
     // Registers `handler` for both view channels, or withdraws it from both.
     void addGuiEventHandler(IZynEventHandler* handler);
     void removeGuiEventHandler(IZynEventHandler* handler);

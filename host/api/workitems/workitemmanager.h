@@ -29,13 +29,13 @@ class WorkItemManager {
     bool runOne();
     // Runs items until the queue is empty and answers how many ran. Stops with std::runtime_error
     // after `limit` items, which only a runaway chain of items reaches.
-    std::size_t drain(std::size_t limit = kDrainLimit);
+    std::size_t drain(std::size_t limit = DrainLimit);
     // Drops every queued item without running it.
     void clear() { queue_.clear(); }
     // Items run since the host started.
     std::size_t itemsRun() const { return itemsRun_; }
 
-    static constexpr std::size_t kDrainLimit = 1'000'000;
+    static constexpr std::size_t DrainLimit = 1'000'000;
 
   private:
     std::deque<WorkItem> queue_;

@@ -13,7 +13,7 @@
 namespace drovek::vorla::plugin::modeling {
 
 // The display entity that stands for a whole category without entities of its own.
-inline constexpr std::uint32_t kWholeCategory = 0xFFFFFFFF;
+inline constexpr std::uint32_t WholeCategory = 0xFFFFFFFF;
 
 // What showing a category does when a tool starts.
 enum class CategoryStartAction : std::uint32_t { ShowAll = 0, HideAll = 1 };

@@ -20,8 +20,8 @@ namespace drovek::vorla::plugin::modeling {
 
 // Where the tool's Apply bundle travels: under this key of "CreateForceMomentCmd" for a new load,
 // and as this property of a load taken up for editing.
-inline constexpr const char* forceMomentCreateKey = "fMomentParam";
-inline constexpr const char* forceMomentEditKey = "fmparam";
+inline constexpr const char* ForceMomentCreateKey = "fMomentParam";
+inline constexpr const char* ForceMomentEditKey = "fmparam";
 
 class ZynIForceMomentBizLogicInterface : public Zyn::ZynIServiceInterface {
   public:

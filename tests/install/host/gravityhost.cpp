@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr int plateQuads = 4;
+constexpr int PlateQuads = 4;
 // The direction field's choice of the model's y axis.
-constexpr int alongY = 3;
+constexpr int AlongY = 3;
 
 std::size_t gravityLoads() {
     return host::ServiceHelper::getEntityFactory()
@@ -34,11 +34,11 @@ int main() {
     try {
         host::Workbench bench;
         const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
-        if (bench.meshQuads(plate, 1, plateQuads, plateQuads) == nullptr) {
+        if (bench.meshQuads(plate, 1, PlateQuads, PlateQuads) == nullptr) {
             return fails("the plate was not meshed");
         }
         auto tool = bench.startTool(host::panelkey::gravity::Panel);
-        tool.set(host::panelkey::gravity::Direction, alongY);
+        tool.set(host::panelkey::gravity::Direction, AlongY);
         if (!tool.apply().isOk() || gravityLoads() != 1) {
             return fails("Apply made no gravity load");
         }

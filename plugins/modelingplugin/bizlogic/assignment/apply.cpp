@@ -18,11 +18,11 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-constexpr const char* compositePanelCommand = "CreateCompositePanel";
-constexpr int blockedSectionMessage = 80013;
-constexpr int layeredPanelQuestionTitle = 10077;
-constexpr const char* layeredPanelQuestion = "COMPOSITE_WARNING_ASSIGN_MAT_SEC_REMOVE_LAYERED_PANEL";
-constexpr const char* proceedButton = "BUTTON_PROCEED";
+constexpr const char* CompositePanelCommand = "CreateCompositePanel";
+constexpr int BlockedSectionMessage = 80013;
+constexpr int LayeredPanelQuestionTitle = 10077;
+constexpr const char* LayeredPanelQuestion = "COMPOSITE_WARNING_ASSIGN_MAT_SEC_REMOVE_LAYERED_PANEL";
+constexpr const char* ProceedButton = "BUTTON_PROCEED";
 
 }  // namespace
 
@@ -31,7 +31,7 @@ Zyn::ZynSmartPointer<ZynICompositeBizLogicInterface> compositeService() {
     registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
     Zyn::ZynSmartPointer<ZynICompositeBizLogicInterface> composite;
     if (!registry.isNull()) {
-        composite.narrowFrom(registry->getFeatureService(compositePanelCommand).target(), false);
+        composite.narrowFrom(registry->getFeatureService(CompositePanelCommand).target(), false);
     }
     return composite;
 }
@@ -47,8 +47,8 @@ bool AssignPropertyBizlogic::confirmLayeredPanelRemoval(
         return true;
     }
     const auto answer = host::MessageHandler::showPopMessage(
-        host::LocalStr(layeredPanelQuestion).getUStr(), host::Severity::Warning,
-        host::LocalStr(proceedButton).getUStr(), host::LocalStr(layeredPanelQuestionTitle).getUStr());
+        host::LocalStr(LayeredPanelQuestion).getUStr(), host::Severity::Warning,
+        host::LocalStr(ProceedButton).getUStr(), host::LocalStr(LayeredPanelQuestionTitle).getUStr());
     return answer.isOk();
 }
 
@@ -87,7 +87,7 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::invokeAssignCommand() {
 void AssignPropertyBizlogic::reportOutcome(Action action, const Zyn::ZynResult_22_3& result,
                                            const EntityPointer& property) {
     if (action == Action::Blocked) {
-        host::MessageHandler::showMessage(host::LocalStr(blockedSectionMessage).format(property->getName()),
+        host::MessageHandler::showMessage(host::LocalStr(BlockedSectionMessage).format(property->getName()),
                                           host::Severity::Info);
         return;
     }

@@ -31,7 +31,7 @@
 namespace drovek::vorla::plugin::modeling {
 
 inline constexpr char AssignBeamBizLogicName[] = "AssignBeamBizLogic";
-inline constexpr const char* assignBeamPanel = host::panelkey::beamassignment::Panel;
+inline constexpr const char* AssignBeamPanel = host::panelkey::beamassignment::Panel;
 
 using SpanPointer = Zyn::ZynSmartPointer<IBeamSpanEntityInterface>;
 

@@ -16,16 +16,16 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-constexpr int choosePropertyInstruction = 10362;
-constexpr int pickTargetsInstruction = 10361;
-constexpr const char* showKey = host::panelkey::assignment::Shown;
-constexpr const char* assignToKey = "IsAssignTo";
-constexpr const char* assignButtonKey = "UpdateAssignBtn";
-constexpr const char* showMeshFaceKey = host::parameterkey::ShowFlag;
-constexpr const char* meshFaceEventKey = host::parameterkey::MeshFaceEvent;
-constexpr std::int32_t meshFaceEvent = 2;
+constexpr int ChoosePropertyInstruction = 10362;
+constexpr int PickTargetsInstruction = 10361;
+constexpr const char* ShowKey = host::panelkey::assignment::Shown;
+constexpr const char* AssignToKey = "IsAssignTo";
+constexpr const char* AssignButtonKey = "UpdateAssignBtn";
+constexpr const char* ShowMeshFaceKey = host::parameterkey::ShowFlag;
+constexpr const char* MeshFaceEventKey = host::parameterkey::MeshFaceEvent;
+constexpr std::int32_t MeshFaceEvent = 2;
 // The observer manager's kind for a property whose definition changed.
-constexpr std::int32_t propertyRedefined = 4;
+constexpr std::int32_t PropertyRedefined = 4;
 
 }  // namespace
 
@@ -49,7 +49,7 @@ AssignPropertyBizlogic::~AssignPropertyBizlogic() {
 }
 
 host::PresentationModel& AssignPropertyBizlogic::panel() const {
-    return *host::InterfaceStub::getPMAccessManager()->getPresentationModel(assignPropertyPanel);
+    return *host::InterfaceStub::getPMAccessManager()->getPresentationModel(AssignPropertyPanel);
 }
 
 AssignPropertyBizlogic::EntityPointer AssignPropertyBizlogic::propertyEntity() const {
@@ -61,15 +61,15 @@ AssignPropertyBizlogic::EntityPointer AssignPropertyBizlogic::propertyEntity() c
 
 void AssignPropertyBizlogic::registerWithPanels(bool registered) {
     auto* panels = host::InterfaceStub::getPMAccessManager();
-    for (const char* name : {materialPanel, sectionPanel}) {
+    for (const char* name : {MaterialPanel, SectionPanel}) {
         panels->getPresentationModel(name)->registerEventHandler(registered ? this : nullptr);
     }
 }
 
 void AssignPropertyBizlogic::updateAssignButtons(bool enabled) {
     auto* panels = host::InterfaceStub::getPMAccessManager();
-    for (const char* name : {materialPanel, sectionPanel}) {
-        panels->getPresentationModel(name)->setValue(assignButtonKey, Zyn::ZynAny_22_3(enabled), true);
+    for (const char* name : {MaterialPanel, SectionPanel}) {
+        panels->getPresentationModel(name)->setValue(AssignButtonKey, Zyn::ZynAny_22_3(enabled), true);
     }
 }
 
@@ -92,14 +92,14 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::onInitialize() {
         stage = ChoosingProperty;
         targets->reset();
         propertyRef = {};
-        host::AtMouseInstruction::instance().show(choosePropertyInstruction);
+        host::AtMouseInstruction::instance().show(ChoosePropertyInstruction);
     }
     PickedList preselected;
-    (void)commandParameters.getValue(preselectedPropertyKey, preselected);
+    (void)commandParameters.getValue(PreselectedPropertyKey, preselected);
     onPropertySelected(preselected);
     commandParameters = DataBunch();
     updateAssignButtons(true);
-    panel().setValue(showKey, Zyn::ZynAny_22_3(true), false);
+    panel().setValue(ShowKey, Zyn::ZynAny_22_3(true), false);
     panel().setPendingTargets(false);
     return {};
 }
@@ -110,8 +110,8 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::onLeave() {
     (void)onResetTargets({}, {});
     stage = Inactive;
     updateAssignButtons(false);
-    panel().setValue(showKey, Zyn::ZynAny_22_3(false), false);
-    host::AtMouseInstruction::instance().close(host::AtMouseInstruction::kCloseAll);
+    panel().setValue(ShowKey, Zyn::ZynAny_22_3(false), false);
+    host::AtMouseInstruction::instance().close(host::AtMouseInstruction::CloseAll);
     return {};
 }
 
@@ -132,7 +132,7 @@ void AssignPropertyBizlogic::onPropertySelected(const PickedList& selected) {
         if (entity.isNull()) {
             continue;
         }
-        (void)(panel().getValue(assignToKey) >>= assignTo);
+        (void)(panel().getValue(AssignToKey) >>= assignTo);
         observe(propertyEntity(), false);
         observe(entity, true);
         propertyRef = reference;
@@ -153,18 +153,18 @@ void AssignPropertyBizlogic::promptForTargets(const EntityPointer& property) {
 void AssignPropertyBizlogic::showPickInstruction(const EntityPointer& property) {
     Zyn::ZynSequence<Zyn::ZynAny_22_3> arguments;
     arguments.push_back(Zyn::ZynAny_22_3(property->getName()));
-    host::AtMouseInstruction::instance().show(pickTargetsInstruction, arguments);
+    host::AtMouseInstruction::instance().show(PickTargetsInstruction, arguments);
 }
 
 bool AssignPropertyBizlogic::entityChanged(std::int32_t kind, const EntityPointer& entity) {
     (void)entity;
-    if (kind != propertyRedefined) {
+    if (kind != PropertyRedefined) {
         return false;
     }
     stage = ChoosingProperty;
     applyStageFilter();
     targets->reset();
-    host::AtMouseInstruction::instance().show(choosePropertyInstruction);
+    host::AtMouseInstruction::instance().show(ChoosePropertyInstruction);
     return true;
 }
 
@@ -189,8 +189,8 @@ void AssignPropertyBizlogic::showMeshFace(bool show) {
         return;
     }
     Zyn::CmdParameters parameters;
-    parameters.push_back({showMeshFaceKey, Zyn::ZynAny_22_3(wanted)});
-    parameters.push_back({meshFaceEventKey, Zyn::ZynAny_22_3(meshFaceEvent)});
+    parameters.push_back({ShowMeshFaceKey, Zyn::ZynAny_22_3(wanted)});
+    parameters.push_back({MeshFaceEventKey, Zyn::ZynAny_22_3(MeshFaceEvent)});
     host::CmdInvoker invoker(host::commandname::ShowMeshFace, host::plugins::ModelingPlugin);
     (void)invoker.invoke(parameters);
     toggle->setValue(Zyn::ZynAny_22_3(wanted));

@@ -28,10 +28,10 @@
 namespace drovek::vorla::plugin::modeling {
 
 // The panels and keys the tool uses.
-inline constexpr const char* assignPropertyPanel = host::panelkey::assignment::Panel;
-inline constexpr const char* materialPanel = host::panelkey::assignment::MaterialPanel;
-inline constexpr const char* sectionPanel = host::panelkey::assignment::SectionPanel;
-inline constexpr const char* preselectedPropertyKey = "pre-select property";
+inline constexpr const char* AssignPropertyPanel = host::panelkey::assignment::Panel;
+inline constexpr const char* MaterialPanel = host::panelkey::assignment::MaterialPanel;
+inline constexpr const char* SectionPanel = host::panelkey::assignment::SectionPanel;
+inline constexpr const char* PreselectedPropertyKey = "pre-select property";
 
 class AssignPropertyBizlogic : public GestureEventHandlerImpl,
                                public host::EntityObserver,

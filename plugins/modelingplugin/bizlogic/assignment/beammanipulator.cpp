@@ -15,16 +15,16 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-constexpr const char* manipulatorKey = "Drovek.Vorla.Modeling.AssignBeam.UTM";
-constexpr const char* activityProperty = host::manipulatorkey::Activity;
-constexpr const char* modeProperty = host::manipulatorkey::Mode;
-constexpr const char* transformationProperty = host::manipulatorkey::Transformation;
-constexpr std::int32_t movingMode = 0;
-constexpr std::int32_t turningMode = 1;
+constexpr const char* ManipulatorKey = "Drovek.Vorla.Modeling.AssignBeam.UTM";
+constexpr const char* ActivityProperty = host::manipulatorkey::Activity;
+constexpr const char* ModeProperty = host::manipulatorkey::Mode;
+constexpr const char* TransformationProperty = host::manipulatorkey::Transformation;
+constexpr std::int32_t MovingMode = 0;
+constexpr std::int32_t TurningMode = 1;
 // The handles on while a span's handle is moved, and those off.
-constexpr host::TransformHandle activeHandles[] = {host::TransformHandle::MoveY, host::TransformHandle::MoveZ,
+constexpr host::TransformHandle ActiveHandles[] = {host::TransformHandle::MoveY, host::TransformHandle::MoveZ,
                                                    host::TransformHandle::TurnX, host::TransformHandle::Free};
-constexpr host::TransformHandle inactiveHandles[] = {
+constexpr host::TransformHandle InactiveHandles[] = {
     host::TransformHandle::MoveX, host::TransformHandle::TurnY, host::TransformHandle::TurnZ};
 
 // What a handle's code asks of the manipulator; codes without a mode leave it as it is.
@@ -39,11 +39,11 @@ std::optional<std::int32_t> modeOfHandle(std::uint32_t code) {
         case 11:
         case 13:
         case 14:
-            return movingMode;
+            return MovingMode;
         case 4:
         case 8:
         case 12:
-            return turningMode;
+            return TurningMode;
         default:
             return std::nullopt;
     }
@@ -57,16 +57,16 @@ void AssignBeamBizlogic::setupManipulator() {
     if (transformService_.isNull()) {
         return;
     }
-    (void)transformService_->setOptions(appfw::showOnStart);
-    (void)transformService_->registerManipulator(manipulatorKey, host::plugins::ModelingPlugin, {}, {});
+    (void)transformService_->setOptions(appfw::ShowOnStart);
+    (void)transformService_->registerManipulator(ManipulatorKey, host::plugins::ModelingPlugin, {}, {});
     (void)transformService_->setReferenceAxes(0);
     (void)transformService_->setSnapStep(0);
-    for (const host::TransformHandle handle : activeHandles) {
-        (void)transformService_->setProperty(activityProperty, static_cast<std::int32_t>(handle),
+    for (const host::TransformHandle handle : ActiveHandles) {
+        (void)transformService_->setProperty(ActivityProperty, static_cast<std::int32_t>(handle),
                                              Zyn::ZynAny_22_3(true));
     }
-    for (const host::TransformHandle handle : inactiveHandles) {
-        (void)transformService_->setProperty(activityProperty, static_cast<std::int32_t>(handle),
+    for (const host::TransformHandle handle : InactiveHandles) {
+        (void)transformService_->setProperty(ActivityProperty, static_cast<std::int32_t>(handle),
                                              Zyn::ZynAny_22_3(false));
     }
     (void)transformService_->addObserver(Zyn::ZynSmartPointer<appfw::ZynITransformObserverInterface>(
@@ -81,8 +81,8 @@ void AssignBeamBizlogic::configureManipulator() {
     const auto handleId = static_cast<std::uint32_t>(pickedHandle_.objectId());
     manipulatedSpan_->setActiveHandle(handleId);
     manipulatedSpan_->updateDisplay();
-    if (const auto mode = modeOfHandle(handleId & spanHandleCodeMask)) {
-        (void)transformService_->setProperty(modeProperty, 0, Zyn::ZynAny_22_3(*mode));
+    if (const auto mode = modeOfHandle(handleId & SpanHandleCodeMask)) {
+        (void)transformService_->setProperty(ModeProperty, 0, Zyn::ZynAny_22_3(*mode));
     }
     host::TransformParam attach;
     attach.eventType = static_cast<std::int32_t>(host::GestureEventType::ManipulatorEnd);
@@ -91,7 +91,7 @@ void AssignBeamBizlogic::configureManipulator() {
     if (const auto support = softCast<ZynIManipulatorSupportInterface>(manipulatedSpan_); !support.isNull()) {
         Zyn::ZynSequence<double> frame;
         support->getTransformation(frame);
-        (void)transformService_->setProperty(transformationProperty, 0, Zyn::ZynAny_22_3(frame));
+        (void)transformService_->setProperty(TransformationProperty, 0, Zyn::ZynAny_22_3(frame));
     }
     if (manipulatorHandleType_ == 0) {
         manipulatorHandleType_ = host::filterTypeId(icu::UnicodeString(host::hostkind::TransformHandle));

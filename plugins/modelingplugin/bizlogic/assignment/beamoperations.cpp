@@ -18,10 +18,10 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-constexpr int unassignLabel = 110009;
+constexpr int UnassignLabel = 110009;
 // The beams whose assignments go in one batch: few enough that all a batch reads of its spans, their
 // associations and entities (some four kilobytes a span) stays in the cache from one pass to the next.
-constexpr std::size_t beamsPerBatch = 256;
+constexpr std::size_t BeamsPerBatch = 256;
 
 using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
 using AssociationPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssociationInterface>;
@@ -149,7 +149,7 @@ Zyn::ZynResult_22_3 AssignBeamBizlogic::unassignEntities(EntityList entities) {
     if (!associations.empty()) {
         host::AttributeAssigning::instance().unassign(associations, records);
     }
-    handOver(std::move(records), unassignLabel);
+    handOver(std::move(records), UnassignLabel);
     return {};
 }
 
@@ -166,7 +166,7 @@ Zyn::ZynResult_22_3 AssignBeamBizlogic::unassignBeams(const Zyn::ZynSequence<Bea
     // before it read of the span is still in the cache. No beams still make one (empty) batch.
     std::size_t first = 0;
     do {
-        const std::size_t last = std::min(beams.size(), first + beamsPerBatch);
+        const std::size_t last = std::min(beams.size(), first + BeamsPerBatch);
         Zyn::EOM::IEOMObjectSequence objects;
         objects.reserve(last - first);
         for (std::size_t i = first; i < last; ++i) {

@@ -18,10 +18,10 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-constexpr int materialCreatedMessage = 10346;
-constexpr int materialFailedMessage = 10560;
-constexpr const char* materialPanelName = host::panelkey::assignment::MaterialPanel;
-constexpr const char* groupPanelKey = host::panelkey::assignment::UpdateGroupPanel;
+constexpr int MaterialCreatedMessage = 10346;
+constexpr int MaterialFailedMessage = 10560;
+constexpr const char* MaterialPanelName = host::panelkey::assignment::MaterialPanel;
+constexpr const char* GroupPanelKey = host::panelkey::assignment::UpdateGroupPanel;
 
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 using MaterialPointer = Zyn::ZynSmartPointer<ILineIsoMaterialEntityInterface>;
@@ -34,7 +34,7 @@ struct CopiedValue {
     std::uint8_t index;
 };
 
-constexpr std::array copiedValues{
+constexpr std::array CopiedValues{
     CopiedValue{MaterialFamily::ReferenceTemperature, 0, 0},
     CopiedValue{MaterialFamily::Damping, 0, 0},
     CopiedValue{MaterialFamily::Elasticity, 0, 0},
@@ -62,8 +62,8 @@ void updateGroupPanel(const EntityPointer& entity) {
     Zyn::ZynAny_22_3 value;
     value <<= entity;
     host::InterfaceStub::getPMAccessManager()
-        ->getPresentationModel(materialPanelName)
-        ->setValue(groupPanelKey, value, true);
+        ->getPresentationModel(MaterialPanelName)
+        ->setValue(GroupPanelKey, value, true);
 }
 
 EntityPointer newMaterialEntity(const icu::UnicodeString& name) {
@@ -92,7 +92,7 @@ void announce(const Zyn::ZynSmartPointer<IBaseEntityInterface>& material) {
     host::EntityObserverManager::instance().entityAdded(entity);
     updateGroupPanel(entity);
     host::MessageHandler::showMessage(
-        host::LocalStr(materialCreatedMessage).format(material->getDisplayName()), host::Severity::Info);
+        host::LocalStr(MaterialCreatedMessage).format(material->getDisplayName()), host::Severity::Info);
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ Zyn::ZynSmartPointer<IBaseEntityInterface> CreateMaterialBizlogic::createLineISO
     auto result = strictCast<IBaseEntityInterface>(newMaterialEntity(parameters.name));
     const auto material = softCast<Zyn::EOM::IEOMMaterialInterface>(result);
     if (result.isNull() || material.isNull()) {
-        host::MessageHandler::showMessage(materialFailedMessage, host::Severity::Error);
+        host::MessageHandler::showMessage(MaterialFailedMessage, host::Severity::Error);
         return result;
     }
     giveMaterialId(material,
@@ -134,7 +134,7 @@ Zyn::ZynSmartPointer<IBaseEntityInterface> CreateMaterialBizlogic::clone(
     if (original->isIntegerSet()) {
         copy->setInteger(original->getInteger());
     }
-    for (const CopiedValue& value : copiedValues) {
+    for (const CopiedValue& value : CopiedValues) {
         if (original->isValueSet(value.family, value.group, value.index)) {
             copy->setValue(value.family, value.group, value.index,
                            original->getValue(value.family, value.group, value.index));

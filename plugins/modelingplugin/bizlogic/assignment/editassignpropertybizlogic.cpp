@@ -23,20 +23,20 @@ namespace {
 
 using Type = host::SelectFilterType;
 
-constexpr const char* associationsKey = host::parameterkey::EditedAssociations;
-constexpr const char* newTargetsKey = host::parameterkey::EditedTargets;
-constexpr int blockedSectionMessage = 80013;
+constexpr const char* AssociationsKey = host::parameterkey::EditedAssociations;
+constexpr const char* NewTargetsKey = host::parameterkey::EditedTargets;
+constexpr int BlockedSectionMessage = 80013;
 
 // The view's channel that lights what is being edited, its colour, and the modes of its
 // attributes while the tool runs and after it.
-constexpr std::uint32_t editChannel = 3;
-constexpr std::uint8_t editRed = 255;
-constexpr std::uint8_t editGreen = 192;
-constexpr std::uint8_t editBlue = 203;
-constexpr std::int32_t wholeScope = 0;
-constexpr std::int32_t lightMode = 0;
-constexpr std::int32_t editingAttributesMode = 5;
-constexpr std::int32_t restingAttributesMode = 4;
+constexpr std::uint32_t EditChannel = 3;
+constexpr std::uint8_t EditRed = 255;
+constexpr std::uint8_t EditGreen = 192;
+constexpr std::uint8_t EditBlue = 203;
+constexpr std::int32_t WholeScope = 0;
+constexpr std::int32_t LightMode = 0;
+constexpr std::int32_t EditingAttributesMode = 5;
+constexpr std::int32_t RestingAttributesMode = 4;
 
 // What the new targets may be: the pick filter and the entity type ids a pick must have.
 struct EditFilter {
@@ -107,23 +107,23 @@ EditAssignPropertyBizlogic::EditAssignPropertyBizlogic() {
 
 Zyn::ZynResult_22_3 EditAssignPropertyBizlogic::onEditInitialize() {
     auto& buffer = host::SelectionBuffer::instance();
-    editTargets = buffer.getSelectionList(editTargetsList);
+    editTargets = buffer.getSelectionList(EditTargetsList);
     highlightEditTargets(editTargets);
-    buffer.popSelectionList(editTargetsList);
-    editAssociations = buffer.getSelectionList(editAssociationsList);
-    buffer.popSelectionList(editAssociationsList);
+    buffer.popSelectionList(EditTargetsList);
+    editAssociations = buffer.getSelectionList(EditAssociationsList);
+    buffer.popSelectionList(EditAssociationsList);
     // The property stays in the buffer: a tool started again edits the same one. A value in a
     // bundle holds no reference of its own, so the tool keeps the list while the bundle names it.
-    editProperty = buffer.getSelectionList(editPropertyList);
+    editProperty = buffer.getSelectionList(EditPropertyList);
     commandParameters = DataBunch();
-    commandParameters.setValue(preselectedPropertyKey, editProperty);
+    commandParameters.setValue(PreselectedPropertyKey, editProperty);
     return onInitialize();
 }
 
 Zyn::ZynResult_22_3 EditAssignPropertyBizlogic::onEditLeave() {
     if (const auto display = displayDataManager(); !display.isNull()) {
-        if (const auto attributes = display->getHighlightAttributes(editChannel); !attributes.isNull()) {
-            attributes->setMode(restingAttributesMode);
+        if (const auto attributes = display->getHighlightAttributes(EditChannel); !attributes.isNull()) {
+            attributes->setMode(RestingAttributesMode);
         }
     }
     return onLeave();
@@ -142,18 +142,18 @@ void EditAssignPropertyBizlogic::highlightEditTargets(const PickedList& list) {
     if (references.empty() || display.isNull()) {
         return;
     }
-    display->setHighlightColor(editChannel, editRed, editGreen, editBlue);
+    display->setHighlightColor(EditChannel, EditRed, EditGreen, EditBlue);
     const host::EntityReference& first = references[0];
     using Filter = host::SelectFilter;
     if (Filter::isPart(first) || Filter::isBody(first) || Filter::isMeshGroup(first)) {
-        display->highlightEntities(wholeScope, editChannel, lightMode, references);
+        display->highlightEntities(WholeScope, EditChannel, LightMode, references);
         return;
     }
     if (Filter::isPFWElement(first) || Filter::isFace(first) || Filter::isEdge(first)) {
-        display->highlightSubEntities(editChannel, lightMode,
+        display->highlightSubEntities(EditChannel, LightMode,
                                       host::PluginHelper::getHighlightEntitySeq(references));
-        if (const auto attributes = display->getHighlightAttributes(editChannel); !attributes.isNull()) {
-            attributes->setMode(editingAttributesMode);
+        if (const auto attributes = display->getHighlightAttributes(EditChannel); !attributes.isNull()) {
+            attributes->setMode(EditingAttributesMode);
         }
     }
 }
@@ -212,8 +212,8 @@ Zyn::ZynResult_22_3 EditAssignPropertyBizlogic::invokeAssignCommand() {
     const Action action = actionFor(property);
     if (action == Action::Send) {
         DataBunch bundle;
-        bundle.setValue(associationsKey, editAssociations);
-        bundle.setValue(newTargetsKey, picked);
+        bundle.setValue(AssociationsKey, editAssociations);
+        bundle.setValue(NewTargetsKey, picked);
         host::CmdInvoker invoker(host::commandname::EditProperty, host::plugins::ModelingPlugin);
         (void)invoker.invoke(bundle);
         (void)(invoker.getReturnValue() >>= result);
@@ -238,7 +238,7 @@ Zyn::ZynResult_22_3 EditAssignPropertyBizlogic::invokeAssignCommand() {
 void EditAssignPropertyBizlogic::reportEditOutcome(Action action, const Zyn::ZynResult_22_3& result,
                                                    const EntityPointer& property) {
     if (action == Action::Blocked) {
-        host::MessageHandler::showMessage(host::LocalStr(blockedSectionMessage).format(property->getName()),
+        host::MessageHandler::showMessage(host::LocalStr(BlockedSectionMessage).format(property->getName()),
                                           host::Severity::Info);
     } else if (action == Action::Send) {
         host::MessageHandler::showMessage(static_cast<unsigned>(result.status()), host::Severity::Error);

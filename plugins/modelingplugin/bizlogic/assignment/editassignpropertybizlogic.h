@@ -14,9 +14,9 @@
 namespace drovek::vorla::plugin::modeling {
 
 // The selection-buffer lists the host leaves for the editing tool.
-inline constexpr const char* editTargetsList = host::panelkey::assignment::EditTargetsList;
-inline constexpr const char* editAssociationsList = host::panelkey::assignment::EditAssociationsList;
-inline constexpr const char* editPropertyList = host::panelkey::assignment::EditPropertyList;
+inline constexpr const char* EditTargetsList = host::panelkey::assignment::EditTargetsList;
+inline constexpr const char* EditAssociationsList = host::panelkey::assignment::EditAssociationsList;
+inline constexpr const char* EditPropertyList = host::panelkey::assignment::EditPropertyList;
 
 class EditAssignPropertyBizlogic : public AssignPropertyBizlogic {
   public:

@@ -22,8 +22,8 @@ Zyn::ZynSmartPointer<ZynICompositeBizLogicInterface> compositeService();
 
 namespace {
 
-constexpr int unassignLabel = 110009;
-constexpr const char* shellSectionRefresh = "ShellSection";
+constexpr int UnassignLabel = 110009;
+constexpr const char* ShellSectionRefresh = "ShellSection";
 
 using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
 
@@ -44,7 +44,7 @@ bool withKind(const ObjectPointer& property, Visit&& visit,
     if (const auto section = softCast<Zyn::EOM::ISectionPropertyInterface>(persistent); !section.isNull()) {
         std::optional<SuspendedRefresh> suspended;
         if (refresh == SectionRefresh::Suspended) {
-            suspended.emplace(shellSectionRefresh);
+            suspended.emplace(ShellSectionRefresh);
         }
         visit(section);
         return true;
@@ -202,7 +202,7 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::assignSectionsToGeometry(
     const URCommandPtr removal = removeLayeredPanels(host::EntConvert::toEntRefList(references));
     host::URAssignRecords records;
     {
-        const SuspendedRefresh refresh(shellSectionRefresh);
+        const SuspendedRefresh refresh(ShellSectionRefresh);
         host::AttributeAssigning::instance().assign(assigned, geometries, records);
     }
     handOver(std::move(records), icu::UnicodeString(), removal);
@@ -225,7 +225,7 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::unassign(const EntityList& targets) 
     if (!associations.empty()) {
         host::AttributeAssigning::instance().unassign(associations, records);
     }
-    handOver(std::move(records), unassignLabel);
+    handOver(std::move(records), UnassignLabel);
     return {};
 }
 

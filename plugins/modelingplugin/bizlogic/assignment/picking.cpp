@@ -17,20 +17,20 @@ namespace {
 
 using Type = host::SelectFilterType;
 
-constexpr int confirmTargetsInstruction = 10360;
-constexpr const char* exitCommand = "Drovek.ModelingPlugin.ExitAssignProperityCmd";
+constexpr int ConfirmTargetsInstruction = 10360;
+constexpr const char* ExitCommand = "Drovek.ModelingPlugin.ExitAssignProperityCmd";
 
-constexpr std::array materialTargetTypes{Type::AnyBody,          Type::SheetBodies, Type::SheetBody,
+constexpr std::array MaterialTargetTypes{Type::AnyBody,          Type::SheetBodies, Type::SheetBody,
                                          Type::FacetSheetBody,   Type::WireBody,    Type::GeneralBody,
                                          Type::FacetGeneralBody, Type::SolidBody,   Type::MeshGroup,
                                          Type::Mesh1D,           Type::Mesh,        Type::Mesh2D,
                                          Type::Mesh3D,           Type::Element1D,   Type::Element2D,
                                          Type::Element3D,        Type::Face};
-constexpr std::array sectionTargetTypes{Type::AnyBody,          Type::Mesh2D,    Type::SheetBody,
+constexpr std::array SectionTargetTypes{Type::AnyBody,          Type::Mesh2D,    Type::SheetBody,
                                         Type::FacetSheetBody,   Type::Element2D, Type::GeneralBody,
                                         Type::FacetGeneralBody, Type::Face};
-constexpr std::array choosingFilter{Type::ShellSectionProperty, Type::LineIsoMaterial};
-constexpr std::array materialFilter{Type::AnyBody,
+constexpr std::array ChoosingFilter{Type::ShellSectionProperty, Type::LineIsoMaterial};
+constexpr std::array MaterialFilter{Type::AnyBody,
                                     Type::SheetBodies,
                                     Type::SheetBody,
                                     Type::FacetSheetBody,
@@ -50,7 +50,7 @@ constexpr std::array materialFilter{Type::AnyBody,
                                     Type::Edge,
                                     Type::ShellSectionProperty,
                                     Type::LineIsoMaterial};
-constexpr std::array sectionFilter{
+constexpr std::array SectionFilter{
     Type::AnyBody, Type::SheetBody, Type::FacetSheetBody, Type::GeneralBody,          Type::FacetGeneralBody,
     Type::Mesh2D,  Type::Element2D, Type::Face,           Type::ShellSectionProperty, Type::LineIsoMaterial};
 
@@ -86,24 +86,24 @@ std::uint32_t typeIdOf(const host::EntityReference& reference) {
 
 void AssignPropertyBizlogic::applyStageFilter() {
     if (stage == ChoosingProperty) {
-        setFilter(choosingFilter);
+        setFilter(ChoosingFilter);
         return;
     }
     const std::uint32_t type = typeIdOf(propertyRef);
     if (host::SelectFilter::isLineISOMaterial(type)) {
-        setFilter(materialFilter);
+        setFilter(MaterialFilter);
     } else if (host::SelectFilter::isSectionProperty(type)) {
-        setFilter(sectionFilter);
+        setFilter(SectionFilter);
     }
 }
 
 bool AssignPropertyBizlogic::isAcceptedTargetType(std::uint32_t typeId) {
     const std::uint32_t type = typeIdOf(propertyRef);
     if (host::SelectFilter::isLineISOMaterial(type)) {
-        return listed(materialTargetTypes, typeId) || isEdgeType(typeId);
+        return listed(MaterialTargetTypes, typeId) || isEdgeType(typeId);
     }
     if (host::SelectFilter::isSectionProperty(type)) {
-        return listed(sectionTargetTypes, typeId);
+        return listed(SectionTargetTypes, typeId);
     }
     return false;
 }
@@ -155,13 +155,13 @@ Zyn::ZynResult_22_3 AssignPropertyBizlogic::onSelectionList(const host::GestureE
 
 void AssignPropertyBizlogic::finishTargetPick(bool apply) {
     if (!apply) {
-        host::AtMouseInstruction::instance().show(confirmTargetsInstruction);
+        host::AtMouseInstruction::instance().show(ConfirmTargetsInstruction);
     } else if (targets->count() != 0) {
         (void)invokeAssignCommand();
         if (assignTo) {
             Zyn::ZynSmartPointer<host::ZynIGuiExecutiveInterface> gui;
             gui.narrowFrom(host::ServiceHelper::getGuiExeutive().target(), true);
-            (void)gui->notify(exitCommand, Zyn::ZynAny_22_3());
+            (void)gui->notify(ExitCommand, Zyn::ZynAny_22_3());
         }
     }
     panel().setPendingTargets(targets->count() != 0);

@@ -18,7 +18,7 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-constexpr const char* shellSectionRefresh = "ShellSection";
+constexpr const char* ShellSectionRefresh = "ShellSection";
 
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 using BaseEntityPointer = Zyn::ZynSmartPointer<IBaseEntityInterface>;
@@ -162,7 +162,7 @@ Zyn::ZynResult_22_3 URAssignImp::execute() {
         (void)preCommand_->execute();
     }
     {
-        const SuspendedRefresh refresh(shellSectionRefresh);
+        const SuspendedRefresh refresh(ShellSectionRefresh);
         Zyn::EOM::IEOMObjectSequence assigned;
         Zyn::EOM::IEOMObjectSequence unassigned;
         for (const auto& record : assignments_) {
@@ -187,7 +187,7 @@ Zyn::ZynResult_22_3 URAssignImp::undo() {
     if (preCommand_) {
         (void)preCommand_->undo();
     }
-    const SuspendedRefresh refresh(shellSectionRefresh);
+    const SuspendedRefresh refresh(ShellSectionRefresh);
     Zyn::EOM::IEOMObjectSequence assigned;
     Zyn::EOM::IEOMObjectSequence unassigned;
     for (auto record = assignments_.rbegin(); record != assignments_.rend(); ++record) {

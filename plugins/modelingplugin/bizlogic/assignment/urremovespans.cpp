@@ -14,12 +14,12 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 // The observer manager's kind for a body whose state changed.
-constexpr std::uint32_t bodyStateChanged = 3;
+constexpr std::uint32_t BodyStateChanged = 3;
 
 using SpanObject = Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamSpanInterface>;
 
 void postBodyChange(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>& body) {
-    host::EOMChangeListBaseImpl::setupChanges(body, bodyStateChanged, DataBunch(), true);
+    host::EOMChangeListBaseImpl::setupChanges(body, BodyStateChanged, DataBunch(), true);
 }
 
 }  // namespace

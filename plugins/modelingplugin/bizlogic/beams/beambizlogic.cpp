@@ -19,14 +19,14 @@ namespace {
 
 // The change kinds the panel follows. The host announces a new entity as made (7), an undone
 // removal too; both are additions for the panel.
-constexpr std::int32_t addedKind = host::ChangeKind::Added;
-constexpr std::int32_t madeKind = host::ChangeKind::Created;
-constexpr std::int32_t changedKind = host::ChangeKind::Updated;
-constexpr std::int32_t removedKind = host::ChangeKind::Removed;
-constexpr std::int32_t discardedKind = 4;
+constexpr std::int32_t AddedKind = host::ChangeKind::Added;
+constexpr std::int32_t MadeKind = host::ChangeKind::Created;
+constexpr std::int32_t ChangedKind = host::ChangeKind::Updated;
+constexpr std::int32_t RemovedKind = host::ChangeKind::Removed;
+constexpr std::int32_t DiscardedKind = 4;
 
 // The types observed while a panel is attached, in the order they are registered.
-const std::array<const char16_t*, 4> observedTypeKeys{
+const std::array<const char16_t*, 4> ObservedTypeKeys{
     host::entitytype::BeamShapeStandard, host::entitytype::BeamShapeNumeric, host::beamtype::ShapeProfiling,
     host::beamtype::OneDProfile};
 
@@ -63,7 +63,7 @@ std::int32_t BeamBizlogic::setPanelListener(BeamSectionPanelListener* listener) 
         if (listener == nullptr) {
             observedTypes_[i].stop();
         } else {
-            observedTypes_[i].observe(this, icu::UnicodeString(observedTypeKeys[i]));
+            observedTypes_[i].observe(this, icu::UnicodeString(ObservedTypeKeys[i]));
         }
     }
     if (listener != nullptr) {
@@ -120,11 +120,11 @@ bool BeamBizlogic::entityChanged(std::int32_t kind, const EntityPointer& entity,
         return false;
     }
     const char* event = nullptr;
-    if (kind == addedKind || kind == madeKind) {
+    if (kind == AddedKind || kind == MadeKind) {
         event = collectAddedShape(entity, data) ? host::beampanel::ShapeAdd : nullptr;
-    } else if (kind == changedKind) {
+    } else if (kind == ChangedKind) {
         event = collectChangedShape(entity, data) ? host::beampanel::ShapeChange : nullptr;
-    } else if (kind == removedKind || kind == discardedKind) {
+    } else if (kind == RemovedKind || kind == DiscardedKind) {
         BeamShapeRecord removed;
         removed.entityId = beamshapes::entityIdOf(entity);
         deletedShapes_.push_back(removed);

@@ -17,7 +17,7 @@ struct ShapeType {
     std::int32_t kind;
 };
 
-const std::array<ShapeType, 3> shapeTypes{{
+const std::array<ShapeType, 3> ShapeTypes{{
     {host::entitytype::BeamShapeStandard, beamshapekind::Standard},
     {host::entitytype::BeamShapeNumeric, beamshapekind::Numeric},
     {host::beamtype::ShapeProfiling, beamshapekind::Profiling},
@@ -27,7 +27,7 @@ const std::array<ShapeType, 3> shapeTypes{{
 
 FoundShape findShape(std::uint32_t shapeId) {
     const auto factory = host::ServiceHelper::getEntityFactory();
-    for (const ShapeType& type : shapeTypes) {
+    for (const ShapeType& type : ShapeTypes) {
         if (auto entity = factory->getEntity(icu::UnicodeString(type.typeKey), shapeId); !entity.isNull()) {
             return {entity, type.kind};
         }
@@ -38,7 +38,7 @@ FoundShape findShape(std::uint32_t shapeId) {
 appfw::IEntities allShapes() {
     const auto factory = host::ServiceHelper::getEntityFactory();
     appfw::IEntities shapes;
-    for (const ShapeType& type : shapeTypes) {
+    for (const ShapeType& type : ShapeTypes) {
         for (const auto& shape : factory->getEntitiesOfType(icu::UnicodeString(type.typeKey))) {
             shapes.push_back(shape);
         }

@@ -12,30 +12,30 @@ using R = BeamShapeRecord;
 using V = BeamNumericValue;
 using P = BeamNumericPoint;
 
-constexpr std::uint16_t area = host::UnitCode::Area;
-constexpr std::uint16_t moment = host::UnitCode::SecondMomentOfArea;
-constexpr std::uint16_t factor = host::UnitCode::None;
+constexpr std::uint16_t Area = host::UnitCode::Area;
+constexpr std::uint16_t Moment = host::UnitCode::SecondMomentOfArea;
+constexpr std::uint16_t Factor = host::UnitCode::None;
 
-constexpr std::array<NumericValueRow, beamNumericValueCount> valueRows{{
+constexpr std::array<NumericValueRow, BeamNumericValueCount> ValueRows{{
     {host::beamkey::AreaOfCrossSection, V::AreaOfCrossSection, &R::areaOfCrossSectionSet,
-     &R::areaOfCrossSection, area},
+     &R::areaOfCrossSection, Area},
     {host::beamkey::AreaMomentOfInertiaInPlane1, V::AreaMomentOfInertiaInPlane1,
-     &R::areaMomentOfInertiaInPlane1Set, &R::areaMomentOfInertiaInPlane1, moment},
+     &R::areaMomentOfInertiaInPlane1Set, &R::areaMomentOfInertiaInPlane1, Moment},
     {host::beamkey::AreaMomentOfInertiaInPlane2, V::AreaMomentOfInertiaInPlane2,
-     &R::areaMomentOfInertiaInPlane2Set, &R::areaMomentOfInertiaInPlane2, moment},
+     &R::areaMomentOfInertiaInPlane2Set, &R::areaMomentOfInertiaInPlane2, Moment},
     {host::beamkey::AreaProductOfInertia, V::AreaProductOfInertia, &R::areaProductOfInertiaSet,
-     &R::areaProductOfInertia, moment},
+     &R::areaProductOfInertia, Moment},
     {host::beamkey::TorsionalStiffness, V::TorsionalStiffness, &R::torsionalStiffnessSet,
-     &R::torsionalStiffness, moment},
+     &R::torsionalStiffness, Moment},
     {host::beamkey::ShearStiffnessFactorInPlane1, V::ShearStiffnessFactorInPlane1,
-     &R::shearStiffnessFactorInPlane1Set, &R::shearStiffnessFactorInPlane1, factor},
+     &R::shearStiffnessFactorInPlane1Set, &R::shearStiffnessFactorInPlane1, Factor},
     {host::beamkey::ShearStiffnessFactorInPlane2, V::ShearStiffnessFactorInPlane2,
-     &R::shearStiffnessFactorInPlane2Set, &R::shearStiffnessFactorInPlane2, factor},
+     &R::shearStiffnessFactorInPlane2Set, &R::shearStiffnessFactorInPlane2, Factor},
     {host::beamkey::TorsionalStressCoefficient, V::TorsionalStressCoefficient,
-     &R::torsionalStressCoefficientSet, &R::torsionalStressCoefficient, factor},
+     &R::torsionalStressCoefficientSet, &R::torsionalStressCoefficient, Factor},
 }};
 
-constexpr std::array<NumericPointRow, beamNumericPointCount> pointRows{{
+constexpr std::array<NumericPointRow, BeamNumericPointCount> PointRows{{
     {host::beamkey::ShearCenterLocation, P::ShearCenterLocation, &R::shearCenterLocationSet,
      &R::shearCenterLocation},
     {host::beamkey::StressRecoveryLocation1, P::StressRecoveryLocation1, &R::stressRecoveryLocation1Set,
@@ -49,21 +49,21 @@ constexpr std::array<NumericPointRow, beamNumericPointCount> pointRows{{
 }};
 
 // The element types with all values (a beam with its shear centre) and without the shear centre.
-constexpr std::int32_t fullBeam = 0;
-constexpr std::int32_t beamWithoutShearCentre = 1;
+constexpr std::int32_t FullBeam = 0;
+constexpr std::int32_t BeamWithoutShearCentre = 1;
 
 bool isBeam(std::int32_t elementType) {
-    return elementType == fullBeam || elementType == beamWithoutShearCentre;
+    return elementType == FullBeam || elementType == BeamWithoutShearCentre;
 }
 
 }  // namespace
 
 std::span<const NumericValueRow> numericValueRows() {
-    return valueRows;
+    return ValueRows;
 }
 
 std::span<const NumericPointRow> numericPointRows() {
-    return pointRows;
+    return PointRows;
 }
 
 bool carries(std::int32_t elementType, BeamNumericValue which) {
@@ -75,7 +75,7 @@ bool carries(std::int32_t elementType, BeamNumericValue which) {
 }
 
 bool carries(std::int32_t elementType, BeamNumericPoint which) {
-    return which == P::ShearCenterLocation ? elementType == fullBeam : isBeam(elementType);
+    return which == P::ShearCenterLocation ? elementType == FullBeam : isBeam(elementType);
 }
 
 }  // namespace drovek::vorla::plugin::modeling

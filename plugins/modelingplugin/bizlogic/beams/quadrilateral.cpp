@@ -6,11 +6,11 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-constexpr std::size_t corners = 4;
-constexpr std::int32_t notFour = 0;
-constexpr std::int32_t defective = 1;
-constexpr std::int32_t proper = 2;
-constexpr int crossing = 1;
+constexpr std::size_t Corners = 4;
+constexpr std::int32_t NotFour = 0;
+constexpr std::int32_t Defective = 1;
+constexpr std::int32_t Proper = 2;
+constexpr int Crossing = 1;
 
 void mark(std::vector<std::int32_t>& edges, std::size_t edge) {
     const auto number = static_cast<std::int32_t>(edge);
@@ -25,12 +25,12 @@ bool allOnOneLine(const std::vector<Zyn::ZynDouble2DPoint>& p) {
 }
 
 // The turn at each corner: the cross product of the edge coming in and the edge going out.
-std::array<double, corners> turns(const std::vector<Zyn::ZynDouble2DPoint>& p) {
-    std::array<double, corners> turn{};
-    for (std::size_t k = 0; k < corners; ++k) {
-        const auto& before = p[(k + corners - 1) % corners];
+std::array<double, Corners> turns(const std::vector<Zyn::ZynDouble2DPoint>& p) {
+    std::array<double, Corners> turn{};
+    for (std::size_t k = 0; k < Corners; ++k) {
+        const auto& before = p[(k + Corners - 1) % Corners];
         const auto& at = p[k];
-        const auto& after = p[(k + 1) % corners];
+        const auto& after = p[(k + 1) % Corners];
         turn[k] = (at.x - before.x) * (after.y - at.y) - (at.y - before.y) * (after.x - at.x);
     }
     return turn;
@@ -40,40 +40,40 @@ std::array<double, corners> turns(const std::vector<Zyn::ZynDouble2DPoint>& p) {
 
 std::int32_t findQuadrilateralDefects(const std::vector<Zyn::ZynDouble2DPoint>& points,
                                       std::vector<std::int32_t>& edges) {
-    if (points.size() != corners) {
-        return notFour;
+    if (points.size() != Corners) {
+        return NotFour;
     }
     if (allOnOneLine(points)) {
-        for (std::size_t edge = 0; edge < corners; ++edge) {
+        for (std::size_t edge = 0; edge < Corners; ++edge) {
             mark(edges, edge);
         }
-        return defective;
+        return Defective;
     }
-    if (host::getVector2DLocationRelation(points[0], points[1], points[2], points[3]) == crossing) {
+    if (host::getVector2DLocationRelation(points[0], points[1], points[2], points[3]) == Crossing) {
         mark(edges, 0);
         mark(edges, 2);
     }
-    if (host::getVector2DLocationRelation(points[0], points[3], points[1], points[2]) == crossing) {
+    if (host::getVector2DLocationRelation(points[0], points[3], points[1], points[2]) == Crossing) {
         mark(edges, 1);
         mark(edges, 3);
     }
     if (!edges.empty()) {
-        return defective;
+        return Defective;
     }
     const auto turn = turns(points);
     if (turn[0] * turn[1] * turn[2] * turn[3] >= 0.0) {
-        return proper;
+        return Proper;
     }
-    for (std::size_t k = 0; k < corners; ++k) {
-        const double previous = turn[(k + corners - 1) % corners];
-        const double next = turn[(k + 1) % corners];
+    for (std::size_t k = 0; k < Corners; ++k) {
+        const double previous = turn[(k + Corners - 1) % Corners];
+        const double next = turn[(k + 1) % Corners];
         if (previous * turn[k] < 0.0 && turn[k] * next < 0.0) {
-            mark(edges, (k + corners - 1) % corners);
+            mark(edges, (k + Corners - 1) % Corners);
             mark(edges, k);
             break;
         }
     }
-    return defective;
+    return Defective;
 }
 
 }  // namespace drovek::vorla::plugin::modeling

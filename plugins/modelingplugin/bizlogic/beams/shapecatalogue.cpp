@@ -4,7 +4,7 @@
 
 namespace drovek::vorla::plugin::modeling {
 
-const std::array<BeamShapeForm, beamShapeFormCount> BeamShapeCatalogue{{
+const std::array<BeamShapeForm, BeamShapeFormCount> BeamShapeCatalogue{{
     {0, u"ROD"},   {1, u"TUBE"},   {2, u"TUBE2"}, {3, u"L"},      {4, u"I"},   {5, u"CHAN"},
     {6, u"T"},     {7, u"BOX"},    {8, u"BAR"},   {9, u"CROSS"},  {10, u"H"},  {11, u"T1"},
     {12, u"I1"},   {13, u"CHAN1"}, {14, u"Z"},    {15, u"CHAN2"}, {16, u"T2"}, {17, u"BOX1"},

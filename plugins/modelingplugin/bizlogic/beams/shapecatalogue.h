@@ -15,8 +15,8 @@ struct BeamShapeForm {
     std::u16string_view name;
 };
 
-inline constexpr std::size_t beamShapeFormCount = 22;
-extern const std::array<BeamShapeForm, beamShapeFormCount> BeamShapeCatalogue;
+inline constexpr std::size_t BeamShapeFormCount = 22;
+extern const std::array<BeamShapeForm, BeamShapeFormCount> BeamShapeCatalogue;
 
 std::optional<std::u16string_view> beamShapeFormName(std::int32_t type);
 std::optional<std::int32_t> beamShapeFormType(std::u16string_view name);

@@ -49,8 +49,8 @@ struct FormRules {
     std::vector<Rule> rules;
 };
 
-constexpr double half = 0.5;
-constexpr double twice = 2.0;
+constexpr double Half = 0.5;
+constexpr double Twice = 2.0;
 
 Rule positive(int d) {
     return {{{d}}, {}, {d}};
@@ -58,7 +58,7 @@ Rule positive(int d) {
 
 // The rules of the forms, in the catalogue's order.
 const std::vector<FormRules>& formRules() {
-    static const std::vector<FormRules> rules{
+    static const std::vector<FormRules> Rules{
         {1, {positive(1)}},                                                               // ROD
         {2, {{{{1}}, {{2}}, {1, 2}}, positive(2)}},                                       // TUBE
         {2, {{{{1}}, {{2}}, {1, 2}}, positive(2)}},                                       // TUBE2
@@ -71,13 +71,13 @@ const std::vector<FormRules>& formRules() {
           positive(5),
           positive(6)}},  // I
         {4,
-         {{{{2}}, {{4, twice}}, {2, 4}},
+         {{{{2}}, {{4, Twice}}, {2, 4}},
           {{{1}}, {{3}}, {1, 3}},
           positive(1),
           positive(3),
           positive(4)}},                                                                  // CHAN
         {4, {{{{1}}, {{4}}, {1, 4}}, {{{2}}, {{3}}, {2, 3}}, positive(3), positive(4)}},  // T
-        {4, {{{{1}}, {{4, twice}}, {1, 4}}, {{{2}}, {{3, twice}}, {2, 3}}, positive(3), positive(4)}},  // BOX
+        {4, {{{{1}}, {{4, Twice}}, {1, 4}}, {{{2}}, {{3, Twice}}, {2, 3}}, positive(3), positive(4)}},  // BOX
         {2, {positive(1), positive(2)}},                                                                // BAR
         {4, {{{{3}}, {{4}}, {3, 4}}, positive(1), positive(2), positive(4)}},                    // CROSS
         {4, {{{{3}}, {{4}}, {3, 4}}, positive(1), positive(2), positive(4)}},                    // H
@@ -85,7 +85,7 @@ const std::vector<FormRules>& formRules() {
         {4, {{{{4}}, {{3}}, {3, 4}}, positive(1), positive(2), positive(3)}},                    // I1
         {4, {{{{4}}, {{3}}, {3, 4}}, positive(1), positive(2), positive(3)}},                    // CHAN1
         {4, {{{{4}}, {{3}}, {3, 4}}, positive(1), positive(2), positive(3)}},                    // Z
-        {4, {{{{3}}, {{2}}, {2, 3}}, {{{4}}, {{1, twice}}, {1, 4}}, positive(1), positive(2)}},  // CHAN2
+        {4, {{{{3}}, {{2}}, {2, 3}}, {{{4}}, {{1, Twice}}, {1, 4}}, positive(1), positive(2)}},  // CHAN2
         {4, {{{{1}}, {{4}}, {1, 4}}, {{{2}}, {{3}}, {2, 3}}, positive(3), positive(4)}},         // T2
         {6,
          {{{{1}}, {{5}, {6}}, {1, 5, 6}},
@@ -94,27 +94,27 @@ const std::vector<FormRules>& formRules() {
           positive(4),
           positive(5),
           positive(6)}},                                                 // BOX1
-        {3, {{{{2}}, {{1, twice}}, {1, 2}}, positive(1), positive(3)}},  // HEXA
-        {4, {{{{1}}, {{2, twice}}, {1, 2}}, {{{3}}, {{2, twice}}, {2, 3}}, positive(2), positive(4)}},  // HAT
+        {3, {{{{2}}, {{1, Twice}}, {1, 2}}, positive(1), positive(3)}},  // HEXA
+        {4, {{{{1}}, {{2, Twice}}, {1, 2}}, {{{3}}, {{2, Twice}}, {2, 3}}, positive(2), positive(4)}},  // HAT
         {5,
-         {{{{1}}, {{4, twice}, {3}}, {1, 3, 4}},
-          {{{2}}, {{4, twice}, {5}}, {2, 4, 5}},
-          {{{3}}, {{4, twice}}, {3, 4}},
+         {{{{1}}, {{4, Twice}, {3}}, {1, 3, 4}},
+          {{{2}}, {{4, Twice}, {5}}, {2, 4, 5}},
+          {{{3}}, {{4, Twice}}, {3, 4}},
           positive(4),
           positive(5)}},  // HAT1
         {10,
          {{{{1}}, {{4}, {5}, {6}}, {1, 4, 5, 6}},
           {{{2}}, {{7}, {8}}, {2, 7, 8}},
           {{{2}}, {{9}, {10}}, {2, 9, 10}},
-          {{{3}}, {{4}, {5, half}}, {3, 4, 5}},
-          {{{1}, {3, -1.0}}, {{6}, {5, half}}, {1, 3, 5, 6}},
+          {{{3}}, {{4}, {5, Half}}, {3, 4, 5}},
+          {{{1}, {3, -1.0}}, {{6}, {5, Half}}, {1, 3, 5, 6}},
           positive(4),
           positive(5),
           positive(7),
           positive(8),
           positive(9)}},  // DBOX
     };
-    return rules;
+    return Rules;
 }
 
 double sumOf(const std::vector<Term>& terms, const std::vector<double>& dimensions) {
@@ -148,7 +148,7 @@ Zyn::ZynSmartPointer<IBeamSpanEntityInterface> spanById(std::uint32_t spanId) {
 
 bool BeamBizlogic::measureFace(std::uint32_t faceId, double& offset, double& thickness) {
     // Two values closer than this are one.
-    constexpr double uniform = 5e-9;
+    constexpr double Uniform = 5e-9;
     FaceThicknessQuery query(faceId);
     AutoThickData record;
     ValueRange range;
@@ -156,7 +156,7 @@ bool BeamBizlogic::measureFace(std::uint32_t faceId, double& offset, double& thi
         return false;
     }
     if (!record.mesh.isNull() &&
-        (range.maxThickness - range.minThickness >= uniform || range.maxOffset - range.minOffset >= uniform ||
+        (range.maxThickness - range.minThickness >= Uniform || range.maxOffset - range.minOffset >= Uniform ||
          record.intLists[0].size() != record.intLists[1].size())) {
         return false;
     }
@@ -187,7 +187,7 @@ bool BeamBizlogic::spansQualify(const Zyn::ZynSmartPointer<host::IEntityReferenc
 }
 
 void BeamBizlogic::checkShapeDimensions(const BeamShapeRecord& record, std::vector<std::int32_t>& positions) {
-    static_assert(beamShapeFormCount == 22);
+    static_assert(BeamShapeFormCount == 22);
     if (storedShapeHasNoArea(record.entityId)) {
         for (std::size_t d = 1; d <= record.dimensions.size(); ++d) {
             positions.push_back(static_cast<std::int32_t>(d));
@@ -219,8 +219,8 @@ void BeamBizlogic::checkShapeDimensions(const BeamShapeRecord& record, std::vect
 std::int32_t BeamBizlogic::checkStressRecoveryPoints(const BeamShapeRecord& record,
                                                      std::vector<std::int32_t>& coincident,
                                                      std::vector<std::int32_t>& edges) {
-    constexpr std::int32_t missing = 0;
-    constexpr std::int32_t coinciding = 1;
+    constexpr std::int32_t Missing = 0;
+    constexpr std::int32_t Coinciding = 1;
     const std::array<std::pair<std::uint8_t, SectionPoint>, 4> locations{{
         {record.stressRecoveryLocation1Set, record.stressRecoveryLocation1},
         {record.stressRecoveryLocation2Set, record.stressRecoveryLocation2},
@@ -228,7 +228,7 @@ std::int32_t BeamBizlogic::checkStressRecoveryPoints(const BeamShapeRecord& reco
         {record.stressRecoveryLocation4Set, record.stressRecoveryLocation4},
     }};
     if (std::any_of(locations.begin(), locations.end(), [](const auto& each) { return each.first == 0; })) {
-        return missing;
+        return Missing;
     }
     const auto mark = [&](std::size_t position) {
         const auto number = static_cast<std::int32_t>(position);
@@ -246,7 +246,7 @@ std::int32_t BeamBizlogic::checkStressRecoveryPoints(const BeamShapeRecord& reco
         }
     }
     if (!coincident.empty()) {
-        return coinciding;
+        return Coinciding;
     }
     std::vector<Zyn::ZynDouble2DPoint> corners;
     corners.reserve(locations.size());

@@ -25,10 +25,10 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-constexpr const char* unknownSource = "Unknown Beam Shape Source";
-constexpr const char* notCreated = "Create Beam Shape Entity fail";
-constexpr const char* unsupportedSource = "Invalid or Unsupported source entity";
-constexpr const char16_t* cloneLabel = u"Clone Beam Shape";
+constexpr const char* UnknownSource = "Unknown Beam Shape Source";
+constexpr const char* NotCreated = "Create Beam Shape Entity fail";
+constexpr const char* UnsupportedSource = "Invalid or Unsupported source entity";
+constexpr const char16_t* CloneLabel = u"Clone Beam Shape";
 
 using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
 
@@ -37,7 +37,7 @@ struct ShapeSource {
     const char16_t* typeKey;
 };
 
-const std::array<ShapeSource, 3> shapeSources{{
+const std::array<ShapeSource, 3> ShapeSources{{
     {host::beamkey::SourceStandard, host::entitytype::BeamShapeStandard},
     {host::beamkey::SourceNumeric, host::entitytype::BeamShapeNumeric},
     {host::beamkey::SourceProfiling, host::beamtype::ShapeProfiling},
@@ -50,7 +50,7 @@ Zyn::ZynResult_22_3 failedWith(const char* text) {
 
 // The shape type of a source, or null for a source that is none of the three (compared exactly).
 const char16_t* typeKeyOf(const icu::UnicodeString& source) {
-    for (const ShapeSource& known : shapeSources) {
+    for (const ShapeSource& known : ShapeSources) {
         if (source == known.source) {
             return known.typeKey;
         }
@@ -61,7 +61,7 @@ const char16_t* typeKeyOf(const icu::UnicodeString& source) {
 // The shape type of an existing shape entity, or null for an entity of another type.
 const char16_t* typeKeyOfShape(const IBeamBizLogic::EntityPointer& shape) {
     const icu::UnicodeString typeName = shape->getTypeName();
-    for (const ShapeSource& known : shapeSources) {
+    for (const ShapeSource& known : ShapeSources) {
         if (typeName == known.typeKey) {
             return known.typeKey;
         }
@@ -113,7 +113,7 @@ Zyn::ZynResult_22_3 BeamBizlogic::createShape(const Zyn::CmdParameters& paramete
     const char16_t* typeKey =
         typeKeyOf(bunch.getValueOr<icu::UnicodeString>(host::beamkey::ShapeSource, icu::UnicodeString()));
     if (typeKey == nullptr) {
-        return failedWith(unknownSource);
+        return failedWith(UnknownSource);
     }
     Zyn::ZynSmartPointer<BeamRecycleUR> recycle(
         new BeamRecycleUR(host::LocalStr(host::beamtext::ShapeCreate).getUStr(), {}));
@@ -128,7 +128,7 @@ Zyn::ZynResult_22_3 BeamBizlogic::createShape(const Zyn::CmdParameters& paramete
     const EntityPointer shape = newShapeOfType(typeKey, shapeName(bunch));
     if (shape.isNull()) {
         restoreReplaced(trashKey, replaced);
-        return failedWith(notCreated);
+        return failedWith(NotCreated);
     }
     // The source and the replaced shapes describe the command, not the shape; the rest is the shape's.
     bunch.remove(host::propertykey::Name);
@@ -151,14 +151,14 @@ Zyn::ZynResult_22_3 BeamBizlogic::cloneShape(const EntityPointer& source, Entity
     const auto original = softCast<IBeamShapeEntityInterface>(source);
     const char16_t* typeKey = original.isNull() ? nullptr : typeKeyOfShape(source);
     if (typeKey == nullptr) {
-        return failedWith(unsupportedSource);
+        return failedWith(UnsupportedSource);
     }
     const EntityPointer shape = newShapeOfType(typeKey, source->getName());
     if (shape.isNull()) {
-        return failedWith(notCreated);
+        return failedWith(NotCreated);
     }
     strictCast<IBeamShapeEntityInterface>(shape)->copyFrom(original);
-    Zyn::ZynSmartPointer<BeamRecycleUR> recycle(new BeamRecycleUR(icu::UnicodeString(cloneLabel), {}));
+    Zyn::ZynSmartPointer<BeamRecycleUR> recycle(new BeamRecycleUR(icu::UnicodeString(CloneLabel), {}));
     recycle->addCreated(strictCast<IBaseEntityInterface>(shape));
     recycle->apply();
     command = recycle;

@@ -26,16 +26,16 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-constexpr const char* modelingPlugin = "Drovek.ModelingPlugin";
+constexpr const char* ModelingPlugin = "Drovek.ModelingPlugin";
 // The digits a panel number carries into the model, and its caller flag.
-constexpr std::int32_t panelPrecision = 12;
-constexpr bool panelFlag = false;
+constexpr std::int32_t PanelPrecision = 12;
+constexpr bool PanelFlag = false;
 
 // A length (or other quantity) as the units service makes it for the model.
 SettedFloatValue modelValue(double value, std::uint16_t unit) {
-    SettedFloatValue made = host::makeUnitFloatValue(value, panelPrecision, unit, 0);
+    SettedFloatValue made = host::makeUnitFloatValue(value, PanelPrecision, unit, 0);
     if (const auto units = softCast<host::ZynIUnitsInterface>(host::ServiceHelper::getUtilUnitsService())) {
-        (void)units->getFloatValue(value, unit, unit, panelPrecision, panelFlag, made);
+        (void)units->getFloatValue(value, unit, unit, PanelPrecision, PanelFlag, made);
     }
     return made;
 }
@@ -65,7 +65,7 @@ icu::UnicodeString profileNameOf(const BeamShapeRecord& record) {
 }
 
 SettedFloatValue numericValue(double value, std::uint16_t unit) {
-    return unit == host::UnitCode::None ? host::makeUnitFloatValue(value, panelPrecision, unit, 0)
+    return unit == host::UnitCode::None ? host::makeUnitFloatValue(value, PanelPrecision, unit, 0)
                                         : modelValue(value, unit);
 }
 
@@ -93,7 +93,7 @@ void putNumeric(const BeamShapeRecord& record, std::int32_t elementType, DataBun
 }
 
 // The highest element type a record may name.
-constexpr std::uint32_t lastElementType = 2;
+constexpr std::uint32_t LastElementType = 2;
 
 void putLoadInput(const BeamShapeRecord& record, DataBunch& shape) {
     if (record.loadInputSet != 0) {
@@ -118,7 +118,7 @@ bool submittedValues(const BeamShapeRecord& record, DataBunch& shape) {
         return true;
     }
     if (record.kind == beamshapekind::Numeric &&
-        static_cast<std::uint32_t>(record.subType) <= lastElementType) {
+        static_cast<std::uint32_t>(record.subType) <= LastElementType) {
         shape.setValue(host::beamkey::ShapeSource, icu::UnicodeString(host::beamkey::SourceNumeric));
         shape.setValue(host::beamkey::NumericElementType, record.subType);
         putName(record, shape);
@@ -154,7 +154,7 @@ bool putNumericEdits(const BeamShapeRecord& record, const IBeamBizLogic::EntityP
     }
     std::int32_t elementType = numeric->getElementType();
     if (isEdited(record, host::beamkey::NumericElementType)) {
-        if (static_cast<std::uint32_t>(record.subType) > lastElementType) {
+        if (static_cast<std::uint32_t>(record.subType) > LastElementType) {
             return false;
         }
         if (record.subType != elementType) {
@@ -169,7 +169,7 @@ bool putNumericEdits(const BeamShapeRecord& record, const IBeamBizLogic::EntityP
 }
 
 void invoke(const char* command, const DataBunch& parameters) {
-    host::CmdInvoker invoker(command, modelingPlugin);
+    host::CmdInvoker invoker(command, ModelingPlugin);
     (void)invoker.invoke(parameters);
 }
 

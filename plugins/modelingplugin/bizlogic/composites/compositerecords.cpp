@@ -39,13 +39,13 @@ icu::UnicodeString fromWide(const std::wstring& text) {
 }
 
 std::string colorText(std::uint32_t rgb) {
-    constexpr std::array<char, 16> digits{'0', '1', '2', '3', '4', '5', '6', '7',
+    constexpr std::array<char, 16> Digits{'0', '1', '2', '3', '4', '5', '6', '7',
                                           '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
     constexpr int Nibbles = 6;
     constexpr int NibbleBits = 4;
     std::string text = "#";
     for (int nibble = Nibbles - 1; nibble >= 0; --nibble) {
-        text.push_back(digits[((rgb & RgbMask) >> (nibble * NibbleBits)) & 0xFU]);
+        text.push_back(Digits[((rgb & RgbMask) >> (nibble * NibbleBits)) & 0xFU]);
     }
     return text;
 }

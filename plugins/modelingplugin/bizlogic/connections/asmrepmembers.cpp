@@ -47,8 +47,8 @@ struct PickTypes {
 };
 
 const PickTypes& pickTypes() {
-    static const PickTypes types;
-    return types;
+    static const PickTypes Types;
+    return Types;
 }
 
 // What a pick is to the sorting, told from its type name.

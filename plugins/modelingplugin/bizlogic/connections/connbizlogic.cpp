@@ -24,18 +24,18 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 // The selection and highlight modes the picks are shown with.
-constexpr std::int32_t selectMode = 0;
-constexpr std::int32_t deselectMode = 2;
-constexpr std::uint32_t selectionHighlight = 0;
-constexpr std::uint32_t firstExtraHighlight = 3;
-constexpr std::uint32_t secondExtraHighlight = 4;
+constexpr std::int32_t SelectMode = 0;
+constexpr std::int32_t DeselectMode = 2;
+constexpr std::uint32_t SelectionHighlight = 0;
+constexpr std::uint32_t FirstExtraHighlight = 3;
+constexpr std::uint32_t SecondExtraHighlight = 4;
 // Instructions shown while picks wait for a confirmation carry ids this much higher.
-constexpr unsigned manualInstructionOffset = 10;
-constexpr std::int32_t enterKey = 13;
-constexpr std::int32_t escapeKey = 27;
-constexpr std::size_t pointCoordinates = 3;
+constexpr unsigned ManualInstructionOffset = 10;
+constexpr std::int32_t EnterKey = 13;
+constexpr std::int32_t EscapeKey = 27;
+constexpr std::size_t PointCoordinates = 3;
 
-constexpr std::array connectorTypes{host::entitytype::ConnectionRigidLink, host::entitytype::ConnectionSpring,
+constexpr std::array ConnectorTypes{host::entitytype::ConnectionRigidLink, host::entitytype::ConnectionSpring,
                                     host::entitytype::ConnectionSpringDamper,
                                     host::entitytype::ConnectionBushing, host::entitytype::ConnectionDamping,
                                     host::entitytype::ConnectionFlexibleLink,
@@ -86,7 +86,7 @@ ConnBizlogic::ConnBizlogic() : transfer_(this) {
 }
 
 bool ConnBizlogic::isConnectorEntity(const host::EntityReference& reference) {
-    return std::any_of(connectorTypes.begin(), connectorTypes.end(), [&](const char16_t* type) {
+    return std::any_of(ConnectorTypes.begin(), ConnectorTypes.end(), [&](const char16_t* type) {
         return reference.typeId() == host::EntityTypeID(icu::UnicodeString(type)).typeID();
     });
 }
@@ -108,14 +108,14 @@ Zyn::ZynResult_22_3 ConnBizlogic::onCancel() {
 
 Zyn::ZynResult_22_3 ConnBizlogic::onKeyEvent(const Event& event, const Entities& list) {
     transfer_.forwardGesture(event, list);
-    if (event.keyCode == enterKey && isCoordContainerShown()) {
+    if (event.keyCode == EnterKey && isCoordContainerShown()) {
         if (const auto* panel = host::IPMAccessManager::instance().findPresentationModel(panelModelName_)) {
             const Zyn::ZynAny_22_3 value = panel->getValue(connkey::CoordValue);
             if (!value.isEmpty()) {
                 (void)onCoordValue(connkey::CoordValue, value);
             }
         }
-    } else if (event.keyCode == escapeKey) {
+    } else if (event.keyCode == EscapeKey) {
         (void)onCancel();
     }
     return {};
@@ -222,11 +222,11 @@ void ConnBizlogic::dispatchPick(const Entities& list) {
 
 void ConnBizlogic::deselectPicks(const Entities& list) {
     if (const auto selection = selectionManager()) {
-        selection->setSelection(selectionContextId_, deselectMode, host::EntConvert::toEntRefList(list),
+        selection->setSelection(selectionContextId_, DeselectMode, host::EntConvert::toEntRefList(list),
                                 false);
     }
     if (const auto display = displayData()) {
-        display->highlightEntitySequence(selectionHighlight, deselectMode, list);
+        display->highlightEntitySequence(SelectionHighlight, DeselectMode, list);
     }
 }
 
@@ -234,11 +234,11 @@ void ConnBizlogic::selectEntities(const Entities& list) {
     // The view selects and lights the pieces as the part's instances show them.
     const Entities shown = host::PluginHelper::toInstanceEntRefs(list);
     if (const auto selection = selectionManager()) {
-        selection->setSelection(selectionContextId_, selectMode, host::EntConvert::toEntRefList(shown),
+        selection->setSelection(selectionContextId_, SelectMode, host::EntConvert::toEntRefList(shown),
                                 false);
     }
     if (const auto display = displayData()) {
-        display->highlightEntitySequence(selectionHighlight, selectMode, shown);
+        display->highlightEntitySequence(SelectionHighlight, SelectMode, shown);
     }
 }
 
@@ -246,7 +246,7 @@ void ConnBizlogic::clearHighlights() {
     auto* kinds = host::ConnHighlight::inst();
     Zyn::ZynSequence<std::uint32_t> cleared;
     for (const std::uint32_t kind :
-         {selectionHighlight, firstExtraHighlight, secondExtraHighlight, kinds->Region1Type(),
+         {SelectionHighlight, FirstExtraHighlight, SecondExtraHighlight, kinds->Region1Type(),
           kinds->Loc1Type(), kinds->Region2Type(), kinds->Loc2Type(), kinds->Tie1Type(), kinds->Tie2Type()}) {
         cleared.push_back(kind);
     }
@@ -262,7 +262,7 @@ void ConnBizlogic::showErrorAtMouse(unsigned id) {
 
 void ConnBizlogic::showInstructionAtMouse(unsigned id) const {
     host::AtMouseInstruction::instance().show(
-        static_cast<int>(lightingBolt_ ? id : id + manualInstructionOffset));
+        static_cast<int>(lightingBolt_ ? id : id + ManualInstructionOffset));
 }
 
 void ConnBizlogic::rejectPick(const Entities& list, unsigned id) {
@@ -492,7 +492,7 @@ Zyn::ZynResult_22_3 ConnBizlogic::onCoordValue(const std::string& /*key*/, const
     }
     Zyn::ZynSequence<double> numbers;
     // Only a point of three numbers is a location; anything else is refused as not a number.
-    if (!(value >>= numbers) || numbers.size() != pointCoordinates) {
+    if (!(value >>= numbers) || numbers.size() != PointCoordinates) {
         refusePick(connmsg::NotThreeNumbers);
         return {};
     }

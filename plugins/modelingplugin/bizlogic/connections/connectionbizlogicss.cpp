@@ -24,11 +24,11 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 // The registry files the panel data under the tool's command, which names its panel too.
-constexpr const char* dataServiceCommand = connkey::Panel;
-constexpr const char* errorIcon = "sim_status_executed_warning.png";
-constexpr const char* regionCursor = "Remote_App_Region_selection_stage.cur";
-constexpr const char* coordPanelPrefix = "Connection.";
-constexpr const char* visibilityAction = host::panelkey::coordinput::Visibility;
+constexpr const char* DataServiceCommand = connkey::Panel;
+constexpr const char* ErrorIcon = "sim_status_executed_warning.png";
+constexpr const char* RegionCursor = "Remote_App_Region_selection_stage.cur";
+constexpr const char* CoordPanelPrefix = "Connection.";
+constexpr const char* VisibilityAction = host::panelkey::coordinput::Visibility;
 
 struct KindLook {
     const char* type;
@@ -37,7 +37,7 @@ struct KindLook {
     const char* icon;
 };
 
-constexpr std::array kindLooks{
+constexpr std::array KindLooks{
     KindLook{connectionkind::Spring, "DIRECT_APP_REGION_CURSOR_SPRING.cur",
              "REMOTE_ PLACE_CONNECTOR_CURSOR_SPRING.cur", "connector_spring.png"},
     KindLook{connectionkind::SpringDamper, "DIRECT_APP_REGION_CURSOR_SPRING_DAMPER.cur",
@@ -53,10 +53,10 @@ constexpr std::array kindLooks{
 };
 
 // The instructions of the stages, while each pick applies at once.
-constexpr unsigned firstEndInstruction = 170101;
-constexpr unsigned secondEndInstruction = 170102;
-constexpr unsigned firstLocationInstruction = 170103;
-constexpr unsigned secondLocationInstruction = 170104;
+constexpr unsigned FirstEndInstruction = 170101;
+constexpr unsigned SecondEndInstruction = 170102;
+constexpr unsigned FirstLocationInstruction = 170103;
+constexpr unsigned SecondLocationInstruction = 170104;
 
 // What a stage's filter lets be picked: the host's selection types.
 struct StageFilter {
@@ -69,7 +69,7 @@ struct StageFilter {
 };
 
 const std::array<StageFilter, 6>& stageFilters() {
-    static const std::array<StageFilter, 6> filters{{
+    static const std::array<StageFilter, 6> Filters{{
         {connstage::FirstSingle, {73, 74, 76, 75, 77, 78, 2, 1, 0, 25, 83}, true, false, 2},
         {connstage::FirstRegion, {73, 74, 76, 75, 77, 78, 0, 1, 2, 25}, true, false, 2},
         {connstage::FirstLocation, {2, 1, 0, 25}, false, true, 4},
@@ -77,7 +77,7 @@ const std::array<StageFilter, 6>& stageFilters() {
         {connstage::SecondRegion, {0, 1, 2, 25}, true, false, 2},
         {connstage::SecondLocation, {2, 1, 0, 25}, false, true, 4},
     }};
-    return filters;
+    return Filters;
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ bool ConnectionBizLogicSS::isType(const char* type) const {
 }
 
 ConnectorKind ConnectionBizLogicSS::getConnectorKind() const {
-    static const std::map<std::string, ConnectorKind> kinds{
+    static const std::map<std::string, ConnectorKind> Kinds{
         {connectionkind::Spring, ConnectorKind::Spring},
         {connectionkind::RigidLink, ConnectorKind::RigidLink},
         {connectionkind::SpringDamper, ConnectorKind::SpringDamper},
@@ -109,14 +109,14 @@ ConnectorKind ConnectionBizLogicSS::getConnectorKind() const {
     if (!dataService_) {
         return ConnectorKind::Spring;
     }
-    const auto found = kinds.find(dataService_->getConnectionType());
-    return found == kinds.end() ? ConnectorKind::Spring : found->second;
+    const auto found = Kinds.find(dataService_->getConnectionType());
+    return found == Kinds.end() ? ConnectorKind::Spring : found->second;
 }
 
 void ConnectionBizLogicSS::attachDataService() {
     const auto registry = softCast<ZynIBizLogicInterface>(host::ServiceHelper::getBizLogicService());
     const Zyn::ZynIService service =
-        registry ? registry->getFeatureDataService(dataServiceCommand) : Zyn::ZynIService();
+        registry ? registry->getFeatureDataService(DataServiceCommand) : Zyn::ZynIService();
     propertyHolder_ = softCast<IW2PropertyChangeHolderInterface>(service);
     panelSubscription_.subscribe(propertyHolder_, this);
     dataService_ = softCast<IConnectionDataInterface>(service);
@@ -135,22 +135,22 @@ void ConnectionBizLogicSS::showStageInstruction(std::uint32_t stage) {
     switch (stage) {
         case connstage::FirstSingle:
         case connstage::FirstRegion:
-            showInstructionAtMouse(firstEndInstruction);
+            showInstructionAtMouse(FirstEndInstruction);
             break;
         case connstage::FirstLocation:
-            showInstructionAtMouse(firstLocationInstruction);
+            showInstructionAtMouse(FirstLocationInstruction);
             break;
         case connstage::SecondSingle:
         case connstage::SecondRegion:
-            showInstructionAtMouse(secondEndInstruction);
+            showInstructionAtMouse(SecondEndInstruction);
             break;
         case connstage::SecondLocation:
-            showInstructionAtMouse(secondLocationInstruction);
+            showInstructionAtMouse(SecondLocationInstruction);
             break;
         case connstage::BothEnds:
             break;
         default:
-            host::AtMouseInstruction::instance().close(host::AtMouseInstruction::kCloseAll);
+            host::AtMouseInstruction::instance().close(host::AtMouseInstruction::CloseAll);
             break;
     }
 }
@@ -160,17 +160,17 @@ void ConnectionBizLogicSS::updateCursorAndIcon() {
         return;
     }
     const std::string type = dataService_->getConnectionType();
-    for (const KindLook& look : kindLooks) {
+    for (const KindLook& look : KindLooks) {
         if (type != look.type) {
             continue;
         }
         auto& mouse = host::AtMouseInstruction::instance();
-        mouse.setErrorIcon(errorIcon);
+        mouse.setErrorIcon(ErrorIcon);
         mouse.setIcon(look.icon);
         if (stage_ == connstage::FirstSingle || stage_ == connstage::SecondSingle) {
             mouse.setCursorIcon(look.singleCursor);
         } else if (stage_ == connstage::FirstRegion || stage_ == connstage::SecondRegion) {
-            mouse.setCursorIcon(regionCursor);
+            mouse.setCursorIcon(RegionCursor);
         } else if (stage_ == connstage::FirstLocation || stage_ == connstage::SecondLocation) {
             mouse.setCursorIcon(look.locationCursor);
         }
@@ -203,9 +203,9 @@ bool ConnectionBizLogicSS::showHideCoordInputPanel(const std::string& action) {
         return false;
     }
     const Zyn::ZynAny_22_3 answer = executive->notify(
-        host::kShowHideCoordInputPanel, Zyn::ZynAny_22_3(std::string(coordPanelPrefix) + action));
+        host::ShowHideCoordInputPanel, Zyn::ZynAny_22_3(std::string(CoordPanelPrefix) + action));
     bool shown = false;
-    return action == visibilityAction && (answer >>= shown) && shown;
+    return action == VisibilityAction && (answer >>= shown) && shown;
 }
 
 void ConnectionBizLogicSS::storeOrientationAngles(const host::ZynDoubleMatrix33& orientation) {
@@ -231,9 +231,9 @@ void ConnectionBizLogicSS::onTransferState(std::int32_t state) {
     if (!dataService_) {
         return;
     }
-    if (state == ITransferBizLogic::rotationStarted) {
+    if (state == ITransferBizLogic::RotationStarted) {
         dataService_->setOrientationEnabled(ToolChangeSource, true);
-    } else if (state == ITransferBizLogic::rotationStopped) {
+    } else if (state == ITransferBizLogic::RotationStopped) {
         dataService_->setOrientationEnabled(ToolChangeSource, false);
     }
 }

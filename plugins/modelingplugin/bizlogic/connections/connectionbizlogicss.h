@@ -38,8 +38,8 @@ enum class ConnectorKind : std::uint32_t {
 SettedDouble3DPointValue connectorAngles(const ConnectionValues& values, bool oriented);
 
 // The entries of a connector's edit.
-inline constexpr const char* connectionDataEntry = host::connectionkey::Data;
-inline constexpr const char* extendedParamsEntry = host::connectionkey::Extended;
+inline constexpr const char* ConnectionDataEntry = host::connectionkey::Data;
+inline constexpr const char* ExtendedParamsEntry = host::connectionkey::Extended;
 
 class ConnectionBizLogicSS final : public generated::ConnectionBizLogicSSBase, public ConnBizlogic {
   public:

@@ -18,36 +18,36 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 // The quantity codes of the panel's numbers.
-constexpr std::uint16_t angleQuantity = 61;
-constexpr std::uint16_t stiffnessQuantity = 336;
-constexpr std::uint16_t dampingQuantity = 356;
-constexpr std::uint16_t rotationalStiffnessQuantity = 376;
-constexpr std::uint16_t rotationalDampingQuantity = 396;
-constexpr std::uint16_t lengthQuantity = 1;
+constexpr std::uint16_t AngleQuantity = 61;
+constexpr std::uint16_t StiffnessQuantity = 336;
+constexpr std::uint16_t DampingQuantity = 356;
+constexpr std::uint16_t RotationalStiffnessQuantity = 376;
+constexpr std::uint16_t RotationalDampingQuantity = 396;
+constexpr std::uint16_t LengthQuantity = 1;
 
-constexpr const char* materialRefresh = "Material";
-constexpr const char* dataServiceSource = "dataService";
-constexpr const char* defaultNameKey = "DEFAULT_NAME_CONNECTOR";
-constexpr const char* noMaterialKey = host::panelkey::connection::NoMaterial;
+constexpr const char* MaterialRefresh = "Material";
+constexpr const char* DataServiceSource = "dataService";
+constexpr const char* DefaultNameKey = "DEFAULT_NAME_CONNECTOR";
+constexpr const char* NoMaterialKey = host::panelkey::connection::NoMaterial;
 
 namespace key = host::panelkey::connection;
-static_assert(std::size(key::Bushing) == BushingValues::count);
+static_assert(std::size(key::Bushing) == BushingValues::Count);
 
-constexpr std::array<std::uint16_t, BushingValues::count> bushingQuantities{stiffnessQuantity,
-                                                                            stiffnessQuantity,
-                                                                            stiffnessQuantity,
-                                                                            rotationalStiffnessQuantity,
-                                                                            rotationalStiffnessQuantity,
-                                                                            rotationalStiffnessQuantity,
-                                                                            dampingQuantity,
-                                                                            dampingQuantity,
-                                                                            dampingQuantity,
-                                                                            rotationalDampingQuantity,
-                                                                            rotationalDampingQuantity,
-                                                                            rotationalDampingQuantity};
+constexpr std::array<std::uint16_t, BushingValues::Count> BushingQuantities{StiffnessQuantity,
+                                                                            StiffnessQuantity,
+                                                                            StiffnessQuantity,
+                                                                            RotationalStiffnessQuantity,
+                                                                            RotationalStiffnessQuantity,
+                                                                            RotationalStiffnessQuantity,
+                                                                            DampingQuantity,
+                                                                            DampingQuantity,
+                                                                            DampingQuantity,
+                                                                            RotationalDampingQuantity,
+                                                                            RotationalDampingQuantity,
+                                                                            RotationalDampingQuantity};
 
 // The workflow ids of the eight combinations of the two approaches and the apply mode.
-constexpr std::array<int, 8> workflowIds{171001, 171002, 171003, 171004, 171005, 171006, 171007, 171008};
+constexpr std::array<int, 8> WorkflowIds{171001, 171002, 171003, 171004, 171005, 171006, 171007, 171008};
 
 using KindValues = Zyn::ZynAny_22_3;
 
@@ -105,7 +105,7 @@ struct KindRow {
     void (*read)(const KindValues& in, ConnectionPanelState& edited);
 };
 
-constexpr std::array kindRows{
+constexpr std::array KindRows{
     KindRow{connectionkind::Spring, host::entitytype::ConnectionSpring, "Connector_Spring_Label", writeSpring,
             readSpring},
     KindRow{connectionkind::RigidLink, host::entitytype::ConnectionRigidLink, "170010", nullptr, nullptr},
@@ -120,7 +120,7 @@ constexpr std::array kindRows{
 };
 
 const KindRow* kindOfType(const std::string& type) {
-    for (const KindRow& row : kindRows) {
+    for (const KindRow& row : KindRows) {
         if (type == row.type) {
             return &row;
         }
@@ -129,7 +129,7 @@ const KindRow* kindOfType(const std::string& type) {
 }
 
 const KindRow* kindOfEntityType(const icu::UnicodeString& entityType) {
-    for (const KindRow& row : kindRows) {
+    for (const KindRow& row : KindRows) {
         if (entityType == row.entityType) {
             return &row;
         }
@@ -140,7 +140,7 @@ const KindRow* kindOfEntityType(const icu::UnicodeString& entityType) {
 }  // namespace
 
 icu::UnicodeString ConnectionDataSS::defaultConnectorName() {
-    return host::LocalStr(defaultNameKey, "").getUStr();
+    return host::LocalStr(DefaultNameKey, "").getUStr();
 }
 
 SettedFloatValueWraper ConnectionDataSS::makeUnsetValue(std::uint16_t quantity) {
@@ -150,24 +150,24 @@ SettedFloatValueWraper ConnectionDataSS::makeUnsetValue(std::uint16_t quantity) 
 ConnectionPanelState ConnectionPanelState::defaults() {
     ConnectionPanelState state;
     state.name = ConnectionDataSS::defaultConnectorName();
-    state.springStiffness = ConnectionDataSS::makeUnsetValue(stiffnessQuantity);
-    state.springDamperStiffness = ConnectionDataSS::makeUnsetValue(stiffnessQuantity);
-    state.springDamperDamping = ConnectionDataSS::makeUnsetValue(dampingQuantity);
-    state.dampingDamping = ConnectionDataSS::makeUnsetValue(dampingQuantity);
+    state.springStiffness = ConnectionDataSS::makeUnsetValue(StiffnessQuantity);
+    state.springDamperStiffness = ConnectionDataSS::makeUnsetValue(StiffnessQuantity);
+    state.springDamperDamping = ConnectionDataSS::makeUnsetValue(DampingQuantity);
+    state.dampingDamping = ConnectionDataSS::makeUnsetValue(DampingQuantity);
     for (std::size_t index = 0; index < state.bushing.size(); ++index) {
-        state.bushing.at(index) = ConnectionDataSS::makeUnsetValue(bushingQuantities.at(index));
+        state.bushing.at(index) = ConnectionDataSS::makeUnsetValue(BushingQuantities.at(index));
     }
-    state.alpha = ConnectionDataSS::makeUnsetValue(angleQuantity);
-    state.beta = ConnectionDataSS::makeUnsetValue(angleQuantity);
-    state.gamma = ConnectionDataSS::makeUnsetValue(angleQuantity);
-    state.diameter = ConnectionDataSS::makeUnsetValue(lengthQuantity);
+    state.alpha = ConnectionDataSS::makeUnsetValue(AngleQuantity);
+    state.beta = ConnectionDataSS::makeUnsetValue(AngleQuantity);
+    state.gamma = ConnectionDataSS::makeUnsetValue(AngleQuantity);
+    state.diameter = ConnectionDataSS::makeUnsetValue(LengthQuantity);
     return state;
 }
 
 ConnectionDataSS::ConnectionDataSS(Zyn::Framework::ZynIFactoryAccess* access)
     : PropertyChangeHolderOf(access),
       states_{ConnectionPanelState::defaults(), ConnectionPanelState::defaults()},
-      materialRefresh_(materialRefresh, [this] { refresh(); }) {
+      materialRefresh_(MaterialRefresh, [this] { refresh(); }) {
     materialObservation_.observe(this, icu::UnicodeString(host::entitytype::LineIsoMaterial));
 }
 
@@ -184,7 +184,7 @@ Zyn::ZynSequence<icu::UnicodeString> ConnectionDataSS::getWorkflowNames() {
                               static_cast<std::size_t>(now.end2Approach) +
                               4U * static_cast<std::size_t>(now.autoApplied);
     Zyn::ZynSequence<icu::UnicodeString> names;
-    names.push_back(icu::UnicodeString::fromUTF8(std::to_string(workflowIds.at(index))));
+    names.push_back(icu::UnicodeString::fromUTF8(std::to_string(WorkflowIds.at(index))));
     const KindRow* kind = kindOfType(now.connectionType);
     names.push_back(host::LocalStr(kind == nullptr ? "" : kind->labelKey, "").getUStr());
     return names;
@@ -239,12 +239,12 @@ void ConnectionDataSS::setSpringDamperStiffness(std::string source, Value value)
 
 icu::UnicodeString ConnectionDataSS::getSelectedMatReference() {
     const auto& selected = state().selectedMaterial;
-    return selected.empty() ? host::LocalStr(noMaterialKey, "").getUStr() : selected[0];
+    return selected.empty() ? host::LocalStr(NoMaterialKey, "").getUStr() : selected[0];
 }
 
 Zyn::ZynResult_22_3 ConnectionDataSS::setSelectedMatReference(std::string source, icu::UnicodeString name) {
     Zyn::ZynSequence<icu::UnicodeString> selected;
-    if (name != host::LocalStr(noMaterialKey, "").getUStr()) {
+    if (name != host::LocalStr(NoMaterialKey, "").getUStr()) {
         selected.push_back(name);
     }
     store(source, &ConnectionPanelState::selectedMaterial, selected, key::SelectedMaterial);
@@ -256,11 +256,11 @@ void ConnectionDataSS::setDiameter(std::string source, Value value) {
 }
 
 ConnectionDataSS::Value ConnectionDataSS::getBushingValue(std::size_t index) {
-    return index < BushingValues::count ? state().bushing.at(index) : Value();
+    return index < BushingValues::Count ? state().bushing.at(index) : Value();
 }
 
 void ConnectionDataSS::setBushingValue(std::string source, std::size_t index, Value value) {
-    if (index < BushingValues::count) {
+    if (index < BushingValues::Count) {
         state().bushing.at(index) = value;
         (void)notifyPropertyChanged(source, key::Bushing[index]);
     }
@@ -402,17 +402,17 @@ void ConnectionDataSS::refreshMaterialList() {
 
 void ConnectionDataSS::refresh() {
     refreshMaterialList();
-    (void)notifyPropertyChanged(dataServiceSource, key::MatReferences);
+    (void)notifyPropertyChanged(DataServiceSource, key::MatReferences);
 }
 
 bool ConnectionDataSS::entityChanged(std::int32_t kind,
                                      const Zyn::ZynSmartPointer<appfw::IEntityInterface>& /*entity*/,
                                      const DataBunch& /*data*/) {
-    constexpr std::int32_t created = 1;
-    constexpr std::int32_t changed = 2;
-    constexpr std::int32_t restored = 4;
-    if ((kind == created || kind == changed || kind == restored) &&
-        host::UIUpdateManager::instance().isRefreshEnabled(materialRefresh)) {
+    constexpr std::int32_t Created = 1;
+    constexpr std::int32_t Changed = 2;
+    constexpr std::int32_t Restored = 4;
+    if ((kind == Created || kind == Changed || kind == Restored) &&
+        host::UIUpdateManager::instance().isRefreshEnabled(MaterialRefresh)) {
         refresh();
     }
     return false;

@@ -42,7 +42,7 @@ struct ConnectionPanelState {
     SettedFloatValueWraper dampingDamping;
     SettedFloatValueWraper springDamperStiffness;
     SettedFloatValueWraper springDamperDamping;
-    std::array<SettedFloatValueWraper, BushingValues::count> bushing;
+    std::array<SettedFloatValueWraper, BushingValues::Count> bushing;
     SettedFloatValueWraper diameter;
     Zyn::ZynSequence<icu::UnicodeString> selectedMaterial;
 

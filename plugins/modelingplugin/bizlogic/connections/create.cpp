@@ -37,13 +37,13 @@ namespace {
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 using RegionList = ZynIConnectionBizLogicInterface::RegionList;
 
-constexpr const char* createdMessage = "CONNECTOR_MSG_CREATED";
-constexpr const char* createdLabel = "CONNECTOR_MSG_CREATED_UR";
-constexpr const char* createFailedMessage = "CONNECTOR_MSG_CREATE_FAILED";
-constexpr const char* defaultName = "DEFAULT_NAME_CONNECTOR";
-constexpr const char* useStandardKey = "useStandardCoordSys";
-constexpr const char* selectedStandardKey = "selectedStandardCoordSys";
-constexpr const char* operationName = "drovek::vorla::plugin::modeling::ConnectionBizLogicSS::create";
+constexpr const char* CreatedMessage = "CONNECTOR_MSG_CREATED";
+constexpr const char* CreatedLabel = "CONNECTOR_MSG_CREATED_UR";
+constexpr const char* CreateFailedMessage = "CONNECTOR_MSG_CREATE_FAILED";
+constexpr const char* DefaultName = "DEFAULT_NAME_CONNECTOR";
+constexpr const char* UseStandardKey = "useStandardCoordSys";
+constexpr const char* SelectedStandardKey = "selectedStandardCoordSys";
+constexpr const char* OperationName = "drovek::vorla::plugin::modeling::ConnectionBizLogicSS::create";
 
 // The kinds `create` makes, in the order it tries them: the panel's name, the element's class and
 // the label of its messages.
@@ -53,7 +53,7 @@ struct CreatedKind {
     const char* labelKey;
 };
 
-constexpr std::array createdKinds{
+constexpr std::array CreatedKinds{
     CreatedKind{connectionkind::RigidLink, host::objectclass::RigidLinkElement, "170010"},
     CreatedKind{connectionkind::Spring, host::objectclass::SpringElement, "Connector_Spring_Label"},
     CreatedKind{connectionkind::Damping, host::objectclass::DamperElement, "Connector_Damper_Label"},
@@ -64,7 +64,7 @@ constexpr std::array createdKinds{
 };
 
 const CreatedKind* createdKindOf(const std::string& type) {
-    for (const CreatedKind& kind : createdKinds) {
+    for (const CreatedKind& kind : CreatedKinds) {
         if (type == kind.type) {
             return &kind;
         }
@@ -105,18 +105,18 @@ host::ConnectionData endsOf(const host::ConnDataWrapper& ends) {
 
 void giveElementIds(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMConnectionInterface>& connection) {
     const auto object = softCast<Zyn::EOM::IEOMObjectInterface>(connection);
-    (void)guardOperation(operationName, false, [&] {
+    (void)guardOperation(OperationName, false, [&] {
         const std::int64_t id = host::ModelingIDHelper::getNextAvaialbleElementID(object);
         if (id > 0) {
             connection->setElementId(id);
         }
         return true;
     });
-    for (std::size_t end = 0; end < Zyn::EOM::IEOMConnectionInterface::elementPartCount; ++end) {
+    for (std::size_t end = 0; end < Zyn::EOM::IEOMConnectionInterface::ElementPartCount; ++end) {
         if (!connection->hasElementPart(end)) {
             continue;
         }
-        (void)guardOperation(operationName, false, [&] {
+        (void)guardOperation(OperationName, false, [&] {
             const std::int64_t id = host::ModelingIDHelper::getNextAvaialbleElementID(object);
             if (id > 0) {
                 connection->setElementPartId(end, id);
@@ -256,9 +256,9 @@ void ConnectionBizLogicSS::refreshEndSelections() {
 
 Zyn::CmdParameters ConnectionBizLogicSS::extendedParameters(const char* clientKind) const {
     DataBunch extended;
-    extended.setValue(useStandardKey, orientation::isIntegCoordSysOff(clientKind));
+    extended.setValue(UseStandardKey, orientation::isIntegCoordSysOff(clientKind));
     const auto chosen = orientation::getSelectedReferenceConstraint();
-    extended.setAny(selectedStandardKey,
+    extended.setAny(SelectedStandardKey,
                     Zyn::ZynAny_22_3(chosen ? chosen
                                             : Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>(
                                                   host::EntConvert::toEntRefList({}))));
@@ -283,7 +283,7 @@ void ConnectionBizLogicSS::apply() {
         host::MessageHandler::showMessage(icu::UnicodeString::fromUTF8(result.message()),
                                           host::Severity::Error);
     } else {
-        host::MessageHandler::showMessage(host::LocalStr(createFailedMessage), host::Severity::Error);
+        host::MessageHandler::showMessage(host::LocalStr(CreateFailedMessage), host::Severity::Error);
     }
 }
 
@@ -368,7 +368,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::create(std::string type, const Connect
         return Zyn::ZynResult_22_3::failure();
     }
     const icu::UnicodeString name =
-        values.name.isEmpty() ? host::LocalStr(defaultName).getUStr() : values.name;
+        values.name.isEmpty() ? host::LocalStr(DefaultName).getUStr() : values.name;
     const auto factory = host::ServiceHelper::getEntityFactory();
     const EntityPointer made =
         factory->createEntity(icu::UnicodeString(host::entitytype::Connection), name, group, false);
@@ -392,14 +392,14 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::create(std::string type, const Connect
 
     const icu::UnicodeString label = host::LocalStr(kind->labelKey).getUStr();
     const bool running = stage_ != connstage::NotStarted;
-    host::LocalStr message(createdMessage);
+    host::LocalStr message(CreatedMessage);
     message.format(label, name);
     if (running) {
         host::MessageHandler::showMessage(message, host::Severity::Info);
     }
     editEntity_ = made;
     command =
-        creationRecord(host::LocalStr(createdLabel).format(label, name).getUStr(), created, browserList);
+        creationRecord(host::LocalStr(CreatedLabel).format(label, name).getUStr(), created, browserList);
     entity = connector;
     return {};
 }

@@ -26,16 +26,16 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* editLabel = "110020";
-constexpr const char* nameEntry = "name";
-constexpr const char* descriptionEntry = "description";
-constexpr const char* orientedEntry = "oriented";
-constexpr const char* anglesEntry = "angles";
+constexpr const char* EditLabel = "110020";
+constexpr const char* NameEntry = "name";
+constexpr const char* DescriptionEntry = "description";
+constexpr const char* OrientedEntry = "oriented";
+constexpr const char* AnglesEntry = "angles";
 // The model changes the tool follows while it edits a connector.
-constexpr std::int32_t changedKind = 2;
-constexpr std::int32_t movedKind = 6;
-constexpr std::int32_t regeneratedKind = 109;
-constexpr std::size_t frameAxes = 3;
+constexpr std::int32_t ChangedKind = 2;
+constexpr std::int32_t MovedKind = 6;
+constexpr std::int32_t RegeneratedKind = 109;
+constexpr std::size_t FrameAxes = 3;
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void ConnectionBizLogicSS::startEdit(const host::EntityReference& reference) {
 // The connector's own axes, as rows; fewer than three axes leave it without an orientation.
 void ConnectionBizLogicSS::readEditedOrientation() {
     const auto orientation = editConnection_->getOrientation();
-    orientationSet_ = orientation.set && orientation.vectors.size() >= frameAxes;
+    orientationSet_ = orientation.set && orientation.vectors.size() >= FrameAxes;
     if (!orientationSet_) {
         return;
     }
@@ -91,10 +91,10 @@ bool ConnectionBizLogicSS::entityChanged(std::int32_t kind,
     if (!edited || !entity || !(entity->getEntityReference() == edited->getEntityReference())) {
         return false;
     }
-    if (kind == changedKind || kind == movedKind) {
+    if (kind == ChangedKind || kind == MovedKind) {
         reloadEditedConnector();
         setStage(connstage::FirstEntry);
-    } else if (kind == regeneratedKind) {
+    } else if (kind == RegeneratedKind) {
         reloadEditedConnector();
         if (!connData_.isValidEndPt1Entity() || !connData_.isValidEndPt2Entity()) {
             setStage(connstage::FirstEntry);
@@ -247,16 +247,16 @@ void ConnectionBizLogicSS::writeConnectorEdit() {
     const SettedDouble3DPointValue& orientation = connData_.getOrientation();
     // The editor reads the record by place: the extended parameters, then the data.
     OrderedParameters edit;
-    edit.setValue(extendedParamsEntry, extendedParameters(orientationclient::ObjectProperty));
-    edit.setValue(connectionDataEntry, connData_.getConnData());
-    edit.setValue(nameEntry, connData_.getName());
-    edit.setValue(descriptionEntry, connData_.getDescription());
-    edit.setValue(orientedEntry, orientation.isSet);
+    edit.setValue(ExtendedParamsEntry, extendedParameters(orientationclient::ObjectProperty));
+    edit.setValue(ConnectionDataEntry, connData_.getConnData());
+    edit.setValue(NameEntry, connData_.getName());
+    edit.setValue(DescriptionEntry, connData_.getDescription());
+    edit.setValue(OrientedEntry, orientation.isSet);
     Zyn::ZynSequence<double> angles;
     angles.push_back(orientation.value.x);
     angles.push_back(orientation.value.y);
     angles.push_back(orientation.value.z);
-    edit.setValue(anglesEntry, angles);
+    edit.setValue(AnglesEntry, angles);
     DataBunch properties;
     properties.setValue(host::propertykey::ConnectorEdit, edit.toCmdParams());
     properties.setAny(host::propertykey::ConnectorKindValues, values.kindData);
@@ -269,7 +269,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::modifyConnector(const ConnectionPointe
     const DataBunch values(edit);
     host::ConnectionData data;
     icu::UnicodeString name;
-    if (!connector || !values.getValue(connectionDataEntry, data) || !values.getValue(nameEntry, name)) {
+    if (!connector || !values.getValue(ConnectionDataEntry, data) || !values.getValue(NameEntry, name)) {
         return Zyn::ZynResult_22_3::failure();
     }
     connector->setConnectionData(data);
@@ -278,16 +278,16 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::modifyConnector(const ConnectionPointe
         Command renamed;
         (void)entity->setProperty(host::propertykey::Name, Zyn::ZynAny_22_3(name), renamed);
     }
-    connector->setDescription(values.getValueOr(descriptionEntry, icu::UnicodeString()));
+    connector->setDescription(values.getValueOr(DescriptionEntry, icu::UnicodeString()));
     Zyn::ZynSequence<double> angles;
-    const bool oriented = values.getValueOr(orientedEntry, false);
+    const bool oriented = values.getValueOr(OrientedEntry, false);
     if (const auto model = softCast<Zyn::EOM::IEOMConnectionInterface>(connector);
-        model && values.getValue(anglesEntry, angles) && angles.size() == frameAxes) {
+        model && values.getValue(AnglesEntry, angles) && angles.size() == FrameAxes) {
         model->setOrientation(oriented, {angles[0], angles[1], angles[2]});
     }
     // The node shows the new name within the edit's own step, so that undo takes both back.
     host::ModelBrowserHelper().updateNode(entity);
-    const auto record = URFactory::getCommonEditingUR(host::LocalStr(editLabel).getUStr());
+    const auto record = URFactory::getCommonEditingUR(host::LocalStr(EditLabel).getUStr());
     appfw::IEntities edited;
     edited.push_back(softCast<appfw::IEntityInterface>(connector));
     record->addEntitiesNeedToUpdate(edited);

@@ -25,15 +25,15 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* initializeFilter = "Connection.Initialize";
+constexpr const char* InitializeFilter = "Connection.Initialize";
 // The display category of the connections.
-constexpr std::uint32_t connectionsCategory = 3;
-constexpr std::int32_t enterKey = 13;
-constexpr std::int32_t locationPointKind = static_cast<std::int32_t>(host::ConnectorEndKind::Point);
-constexpr std::uint32_t bothEndsColor = 0xFFFF00;
-constexpr std::int32_t noPickMode = 4;
+constexpr std::uint32_t ConnectionsCategory = 3;
+constexpr std::int32_t EnterKey = 13;
+constexpr std::int32_t LocationPointKind = static_cast<std::int32_t>(host::ConnectorEndKind::Point);
+constexpr std::uint32_t BothEndsColor = 0xFFFF00;
+constexpr std::int32_t NoPickMode = 4;
 
-const std::array<std::pair<int, const char*>, 6> filterNames{{
+const std::array<std::pair<int, const char*>, 6> FilterNames{{
     {connstage::FirstSingle, "CONNECTOR_STAGE_SINGLE_1"},
     {connstage::SecondSingle, "CONNECTOR_STAGE_SINGLE_2"},
     {connstage::FirstRegion, "CONNECTOR_STAGE_REGION_1"},
@@ -42,7 +42,7 @@ const std::array<std::pair<int, const char*>, 6> filterNames{{
     {connstage::SecondLocation, "CONNECTOR_STAGE_LOCATION_2"},
 }};
 
-const std::array<const char16_t*, 6> observedTypes{
+const std::array<const char16_t*, 6> ObservedTypes{
     host::entitytype::ConnectionRigidLink,    host::entitytype::ConnectionSpring,
     host::entitytype::ConnectionSpringDamper, host::entitytype::ConnectionDamping,
     host::entitytype::ConnectionBushing,      host::entitytype::ConnectionFlexibleLink};
@@ -64,7 +64,7 @@ std::uint32_t entryStage(std::uint32_t mode, std::uint32_t single, std::uint32_t
 }  // namespace
 
 Zyn::ZynResult_22_3 ConnectionBizLogicSS::onInitialize() {
-    host::SelectFilter::instance().initStageFilterByID({}, false, initializeFilter);
+    host::SelectFilter::instance().initStageFilterByID({}, false, InitializeFilter);
     host::TieAssistantTool::enterTool();
     if (!editing_) {
         attachDataService();
@@ -74,7 +74,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onInitialize() {
     }
     preview_.buildParts();
     preview_.setConnectorKind(static_cast<std::uint32_t>(getConnectorKind()));
-    for (const auto& [stage, name] : filterNames) {
+    for (const auto& [stage, name] : FilterNames) {
         stageFilterNames_[stage] = name;
     }
     // Without the panel's data the tool keeps the modes it has.
@@ -108,7 +108,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onInitialize() {
         host::EventHandler::instance().addGuiEventHandler(this);
         filter.showNode(true);
         filter.showHideVertex(true);
-        setODMVisibility(true, connectionsCategory);
+        setODMVisibility(true, ConnectionsCategory);
     }
     transfer_.setManipulatorEnabled(!orientation::isCurrentIntegCoordSysOff());
     return {};
@@ -123,7 +123,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onTerminate() {
     panelSubscription_.stop();
     auto& mouse = host::AtMouseInstruction::instance();
     mouse.terminate();
-    mouse.close(host::AtMouseInstruction::kCloseAll);
+    mouse.close(host::AtMouseInstruction::CloseAll);
     mouse.resetCursor();
     mouse.setIcon("");
     host::MessageHandler::showMessage(icu::UnicodeString(), host::Severity::Info);
@@ -138,7 +138,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onTerminate() {
     auto& filter = host::SelectFilter::instance();
     filter.showNode(false);
     filter.showHideVertex(false);
-    filter.setPickMode(false, noPickMode, false);
+    filter.setPickMode(false, NoPickMode, false);
     panelModelName_.clear();
     endsReleased_ = true;
     host::ConnHighlight::inst()->Unregister();
@@ -147,7 +147,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onTerminate() {
     if (const auto service = objectOrientationService()) {
         service->endSession(Zyn::ZynIService(static_cast<ZynIOrientationClientInterface*>(this)));
     }
-    setODMVisibility(false, connectionsCategory);
+    setODMVisibility(false, ConnectionsCategory);
     return {};
 }
 
@@ -250,7 +250,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onCancel() {
 }
 
 Zyn::ZynResult_22_3 ConnectionBizLogicSS::onKeyEvent(const Event& event, const Entities& list) {
-    if (event.keyCode == enterKey && coordInputPanel_ &&
+    if (event.keyCode == EnterKey && coordInputPanel_ &&
         showHideCoordInputPanel(host::panelkey::coordinput::Visibility)) {
         const auto point = coordInputPanel_->getCoordValue();
         Zyn::ZynSequence<double> numbers;
@@ -284,10 +284,10 @@ void ConnectionBizLogicSS::onStageChanged() {
     const auto& data = connData_.getConnData();
     if (endsReleased_ || stage_ == connstage::FirstLocation || stage_ == connstage::SecondLocation) {
         if (stage_ == connstage::FirstLocation &&
-            static_cast<std::int32_t>(data.first.kind) == locationPointKind) {
+            static_cast<std::int32_t>(data.first.kind) == LocationPointKind) {
             transfer_.startTranslate(data.first.coordinates);
         } else if (stage_ == connstage::SecondLocation &&
-                   static_cast<std::int32_t>(data.second.kind) == locationPointKind) {
+                   static_cast<std::int32_t>(data.second.kind) == LocationPointKind) {
             transfer_.startTranslate(data.second.coordinates);
         } else if (stage_ == connstage::BothEnds) {
             applyFinishedEnds();
@@ -295,7 +295,7 @@ void ConnectionBizLogicSS::onStageChanged() {
         return;
     }
     if (stage_ == connstage::BothEnds) {
-        preview_.setColor(bothEndsColor);
+        preview_.setColor(BothEndsColor);
         preview_.updateSpider1(true, true);
         preview_.updateSpider2(true, true);
         updateAxisPreview(true);
@@ -342,7 +342,7 @@ void ConnectionBizLogicSS::addEditObservers() {
     if (observersAdded_) {
         return;
     }
-    for (const char16_t* type : observedTypes) {
+    for (const char16_t* type : ObservedTypes) {
         host::EntityObserverManager::instance().addObserver(this, icu::UnicodeString(type));
     }
     // The connector's own entity tells its changes too.
@@ -355,7 +355,7 @@ void ConnectionBizLogicSS::removeEditObservers() {
     if (!observersAdded_) {
         return;
     }
-    for (const char16_t* type : observedTypes) {
+    for (const char16_t* type : ObservedTypes) {
         host::EntityObserverManager::instance().removeObserver(this, icu::UnicodeString(type));
     }
     host::EntityObserverManager::instance().removeObserver(this,

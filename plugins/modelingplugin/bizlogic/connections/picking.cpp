@@ -28,13 +28,12 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr std::uint32_t white = 0xFFFFFF;
-constexpr std::uint32_t magenta = 0xFF00FF;
-constexpr std::int32_t highlightMode = 4;
-constexpr std::int32_t previousSelectionMode = 1;
-constexpr std::int32_t replaceSelection = 4;
-constexpr std::uint32_t selectionHighlight = 0;
-constexpr const char* tieRefPointRemoved = "MSG_NODETIE_REFPOINT_REMOVE";
+constexpr std::uint32_t Magenta = 0xFF00FF;
+constexpr std::int32_t HighlightMode = 4;
+constexpr std::int32_t PreviousSelectionMode = 1;
+constexpr std::int32_t ReplaceSelection = 4;
+constexpr std::uint32_t SelectionHighlight = 0;
+constexpr const char* TieRefPointRemoved = "MSG_NODETIE_REFPOINT_REMOVE";
 
 std::uint32_t typeOf(const host::EntityReference& reference) {
     return static_cast<std::uint32_t>(reference.typeId());
@@ -65,7 +64,7 @@ host::EntityReferenceSequence withoutTiePoints(const host::EntityReferenceSequen
     host::EntityReferenceSequence kept = host::TieAssistantTool::filterOutTies(picks, ties);
     if (!kept.empty()) {
         if (!ties.empty()) {
-            host::MessageHandler::showMessage(host::LocalStr(tieRefPointRemoved, ""),
+            host::MessageHandler::showMessage(host::LocalStr(TieRefPointRemoved, ""),
                                               host::Severity::Warning);
         }
         return kept;
@@ -137,7 +136,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onPrePick(const Event& /*event*/, cons
     if (std::none_of(shown.begin(), shown.end(), [&](const auto& each) { return each == hovered; })) {
         shown.push_back(hovered);
     }
-    preview_.setColor(white);
+    preview_.setColor(White);
     const bool first = stage_ <= connstage::FirstLocation;
     switch (stage_) {
         case connstage::FirstSingle:
@@ -192,7 +191,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onLocationHover(const Event& event, co
         piece = &hoverEntities_[0];
     }
     const Zyn::ZynDouble3DPoint point = pointUnder(piece, event.x, event.y);
-    preview_.setColor(white);
+    preview_.setColor(White);
     if (stage_ == connstage::FirstLocation) {
         preview_.setFirstEndPoints(onePoint(point));
         preview_.updateSpider1(true, false);
@@ -321,31 +320,31 @@ void ConnectionBizLogicSS::onTransfer(const Zyn::ZynDouble3DPoint& origin, const
 }
 
 void ConnectionBizLogicSS::rebuildPreviewPoints(int which) {
-    constexpr int all = 4;
+    constexpr int All = 4;
     const auto centreOf = [](const Entities& refs, const Points& points) {
         if (!refs.empty()) {
             return onePoint(locationOf(refs[0]));
         }
         return points.empty() ? Points() : onePoint(points[0]);
     };
-    if (which == 0 || which == all) {
+    if (which == 0 || which == All) {
         preview_.setPrimaryPoints(host::LocationHelper::getLocations(firstRegionRefs_));
     }
-    if (which == 1 || which == all) {
+    if (which == 1 || which == All) {
         preview_.setSecondEndCenter(host::LocationHelper::getLocations(secondRegionRefs_));
     }
-    if (which == 2 || which == all) {
+    if (which == 2 || which == All) {
         preview_.setFirstEndPoints(centreOf(firstLocationRefs_, firstLocationPoints_));
     }
-    if (which == 3 || which == all) {
+    if (which == 3 || which == All) {
         preview_.setSecondEndPoints(centreOf(secondLocationRefs_, secondLocationPoints_));
     }
 }
 
 void ConnectionBizLogicSS::refreshPreview(int /*ignored*/) {
-    constexpr int allLists = 4;
-    rebuildPreviewPoints(allLists);
-    preview_.setColor(endsComplete() ? magenta : white);
+    constexpr int AllLists = 4;
+    rebuildPreviewPoints(AllLists);
+    preview_.setColor(endsComplete() ? Magenta : White);
     switch (stage_) {
         case connstage::FirstSingle:
         case connstage::FirstLocation:
@@ -434,15 +433,15 @@ void ConnectionBizLogicSS::syncSelection(const Entities& list) {
     if (a == b) {
         if (a.empty() && display) {
             Zyn::ZynSequence<std::uint32_t> kinds;
-            kinds.push_back(selectionHighlight);
+            kinds.push_back(SelectionHighlight);
             display->clearHighlights(kinds, 0);
         }
         return;
     }
-    selection->selectEntities(replaceSelection, host::EntConvert::toEntRefList(list));
+    selection->selectEntities(ReplaceSelection, host::EntConvert::toEntRefList(list));
     if (display) {
-        display->highlightEntitySequence(selectionHighlight, previousSelectionMode, current);
-        display->highlightEntitySequence(selectionHighlight, 0, list);
+        display->highlightEntitySequence(SelectionHighlight, PreviousSelectionMode, current);
+        display->highlightEntitySequence(SelectionHighlight, 0, list);
     }
 }
 
@@ -483,7 +482,7 @@ void ConnectionBizLogicSS::onStageEntered(std::uint32_t stage) {
     if (const auto display = displayData()) {
         const auto light = [&](const Entities& list, std::uint32_t kind) {
             if (!list.empty()) {
-                display->highlightEntitySequence(kind, highlightMode, list);
+                display->highlightEntitySequence(kind, HighlightMode, list);
             }
         };
         light(r1, kinds->Region1Type());

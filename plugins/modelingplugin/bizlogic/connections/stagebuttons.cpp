@@ -17,12 +17,12 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr std::int32_t selectionButton = 0;
-constexpr std::int32_t locationButton = 1;
-constexpr std::int32_t noButton = -1;
-constexpr std::uint32_t selectionHighlight = 0;
+constexpr std::int32_t SelectionButton = 0;
+constexpr std::int32_t LocationButton = 1;
+constexpr std::int32_t NoButton = -1;
+constexpr std::uint32_t SelectionHighlight = 0;
 
-constexpr std::array<const char*, 6> tooltipKinds{"Spring", "RigidLink", "SpringDamper",
+constexpr std::array<const char*, 6> TooltipKinds{"Spring", "RigidLink", "SpringDamper",
                                                   "Damper", "Bushing",   "Flexible_Link"};
 
 std::string labelKey(int end, const char* button) {
@@ -34,10 +34,10 @@ std::string labelKey(int end, const char* button) {
 std::int32_t ConnectionBizLogicSS::endCurrentStage(bool first) {
     if (stage_ == (first ? connstage::FirstSingle : connstage::SecondSingle) ||
         stage_ == (first ? connstage::FirstRegion : connstage::SecondRegion)) {
-        return selectionButton;
+        return SelectionButton;
     }
-    return stage_ == (first ? connstage::FirstLocation : connstage::SecondLocation) ? locationButton
-                                                                                    : noButton;
+    return stage_ == (first ? connstage::FirstLocation : connstage::SecondLocation) ? LocationButton
+                                                                                    : NoButton;
 }
 
 bool ConnectionBizLogicSS::endApproach(bool first) const {
@@ -59,7 +59,7 @@ void ConnectionBizLogicSS::endStageTooltips(bool first, Zyn::ZynSequence<std::st
     out = {};
     if (dataService_) {
         const int end = first ? 1 : 2;
-        const std::string kind = tooltipKinds.at(static_cast<std::size_t>(getConnectorKind()));
+        const std::string kind = TooltipKinds.at(static_cast<std::size_t>(getConnectorKind()));
         out.push_back(labelKey(end, "Selection") + "_ToolTip_" + kind);
         if (endApproach(first)) {
             out.push_back(labelKey(end, "Location") + "_ToolTip_" + kind);
@@ -70,28 +70,28 @@ void ConnectionBizLogicSS::endStageTooltips(bool first, Zyn::ZynSequence<std::st
 // The first end's selection is open in every working stage; the second end's once the first end
 // has its location. A location button is open once its end has a region.
 bool ConnectionBizLogicSS::isEndStageEnabled(bool first, std::int32_t index) {
-    if (index == selectionButton) {
+    if (index == SelectionButton) {
         return first ? stage_ >= connstage::FirstSingle && stage_ != connstage::SecondEntry
                      : !firstLocationPoints_.empty() || !firstLocationRefs_.empty();
     }
-    return index == locationButton && !(first ? firstRegionRefs_ : secondRegionRefs_).empty();
+    return index == LocationButton && !(first ? firstRegionRefs_ : secondRegionRefs_).empty();
 }
 
 bool ConnectionBizLogicSS::isEndStagePopulated(bool first, std::int32_t index) {
     const bool located = first ? !firstLocationPoints_.empty() || !firstLocationRefs_.empty()
                                : !secondLocationPoints_.empty() || !secondLocationRefs_.empty();
-    if (index == selectionButton) {
+    if (index == SelectionButton) {
         const bool single = (first ? firstEndMode_ : secondEndMode_) == endmode::SinglePick;
         return single ? located : !(first ? firstRegionRefs_ : secondRegionRefs_).empty();
     }
-    return index == locationButton && located;
+    return index == LocationButton && located;
 }
 
 std::string ConnectionBizLogicSS::endStageColor(bool first, std::int32_t index) {
     if (endCurrentStage(first) == index || !isEndStagePopulated(first, index)) {
         return {};
     }
-    return index == selectionButton ? host::toolcolor::GreenText : host::toolcolor::PinkText;
+    return index == SelectionButton ? host::toolcolor::GreenText : host::toolcolor::PinkText;
 }
 
 void ConnectionBizLogicSS::onEndStageButton(std::int32_t index, bool first) {
@@ -111,13 +111,13 @@ void ConnectionBizLogicSS::onEndStageButton(std::int32_t index, bool first) {
         first ? connData_.setEntPoint1(p.x, p.y, p.z, single) : connData_.setEntPoint2(p.x, p.y, p.z, single);
     }
     transfer_.stop();
-    if (index == selectionButton) {
+    if (index == SelectionButton) {
         const bool single = mode == endmode::SinglePick;
         stage_ = first ? (single ? connstage::FirstSingle : connstage::FirstRegion)
                        : (single ? connstage::SecondSingle : connstage::SecondRegion);
         preview_.setState(first ? (single ? previewstate::FirstTyped : previewstate::FirstRegionPicked)
                                 : (single ? previewstate::SecondTyped : previewstate::SecondRegionPicked));
-    } else if (index == locationButton) {
+    } else if (index == LocationButton) {
         stage_ = first ? connstage::FirstLocation : connstage::SecondLocation;
         preview_.setState(first ? previewstate::FirstRegion : previewstate::SecondRegion);
     }
@@ -144,7 +144,7 @@ void ConnectionBizLogicSS::clearEndStage(std::int32_t index, bool first) {
     auto* kinds = host::ConnHighlight::inst();
     Zyn::ZynSequence<std::uint32_t> cleared;
     if (index == endCurrentStage(first)) {
-        cleared.push_back(selectionHighlight);
+        cleared.push_back(SelectionHighlight);
         transfer_.stop();
     }
     Points& points = first ? firstLocationPoints_ : secondLocationPoints_;
@@ -152,7 +152,7 @@ void ConnectionBizLogicSS::clearEndStage(std::int32_t index, bool first) {
     Entities& regions = first ? firstRegionRefs_ : secondRegionRefs_;
     const std::uint32_t regionKind = first ? kinds->Region1Type() : kinds->Region2Type();
     const std::uint32_t locationKind = first ? kinds->Loc1Type() : kinds->Loc2Type();
-    if (index == selectionButton) {
+    if (index == SelectionButton) {
         const bool single = (first ? firstEndMode_ : secondEndMode_) == endmode::SinglePick;
         cleared.push_back(regionKind);
         regions.clear();
@@ -164,7 +164,7 @@ void ConnectionBizLogicSS::clearEndStage(std::int32_t index, bool first) {
                 notifyStageProperty(2, connkey::IsEnabled);
             }
         }
-    } else if (index == locationButton) {
+    } else if (index == LocationButton) {
         cleared.push_back(locationKind);
         points.clear();
         locations.clear();

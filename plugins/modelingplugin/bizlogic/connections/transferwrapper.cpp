@@ -13,28 +13,28 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* manipulatorKey = "Drovek.Vorla.Modeling.Connection.UTM";
-constexpr const char* activityProperty = host::manipulatorkey::Activity;
-constexpr const char* modeProperty = host::manipulatorkey::Mode;
-constexpr const char* transformationProperty = host::manipulatorkey::Transformation;
-constexpr const char* stateProperty = host::manipulatorkey::State;
+constexpr const char* ManipulatorKey = "Drovek.Vorla.Modeling.Connection.UTM";
+constexpr const char* ActivityProperty = host::manipulatorkey::Activity;
+constexpr const char* ModeProperty = host::manipulatorkey::Mode;
+constexpr const char* TransformationProperty = host::manipulatorkey::Transformation;
+constexpr const char* StateProperty = host::manipulatorkey::State;
 // The manipulator's states in which no drag is going on.
-constexpr const char* freeState = host::manipulatorkey::StateFree;
-constexpr const char* selectState = host::manipulatorkey::StateAttached;
-constexpr std::int32_t movingMode = 0;
-constexpr std::int32_t turningMode = 1;
-constexpr std::int32_t firstHandle = 1;
-constexpr std::int32_t lastMovingHandle = 4;
-constexpr std::int32_t lastHandle = 7;
+constexpr const char* FreeState = host::manipulatorkey::StateFree;
+constexpr const char* SelectState = host::manipulatorkey::StateAttached;
+constexpr std::int32_t MovingMode = 0;
+constexpr std::int32_t TurningMode = 1;
+constexpr std::int32_t FirstHandle = 1;
+constexpr std::int32_t LastMovingHandle = 4;
+constexpr std::int32_t LastHandle = 7;
 // The manipulator's reference axes and snap step, both left at their start.
-constexpr std::int32_t frameAxes = 0;
-constexpr std::int32_t noSnapping = 0;
-constexpr std::size_t frameValues = 16;
-inline constexpr char observerName[] = "dummy";
+constexpr std::int32_t FrameAxes = 0;
+constexpr std::int32_t NoSnapping = 0;
+constexpr std::size_t FrameValues = 16;
+inline constexpr char ObserverName[] = "dummy";
 
 host::Matrix4 matrixOf(const Zyn::ZynSequence<double>& values) {
     host::Matrix4 matrix{};
-    for (std::size_t index = 0; index < frameValues && index < values.size(); ++index) {
+    for (std::size_t index = 0; index < FrameValues && index < values.size(); ++index) {
         matrix.at(index) = values[index];
     }
     return matrix;
@@ -49,7 +49,7 @@ host::Matrix3 transposed(const host::Matrix3& m) {
 // The manipulator's observer: drag steps and finished drags go to the wrapper while it is there.
 class TransformObserver final
     : public Zyn::Framework::ZynServiceObjectImpl1<
-          Zyn::ZynSmartPointer<appfw::ZynITransformObserverInterface>, observerName> {
+          Zyn::ZynSmartPointer<appfw::ZynITransformObserverInterface>, ObserverName> {
   public:
     explicit TransformObserver(TransferWrapper* wrapper) : wrapper_(wrapper) {}
     ~TransformObserver() override { wrapper_ = nullptr; }
@@ -78,7 +78,7 @@ class TransformObserver final
 
 TransferWrapper::TransferWrapper(ITransferBizLogic* owner) : owner_(owner) {
     const auto common = softCast<appfw::ZynITransformCommonServiceInterface>(
-        appfw::ServiceProviderHelper::getService(appfw::transformCommonServiceName, ""));
+        appfw::ServiceProviderHelper::getService(appfw::TransformCommonServiceName, ""));
     if (!common) {
         return;
     }
@@ -192,7 +192,7 @@ void TransferWrapper::startRotate(const host::ZynDoubleMatrix33& orientation,
     showManipulator();
     attach();
     if (owner_ != nullptr) {
-        owner_->onTransferState(ITransferBizLogic::rotationStarted);
+        owner_->onTransferState(ITransferBizLogic::RotationStarted);
     }
 }
 
@@ -217,7 +217,7 @@ void TransferWrapper::stop() {
         return;
     }
     if (owner_ != nullptr && state_ == TransferState::Rotate) {
-        owner_->onTransferState(ITransferBizLogic::rotationStopped);
+        owner_->onTransferState(ITransferBizLogic::RotationStopped);
     }
     state_ = TransferState::Idle;
     atPickedEntity_ = false;
@@ -252,11 +252,11 @@ void TransferWrapper::showManipulator() {
     if (!transformService_) {
         return;
     }
-    (void)transformService_->setOptions(appfw::showOnStart);
+    (void)transformService_->setOptions(appfw::ShowOnStart);
     (void)transformService_->addObserver(observer_);
-    (void)transformService_->registerManipulator(manipulatorKey, host::plugins::ModelingPlugin, "", {});
-    (void)transformService_->setReferenceAxes(frameAxes);
-    (void)transformService_->setSnapStep(noSnapping);
+    (void)transformService_->registerManipulator(ManipulatorKey, host::plugins::ModelingPlugin, "", {});
+    (void)transformService_->setReferenceAxes(FrameAxes);
+    (void)transformService_->setSnapStep(NoSnapping);
     if (state_ == TransferState::Translate) {
         enableTranslateHandles();
     } else {
@@ -273,12 +273,12 @@ void TransferWrapper::enableRotateHandles() {
 }
 
 void TransferWrapper::switchHandles(bool moving) {
-    for (std::int32_t handle = firstHandle; handle <= lastHandle; ++handle) {
-        const bool moves = handle <= lastMovingHandle;
-        (void)transformService_->setProperty(activityProperty, handle, Zyn::ZynAny_22_3(moves == moving));
+    for (std::int32_t handle = FirstHandle; handle <= LastHandle; ++handle) {
+        const bool moves = handle <= LastMovingHandle;
+        (void)transformService_->setProperty(ActivityProperty, handle, Zyn::ZynAny_22_3(moves == moving));
     }
-    (void)transformService_->setProperty(modeProperty, 0,
-                                         Zyn::ZynAny_22_3(moving ? movingMode : turningMode));
+    (void)transformService_->setProperty(ModeProperty, 0,
+                                         Zyn::ZynAny_22_3(moving ? MovingMode : TurningMode));
 }
 
 void TransferWrapper::attach() {
@@ -296,7 +296,7 @@ void TransferWrapper::attach() {
 
 void TransferWrapper::writeFrameToManipulator() {
     if (transformService_) {
-        (void)transformService_->setProperty(transformationProperty, 0, Zyn::ZynAny_22_3(frameMatrix()));
+        (void)transformService_->setProperty(TransformationProperty, 0, Zyn::ZynAny_22_3(frameMatrix()));
     }
 }
 
@@ -314,12 +314,12 @@ bool TransferWrapper::isManipulating() const {
         return false;
     }
     Zyn::ZynAny_22_3 value;
-    (void)transformService_->getProperty(stateProperty, 0, value);
+    (void)transformService_->getProperty(StateProperty, 0, value);
     std::string state;
     if (!(value >>= state)) {
         return false;
     }
-    return state != freeState && state != selectState;
+    return state != FreeState && state != SelectState;
 }
 
 void TransferWrapper::previewTransformation(const Zyn::ZynSequence<double>& matrix) {

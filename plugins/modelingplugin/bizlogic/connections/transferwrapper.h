@@ -26,8 +26,8 @@ class ITransferBizLogic {
                             const Zyn::ZynDouble3DPoint& axis2, const Zyn::ZynDouble3DPoint& axis3) = 0;
     // `rotationStarted` when a turning transfer begins, `rotationStopped` when it ends.
     virtual void onTransferState(std::int32_t state) { (void)state; }
-    static constexpr std::int32_t rotationStarted = 1;
-    static constexpr std::int32_t rotationStopped = 2;
+    static constexpr std::int32_t RotationStarted = 1;
+    static constexpr std::int32_t RotationStopped = 2;
 
   protected:
     ~ITransferBizLogic() = default;

@@ -16,17 +16,17 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* creationFailedMessage = "MSG_CREATING_1_DISPLACEMENT_CONSTRAINT_FAILED";
-constexpr const char* modifyFailedMessage = "MSG_MODIFY_CONSTRAINT_FAIL";
-constexpr const char* notReadyMessage = "MSG_DISPLACEMENT_CONSTRAINT_FAIL_PARAME_NOT_READY";
-constexpr const char* warningMarker = "warning";
+constexpr const char* CreationFailedMessage = "MSG_CREATING_1_DISPLACEMENT_CONSTRAINT_FAILED";
+constexpr const char* ModifyFailedMessage = "MSG_MODIFY_CONSTRAINT_FAIL";
+constexpr const char* NotReadyMessage = "MSG_DISPLACEMENT_CONSTRAINT_FAIL_PARAME_NOT_READY";
+constexpr const char* WarningMarker = "warning";
 // The orientation panel's kind for constraints.
-constexpr const char* orientationClient = orientationclient::Constraint;
+constexpr const char* OrientationClient = orientationclient::Constraint;
 
 Zyn::CmdParameters extendedParams() {
     DataBunch parameters;
     parameters.setValue(loadevents::UseStandardCoordSysKey,
-                        orientation::isIntegCoordSysOff(orientationClient));
+                        orientation::isIntegCoordSysOff(OrientationClient));
     parameters.setValue(loadevents::SelectedStandardCoordSysKey,
                         orientation::getSelectedReferenceConstraint());
     return parameters.toCmdParams();
@@ -53,7 +53,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::queueApply() {
 }
 
 void DisplacementConstraintBizLogicSS::showApplyFailure(const icu::UnicodeString& reason) const {
-    const char* key = editedConstraint ? modifyFailedMessage : creationFailedMessage;
+    const char* key = editedConstraint ? ModifyFailedMessage : CreationFailedMessage;
     host::MessageHandler::showMessage(host::LocalStr(key).format(dataService->getConstraintName(), reason),
                                       host::Severity::Error);
 }
@@ -63,7 +63,7 @@ void DisplacementConstraintBizLogicSS::applyWorkItem() {
         return;
     }
     if (!canApply()) {
-        showApplyFailure(host::LocalStr(notReadyMessage).getUStr());
+        showApplyFailure(host::LocalStr(NotReadyMessage).getUStr());
         return;
     }
     // A remote point picked on one of the regions is the point, not a region.
@@ -109,7 +109,7 @@ void DisplacementConstraintBizLogicSS::applyWorkItem() {
         showApplyFailure(first);
         return;
     }
-    const bool warned = parameters.size() > 1 && parameters[1] == warningMarker;
+    const bool warned = parameters.size() > 1 && parameters[1] == WarningMarker;
     host::MessageHandler::showMessage(first, warned ? host::Severity::Warning : host::Severity::Info);
 }
 

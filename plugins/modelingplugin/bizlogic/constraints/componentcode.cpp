@@ -19,7 +19,7 @@ struct KindRow {
 };
 
 // The kinds whose code is fixed, in the order of their kind codes after general.
-constexpr KindRow fixedKinds[] = {
+constexpr KindRow FixedKinds[] = {
     {constraintkind::Axial, host::ConstraintKind::Axial, 12456},
     {constraintkind::Cylindrical, host::ConstraintKind::Cylindrical, 0},
     {constraintkind::Symmetry, host::ConstraintKind::Symmetry, 345},
@@ -31,7 +31,7 @@ constexpr KindRow fixedKinds[] = {
 
 std::int32_t codeOfDofs(const std::array<bool, 6>& fixed) {
     host::DegreeFreedom held;
-    for (std::uint32_t index = 0; index < host::DegreeFreedom::kComponents; ++index) {
+    for (std::uint32_t index = 0; index < host::DegreeFreedom::Components; ++index) {
         held.setHeld(host::DegreeFreedom::TransX + index, fixed.at(index));
     }
     return static_cast<std::int32_t>(held.toInt());
@@ -40,7 +40,7 @@ std::int32_t codeOfDofs(const std::array<bool, 6>& fixed) {
 std::array<bool, 6> dofsOfCode(std::int32_t code) {
     const host::DegreeFreedom held(static_cast<std::uint32_t>(code < 0 ? -code : code));
     std::array<bool, 6> fixed{};
-    for (std::uint32_t index = 0; index < host::DegreeFreedom::kComponents; ++index) {
+    for (std::uint32_t index = 0; index < host::DegreeFreedom::Components; ++index) {
         fixed.at(index) = held.isHeld(host::DegreeFreedom::TransX + index);
     }
     return fixed;
@@ -48,7 +48,7 @@ std::array<bool, 6> dofsOfCode(std::int32_t code) {
 
 bool isKnownKind(const std::string& type) {
     return type == constraintkind::General ||
-           std::any_of(std::begin(fixedKinds), std::end(fixedKinds),
+           std::any_of(std::begin(FixedKinds), std::end(FixedKinds),
                        [&type](const KindRow& row) { return type == row.name; });
 }
 
@@ -58,7 +58,7 @@ KindComponents componentsOfKind(const std::string& type, const Zyn::ZynAny_22_3&
         const std::int32_t code = (kindData >>= flags) ? codeOfDofs(flags.fixed) : 0;
         return {std::nullopt, code == 0 ? std::nullopt : std::optional<std::int32_t>(code)};
     }
-    for (const KindRow& row : fixedKinds) {
+    for (const KindRow& row : FixedKinds) {
         if (type == row.name) {
             return {row.kind, row.code};
         }
@@ -70,7 +70,7 @@ std::string kindName(std::int32_t kindCode) {
     if (kindCode == static_cast<std::int32_t>(host::ConstraintKind::General)) {
         return constraintkind::General;
     }
-    for (const KindRow& row : fixedKinds) {
+    for (const KindRow& row : FixedKinds) {
         if (kindCode == static_cast<std::int32_t>(row.kind)) {
             return row.name;
         }

@@ -35,10 +35,10 @@ using SetRuns = std::array<EntryRun, 4>;
 
 // A removal takes its constraints through every step a batch of events at a time, so that the
 // objects of a batch are still in the processor's caches when the next step meets them again.
-constexpr std::size_t kRemovalBatch = 128;
-constexpr std::uint64_t kNoBound = std::numeric_limits<std::uint64_t>::max();
+constexpr std::size_t RemovalBatch = 128;
+constexpr std::uint64_t NoBound = std::numeric_limits<std::uint64_t>::max();
 // An event with its fixed constraint, application and region.
-constexpr std::size_t kObjectsPerEvent = 4;
+constexpr std::size_t ObjectsPerEvent = 4;
 
 // Cuts off the front of `rest` the entries below `bound`.
 EntryRun takeBelow(EntryRun& rest, std::uint64_t bound) {
@@ -305,19 +305,19 @@ void ConstraintObjectsRecord::removeConstraintObjects(bool trash) {
     }
     host::EOMTrashbin::Recycling recycling;
     if (trash) {
-        recycling.reserve(collecting ? kObjectsPerEvent * events.size() + handed.size() : sizeOf(rest));
+        recycling.reserve(collecting ? ObjectsPerEvent * events.size() + handed.size() : sizeOf(rest));
     }
     usingEvents_ = {};
     OwnedObjects owned;
-    const std::size_t batches = std::max<std::size_t>(1, (events.size() + kRemovalBatch - 1) / kRemovalBatch);
+    const std::size_t batches = std::max<std::size_t>(1, (events.size() + RemovalBatch - 1) / RemovalBatch);
     for (std::size_t batch = 0; batch < batches; ++batch) {
-        const std::size_t first = std::min(batch * kRemovalBatch, events.size());
-        const std::size_t end = std::min(first + kRemovalBatch, events.size());
+        const std::size_t first = std::min(batch * RemovalBatch, events.size());
+        const std::size_t end = std::min(first + RemovalBatch, events.size());
         // Of a closed record, the objects made before the next batch's first event go with this one.
         const SetRuns runs = collecting
                                  ? collectOwned(EntryRun(events).subspan(first, end - first),
                                                 batch == 0 ? EntryRun(handed) : EntryRun(), owned)
-                                 : cutBelow(rest, end < events.size() ? events[end].instance : kNoBound);
+                                 : cutBelow(rest, end < events.size() ? events[end].instance : NoBound);
         // The shown events in the same places as the batch's events: the same ones whenever every
         // event is shown, and each once in any case.
         const std::size_t shownEnd = batch + 1 == batches ? shown.size() : std::min(end, shown.size());

@@ -10,17 +10,17 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr std::uint16_t angleCode = 61;
-constexpr std::int32_t anglePrecision = 12;
+constexpr std::uint16_t AngleCode = 61;
+constexpr std::int32_t AnglePrecision = 12;
 
 }  // namespace
 
 SettedFloatValueWraper unsetAngle() {
-    SettedFloatValue value(0.0, angleCode);
+    SettedFloatValue value(0.0, AngleCode);
     Zyn::ZynSmartPointer<host::ZynIUnitsInterface> units;
     units.narrowFrom(host::ServiceHelper::getUtilUnitsService().target(), false);
     if (units) {
-        (void)units->getFloatValue(0.0, angleCode, angleCode, anglePrecision, false, value);
+        (void)units->getFloatValue(0.0, AngleCode, AngleCode, AnglePrecision, false, value);
     }
     return {false, value};
 }

@@ -17,7 +17,7 @@ namespace {
 namespace key = host::panelkey::constraint;
 using Data = IDisplacementConstraintDataInterface;
 using Setter = std::function<bool(Data&, const Zyn::ZynAny_22_3&)>;
-constexpr const char* unknownKindMessage = "MSG_CONSTRAINT_KIND_UNKNOWN";
+constexpr const char* UnknownKindMessage = "MSG_CONSTRAINT_KIND_UNKNOWN";
 
 template <class Value>
 Setter take(std::function<void(Data&, const Value&)> write) {
@@ -37,7 +37,7 @@ Setter takeText(void (Data::*write)(std::string, const icu::UnicodeString&)) {
         if (!host::typedvalue::takeText(value, text)) {
             return false;
         }
-        (data.*write)(panelSender, text);
+        (data.*write)(PanelSender, text);
         return true;
     };
 }
@@ -45,7 +45,7 @@ Setter takeText(void (Data::*write)(std::string, const icu::UnicodeString&)) {
 // A kind the panel does not have would make a constraint that holds nothing: the user is told, and
 // the panel shows the kind it had.
 void refuseKind(const icu::UnicodeString& typed, const std::string& current) {
-    host::MessageHandler::showMessage(host::LocalStr(unknownKindMessage).format(typed),
+    host::MessageHandler::showMessage(host::LocalStr(UnknownKindMessage).format(typed),
                                       host::Severity::Error);
     if (auto* panel = host::IPMAccessManager::instance().getPresentationModel(key::Panel)) {
         panel->setValue(key::Kind, Zyn::ZynAny_22_3(icu::UnicodeString::fromUTF8(current)));
@@ -64,7 +64,7 @@ Setter takeKind() {
             refuseKind(text, data.getConstraintType());
             return false;
         }
-        data.setConstraintType(panelSender, kind);
+        data.setConstraintType(PanelSender, kind);
         return true;
     };
 }
@@ -72,27 +72,27 @@ Setter takeKind() {
 Setter takeAngle(Zyn::ZynResult_22_3 (IOrientationAngleSetters::*write)(std::string,
                                                                         const SettedFloatValueWraper&)) {
     return take<SettedFloatValueWraper>([write](Data& data, const SettedFloatValueWraper& angle) {
-        (void)(data.*write)(panelSender, angle);
+        (void)(data.*write)(PanelSender, angle);
     });
 }
 
 Setter takeDof(std::uint32_t index) {
     return take<bool>(
-        [index](Data& data, const bool& fixed) { data.setDegreeOfFreedom(panelSender, index, fixed); });
+        [index](Data& data, const bool& fixed) { data.setDegreeOfFreedom(PanelSender, index, fixed); });
 }
 
 const std::map<std::string, Setter>& setters() {
-    static const std::map<std::string, Setter> table = [] {
+    static const std::map<std::string, Setter> Table = [] {
         std::map<std::string, Setter> rows{
             {key::AutoApplied,
-             take<bool>([](Data& data, const bool& on) { (void)data.setAutoAppliedMode(panelSender, on); })},
+             take<bool>([](Data& data, const bool& on) { (void)data.setAutoAppliedMode(PanelSender, on); })},
             {key::Kind, takeKind()},
             {key::Name, takeText(&Data::setConstraintName)},
             {key::Description, takeText(&Data::setDescription)},
             {key::Approach,
-             take<bool>([](Data& data, const bool& remote) { data.setRemoteApproach(panelSender, remote); })},
+             take<bool>([](Data& data, const bool& remote) { data.setRemoteApproach(PanelSender, remote); })},
             {key::RigidDistribution, take<bool>([](Data& data, const bool& rigid) {
-                 data.setRigidDistribution(panelSender, rigid);
+                 data.setRigidDistribution(PanelSender, rigid);
              })},
             {key::Alpha, takeAngle(&IOrientationAngleSetters::setAlpha)},
             {key::Beta, takeAngle(&IOrientationAngleSetters::setBeta)},
@@ -103,7 +103,7 @@ const std::map<std::string, Setter>& setters() {
         }
         return rows;
     }();
-    return table;
+    return Table;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace drovek::vorla::plugin::modeling::constraintpanel {
 
 // What the user types into the panel.
-inline constexpr const char* panelSender = "panel";
+inline constexpr const char* PanelSender = "panel";
 
 // Hands a typed value to the setter of its field; answers false for a field the data has no
 // setter for or a value of another kind, which changes nothing.

@@ -37,20 +37,20 @@ using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 using FixedPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface>;
 using EventPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>;
 
-constexpr const char* definitionSuffix = "_definition";
-constexpr const char* commandLabel = "CMD_CREATE_DISPLACEMENT_CONSTRAINT";
-constexpr const char* creationSequenceLabel = "UR Create Displacement Constraint";
-constexpr const char* createdMessage = "MSG_CREATED_1_DISPLACEMENT_CONSTRAINT";
-constexpr const char* failedMessage = "MSG_CREATING_1_DISPLACEMENT_CONSTRAINT_FAILED";
-constexpr const char* noRegionMessage = "MSG_DISPLACEMENT_CONSTRAINT_FAIL_REGION";
-constexpr const char* operationName =
+constexpr const char* DefinitionSuffix = "_definition";
+constexpr const char* CommandLabel = "CMD_CREATE_DISPLACEMENT_CONSTRAINT";
+constexpr const char* CreationSequenceLabel = "UR Create Displacement Constraint";
+constexpr const char* CreatedMessage = "MSG_CREATED_1_DISPLACEMENT_CONSTRAINT";
+constexpr const char* FailedMessage = "MSG_CREATING_1_DISPLACEMENT_CONSTRAINT_FAILED";
+constexpr const char* NoRegionMessage = "MSG_DISPLACEMENT_CONSTRAINT_FAIL_REGION";
+constexpr const char* OperationName =
     "drovek::vorla::plugin::modeling::DisplacementConstraintBizLogicSS::create";
 // Attribute ids are 32 bits wide in the model.
-constexpr std::int64_t attributeIdMask = 0xFFFFFFFF;
+constexpr std::int64_t AttributeIdMask = 0xFFFFFFFF;
 // The element mode of a constraint whose element ties its remote point to the regions.
-constexpr std::int32_t remoteElementMode = 1;
+constexpr std::int32_t RemoteElementMode = 1;
 // No preferred element id: the next free one will do.
-constexpr std::int32_t anyElementSeed = 0;
+constexpr std::int32_t AnyElementSeed = 0;
 
 void queueMessage(const host::LocalStr& text, host::Severity severity) {
     host::WorkItemManager::instance().push(
@@ -60,18 +60,18 @@ void queueMessage(const host::LocalStr& text, host::Severity severity) {
 }  // namespace
 
 void DisplacementConstraintBizLogicSS::reportRegionFailure(const icu::UnicodeString& name) {
-    queueMessage(host::LocalStr(failedMessage).format(name, host::LocalStr(noRegionMessage).getUStr()),
+    queueMessage(host::LocalStr(FailedMessage).format(name, host::LocalStr(NoRegionMessage).getUStr()),
                  host::Severity::Error);
 }
 
 namespace {
 
 void assignAttributeId(const FixedPointer& fixed) {
-    (void)guardOperation(operationName, false, [&] {
+    (void)guardOperation(OperationName, false, [&] {
         const std::int64_t id =
             host::ModelingIDHelper::getNextGlobalAttributeID(softCast<Zyn::EOM::IEOMObjectInterface>(fixed));
         if (id != 0) {
-            fixed->setAttributeId(static_cast<std::uint32_t>(id & attributeIdMask));
+            fixed->setAttributeId(static_cast<std::uint32_t>(id & AttributeIdMask));
         }
         return true;
     });
@@ -137,7 +137,7 @@ using Factory = Zyn::ZynSmartPointer<appfw::IEntityFactoryInterface>;
 FixedPointer makeFixedConstraint(const Factory& factory, const std::string& type,
                                  const ConstraintParam& param, ConstraintObjectsRecord& record,
                                  EntityPointer& entity) {
-    entity = factory->createEntity(host::entitytype::FixedConstraint, param.name + definitionSuffix,
+    entity = factory->createEntity(host::entitytype::FixedConstraint, param.name + DefinitionSuffix,
                                    EntityPointer(), false);
     FixedPointer fixed = softCast<Zyn::EOM::IEOMFixedConstraintInterface>(entity);
     if (!fixed) {
@@ -237,7 +237,7 @@ bool applyEvent(const Factory& factory, const host::EntityReferenceSequence& pic
         return false;
     }
     if (applications.failure) {
-        queueMessage(host::LocalStr(failedMessage).format(param.name, *applications.failure),
+        queueMessage(host::LocalStr(FailedMessage).format(param.name, *applications.failure),
                      host::Severity::Error);
     } else {
         DisplacementConstraintBizLogicSS::reportRegionFailure(param.name);
@@ -248,12 +248,12 @@ bool applyEvent(const Factory& factory, const host::EntityReferenceSequence& pic
 // A constraint held through a remote region takes an element id for the element that ties its
 // point to the regions; a failure to give one leaves the constraint without it.
 void assignElementId(const EventPointer& event) {
-    if (!event->hasElement() || event->getElementMode() != remoteElementMode) {
+    if (!event->hasElement() || event->getElementMode() != RemoteElementMode) {
         return;
     }
-    (void)guardOperation(operationName, false, [&] {
-        event->setElementMode(remoteElementMode);
-        const std::int64_t id = host::ModelingIDHelper::getNextGlobalAvailabelElementID(anyElementSeed);
+    (void)guardOperation(OperationName, false, [&] {
+        event->setElementMode(RemoteElementMode);
+        const std::int64_t id = host::ModelingIDHelper::getNextGlobalAvailabelElementID(AnyElementSeed);
         if (id != 0) {
             event->setElementId(id);
         }
@@ -297,13 +297,13 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::create(const std::string& 
         return Zyn::ZynResult_22_3::failure();
     }
     record.close();
-    const Command creation(new URConstraintCreate(host::LocalStr(commandLabel).getUStr(), std::move(record)));
+    const Command creation(new URConstraintCreate(host::LocalStr(CommandLabel).getUStr(), std::move(record)));
     appfw::IEntities made;
     made.push_back(eventEntity);
-    outCommand = withCoordinateRecord(icu::UnicodeString(creationSequenceLabel), creation,
+    outCommand = withCoordinateRecord(icu::UnicodeString(CreationSequenceLabel), creation,
                                       host::CoordinateHelper::collectRelatedCoordinateSystemObjects(made));
     if (stage != 0 && warning.isEmpty()) {
-        queueMessage(host::LocalStr(createdMessage).format(event->getName()), host::Severity::Info);
+        queueMessage(host::LocalStr(CreatedMessage).format(event->getName()), host::Severity::Info);
     } else if (stage != 0) {
         host::WorkItemManager::instance().push(
             [warning] { host::MessageHandler::showMessage(warning, host::Severity::Warning); }, true);

@@ -30,26 +30,26 @@ namespace stagekey = host::panelkey::stagebutton;
 
 using Stage = ConstraintStage;
 
-constexpr const char* regionFilterName = "DisplacementConstraint.Select.Region";
-constexpr const char* remoteFilterName = "DisplacementConstraint.Select.Remote";
-constexpr const char* regionManipulatorName = "Drovek.Vorla.Modeling.DisplacementConstraint.Region";
-constexpr const char* remoteManipulatorName = "Drovek.Vorla.Modeling.DisplacementConstraint.Remote.Transform";
-constexpr const char* regionManipulatorMode = host::RotateMode;
-constexpr const char* remoteManipulatorMode = host::TranslateRotateMode;
-constexpr int regionManipulatorMessage = 55000;
-constexpr int remoteManipulatorMessage = 55001;
+constexpr const char* RegionFilterName = "DisplacementConstraint.Select.Region";
+constexpr const char* RemoteFilterName = "DisplacementConstraint.Select.Remote";
+constexpr const char* RegionManipulatorName = "Drovek.Vorla.Modeling.DisplacementConstraint.Region";
+constexpr const char* RemoteManipulatorName = "Drovek.Vorla.Modeling.DisplacementConstraint.Remote.Transform";
+constexpr const char* RegionManipulatorMode = host::RotateMode;
+constexpr const char* RemoteManipulatorMode = host::TranslateRotateMode;
+constexpr int RegionManipulatorMessage = 55000;
+constexpr int RemoteManipulatorMessage = 55001;
 // The at-mouse instructions of the picking stages.
 // What the mouse tells the user while the regions or the remote point are awaited, as the tool
 // applies by itself or on request.
-constexpr int pickRegionsAutoMessage = 51001;
-constexpr int pickRegionsMessage = 51002;
-constexpr int pickRemoteAutoMessage = 51003;
-constexpr int pickRemoteMessage = 51004;
-constexpr const char* instructionIcon = "displacement_constraint.png";
-constexpr const char* coordInputPanel = "DisplacementConstraint";
+constexpr int PickRegionsAutoMessage = 51001;
+constexpr int PickRegionsMessage = 51002;
+constexpr int PickRemoteAutoMessage = 51003;
+constexpr int PickRemoteMessage = 51004;
+constexpr const char* InstructionIcon = "displacement_constraint.png";
+constexpr const char* CoordInputPanel = "DisplacementConstraint";
 
-constexpr std::int32_t regionsButton = 0;
-constexpr std::int32_t remoteButton = 1;
+constexpr std::int32_t RegionsButton = 0;
+constexpr std::int32_t RemoteButton = 1;
 
 enum HighlightSlot : std::size_t { RemoteSlot = 0, RegionSlot = 1, GlyphSlot = 2 };
 
@@ -57,12 +57,12 @@ constexpr std::int32_t stageNumber(Stage stage) {
     return static_cast<std::int32_t>(stage);
 }
 
-constexpr std::int32_t started = stageNumber(Stage::Started);
-constexpr std::int32_t pickRegions = stageNumber(Stage::PickRegions);
-constexpr std::int32_t regionsPicked = stageNumber(Stage::RegionsPicked);
-constexpr std::int32_t pickRemote = stageNumber(Stage::PickRemote);
-constexpr std::int32_t orientRegions = stageNumber(Stage::OrientRegions);
-constexpr std::int32_t placeRemote = stageNumber(Stage::PlaceRemote);
+constexpr std::int32_t Started = stageNumber(Stage::Started);
+constexpr std::int32_t PickRegions = stageNumber(Stage::PickRegions);
+constexpr std::int32_t RegionsPicked = stageNumber(Stage::RegionsPicked);
+constexpr std::int32_t PickRemote = stageNumber(Stage::PickRemote);
+constexpr std::int32_t OrientRegions = stageNumber(Stage::OrientRegions);
+constexpr std::int32_t PlaceRemote = stageNumber(Stage::PlaceRemote);
 
 Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> displayData() {
     Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> manager;
@@ -126,9 +126,9 @@ void DisplacementConstraintBizLogicSS::buildStageTable() {
     const StageAction clearSelectionLate = action(&DisplacementConstraintBizLogicSS::clearToolSelection, 11);
     const StageAction clearSelection = action(&DisplacementConstraintBizLogicSS::clearToolSelection, 5);
     const StageStateSet any = StageStateSet::anyState();
-    const StageStateSet remoteStages = StageStateSet{pickRemote, orientRegions, placeRemote};
-    const StageStateSet regionStages = StageStateSet{pickRegions, regionsPicked};
-    const StageStateSet startStages = StageStateSet{started, pickRegions};
+    const StageStateSet remoteStages = StageStateSet{PickRemote, OrientRegions, PlaceRemote};
+    const StageStateSet regionStages = StageStateSet{PickRegions, RegionsPicked};
+    const StageStateSet startStages = StageStateSet{Started, PickRegions};
 
     auto& t = stageTable;
     t.addTransition(!remoteStages, remoteStages,
@@ -142,7 +142,7 @@ void DisplacementConstraintBizLogicSS::buildStageTable() {
     t.addTransition(stageNumber(Stage::PickRemote), !StageStateSet(stageNumber(Stage::PickRemote)),
                     clearSelection);
     t.addTransition(!startStages, startStages, action(&DisplacementConstraintBizLogicSS::clearRegions, 0));
-    t.addTransition(any, StageStateSet{started, pickRemote},
+    t.addTransition(any, StageStateSet{Started, PickRemote},
                     action(&DisplacementConstraintBizLogicSS::resetRemotePick, 0));
     t.addTransition(any, any, action(&DisplacementConstraintBizLogicSS::updateMouseInstruction, -10));
     t.addTransition(any, any, action(&DisplacementConstraintBizLogicSS::notifyStageProperties, -10));
@@ -153,7 +153,7 @@ void DisplacementConstraintBizLogicSS::buildStageTable() {
                     action(&DisplacementConstraintBizLogicSS::selectRegions, 1));
     t.addTransition(!regionStages, regionStages,
                     action(&DisplacementConstraintBizLogicSS::setRegionFilter, 6));
-    const StageStateSet remotePicking = StageStateSet{pickRemote, placeRemote};
+    const StageStateSet remotePicking = StageStateSet{PickRemote, PlaceRemote};
     t.addTransition(!remotePicking, remotePicking,
                     action(&DisplacementConstraintBizLogicSS::setRemoteFilter, 6));
     const StageStateSet orient(stageNumber(Stage::OrientRegions));
@@ -170,7 +170,7 @@ void DisplacementConstraintBizLogicSS::buildStageTable() {
     t.addTransition(remotePick, !remotePick,
                     action(&DisplacementConstraintBizLogicSS::hideCoordInputPanel, 0));
     const StageAction glyph = action(&DisplacementConstraintBizLogicSS::updateGlyph, -5);
-    const StageStateSet pickStage(pickRegions);
+    const StageStateSet pickStage(PickRegions);
     t.addTransition(!pickStage, pickStage, glyph);
     t.addTransition(any, any, glyph);
 }
@@ -216,23 +216,23 @@ void DisplacementConstraintBizLogicSS::updateMouseInstruction() {
     const bool automatic = isAutoApplied();
     switch (currentStage()) {
         case Stage::Started:
-            instruction.setIcon(instructionIcon);
+            instruction.setIcon(InstructionIcon);
             setKindCursor();
             return;
         case Stage::PickRegions:
         case Stage::RegionsPicked:
             setKindCursor();
-            instruction.show(automatic ? pickRegionsAutoMessage : pickRegionsMessage);
+            instruction.show(automatic ? PickRegionsAutoMessage : PickRegionsMessage);
             return;
         case Stage::PickRemote:
             setKindCursor();
-            instruction.show(automatic ? pickRemoteAutoMessage : pickRemoteMessage);
+            instruction.show(automatic ? PickRemoteAutoMessage : PickRemoteMessage);
             return;
         case Stage::OrientRegions:
         case Stage::PlaceRemote:
             return;
         default:
-            instruction.close(host::AtMouseInstruction::kCloseAll);
+            instruction.close(host::AtMouseInstruction::CloseAll);
             instruction.resetCursor();
             return;
     }
@@ -268,17 +268,17 @@ void DisplacementConstraintBizLogicSS::setRegionFilter() {
     auto& filter = host::SelectFilter::instance();
     const bool remote = dataService && dataService->isRemoteApproach();
     filter.initStageFilterByID(
-        constraintpicks::getPickableTypeIDs(remote ? constraintpicks::remoteRegionMask
-                                                   : constraintpicks::directRegionMask),
-        true, regionFilterName);
+        constraintpicks::getPickableTypeIDs(remote ? constraintpicks::RemoteRegionMask
+                                                   : constraintpicks::DirectRegionMask),
+        true, RegionFilterName);
     // Several entities a pick, each toggled in the selection.
     filter.setPickMode(false, host::SelectionChangeMode::Toggle, true);
 }
 
 void DisplacementConstraintBizLogicSS::setRemoteFilter() {
     auto& filter = host::SelectFilter::instance();
-    filter.initStageFilterByID(constraintpicks::getPickableTypeIDs(constraintpicks::remotePointMask), false,
-                               remoteFilterName);
+    filter.initStageFilterByID(constraintpicks::getPickableTypeIDs(constraintpicks::RemotePointMask), false,
+                               RemoteFilterName);
     // One point, the pick replacing the selection.
     filter.setPickMode(true, host::SelectionChangeMode::Replace, false);
 }
@@ -286,7 +286,7 @@ void DisplacementConstraintBizLogicSS::setRemoteFilter() {
 void DisplacementConstraintBizLogicSS::showManipulator(const char* name, const char* mode, int messageId,
                                                        const Zyn::ZynDouble3DPoint& location) {
     auto& instruction = host::AtMouseInstruction::instance();
-    instruction.close(host::AtMouseInstruction::kCloseInstruction);
+    instruction.close(host::AtMouseInstruction::CloseInstruction);
     instruction.show(messageId);
     transform.show(name, mode, location);
 }
@@ -301,12 +301,12 @@ host::EulerAngles DisplacementConstraintBizLogicSS::panelAngles() const {
 
 void DisplacementConstraintBizLogicSS::showRegionManipulator() {
     // Where the glyph stands on the regions, and where every turn of the manipulator ends.
-    showManipulator(regionManipulatorName, regionManipulatorMode, regionManipulatorMessage,
+    showManipulator(RegionManipulatorName, RegionManipulatorMode, RegionManipulatorMessage,
                     nearestRegionPoint(regions).value_or(Zyn::ZynDouble3DPoint{}));
 }
 
 void DisplacementConstraintBizLogicSS::showRemoteManipulator() {
-    showManipulator(remoteManipulatorName, remoteManipulatorMode, remoteManipulatorMessage, remotePoint);
+    showManipulator(RemoteManipulatorName, RemoteManipulatorMode, RemoteManipulatorMessage, remotePoint);
 }
 
 void DisplacementConstraintBizLogicSS::releaseManipulator() {
@@ -324,7 +324,7 @@ void DisplacementConstraintBizLogicSS::hideNodesAndVertices() {
 }
 
 void DisplacementConstraintBizLogicSS::hideCoordInputPanel() {
-    toolpanels::tellCoordInputPanel(coordInputPanel, host::panelkey::coordinput::Hide);
+    toolpanels::tellCoordInputPanel(CoordInputPanel, host::panelkey::coordinput::Hide);
 }
 
 // A click that picks nothing while the remote point is awaited shows the panel for typing it, or
@@ -334,19 +334,19 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPanelSwitch(
     if ((picks && picks->count() != 0) || currentStage() != Stage::PickRemote) {
         return {};
     }
-    toolpanels::tellCoordInputPanel(coordInputPanel, host::panelkey::coordinput::Switch);
+    toolpanels::tellCoordInputPanel(CoordInputPanel, host::panelkey::coordinput::Switch);
     return {};
 }
 
 bool DisplacementConstraintBizLogicSS::isCoordInputPanelVisible() const {
-    return toolpanels::isCoordInputPanelVisible(coordInputPanel, toolpanels::VisibilityAnswer::Flag);
+    return toolpanels::isCoordInputPanelVisible(CoordInputPanel, toolpanels::VisibilityAnswer::Flag);
 }
 
 // The stage buttons.
 
 std::int32_t DisplacementConstraintBizLogicSS::getCurrentStage() {
-    return currentStage() == Stage::PickRemote || currentStage() == Stage::PlaceRemote ? remoteButton
-                                                                                       : regionsButton;
+    return currentStage() == Stage::PickRemote || currentStage() == Stage::PlaceRemote ? RemoteButton
+                                                                                       : RegionsButton;
 }
 
 void DisplacementConstraintBizLogicSS::stageButtonPressed(std::int32_t index) {
@@ -354,9 +354,9 @@ void DisplacementConstraintBizLogicSS::stageButtonPressed(std::int32_t index) {
         return;
     }
     const Stage now = currentStage();
-    if (index == regionsButton && (now == Stage::PickRemote || now == Stage::PlaceRemote)) {
+    if (index == RegionsButton && (now == Stage::PickRemote || now == Stage::PlaceRemote)) {
         setStage(Stage::RegionsPicked);
-    } else if (index == remoteButton && (now == Stage::PickRegions || now == Stage::RegionsPicked)) {
+    } else if (index == RemoteButton && (now == Stage::PickRegions || now == Stage::RegionsPicked)) {
         setStage(hasRemotePick() ? Stage::PlaceRemote : Stage::PickRemote);
     }
 }
@@ -367,7 +367,7 @@ void DisplacementConstraintBizLogicSS::onStageButtonReset(std::int32_t index) {
     }
     const Stage now = currentStage();
     const bool inRemoteStage = now == Stage::PickRemote || now == Stage::PlaceRemote;
-    if (index == regionsButton) {
+    if (index == RegionsButton) {
         if (!inRemoteStage) {
             // Picking the regions again starts with none.
             setStage(Stage::PickRegions);
@@ -377,7 +377,7 @@ void DisplacementConstraintBizLogicSS::onStageButtonReset(std::int32_t index) {
         clearRegionStageHighlights();
         notifyPanel({stagekey::IsPopulated, stagekey::TipColor});
         updateGlyph();
-    } else if (index == remoteButton) {
+    } else if (index == RemoteButton) {
         if (now == Stage::PlaceRemote) {
             setStage(Stage::PickRemote);
             return;
@@ -412,17 +412,17 @@ void DisplacementConstraintBizLogicSS::getStageTooltips(Zyn::ZynSequence<std::st
 bool DisplacementConstraintBizLogicSS::isStageEnabled(std::int32_t index) {
     const Stage now = currentStage();
     const bool running = now >= Stage::PickRegions;
-    if (index == regionsButton) {
+    if (index == RegionsButton) {
         return running;
     }
-    return index == remoteButton && running && now != Stage::OrientRegions;
+    return index == RemoteButton && running && now != Stage::OrientRegions;
 }
 
 bool DisplacementConstraintBizLogicSS::isStagePopulated(std::int32_t index) {
-    if (index == regionsButton) {
+    if (index == RegionsButton) {
         return !regions.empty();
     }
-    return index == remoteButton && hasRemotePick();
+    return index == RemoteButton && hasRemotePick();
 }
 
 void DisplacementConstraintBizLogicSS::stageButtonsShown() {
@@ -433,7 +433,7 @@ std::string DisplacementConstraintBizLogicSS::getStageTipColor(std::int32_t inde
     if (!isStagePopulated(index) || index == getCurrentStage()) {
         return {};
     }
-    return index == regionsButton ? host::toolcolor::GreenText : host::toolcolor::PinkText;
+    return index == RegionsButton ? host::toolcolor::GreenText : host::toolcolor::PinkText;
 }
 
 void DisplacementConstraintBizLogicSS::applyOrientation(bool usesCoordinateSystem) {

@@ -23,16 +23,16 @@ namespace stagekey = host::panelkey::stagebutton;
 
 namespace key = host::panelkey::constraint;
 
-constexpr const char* defaultNameKey = "DEFAULT_NAME_DISPLACEMENT_CONSTRAINT";
-constexpr std::size_t dofCount = 6;
+constexpr const char* DefaultNameKey = "DEFAULT_NAME_DISPLACEMENT_CONSTRAINT";
+constexpr std::size_t DofCount = 6;
 
 // Which workflow the panel shows, by auto-applied (first bit) and remote (second bit).
-constexpr const char* workflowNames[] = {
+constexpr const char* WorkflowNames[] = {
     "WORKFLOW_DISPLACEMENT_CONSTRAINT_DIRECT_MANUAL", "WORKFLOW_DISPLACEMENT_CONSTRAINT_DIRECT_AUTO",
     "WORKFLOW_DISPLACEMENT_CONSTRAINT_REMOTE_MANUAL", "WORKFLOW_DISPLACEMENT_CONSTRAINT_REMOTE_AUTO"};
 
 // The keys an edit load announces, in the panel's order.
-constexpr const char* everyKey[] = {key::AutoApplied,
+constexpr const char* EveryKey[] = {key::AutoApplied,
                                     stagekey::TitleName,
                                     key::Kind,
                                     key::Name,
@@ -52,7 +52,7 @@ constexpr const char* everyKey[] = {key::AutoApplied,
                                     stagekey::Stages};
 
 icu::UnicodeString defaultName() {
-    return host::LocalStr(defaultNameKey).getUStr();
+    return host::LocalStr(DefaultNameKey).getUStr();
 }
 
 DisplacementConstraintPanelState defaultState() {
@@ -84,7 +84,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintDataSS::setAutoAppliedMode(std::string
 
 icu::UnicodeString DisplacementConstraintDataSS::getWorkflowName() {
     const std::size_t index = (state().autoApplied ? 1U : 0U) + (state().remote ? 2U : 0U);
-    return icu::UnicodeString(workflowNames[index]);
+    return icu::UnicodeString(WorkflowNames[index]);
 }
 
 void DisplacementConstraintDataSS::setConstraintType(std::string sender, const std::string& type) {
@@ -162,7 +162,7 @@ ConstraintParam DisplacementConstraintDataSS::getConstraintValues() {
 }
 
 void DisplacementConstraintDataSS::setDegreeOfFreedom(std::string sender, std::uint32_t index, bool fixed) {
-    if (index >= dofCount) {
+    if (index >= DofCount) {
         return;
     }
     state().dof[index] = fixed;
@@ -170,7 +170,7 @@ void DisplacementConstraintDataSS::setDegreeOfFreedom(std::string sender, std::u
 }
 
 bool DisplacementConstraintDataSS::getDegreeOfFreedom(std::uint32_t index) {
-    return index < dofCount && state().dof[index];
+    return index < DofCount && state().dof[index];
 }
 
 void DisplacementConstraintDataSS::setCoordValue(const std::string& sender, double x, double y, double z) {
@@ -188,7 +188,7 @@ void DisplacementConstraintDataSS::setEditEntity(std::string sender, const Zyn::
     if (event) {
         loadEditedEvent(entity);
     }
-    for (const char* changed : everyKey) {
+    for (const char* changed : EveryKey) {
         (void)notifyPropertyChanged(sender, changed);
     }
     for (const char* changed : stagekey::ButtonStates) {

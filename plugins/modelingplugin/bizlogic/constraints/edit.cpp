@@ -29,13 +29,13 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* modifyLabel = "modify constraint";
-constexpr const char* removeLabel = "Remove Displacement Constraints";
-constexpr const char* coordinateRecordLabel = "UR Coord";
-constexpr const char* modifiedMessage = "MSG_MODIFY_CONSTRAINT_SUCCESS";
+constexpr const char* ModifyLabel = "modify constraint";
+constexpr const char* RemoveLabel = "Remove Displacement Constraints";
+constexpr const char* CoordinateRecordLabel = "UR Coord";
+constexpr const char* ModifiedMessage = "MSG_MODIFY_CONSTRAINT_SUCCESS";
 // The change kind that tells a constraint its node tie's reference point changed.
-constexpr std::int32_t tieReferencePointChanged = 109;
-constexpr const char* modifyFailedMessage = "MSG_MODIFY_MODEL_LOAD_FAILED";
+constexpr std::int32_t TieReferencePointChanged = 109;
+constexpr const char* ModifyFailedMessage = "MSG_MODIFY_MODEL_LOAD_FAILED";
 
 // Shown once the host call has returned, as the user would see it after the command.
 template <class Text>
@@ -54,7 +54,7 @@ DisplacementConstraintBizLogicSS::Command DisplacementConstraintBizLogicSS::with
     auto* sequence = new URSequence(label);
     Command both(sequence);
     sequence->pushStack(command);
-    auto record = URFactory::getURFull(icu::UnicodeString(coordinateRecordLabel));
+    auto record = URFactory::getURFull(icu::UnicodeString(CoordinateRecordLabel));
     auto* regrouping = new CoordiSysReparentingBizlogic();
     record->addExtraURData(systems);
     record->addExtraURLogicHandler(regrouping);
@@ -69,19 +69,19 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::modify(
     Command& outCommand) {
     outCommand.release();
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface> event(entity);
-    auto* modification = new URModelConstraintModify(icu::UnicodeString(modifyLabel));
+    auto* modification = new URModelConstraintModify(icu::UnicodeString(ModifyLabel));
     const Command command(modification);
     const bool made = modification->init(event, type, values, regionParam, remote, extendedParams);
     const icu::UnicodeString remark = modification->getMessage();
     if (!made) {
         (void)modification->undo();
         if (stage != 0) {
-            queueMessage(host::LocalStr(modifyFailedMessage).format(remark), host::Severity::Error);
+            queueMessage(host::LocalStr(ModifyFailedMessage).format(remark), host::Severity::Error);
         }
         return Zyn::ZynResult_22_3::failure();
     }
     if (stage != 0 && remark.isEmpty()) {
-        queueMessage(host::LocalStr(modifiedMessage).format(event->getName()), host::Severity::Info);
+        queueMessage(host::LocalStr(ModifiedMessage).format(event->getName()), host::Severity::Info);
     } else if (stage != 0) {
         queueMessage(remark, host::Severity::Warning);
     }
@@ -117,8 +117,8 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::remove(const appfw::IEntit
     for (const auto& event : events) {
         host::EntityObserverManager::instance().entityChanged(event, host::ChangeKind::Removed);
     }
-    const Command removal(new URConstraintRemove(icu::UnicodeString(removeLabel), std::move(record)));
-    outCommand = withCoordinateRecord(icu::UnicodeString(removeLabel), removal, systems);
+    const Command removal(new URConstraintRemove(icu::UnicodeString(RemoveLabel), std::move(record)));
+    outCommand = withCoordinateRecord(icu::UnicodeString(RemoveLabel), removal, systems);
     return {};
 }
 
@@ -231,7 +231,7 @@ bool DisplacementConstraintBizLogicSS::entityChanged(
     }
     // The notice that a node tie's reference point changed matters only while the edited
     // constraint acts on a node tie.
-    if (kind == tieReferencePointChanged && !editedOnNodeTie) {
+    if (kind == TieReferencePointChanged && !editedOnNodeTie) {
         return false;
     }
     const host::EntityReference reference = editedConstraint->getEntityReference();

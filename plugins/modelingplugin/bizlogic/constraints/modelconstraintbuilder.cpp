@@ -21,7 +21,7 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* modifierOperation =
+constexpr const char* ModifierOperation =
     "drovek::vorla::plugin::modeling::ModelConstraintModifier::modifyModelConstraint";
 
 using RegionPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>;
@@ -160,7 +160,7 @@ void ModelConstraintModifier::modifyModelConstraint(const ConstraintEventPointer
             target->clearSnapFrame();
         }
         // A system the event cannot take leaves the rest of the edit to go on.
-        (void)guardOperation(modifierOperation, false, [&] {
+        (void)guardOperation(ModifierOperation, false, [&] {
             target->setCoordinateSystem(system);
             return true;
         });

@@ -21,11 +21,11 @@ using ApplicationPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplyAppRegConstra
 using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
 using ApplicationsByInstance = std::map<InstancePointer, ApplicationPointer, EOMCompare>;
 
-constexpr const char* noRegionMessage = "MSG_DISPLACEMENT_CONSTRAINT_FAIL_REGION";
+constexpr const char* NoRegionMessage = "MSG_DISPLACEMENT_CONSTRAINT_FAIL_REGION";
 // The change the host's change list records for an object that is new.
 constexpr std::uint32_t NewObjectChange = 1;
 // The mark a replaced-region key carries once its objects are soft-deleted.
-constexpr const char16_t* replacedRegionsDeleted = u"We really did delete it";
+constexpr const char16_t* ReplacedRegionsDeleted = u"We really did delete it";
 
 template <class Pointer>
 ObjectPointer objectOf(const Pointer& pointer) {
@@ -81,7 +81,7 @@ ModelConstraintModifyRecord::ModelConstraintModifyRecord(
     announceNewRegions();
     success = !newRegionObjects.empty();
     if (!success) {
-        message = host::LocalStr(noRegionMessage).getUStr();
+        message = host::LocalStr(NoRegionMessage).getUStr();
     }
 }
 
@@ -153,7 +153,7 @@ void ModelConstraintModifyRecord::apply() {
         (void)trash.softDelete(removed);
     }
     if (replacedRegionKey.isEmpty()) {
-        replacedRegionKey = replacedRegionsDeleted;
+        replacedRegionKey = ReplacedRegionsDeleted;
         if (!replacedRegionObjects.empty()) {
             (void)trash.softDelete(replacedRegionObjects);
         }

@@ -40,16 +40,16 @@ using Stage = ConstraintStage;
 namespace panelkey = host::panelkey::constraint;
 
 // The command name the panel data is filed under.
-constexpr const char* gestureCommand = host::panelkey::constraint::Panel;
-constexpr int glyphHighlightSize = 8;
-constexpr auto enterKeyCode = static_cast<std::int32_t>(host::GestureKeyCode::Enter);
-constexpr const char* toAutoMessage = "MSG_DISPLACEMENT_CONSTRAINT_CHANGE_TO_AUTO";
-constexpr const char* toManualMessage = "MSG_DISPLACEMENT_CONSTRAINT_CHANGE_TO_MANUAL";
-constexpr const char* startFilterName = "DisplacementConstraint.Initialize";
-constexpr const char* toolText = "TEXT_DisplacementConstraint";
+constexpr const char* GestureCommand = host::panelkey::constraint::Panel;
+constexpr int GlyphHighlightSize = 8;
+constexpr auto EnterKeyCode = static_cast<std::int32_t>(host::GestureKeyCode::Enter);
+constexpr const char* ToAutoMessage = "MSG_DISPLACEMENT_CONSTRAINT_CHANGE_TO_AUTO";
+constexpr const char* ToManualMessage = "MSG_DISPLACEMENT_CONSTRAINT_CHANGE_TO_MANUAL";
+constexpr const char* StartFilterName = "DisplacementConstraint.Initialize";
+constexpr const char* ToolText = "TEXT_DisplacementConstraint";
 // The cursor of each kind; the general one for a general, cylindrical or unknown kind.
-constexpr const char* generalCursor = "general.cur";
-constexpr std::pair<const char*, const char*> kindCursors[] = {{constraintkind::Axial, "translational.cur"},
+constexpr const char* GeneralCursor = "general.cur";
+constexpr std::pair<const char*, const char*> KindCursors[] = {{constraintkind::Axial, "translational.cur"},
                                                                {constraintkind::Pinned, "spherical.cur"},
                                                                {constraintkind::Symmetry, "planar.cur"},
                                                                {constraintkind::Clamped, "fixed.cur"}};
@@ -67,14 +67,14 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolStart() {
     highlightIndices = {
         highlights.registerHighlightByColor(host::toolcolor::PinkText),
         highlights.registerHighlightByColor(host::toolcolor::GreenText),
-        highlights.registerGlyphHiglighByColor(host::toolcolor::PinkText, glyphHighlightSize)};
+        highlights.registerGlyphHiglighByColor(host::toolcolor::PinkText, GlyphHighlightSize)};
     Zyn::ZynResult_22_3 found;
     const auto registry = softCast<ZynIBizLogicInterface>(getService(RegistryServiceName, found));
     // A tool that starts again while it runs (a resumed tool) takes its panel data afresh: the
     // assignment lets go of the reference it held, which a cast into the held pointer would keep.
     dataService =
         registry
-            ? softCast<IDisplacementConstraintDataInterface>(registry->getFeatureDataService(gestureCommand))
+            ? softCast<IDisplacementConstraintDataInterface>(registry->getFeatureDataService(GestureCommand))
             : Zyn::ZynSmartPointer<IDisplacementConstraintDataInterface>();
     // A new start shows the values of a new constraint; a tool that resumes an edit keeps it.
     if (dataService && !editedConstraint) {
@@ -84,7 +84,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolStart() {
     propertyHolder.subscribe(panel.holder(), this);
     // Nothing is picked until the stages set their filters.
     host::SelectFilter::instance().initStageFilterByID(Zyn::ZynSequence<std::uint32_t>(), false,
-                                                       startFilterName);
+                                                       StartFilterName);
     host::TieAssistantTool::enterTool();
     preview.build();
     restartPicking();
@@ -94,7 +94,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolStart() {
     if (const auto service = objectOrientationService()) {
         service->startSession(Zyn::ZynIService(static_cast<ZynIOrientationClientInterface*>(this)));
     }
-    setODMVisibility(true, loadsAndConstraintsCategory);
+    setODMVisibility(true, LoadsAndConstraintsCategory);
     return {};
 }
 
@@ -108,7 +108,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolEnd() {
     for (const std::uint32_t index : highlightIndices) {
         highlights.unregisterHighlightIndex(index);
     }
-    host::AtMouseInstruction::instance().close(host::AtMouseInstruction::kCloseAll);
+    host::AtMouseInstruction::instance().close(host::AtMouseInstruction::CloseAll);
     propertyHolder.stop();
     dataService.release();
     panel.detach();
@@ -116,7 +116,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolEnd() {
     host::InterfaceStub::getPMAccessManager()
         ->getPresentationModel(host::panelkey::labc::Palette)
         ->setValue(host::panelkey::labc::DisplacementConstraint, Zyn::ZynAny_22_3(false), true);
-    setODMVisibility(false, loadsAndConstraintsCategory);
+    setODMVisibility(false, LoadsAndConstraintsCategory);
     host::TieAssistantTool::exitTool();
     if (const auto service = objectOrientationService()) {
         service->endSession(Zyn::ZynIService(static_cast<ZynIOrientationClientInterface*>(this)));
@@ -132,7 +132,7 @@ bool DisplacementConstraintBizLogicSS::isAutoApplied() const {
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onSelection(const host::GestureEventParameter& event,
                                                                   const EntityList& picks) {
     const host::EntityReferenceSequence picked =
-        withOneTieReferencePoint(host::EntConvert::toEntRefSeq(picks), toolText);
+        withOneTieReferencePoint(host::EntConvert::toEntRefSeq(picks), ToolText);
     switch (currentStage()) {
         case Stage::PickRegions:
             takeRegions(picked);
@@ -207,7 +207,7 @@ bool DisplacementConstraintBizLogicSS::picksEditedRegionsAgain(
 void DisplacementConstraintBizLogicSS::takeRegions(const host::EntityReferenceSequence& picks) {
     const bool remote = dataService && dataService->isRemoteApproach();
     regions = constraintpicks::keepPickable(
-        picks, remote ? constraintpicks::remoteRegionPickMask : constraintpicks::directRegionPickMask);
+        picks, remote ? constraintpicks::RemoteRegionPickMask : constraintpicks::DirectRegionPickMask);
     if (regions.empty()) {
         setStage(Stage::PickRegions);
         syncSelection(regions);
@@ -288,7 +288,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onBack(const host::Gesture
 
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onKey(const host::GestureEventParameter& event,
                                                             const EntityList& /*picks*/) {
-    if (event.keyCode == enterKeyCode) {
+    if (event.keyCode == EnterKeyCode) {
         // Enter takes the point typed into the coordinate-input panel as the remote point.
         if (isCoordInputPanelVisible()) {
             hideCoordInputPanel();
@@ -374,7 +374,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::propertyChanged(const std:
 
 void DisplacementConstraintBizLogicSS::onAutoAppliedChanged() {
     const bool automatic = dataService && dataService->isAutoAppliedMode();
-    host::MessageHandler::showMessage(host::LocalStr(automatic ? toAutoMessage : toManualMessage),
+    host::MessageHandler::showMessage(host::LocalStr(automatic ? ToAutoMessage : ToManualMessage),
                                       host::Severity::Info);
     restartPicking();
 }
@@ -397,8 +397,8 @@ void DisplacementConstraintBizLogicSS::onDofsChanged() {
 
 void DisplacementConstraintBizLogicSS::setKindCursor() {
     const std::string kind = dataService ? dataService->getConstraintType() : std::string();
-    const char* cursor = generalCursor;
-    for (const auto& [name, file] : kindCursors) {
+    const char* cursor = GeneralCursor;
+    for (const auto& [name, file] : KindCursors) {
         if (kind == name) {
             cursor = file;
         }

@@ -38,31 +38,31 @@ TypeList joined(std::initializer_list<TypeList> lists) {
 }
 
 const TypeList& pointTypes() {
-    static const TypeList types = typesOf({host::entitytype::FEMNode, GeometryKeys::Vertex});
-    return types;
+    static const TypeList Types = typesOf({host::entitytype::FEMNode, GeometryKeys::Vertex});
+    return Types;
 }
 
 const TypeList& edgeAndFaceTypes() {
-    static const TypeList types = typesOf(
+    static const TypeList Types = typesOf(
         {GeometryKeys::Edge, GeometryKeys::EdgeUnknown, GeometryKeys::EdgeWireframe,
          GeometryKeys::EdgeLaminar, GeometryKeys::EdgeNormal, GeometryKeys::EdgeGeneral, GeometryKeys::Face});
-    return types;
+    return Types;
 }
 
 const TypeList& geometryTypes() {
-    static const TypeList types = joined({pointTypes(), edgeAndFaceTypes()});
-    return types;
+    static const TypeList Types = joined({pointTypes(), edgeAndFaceTypes()});
+    return Types;
 }
 
 const TypeList& axisGlyphTypes() {
-    static const TypeList types = typesOf({host::entitytype::PreviewXYZAxis});
-    return types;
+    static const TypeList Types = typesOf({host::entitytype::PreviewXYZAxis});
+    return Types;
 }
 
 const TypeList& tieReferencePointTypes() {
-    static const TypeList types = typesOf({host::entitytype::DiscreteTieRigidReferencePoint,
+    static const TypeList Types = typesOf({host::entitytype::DiscreteTieRigidReferencePoint,
                                            host::entitytype::DiscreteTieCompliantReferencePoint});
-    return types;
+    return Types;
 }
 
 TypeList constraintTypes() {

@@ -23,13 +23,13 @@ enum PickGroup : std::uint32_t {
 
 // What the region stages let the view offer: the direct approach also takes node-tie reference
 // points.
-inline constexpr std::uint32_t directRegionMask = Geometry | Constraints | TieReferencePoints;
-inline constexpr std::uint32_t remoteRegionMask = Geometry | Constraints;
+inline constexpr std::uint32_t DirectRegionMask = Geometry | Constraints | TieReferencePoints;
+inline constexpr std::uint32_t RemoteRegionMask = Geometry | Constraints;
 // What of that becomes a region.
-inline constexpr std::uint32_t directRegionPickMask = Geometry | TieReferencePoints;
-inline constexpr std::uint32_t remoteRegionPickMask = Geometry;
+inline constexpr std::uint32_t DirectRegionPickMask = Geometry | TieReferencePoints;
+inline constexpr std::uint32_t RemoteRegionPickMask = Geometry;
 // What locates a remote point.
-inline constexpr std::uint32_t remotePointMask = Points | EdgesAndFaces;
+inline constexpr std::uint32_t RemotePointMask = Points | EdgesAndFaces;
 
 // The type ids of every group whose bit is set, group after group in rising bit order; a type in
 // two chosen groups appears twice. Bits above the last group are ignored.

@@ -30,9 +30,9 @@ using Stage = ConstraintStage;
 using Points = Zyn::ZynDouble3DPointSequence;
 
 // A provisional place is drawn white, a placed anchor magenta.
-constexpr std::uint32_t provisionalColour = 0xFFFFFF;
-constexpr std::uint32_t anchoredColour = 0xFF00FF;
-constexpr const char* orientationClient = orientationclient::Constraint;
+constexpr std::uint32_t ProvisionalColour = 0xFFFFFF;
+constexpr std::uint32_t AnchoredColour = 0xFF00FF;
+constexpr const char* OrientationClient = orientationclient::Constraint;
 
 // The glyph of each kind; the general glyph for a general, cylindrical or unknown kind.
 std::uint32_t glyphOfKind(const std::string& kind) {
@@ -76,7 +76,7 @@ void DisplacementConstraintBizLogicSS::axesFrom(const host::UTMPosition& frame) 
 }
 
 bool DisplacementConstraintBizLogicSS::placePreviewFrame(const Zyn::ZynDouble3DPoint& location) {
-    if (!orientation::isIntegCoordSysOff(orientationClient)) {
+    if (!orientation::isIntegCoordSysOff(OrientationClient)) {
         return false;
     }
     const auto system = softCast<Zyn::EOM::IEOMCoordSystemInterface>(orientation::getObservedEntity());
@@ -102,8 +102,8 @@ void DisplacementConstraintBizLogicSS::showKindGlyph() {
     }
     preview.constraintGlyphMarkerName(glyphOfKind(dataService->getConstraintType()));
     // Every component starts held and takes the panel's switch, TransX first.
-    host::DegreeFreedom held(host::DegreeFreedom::kAllHeld);
-    for (std::uint32_t index = 0; index < host::DegreeFreedom::kComponents; ++index) {
+    host::DegreeFreedom held(host::DegreeFreedom::AllHeld);
+    for (std::uint32_t index = 0; index < host::DegreeFreedom::Components; ++index) {
         held.setHeld(host::DegreeFreedom::TransX + index, dataService->getDegreeOfFreedom(index));
     }
     preview.setComponentCode(held.toInt());
@@ -123,7 +123,7 @@ void DisplacementConstraintBizLogicSS::updateGlyph() {
         case Stage::RegionsPicked:
             preview.setSecondaryPoints(regionPoints);
             if (remote && !hasRemotePick()) {
-                preview.setColor(provisionalColour);
+                preview.setColor(ProvisionalColour);
                 preview.setPrimaryPoints({});
                 axesFrom(panelFrame());
                 preview.updateParts(true, false);
@@ -131,7 +131,7 @@ void DisplacementConstraintBizLogicSS::updateGlyph() {
                 preview.updateMaker(true, false);
                 return;
             }
-            preview.setColor(anchoredColour);
+            preview.setColor(AnchoredColour);
             anchorAt(remote ? remotePoint : nearest.value_or(lastMousePoint));
             preview.updateParts(true, true);
             preview.updateSpider(true, remote);
@@ -142,7 +142,7 @@ void DisplacementConstraintBizLogicSS::updateGlyph() {
         case Stage::PlaceRemote: {
             const bool picking = currentStage() == Stage::PickRemote;
             const bool orienting = currentStage() == Stage::OrientRegions;
-            preview.setColor(picking ? provisionalColour : anchoredColour);
+            preview.setColor(picking ? ProvisionalColour : AnchoredColour);
             preview.setSecondaryPoints(regionPoints);
             anchorAt(picking ? lastMousePoint : orienting ? nearest.value_or(lastMousePoint) : remotePoint);
             preview.updateParts(true, true);
@@ -177,7 +177,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onMouseFollow(const host::
         place = pointOnHoveredGeometry(event, picks);
     }
     if (place) {
-        preview.setColor(provisionalColour);
+        preview.setColor(ProvisionalColour);
         anchorAt(*place);
         preview.updateSpider(false, true);
         preview.updateParts(false, true);
@@ -254,7 +254,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPreselection(
         candidates.push_back(first);
     }
     preview.setSecondaryPoints(host::RegionHelper::getRegionPoints(candidates));
-    preview.setColor(provisionalColour);
+    preview.setColor(ProvisionalColour);
     if (direct) {
         if (const auto nearest = nearestRegionPoint(candidates)) {
             // Before any region is picked, a snapped kind shows the frame it would snap to.
@@ -278,14 +278,14 @@ void DisplacementConstraintBizLogicSS::showRemotePreselection() {
         if (!hasRemotePoint) {
             return;
         }
-        preview.setColor(anchoredColour);
+        preview.setColor(AnchoredColour);
         anchorAt(remotePoint);
     } else {
         const host::EntityReference& first = preselection[0];
         if (!host::SelectFilter::isNode(first) && !host::SelectFilter::isVertex(first)) {
             return;
         }
-        preview.setColor(provisionalColour);
+        preview.setColor(ProvisionalColour);
         if (!remoteRegions.empty() && remoteRegions[0] == first) {
             preview.setPrimaryPoints({});
         } else if (const auto location = host::LocationHelper::getLocation(first)) {
@@ -317,7 +317,7 @@ void DisplacementConstraintBizLogicSS::onTransformPreview(const host::UTMPositio
     if (now == Stage::PlaceRemote) {
         remotePoint = position.getLocation();
         hasRemotePoint = true;
-        preview.setColor(provisionalColour);
+        preview.setColor(ProvisionalColour);
         preview.setPrimaryPoints(onePoint(remotePoint));
         preview.updateSpider(false, true);
     }
@@ -340,7 +340,7 @@ void DisplacementConstraintBizLogicSS::onTransformDone(host::UTMPosition& positi
         }
         position.setLocation(remotePoint);
         axesFrom(position);
-        preview.setColor(anchoredColour);
+        preview.setColor(AnchoredColour);
         preview.setPrimaryPoints(onePoint(remotePoint));
         preview.updateSpider(false, true);
         preview.updateParts(false, true);
@@ -354,14 +354,14 @@ void DisplacementConstraintBizLogicSS::onTransformDone(host::UTMPosition& positi
 }
 
 bool DisplacementConstraintBizLogicSS::movedOffRemotePicks() const {
-    constexpr double remotePickTolerance = 5e-05;
+    constexpr double RemotePickTolerance = 5e-05;
     const auto picked = host::LocationHelper::getLocation(remoteRegions[0]);
     if (!picked) {
         return false;
     }
-    return std::abs(picked->x - remotePoint.x) >= remotePickTolerance ||
-           std::abs(picked->y - remotePoint.y) >= remotePickTolerance ||
-           std::abs(picked->z - remotePoint.z) >= remotePickTolerance;
+    return std::abs(picked->x - remotePoint.x) >= RemotePickTolerance ||
+           std::abs(picked->y - remotePoint.y) >= RemotePickTolerance ||
+           std::abs(picked->z - remotePoint.z) >= RemotePickTolerance;
 }
 
 }  // namespace drovek::vorla::plugin::modeling

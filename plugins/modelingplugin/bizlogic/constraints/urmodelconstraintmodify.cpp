@@ -13,7 +13,7 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* changeTypeKey = "changeType";
+constexpr const char* ChangeTypeKey = "changeType";
 
 }  // namespace
 
@@ -63,7 +63,7 @@ icu::UnicodeString URModelConstraintModify::getMessage() const {
 
 void URModelConstraintModify::refreshModification(const std::string& changeType) {
     DataBunch change;
-    change.setValue(changeTypeKey, changeType);
+    change.setValue(ChangeTypeKey, changeType);
     const auto factory = host::ServiceHelper::getEntityFactory();
     const auto eventEntity =
         eventChange_

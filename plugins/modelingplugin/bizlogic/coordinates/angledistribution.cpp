@@ -34,12 +34,12 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 // Angles are in radians, the quantity the panels number them by, shown to twelve digits.
-constexpr std::uint16_t kAngleQuantity = 61;
-constexpr std::int32_t kAnglePrecision = 12;
+constexpr std::uint16_t AngleQuantity = 61;
+constexpr std::int32_t AnglePrecision = 12;
 // Below this an angle counts as not given.
-constexpr double kZeroAngle = 5e-9;
+constexpr double ZeroAngle = 5e-9;
 // The index that sends all three angles.
-constexpr std::int32_t kAllAngles = -1;
+constexpr std::int32_t AllAngles = -1;
 
 enum AngleIndex : std::int32_t { Alpha = 0, Beta = 1, Gamma = 2 };
 
@@ -62,7 +62,7 @@ void ObjectOrientationBizLogic::resetStaticAngles() {
         return;
     }
     for (auto& angle : angles) {
-        (void)units->getFloatValue(0.0, kAngleQuantity, kAngleQuantity, kAnglePrecision, false, angle.value);
+        (void)units->getFloatValue(0.0, AngleQuantity, AngleQuantity, AnglePrecision, false, angle.value);
     }
 }
 
@@ -71,7 +71,7 @@ void ObjectOrientationBizLogic::loadStaticAnglesFromCache(const CachedEulerAngle
     auto& angles = orientationRecords().staticAngles;
     const std::array<double, 3> values{cached.alpha.angle, cached.beta.angle, cached.gamma.angle};
     for (std::size_t i = 0; i < angles.size(); ++i) {
-        if (std::abs(values[i]) >= kZeroAngle) {
+        if (std::abs(values[i]) >= ZeroAngle) {
             angles[i].isSet = true;
             angles[i].value.value = values[i];
         }
@@ -85,7 +85,7 @@ void ObjectOrientationBizLogic::distributeCachedAngles() {
         return;
     }
     loadStaticAnglesFromCache(cached->second);
-    runPushes(kAllAngles, "panel", true);
+    runPushes(AllAngles, "panel", true);
     const auto panel = lockDataService();
     if (!panel) {
         return;
@@ -110,11 +110,11 @@ void ObjectOrientationBizLogic::distributeCoordSysAngles(const std::string& sour
         std::copy(angles.begin(), angles.end(), orientationRecords().staticAngles.begin());
     }
     // The composite takes a chosen system as its reference instead.
-    runPushes(kAllAngles, source, false);
+    runPushes(AllAngles, source, false);
 }
 
 void ObjectOrientationBizLogic::runPushes(std::int32_t index, const std::string& source, bool withComposite) {
-    static constexpr PushOperation pushes[] = {
+    static constexpr PushOperation Pushes[] = {
         &ObjectOrientationBizLogic::pushAnglesToConnector,
         &ObjectOrientationBizLogic::pushAnglesToConstraint,
         &ObjectOrientationBizLogic::pushAnglesToEnforcedMotion,
@@ -128,7 +128,7 @@ void ObjectOrientationBizLogic::runPushes(std::int32_t index, const std::string&
     if (withComposite) {
         pushAnglesToComposite(index, source);
     }
-    for (const PushOperation push : pushes) {
+    for (const PushOperation push : Pushes) {
         (this->*push)(index, source);
     }
 }

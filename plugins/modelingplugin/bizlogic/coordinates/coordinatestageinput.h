@@ -48,12 +48,12 @@ std::optional<Zyn::ZynDouble3DPoint> stagePointFromPicks(std::int32_t x, std::in
                                                          const host::EntityReferenceSequence& references);
 
 // How a system is turned: by its three Euler angles, or by an axis point and a plane point.
-inline constexpr std::int32_t orientationByAngles = 0;
-inline constexpr std::int32_t orientationByPoints = 1;
+inline constexpr std::int32_t OrientationByAngles = 0;
+inline constexpr std::int32_t OrientationByPoints = 1;
 
 // An angle closer to zero than this is not given.
-inline constexpr double angleZeroThreshold = 5e-9;
+inline constexpr double AngleZeroThreshold = 5e-9;
 // A manipulator move of less than this in every coordinate leaves the origin on its picked point.
-inline constexpr double originMoveThreshold = 5e-5;
+inline constexpr double OriginMoveThreshold = 5e-5;
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -25,13 +25,13 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* palettePanel = "CoordinatePalettePM";
-constexpr const char* paletteOption = "CoordinateSystem_Option";
-constexpr std::int32_t entityUpdated = 2;
-constexpr std::int32_t originButton = 0;
-constexpr std::int32_t axisButton = 1;
-constexpr std::int32_t planeButton = 2;
-const char* const stageButtonNames[] = {"Coordinate_Stage_1", "Coordinate_Stage_2", "Coordinate_Stage_3"};
+constexpr const char* PalettePanel = "CoordinatePalettePM";
+constexpr const char* PaletteOption = "CoordinateSystem_Option";
+constexpr std::int32_t EntityUpdated = 2;
+constexpr std::int32_t OriginButton = 0;
+constexpr std::int32_t AxisButton = 1;
+constexpr std::int32_t PlaneButton = 2;
+const char* const StageButtonNames[] = {"Coordinate_Stage_1", "Coordinate_Stage_2", "Coordinate_Stage_3"};
 
 using Stage = CoordinateToolStage;
 
@@ -138,11 +138,11 @@ void CoordinateSystemBizLogicSS::setDisplaySwitch(bool on) {
 
 Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::activate() {
     auto& highlights = host::HighlightManager::instance();
-    constexpr host::ColorARGB green{host::toolcolor::Green};
-    constexpr host::ColorARGB pink{host::toolcolor::Pink};
-    originHighlight_ = highlights.registerHighlightByColor(green.red(), green.green(), green.blue());
-    axisHighlight_ = highlights.registerHighlightByColor(pink.red(), pink.green(), pink.blue());
-    planeHighlight_ = highlights.registerHighlightByColor(pink.red(), pink.green(), pink.blue());
+    constexpr host::ColorARGB Green{host::toolcolor::Green};
+    constexpr host::ColorARGB Pink{host::toolcolor::Pink};
+    originHighlight_ = highlights.registerHighlightByColor(Green.red(), Green.green(), Green.blue());
+    axisHighlight_ = highlights.registerHighlightByColor(Pink.red(), Pink.green(), Pink.blue());
+    planeHighlight_ = highlights.registerHighlightByColor(Pink.red(), Pink.green(), Pink.blue());
     setDisplaySwitch(true);
     host::CoordinateHelper::setFlagToNeedShowForEditing(true);
     preview_.build();
@@ -172,11 +172,11 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::deactivate() {
     planePoint_.clear();
     auto& instruction = host::AtMouseInstruction::instance();
     instruction.resetCursor();
-    instruction.close(host::AtMouseInstruction::kCloseAll);
+    instruction.close(host::AtMouseInstruction::CloseAll);
     instruction.terminate();
     setODMVisibility(false, odmcategory::CoordinateSystem);
-    if (auto* palette = host::InterfaceStub::getPMAccessManager()->getPresentationModel(palettePanel)) {
-        palette->setValue(paletteOption, Zyn::ZynAny_22_3(false), true);
+    if (auto* palette = host::InterfaceStub::getPMAccessManager()->getPresentationModel(PalettePanel)) {
+        palette->setValue(PaletteOption, Zyn::ZynAny_22_3(false), true);
     }
     return {};
 }
@@ -252,7 +252,7 @@ bool CoordinateSystemBizLogicSS::entityChanged(std::int32_t kind, const EntityPo
             orientation->coordSysListChanged();
         }
     }
-    if (kind == entityUpdated && editedEntity_ &&
+    if (kind == EntityUpdated && editedEntity_ &&
         editedEntity_->getEntityReference() == entity->getEntityReference()) {
         setStage(Stage::Reset);
         setStage(Stage::OriginStage);
@@ -263,11 +263,11 @@ bool CoordinateSystemBizLogicSS::entityChanged(std::int32_t kind, const EntityPo
 
 CoordinateStageInput* CoordinateSystemBizLogicSS::stageInput(std::int32_t index) {
     switch (index) {
-        case originButton:
+        case OriginButton:
             return &origin_;
-        case axisButton:
+        case AxisButton:
             return &axisPoint_;
-        case planeButton:
+        case PlaneButton:
             return &planePoint_;
         default:
             return nullptr;
@@ -277,11 +277,11 @@ CoordinateStageInput* CoordinateSystemBizLogicSS::stageInput(std::int32_t index)
 std::int32_t CoordinateSystemBizLogicSS::getCurrentStage() {
     switch (stage_) {
         case Stage::AxisPointStage:
-            return axisButton;
+            return AxisButton;
         case Stage::PlanePointStage:
-            return planeButton;
+            return PlaneButton;
         default:
-            return originButton;
+            return OriginButton;
     }
 }
 
@@ -296,7 +296,7 @@ void CoordinateSystemBizLogicSS::getStageMessages(Zyn::ZynSequence<std::string>&
     names = {};
     const auto service = lockDataService();
     if (service && service->getPanelData()->orientationType != 0) {
-        for (const char* name : stageButtonNames) {
+        for (const char* name : StageButtonNames) {
             names.push_back(name);
         }
     }
@@ -304,7 +304,7 @@ void CoordinateSystemBizLogicSS::getStageMessages(Zyn::ZynSequence<std::string>&
 
 void CoordinateSystemBizLogicSS::getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) {
     tooltips = {};
-    for (const char* name : stageButtonNames) {
+    for (const char* name : StageButtonNames) {
         tooltips.push_back(name);
     }
 }
@@ -323,7 +323,7 @@ std::string CoordinateSystemBizLogicSS::getStageTipColor(std::int32_t index) {
     if (index == getCurrentStage() || !isStagePopulated(index)) {
         return "";
     }
-    return index == originButton ? host::toolcolor::GreenText : host::toolcolor::PinkText;
+    return index == OriginButton ? host::toolcolor::GreenText : host::toolcolor::PinkText;
 }
 
 }  // namespace drovek::vorla::plugin::modeling

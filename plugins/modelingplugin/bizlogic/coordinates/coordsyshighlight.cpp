@@ -15,7 +15,7 @@ struct PieceLook {
     float size;
 };
 
-const std::array<PieceLook, 4> pieces{{
+const std::array<PieceLook, 4> Pieces{{
     {host::entitytype::CoordSystemPartCylinder, 20.0F},
     {host::entitytype::CoordSystemPartAxis, 60.0F},
     {host::entitytype::CoordSystemPartSphere, 20.0F},
@@ -23,11 +23,11 @@ const std::array<PieceLook, 4> pieces{{
 }};
 
 // Orange.
-constexpr std::uint8_t kRed = 255;
-constexpr std::uint8_t kGreen = 153;
-constexpr std::uint8_t kBlue = 0;
-constexpr std::int32_t kHighlightMode = 5;
-constexpr std::uint32_t kNoAttributeSet = 0xFFFFFFFF;
+constexpr std::uint8_t Red = 255;
+constexpr std::uint8_t Green = 153;
+constexpr std::uint8_t Blue = 0;
+constexpr std::int32_t HighlightMode = 5;
+constexpr std::uint32_t NoAttributeSet = 0xFFFFFFFF;
 
 }  // namespace
 
@@ -42,15 +42,15 @@ CoordSysHighlight::CoordSysHighlight() {
     if (!manager) {
         return;
     }
-    for (const PieceLook& piece : pieces) {
-        std::uint32_t id = kNoAttributeSet;
+    for (const PieceLook& piece : Pieces) {
+        std::uint32_t id = NoAttributeSet;
         Zyn::ZynSmartPointer<host::ZynI3DAttributesAdapterInterface> attributes;
         if (!manager->createAttributeSet(id, attributes).isOk() || !attributes) {
             continue;
         }
-        attributes->setColor(kRed, kGreen, kBlue);
-        attributes->setSecondColor(kRed, kGreen, kBlue);
-        attributes->setMode(kHighlightMode);
+        attributes->setColor(Red, Green, Blue);
+        attributes->setSecondColor(Red, Green, Blue);
+        attributes->setMode(HighlightMode);
         attributes->setLineWidth(piece.size);
         attributeIds_.push_back(id);
         typeIds_.push_back(host::EntityTypeID(piece.typeKey).typeID());

@@ -13,7 +13,7 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* createdMessage = "MSG_COORDINATE_SYSTEM_CREATED";
+constexpr const char* CreatedMessage = "MSG_COORDINATE_SYSTEM_CREATED";
 
 }  // namespace
 
@@ -44,7 +44,7 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::createSystem(const Zyn::CmdParam
         new URCreateCoordinateSystem(softCast<baseplugin::IBaseCoordSysInterface>(entity)));
     entities.push_back(entity);
     if (entities.size() == 1) {
-        host::MessageHandler::showMessage(host::LocalStr(createdMessage).format(entity->getName()),
+        host::MessageHandler::showMessage(host::LocalStr(CreatedMessage).format(entity->getName()),
                                           host::Severity::Info);
     }
     return {};

@@ -19,8 +19,8 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* editedMessage = "MSG_COORDINATE_SYSTEM_EDITED";
-const icu::UnicodeString removeLabel(u"Remove CoordinateSystems");
+constexpr const char* EditedMessage = "MSG_COORDINATE_SYSTEM_EDITED";
+const icu::UnicodeString RemoveLabel(u"Remove CoordinateSystems");
 
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 
@@ -86,7 +86,7 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::editSystem(const EntityPointer& 
     Zyn::ZynSmartPointer<baseplugin::IBaseCoordSysInterface> base;
     base.narrowFrom(entity.target(), false);
     command = Zyn::ZynSmartPointer<UREditCoordinateSystem>(new UREditCoordinateSystem(base, typeChanged));
-    host::MessageHandler::showMessage(host::LocalStr(editedMessage).format(entity->getName()),
+    host::MessageHandler::showMessage(host::LocalStr(EditedMessage).format(entity->getName()),
                                       host::Severity::Info);
     host::CoordinateHelper::bulkGenerateObjectsForStandCoord(system);
     return {};
@@ -116,7 +116,7 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::removeSystems(const appfw::IEnti
     }
     (void)emptiedParents(emptiedParents(byParent, removal), removal);
 
-    const Zyn::ZynSmartPointer<URModelingCommon> record(new URModelingCommon(removeLabel, false));
+    const Zyn::ZynSmartPointer<URModelingCommon> record(new URModelingCommon(RemoveLabel, false));
     record->addEntities(removal);
     (void)record->orphan();
     command = record;

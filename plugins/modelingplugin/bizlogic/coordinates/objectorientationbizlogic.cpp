@@ -14,7 +14,7 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-const std::array<const char*, 11> clientKinds{
+const std::array<const char*, 11> ClientKinds{
     orientationclient::ObjectProperty, orientationclient::Composite,      orientationclient::Connector,
     orientationclient::Constraint,     orientationclient::EnforcedMotion, orientationclient::ForceMoment,
     orientationclient::InterfacePoint, orientationclient::Joints,         orientationclient::PointMass,
@@ -33,7 +33,7 @@ OrientationRecords& orientationRecords() {
 }
 
 std::span<const char* const> orientationClientKinds() {
-    return clientKinds;
+    return ClientKinds;
 }
 
 host::CoordSysListItem noCoordSys() {
@@ -56,14 +56,14 @@ ObjectOrientationBizLogic::ObjectOrientationBizLogic(Zyn::Framework::ZynIFactory
     fillMethodTable();
     orientation::registerService(this);
     host::SessionManager::instance().attach(this);
-    host::EventHandler::instance().addDomainEventHandler(host::EventHandler::undoRedoDomainId, this);
+    host::EventHandler::instance().addDomainEventHandler(host::EventHandler::UndoRedoDomainId, this);
 }
 
 ObjectOrientationBizLogic::~ObjectOrientationBizLogic() {
     // Nothing may reach this object once it is gone: neither the session manager, nor the observer
     // manager, nor the undo stack's events, nor a tool through the queries or the process-wide
     // records.
-    host::EventHandler::instance().removeDomainEventHandler(host::EventHandler::undoRedoDomainId, this);
+    host::EventHandler::instance().removeDomainEventHandler(host::EventHandler::UndoRedoDomainId, this);
     host::SessionManager::instance().detach(this);
     OrientationRecords& records = orientationRecords();
     if (records.observed) {
@@ -148,7 +148,7 @@ void ObjectOrientationBizLogic::handleEvent(std::uint64_t domainId, const Zyn::Z
     // The systems an undo or a redo made, took away or renamed were told to no one, or told while
     // the command ran, before the journal had put the model back: the list is read again now. Only
     // the panel and the view change, never the model.
-    if (domainId == host::EventHandler::undoRedoDomainId &&
+    if (domainId == host::EventHandler::UndoRedoDomainId &&
         event.id == static_cast<std::int32_t>(host::UndoRedoEventId::UndoOrRedo) && inSession()) {
         coordSysListChanged();
     }

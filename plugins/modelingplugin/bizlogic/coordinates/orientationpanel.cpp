@@ -23,11 +23,11 @@ namespace {
 using baseplugin::IBaseCoordSysInterface;
 using EntityPointer = OrientationRecords::EntityPointer;
 
-constexpr const char* noneItemKey = "LABEL_EXPOSINGCOORDSYS_LISTITEM_NONE";
-constexpr const char* compositeCommand = "InitComposite";
+constexpr const char* NoneItemKey = "LABEL_EXPOSINGCOORDSYS_LISTITEM_NONE";
+constexpr const char* CompositeCommand = "InitComposite";
 // How the hovered item is lit, and how a system in use is painted.
-constexpr std::int32_t kHoverMode = 4;
-constexpr std::int32_t kPaintMode = 0;
+constexpr std::int32_t HoverMode = 4;
+constexpr std::int32_t PaintMode = 0;
 
 std::uint32_t entityIdOf(const host::EntityReference& reference) {
     return static_cast<std::uint32_t>(reference.objectId());
@@ -142,7 +142,7 @@ void ObjectOrientationBizLogic::giveCompositeTheReference() {
     if (!registry) {
         return;
     }
-    const Zyn::ZynIService found = registry->getFeatureService(compositeCommand);
+    const Zyn::ZynIService found = registry->getFeatureService(CompositeCommand);
     if (found.isNull()) {
         return;
     }
@@ -259,7 +259,7 @@ void ObjectOrientationBizLogic::mouseEnterCoordSysItem() {
     host::EntityReferenceSequence parts;
     host::EntityReferenceSequence others;
     item->getDisplayParts(parts, others);
-    (void)manager->applyAttributeSet(true, host::EmphasisAttributeSet, kHoverMode, parts);
+    (void)manager->applyAttributeSet(true, host::EmphasisAttributeSet, HoverMode, parts);
 }
 
 void ObjectOrientationBizLogic::mouseLeaveCoordSysItem() {
@@ -294,7 +294,7 @@ void ObjectOrientationBizLogic::rebuildCoordSysList() {
     });
     list.insert(
         list.begin(),
-        {Zyn::StringUtilityInstance_22_3::wstringFromUString(host::LocalStr(noneItemKey).getUStr()), 0});
+        {Zyn::StringUtilityInstance_22_3::wstringFromUString(host::LocalStr(NoneItemKey).getUStr()), 0});
 
     OrientationRecords& records = orientationRecords();
     const EntityPointer observed = records.observed;
@@ -330,7 +330,7 @@ void ObjectOrientationBizLogic::refreshHighlight() {
     manager->setActiveAttributeSets(highlight_->attributeIds());
     // A system no longer in use loses its highlight before the one in use is painted.
     for (const std::uint32_t id : highlight_->attributeIds()) {
-        (void)manager->applyAttributeSet(true, id, kPaintMode, {});
+        (void)manager->applyAttributeSet(true, id, PaintMode, {});
     }
     if (!isIntegCoordSysOff(orientationRecords().currentKey)) {
         return;
@@ -351,7 +351,7 @@ void ObjectOrientationBizLogic::refreshHighlight() {
             }
             host::EntityReferenceSequence one;
             one.push_back(part);
-            (void)manager->applyAttributeSet(false, highlight_->attributeIds()[index], kPaintMode, one);
+            (void)manager->applyAttributeSet(false, highlight_->attributeIds()[index], PaintMode, one);
         }
     }
 }

@@ -31,7 +31,7 @@ namespace {
 using OrientationPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMOrientationInterface>;
 using EntityPointer = OrientationRecords::EntityPointer;
 
-constexpr double kZeroAngle = 5e-9;
+constexpr double ZeroAngle = 5e-9;
 
 template <class I>
 bool offers(const EntityPointer& entity) {
@@ -207,7 +207,7 @@ void ObjectOrientationBizLogic::recoverObjectOrientationDataFromEditEntity() {
     });
 
     const bool anySet =
-        std::any_of(angles.begin(), angles.end(), [](double a) { return std::abs(a) >= kZeroAngle; });
+        std::any_of(angles.begin(), angles.end(), [](double a) { return std::abs(a) >= ZeroAngle; });
     records.angles[orientationclient::ObjectProperty] = {
         {anySet, angles[0]}, {anySet, angles[1]}, {anySet, angles[2]}};
     if (!useIntegrated && system) {
@@ -251,7 +251,7 @@ void ObjectOrientationBizLogic::onReferenceConstraintSelectionChange(EntityPoint
     if (!bySystem) {
         const std::array<double, 3> angles = own ? own->angles : std::array<double, 3>{};
         const bool allZero =
-            std::all_of(angles.begin(), angles.end(), [](double a) { return std::abs(a) < kZeroAngle; });
+            std::all_of(angles.begin(), angles.end(), [](double a) { return std::abs(a) < ZeroAngle; });
         record.useIntegrated = true;
         record.selected = noCoordSys();
         record.alpha = {!allZero, allZero ? 0.0 : angles[0]};

@@ -20,12 +20,12 @@ namespace {
 using Stage = CoordinateToolStage;
 using ModelingServiceModule::SettedAngle;
 
-constexpr const char* manipulatorName = "Drovek.Vorla.Modeling.CoordinateSystem.Transform";
-constexpr const char* manipulatorMode = host::TranslateRotateMode;
-constexpr const char* switchInput = host::panelkey::coordinput::Switch;
+constexpr const char* ManipulatorName = "Drovek.Vorla.Modeling.CoordinateSystem.Transform";
+constexpr const char* ManipulatorMode = host::TranslateRotateMode;
+constexpr const char* SwitchInput = host::panelkey::coordinput::Switch;
 // The preview's colour while the origin follows the pointer or a drag, and once a drag is applied.
-constexpr std::uint32_t followingColour = 0xFFFFFF;
-constexpr std::uint32_t movedColour = 0xFF00FF;
+constexpr std::uint32_t FollowingColour = 0xFFFFFF;
+constexpr std::uint32_t MovedColour = 0xFF00FF;
 
 Zyn::ZynDouble3DPoint anglesOf(const ModelingServiceModule::CoordinateSystemPanelRecord& record) {
     return {record.alpha.value, record.beta.value, record.gamma.value};
@@ -36,7 +36,7 @@ bool anyAngleSet(const ModelingServiceModule::CoordinateSystemPanelRecord& recor
 }
 
 SettedAngle storedAngle(double value, bool zeroRule) {
-    if (zeroRule && std::abs(value) < angleZeroThreshold) {
+    if (zeroRule && std::abs(value) < AngleZeroThreshold) {
         return {};
     }
     return {true, value};
@@ -89,8 +89,8 @@ void CoordinateSystemBizLogicSS::updatePreview() {
     host::UTMPosition position;
     (void)orient(record, {}, {}, false, position);
     preview_.setCoordinateSystemType(static_cast<std::uint32_t>(record.type));
-    if (record.orientationType != orientationByAngles) {
-        if (record.orientationType == orientationByPoints && stage_ != Stage::Inactive &&
+    if (record.orientationType != OrientationByAngles) {
+        if (record.orientationType == OrientationByPoints && stage_ != Stage::Inactive &&
             stage_ != Stage::Reset) {
             previewByPoints();
         }
@@ -119,7 +119,7 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::onMouseMove(const host::GestureE
     if (hovered_.empty()) {
         (void)orient(record, {}, point, true, position);
         if (followsPointer && record.orientationType == 0) {
-            showPreviewAt(position, followingColour, true);
+            showPreviewAt(position, FollowingColour, true);
         }
         return {};
     }
@@ -133,7 +133,7 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::onMouseMove(const host::GestureE
         point = nearest;
     }
     (void)orient(record, first, point, true, position);
-    showPreviewAt(position, followingColour, true);
+    showPreviewAt(position, FollowingColour, true);
     return {};
 }
 
@@ -152,7 +152,7 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::onHoverList(const host::GestureE
     }
     host::UTMPosition position;
     (void)orient(*service->getPanelData(), first, {}, false, position);
-    preview_.setColor(followingColour);
+    preview_.setColor(FollowingColour);
     preview_.setPrimaryPoints(onePoint(position.getLocation()));
     preview_.setAxes(position.getAxialX(), position.getAxialY(), position.getAxialZ());
     preview_.updateGraphs(false, true);
@@ -341,7 +341,7 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::onCoordInputToggle(
     }
     const CoordinateStageInput* typed = stage_ == Stage::OriginStage ? &origin_ : orientationPointInput();
     if (typed != nullptr && !typed->isPopulated()) {
-        showHideCoordInputPanel(switchInput);
+        showHideCoordInputPanel(SwitchInput);
     }
     return {};
 }
@@ -379,12 +379,12 @@ void CoordinateSystemBizLogicSS::onEulerAngle(Record& record) {
 }
 
 void CoordinateSystemBizLogicSS::showManipulator() {
-    manipulator_ = std::make_shared<host::UTMHelper>(manipulatorName);
+    manipulator_ = std::make_shared<host::UTMHelper>(ManipulatorName);
     manipulator_->setPreviewCallback(
         [this](const host::UTMPosition& position) { onManipulatorPreview(position); });
     manipulator_->setTransformCallback(
         [this](host::UTMPosition& position) { onManipulatorTransform(position); });
-    manipulator_->setMode(manipulatorMode);
+    manipulator_->setMode(ManipulatorMode);
     if (const auto service = lockDataService()) {
         host::UTMPosition position;
         (void)orient(*service->getPanelData(), {}, origin_.point, true, position);
@@ -404,7 +404,7 @@ void CoordinateSystemBizLogicSS::onManipulatorPreview(const host::UTMPosition& p
     }
     origin_.point = position.getLocation();
     origin_.pointInput = true;
-    showPreviewAt(position, followingColour, false);
+    showPreviewAt(position, FollowingColour, false);
 }
 
 void CoordinateSystemBizLogicSS::onManipulatorTransform(host::UTMPosition& position) {
@@ -415,8 +415,8 @@ void CoordinateSystemBizLogicSS::onManipulatorTransform(host::UTMPosition& posit
     origin_.point = position.getLocation();
     if (const auto picked = stagePointFromPicks(0, 0, origin_.picks)) {
         const Zyn::ZynDouble3DPoint shift = origin_.point - *picked;
-        if (std::abs(shift.x) >= originMoveThreshold || std::abs(shift.y) >= originMoveThreshold ||
-            std::abs(shift.z) >= originMoveThreshold) {
+        if (std::abs(shift.x) >= OriginMoveThreshold || std::abs(shift.y) >= OriginMoveThreshold ||
+            std::abs(shift.z) >= OriginMoveThreshold) {
             origin_.picks = {};
         }
     }
@@ -424,7 +424,7 @@ void CoordinateSystemBizLogicSS::onManipulatorTransform(host::UTMPosition& posit
     const host::EulerAngles turned = position.getEulerAngle();
     storeAngles(*service->getPanelData(), {turned.alpha, turned.beta, turned.gamma}, false);
     position.setLocation(origin_.point);
-    showPreviewAt(position, movedColour, false);
+    showPreviewAt(position, MovedColour, false);
 }
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -13,7 +13,7 @@ namespace {
 using Stage = CoordinateToolStage;
 
 // The preview's colour while the frame follows the points.
-constexpr std::uint32_t followingColour = 0xFFFFFF;
+constexpr std::uint32_t FollowingColour = 0xFFFFFF;
 
 }  // namespace
 
@@ -90,7 +90,7 @@ void CoordinateSystemBizLogicSS::previewByPoints() {
     if (const auto frame = pointsFrame(false)) {
         position = *frame;
     }
-    preview_.setColor(followingColour);
+    preview_.setColor(FollowingColour);
     preview_.setPrimaryPoints(points);
     preview_.setAxes(position.getAxialX(), position.getAxialY(), position.getAxialZ());
     preview_.updateGraphs(true, true);

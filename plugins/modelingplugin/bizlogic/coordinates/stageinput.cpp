@@ -61,7 +61,7 @@ std::optional<Zyn::ZynDouble3DPoint> pointOf(std::int32_t x, std::int32_t y, con
 
 const CoordinatePickTypes& CoordinatePickTypes::instance() {
     namespace type = host::entitytype;
-    static const CoordinatePickTypes types{
+    static const CoordinatePickTypes Types{
         typesOf({Geometry::Face, Geometry::Edge, Geometry::EdgeUnknown, Geometry::EdgeWireframe,
                  Geometry::EdgeLaminar, Geometry::EdgeNormal, Geometry::EdgeGeneral, Geometry::Vertex,
                  type::FEMNode, u"MARKERON1DENTITY", u"MARKERON1DENTITYCENTER", u"MARKERON2DENTITYCENTER",
@@ -71,7 +71,7 @@ const CoordinatePickTypes& CoordinatePickTypes::instance() {
         typesOf({Geometry::Vertex, type::FEMNode}),
         typeOf(type::CoordSystemGroup),
     };
-    return types;
+    return Types;
 }
 
 host::EntityReferenceSequence filterByTypes(const host::EntityReferenceSequence& references,

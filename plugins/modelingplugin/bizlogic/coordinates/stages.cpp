@@ -30,23 +30,23 @@ constexpr std::int32_t asInt(Stage stage) {
 }
 
 // Instruction texts by stage, in automatic and in manual mode.
-constexpr int originAutoInstruction = 92001;
-constexpr int originManualInstruction = 92002;
-constexpr int axisAutoInstruction = 92003;
-constexpr int axisManualInstruction = 92004;
-constexpr int planeAutoInstruction = 92005;
-constexpr int planeManualInstruction = 92006;
+constexpr int OriginAutoInstruction = 92001;
+constexpr int OriginManualInstruction = 92002;
+constexpr int AxisAutoInstruction = 92003;
+constexpr int AxisManualInstruction = 92004;
+constexpr int PlaneAutoInstruction = 92005;
+constexpr int PlaneManualInstruction = 92006;
 
-constexpr const char* defaultNameKey = "LABEL_COORDINATE_SYSTEM_TYPE_NAME";
-constexpr const char* coordInputPrefix = "CoordinateSystem.";
-constexpr const char* hideInput = host::panelkey::coordinput::Hide;
-constexpr const char* eulerCursor = "coordinate_system_eulerangle.cur";
-constexpr const char* pickCursor = "coordinate_system_multiobject.cur";
-constexpr std::int32_t singlePickReplace = 4;
-constexpr std::int32_t selectionReplace = 4;
-constexpr std::uint32_t stageHighlight = 0;
-constexpr std::int32_t unlight = 1;
-constexpr std::int32_t light = 0;
+constexpr const char* DefaultNameKey = "LABEL_COORDINATE_SYSTEM_TYPE_NAME";
+constexpr const char* CoordInputPrefix = "CoordinateSystem.";
+constexpr const char* HideInput = host::panelkey::coordinput::Hide;
+constexpr const char* EulerCursor = "coordinate_system_eulerangle.cur";
+constexpr const char* PickCursor = "coordinate_system_multiobject.cur";
+constexpr std::int32_t SinglePickReplace = 4;
+constexpr std::int32_t SelectionReplace = 4;
+constexpr std::uint32_t StageHighlight = 0;
+constexpr std::int32_t Unlight = 1;
+constexpr std::int32_t Light = 0;
 
 const char* typeIcon(std::int32_t type) {
     switch (type) {
@@ -118,7 +118,7 @@ void CoordinateSystemBizLogicSS::addTransitions() {
     add(any, any, -10, [this] { updateApplyEnable(); });
     add(asInt(Stage::Reset), asInt(Stage::OriginStage), 10, [this] { loadPanel(); });
     add(asInt(Stage::OriginStage), !StageStateSet(asInt(Stage::OriginStage)), -2,
-        [this] { showHideCoordInputPanel(hideInput); });
+        [this] { showHideCoordInputPanel(HideInput); });
     add(any, any, -5, [this] { updatePreview(); });
 }
 
@@ -131,7 +131,7 @@ void CoordinateSystemBizLogicSS::refreshMouseInstruction() {
     const bool automatic = isAutoMode() != 0;
     switch (stage_) {
         case Stage::Inactive:
-            instruction.close(host::AtMouseInstruction::kCloseAll);
+            instruction.close(host::AtMouseInstruction::CloseAll);
             instruction.resetCursor();
             return;
         case Stage::Reset:
@@ -139,13 +139,13 @@ void CoordinateSystemBizLogicSS::refreshMouseInstruction() {
             updateCursor();
             return;
         case Stage::OriginStage:
-            instruction.show(automatic ? originAutoInstruction : originManualInstruction);
+            instruction.show(automatic ? OriginAutoInstruction : OriginManualInstruction);
             return;
         case Stage::AxisPointStage:
-            instruction.show(automatic ? axisAutoInstruction : axisManualInstruction);
+            instruction.show(automatic ? AxisAutoInstruction : AxisManualInstruction);
             return;
         case Stage::PlanePointStage:
-            instruction.show(automatic ? planeAutoInstruction : planeManualInstruction);
+            instruction.show(automatic ? PlaneAutoInstruction : PlaneManualInstruction);
             return;
         case Stage::ManipulatorStage:
             return;
@@ -161,7 +161,7 @@ void CoordinateSystemBizLogicSS::updateTypeIcon() {
 void CoordinateSystemBizLogicSS::updateCursor() {
     if (const auto service = lockDataService()) {
         host::AtMouseInstruction::instance().setCursorIcon(
-            service->getPanelData()->orientationType == 0 ? eulerCursor : pickCursor);
+            service->getPanelData()->orientationType == 0 ? EulerCursor : PickCursor);
     }
 }
 
@@ -171,7 +171,7 @@ void CoordinateSystemBizLogicSS::setStagePickFilter(CoordinateToolStage stage) {
     }
     auto& filter = host::SelectFilter::instance();
     filter.initStageFilterByID(stageFilterTypes(stage), false, filterName(stage));
-    filter.setPickMode(true, singlePickReplace, false);
+    filter.setPickMode(true, SinglePickReplace, false);
 }
 
 void CoordinateSystemBizLogicSS::notifyStageButtons() {
@@ -192,14 +192,14 @@ void CoordinateSystemBizLogicSS::syncSelection(const host::EntityReferenceSequen
     const host::EntityReferenceSequence current = host::EntConvert::toEntRefSeq(selection->getSelection());
     if (sameEntitySet(current, picks)) {
         if (picks.empty()) {
-            display->clearHighlights({stageHighlight}, 0);
+            display->clearHighlights({StageHighlight}, 0);
         }
         return;
     }
-    selection->selectEntities(selectionReplace, host::EntConvert::toEntRefList(picks));
-    display->highlightEntitySequence(stageHighlight, unlight,
+    selection->selectEntities(SelectionReplace, host::EntConvert::toEntRefList(picks));
+    display->highlightEntitySequence(StageHighlight, Unlight,
                                      host::PluginHelper::getHighlightEntitySeq(current));
-    display->highlightEntitySequence(stageHighlight, light, host::PluginHelper::getHighlightEntitySeq(picks));
+    display->highlightEntitySequence(StageHighlight, Light, host::PluginHelper::getHighlightEntitySeq(picks));
 }
 
 bool CoordinateSystemBizLogicSS::isParamReady() const {
@@ -259,7 +259,7 @@ void CoordinateSystemBizLogicSS::loadPanel() {
     } else {
         if (record.name.empty()) {
             record.name =
-                Zyn::StringUtilityInstance_22_3::wstringFromUString(host::LocalStr(defaultNameKey).getUStr());
+                Zyn::StringUtilityInstance_22_3::wstringFromUString(host::LocalStr(DefaultNameKey).getUStr());
         }
         origin_.clear();
         axisPoint_.clear();
@@ -273,8 +273,8 @@ void CoordinateSystemBizLogicSS::showHideCoordInputPanel(const std::string& op) 
     Zyn::ZynSmartPointer<host::ZynIGuiExecutiveInterface> gui;
     gui.narrowFrom(host::ServiceHelper::getGuiExeutive().target(), false);
     if (gui) {
-        (void)gui->notify(host::kShowHideCoordInputPanel,
-                          Zyn::ZynAny_22_3(std::string(coordInputPrefix) + op));
+        (void)gui->notify(host::ShowHideCoordInputPanel,
+                          Zyn::ZynAny_22_3(std::string(CoordInputPrefix) + op));
     }
 }
 
@@ -286,7 +286,7 @@ void CoordinateSystemBizLogicSS::notifyPanel(const char* name) {
 }
 
 void CoordinateSystemBizLogicSS::onAutoAppliedMode(Record& record) {
-    const icu::UnicodeString toolName = host::LocalStr(defaultNameKey).getUStr();
+    const icu::UnicodeString toolName = host::LocalStr(DefaultNameKey).getUStr();
     const char* key =
         record.isAutoAppliedMode ? "MSG_CHANGE_EXECUTION_MODE_AUTO" : "MSG_CHANGE_EXECUTION_MODE_MANUAL";
     host::MessageHandler::showMessage(host::LocalStr(key).format(toolName), host::Severity::Info);

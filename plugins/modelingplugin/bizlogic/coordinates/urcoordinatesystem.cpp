@@ -10,12 +10,12 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr int createLabel = 110022;
-constexpr int editLabel = 110023;
+constexpr int CreateLabel = 110022;
+constexpr int EditLabel = 110023;
 // The change kind the observers hear when a creation is undone.
-constexpr std::int32_t creationUndone = 4;
-constexpr const char* nameAttribute = host::propertykey::Name;
-constexpr const char* iconAttribute = host::propertykey::EntityIcon;
+constexpr std::int32_t CreationUndone = 4;
+constexpr const char* NameAttribute = host::propertykey::Name;
+constexpr const char* IconAttribute = host::propertykey::EntityIcon;
 
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 
@@ -23,7 +23,7 @@ using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 
 URCreateCoordinateSystem::URCreateCoordinateSystem(
     const Zyn::ZynSmartPointer<baseplugin::IBaseCoordSysInterface>& system)
-    : URBase(createLabel),
+    : URBase(CreateLabel),
       system_(system),
       group_(system ? system->getGroup() : Zyn::ZynSmartPointer<baseplugin::IBaseCoordSysGroupInterface>()) {}
 
@@ -48,7 +48,7 @@ Zyn::ZynResult_22_3 URCreateCoordinateSystem::undo() {
     appfw::IEntities systems;
     systems.push_back(entity);
     host::CoordinateHelper::removeBaseCoordGroupNode(systems, true);
-    host::EntityObserverManager::instance().entityChanged(entity, creationUndone, DataBunch());
+    host::EntityObserverManager::instance().entityChanged(entity, CreationUndone, DataBunch());
     return {};
 }
 
@@ -59,7 +59,7 @@ void URCreateCoordinateSystem::onRemove() {
 
 UREditCoordinateSystem::UREditCoordinateSystem(
     const Zyn::ZynSmartPointer<baseplugin::IBaseCoordSysInterface>& system, bool typeChanged)
-    : URBase(editLabel), system_(system), typeChanged_(typeChanged) {}
+    : URBase(EditLabel), system_(system), typeChanged_(typeChanged) {}
 
 Zyn::ZynResult_22_3 UREditCoordinateSystem::refresh() {
     const auto group =
@@ -70,8 +70,8 @@ Zyn::ZynResult_22_3 UREditCoordinateSystem::refresh() {
     const auto entity = softCast<appfw::IEntityInterface>(system_);
     const auto groupEntity = softCast<appfw::IEntityInterface>(group);
     host::ModelBrowserHelper browser;
-    browser.updateAttribute(groupEntity, nameAttribute, Zyn::ZynAny_22_3(entity->getName()), false);
-    browser.updateAttribute(groupEntity, iconAttribute, Zyn::ZynAny_22_3(group->getEntityIcon()), false);
+    browser.updateAttribute(groupEntity, NameAttribute, Zyn::ZynAny_22_3(entity->getName()), false);
+    browser.updateAttribute(groupEntity, IconAttribute, Zyn::ZynAny_22_3(group->getEntityIcon()), false);
     (void)host::CoordinateHelper::updateBaseCoordNode(entity, typeChanged_);
     host::EntityObserverManager::instance().entityChanged(entity, DataBunch());
     // The journal has put the values back; the view draws the system as it now is.

@@ -8,9 +8,9 @@ std::string serviceNameOf(std::string_view className) {
 
 std::string withServiceTable(const std::string& parameters) {
     if (parameters.empty()) {
-        return std::string("#=") + componentServiceTable;
+        return std::string("#=") + ComponentServiceTable;
     }
-    return parameters + ",serviceTable=" + componentServiceTable;
+    return parameters + ",serviceTable=" + ComponentServiceTable;
 }
 
 BizLogicCommon::BizLogicCommon(Zyn::Framework::ZynIFactoryAccess* access, bool tracked)

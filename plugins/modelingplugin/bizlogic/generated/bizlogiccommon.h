@@ -18,7 +18,7 @@ namespace drovek::vorla::plugin::modeling::generated {
 // The name of the component's service of that class: the registry's name, a colon and the class.
 std::string serviceNameOf(std::string_view className);
 // The component's service table, added to the lookups made through its services.
-inline constexpr const char* componentServiceTable = "drovek_vorla_plugin_modeling_Quarnix_ServiceTable";
+inline constexpr const char* ComponentServiceTable = "drovek_vorla_plugin_modeling_Quarnix_ServiceTable";
 
 // The lookup parameters with the component's service table added.
 std::string withServiceTable(const std::string& parameters);

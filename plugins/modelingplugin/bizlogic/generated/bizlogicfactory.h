@@ -11,7 +11,7 @@
 namespace drovek::vorla::plugin::modeling::generated {
 
 // The service's id in hexadecimal, its encoded type record and ";", as the framework reads it.
-extern const char* const registryServiceDescriptor;
+extern const char* const RegistryServiceDescriptor;
 
 class BizLogicFactory final : public Zyn::Framework::ZynFactory_22_3 {
   public:

@@ -13,7 +13,7 @@ struct InfoRow {
 
 // "VersionNumbers" joins major, minor, kernel major and kernel minor version; "?" lists the keys a
 // caller may ask for, without itself and "VersionNumbers".
-constexpr auto componentInfo = std::to_array<InfoRow>({
+constexpr auto ComponentInfo = std::to_array<InfoRow>({
     {"VersionNumbers", ",,22,3"},
     {"BuildDate", "11/08/2018"},
     {"BuildTime", "15:36:36"},
@@ -32,7 +32,7 @@ constexpr auto componentInfo = std::to_array<InfoRow>({
 }  // namespace
 
 std::string getComponentInfo(const std::string& key) {
-    for (const auto& row : componentInfo) {
+    for (const auto& row : ComponentInfo) {
         if (row.key == key) {
             return std::string(row.value);
         }

@@ -29,7 +29,7 @@ struct ServiceClassName {
 };
 
 // The name of the registry service class, whose base registers with the factory that makes it.
-inline constexpr std::string_view registryClassName = "BizLogic";
+inline constexpr std::string_view RegistryClassName = "BizLogic";
 
 template <ServiceClassName Name, class... Interfaces>
 class ServiceBase : public BizLogicCommon,
@@ -93,7 +93,7 @@ class ServiceBase : public BizLogicCommon,
   protected:
     // The registry service registers with its factory access; feature services do not.
     explicit ServiceBase(Zyn::Framework::ZynIFactoryAccess* access)
-        : BizLogicCommon(access, Name.view() == registryClassName) {
+        : BizLogicCommon(access, Name.view() == RegistryClassName) {
         setSelf(this);
     }
     ~ServiceBase() override = default;

@@ -48,7 +48,7 @@ enum class SiblingService : std::uint8_t {
     HDFImportBizLogic,
 };
 
-inline constexpr std::size_t siblingServiceCount = 34;
+inline constexpr std::size_t SiblingServiceCount = 34;
 
 // Constructs one service on the given factory access and answers its primary interface.
 using SiblingConstructor = ZynIBizLogicServiceAccess* (*)(Zyn::Framework::ZynIFactoryAccess* access);

@@ -180,7 +180,7 @@ constexpr DescribedType listedRecordP{
 constexpr DescribedType listedRecordQ{
     "drovek.vorla.plugin.modeling.Type.14555ad17f153e54", {0x14555ad17f153e54, 0x8b31838507145de8}, Record};
 // Loads.
-constexpr DescribedType loadRecordSequence{
+constexpr DescribedType LoadRecordSequence{
     "drovek.vorla.plugin.modeling.LoadRecordSequence", {0x75b5cc57c94c3fcd, 0x9ce04f9dfa1d6305}, Sequence};
 constexpr DescribedType listedRecordR{
     "drovek.vorla.plugin.modeling.Type.9d71efd6245e321f", {0x9d71efd6245e321f, 0x961b5e3b1d7dfa49}, Record};
@@ -208,7 +208,7 @@ struct TypeCodeRun {
 };
 
 // clang-format off
-constexpr std::array typeCodeRuns{
+constexpr std::array TypeCodeRuns{
     // The interfaces that the services answer, each once.
     TypeCodeRun{1, &interfaceType<Zyn::Nalv::ImportBulk::ZynIImportBulkPreviewInterface>},
     TypeCodeRun{1, &interfaceType<Zyn::Nalv::ZynINalvUserQueryInterface>},
@@ -321,7 +321,7 @@ constexpr std::array typeCodeRuns{
     TypeCodeRun{1, &describedType<listedRecordP>},
     TypeCodeRun{4, &interfaceType<ILinearStaticScenarioEntityInterface>},
     TypeCodeRun{1, &describedType<listedRecordQ>},
-    TypeCodeRun{2, &describedType<loadRecordSequence>},
+    TypeCodeRun{2, &describedType<LoadRecordSequence>},
     TypeCodeRun{10, &describedType<listedRecordR>},
     TypeCodeRun{2, &describedType<pointMassRecordA>},
     TypeCodeRun{1, &valueType<PointMassParamData>},
@@ -340,20 +340,20 @@ constexpr std::array typeCodeRuns{
 
 constexpr std::size_t totalCount() {
     std::size_t total = 0;
-    for (const TypeCodeRun& run : typeCodeRuns) {
+    for (const TypeCodeRun& run : TypeCodeRuns) {
         total += run.count;
     }
     return total;
 }
-static_assert(totalCount() == providedTypeCodeCount);
+static_assert(totalCount() == ProvidedTypeCodeCount);
 
 }  // namespace
 
 void fillProvidedTypeCodes(Zyn::ZynSequence<Zyn::ZynTypeCode_22_3>& types) {
     types.detach();
-    types.resize(providedTypeCodeCount);
+    types.resize(ProvidedTypeCodeCount);
     std::size_t index = 0;
-    for (const TypeCodeRun& run : typeCodeRuns) {
+    for (const TypeCodeRun& run : TypeCodeRuns) {
         const ZynTypeCode_22_3 code = run.source();
         for (std::uint16_t i = 0; i < run.count; ++i, ++index) {
             types[index] = code;

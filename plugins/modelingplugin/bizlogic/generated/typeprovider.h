@@ -10,7 +10,7 @@
 
 namespace drovek::vorla::plugin::modeling::generated {
 
-inline constexpr std::size_t providedTypeCodeCount = 690;
+inline constexpr std::size_t ProvidedTypeCodeCount = 690;
 
 // Replaces the content of `types` with the list. A shared sequence is detached first, so other
 // holders keep their content; a type the framework does not know stays an empty entry and is asked

@@ -25,19 +25,19 @@ Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> currentSelection(
 void copyGesture(const Zyn::ZynEvent& event, const host::GestureEventRecord& record,
                  host::GestureEventParameter& out) {
     out.eventType = event.id;
-    out.kind = record.codes[host::GestureEventRecord::kindCode];
-    out.x = record.codes[host::GestureEventRecord::xCode];
-    out.y = record.codes[host::GestureEventRecord::yCode];
+    out.kind = record.codes[host::GestureEventRecord::KindCode];
+    out.x = record.codes[host::GestureEventRecord::XCode];
+    out.y = record.codes[host::GestureEventRecord::YCode];
     out.detail3 = record.detail3;
     out.detail4 = record.detail4;
-    out.keyCode = record.codes[host::GestureEventRecord::keyCode];
-    out.qualifier = record.codes[host::GestureEventRecord::qualifierCode];
+    out.keyCode = record.codes[host::GestureEventRecord::KeyCode];
+    out.qualifier = record.codes[host::GestureEventRecord::QualifierCode];
     out.entities = record.entities;
     out.secondEntities = record.secondEntities;
     out.text = Zyn::StringUtilityInstance_22_3::stringFromUString(record.text, true);
 }
 
-constexpr const char* noModelMessage = "MSG_NO_MODEL_OPEN";
+constexpr const char* NoModelMessage = "MSG_NO_MODEL_OPEN";
 
 }  // namespace
 
@@ -45,7 +45,7 @@ bool GestureEventHandlerImpl::modelIsOpenToChange() {
     if (host::PluginHelper::isExistModel()) {
         return true;
     }
-    host::MessageHandler::showMessage(host::LocalStr(noModelMessage), host::Severity::Error);
+    host::MessageHandler::showMessage(host::LocalStr(NoModelMessage), host::Severity::Error);
     return false;
 }
 
@@ -65,15 +65,15 @@ Zyn::ZynResult_22_3 GestureEventHandlerImpl::handleCommandParameters(const Zyn::
     Zyn::CmdParameters values;
     bool gestureDecoded = false;
     for (const auto& [name, value] : parameters) {
-        if (name == editEntityParameter) {
+        if (name == EditEntityParameter) {
             host::EntityReference reference;
             const bool isReference = (value >>= reference);
             if (isReference) {
                 editEntity = reference;
             }
-        } else if (name == panelValuesParameter) {
+        } else if (name == PanelValuesParameter) {
             (void)(value >>= values);
-        } else if (name == gestureEventParameter) {
+        } else if (name == GestureEventParameter) {
             Zyn::ZynEvent gesture;
             host::GestureEventRecord record;
             const bool isGesture = (value >>= gesture) && (gesture.payload >>= record);

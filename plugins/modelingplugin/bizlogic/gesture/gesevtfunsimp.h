@@ -54,9 +54,9 @@ class GesEvtFunsImp : public host::GesEvtFuns {
 
     Zyn::ZynResult_22_3 onGestureWithList(const host::GestureEventParameter& event,
                                           const EntityList& entities) override {
-        if constexpr (takesList) {
+        if constexpr (TakesList) {
             return (object_->*function_)(event, entities);
-        } else if constexpr (takesSequence) {
+        } else if constexpr (TakesSequence) {
             return onGestureWithSequence(event, entRefListToSeq(entities));
         } else {
             (void)event;
@@ -67,9 +67,9 @@ class GesEvtFunsImp : public host::GesEvtFuns {
 
     Zyn::ZynResult_22_3 onGestureWithSequence(const host::GestureEventParameter& event,
                                               const host::EntityReferenceSequence& entities) override {
-        if constexpr (takesSequence) {
+        if constexpr (TakesSequence) {
             return (object_->*function_)(event, entities);
-        } else if constexpr (takesList) {
+        } else if constexpr (TakesList) {
             return onGestureWithList(event, entRefSeqToConstList(entities));
         } else {
             (void)event;
@@ -79,9 +79,9 @@ class GesEvtFunsImp : public host::GesEvtFuns {
     }
 
   private:
-    static constexpr bool takesList =
+    static constexpr bool TakesList =
         std::is_same_v<std::tuple<Args...>, std::tuple<host::GestureEventParameter, EntityList>>;
-    static constexpr bool takesSequence =
+    static constexpr bool TakesSequence =
         std::is_same_v<std::tuple<Args...>,
                        std::tuple<host::GestureEventParameter, host::EntityReferenceSequence>>;
 

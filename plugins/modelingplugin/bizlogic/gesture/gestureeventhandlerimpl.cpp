@@ -8,7 +8,7 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 // The name under which `initialize` resets the stage selection filter.
-constexpr const char* initialFilterName = "Gesture.Initialize";
+constexpr const char* InitialFilterName = "Gesture.Initialize";
 
 }  // namespace
 
@@ -22,7 +22,7 @@ GestureEventHandlerImpl::~GestureEventHandlerImpl() {
 Zyn::ZynResult_22_3 GestureEventHandlerImpl::initialize() {
     registerForUndoRedo();
     host::SelectFilter::instance().initStageFilterByID(Zyn::ZynSequence<std::uint32_t>(), false,
-                                                       initialFilterName);
+                                                       InitialFilterName);
     return handler(GestureSlot::Start)();
 }
 

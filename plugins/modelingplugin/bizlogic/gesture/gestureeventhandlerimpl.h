@@ -42,12 +42,12 @@
 namespace drovek::vorla::plugin::modeling {
 
 // The event id of the snapping service's reports.
-inline constexpr std::int32_t snapReportEventId = 20130909;
+inline constexpr std::int32_t SnapReportEventId = 20130909;
 
 // Command parameters that the dispatcher decodes itself instead of caching them.
-inline constexpr const char* editEntityParameter = host::parameterkey::EditEntity;
-inline constexpr const char* panelValuesParameter = "ModelingPlugin.Values";
-inline constexpr const char* gestureEventParameter = "zynEvent";
+inline constexpr const char* EditEntityParameter = host::parameterkey::EditEntity;
+inline constexpr const char* PanelValuesParameter = "ModelingPlugin.Values";
+inline constexpr const char* GestureEventParameter = "zynEvent";
 
 class GestureEventHandlerImpl : public host::GestureEventHandler, public host::IZynEventHandler {
   public:
@@ -112,14 +112,14 @@ class GestureEventHandlerImpl : public host::GestureEventHandler, public host::I
         handler(slot) = bindGestureHandler(tool, function, firstWaitFlag, secondWaitFlag);
     }
 
-    std::array<host::GesEventInvoker, gestureSlotCount> eventHandlers_;
+    std::array<host::GesEventInvoker, GestureSlotCount> eventHandlers_;
     // Property-change handlers by property name; without an entry, `GestureSlot::PropertyChanged`.
     std::map<std::string, host::GesEventInvoker> propertyHandlers_;
     host::GesEventInvoker defaultValueEventHandler_;
     std::map<std::string, host::GesEventInvoker> valueEventHandlers_;
     host::GesEventInvoker defaultNamedEventHandler_;
     std::map<std::string, host::GesEventInvoker> namedEventHandlers_;
-    std::array<host::GesEventInvoker, undoRedoSlotCount> undoRedoHandlers_;
+    std::array<host::GesEventInvoker, UndoRedoSlotCount> undoRedoHandlers_;
     // A confirming click with the step-back qualifier.
     host::GesEventInvoker stepBackHandler_;
     std::function<void(const host::EntityReference&)> editEntityCallback_;

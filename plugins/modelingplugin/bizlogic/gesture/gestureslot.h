@@ -51,7 +51,7 @@ enum class GestureSlot : std::size_t {
     PropertyChanged = 38,         // default handler of property changes
 };
 
-inline constexpr std::size_t gestureSlotCount = 39;
+inline constexpr std::size_t GestureSlotCount = 39;
 
 constexpr std::size_t slotIndex(GestureSlot slot) {
     return static_cast<std::size_t>(slot);
@@ -64,7 +64,7 @@ enum class UndoRedoSlot : std::size_t {
     Redo = 2,        // event 5: after a redo
 };
 
-inline constexpr std::size_t undoRedoSlotCount = 3;
+inline constexpr std::size_t UndoRedoSlotCount = 3;
 
 constexpr std::size_t slotIndex(UndoRedoSlot slot) {
     return static_cast<std::size_t>(slot);

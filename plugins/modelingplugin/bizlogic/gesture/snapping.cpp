@@ -59,7 +59,7 @@ host::EntityReferenceSequence GestureEventHandlerImpl::snappedPicks() const {
 }
 
 Zyn::ZynResult_22_3 GestureEventHandlerImpl::onSnapReport(const Zyn::ZynEvent& event) {
-    if (event.id != snapReportEventId) {
+    if (event.id != SnapReportEventId) {
         return Zyn::ZynResult_22_3();
     }
     host::SnapPickRecord record;

@@ -30,9 +30,9 @@ using host::EntityReference;
 using host::PluginHelper;
 
 // The highlight call lights the glue selection in scope 0, adding to what it lights (mode 4).
-constexpr std::int32_t glueHighlightScope = 0;
-constexpr std::int32_t glueHighlightMode = 4;
-constexpr std::int32_t leastGluedDimension = 2;
+constexpr std::int32_t GlueHighlightScope = 0;
+constexpr std::int32_t GlueHighlightMode = 4;
+constexpr std::int32_t LeastGluedDimension = 2;
 
 bool isSheetOrSolid(const EntityReference& body) {
     const host::GeomTopo piece(body);
@@ -72,8 +72,8 @@ void GlueGestureHandler::updateGlueCandidates(const Entities& picks) {
     if (!highlightEntities_.empty()) {
         if (const auto display = softCast<host::ZynIDisplay3DDataManagerInterface>(
                 host::ServiceHelper::getDisplayDataManager())) {
-            display->highlightEntities(glueHighlightScope, host::ConnHighlight::inst()->GlueSelectionType(),
-                                       glueHighlightMode, highlightEntities_);
+            display->highlightEntities(GlueHighlightScope, host::ConnHighlight::inst()->GlueSelectionType(),
+                                       GlueHighlightMode, highlightEntities_);
         }
     }
     const Entities candidates(glueCandidates_.begin(), glueCandidates_.end());
@@ -110,7 +110,7 @@ void GlueGestureHandler::collectOfPartInstance(const EntityReference& pick, Refe
     }
     for (const auto& object : part->getMeshBodies()) {
         const auto mesh = softCast<Zyn::EOM::IEOMMeshBodyInterface>(object);
-        if (!mesh || mesh->getMeshDimension() < leastGluedDimension) {
+        if (!mesh || mesh->getMeshDimension() < LeastGluedDimension) {
             continue;
         }
         const EntityReference shown = PluginHelper::getDisplayReference(object);
@@ -213,7 +213,7 @@ void GlueGestureHandler::keepOneOfOverlappingMeshes(const OrphanMeshes& orphanMe
             }
             bool kept = false;
             for (const auto& [reference, mesh] : group) {
-                if (mesh->getMeshDimension() == leastGluedDimension || kept) {
+                if (mesh->getMeshDimension() == LeastGluedDimension || kept) {
                     picked.erase(reference);
                 } else {
                     kept = true;

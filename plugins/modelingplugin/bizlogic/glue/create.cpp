@@ -25,12 +25,12 @@ namespace {
 using Zyn::EOM::GlueSide;
 using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
 
-constexpr const char* glueCreationLabel = "CMD_GLUE_CREATE";
-constexpr const char* glueAddedKey = "GlueAdded";
-constexpr std::uint32_t glueAddedChange = 0;
+constexpr const char* GlueCreationLabel = "CMD_GLUE_CREATE";
+constexpr const char* GlueAddedKey = "GlueAdded";
+constexpr std::uint32_t GlueAddedChange = 0;
 // "GluePatch_Using_Mininum_Tolerance_Value" beside a patch tolerance to use, and alone for the least.
-constexpr std::int32_t usesGivenPatchTolerance = 1;
-constexpr std::int32_t usesLeastPatchTolerance = 0;
+constexpr std::int32_t UsesGivenPatchTolerance = 1;
+constexpr std::int32_t UsesLeastPatchTolerance = 0;
 
 std::size_t countDistinctObjects(const std::vector<host::GlueDetectionResult>& pairs) {
     std::set<Zyn::EOM::PersistentId> objects;
@@ -69,7 +69,7 @@ Zyn::EOM::IEOMObjectSequence optionalObjects(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMGlueRepInterface>& rep) {
     Zyn::EOM::IEOMObjectSequence objects;
     for (const GlueSide side : {GlueSide::First, GlueSide::Second}) {
-        for (std::uint32_t slot = 0; slot < Zyn::EOM::IEOMGlueRepInterface::optionalObjectCount; ++slot) {
+        for (std::uint32_t slot = 0; slot < Zyn::EOM::IEOMGlueRepInterface::OptionalObjectCount; ++slot) {
             if (rep->hasOptionalObject(side, slot)) {
                 objects.push_back(rep->getOptionalObject(side, slot));
             }
@@ -187,7 +187,7 @@ void GlueGestureHandler::showCreated(const appfw::IEntities& made, appfw::IEntit
 }
 
 URFactory::Record GlueGestureHandler::recordCreation(const appfw::IEntities& made) {
-    URFactory::Record record = URFactory::getGlueCreationUR(host::LocalStr(glueCreationLabel).getUStr());
+    URFactory::Record record = URFactory::getGlueCreationUR(host::LocalStr(GlueCreationLabel).getUStr());
     record->addEntitiesAddTOMB(made);
     record->addEntitiesAddTomMgr(made);
     recordGlueObjects(made, *record);
@@ -230,9 +230,9 @@ void GlueGestureHandler::recordGlueObjects(const appfw::IEntities& made, URModel
         objects.push_back(object);
     }
     DataBunch payload;
-    payload.setValue(glueAddedKey, icu::UnicodeString(glueAddedKey));
+    payload.setValue(GlueAddedKey, icu::UnicodeString(GlueAddedKey));
     host::EOMChangeListBaseImpl::setupChanges(objects,
-                                              std::vector<std::uint32_t>(objects.size(), glueAddedChange),
+                                              std::vector<std::uint32_t>(objects.size(), GlueAddedChange),
                                               std::vector<DataBunch>(objects.size(), payload), false);
     record.addObjectsNeedToBulkGenerate(objects);
 }
@@ -244,10 +244,10 @@ void GlueGestureHandler::updateExistingGlue(const appfw::IEntities& toUpdate,
         DataBunch bunch;
         bunch.setValue(gluekey::PairTolerance, pairTolerance);
         if (patchTolerance.value >= 0.0) {
-            bunch.setValue(gluekey::UseMinimumPatchTolerance, usesGivenPatchTolerance);
+            bunch.setValue(gluekey::UseMinimumPatchTolerance, UsesGivenPatchTolerance);
             bunch.setValue(gluekey::PatchTolerance, patchTolerance);
         } else {
-            bunch.setValue(gluekey::UseMinimumPatchTolerance, usesLeastPatchTolerance);
+            bunch.setValue(gluekey::UseMinimumPatchTolerance, UsesLeastPatchTolerance);
         }
         bunch.setValue(host::gluekey::WithoutUndo, true);
         Command ignored;

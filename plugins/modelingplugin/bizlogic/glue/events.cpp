@@ -25,9 +25,9 @@ namespace {
 using Type = host::SelectFilterType;
 
 // The display category the tool shows while it runs.
-constexpr std::uint32_t glueDisplayCategory = 0;
-constexpr std::int32_t toggleSelection = 2;
-constexpr std::uint32_t leastGluedObjects = 2;
+constexpr std::uint32_t GlueDisplayCategory = 0;
+constexpr std::int32_t ToggleSelection = 2;
+constexpr std::uint32_t LeastGluedObjects = 2;
 
 // Parts that have a mesh body with elements, or else a geometry body.
 std::uint32_t partsToGlue() {
@@ -36,7 +36,7 @@ std::uint32_t partsToGlue() {
         return 0;
     }
     const auto parts = model->getParts();
-    if (parts.size() < leastGluedObjects) {
+    if (parts.size() < LeastGluedObjects) {
         return 0;
     }
     std::uint32_t count = 0;
@@ -68,7 +68,7 @@ Zyn::ZynResult_22_3 GlueGestureHandler::onToolStart() {
     }
     lastKeyCode_ = -1;
     setupPickFilter();
-    host::SelectFilter::instance().setPickMode(true, toggleSelection, false);
+    host::SelectFilter::instance().setPickMode(true, ToggleSelection, false);
     guiEvents_.attach(this);
     auto& instruction = host::AtMouseInstruction::instance();
     instruction.setInstructionIcon(glueicon::Instruction);
@@ -77,7 +77,7 @@ Zyn::ZynResult_22_3 GlueGestureHandler::onToolStart() {
         static_cast<int>(gluemsg::Workflow),
         static_cast<int>(lightingBoltMode_ ? gluemsg::StepImmediate : gluemsg::StepConfirmed));
     showModeInstruction();
-    setODMVisibility(true, glueDisplayCategory);
+    setODMVisibility(true, GlueDisplayCategory);
     return {};
 }
 
@@ -90,7 +90,7 @@ Zyn::ZynResult_22_3 GlueGestureHandler::onToolFinish() {
     reset();
     guiEvents_.detach();
     host::AtMouseInstruction::instance().terminate();
-    setODMVisibility(false, glueDisplayCategory);
+    setODMVisibility(false, GlueDisplayCategory);
     return {};
 }
 
@@ -160,11 +160,11 @@ void GlueGestureHandler::setupPickFilter() const {
             softCast<host::ZynIDisplay3DDataManagerInterface>(host::ServiceHelper::getDisplayDataManager())) {
         shown = display->getEntitiesOfType(host::SelectFilter::getTypeID(Type::AnyBody)).size();
     }
-    std::array<std::uint32_t, glueFilterTypes.size()> types{};
-    std::transform(glueFilterTypes.begin(), glueFilterTypes.end(), types.begin(),
+    std::array<std::uint32_t, GlueFilterTypes.size()> types{};
+    std::transform(GlueFilterTypes.begin(), GlueFilterTypes.end(), types.begin(),
                    [](Type type) { return static_cast<std::uint32_t>(type); });
     auto& filter = host::SelectFilter::instance();
-    if (partsToGlue() >= leastGluedObjects && shown >= leastGluedObjects) {
+    if (partsToGlue() >= LeastGluedObjects && shown >= LeastGluedObjects) {
         filter.setFilter(types.data(), static_cast<int>(types.size()), true,
                          static_cast<std::uint32_t>(Type::AnyBody));
     } else {

@@ -13,12 +13,12 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 // The highlight channel of what the tool selects, and its colour.
-constexpr std::uint32_t selectionChannel = 3;
-constexpr std::uint8_t selectionRed = 255;
-constexpr std::uint8_t selectionGreen = 96;
-constexpr std::uint8_t selectionBlue = 176;
+constexpr std::uint32_t SelectionChannel = 3;
+constexpr std::uint8_t SelectionRed = 255;
+constexpr std::uint8_t SelectionGreen = 96;
+constexpr std::uint8_t SelectionBlue = 176;
 // The highlight scope the glue selection is lit in.
-constexpr std::uint32_t glueHighlightScope = 0;
+constexpr std::uint32_t GlueHighlightScope = 0;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ GlueGestureHandler::GlueGestureHandler() {
         bindGestureHandler(this, &GlueGestureHandler::onLightingBoltChanged);
     if (const auto display =
             softCast<host::ZynIDisplay3DDataManagerInterface>(host::ServiceHelper::getDisplayDataManager())) {
-        display->setHighlightColor(selectionChannel, selectionRed, selectionGreen, selectionBlue);
+        display->setHighlightColor(SelectionChannel, SelectionRed, SelectionGreen, SelectionBlue);
     }
 }
 
@@ -46,7 +46,7 @@ void GlueGestureHandler::reset() {
     sectionHelper_.release();
     if (const auto display =
             softCast<host::ZynIDisplay3DDataManagerInterface>(host::ServiceHelper::getDisplayDataManager())) {
-        display->clearHighlights({glueHighlightScope, host::ConnHighlight::inst()->GlueSelectionType()}, 0);
+        display->clearHighlights({GlueHighlightScope, host::ConnHighlight::inst()->GlueSelectionType()}, 0);
     }
     highlightEntities_ = Entities();
     selectedEntities_.clear();
@@ -58,7 +58,7 @@ void GlueGestureHandler::reset() {
 void GlueGestureHandler::applyPickFilter(const Entities& in, Entities& out) {
     // Every kind a type stands for: "any body" takes the part instances too.
     Zyn::ZynSequence<std::uint32_t> types;
-    for (const host::SelectFilterType type : glueFilterTypes) {
+    for (const host::SelectFilterType type : GlueFilterTypes) {
         for (const std::uint32_t id : host::SelectFilter::getTypeIDs(type)) {
             types.push_back(id);
         }

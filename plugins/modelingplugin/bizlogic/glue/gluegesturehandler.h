@@ -52,7 +52,7 @@ inline constexpr const char* UpdateExisting = "updateExistedGluePatch";
 }  // namespace gluekey
 
 // What the tool lets the user pick, by the host's filter types.
-inline constexpr std::array glueFilterTypes{
+inline constexpr std::array GlueFilterTypes{
     host::SelectFilterType::AnyBody,          host::SelectFilterType::SheetBody,
     host::SelectFilterType::FacetSheetBody,   host::SelectFilterType::GeneralBody,
     host::SelectFilterType::FacetGeneralBody, host::SelectFilterType::SolidBody,

@@ -10,7 +10,7 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 // The patch tolerance that stands for the panel's minimum-tolerance option.
-constexpr double leastPatchToleranceMarker = -0.1;
+constexpr double LeastPatchToleranceMarker = -0.1;
 
 // The four entries of the command, read in order; empty at the first that is missing or of
 // another kind.
@@ -41,7 +41,7 @@ Zyn::CmdParameters GlueGestureHandler::getCmdParams() {
     SettedFloatValue patchTolerance = cachedTolerance(gluekey::PatchTolerance);
     bool useLeast = false;
     if ((getCachedPropertyValue(gluekey::UseMinimumPatchTolerance) >>= useLeast) && useLeast) {
-        patchTolerance.value = leastPatchToleranceMarker;
+        patchTolerance.value = LeastPatchToleranceMarker;
     }
     Zyn::CmdParameters inner;
     inner.push_back({gluekey::SelectedList,

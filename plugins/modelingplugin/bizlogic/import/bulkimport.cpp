@@ -23,14 +23,14 @@ namespace bulk = Zyn::Nalv::ImportBulk;
 namespace key = host::importkey;
 
 // The model lock an import holds while the host reads its files.
-constexpr std::uint32_t kModelLock = 1;
+constexpr std::uint32_t ModelLock = 1;
 // The messages that end an import: the user's cancel of the id question, and a refused card.
-constexpr int kImportCancelled = 30061;
-constexpr int kCardRefused = 30098;
+constexpr int ImportCancelled = 30061;
+constexpr int CardRefused = 30098;
 // The question an import that made many objects asks, its button and its title.
-constexpr int kManyObjects = 30097;
-constexpr const char* kManyObjectsButton = "10076";
-constexpr const char* kManyObjectsTitle = "10077";
+constexpr int ManyObjects = 30097;
+constexpr const char* ManyObjectsButton = "10076";
+constexpr const char* ManyObjectsTitle = "10077";
 
 using ImportService = Zyn::ZynSmartPointer<bulk::ZynIImportBulkInterface>;
 
@@ -73,10 +73,10 @@ bool goOnWith(std::int64_t objects) {
         return true;
     }
     const auto text =
-        host::LocalStr(kManyObjects).format(icu::UnicodeString::fromUTF8(std::to_string(threshold)));
+        host::LocalStr(ManyObjects).format(icu::UnicodeString::fromUTF8(std::to_string(threshold)));
     return host::MessageHandler::showPopMessage(text.getUStr(), host::Severity::Warning,
-                                                host::LocalStr(kManyObjectsButton).getUStr(),
-                                                host::LocalStr(kManyObjectsTitle).getUStr())
+                                                host::LocalStr(ManyObjectsButton).getUStr(),
+                                                host::LocalStr(ManyObjectsTitle).getUStr())
         .isOk();
 }
 
@@ -85,7 +85,7 @@ bool goOnWith(std::int64_t objects) {
 void ImportBDFBizLogic::importBulkDataFiles(Result& result, const icu::UnicodeString& filePaths,
                                             std::uint32_t importOption, ImportedFiles& imported,
                                             std::int32_t unitSystem, bool& hasMessages) {
-    const auto lock = appfw::ServiceProviderHelper::getModelScopedLock(kModelLock);
+    const auto lock = appfw::ServiceProviderHelper::getModelScopedLock(ModelLock);
     Zyn::ZynSequence<icu::UnicodeString> paths;
     result = parseFilePaths(filePaths, paths);
     if (!result.isOk()) {
@@ -127,7 +127,7 @@ bool ImportBDFBizLogic::importOneFile(Result& result, const icu::UnicodeString& 
     }
     const auto choice = conflictChoice();
     if (choice == bulk::CancelImport) {
-        result = host::MessageHandler::createZynResult(kImportCancelled);
+        result = host::MessageHandler::createZynResult(ImportCancelled);
         return false;
     }
     setIDConflictOption(static_cast<std::uint32_t>(choice));
@@ -137,7 +137,7 @@ bool ImportBDFBizLogic::importOneFile(Result& result, const icu::UnicodeString& 
         hasMessages = true;
     }
     if (!fileResult.isOk()) {
-        result = flaggedCardCount() ? host::MessageHandler::createZynResult(kCardRefused) : fileResult;
+        result = flaggedCardCount() ? host::MessageHandler::createZynResult(CardRefused) : fileResult;
         return false;
     }
     record.filePath = path;

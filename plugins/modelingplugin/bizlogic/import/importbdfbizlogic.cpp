@@ -18,8 +18,8 @@ namespace {
 namespace bulk = Zyn::Nalv::ImportBulk;
 namespace key = host::importkey;
 
-constexpr UChar kPathSeparator = u';';
-constexpr std::uint32_t kLargestConflictOption = bulk::OffsetAll;
+constexpr UChar PathSeparator = u';';
+constexpr std::uint32_t LargestConflictOption = bulk::OffsetAll;
 
 host::PresentationModel* conflictModel() {
     return host::InterfaceStub::getPMAccessManager()->getPresentationModel(key::IdConflictModel);
@@ -64,7 +64,7 @@ ImportBDFBizLogic::Result ImportBDFBizLogic::importBDFModelWithPreviewData(
 }
 
 std::uint32_t ImportBDFBizLogic::setIDConflictOption(std::uint32_t value) {
-    if (value <= kLargestConflictOption) {
+    if (value <= LargestConflictOption) {
         idConflictOption_ = value;
     }
     return idConflictOption_;
@@ -144,7 +144,7 @@ ImportBDFBizLogic::Result ImportBDFBizLogic::parseFilePaths(const icu::UnicodeSt
     paths = {};
     std::int32_t begin = 0;
     while (begin <= filePaths.length()) {
-        auto end = filePaths.indexOf(kPathSeparator, begin);
+        auto end = filePaths.indexOf(PathSeparator, begin);
         end = end < 0 ? filePaths.length() : end;
         const auto piece = icu::UnicodeString(filePaths, begin, end - begin);
         if (!piece.isEmpty()) {

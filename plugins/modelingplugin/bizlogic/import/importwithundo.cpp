@@ -23,8 +23,8 @@ namespace {
 namespace bulk = Zyn::Nalv::ImportBulk;
 namespace key = host::importkey;
 
-constexpr int kImportCancelled = 30061;
-constexpr const char16_t* kImportLabel = u"Import bulk data";
+constexpr int ImportCancelled = 30061;
+constexpr const char16_t* ImportLabel = u"Import bulk data";
 
 // Keeps the coordinate-system service from reacting to each system the import makes, and lets it
 // react again however the import ends.
@@ -88,7 +88,7 @@ void ImportBDFBizLogic::importBDFModelWithUR(Result& result, const icu::UnicodeS
     ImportedFiles imported;
     bool hasMessages = false;
     importBulkDataFiles(result, filePaths, importOption, imported, unitSystem, hasMessages);
-    if (result.status() == kImportCancelled) {
+    if (result.status() == ImportCancelled) {
         messagesReported = false;
         return;
     }
@@ -113,7 +113,7 @@ void ImportBDFBizLogic::importBDFModelWithUR(Result& result, const icu::UnicodeS
         const Zyn::ZynSmartPointer<BdfImportUndoRedo> command(
             new BdfImportUndoRedo(filePaths, importOption, std::move(created)));
         (void)host::UndoRedoService::instance().push(host::UndoRedoService::Command(command),
-                                                     icu::UnicodeString(kImportLabel));
+                                                     icu::UnicodeString(ImportLabel));
     }
     result = {};
 }
@@ -147,7 +147,7 @@ void ImportBDFBizLogic::finishImportRecord(bool& messagesReported) {
 
 BdfImportUndoRedo::BdfImportUndoRedo(icu::UnicodeString filePaths, std::uint32_t importOption,
                                      Zyn::ZynSequence<host::EntityReference> created)
-    : URBase(icu::UnicodeString(kImportLabel)),
+    : URBase(icu::UnicodeString(ImportLabel)),
       filePaths_(std::move(filePaths)),
       importOption_(importOption),
       created_(std::move(created)) {}

@@ -15,16 +15,16 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr std::uint16_t angleQuantity = 61;
-constexpr std::int32_t createRecord = 0;
-constexpr std::int32_t editRecord = 1;
+constexpr std::uint16_t AngleQuantity = 61;
+constexpr std::int32_t CreateRecord = 0;
+constexpr std::int32_t EditRecord = 1;
 
 namespace key = host::panelkey::interfacepoint;
 namespace parameter = host::parameterkey::interfacepoint;
 namespace textkey = host::textkey::interfacepoint;
 
 // The components of each degree of freedom, in the record's order.
-constexpr std::array<std::uint32_t, 6> freedomComponents{
+constexpr std::array<std::uint32_t, 6> FreedomComponents{
     host::DegreeFreedom::TransX, host::DegreeFreedom::TransY, host::DegreeFreedom::TransZ,
     host::DegreeFreedom::RotatX, host::DegreeFreedom::RotatY, host::DegreeFreedom::RotatZ};
 
@@ -38,7 +38,7 @@ InterfacePointParamRecord InterfacePointParamRecord::defaults() {
     InterfacePointParamRecord record;
     record.name = InterfacePointParamSS::defaultName();
     for (SettedFloatValueWraper* angle : {&record.alpha, &record.beta, &record.gamma}) {
-        *angle = unsetPanelNumber(angleQuantity);
+        *angle = unsetPanelNumber(AngleQuantity);
     }
     return record;
 }
@@ -132,10 +132,10 @@ void InterfacePointParamSS::initParams(std::string source, Zyn::ZynIService enti
     const auto point = softCast<Zyn::EOM::IEOMInterfacePointInterface>(entity);
     const auto asEntity = softCast<appfw::IEntityInterface>(entity);
     if (!point) {
-        current_ = createRecord;
+        current_ = CreateRecord;
         orientation::recoverOrientationData(orientationclient::InterfacePoint, false, {});
     } else {
-        current_ = editRecord;
+        current_ = EditRecord;
         orientation::recoverOrientationData(orientationclient::InterfacePoint, true, asEntity);
         loadInterfacePoint(point, entity);
     }
@@ -147,8 +147,8 @@ void InterfacePointParamSS::loadInterfacePoint(
     const Zyn::ZynIService& entity) {
     InterfacePointParamRecord& edited = record();
     const host::DegreeFreedom freedoms(point->getDegreeOfFreedom());
-    for (std::size_t i = 0; i < freedomComponents.size(); ++i) {
-        edited.freedoms.at(i) = freedoms.isHeld(freedomComponents.at(i));
+    for (std::size_t i = 0; i < FreedomComponents.size(); ++i) {
+        edited.freedoms.at(i) = freedoms.isHeld(FreedomComponents.at(i));
     }
     edited.autoAppliedMode = false;
     edited.description = point->getDescription();

@@ -22,19 +22,19 @@ using Point = Zyn::ZynDouble3DPoint;
 using QueryTool = Zyn::ZynSmartPointer<host::TevkIQueryToolInterface>;
 
 // A vector shorter than this has no direction.
-constexpr double kZeroLength = 5e-5;
+constexpr double ZeroLength = 5e-5;
 // Directions closer than a degree are parallel; the slack keeps a degree exactly from counting.
-constexpr double kParallelAngle = std::numbers::pi / 180.0;
-constexpr double kComparisonSlack = 5e-9;
+constexpr double ParallelAngle = std::numbers::pi / 180.0;
+constexpr double ComparisonSlack = 5e-9;
 // Axes whose lines pass within this share of the pieces' mean size of each other are one axis.
-constexpr double kCoaxialShare = 0.05;
+constexpr double CoaxialShare = 0.05;
 // A direction shorter than this, once made a unit, gives a joint the model's axes.
-constexpr double kFrameZeroLength = 5e-16;
+constexpr double FrameZeroLength = 5e-16;
 // Where neither side offers a direction, the joint runs along x.
-const Point kFallbackDirection{1.0, 0.0, 0.0};
+const Point FallbackDirection{1.0, 0.0, 0.0};
 
 bool hasDirection(const Point& v) {
-    return v.length() >= kZeroLength;
+    return v.length() >= ZeroLength;
 }
 
 // The piece's half extent across `direction`: half its box's diagonal, seen square to the direction.
@@ -77,8 +77,8 @@ std::optional<AxisFeature> placeOfMeshItem(const host::EntityReference& referenc
                    ? std::optional(feature)
                    : std::nullopt;
     }
-    static const std::uint64_t elementFace = host::EntityTypeID(host::entitytype::FEMElementFace).typeID();
-    if (reference.typeId() == elementFace) {
+    static const std::uint64_t ElementFace = host::EntityTypeID(host::entitytype::FEMElementFace).typeID();
+    if (reference.typeId() == ElementFace) {
         return host::MeshHelper::getElemFaceLocNormal(reference, feature.point, feature.direction)
                    ? std::optional(feature)
                    : std::nullopt;
@@ -131,7 +131,7 @@ struct SideWalk {
         sizeSum += f.size;
         ++axisCount;
         if (aggregate == AxisFeatureKind::Axis) {
-            if (areCoaxial(side.feature, f, sizeSum / axisCount * kCoaxialShare)) {
+            if (areCoaxial(side.feature, f, sizeSum / axisCount * CoaxialShare)) {
                 return true;
             }
             side.consistent = false;
@@ -173,7 +173,7 @@ std::optional<AxisFeature> findCoaxialPair(const host::EntityReferenceSequence& 
         for (const host::EntityReference& b : side2) {
             const auto second = axisFeatureOf(b);
             if (second && second->kind == AxisFeatureKind::Axis &&
-                areCoaxial(*first, *second, (first->size + second->size) * 0.5 * kCoaxialShare)) {
+                areCoaxial(*first, *second, (first->size + second->size) * 0.5 * CoaxialShare)) {
                 return first;
             }
         }
@@ -191,7 +191,7 @@ std::optional<Point> featureDirection(const SideFeature& s1, const SideFeature& 
     const Point& d2 = s2.feature.direction;
     if (k1 == AxisFeatureKind::Axis && k2 == AxisFeatureKind::Axis) {
         if (s1.consistent && s2.consistent) {
-            const double tolerance = (s1.feature.size + s2.feature.size) * 0.5 * kCoaxialShare;
+            const double tolerance = (s1.feature.size + s2.feature.size) * 0.5 * CoaxialShare;
             return areCoaxial(s1.feature, s2.feature, tolerance) ? std::optional(d1) : std::nullopt;
         }
         if (s1.consistent || s2.consistent) {
@@ -238,8 +238,8 @@ bool areParallel(const Point& u, const Point& v) {
         return true;
     }
     const double angle = radian(u, v);
-    return kParallelAngle - std::abs(angle) >= kComparisonSlack ||
-           kParallelAngle - std::abs(angle - std::numbers::pi) >= kComparisonSlack;
+    return ParallelAngle - std::abs(angle) >= ComparisonSlack ||
+           ParallelAngle - std::abs(angle - std::numbers::pi) >= ComparisonSlack;
 }
 
 bool areCoaxial(const AxisFeature& a, const AxisFeature& b, double tolerance) {
@@ -250,7 +250,7 @@ bool areCoaxial(const AxisFeature& a, const AxisFeature& b, double tolerance) {
     if (!hasDirection(apart)) {
         return true;
     }
-    return tolerance - std::abs(apart.length() * std::sin(radian(a.direction, apart))) >= kComparisonSlack;
+    return tolerance - std::abs(apart.length() * std::sin(radian(a.direction, apart))) >= ComparisonSlack;
 }
 
 SideFeature sideAxisFeature(const host::EntityReferenceSequence& side) {
@@ -277,12 +277,12 @@ SideFeature sideAxisFeature(const host::EntityReferenceSequence& side) {
 
 host::Matrix3 axisFrameFromDirection(const Point& direction) {
     const host::Matrix3 identity{1, 0, 0, 0, 1, 0, 0, 0, 1};
-    if (normalizeVector(direction).length() < kFrameZeroLength) {
+    if (normalizeVector(direction).length() < FrameZeroLength) {
         return identity;
     }
     for (const Point across : {Point{1, 0, 0}, Point{0, 1, 0}, Point{0, 0, 1}}) {
         const Point second = direction.cross(across);
-        if (second.length() >= kShortestDoubleVector) {
+        if (second.length() >= ShortestDoubleVector) {
             const Point unit = second / second.length();
             return host::Matrix33(direction, unit, direction.cross(unit)).matrix();
         }
@@ -303,7 +303,7 @@ JointAxis computeJointAxis(const host::EntityReferenceSequence& side1,
         axis.direction = hasDirection(between) ? between / between.length() : Point{};
     }
     if (!hasDirection(axis.direction)) {
-        axis.direction = kFallbackDirection;
+        axis.direction = FallbackDirection;
     }
     return axis;
 }

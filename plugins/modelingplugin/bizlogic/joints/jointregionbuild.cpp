@@ -19,11 +19,11 @@ using RegionPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>;
 using ApplicationRegion = Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface>;
 
 // Two places closer than this along every axis are one place.
-constexpr double kSamePlace = 1e-4;
+constexpr double SamePlace = 1e-4;
 
 bool samePlace(const Point& p, const Point& q) {
-    return std::abs(p.x - q.x) < kSamePlace && std::abs(p.y - q.y) < kSamePlace &&
-           std::abs(p.z - q.z) < kSamePlace;
+    return std::abs(p.x - q.x) < SamePlace && std::abs(p.y - q.y) < SamePlace &&
+           std::abs(p.z - q.z) < SamePlace;
 }
 
 // Which side, if any, stands on the axis with its own point.

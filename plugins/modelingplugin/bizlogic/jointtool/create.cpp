@@ -93,7 +93,7 @@ Zyn::ZynResult_22_3 JointBizLogicSS::placeNewJoint(
     const auto related = host::CoordinateHelper::collectRelatedCoordinateSystemObjects(created);
     command = related.empty() ? creation : withCoordinateRegrouping(CreationLabel, creation, related);
     jointEntity->updateChange();
-    host::EOMChangeListBaseImpl::setupChanges(Zyn::ZynIService(rep), jointChangeNumber, DataBunch(), true,
+    host::EOMChangeListBaseImpl::setupChanges(Zyn::ZynIService(rep), JointChangeNumber, DataBunch(), true,
                                               false);
     return {};
 }

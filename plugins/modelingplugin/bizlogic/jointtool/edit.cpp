@@ -105,7 +105,7 @@ Zyn::ZynResult_22_3 JointBizLogicSS::editJoint(const EntityPointer& joint,
     }
     jointEntity->updateChange();
     jointEntity->updateCompletion();
-    host::EOMChangeListBaseImpl::setupChanges(Zyn::ZynIService(rep), jointChangeNumber, DataBunch(), true,
+    host::EOMChangeListBaseImpl::setupChanges(Zyn::ZynIService(rep), JointChangeNumber, DataBunch(), true,
                                               false);
     const auto after = host::CoordinateHelper::collectRelatedCoordinateSystemObjects(oneEntity(joint));
     const URCommandPtr edit(new UREditJoint(jointEntity));
@@ -133,7 +133,7 @@ Zyn::ZynResult_22_3 JointBizLogicSS::editKindOnly(const RepPointer& rep, const J
     }
     rep->setKind(kind);
     joint->updateChange();
-    host::EOMChangeListBaseImpl::setupChanges(Zyn::ZynIService(rep), jointChangeNumber, DataBunch(), true,
+    host::EOMChangeListBaseImpl::setupChanges(Zyn::ZynIService(rep), JointChangeNumber, DataBunch(), true,
                                               false);
     host::ModelBrowserHelper().updateNode(softCast<appfw::IEntityInterface>(joint));
     command = URCommandPtr(new UREditJoint(joint));

@@ -10,7 +10,7 @@
 namespace drovek::vorla::plugin::modeling {
 
 // The number a changed joint is recorded under on the change list.
-inline constexpr std::uint32_t jointChangeNumber = 3;
+inline constexpr std::uint32_t JointChangeNumber = 3;
 
 // A sequence labelled `label` of `command` and, when the registry gives a regrouping, a record
 // that regroups `systems`.

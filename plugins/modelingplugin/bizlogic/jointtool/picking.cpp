@@ -57,13 +57,13 @@ JointBizLogicSS::References filterByTypes(const JointBizLogicSS::References& pic
 }  // namespace
 
 const Zyn::ZynSequence<std::uint32_t>& JointBizLogicSS::regionPickTypes() {
-    static const Zyn::ZynSequence<std::uint32_t> ids = piecesAnd(SideOnlyTypes);
-    return ids;
+    static const Zyn::ZynSequence<std::uint32_t> Ids = piecesAnd(SideOnlyTypes);
+    return Ids;
 }
 
 const Zyn::ZynSequence<std::uint32_t>& JointBizLogicSS::axisPickTypes() {
-    static const Zyn::ZynSequence<std::uint32_t> ids = piecesAnd(AxisOnlyTypes);
-    return ids;
+    static const Zyn::ZynSequence<std::uint32_t> Ids = piecesAnd(AxisOnlyTypes);
+    return Ids;
 }
 
 Zyn::ZynResult_22_3 JointBizLogicSS::onPick(const Event& event, const References& picked) {
@@ -154,9 +154,9 @@ void JointBizLogicSS::pickAxis(const Event& event, const References& picked) {
 // meets the plane of the picked piece.
 std::optional<Zyn::ZynDouble3DPoint> JointBizLogicSS::axisPointOf(const Event& event,
                                                                   const host::EntityReference& pick) const {
-    static const std::uint32_t markerType =
+    static const std::uint32_t MarkerType =
         host::filterTypeId(icu::UnicodeString(host::entitytype::TransientMarkerVertex));
-    if (host::filterTypeId(pick) == markerType) {
+    if (host::filterTypeId(pick) == MarkerType) {
         Zyn::ZynFloat3DPoint point;
         if (markerEntity_ && markerEntity_->getMarkerPoint(static_cast<std::uint32_t>(pick.subId()), point)) {
             return Zyn::ZynDouble3DPoint{point.x, point.y, point.z};

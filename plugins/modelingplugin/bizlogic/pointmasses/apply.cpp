@@ -26,7 +26,7 @@ namespace bundlekey = host::pointmasskey;
 
 constexpr const char* NameProperty = "name";
 // The stored orientation's values in the order the edit hands them: the transpose of the matrix.
-constexpr std::array<std::size_t, 9> transposed{0, 3, 6, 1, 4, 7, 2, 5, 8};
+constexpr std::array<std::size_t, 9> Transposed{0, 3, 6, 1, 4, 7, 2, 5, 8};
 
 PointMassBizLogicSS::EntityList referenceList(const host::EntityReferenceSequence& references) {
     return softCast<host::IEntityReferenceConstListInterface>(host::EntConvert::toEntRefList(references));
@@ -199,7 +199,7 @@ Zyn::CmdParameters PointMassBizLogicSS::buildEditParameters() {
              Zyn::ZynAny_22_3(held(strictCast<host::IEntityReferenceConstListInterface>(regions)))});
     }
     Zyn::ZynSequence<double> values;
-    for (const std::size_t index : transposed) {
+    for (const std::size_t index : Transposed) {
         values.push_back(orientation_.at(index));
     }
     parameters.push_back({property::Orientation, Zyn::ZynAny_22_3(values)});

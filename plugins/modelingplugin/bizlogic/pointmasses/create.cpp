@@ -43,7 +43,7 @@ using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
 constexpr const char* CreationLabel = "Create_Point_Mass";
 constexpr const char* MeshRegionPrefix = "POINTMASS_ATTACHMENTREGION_MESH";
 constexpr const char* GeometryRegionPrefix = "POINTMASS_ATTACHMENTREGION_GEOM";
-constexpr std::uint32_t containerChange = 3;
+constexpr std::uint32_t ContainerChange = 3;
 constexpr const char* CreateOperation = "drovek::vorla::plugin::modeling::PointMassBizLogicSS::create";
 
 // The part or instance a pick lies on, the nearest of the objects it names and their owners.
@@ -163,7 +163,7 @@ Zyn::ZynResult_22_3 PointMassBizLogicSS::create(const PointMassParamData& mass,
     outEntities.insert(outEntities.begin(), created.begin(), created.end());
     host::ModelBrowserHelper(0).addNodes(outEntities);
     outCommand = creationCommand(created, outEntities, regenerate);
-    host::EOMChangeListBaseImpl::setupChanges(containerObject, containerChange, DataBunch(), true, false);
+    host::EOMChangeListBaseImpl::setupChanges(containerObject, ContainerChange, DataBunch(), true, false);
     return {};
 }
 

@@ -21,7 +21,7 @@ namespace {
 using namespace pointmass;
 namespace key = host::panelkey::pointmass;
 
-constexpr std::size_t coordinateCount = 3;
+constexpr std::size_t CoordinateCount = 3;
 
 }  // namespace
 
@@ -64,7 +64,7 @@ void PointMassBizLogicSS::resetToFirstStage() {
         manipulatorEntity_->hide();
         manipulatorEntity_->closeManipulator();
     }
-    host::AtMouseInstruction::instance().close(host::AtMouseInstruction::kCloseInstruction);
+    host::AtMouseInstruction::instance().close(host::AtMouseInstruction::CloseInstruction);
     host::AtMouseInstruction::instance().setInstructionIcon(InstructionIcon);
     host::AtMouseInstruction::instance().setErrorIcon(ErrorIcon);
     (void)resetToolState();
@@ -97,7 +97,7 @@ Zyn::ZynResult_22_3 PointMassBizLogicSS::applyCoordValue(const std::string& /*ke
     location_ = {};
     Zyn::ZynSequence<double> coordinates;
     // A point with a coordinate that is not a finite number is no location.
-    if ((value >>= coordinates) && coordinates.size() == coordinateCount &&
+    if ((value >>= coordinates) && coordinates.size() == CoordinateCount &&
         std::all_of(coordinates.begin(), coordinates.end(),
                     [](double each) { return std::isfinite(each); })) {
         locationKind_ = location::Point;

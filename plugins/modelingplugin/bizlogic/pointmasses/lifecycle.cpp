@@ -32,7 +32,7 @@ namespace key = host::panelkey::pointmass;
 
 constexpr const char* StartFilterKey = "PointMass.Initialize";
 // The pick mode the tool leaves behind: one pick at a time, replacing.
-constexpr std::int32_t leavingPickMode = 4;
+constexpr std::int32_t LeavingPickMode = 4;
 
 Zyn::ZynSmartPointer<ZynIBizLogicInterface> registryService() {
     return softCast<ZynIBizLogicInterface>(host::ServiceHelper::getBizLogicService());
@@ -86,7 +86,7 @@ Zyn::ZynResult_22_3 PointMassBizLogicSS::leavePointMassTool() {
     host::AtMouseInstruction::instance().terminate();
     host::SelectFilter::instance().cleanHightlights();
     removeSpider();
-    host::SelectFilter::instance().setPickMode(false, leavingPickMode, false);
+    host::SelectFilter::instance().setPickMode(false, LeavingPickMode, false);
     if (isEditing_ && editedPointMass_) {
         editedPointMass_->setBeingEdited(false);
         host::ModelBrowserHelper(0).updateNode(softCast<appfw::IEntityInterface>(editedPointMass_));

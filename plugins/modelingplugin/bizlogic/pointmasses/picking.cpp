@@ -220,7 +220,7 @@ bool PointMassBizLogicSS::takeSingleLocation() {
     }
     showMarkerAt(location_);
     auto& instruction = host::AtMouseInstruction::instance();
-    instruction.close(host::AtMouseInstruction::kCloseInstruction);
+    instruction.close(host::AtMouseInstruction::CloseInstruction);
     instruction.setInstructionIcon(InstructionIcon);
     instruction.setErrorIcon(ErrorIcon);
     refreshPanelState();
@@ -258,7 +258,7 @@ bool PointMassBizLogicSS::takeDualLocation(const References& kept) {
     (void)showHideCoordInputPanel(host::panelkey::coordinput::Hide);
     if (!autoAppliedMode_) {
         auto& instruction = host::AtMouseInstruction::instance();
-        instruction.close(host::AtMouseInstruction::kCloseInstruction);
+        instruction.close(host::AtMouseInstruction::CloseInstruction);
         instruction.setInstructionIcon(InstructionIcon);
         instruction.setErrorIcon(ErrorIcon);
         instruction.show(text::LocationTaken);

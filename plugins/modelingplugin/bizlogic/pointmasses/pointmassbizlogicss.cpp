@@ -28,11 +28,11 @@ namespace {
 
 using namespace pointmass;
 
-constexpr std::int32_t changedKind = 2;
-constexpr std::int32_t referencePointChangedKind = 109;
+constexpr std::int32_t ChangedKind = 2;
+constexpr std::int32_t ReferencePointChangedKind = 109;
 
 // The entity types of each bit of the pick type sets, in the order they are appended.
-constexpr std::array<const char16_t*, 9> geometryTypes{host::entitytype::FEMNode,
+constexpr std::array<const char16_t*, 9> GeometryTypes{host::entitytype::FEMNode,
                                                        u"VERTEX",
                                                        u"EDGE",
                                                        u"EDGEUNKNOW",
@@ -41,8 +41,8 @@ constexpr std::array<const char16_t*, 9> geometryTypes{host::entitytype::FEMNode
                                                        u"EDGENORMAL",
                                                        u"EDGEGENERAL",
                                                        u"FACE"};
-constexpr std::array<const char16_t*, 2> pointTypes{host::entitytype::FEMNode, u"VERTEX"};
-constexpr std::array<const char16_t*, 2> tieReferencePointTypes{
+constexpr std::array<const char16_t*, 2> PointTypes{host::entitytype::FEMNode, u"VERTEX"};
+constexpr std::array<const char16_t*, 2> TieReferencePointTypes{
     host::entitytype::DiscreteTieRigidReferencePoint, host::entitytype::DiscreteTieCompliantReferencePoint};
 
 void append(Zyn::ZynSequence<std::uint32_t>& to, const Zyn::ZynSequence<std::uint32_t>& ids) {
@@ -113,7 +113,7 @@ bool PointMassBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& 
     const bool edited = editedPointMass_ && host::EntityCompare::equals(
                                                 entity, softCast<appfw::IEntityInterface>(editedPointMass_));
     if (edited && !isApplyingEdit_ && isEditing_ &&
-        (kind == changedKind || (kind == referencePointChangedKind && refPointUnset_))) {
+        (kind == ChangedKind || (kind == ReferencePointChangedKind && refPointUnset_))) {
         (void)resetToolState();
     }
     announceProperty(host::panelkey::pointmass::ApplyEnable);
@@ -123,7 +123,7 @@ bool PointMassBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& 
 void PointMassBizLogicSS::resetPicks() {
     previewBuilt_ = false;
     host::AtMouseInstruction::instance().resetCursor();
-    host::AtMouseInstruction::instance().close(host::AtMouseInstruction::kCloseAll);
+    host::AtMouseInstruction::instance().close(host::AtMouseInstruction::CloseAll);
     host::SelectFilter::instance().showNode(false);
     host::SelectFilter::instance().showHideVertex(false);
     clearToolHighlights(true);
@@ -155,22 +155,22 @@ bool PointMassBizLogicSS::manipulatorShown() {
 }
 
 Zyn::ZynSequence<std::uint32_t> PointMassBizLogicSS::entityTypeSet(std::uint32_t mask) {
-    static const Zyn::ZynSequence<std::uint32_t> geometry = pickTypeIds(geometryTypes);
-    static const Zyn::ZynSequence<std::uint32_t> points = pickTypeIds(pointTypes);
-    static const Zyn::ZynSequence<std::uint32_t> pointMasses =
+    static const Zyn::ZynSequence<std::uint32_t> Geometry = pickTypeIds(GeometryTypes);
+    static const Zyn::ZynSequence<std::uint32_t> Points = pickTypeIds(PointTypes);
+    static const Zyn::ZynSequence<std::uint32_t> PointMasses =
         pickTypeIds(std::array<const char16_t*, 1>{host::entitytype::PointMass});
     Zyn::ZynSequence<std::uint32_t> ids;
     if ((mask & picktypes::Geometry) != 0) {
-        append(ids, geometry);
+        append(ids, Geometry);
     }
     if ((mask & picktypes::Points) != 0) {
-        append(ids, points);
+        append(ids, Points);
     }
     if ((mask & picktypes::PointMasses) != 0) {
-        append(ids, pointMasses);
+        append(ids, PointMasses);
     }
     if ((mask & picktypes::TieReferencePoints) != 0) {
-        append(ids, pickTypeIds(tieReferencePointTypes));
+        append(ids, pickTypeIds(TieReferencePointTypes));
     }
     return ids;
 }

@@ -13,9 +13,9 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 // The quantity codes of the panel's numbers.
-constexpr std::uint16_t massQuantity = 16;
-constexpr std::uint16_t inertiaQuantity = 291;
-constexpr std::uint16_t angleQuantity = 61;
+constexpr std::uint16_t MassQuantity = 16;
+constexpr std::uint16_t InertiaQuantity = 291;
+constexpr std::uint16_t AngleQuantity = 61;
 
 namespace key = host::panelkey::pointmass;
 namespace textid = host::textid::pointmass;
@@ -30,13 +30,13 @@ PointMassPanelRecord PointMassPanelRecord::defaults() {
     PointMassPanelRecord record;
     PointMassCommonData& common = record.values.common;
     common.name = PointMassDataSS::defaultPointMassName();
-    common.inertia.mass = unsetPanelNumber(massQuantity);
+    common.inertia.mass = unsetPanelNumber(MassQuantity);
     for (SettedFloatValueWraper* term : {&common.inertia.lxx, &common.inertia.lxy, &common.inertia.lxz,
                                          &common.inertia.lyy, &common.inertia.lyz, &common.inertia.lzz}) {
-        *term = unsetPanelNumber(inertiaQuantity);
+        *term = unsetPanelNumber(InertiaQuantity);
     }
     for (SettedFloatValueWraper* angle : {&record.values.alpha, &record.values.beta, &record.values.gamma}) {
-        *angle = unsetPanelNumber(angleQuantity);
+        *angle = unsetPanelNumber(AngleQuantity);
     }
     return record;
 }

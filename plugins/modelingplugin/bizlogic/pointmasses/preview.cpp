@@ -17,28 +17,28 @@ namespace {
 using namespace pointmass;
 
 // The spider's drawing: lines, plain for the orientation step and highlighted otherwise.
-constexpr std::int32_t lineMode = 5;
-constexpr std::uint32_t plainStyle = 0;
-constexpr std::uint32_t highlightedStyle = 2;
-constexpr float unitWidth = 1.0F;
-constexpr std::uint32_t redShift = 16;
-constexpr std::uint32_t greenShift = 8;
-constexpr std::uint32_t byteMask = 0xFF;
+constexpr std::int32_t LineMode = 5;
+constexpr std::uint32_t PlainStyle = 0;
+constexpr std::uint32_t HighlightedStyle = 2;
+constexpr float UnitWidth = 1.0F;
+constexpr std::uint32_t RedShift = 16;
+constexpr std::uint32_t GreenShift = 8;
+constexpr std::uint32_t ByteMask = 0xFF;
 
 std::uint8_t channel(std::uint32_t colour, std::uint32_t shift) {
-    return static_cast<std::uint8_t>((colour >> shift) & byteMask);
+    return static_cast<std::uint8_t>((colour >> shift) & ByteMask);
 }
 
 }  // namespace
 
 void PointMassBizLogicSS::setSpiderAttributes(host::ZynI3DAttributesAdapterInterface& attributes,
                                               std::uint32_t colour) {
-    attributes.setStyle(colour == colour::Orientation ? plainStyle : highlightedStyle);
-    attributes.setMode(lineMode);
-    attributes.setOpacity(unitWidth);
-    attributes.setLineWidth(unitWidth);
-    attributes.setColor(channel(colour, redShift), channel(colour, greenShift), channel(colour, 0));
-    attributes.setPointSize(unitWidth, false);
+    attributes.setStyle(colour == colour::Orientation ? PlainStyle : HighlightedStyle);
+    attributes.setMode(LineMode);
+    attributes.setOpacity(UnitWidth);
+    attributes.setLineWidth(UnitWidth);
+    attributes.setColor(channel(colour, RedShift), channel(colour, GreenShift), channel(colour, 0));
+    attributes.setPointSize(UnitWidth, false);
 }
 
 void PointMassBizLogicSS::updateSpiderPreview(const Zyn::ZynFloat3DPoint& centre, const Points& endPoints,

@@ -26,19 +26,19 @@ namespace key = host::panelkey::pointmass;
 
 constexpr const char* EditSuffix = "_EDIT";
 // The pick modes of the stages: one pick replacing the last, or several added.
-constexpr std::int32_t replacingPicks = 2;
-constexpr std::int32_t addingPicks = 4;
+constexpr std::int32_t ReplacingPicks = 2;
+constexpr std::int32_t AddingPicks = 4;
 
 // The instruction key of each stage.
 const std::map<std::int32_t, std::string>& stageKeys() {
-    static const std::map<std::int32_t, std::string> keys{{stage::Regions, "POINTMASS_STAGE_1"},
+    static const std::map<std::int32_t, std::string> Keys{{stage::Regions, "POINTMASS_STAGE_1"},
                                                           {stage::DualLocation, "POINTMASS_STAGE_2"},
                                                           {stage::DualOrientation, "POINTMASS_STAGE_3"},
                                                           {stage::DualDone, "POINTMASS_STAGE_4"},
                                                           {stage::Location, "POINTMASS_STAGE_5"},
                                                           {stage::Orientation, "POINTMASS_STAGE_6"},
                                                           {stage::Done, "POINTMASS_STAGE_7"}};
-    return keys;
+    return Keys;
 }
 
 }  // namespace
@@ -150,9 +150,9 @@ void PointMassBizLogicSS::applyStagePickMode() {
     const bool single = selectionMode_ == selection::Single;
     if ((dual && currentStage_ == stage::Regions) ||
         (single && (currentStage_ == stage::Location || currentStage_ == stage::Done))) {
-        filter.setPickMode(false, replacingPicks, false);
+        filter.setPickMode(false, ReplacingPicks, false);
     } else if (dual && (currentStage_ == stage::DualLocation || currentStage_ == stage::DualDone)) {
-        filter.setPickMode(true, addingPicks, false);
+        filter.setPickMode(true, AddingPicks, false);
     }
 }
 

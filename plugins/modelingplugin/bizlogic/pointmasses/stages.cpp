@@ -33,7 +33,7 @@ namespace {
 using namespace pointmass;
 namespace key = host::panelkey::pointmass;
 
-constexpr double coincidence = 5e-5;
+constexpr double Coincidence = 5e-5;
 constexpr const char* TieRemovedKey = "MSG_NODETIE_REFPOINT_REMOVE";
 constexpr const char* SingleTieKey = "MSG_SINGLE_NODETIE_REFPOINT";
 
@@ -192,7 +192,7 @@ void PointMassBizLogicSS::enterDualOrientationStage() {
         }
     }
     auto& instruction = host::AtMouseInstruction::instance();
-    instruction.close(host::AtMouseInstruction::kCloseInstruction);
+    instruction.close(host::AtMouseInstruction::CloseInstruction);
     instruction.setInstructionIcon(InstructionIcon);
     instruction.setErrorIcon(ErrorIcon);
     instruction.show(text::Orient);
@@ -380,8 +380,8 @@ void PointMassBizLogicSS::drawHoverSpider(const HoverLines& lines, std::uint32_t
     if (!points.empty()) {
         centre = pickCentre(lines.centres);
         const Zyn::ZynFloat3DPoint& only = points[0];
-        shown = points.size() > 1 || std::abs(only.x - centre.x) >= coincidence ||
-                std::abs(only.y - centre.y) >= coincidence || std::abs(only.z - centre.z) >= coincidence;
+        shown = points.size() > 1 || std::abs(only.x - centre.x) >= Coincidence ||
+                std::abs(only.y - centre.y) >= Coincidence || std::abs(only.z - centre.z) >= Coincidence;
     }
     if (!shown) {
         removeSpider();

@@ -7,10 +7,10 @@ namespace {
 
 const char16_t* const AxisType = u"Modeling.Preview.Axis";
 // The marker's direction is sent for the three anchors: the midpoint and the two ends.
-constexpr std::size_t kAxisAnchors = 3;
+constexpr std::size_t AxisAnchors = 3;
 // The line runs from the first end (anchor 1) to the second (anchor 2).
-constexpr std::uint32_t kFirstEndAnchor = 1;
-constexpr std::uint32_t kSecondEndAnchor = 2;
+constexpr std::uint32_t FirstEndAnchor = 1;
+constexpr std::uint32_t SecondEndAnchor = 2;
 
 }  // namespace
 
@@ -54,8 +54,8 @@ Zyn::ZynResult_22_3 AxisTesslation::getLinePrimitive(const host::EntityReference
     lineSizes.clear();
     lineSizes.push_back(1);
     indices.clear();
-    indices.push_back(kFirstEndAnchor);
-    indices.push_back(kSecondEndAnchor);
+    indices.push_back(FirstEndAnchor);
+    indices.push_back(SecondEndAnchor);
     writeCommonStyle(style, isVisible(), host::GlyphStyleCode::Lines, 0.0F);
     writeRedFirst(style, color());
     style.styleByte = 1;
@@ -77,7 +77,7 @@ std::uint32_t AxisTesslation::getAnchorPoints(Zyn::ZynFloat3DPointSequence& poin
 void AxisTesslation::finishedTessellation() {
     RepProperty::finishedTessellation();
     if (!ownReferences().empty()) {
-        sendMarkerDirection(ownReferences().begin()[0], vector_, kAxisAnchors);
+        sendMarkerDirection(ownReferences().begin()[0], vector_, AxisAnchors);
     }
 }
 

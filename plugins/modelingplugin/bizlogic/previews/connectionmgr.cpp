@@ -21,8 +21,8 @@ const std::array<const char*, 6> KindMarkers{
     "DisplayMarkerConnector_Bushing",      "DisplayMarkerConnector_FlexLink"};
 
 bool sameDirection(const Zyn::ZynDouble3DPoint& a, const Zyn::ZynDouble3DPoint& b) {
-    return std::abs(a.x - b.x) < kShortestDoubleVector && std::abs(a.y - b.y) < kShortestDoubleVector &&
-           std::abs(a.z - b.z) < kShortestDoubleVector;
+    return std::abs(a.x - b.x) < ShortestDoubleVector && std::abs(a.y - b.y) < ShortestDoubleVector &&
+           std::abs(a.z - b.z) < ShortestDoubleVector;
 }
 
 std::uint32_t drawModeOf(bool normal) {
@@ -61,8 +61,8 @@ void ConnectionMgr::buildParts() {
     triad_.replace();
     addPart(TriadId, u"XYZGraph", triad_);
     showLayer();
-    localFrame_ = kIdentityAxes;
-    connectorFrame_ = kIdentityAxes;
+    localFrame_ = IdentityAxes;
+    connectorFrame_ = IdentityAxes;
 }
 
 void ConnectionMgr::tearDown() {
@@ -81,7 +81,7 @@ void ConnectionMgr::setAxisFrame(const Zyn::ZynDouble3DPoint& x, const Zyn::ZynD
 
 void ConnectionMgr::resetAxisFrame() {
     axesMode_ = ConnectorFrame;
-    localFrame_ = kIdentityAxes;
+    localFrame_ = IdentityAxes;
 }
 
 void ConnectionMgr::setColor(std::uint32_t rgb) {
@@ -218,7 +218,7 @@ void ConnectionMgr::clearEnd(const std::uint32_t& which) {
 
 namespace {
 
-constexpr std::uint32_t kLoadedColor = 0xff00ff;
+constexpr std::uint32_t LoadedColor = 0xff00ff;
 
 // Appends where the end is; false when an end given by entities has none, or its first entity has
 // no place.
@@ -269,28 +269,28 @@ void ConnectionMgr::loadFromConnector(const Zyn::ZynIService& connector) {
     const bool firstComplete = appendEndPoint(data.first, firstEnd_);
     const bool secondComplete = appendEndPoint(data.second, secondEnd_);
     if (axis_) {
-        axis_->setColor(kLoadedColor);
+        axis_->setColor(LoadedColor);
         loadOrientation(entity, model);
         updateAxis(firstComplete && secondComplete, true);
     }
     primary_ = host::LocationHelper::getLocations(referencesOf(data.first.region));
     if (spider1_) {
-        spider1_->setColor(kLoadedColor);
+        spider1_->setColor(LoadedColor);
         updateSpider1(firstComplete, true);
     }
     secondRegion_ = host::LocationHelper::getLocations(referencesOf(data.second.region));
     if (spider2_) {
-        spider2_->setColor(kLoadedColor);
+        spider2_->setColor(LoadedColor);
         updateSpider2(secondComplete, true);
     }
 }
 
 void ConnectionMgr::loadOrientation(const Zyn::ZynSmartPointer<IConnectionEntityInterface>& entity,
                                     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMConnectionInterface>& model) {
-    constexpr std::size_t kFrameVectors = 3;
+    constexpr std::size_t FrameVectors = 3;
     const auto orientation = entity->getOrientation();
     axesMode_ = orientation.set ? LocalFrame : ConnectorFrame;
-    if (orientation.set && orientation.vectors.size() >= kFrameVectors) {
+    if (orientation.set && orientation.vectors.size() >= FrameVectors) {
         localFrame_ = {orientation.vectors[0], orientation.vectors[1], orientation.vectors[2]};
     }
     if (model->hasOrientation()) {

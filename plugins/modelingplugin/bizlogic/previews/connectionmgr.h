@@ -87,8 +87,8 @@ class ConnectionMgr : public PreviewManager {
     Zyn::ZynDouble3DPointSequence firstEnd_;
     Zyn::ZynDouble3DPointSequence secondRegion_;
     Zyn::ZynDouble3DPointSequence secondEnd_;
-    Axes localFrame_ = kIdentityAxes;
-    Axes connectorFrame_ = kIdentityAxes;
+    Axes localFrame_ = IdentityAxes;
+    Axes connectorFrame_ = IdentityAxes;
     PartSlot<SpiderTesslation> spider1_;
     PartSlot<SpiderTesslation> spider2_;
     PartSlot<AxisTesslation> axis_;

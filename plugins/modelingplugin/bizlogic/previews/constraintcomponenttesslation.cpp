@@ -10,12 +10,12 @@ namespace {
 const char* const TranslationMarker = "DisplayMarkerFConstraint_Tz";
 const char* const RotationMarker = "DisplayMarkerFConstraint_Rz";
 // Each part numbers its pieces in a block of twelve: six held, then six free.
-constexpr std::int64_t kPiecesPerPart = 12;
-constexpr std::int64_t kFreeOffset = 6;
-constexpr std::int64_t kAxes = 3;
+constexpr std::int64_t PiecesPerPart = 12;
+constexpr std::int64_t FreeOffset = 6;
+constexpr std::int64_t AxisCount = 3;
 // A component that is free is drawn faint.
-constexpr float kFreeOpacity = 0.2F;
-constexpr std::uint8_t kMagenta[3] = {255, 0, 255};
+constexpr float FreeOpacity = 0.2F;
+constexpr std::uint8_t Magenta[3] = {255, 0, 255};
 
 }  // namespace
 
@@ -31,9 +31,9 @@ Zyn::ZynResult_22_3 ConstraintComponentTesslation::tessellate(
          ++component) {
         const char* name = component <= host::DegreeFreedom::TransZ ? TranslationMarker : RotationMarker;
         std::int64_t id =
-            component - host::DegreeFreedom::TransX + kPiecesPerPart * static_cast<std::int64_t>(partId());
+            component - host::DegreeFreedom::TransX + PiecesPerPart * static_cast<std::int64_t>(partId());
         if (!held.isHeld(component)) {
-            id += kFreeOffset;
+            id += FreeOffset;
         }
         const auto marker = pieceReference(entityTypeId(), id);
         appendPiece(entities, records, marker, markerRecord(name, glyphsize::ComponentMarker));
@@ -53,9 +53,9 @@ Zyn::ZynResult_22_3 ConstraintComponentTesslation::getPointPrimitive(const host:
         return {};
     }
     answerFirstAnchor(count, answered, indices);
-    const bool free = entity.objectId() % kPiecesPerPart >= kFreeOffset;
-    writeCommonStyle(style, isVisible(), host::GlyphStyleCode::MarkerPoint, free ? kFreeOpacity : 1.0F);
-    writeBytes(style, kMagenta[0], kMagenta[1], kMagenta[2]);
+    const bool free = entity.objectId() % PiecesPerPart >= FreeOffset;
+    writeCommonStyle(style, isVisible(), host::GlyphStyleCode::MarkerPoint, free ? FreeOpacity : 1.0F);
+    writeBytes(style, Magenta[0], Magenta[1], Magenta[2]);
     style.styleByte = 0;
     if (!keepStyle_) {
         style.flags = styleflags::Standard;
@@ -74,9 +74,9 @@ std::uint32_t ConstraintComponentTesslation::getAnchorPoints(Zyn::ZynFloat3DPoin
 
 void ConstraintComponentTesslation::finishedTessellation() {
     RepProperty::finishedTessellation();
-    const Zyn::ZynDouble3DPoint directions[kAxes] = {axes_.x, axes_.y, axes_.z};
+    const Zyn::ZynDouble3DPoint directions[AxisCount] = {axes_.x, axes_.y, axes_.z};
     for (const auto& marker : ownReferences()) {
-        sendMarkerDirection(marker, directions[marker.objectId() % kAxes], points_.size());
+        sendMarkerDirection(marker, directions[marker.objectId() % AxisCount], points_.size());
     }
 }
 

@@ -9,8 +9,8 @@ namespace {
 
 enum PartId : std::uint32_t { SpiderId = 1, MakerId = 2, MainGraphId = 3, AxisGraphId = 4, ComponentId = 5 };
 
-constexpr std::uint32_t kGraphColor = 0xff00ff;
-constexpr double kComponentHighlightSize = 100.0;
+constexpr std::uint32_t GraphColor = 0xff00ff;
+constexpr double ComponentHighlightSize = 100.0;
 
 const char* markerOfKind(std::uint32_t kind) {
     switch (kind) {
@@ -35,14 +35,14 @@ void ConstraintMgr::build() {
         return;
     }
     addSpiderAndMarkers(points_, SpiderId, MakerId);
-    mainGraph_.replace()->setColor(kGraphColor);
+    mainGraph_.replace()->setColor(GraphColor);
     addPart(MainGraphId, u"MainGraph", mainGraph_);
     axisGraph_.replace();
     addPart(AxisGraphId, u"XYZGraph", axisGraph_);
     component_.replace();
     addPart(ComponentId, u"Component", component_);
     host::HighlightManager::instance().setHighlightNodeSize(
-        icu::UnicodeString(host::entitytype::PreviewGraphConstraintComponents), kComponentHighlightSize);
+        icu::UnicodeString(host::entitytype::PreviewGraphConstraintComponents), ComponentHighlightSize);
     showLayer();
 }
 

@@ -21,7 +21,7 @@ void DiscreteTiePreview::build() {
     marker_.replace();
     addPart(referencePointMode_ ? ReferenceMakerId : MakerId, u"Maker", marker_);
     if (referencePointMode_) {
-        spider_->setColor(kWhite);
+        spider_->setColor(White);
         marker_->setMarkerTypeKey(ReferencePointKey);
         marker_->setReferencePoint(true);
     } else {

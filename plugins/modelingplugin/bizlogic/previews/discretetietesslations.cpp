@@ -6,8 +6,8 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr std::uint8_t kGreen[3] = {0, 255, 0};
-constexpr std::uint8_t kWhiteBytes[3] = {255, 255, 255};
+constexpr std::uint8_t Green[3] = {0, 255, 0};
+constexpr std::uint8_t WhiteBytes[3] = {255, 255, 255};
 
 }  // namespace
 
@@ -56,13 +56,13 @@ Zyn::ZynResult_22_3 DiscreteTieMarkerTesslation::getPointPrimitive(const host::E
     writeCommonStyle(style, isVisible(), host::GlyphStyleCode::PointSet, 1.0F);
     style.styleByte = 0;
     if (entity.typeId() == typeIdOf(host::entitytype::PreviewPoint)) {
-        writeBytes(style, kGreen[0], kGreen[1], kGreen[2]);
+        writeBytes(style, Green[0], Green[1], Green[2]);
         style.flags = styleflags::TiePoints;
         for (std::uint32_t index = 0; index + 1 < n; ++index) {
             indices.push_back(index);
         }
     } else if (entity.typeId() == typeIdOf(markerTypeKey_)) {
-        writeBytes(style, kWhiteBytes[0], kWhiteBytes[1], kWhiteBytes[2]);
+        writeBytes(style, WhiteBytes[0], WhiteBytes[1], WhiteBytes[2]);
         style.flags = styleflags::TieReferencePoint;
         if (n > 0) {
             indices.push_back(n - 1);

@@ -14,8 +14,8 @@ enum PartId : std::uint32_t {
     AxisGraphId = 5
 };
 
-constexpr std::uint32_t kGraphColor = 0xff00ff;
-constexpr double kGraphHighlightSize = 60.0;
+constexpr std::uint32_t GraphColor = 0xff00ff;
+constexpr double GraphHighlightSize = 60.0;
 
 }  // namespace
 
@@ -33,17 +33,17 @@ void ForceMomentMgr::build(const icu::UnicodeString& forceKey, const icu::Unicod
     auto& highlights = host::HighlightManager::instance();
     addSpiderAndMarkers(points_, SpiderId, MakerId);
     forceGraph_.replace()->setGraphTypeKey(forceKey);
-    forceGraph_->setColor(kGraphColor);
-    highlights.setHighlightNodeSize(forceKey, kGraphHighlightSize);
+    forceGraph_->setColor(GraphColor);
+    highlights.setHighlightNodeSize(forceKey, GraphHighlightSize);
     addPart(ForceGraphId, u"ForceGraph", forceGraph_);
     momentGraph_.replace()->setGraphTypeKey(momentKey);
-    momentGraph_->setColor(kGraphColor);
-    highlights.setHighlightNodeSize(momentKey, kGraphHighlightSize);
+    momentGraph_->setColor(GraphColor);
+    highlights.setHighlightNodeSize(momentKey, GraphHighlightSize);
     addPart(MomentGraphId, u"MomentGraph", momentGraph_);
     axisGraph_.replace()->setEntityTypeId(typeIdOf(axisKey));
     axisGraph_->setPlainFlag(true);
     addPart(AxisGraphId, u"XYZGraph", axisGraph_);
-    highlights.setHighlightNodeSize(axisKey, kGraphHighlightSize);
+    highlights.setHighlightNodeSize(axisKey, GraphHighlightSize);
     showLayer();
 }
 

@@ -10,18 +10,18 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr std::uint32_t kByte = 0xff;
-constexpr unsigned kRedShift = 16;
-constexpr unsigned kGreenShift = 8;
-constexpr float kWholeFactor = 1.0F;
+constexpr std::uint32_t Byte = 0xff;
+constexpr unsigned RedShift = 16;
+constexpr unsigned GreenShift = 8;
+constexpr float WholeFactor = 1.0F;
 
 std::uint8_t channel(std::uint32_t rgb, unsigned shift) {
-    return static_cast<std::uint8_t>((rgb >> shift) & kByte);
+    return static_cast<std::uint8_t>((rgb >> shift) & Byte);
 }
 
 host::GlyphTessRecord emptyRecord(host::GlyphPrimitiveKind kind, float size) {
     host::GlyphTessRecord record;
-    record.group1Factor = kWholeFactor;
+    record.group1Factor = WholeFactor;
     record.primitiveKind = static_cast<std::uint32_t>(kind);
     record.size = size;
     return record;
@@ -73,11 +73,11 @@ void writeBytes(host::GlyphPrimitiveStyle& style, std::uint8_t first, std::uint8
 }
 
 void writeRedFirst(host::GlyphPrimitiveStyle& style, std::uint32_t rgb) {
-    writeBytes(style, channel(rgb, kRedShift), channel(rgb, kGreenShift), channel(rgb, 0));
+    writeBytes(style, channel(rgb, RedShift), channel(rgb, GreenShift), channel(rgb, 0));
 }
 
 void writeBlueFirst(host::GlyphPrimitiveStyle& style, std::uint32_t rgb) {
-    writeBytes(style, channel(rgb, 0), channel(rgb, kGreenShift), channel(rgb, kRedShift));
+    writeBytes(style, channel(rgb, 0), channel(rgb, GreenShift), channel(rgb, RedShift));
 }
 
 void writeCommonStyle(host::GlyphPrimitiveStyle& style, bool visible, host::GlyphStyleCode code,

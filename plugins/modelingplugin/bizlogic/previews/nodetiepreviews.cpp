@@ -15,10 +15,10 @@ const char* const RigidMarker = "DisplayMarkerNodeTieRigid_Edited";
 const char* const CompliantMarker = "DisplayMarkerNodeTieCompliant_Edited";
 const char16_t* const RigidGlyph = u"Modeling.NodeTie.Rigid.Preview.Glyph";
 const char16_t* const CompliantGlyph = u"Modeling.NodeTie.Compliant.Preview.Glyph";
-constexpr float kRigidSize = 11.0F;
-constexpr float kCompliantSize = 9.0F;
+constexpr float RigidSize = 11.0F;
+constexpr float CompliantSize = 9.0F;
 // Each node tie numbers its parts in a block of three.
-constexpr std::uint32_t kPartsPerTie = 3;
+constexpr std::uint32_t PartsPerTie = 3;
 
 Zyn::ZynSmartPointer<host::IManipulatorSupport> supportOf(const EntityPointer& entity) {
     Zyn::ZynSmartPointer<host::IManipulatorSupport> support;
@@ -57,13 +57,13 @@ void NodeTiePreview::build(const EntityPointer& parent) {
     spider_.replace();
     spider_->setOverlay(true);
     spider_->clearOutline();
-    registerPart(kPartsPerTie * index_ + 1, u"Spider", spider_);
+    registerPart(PartsPerTie * index_ + 1, u"Spider", spider_);
     marker_.replace();
-    registerPart(kPartsPerTie * index_ + 2, u"Maker", marker_);
+    registerPart(PartsPerTie * index_ + 2, u"Maker", marker_);
     marker_->setOverlay(true);
     marker_->clearOutline();
     applyTieType(tieType_);
-    marker_->setMarkerSize(tieType_ == host::entitytype::DiscreteTieRigid ? kRigidSize : kCompliantSize);
+    marker_->setMarkerSize(tieType_ == host::entitytype::DiscreteTieRigid ? RigidSize : CompliantSize);
     host::ModelBrowserHelper(host::MBTab::Model).addNode(nodeTie_);
 }
 

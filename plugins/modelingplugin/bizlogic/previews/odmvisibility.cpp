@@ -214,7 +214,7 @@ Zyn::ZynResult_22_3 ODMVisibilities::applyEntityStates(std::uint32_t id, const E
     if (record == nullptr) {
         return failure();
     }
-    if (wanted.size() == 1 && wanted.begin()->first == kWholeCategory) {
+    if (wanted.size() == 1 && wanted.begin()->first == WholeCategory) {
         return syncButton(id, wanted.begin()->second);
     }
     if (wanted.size() != record->current.size()) {

@@ -35,7 +35,7 @@ inline constexpr std::uint32_t Joint = 7;
 }  // namespace odmcategory
 
 // The category the load and constraint tools show.
-inline constexpr std::uint32_t loadsAndConstraintsCategory = odmcategory::LoadsAndConstraints;
+inline constexpr std::uint32_t LoadsAndConstraintsCategory = odmcategory::LoadsAndConstraints;
 
 // Shown or hidden by display entity id, ordered by id and kept in one block, so that a category of
 // a hundred thousand entities is walked as fast as the block can be read.

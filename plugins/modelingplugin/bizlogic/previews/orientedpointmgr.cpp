@@ -4,18 +4,18 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr std::uint32_t kSystemGlyphColor = 0xbebebe;
-constexpr float kSystemGlyphOpacity = 0.2F;
-constexpr float kSystemGlyphSize = 20.0F;
-constexpr std::uint32_t kSystemAxisX = 0xff0000;
-constexpr std::uint32_t kSystemAxisY = 0x00ff00;
-constexpr std::uint32_t kSystemAxisZ = 0x00a9ff;
+constexpr std::uint32_t SystemGlyphColor = 0xbebebe;
+constexpr float SystemGlyphOpacity = 0.2F;
+constexpr float SystemGlyphSize = 20.0F;
+constexpr std::uint32_t SystemAxisX = 0xff0000;
+constexpr std::uint32_t SystemAxisY = 0x00ff00;
+constexpr std::uint32_t SystemAxisZ = 0x00a9ff;
 const char* const SystemAxisMarker = "DisplayMarker_Coordinate_AxisZ";
 const char* const CylindricalMarker = "DisplayMarker_Coordinate_Cylindrical_Glyph";
 const char* const SphericalMarker = "DisplayMarker_Coordinate_Spherical_Glyph";
 
-constexpr std::uint32_t kInterfacePointColor = 0xff00ff;
-constexpr float kInterfacePointSize = 32.0F;
+constexpr std::uint32_t InterfacePointColor = 0xff00ff;
+constexpr float InterfacePointSize = 32.0F;
 const char* const InterfacePointMarker = "DisplayMarkerIntefacePoint";
 
 }  // namespace
@@ -76,15 +76,15 @@ void OrientedPointMgr::clear() {
 
 void CoordinateSystemMgr::build() {
     auto glyph = std::make_unique<GraphTesslation>();
-    glyph->setColor(kSystemGlyphColor);
-    glyph->setOpacity(kSystemGlyphOpacity);
-    glyph->setMarkerSize(kSystemGlyphSize);
+    glyph->setColor(SystemGlyphColor);
+    glyph->setOpacity(SystemGlyphOpacity);
+    glyph->setMarkerSize(SystemGlyphSize);
     auto triad = std::make_unique<XYZAxisTesslation>();
-    triad->setAxisColors(kSystemAxisX, kSystemAxisY, kSystemAxisZ);
+    triad->setAxisColors(SystemAxisX, SystemAxisY, SystemAxisZ);
     triad->setMarkerName(SystemAxisMarker);
     buildParts(std::move(glyph), std::move(triad));
     if (layerEntity()) {
-        axes_ = kIdentityAxes;
+        axes_ = IdentityAxes;
         showLayer();
     }
 }
@@ -119,8 +119,8 @@ void CoordinateSystemMgr::updateGraphs(bool setVisible, bool visible) {
 
 void InterfacePointMgr::build() {
     auto glyph = std::make_unique<GraphTesslation>();
-    glyph->setColor(kInterfacePointColor);
-    glyph->setMarkerSize(kInterfacePointSize);
+    glyph->setColor(InterfacePointColor);
+    glyph->setMarkerSize(InterfacePointSize);
     glyph->setMarkerName(InterfacePointMarker);
     buildParts(std::move(glyph), std::make_unique<XYZAxisTesslation>());
     if (layerEntity()) {

@@ -10,25 +10,24 @@ namespace {
 
 enum PartId : std::uint32_t { MakerId = 2, MainGraphId = 3, AxisGraphId = 4 };
 
-constexpr std::uint32_t kGlyphColor = 0xff00ff;
+constexpr std::uint32_t GlyphColor = 0xff00ff;
 const char* const EditingMarker = "DisplayMarkerPointSensor_Preview_Editing_WorkingSet";
 const char* const WorkingMarker = "DisplayMarkerPointSensor_Preview_WorkingSet";
 // The label stands this many pixels right of and above the point on screen.
-constexpr int kLabelOffset = 22;
+constexpr int LabelOffset = 22;
 
 // How the label's text is drawn.
 const char* const LabelFont = "Arial";
-constexpr std::uint32_t kLabelFontSize = 8;
-constexpr std::uint16_t kLabelColor = 0xFFFF;
-constexpr std::uint8_t kLabelAlpha = 0xFF;
+constexpr std::uint32_t LabelFontSize = 8;
+constexpr std::uint16_t LabelColor = 0xFFFF;
+constexpr std::uint8_t LabelAlpha = 0xFF;
 
 // The model point a label beside `point` stands at.
 Zyn::ZynFloat3DPoint labelPosition(const Zyn::ZynFloat3DPoint& point) {
     float x = 0.0F;
     float y = 0.0F;
     (void)host::PluginMath::modelPoint2ScreenPoint(point, x, y);
-    return host::PluginMath::mousePoint(static_cast<int>(x) + kLabelOffset,
-                                        static_cast<int>(y) - kLabelOffset);
+    return host::PluginMath::mousePoint(static_cast<int>(x) + LabelOffset, static_cast<int>(y) - LabelOffset);
 }
 
 }  // namespace
@@ -40,7 +39,7 @@ void PointSensorMgr::buildParts() {
     }
     maker_.replace();
     addPart(MakerId, u"Maker", maker_);
-    mainGraph_.replace()->setColor(kGlyphColor);
+    mainGraph_.replace()->setColor(GlyphColor);
     addPart(MainGraphId, u"MainGraph", mainGraph_);
     axisGraph_.replace();
     addPart(AxisGraphId, u"XYZGraph", axisGraph_);
@@ -123,9 +122,9 @@ void PointSensorMgr::createLabel(const Zyn::ZynFloat3DPoint& position) {
     record.records.push_back(text);
     record.textFlag = 1;
     record.fontName = LabelFont;
-    record.fontSize = kLabelFontSize;
-    record.textColor = kLabelColor;
-    record.textAlpha = kLabelAlpha;
+    record.fontSize = LabelFontSize;
+    record.textColor = LabelColor;
+    record.textAlpha = LabelAlpha;
     record.textShown = 1;
     (void)manager->create3DPreview(record, labelAdapter_);
     if (labelAdapter_) {

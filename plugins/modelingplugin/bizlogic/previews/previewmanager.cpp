@@ -14,14 +14,14 @@ const char16_t* const LayerType = u"Modeling.Connection.Preview.Layer";
 const char16_t* const GroupType = u"Modeling.Connection.Preview.Group";
 const char16_t* const PartType = u"Modeling.Preview.Rep";
 // The layer and the group are the first piece of their kind.
-constexpr std::uint32_t kFirstPiece = 1;
+constexpr std::uint32_t FirstPiece = 1;
 
 void markAs(const Zyn::ZynIService& entity, const char16_t* type) {
     Zyn::ZynSmartPointer<host::IManipulatorSupport> support;
     support.narrowFrom(entity.target(), false);
     if (support) {
         support->setEntityTypeId(typeIdOf(type));
-        support->setPartId(kFirstPiece);
+        support->setPartId(FirstPiece);
     }
 }
 
@@ -43,7 +43,7 @@ void detachProvider(const EntityPointer& entity) {
 
 void setSpiderColor(RepProperty& spider, std::uint32_t rgb) {
     spider.setColor(rgb);
-    spider.setDrawMode(rgb == kWhite ? drawmode::Highlighted : drawmode::Normal);
+    spider.setDrawMode(rgb == White ? drawmode::Highlighted : drawmode::Normal);
 }
 
 void SpiderAndMarkers::setColor(std::uint32_t rgb) {

@@ -35,7 +35,7 @@ inline constexpr std::uint32_t Highlighted = 2;
 }  // namespace drawmode
 
 // The colour a spider is drawn highlighted in.
-inline constexpr std::uint32_t kWhite = 0xffffff;
+inline constexpr std::uint32_t White = 0xffffff;
 
 class RepProperty : public TessProvider {
   public:

@@ -133,9 +133,9 @@ class ForceMomentGraphTesslation : public DirectedMarkerPart {
 };
 
 // The default axis colours of a triad.
-inline constexpr std::uint32_t kAxisRed = 0xff0000;
-inline constexpr std::uint32_t kAxisGreen = 0x00ff00;
-inline constexpr std::uint32_t kAxisBlue = 0x0000ff;
+inline constexpr std::uint32_t AxisRed = 0xff0000;
+inline constexpr std::uint32_t AxisGreen = 0x00ff00;
+inline constexpr std::uint32_t AxisBlue = 0x0000ff;
 
 struct Axes {
     Zyn::ZynDouble3DPoint x;
@@ -144,7 +144,7 @@ struct Axes {
 };
 
 // The identity frame.
-inline constexpr Axes kIdentityAxes{{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}};
+inline constexpr Axes IdentityAxes{{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}};
 
 class XYZAxisTesslation : public MarkerPart {
   public:
@@ -173,7 +173,7 @@ class XYZAxisTesslation : public MarkerPart {
     Zyn::ZynDouble3DPointSequence points_;
     Axes axes_{};
     std::string markerName_;
-    std::uint32_t colors_[3] = {kAxisRed, kAxisGreen, kAxisBlue};
+    std::uint32_t colors_[3] = {AxisRed, AxisGreen, AxisBlue};
 };
 
 class AxisTesslation : public MarkerPart {
@@ -212,7 +212,7 @@ class AxisTesslation : public MarkerPart {
 class ConstraintComponentTesslation : public MarkerPart {
   public:
     // Every component held.
-    static constexpr std::uint32_t kAllHeld = 123456;
+    static constexpr std::uint32_t AllHeld = 123456;
 
     Zyn::ZynResult_22_3 tessellate(host::EntityReferenceSequence& entities,
                                    Zyn::ZynSequence<host::GlyphTessRecord>& records) override;
@@ -232,9 +232,9 @@ class ConstraintComponentTesslation : public MarkerPart {
     void setPoints(const Zyn::ZynDouble3DPointSequence& points) { points_ = points; }
 
   private:
-    std::uint32_t components_ = kAllHeld;
+    std::uint32_t components_ = AllHeld;
     bool keepStyle_ = false;
-    Axes axes_ = kIdentityAxes;
+    Axes axes_ = IdentityAxes;
     Zyn::ZynDouble3DPointSequence points_;
 };
 

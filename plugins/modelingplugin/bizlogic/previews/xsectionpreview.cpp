@@ -16,14 +16,14 @@ namespace {
 enum PartId : std::uint32_t { PlaneId = 3, ArrowId = 4 };
 
 // How the host draws the plane display.
-constexpr float kPlaneLineWidth = 0.1F;
-constexpr double kPlaneScale = 1.21;
-constexpr double kPlaneTransparency = 0.1;
+constexpr float PlaneLineWidth = 0.1F;
+constexpr double PlaneScale = 1.21;
+constexpr double PlaneTransparency = 0.1;
 
-constexpr std::uint32_t kPlaneMarkerColor = 0xffc0c0c0;
-constexpr float kPlaneMarkerOpacity = 0.5F;
-constexpr std::uint32_t kArrowColor = 0xffff0000;
-constexpr float kMarkerSize = 120.0F;
+constexpr std::uint32_t PlaneMarkerColor = 0xffc0c0c0;
+constexpr float PlaneMarkerOpacity = 0.5F;
+constexpr std::uint32_t ArrowColor = 0xffff0000;
+constexpr float MarkerSize = 120.0F;
 const char* const PlaneMarker = "DisplayMarkerPureSquare";
 const char* const ArrowMarker = "DisplayMarkerArrowZ";
 
@@ -41,7 +41,7 @@ std::unique_ptr<GraphTesslation> marker(std::uint32_t color, const char* name) {
     auto part = std::make_unique<GraphTesslation>();
     part->setColor(color);
     part->setMarkerName(name);
-    part->setMarkerSize(kMarkerSize);
+    part->setMarkerSize(MarkerSize);
     return part;
 }
 
@@ -76,17 +76,17 @@ void XSectionPreview::build() {
     planeDisplay_ =
         makeDisplay<host::IPlaneDisplayEntityInterface>(u"Plane", host::entitytype::XSectionPlanePreview);
     if (planeDisplay_) {
-        planeDisplay_->setLineWidth(kPlaneLineWidth);
+        planeDisplay_->setLineWidth(PlaneLineWidth);
         planeDisplay_->setOffset({});
-        planeDisplay_->setScale(kPlaneScale);
+        planeDisplay_->setScale(PlaneScale);
         planeDisplay_->setFilled(true);
-        planeDisplay_->setTransparency(kPlaneTransparency);
+        planeDisplay_->setTransparency(PlaneTransparency);
         planeDisplay_->hide();
         placeUnder(group, EntityPointer(planeDisplay_));
     }
-    plane_.replace(marker(kPlaneMarkerColor, PlaneMarker))->setOpacity(kPlaneMarkerOpacity);
+    plane_.replace(marker(PlaneMarkerColor, PlaneMarker))->setOpacity(PlaneMarkerOpacity);
     addPart(PlaneId, u"Plane", plane_);
-    arrow_.replace(marker(kArrowColor, ArrowMarker));
+    arrow_.replace(marker(ArrowColor, ArrowMarker));
     addPart(ArrowId, u"Arrow", arrow_);
     host::ModelBrowserHelper().addNode(EntityPointer(layer()));
 }
@@ -214,9 +214,9 @@ bool XSectionPreview::getSectionCenter(Zyn::ZynDouble3DPoint& center) const {
     }
     section_->update();
     const auto points = item->getPoints();
-    constexpr float kLargest = std::numeric_limits<float>::max();
-    Zyn::ZynFloat3DPoint low{kLargest, kLargest, kLargest};
-    Zyn::ZynFloat3DPoint high{-kLargest, -kLargest, -kLargest};
+    constexpr float Largest = std::numeric_limits<float>::max();
+    Zyn::ZynFloat3DPoint low{Largest, Largest, Largest};
+    Zyn::ZynFloat3DPoint high{-Largest, -Largest, -Largest};
     for (const auto& p : points) {
         low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
         high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
@@ -224,8 +224,8 @@ bool XSectionPreview::getSectionCenter(Zyn::ZynDouble3DPoint& center) const {
     if (points.empty() || high.x < low.x || high.y < low.y || high.z < low.z) {
         return false;
     }
-    constexpr float kHalf = 0.5F;
-    center = {(low.x + high.x) * kHalf, (low.y + high.y) * kHalf, (low.z + high.z) * kHalf};
+    constexpr float Half = 0.5F;
+    center = {(low.x + high.x) * Half, (low.y + high.y) * Half, (low.z + high.z) * Half};
     return true;
 }
 

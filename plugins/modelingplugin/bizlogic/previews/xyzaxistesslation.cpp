@@ -9,9 +9,9 @@ namespace {
 
 const char16_t* const TriadType = host::entitytype::PreviewXYZAxis;
 const char* const TriadMarker = "DisplayMarkerAxisZ";
-constexpr std::uint32_t kAxisCount = 3;
+constexpr std::uint32_t AxisCount = 3;
 // The colour bytes of a reference the triad does not know.
-constexpr std::uint8_t kUnknownAxis[3] = {0, 255, 255};
+constexpr std::uint8_t UnknownAxis[3] = {0, 255, 255};
 
 }  // namespace
 
@@ -31,7 +31,7 @@ Zyn::ZynResult_22_3 XYZAxisTesslation::tessellate(host::EntityReferenceSequence&
     TessellationLock lock;
     forgetReferences();
     const auto record = markerRecord(markerName_, glyphsize::Marker);
-    for (std::uint32_t axis = 0; axis < kAxisCount; ++axis) {
+    for (std::uint32_t axis = 0; axis < AxisCount; ++axis) {
         const auto marker = pieceReference(entityTypeId(), static_cast<std::int64_t>(partId()) + axis);
         appendPiece(entities, records, marker, record);
         keepReference(marker);
@@ -48,10 +48,10 @@ Zyn::ZynResult_22_3 XYZAxisTesslation::getPointPrimitive(const host::EntityRefer
     answerFirstAnchor(count, answered, indices);
     writeCommonStyle(style, isVisible(), host::GlyphStyleCode::MarkerPoint, 1.0F);
     const std::int64_t axis = entity.objectId() - static_cast<std::int64_t>(partId());
-    if (axis >= 0 && axis < static_cast<std::int64_t>(kAxisCount)) {
+    if (axis >= 0 && axis < static_cast<std::int64_t>(AxisCount)) {
         writeRedFirst(style, colors_[axis]);
     } else {
-        writeBytes(style, kUnknownAxis[0], kUnknownAxis[1], kUnknownAxis[2]);
+        writeBytes(style, UnknownAxis[0], UnknownAxis[1], UnknownAxis[2]);
     }
     style.styleByte = 0;
     const std::uint32_t flags = plain_ ? 0 : styleflags::Standard;
@@ -69,8 +69,8 @@ std::uint32_t XYZAxisTesslation::getAnchorPoints(Zyn::ZynFloat3DPointSequence& p
 void XYZAxisTesslation::finishedTessellation() {
     RepProperty::finishedTessellation();
     const auto& own = ownReferences();
-    const Zyn::ZynDouble3DPoint directions[kAxisCount] = {axes_.x, axes_.y, axes_.z};
-    for (std::size_t axis = 0; axis < own.size() && axis < kAxisCount; ++axis) {
+    const Zyn::ZynDouble3DPoint directions[AxisCount] = {axes_.x, axes_.y, axes_.z};
+    for (std::size_t axis = 0; axis < own.size() && axis < AxisCount; ++axis) {
         sendMarkerDirection(own.begin()[axis], directions[axis], 1);
     }
 }

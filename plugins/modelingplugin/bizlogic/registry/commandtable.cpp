@@ -49,7 +49,7 @@ namespace {
 
 // Each feature adds the rows of its command names here, in the order of registration, with the
 // include of its public header above. A name filed twice in one table keeps its last row.
-const std::array rows{
+const std::array Rows{
     featureObject(host::commandname::ODMVisibilityControlCmd, &newFeatureObject<ODMVisibilityControl>),
     featureObject(host::commandname::GravityLoadCommand, &newFeatureObject<GravityGestureHandler>),
     featureObject(host::commandname::PressureLoadCommand, &newFeatureObject<PressureGestureHandler>),
@@ -322,7 +322,7 @@ const std::array rows{
 }  // namespace
 
 std::span<const CommandRow> commandTable() {
-    return rows;
+    return Rows;
 }
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -33,11 +33,11 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-const std::array gestureFactories{
+const std::array GestureFactories{
     GestureFactoryRow{host::commandname::thickness::Gesture, &gestureFactory<AutoThicknessBizlogic>},
 };
 
-const std::array deleteHandlers{
+const std::array DeleteHandlers{
     DeleteHandlerRow{host::entitytype::ConnectorsGroup, &deleteHandler<DeleteEntityImpl1>},
     DeleteHandlerRow{host::entitytype::DiscreteTieRep, &deleteHandler<DiscreteTieDeletion>},
     DeleteHandlerRow{host::entitytype::NodeTie, &deleteHandler<DiscreteTieDeletion>},
@@ -55,90 +55,90 @@ const std::array deleteHandlers{
 };
 
 // The entity types of each observer row, in the order they are registered.
-const std::array cfApplyTypes{host::entitytype::CFApply};
-const std::array modelConstraintTypes{host::entitytype::ModelConstraintEvent};
-const std::array constraintTypes{
+const std::array CfApplyTypes{host::entitytype::CFApply};
+const std::array ModelConstraintTypes{host::entitytype::ModelConstraintEvent};
+const std::array ConstraintTypes{
     host::entitytype::DisplacementConstraintClamped,     host::entitytype::DisplacementConstraintGeneral,
     host::entitytype::DisplacementConstraintAxial,       host::entitytype::DisplacementConstraintPinned,
     host::entitytype::DisplacementConstraintCylindrical, host::entitytype::DisplacementConstraintSymmetry};
 // The registry files each load observer under the types it is registered for; nothing of the
 // component looks any of these keys up.
-const std::array pressureLoadTypes{host::entitytype::ModelLoadEventForceMoment,
+const std::array PressureLoadTypes{host::entitytype::ModelLoadEventForceMoment,
                                    host::entitytype::ModelLoadEventPressure,
                                    host::entitytype::ModelLoadEventVariablePressure};
-const std::array enforcedMotionTypes{host::entitytype::ModelLoadEventEnforcedMotion};
-const std::array pointSensorTypes{host::entitytype::PointSensor};
-const std::array studyTypes{host::entitytype::Study};
-const std::array scenarioTypes{host::entitytype::StaticScenario, host::entitytype::ModesScenario,
+const std::array EnforcedMotionTypes{host::entitytype::ModelLoadEventEnforcedMotion};
+const std::array PointSensorTypes{host::entitytype::PointSensor};
+const std::array StudyTypes{host::entitytype::Study};
+const std::array ScenarioTypes{host::entitytype::StaticScenario, host::entitytype::ModesScenario,
                                host::entitytype::DynamicScenario};
-const std::array sequentialTypes{host::entitytype::SeqDynamicScenario};
-const std::array bucklingTypes{host::entitytype::BucklingScenarios};
-const std::array assemblyRepTypes{host::entitytype::AssemblyRep};
-const std::array fePartRepTypes{host::entitytype::FEPartRep};
-const std::array validationTypes{host::entitytype::ValidationContainer};
-const std::array referenceEntityTypes{host::entitytype::RefEntity};
-const std::array glueTypes{host::entitytype::GlueInteraction};
-const std::array gluePatchTypes{host::entitytype::GlueContact};
-const std::array materialTypes{host::entitytype::LineIsoMaterial};
-const std::array shellSectionTypes{host::entitytype::ShellSectionProperty};
-const std::array associationTypes{host::entitytype::Association};
-const std::array simStatusTypes{host::entitytype::SimulationStatus};
-const std::array glueGroupTypes{host::entitytype::GlueGroup};
-const std::array gravityTypes{host::entitytype::GravityLoad};
-const std::array applyGravityTypes{host::entitytype::ApplyModelLoad};
-const std::array tieContainerTypes{host::entitytype::DiscreteTieContainer};
-const std::array tieRepTypes{host::entitytype::DiscreteTieRep};
-const std::array groupTypes{host::entitytype::LoadGroup,         host::entitytype::ConstraintGroup,
+const std::array SequentialTypes{host::entitytype::SeqDynamicScenario};
+const std::array BucklingTypes{host::entitytype::BucklingScenarios};
+const std::array AssemblyRepTypes{host::entitytype::AssemblyRep};
+const std::array FePartRepTypes{host::entitytype::FEPartRep};
+const std::array ValidationTypes{host::entitytype::ValidationContainer};
+const std::array ReferenceEntityTypes{host::entitytype::RefEntity};
+const std::array GlueTypes{host::entitytype::GlueInteraction};
+const std::array GluePatchTypes{host::entitytype::GlueContact};
+const std::array MaterialTypes{host::entitytype::LineIsoMaterial};
+const std::array ShellSectionTypes{host::entitytype::ShellSectionProperty};
+const std::array AssociationTypes{host::entitytype::Association};
+const std::array SimStatusTypes{host::entitytype::SimulationStatus};
+const std::array GlueGroupTypes{host::entitytype::GlueGroup};
+const std::array GravityTypes{host::entitytype::GravityLoad};
+const std::array ApplyGravityTypes{host::entitytype::ApplyModelLoad};
+const std::array TieContainerTypes{host::entitytype::DiscreteTieContainer};
+const std::array TieRepTypes{host::entitytype::DiscreteTieRep};
+const std::array GroupTypes{host::entitytype::LoadGroup,         host::entitytype::ConstraintGroup,
                             host::entitytype::ApplyLoadGroup,    host::entitytype::MaterialGroup,
                             host::entitytype::ShellSectionGroup, host::entitytype::BeamSpanGroup,
                             host::entitytype::GravityLoadGroup};
-const std::array scenarioGroupTypes{host::entitytype::ScenarioModelReps, host::entitytype::ScenarioLoads,
+const std::array ScenarioGroupTypes{host::entitytype::ScenarioModelReps, host::entitytype::ScenarioLoads,
                                     host::entitytype::ScenarioConstraints,
                                     host::entitytype::PointSensorGroup};
 
-const std::array observers{
-    ObserverRow{&observer<ApplyAppRegionLoadObserver>, cfApplyTypes, false},
-    ObserverRow{&observer<ApplyAppRegConstraitObserver>, constraintTypes, false},
+const std::array Observers{
+    ObserverRow{&observer<ApplyAppRegionLoadObserver>, CfApplyTypes, false},
+    ObserverRow{&observer<ApplyAppRegConstraitObserver>, ConstraintTypes, false},
     // A constraint's browser node follows its renaming and removal.
-    ObserverRow{&observer<TypeObserversBaseImpl>, modelConstraintTypes, false},
-    ObserverRow{&observer<ApplyAppRegionLoadObserver>, pressureLoadTypes, false},
-    ObserverRow{&observer<ApplyAppRegionLoadObserver>, enforcedMotionTypes, false},
-    ObserverRow{&observer<PointSensorObserver>, pointSensorTypes, false},
-    ObserverRow{&observer<StudyObserver>, studyTypes, false},
-    ObserverRow{&observer<ScenarioObserver>, scenarioTypes, false},
-    ObserverRow{&observer<SequentialScenariosObserver>, sequentialTypes, false},
-    ObserverRow{&observer<BucklingScenariosObserver>, bucklingTypes, false},
-    ObserverRow{&observer<AssemblyRepObserver>, assemblyRepTypes, false},
-    ObserverRow{&observer<FEPartRepObserver>, fePartRepTypes, false},
-    ObserverRow{&observer<ValidationContainerObserver>, validationTypes, false},
-    ObserverRow{&observer<ReferenceEntityObserver>, referenceEntityTypes, false},
-    ObserverRow{&observer<GlueObserver>, glueTypes, false},
-    ObserverRow{&observer<GluePatchObserver>, gluePatchTypes, false},
-    ObserverRow{&observer<MaterialObserver>, materialTypes, false},
-    ObserverRow{&observer<ShellSectionObserver>, shellSectionTypes, false},
-    ObserverRow{&observer<AssociationObjectObserver>, associationTypes, false},
-    ObserverRow{&observer<SimStatusObserver>, simStatusTypes, false},
-    ObserverRow{&observer<GlueGroupObserver>, glueGroupTypes, false},
-    ObserverRow{&observer<GravityLoadObserver>, gravityTypes, false},
-    ObserverRow{&observer<ApplyGravityLoadObserver>, applyGravityTypes, false},
-    ObserverRow{&observer<DiscreteTieContainerObserver>, tieContainerTypes, false},
-    ObserverRow{&observer<DiscreteTieObserver>, tieRepTypes, false},
-    ObserverRow{&observerOfType<GroupObserver1>, groupTypes, true},
-    ObserverRow{&observerOfType<GroupObserver2>, scenarioGroupTypes, true},
+    ObserverRow{&observer<TypeObserversBaseImpl>, ModelConstraintTypes, false},
+    ObserverRow{&observer<ApplyAppRegionLoadObserver>, PressureLoadTypes, false},
+    ObserverRow{&observer<ApplyAppRegionLoadObserver>, EnforcedMotionTypes, false},
+    ObserverRow{&observer<PointSensorObserver>, PointSensorTypes, false},
+    ObserverRow{&observer<StudyObserver>, StudyTypes, false},
+    ObserverRow{&observer<ScenarioObserver>, ScenarioTypes, false},
+    ObserverRow{&observer<SequentialScenariosObserver>, SequentialTypes, false},
+    ObserverRow{&observer<BucklingScenariosObserver>, BucklingTypes, false},
+    ObserverRow{&observer<AssemblyRepObserver>, AssemblyRepTypes, false},
+    ObserverRow{&observer<FEPartRepObserver>, FePartRepTypes, false},
+    ObserverRow{&observer<ValidationContainerObserver>, ValidationTypes, false},
+    ObserverRow{&observer<ReferenceEntityObserver>, ReferenceEntityTypes, false},
+    ObserverRow{&observer<GlueObserver>, GlueTypes, false},
+    ObserverRow{&observer<GluePatchObserver>, GluePatchTypes, false},
+    ObserverRow{&observer<MaterialObserver>, MaterialTypes, false},
+    ObserverRow{&observer<ShellSectionObserver>, ShellSectionTypes, false},
+    ObserverRow{&observer<AssociationObjectObserver>, AssociationTypes, false},
+    ObserverRow{&observer<SimStatusObserver>, SimStatusTypes, false},
+    ObserverRow{&observer<GlueGroupObserver>, GlueGroupTypes, false},
+    ObserverRow{&observer<GravityLoadObserver>, GravityTypes, false},
+    ObserverRow{&observer<ApplyGravityLoadObserver>, ApplyGravityTypes, false},
+    ObserverRow{&observer<DiscreteTieContainerObserver>, TieContainerTypes, false},
+    ObserverRow{&observer<DiscreteTieObserver>, TieRepTypes, false},
+    ObserverRow{&observerOfType<GroupObserver1>, GroupTypes, true},
+    ObserverRow{&observerOfType<GroupObserver2>, ScenarioGroupTypes, true},
 };
 
 }  // namespace
 
 std::span<const GestureFactoryRow> gestureFactoryTable() {
-    return gestureFactories;
+    return GestureFactories;
 }
 
 std::span<const DeleteHandlerRow> deleteHandlerTable() {
-    return deleteHandlers;
+    return DeleteHandlers;
 }
 
 std::span<const ObserverRow> observerTable() {
-    return observers;
+    return Observers;
 }
 
 RegistryTables componentTables() {

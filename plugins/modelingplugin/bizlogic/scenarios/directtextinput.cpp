@@ -14,7 +14,7 @@ constexpr const wchar_t* WideSeparator = L"\r\n";
 constexpr std::size_t SeparatorLength = 2;
 constexpr UChar CarriageReturn = 0x000D;
 
-constexpr std::array<SectionLabels, host::DeckSectionCount> sectionLabels{{
+constexpr std::array<SectionLabels, host::DeckSectionCount> LabelsBySection{{
     {"LABEL_DIRECTTEXTINPUT_FERLISK_NAME", "LABEL_DIRECTTEXTINPUT_FERLISK_EXPORT"},
     {"LABEL_DIRECTTEXTINPUT_FMS_NAME", "LABEL_DIRECTTEXTINPUT_FMS_EXPORT"},
     {"LABEL_DIRECTTEXTINPUT_EXEC_NAME", "LABEL_DIRECTTEXTINPUT_EXEC_EXPORT"},
@@ -151,7 +151,7 @@ std::size_t widenInto(const icu::UnicodeString& line, wchar_t* out) {
 }  // namespace
 
 SectionLabels labelsOf(host::DeckSection section) {
-    return sectionLabels.at(static_cast<std::size_t>(section));
+    return LabelsBySection.at(static_cast<std::size_t>(section));
 }
 
 std::wstring joinLines(const Zyn::ZynSequence<icu::UnicodeString>& lines) {

@@ -20,11 +20,11 @@
 
 namespace drovek::vorla::plugin::modeling {
 
-inline constexpr char scenarioBizlogicName[] = "scenarioBizlogic";
+inline constexpr char ScenarioBizlogicName[] = "scenarioBizlogic";
 
 class ScenarioBizLogic final
     : public Zyn::Framework::ZynServiceObjectImpl1<
-          Zyn::ZynSmartPointer<Zyn::Nalv::ZynINalvUserQueryInterface>, scenarioBizlogicName>,
+          Zyn::ZynSmartPointer<Zyn::Nalv::ZynINalvUserQueryInterface>, ScenarioBizlogicName>,
       public IBizlogic,
       public IScenarioBizlogic,
       public host::ISolutionDoneHandler,

@@ -10,7 +10,7 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* negativeModesMessage = "MSG_MODES_COUNT_NEGATIVE";
+constexpr const char* NegativeModesMessage = "MSG_MODES_COUNT_NEGATIVE";
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void SimulationSettingsDataSS::setModes(const std::string& sender, std::int32_t 
     // is refused, and the panel is told the count that stays.
     if (modes < 0) {
         host::MessageHandler::showMessage(
-            host::LocalStr(negativeModesMessage).format(icu::UnicodeString::fromUTF8(std::to_string(modes))),
+            host::LocalStr(NegativeModesMessage).format(icu::UnicodeString::fromUTF8(std::to_string(modes))),
             host::Severity::Error);
     } else {
         modes_ = modes;

@@ -107,7 +107,7 @@ PointSensorBizLogicSS::Result PointSensorBizLogicSS::transformChanged(
     const Vector xAxis{1.0, 0.0, 0.0};
     const Vector zAxis{0.0, 0.0, 1.0};
     Vector nodes = crossProduct(zAxis, turnedZ);
-    nodes = std::sqrt(dot(nodes, nodes)) < kShortestDoubleVector ? xAxis : normalizeVector(nodes);
+    nodes = std::sqrt(dot(nodes, nodes)) < ShortestDoubleVector ? xAxis : normalizeVector(nodes);
     writePanelAngles({angleAbout(xAxis, nodes, zAxis), angleAbout(zAxis, turnedZ, nodes),
                       angleAbout(nodes, turnedX, turnedZ)});
     return {};

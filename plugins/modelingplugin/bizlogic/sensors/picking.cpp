@@ -40,7 +40,6 @@ constexpr std::int32_t SelectionReplace = 4;
 constexpr std::int32_t HighlightOff = 1;
 constexpr std::int32_t HighlightOn = 0;
 constexpr std::uint32_t SelectionHighlight = 0;
-constexpr std::uint32_t White = 0xFFFFFF;
 constexpr std::uint32_t Magenta = 0xFF00FF;
 
 bool isNodeOrVertex(const host::EntityReference& reference) {
@@ -114,7 +113,7 @@ void PointSensorBizLogicSS::showStageInstruction() {
         case SensorToolIdle:
             instruction.resetCursor();
             instruction.terminate();
-            instruction.close(host::AtMouseInstruction::kCloseAll);
+            instruction.close(host::AtMouseInstruction::CloseAll);
             host::SelectFilter::instance().cleanHightlights();
             break;
         case SensorToolStarting:

@@ -10,7 +10,6 @@
 namespace drovek::vorla::plugin::modeling {
 
 namespace {
-constexpr std::uint32_t White = 0xFFFFFF;
 constexpr std::uint32_t Magenta = 0xFF00FF;
 }  // namespace
 

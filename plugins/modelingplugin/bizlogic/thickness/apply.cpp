@@ -30,9 +30,9 @@ using thickness::ThicknessStage;
 
 namespace {
 
-constexpr std::uint32_t kModelLock = 1;
+constexpr std::uint32_t ModelLock = 1;
 // The share of a sheet's elements the measurement samples: all of them.
-constexpr float kAssignPrecision = 1.0F;
+constexpr float AssignPrecision = 1.0F;
 
 using Arguments = Zyn::ZynSequence<Zyn::ZynAny_22_3>;
 
@@ -78,7 +78,7 @@ AutoAssignData AutoThicknessBizlogic::autoAssignRequest() const {
     request.approach = approach == thickness::approach::Constant   ? ApproachConstant
                        : approach == thickness::approach::Variable ? ApproachVariable
                                                                    : ApproachAuto;
-    request.precision = kAssignPrecision;
+    request.precision = AssignPrecision;
     bool ignoreOffset = false;
     (void)(getCachedPropertyValue(panelkeys::IgnoreOffset) >>= ignoreOffset);
     request.useOffset = !ignoreOffset;
@@ -101,7 +101,7 @@ SemiAutoAssignData AutoThicknessBizlogic::semiAutoAssignRequest() const {
 }
 
 void AutoThicknessBizlogic::applyAutoAssign() {
-    const auto lock = appfw::ServiceProviderHelper::getModelScopedLock(kModelLock);
+    const auto lock = appfw::ServiceProviderHelper::getModelScopedLock(ModelLock);
     using Type = host::SelectFilterType;
     host::SelectFilter::instance().initStageFilter(
         {static_cast<std::uint32_t>(Type::SheetBody), static_cast<std::uint32_t>(Type::GeneralBody),
@@ -124,7 +124,7 @@ void AutoThicknessBizlogic::applyAutoAssign() {
                           .isOk();
     if (goOn) {
         const Result prepared = prepareFacePairs(request);
-        if (prepared.status() == kNoOppositeFace || pendingSheetIds_.empty()) {
+        if (prepared.status() == NoOppositeFace || pendingSheetIds_.empty()) {
             run.lastResult_ = Result(thickness::text::NoFacePair);
         } else {
             DataBunch bundle;
@@ -173,7 +173,7 @@ void AutoThicknessBizlogic::reportAutoAssign(const AutoThicknessBizlogic& run) {
 }
 
 void AutoThicknessBizlogic::applySemiAutoAssign() {
-    const auto lock = appfw::ServiceProviderHelper::getModelScopedLock(kModelLock);
+    const auto lock = appfw::ServiceProviderHelper::getModelScopedLock(ModelLock);
     if (topFaceRefs_.empty() || bottomFaceRefs_.empty()) {
         return;
     }

@@ -17,7 +17,7 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-constexpr const char16_t* kNoMesh = u"No mesh found.";
+constexpr const char16_t* NoMesh = u"No mesh found.";
 
 host::EntityReference displayReferenceOf(std::int32_t topologyId) {
     const auto key = host::topoKeyOfTopologyId(topologyId);
@@ -30,7 +30,7 @@ bool bindMesh(AutoThickData& record) {
     if (record.readMesh() && record.buildInverseRelationship()) {
         return true;
     }
-    host::MessageHandler::showMessage(icu::UnicodeString(kNoMesh), host::Severity::Error);
+    host::MessageHandler::showMessage(icu::UnicodeString(NoMesh), host::Severity::Error);
     return false;
 }
 
@@ -44,7 +44,7 @@ Zyn::ZynResult_22_3 AutoThicknessBizlogic::autoAssign(const AutoAssignData& requ
     }
     // Nothing to measure is the sheets meeting no solid face: no section, nothing to undo.
     if (pendingSheetIds_.empty()) {
-        lastResult_ = Zyn::ZynResult_22_3(kNoFacePair);
+        lastResult_ = Zyn::ZynResult_22_3(NoFacePair);
         return Zyn::ZynResult_22_3::failure();
     }
     measurePendingSheets(request);
@@ -66,7 +66,7 @@ void AutoThicknessBizlogic::measurePendingSheets(const AutoAssignData& request) 
     std::vector<AutoThickData> batch;
     for (std::size_t i = 0; i < pendingSheetIds_.size(); ++i) {
         const host::PendingFacePair& pair = pendingFacePairs_[i];
-        if (pair.kind == host::PendingFacePair::kInside &&
+        if (pair.kind == host::PendingFacePair::Inside &&
             (pair.topFaces.empty() || pair.bottomFaces.empty())) {
             continue;
         }
@@ -79,7 +79,7 @@ void AutoThicknessBizlogic::measurePendingSheets(const AutoAssignData& request) 
         if (!bindMesh(record)) {
             continue;
         }
-        if (pair.kind == host::PendingFacePair::kParallelPlanes && request.approach != ApproachVariable) {
+        if (pair.kind == host::PendingFacePair::ParallelPlanes && request.approach != ApproachVariable) {
             batch.push_back(std::move(record));
             continue;
         }
@@ -98,7 +98,7 @@ void AutoThicknessBizlogic::measurePendingSheets(const AutoAssignData& request) 
 bool AutoThicknessBizlogic::measureSheet(AutoThickData& record, const AutoAssignData& request) {
     // A record whose elements do not match its own tables is a failed sheet, not a failed command.
     try {
-        return record.measureState == host::PendingFacePair::kInside
+        return record.measureState == host::PendingFacePair::Inside
                    ? thickness::measureElementSheet(record, request, pairWarnings_)
                    : thickness::measureNodeSheet(record, request, pairWarnings_);
     } catch (const std::out_of_range&) {
@@ -150,7 +150,7 @@ void AutoThicknessBizlogic::createSections(const AutoAssignData& request,
     if (request.approach != ApproachConstant) {
         const bool everyRecord = request.approach == ApproachVariable;
         for (std::size_t i = 0; i < measuredData_.size(); ++i) {
-            if (everyRecord || measuredData_[i].measureState == kVariableRecord) {
+            if (everyRecord || measuredData_[i].measureState == VariableRecord) {
                 measuredData_[i].collectElementThickness(request.useOffset, values);
                 indices.push_back(static_cast<std::int32_t>(i));
             }
@@ -185,7 +185,7 @@ Zyn::ZynResult_22_3 AutoThicknessBizlogic::semiAutoAssign(const SemiAutoAssignDa
     };
     take(request.topFaces, record.intLists[0], topFaceRefs_);
     take(request.bottomFaces, record.intLists[1], bottomFaceRefs_);
-    record.measureState = kVariableRecord;
+    record.measureState = VariableRecord;
     ++pairTotal_;
     if (!bindMesh(record)) {
         return Zyn::ZynResult_22_3::failure();

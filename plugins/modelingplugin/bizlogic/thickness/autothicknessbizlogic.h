@@ -53,11 +53,11 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     using Result = Zyn::ZynResult_22_3;
 
     // The status of an assignment whose sheets meet no solid face on one side.
-    static constexpr std::int32_t kNoOppositeFace = host::TevkIThicknessQueryInterface::kNoOppositeFace;
+    static constexpr std::int32_t NoOppositeFace = host::TevkIThicknessQueryInterface::NoOppositeFace;
     // The message an assignment reports when it found no face pair to measure.
-    static constexpr std::int32_t kNoFacePair = thickness::text::NoFacePair;
+    static constexpr std::int32_t NoFacePair = thickness::text::NoFacePair;
     // The bound of a range that has seen no value.
-    static constexpr double kNoRange = std::numeric_limits<float>::max();
+    static constexpr double NoRange = std::numeric_limits<float>::max();
 
     AutoThicknessBizlogic();
     // Withdraws what the constructor registered with the host.
@@ -234,9 +234,9 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     // The range the colouring shows, widened by each colouring: thickness (or the solid form) and
     // offset. Reset, the offsets have no range and the largest thickness is 0.
     double maxThickness_ = 0.0;
-    double minThickness_ = kNoRange;
-    double maxThicknessType1_ = -kNoRange;
-    double minThicknessType1_ = kNoRange;
+    double minThickness_ = NoRange;
+    double maxThicknessType1_ = -NoRange;
+    double minThicknessType1_ = NoRange;
     Zyn::ZynSmartPointer<IBaseEntityInterface> editSection_;
     std::map<host::EntityReference, float> savedBodyTransparency_;
     double bodyTransparency_ = -1.0;

@@ -44,9 +44,9 @@ void AutoThicknessBizlogic::tellStageHasPicks(bool has) const {
 
 void AutoThicknessBizlogic::resetRange() {
     maxThickness_ = 0.0;
-    minThickness_ = kNoRange;
-    maxThicknessType1_ = -kNoRange;
-    minThicknessType1_ = kNoRange;
+    minThickness_ = NoRange;
+    maxThicknessType1_ = -NoRange;
+    minThicknessType1_ = NoRange;
 }
 
 void AutoThicknessBizlogic::emptyMidFace() {

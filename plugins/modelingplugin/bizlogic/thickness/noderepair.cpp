@@ -11,17 +11,17 @@ namespace {
 
 namespace cae = Zyn::PersistenceFW::CAEData;
 
-constexpr std::size_t kSixNodeTriangle = 6;
-constexpr std::size_t kEightNodeQuadrilateral = 8;
-constexpr std::size_t kTriangle = 3;
-constexpr std::size_t kQuadrilateral = 4;
-constexpr double kHalf = 0.5;
+constexpr std::size_t SixNodeTriangle = 6;
+constexpr std::size_t EightNodeQuadrilateral = 8;
+constexpr std::size_t Triangle = 3;
+constexpr std::size_t Quadrilateral = 4;
+constexpr double Half = 0.5;
 
 std::size_t cornersOf(std::size_t nodeCount) {
-    if (nodeCount == kSixNodeTriangle) {
-        return kTriangle;
+    if (nodeCount == SixNodeTriangle) {
+        return Triangle;
     }
-    return nodeCount == kEightNodeQuadrilateral ? kQuadrilateral : nodeCount;
+    return nodeCount == EightNodeQuadrilateral ? Quadrilateral : nodeCount;
 }
 
 }  // namespace
@@ -111,14 +111,14 @@ ElementAround NodeRepair::around(std::uint64_t node, const Zyn::ZynIService& ite
 std::optional<double> NodeRepair::estimateFrom(const ElementAround& element) {
     const std::size_t corners = element.corners.size();
     const auto v = [&](std::size_t k) { return valueOf(element.corners[k % corners]); };
-    if (corners == kQuadrilateral) {
+    if (corners == Quadrilateral) {
         const double p = v(element.at + 1);
         const double q = v(element.at + 3);
         const double o = v(element.at + 2);
         return std::abs(p + q) > std::abs(o) ? p + q - o : (p + o + q) / 3.0;
     }
-    if (corners == kTriangle) {
-        return (v(element.at + 1) + v(element.at + 2)) * kHalf;
+    if (corners == Triangle) {
+        return (v(element.at + 1) + v(element.at + 2)) * Half;
     }
     return std::nullopt;
 }

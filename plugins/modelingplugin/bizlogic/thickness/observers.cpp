@@ -19,13 +19,13 @@ namespace panelkeys = host::panelkey::thickness;
 namespace {
 
 // The changes of a shell section the tool answers: its values changed, or it left the model.
-constexpr std::int32_t kSectionChanged = 2;
-constexpr std::int32_t kSectionRemoved = 201;
+constexpr std::int32_t SectionChanged = 2;
+constexpr std::int32_t SectionRemoved = 201;
 // The show types of the colour legend: thickness and its solid form, and offset.
-constexpr std::int32_t kShowThickness = 0;
-constexpr std::int32_t kShowOffset = 1;
-constexpr std::int32_t kShowThicknessSolid = 2;
-constexpr std::int32_t kNoShowType = -1;
+constexpr std::int32_t ShowThickness = 0;
+constexpr std::int32_t ShowOffset = 1;
+constexpr std::int32_t ShowThicknessSolid = 2;
+constexpr std::int32_t NoShowType = -1;
 
 host::PresentationModel& panelNamed(const char* name) {
     return *host::IPMAccessManager::instance().getPresentationModel(name);
@@ -56,7 +56,7 @@ bool AutoThicknessBizlogic::entityChanged(std::int32_t kind,
     }
     auto& panel = panelNamed(host::commandname::thickness::Gesture);
     const auto* container = panel.findElement(panelkeys::EditThickContainer);
-    if (kind == kSectionChanged) {
+    if (kind == SectionChanged) {
         if (host::UIUpdateManager::instance().isRefreshEnabled(panelkeys::ShellSectionRefresh)) {
             refreshColorRange(true);
         }
@@ -70,7 +70,7 @@ bool AutoThicknessBizlogic::entityChanged(std::int32_t kind,
                 panel.setValue(panelkeys::SurfOffsetValue, Zyn::ZynAny_22_3(section->getOffset()), true);
             }
         }
-    } else if (kind == kSectionRemoved && container != nullptr) {
+    } else if (kind == SectionRemoved && container != nullptr) {
         panel.show(panelkeys::EditThickContainer, false);
     }
     return false;
@@ -97,19 +97,19 @@ void AutoThicknessBizlogic::refreshColorRange(bool publish) {
     if (!host::AutoThicknessHelper::isEnableRefreshColorRangle()) {
         return;
     }
-    std::int32_t showType = kNoShowType;
+    std::int32_t showType = NoShowType;
     (void)(panelNamed(panelkeys::DisplayMenu).getValue(panelkeys::ShowType) >>= showType);
     auto& legend = panelNamed(panelkeys::ColorPanel);
-    if (showType == kShowThickness || showType == kShowThicknessSolid) {
+    if (showType == ShowThickness || showType == ShowThicknessSolid) {
         const double v = maxThickness_;
-        if (near(v, 0.0) || near(v, -kNoRange) || v <= -thickness::LengthTolerance) {
+        if (near(v, 0.0) || near(v, -NoRange) || v <= -thickness::LengthTolerance) {
             withdrawLegend();
             return;
         }
         legend.setValue(panelkeys::LegendMax, Zyn::ZynAny_22_3(maxThickness_), true);
         legend.setValue(panelkeys::LegendMin, Zyn::ZynAny_22_3(minThickness_), true);
-    } else if (showType == kShowOffset) {
-        if (near(maxThicknessType1_, -kNoRange)) {
+    } else if (showType == ShowOffset) {
+        if (near(maxThicknessType1_, -NoRange)) {
             withdrawLegend();
             return;
         }

@@ -25,8 +25,8 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 // The highlight sets a pick lights, as the display data manager numbers them.
-constexpr std::uint32_t kFaceHighlightSet = 4;
-constexpr std::uint32_t kPickHighlightSets[] = {1, 0, 3, kFaceHighlightSet};
+constexpr std::uint32_t FaceHighlightSet = 4;
+constexpr std::uint32_t PickHighlightSets[] = {1, 0, 3, FaceHighlightSet};
 
 Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> displayManager() {
     return softCast<host::ZynIDisplay3DDataManagerInterface>(host::ServiceHelper::getDisplayDataManager());
@@ -39,18 +39,18 @@ Zyn::ZynSmartPointer<host::ZynIGeomSessionInterface> geometrySession() {
 // The colour the view gives an entity, red, green and blue from 0 to 1; a grey for none.
 Zyn::ZynFloat3DPoint ownColour(host::ZynIDisplay3DDataManagerInterface& display,
                                const host::EntityReference& entity) {
-    constexpr std::uint32_t kByte = 0xFF;
-    constexpr std::uint32_t kRedShift = 16;
-    constexpr std::uint32_t kGreenShift = 8;
-    constexpr Zyn::ZynFloat3DPoint kNoColour{0.5F, 0.5F, 0.5F};
+    constexpr std::uint32_t Byte = 0xFF;
+    constexpr std::uint32_t RedShift = 16;
+    constexpr std::uint32_t GreenShift = 8;
+    constexpr Zyn::ZynFloat3DPoint NoColour{0.5F, 0.5F, 0.5F};
     const std::uint32_t argb = display.getEntityColor(entity);
     if (argb == 0) {
-        return kNoColour;
+        return NoColour;
     }
     const auto channel = [argb](std::uint32_t shift) {
-        return static_cast<float>((argb >> shift) & kByte) / thickness::colour::Full;
+        return static_cast<float>((argb >> shift) & Byte) / thickness::colour::Full;
     };
-    return {channel(kRedShift), channel(kGreenShift), channel(0)};
+    return {channel(RedShift), channel(GreenShift), channel(0)};
 }
 
 bool sameColour(const Zyn::ZynFloat3DPoint& a, const Zyn::ZynFloat3DPoint& b) {
@@ -109,7 +109,7 @@ void AutoThicknessBizlogic::paintFaces(const Zyn::ZynSequence<FaceColorRecord>& 
     for (const FaceColorRecord& record : records) {
         for (const host::EntityReference& face : record.faces) {
             const std::int32_t body =
-                query->getOwningEntity(host::topologyIdOf(face), host::TevkIQueryToolInterface::kOwningBody);
+                query->getOwningEntity(host::topologyIdOf(face), host::TevkIQueryToolInterface::OwningBody);
             if (body == 0) {
                 continue;
             }
@@ -155,7 +155,7 @@ void AutoThicknessBizlogic::highlightFaces(std::int32_t state,
     if (display.isNull() || geometrySession().isNull()) {
         return;
     }
-    display->highlightEntitySequence(kFaceHighlightSet, state, References(faces.begin(), faces.end()));
+    display->highlightEntitySequence(FaceHighlightSet, state, References(faces.begin(), faces.end()));
 }
 
 // The view draws an entity the less, the more transparent it is.
@@ -224,7 +224,7 @@ void AutoThicknessBizlogic::clearPickHighlights() {
         return;
     }
     display->clearHighlights(
-        Zyn::ZynSequence<std::uint32_t>(std::begin(kPickHighlightSets), std::end(kPickHighlightSets)), 0);
+        Zyn::ZynSequence<std::uint32_t>(std::begin(PickHighlightSets), std::end(PickHighlightSets)), 0);
     erasePaintedFaceSet(paintedFaceSet1_);
     erasePaintedFaceSet(paintedFaceSet2_);
 }
@@ -234,7 +234,7 @@ void AutoThicknessBizlogic::erasePaintedFaceSet(References& painted) {
     if (painted.empty() || session.isNull()) {
         return;
     }
-    (void)session->resetDisplayColor(host::ZynIGeomSessionInterface::kContourColours, painted);
+    (void)session->resetDisplayColor(host::ZynIGeomSessionInterface::ContourColours, painted);
     painted = {};
 }
 

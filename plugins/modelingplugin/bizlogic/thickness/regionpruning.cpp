@@ -13,7 +13,7 @@ using RegionData = Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteRegionDataInterfac
 using Array64 = Zyn::DynamicArray::ArrayPtr1<std::int64_t>;
 using ArrayOfValues = Zyn::DynamicArray::ArrayPtr1<double>;
 
-constexpr std::int32_t kElementRegion = 1;
+constexpr std::int32_t ElementRegion = 1;
 
 // Where the mesh body stands in the field's list, the last place when it stands there twice.
 std::int64_t positionIn(const Zyn::EOM::MeshBodySequence& meshes,
@@ -38,7 +38,7 @@ void pruneRegion(const RegionData& region,
     Zyn::ZynSequence<std::int64_t> oldIds;
     Zyn::ZynSequence<double> oldValues;
     Zyn::ZynSequence<std::int64_t> oldMeshes;
-    region->readData(Zyn::EOM::IEOMDiscreteRegionDataInterface::kAllEntries, oldIds, oldValues, oldMeshes);
+    region->readData(Zyn::EOM::IEOMDiscreteRegionDataInterface::AllEntries, oldIds, oldValues, oldMeshes);
     // Every field is pruned against the whole list; each listed id takes out one entry.
     std::unordered_map<std::int64_t, std::int32_t> leaving;
     for (const std::uint64_t id : ids) {
@@ -72,7 +72,7 @@ void pruneRegion(const RegionData& region,
             kept.push_back(meshes[m]);
         }
     }
-    (void)region->writeData(kElementRegion, Array64::overSequence(newIds),
+    (void)region->writeData(ElementRegion, Array64::overSequence(newIds),
                             ArrayOfValues::overSequence(newValues), Array64::overSequence(newMeshes), kept,
                             false);
 }

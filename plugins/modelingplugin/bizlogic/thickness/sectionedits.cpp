@@ -27,7 +27,7 @@ using ShellEntity = Zyn::ZynSmartPointer<IShellSectionPropertyEntityInterface>;
 using AssociationPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssociationInterface>;
 
 // The name a section given to faces as it stands takes.
-constexpr int kNewSectionName = 140109;
+constexpr int NewSectionName = 140109;
 
 // The edit's value under `key`, when it holds one.
 std::optional<SettedFloatValue> editValue(const DataBunch& attributes, const char* key) {
@@ -117,7 +117,7 @@ Zyn::ZynResult_22_3 AutoThicknessBizlogic::assignSectionToFaces(const EntityList
     const SectionEntity section =
         services.creator == nullptr || services.assigner == nullptr
             ? SectionEntity()
-            : services.creator->createShellSection(host::LocalStr(kNewSectionName).getUStr());
+            : services.creator->createShellSection(host::LocalStr(NewSectionName).getUStr());
     if (section.isNull()) {
         return Zyn::ZynResult_22_3::failure();
     }

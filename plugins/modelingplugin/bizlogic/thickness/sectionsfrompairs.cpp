@@ -29,9 +29,9 @@ using MeshBodyPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface>;
 using Array64 = Zyn::DynamicArray::ArrayPtr1<std::int64_t>;
 using ArrayOfValues = Zyn::DynamicArray::ArrayPtr1<double>;
 
-constexpr std::uint32_t kModelLock = 1;
-constexpr std::int32_t kElementRegion = 1;
-constexpr std::int32_t kNoPairType = 0;
+constexpr std::uint32_t ModelLock = 1;
+constexpr std::int32_t ElementRegion = 1;
+constexpr std::int32_t NoPairType = 0;
 
 // A new section named and described as the options ask, with their maximum and tolerance.
 SectionEntity newSection(const SectionServices& services, const AutoAssignData& options,
@@ -58,7 +58,7 @@ MeshBodyPointer meshBodyOf(AutoThickData& record) {
 
 void appendBody(Zyn::EOM::FacePair& pair, host::TevkIQueryToolInterface& query, std::int32_t face) {
     const auto body =
-        host::topoKeyOfTopologyId(query.getOwningEntity(face, host::TevkIQueryToolInterface::kOwningBody));
+        host::topoKeyOfTopologyId(query.getOwningEntity(face, host::TevkIQueryToolInterface::OwningBody));
     const auto object =
         body ? host::GeomTopo(*body).getIGeomBody() : Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>();
     if (object.isNull()) {
@@ -114,9 +114,9 @@ std::optional<Zyn::EOM::FacePair> facePairOf(const AutoThickData& record,
 
 std::int32_t pairTypeOf(const AutoThickData& record) {
     const auto kind = static_cast<std::int32_t>(record.measureState);
-    return kind == host::PendingFacePair::kParallelPlanes || kind == host::PendingFacePair::kOtherFaces
+    return kind == host::PendingFacePair::ParallelPlanes || kind == host::PendingFacePair::OtherFaces
                ? kind
-               : kNoPairType;
+               : NoPairType;
 }
 
 // The record's face pair added to `pairs` and its mid face tagged with how it was measured.
@@ -168,7 +168,7 @@ void takeCommand(IAssignPropertyBizlogic& assigner, PendingChange change) {
 
 void assignConstantSections(const AutoAssignData& options, std::vector<AutoThickData>& records,
                             const std::vector<ThicknessGroup>& groups, PendingChange change) {
-    const auto lock = appfw::ServiceProviderHelper::getModelScopedLock(kModelLock);
+    const auto lock = appfw::ServiceProviderHelper::getModelScopedLock(ModelLock);
     const SectionServices services = sectionServices();
     if (groups.empty() || !services.ready()) {
         return;
@@ -262,7 +262,7 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteRegionInterface> newRegion(GatheredVa
     if (data.isNull()) {
         return {};
     }
-    (void)data->writeData(kElementRegion, Array64::overSequence(gathered.ids),
+    (void)data->writeData(ElementRegion, Array64::overSequence(gathered.ids),
                           ArrayOfValues::overSequence(values), Array64::overSequence(gathered.meshIndices),
                           gathered.meshes, false);
     data->setMaxThickness(maximum);

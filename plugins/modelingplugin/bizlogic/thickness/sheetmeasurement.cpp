@@ -18,9 +18,9 @@ namespace {
 
 using QueryPointer = Zyn::ZynSmartPointer<host::TevkIThicknessQueryInterface>;
 
-constexpr double kHalf = 0.5;
+constexpr double Half = 0.5;
 // A pair whose two sides differ by less than a thousandth of its size is taken as centred.
-constexpr double kCentredRatio = 1000.0;
+constexpr double CentredRatio = 1000.0;
 
 QueryPointer thicknessQuery() {
     return softCast<host::TevkIThicknessQueryInterface>(host::ServiceHelper::getTevkQueryTool());
@@ -93,12 +93,12 @@ bool measureEveryElement(const QueryPointer& query, AutoThickData& record, const
             return false;
         }
         if (!options.useOffset) {
-            a = b = (a + b) * kHalf;
+            a = b = (a + b) * Half;
         }
         writeTwoSidedElement(record.elements.at(record.elementIds[i]), a, b);
     }
     warnings += anyClamped ? 1 : 0;
-    record.measureState = kVariableRecord;
+    record.measureState = VariableRecord;
     return true;
 }
 
@@ -135,7 +135,7 @@ bool nodePositions(const QueryPointer& query, AutoThickData& record, MeasuredPai
     std::size_t passes = 0;
     for (std::int32_t i = 0; i < count; ++i) {
         Zyn::ZynSequence<Zyn::ZynDouble3DPoint> candidates;
-        if (pairs[static_cast<std::size_t>(i)].status != MeasuredPair::kBoth &&
+        if (pairs[static_cast<std::size_t>(i)].status != MeasuredPair::Both &&
             record.elementNormalsAtNode(i, candidates) && candidates.size() >= 2) {
             passes = std::max(passes, candidates.size());
             retries.emplace(i, std::move(candidates));
@@ -157,7 +157,7 @@ bool nodePositions(const QueryPointer& query, AutoThickData& record, MeasuredPai
             continue;
         }
         for (std::size_t j = 0; j < asked.size(); ++j) {
-            if (answers[j].status == MeasuredPair::kBoth) {
+            if (answers[j].status == MeasuredPair::Both) {
                 pairs[static_cast<std::size_t>(asked[j])] = answers[j];
                 retries[asked[j]].clear();
             }
@@ -170,13 +170,13 @@ bool measureConstantNodes(AutoThickData& record, MeasuredPairs& pairs, const Mea
                           std::int32_t& warnings) {
     double a = 0.0;
     double b = 0.0;
-    if (!chooseSigned(pairs, limitsOf(options), a, b, true, warnings) || std::abs(a - b) < kLengthTolerance) {
+    if (!chooseSigned(pairs, limitsOf(options), a, b, true, warnings) || std::abs(a - b) < LengthTolerance) {
         return false;
     }
     const double sa = signOf(a);
     const double sb = signOf(b);
-    if (sa * sb < 0.0 && std::abs(a + b) * kCentredRatio - std::abs(a - b) <= -kLengthTolerance) {
-        a = sa * kHalf * std::abs(a - b);
+    if (sa * sb < 0.0 && std::abs(a + b) * CentredRatio - std::abs(a - b) <= -LengthTolerance) {
+        a = sa * Half * std::abs(a - b);
         b = std::abs(a) * sb;
     }
     writeSigned(record, a, b);
@@ -189,8 +189,8 @@ bool repairSide(const AutoThickData& record, MeasuredNodes& measured, RepairSide
     for (const NodeNormal& node : record.nodeNormals) {
         const std::uint32_t status = measured[node.node.id].status;
         const std::uint32_t lost =
-            side == RepairSide::First ? MeasuredPair::kFirstMissing : MeasuredPair::kSecondMissing;
-        if (status == lost || status == MeasuredPair::kNeither) {
+            side == RepairSide::First ? MeasuredPair::FirstMissing : MeasuredPair::SecondMissing;
+        if (status == lost || status == MeasuredPair::Neither) {
             missing.push_back(node.node.id);
         }
     }
@@ -222,7 +222,7 @@ bool measureVariableNodes(AutoThickData& record, const MeasuredPairs& pairs, con
         b /= element.nodeCount;
         anyClamped = clampSigned(a, b, options.maximum) || anyClamped;
         writeSignedElement(element, a, b);
-        thin = thin || element.thickness < kLengthTolerance;
+        thin = thin || element.thickness < LengthTolerance;
     }
     if (requireThickness && thin) {
         return false;
@@ -242,19 +242,19 @@ void settleBatchPair(double& a, double& b, const MeasureOptions& options, std::i
             a = maximum * sa * a / d;
             b = maximum - std::abs(a);
         } else {
-            const double e = (std::abs(d) - maximum) * kHalf * (std::abs(a) > std::abs(b) ? 1.0 : -1.0);
+            const double e = (std::abs(d) - maximum) * Half * (std::abs(a) > std::abs(b) ? 1.0 : -1.0);
             a = (std::abs(a) - e) * sa;
             b = std::abs(b) + e;
         }
         b *= sb;
         ++warnings;
     }
-    if (sa * sb < 0.0 && std::abs(a + b) * kCentredRatio - std::abs(a - b) <= -kLengthTolerance) {
-        a = sa * kHalf * std::abs(a - b);
+    if (sa * sb < 0.0 && std::abs(a + b) * CentredRatio - std::abs(a - b) <= -LengthTolerance) {
+        a = sa * Half * std::abs(a - b);
         b = std::abs(a) * sb;
     }
     if (!options.useOffset) {
-        a = sa * kHalf * std::abs(a - b);
+        a = sa * Half * std::abs(a - b);
         b = -a;
     }
 }
@@ -270,24 +270,24 @@ std::optional<PairKind> classifyAnswers(MeasuredPairs& pairs, Zyn::ZynResult_22_
     std::size_t secondMissing = 0;
     for (const MeasuredPair& pair : pairs) {
         firstMissing +=
-            pair.status == MeasuredPair::kFirstMissing || pair.status == MeasuredPair::kNeither ? 1 : 0;
+            pair.status == MeasuredPair::FirstMissing || pair.status == MeasuredPair::Neither ? 1 : 0;
         secondMissing +=
-            pair.status == MeasuredPair::kSecondMissing || pair.status == MeasuredPair::kNeither ? 1 : 0;
+            pair.status == MeasuredPair::SecondMissing || pair.status == MeasuredPair::Neither ? 1 : 0;
     }
     const std::size_t n = pairs.size();
     if (firstMissing == n && secondMissing == n) {
-        outcome = Zyn::ZynResult_22_3(kNoFaceFound);
+        outcome = Zyn::ZynResult_22_3(NoFaceFound);
         return std::nullopt;
     }
     if (firstMissing == n || secondMissing == n) {
         const bool first = firstMissing == n;
-        outcome = Zyn::ZynResult_22_3(first ? kFirstFaceNotFound : kSecondFaceNotFound);
+        outcome = Zyn::ZynResult_22_3(first ? FirstFaceNotFound : SecondFaceNotFound);
         for (MeasuredPair& pair : pairs) {
             (first ? pair.first : pair.second) = 0.0;
-            const std::uint32_t oneSided = first ? MeasuredPair::kFirstMissing : MeasuredPair::kSecondMissing;
+            const std::uint32_t oneSided = first ? MeasuredPair::FirstMissing : MeasuredPair::SecondMissing;
             pair.status = pair.status == oneSided
-                              ? MeasuredPair::kBoth
-                              : (first ? MeasuredPair::kSecondMissing : MeasuredPair::kFirstMissing);
+                              ? MeasuredPair::Both
+                              : (first ? MeasuredPair::SecondMissing : MeasuredPair::FirstMissing);
         }
         return PairKind::PerElement;
     }
@@ -322,11 +322,11 @@ PairKind kindByTolerance(const MeasuredPairs& pairs, double tolerance) {
         return range->second - range->first > tolerance;
     };
     for (const MeasuredPair& pair : pairs) {
-        if (pair.status == MeasuredPair::kNeither) {
+        if (pair.status == MeasuredPair::Neither) {
             continue;
         }
-        if ((pair.status != MeasuredPair::kFirstMissing && widen(firsts, pair.first)) ||
-            (pair.status != MeasuredPair::kSecondMissing && widen(seconds, pair.second))) {
+        if ((pair.status != MeasuredPair::FirstMissing && widen(firsts, pair.first)) ||
+            (pair.status != MeasuredPair::SecondMissing && widen(seconds, pair.second))) {
             return PairKind::PerElement;
         }
     }
@@ -345,7 +345,7 @@ bool measureOneSheetPosition(const QueryPointer& query, AutoThickData& record, c
     }
     double a = pairs[0].first;
     double b = pairs[0].second;
-    if (std::abs(a - b) < kLengthTolerance) {
+    if (std::abs(a - b) < LengthTolerance) {
         return false;
     }
     settleBatchPair(a, b, options, warnings);
@@ -359,14 +359,14 @@ void writeTwoSidedElement(ElementRecord& element, double a, double b) {
     element.upper = a;
     element.lower = b;
     element.thickness = a + b;
-    element.offset = (a - b) * kHalf;
+    element.offset = (a - b) * Half;
 }
 
 void writeSignedElement(ElementRecord& element, double a, double b) {
     element.upper = a;
     element.lower = b;
     element.thickness = std::abs(a - b);
-    element.offset = (a + b) * kHalf;
+    element.offset = (a + b) * Half;
 }
 
 void writeTwoSided(AutoThickData& record, double a, double b) {
@@ -399,18 +399,18 @@ bool measureElementSheet(AutoThickData& record, const AutoAssignData& options, s
         return queried && !constant && measureEveryElement(query, record, optionsOf(options), warnings);
     }
     auto [a, b] = *chosen;
-    if (std::abs(a - b) * kCentredRatio - (a + b) <= -kLengthTolerance || !options.useOffset) {
-        a = b = (a + b) * kHalf;
+    if (std::abs(a - b) * CentredRatio - (a + b) <= -LengthTolerance || !options.useOffset) {
+        a = b = (a + b) * Half;
     }
     writeTwoSided(record, a, b);
-    record.measureState = kConstantRecord;
+    record.measureState = ConstantRecord;
     return true;
 }
 
 bool measureNodeSheet(AutoThickData& record, const AutoAssignData& options, std::int32_t& warnings) {
     const QueryPointer query = thicknessQuery();
     if (record.elements.empty() || record.nodeNormals.empty() || query.isNull() ||
-        (record.measureState != kVariableRecord && options.approach != ApproachVariable)) {
+        (record.measureState != VariableRecord && options.approach != ApproachVariable)) {
         return false;
     }
     MeasuredPairs pairs;
@@ -450,7 +450,7 @@ std::int32_t measureSheetBatch(std::vector<AutoThickData>& records, const AutoAs
     for (std::size_t i = 0; i < records.size(); ++i) {
         double a = pairs[i].first;
         double b = pairs[i].second;
-        if (std::abs(a - b) < kLengthTolerance) {
+        if (std::abs(a - b) < LengthTolerance) {
             ++failures;
             continue;
         }

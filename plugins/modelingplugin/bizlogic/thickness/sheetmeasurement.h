@@ -20,9 +20,9 @@ std::int32_t measureSheetBatch(std::vector<AutoThickData>& records, const AutoAs
                                std::int32_t& warnings);
 
 // The message a face-pair measurement leaves when no node found either face, or one side only.
-inline constexpr std::int32_t kNoFaceFound = 10702;
-inline constexpr std::int32_t kFirstFaceNotFound = 10703;
-inline constexpr std::int32_t kSecondFaceNotFound = 10704;
+inline constexpr std::int32_t NoFaceFound = 10702;
+inline constexpr std::int32_t FirstFaceNotFound = 10703;
+inline constexpr std::int32_t SecondFaceNotFound = 10704;
 
 // One mid face between the request's top and bottom faces, along its node normals; `outcome`
 // receives why it failed or was measured from one side.

@@ -326,7 +326,7 @@ void AutoThicknessBizlogic::enterFacePairStage(ThicknessStage next) {
         host::SelectionChangeMode mode;
         int instruction;
     };
-    static constexpr StageSetUp kSetUps[] = {
+    static constexpr StageSetUp SetUps[] = {
         {ThicknessStage::MidFace, false, thickness::filter::MidFace, true, host::SelectionChangeMode::Replace,
          thickness::text::PickMidFace},
         {ThicknessStage::TopFace, true, thickness::filter::TopFace, false, host::SelectionChangeMode::Toggle,
@@ -334,7 +334,7 @@ void AutoThicknessBizlogic::enterFacePairStage(ThicknessStage next) {
         {ThicknessStage::BottomFace, true, thickness::filter::BottomFace, false,
          host::SelectionChangeMode::Toggle, thickness::text::PickBottomFaces},
     };
-    for (const StageSetUp& setUp : kSetUps) {
+    for (const StageSetUp& setUp : SetUps) {
         if (setUp.stage != next) {
             continue;
         }

@@ -8,22 +8,22 @@
 namespace drovek::vorla::plugin::modeling::thickness {
 namespace {
 
-constexpr float kQuarter = 0.25F;
-constexpr double kThird = 0.334;
-constexpr double kTwoThirds = 0.66;
-constexpr double kRounding = 0.5;
-constexpr double kHalf = 0.5;
+constexpr float Quarter = 0.25F;
+constexpr double Third = 0.334;
+constexpr double TwoThirds = 0.66;
+constexpr double Rounding = 0.5;
+constexpr double Half = 0.5;
 // A pair whose two sides differ by less than a thousandth of its size is taken as centred.
-constexpr double kCentredRatio = 1000.0;
+constexpr double CentredRatio = 1000.0;
 // Where a side that met no face is put: just beyond the largest thickness.
-constexpr double kMissedBeyond = 5e-7;
+constexpr double MissedBeyond = 5e-7;
 
-// How often each value occurs; values closer than `kSameValue` are one.
+// How often each value occurs; values closer than `SameValue` are one.
 class ValueCounts {
   public:
     void add(double v) {
-        const auto found = counts_.upper_bound(v - kSameValue);
-        if (found != counts_.end() && found->first < v + kSameValue) {
+        const auto found = counts_.upper_bound(v - SameValue);
+        if (found != counts_.end() && found->first < v + SameValue) {
             ++found->second;
         } else {
             counts_.emplace(v, 1);
@@ -64,15 +64,15 @@ void scaleTwoSided(double& a, double& b, double maximum) {
 bool clampChosenTwoSided(double& a, double& b, double maximum, bool& changed) {
     changed = true;
     if (a >= maximum && b >= maximum) {
-        a = b = maximum * kHalf;
+        a = b = maximum * Half;
         return true;
     }
     if (a > maximum && maximum > b) {
-        b < maximum* kHalf ? (void)(a = maximum - b) : scaleTwoSided(a, b, maximum);
+        b < maximum* Half ? (void)(a = maximum - b) : scaleTwoSided(a, b, maximum);
         return true;
     }
     if (a < maximum && maximum < b) {
-        a < maximum* kHalf ? (void)(b = maximum - a) : scaleTwoSided(a, b, maximum);
+        a < maximum* Half ? (void)(b = maximum - a) : scaleTwoSided(a, b, maximum);
         return true;
     }
     if (a + b > maximum) {
@@ -87,7 +87,7 @@ bool clampChosenTwoSided(double& a, double& b, double maximum, bool& changed) {
 void shiftSameSide(double& a, double& b, double maximum) {
     const double sa = signOf(a);
     const double sb = signOf(b);
-    const double e = (std::abs(a) > std::abs(b) ? 1.0 : -1.0) * (std::abs(a - b) - maximum) * kHalf;
+    const double e = (std::abs(a) > std::abs(b) ? 1.0 : -1.0) * (std::abs(a - b) - maximum) * Half;
     a = (std::abs(a) - e) * sa;
     b = (std::abs(b) + e) * sb;
 }
@@ -103,7 +103,7 @@ void scaleOppositeSides(double& a, double& b, double maximum) {
 bool clampOppositeSides(double& a, double& b, double maximum) {
     const double sa = signOf(a);
     const double sb = signOf(b);
-    const double half = maximum * kHalf;
+    const double half = maximum * Half;
     if (std::abs(a) >= maximum && std::abs(b) >= maximum) {
         a = half * sa;
         b = half * sb;
@@ -167,36 +167,36 @@ bool smallestRun(std::vector<double> values, double tolerance, std::int32_t need
 }  // namespace
 
 std::int32_t quarterOf(std::size_t n) {
-    return static_cast<std::int32_t>(static_cast<double>(static_cast<float>(n) * kQuarter) + kRounding);
+    return static_cast<std::int32_t>(static_cast<double>(static_cast<float>(n) * Quarter) + Rounding);
 }
 
 std::int32_t thirdOf(std::size_t n) {
-    return static_cast<std::int32_t>(static_cast<double>(n) * kThird + kRounding);
+    return static_cast<std::int32_t>(static_cast<double>(n) * Third + Rounding);
 }
 
 std::int32_t twoThirdsOf(std::size_t n) {
-    return static_cast<std::int32_t>(static_cast<double>(n) * kTwoThirds + kRounding);
+    return static_cast<std::int32_t>(static_cast<double>(n) * TwoThirds + Rounding);
 }
 
 double signOf(double value) {
-    return value >= kLengthTolerance ? 1.0 : -1.0;
+    return value >= LengthTolerance ? 1.0 : -1.0;
 }
 
 bool clampTwoSided(double& a, double& b, double maximum) {
     bool clamped = true;
     if (a >= maximum && b >= maximum) {
-        a = b = maximum * kHalf;
+        a = b = maximum * Half;
     } else if (a >= maximum && maximum > b) {
-        b >= maximum* kHalf ? scaleTwoSided(a, b, maximum) : (void)(a = maximum - b);
+        b >= maximum* Half ? scaleTwoSided(a, b, maximum) : (void)(a = maximum - b);
     } else if (a < maximum && maximum <= b) {
-        a >= maximum* kHalf ? scaleTwoSided(a, b, maximum) : (void)(b = maximum - a);
+        a >= maximum* Half ? scaleTwoSided(a, b, maximum) : (void)(b = maximum - a);
     } else if (a + b > maximum) {
         scaleTwoSided(a, b, maximum);
     } else {
         clamped = false;
     }
-    if (std::abs(a - b) * kCentredRatio - (a + b) <= -kLengthTolerance) {
-        a = b = (a + b) * kHalf;
+    if (std::abs(a - b) * CentredRatio - (a + b) <= -LengthTolerance) {
+        a = b = (a + b) * Half;
     }
     return clamped;
 }
@@ -208,18 +208,18 @@ bool clampSigned(double& a, double& b, double maximum) {
         if (std::abs(a - b) <= maximum) {
             return false;
         }
-        const double e = (std::abs(a) > std::abs(b) ? 1.0 : -1.0) * (std::abs(a - b) - maximum) * kHalf;
+        const double e = (std::abs(a) > std::abs(b) ? 1.0 : -1.0) * (std::abs(a - b) - maximum) * Half;
         a = std::abs(std::abs(a) - e) * sa;
         b = (std::abs(b) + e) * sb;
         return true;
     }
     bool clamped = true;
     if (std::abs(a) >= maximum && std::abs(b) >= maximum) {
-        a = maximum * kHalf * sa;
+        a = maximum * Half * sa;
         b = -a;
-    } else if (std::abs(a) >= maximum && std::abs(b) < maximum * kHalf) {
+    } else if (std::abs(a) >= maximum && std::abs(b) < maximum * Half) {
         a = (maximum - std::abs(b)) * sa;
-    } else if (std::abs(a) < maximum && std::abs(b) >= maximum && std::abs(a) < maximum * kHalf) {
+    } else if (std::abs(a) < maximum && std::abs(b) >= maximum && std::abs(a) < maximum * Half) {
         b = (maximum - std::abs(a)) * sb;
     } else if (std::abs(a) + std::abs(b) <= maximum) {
         clamped = false;
@@ -227,8 +227,8 @@ bool clampSigned(double& a, double& b, double maximum) {
         a = std::abs(a / (a - b)) * sa * maximum;
         b = std::abs(maximum - std::abs(a)) * sb;
     }
-    if (std::abs(a + b) * kCentredRatio - std::abs(a - b) <= -kLengthTolerance) {
-        a = sa * kHalf * std::abs(a - b);
+    if (std::abs(a + b) * CentredRatio - std::abs(a - b) <= -LengthTolerance) {
+        a = sa * Half * std::abs(a - b);
         b = std::abs(a) * sb;
     }
     return clamped;
@@ -236,12 +236,12 @@ bool clampSigned(double& a, double& b, double maximum) {
 
 void snapSmallPositions(MeasuredPairs& records) {
     for (MeasuredPair& record : records) {
-        if (record.status != MeasuredPair::kFirstMissing && record.status != MeasuredPair::kNeither &&
-            std::abs(record.first) < kLengthTolerance) {
+        if (record.status != MeasuredPair::FirstMissing && record.status != MeasuredPair::Neither &&
+            std::abs(record.first) < LengthTolerance) {
             record.first = 0.0;
         }
-        if (record.status != MeasuredPair::kSecondMissing && record.status != MeasuredPair::kNeither &&
-            std::abs(record.second) < kLengthTolerance) {
+        if (record.status != MeasuredPair::SecondMissing && record.status != MeasuredPair::Neither &&
+            std::abs(record.second) < LengthTolerance) {
             record.second = 0.0;
         }
     }
@@ -253,7 +253,7 @@ bool dominantClusterTwoSided(const Zyn::ZynSequence<double>& samples, double tol
     std::vector<Cluster> clusters;
     for (std::size_t i = 0; i < n; ++i) {
         const double t = samples[2 * i] + samples[2 * i + 1];
-        const double m = (samples[2 * i] - samples[2 * i + 1]) * kHalf;
+        const double m = (samples[2 * i] - samples[2 * i + 1]) * Half;
         const auto near = std::ranges::find_if(
             clusters, [&](const Cluster& cluster) { return std::abs(cluster.thickness - t) < tolerance; });
         near == clusters.end() ? clusters.push_back({t, m, 0.0, 0.0, 1}) : near->add(t, m);
@@ -262,7 +262,7 @@ bool dominantClusterTwoSided(const Zyn::ZynSequence<double>& samples, double tol
     if (best == nullptr || best->count < quarterOf(n)) {
         return false;
     }
-    a = best->thickness * kHalf + best->middle;
+    a = best->thickness * Half + best->middle;
     b = best->thickness - a;
     return true;
 }
@@ -289,7 +289,7 @@ bool chooseTwoSided(Zyn::ZynSequence<double>& samples, const ChoiceLimits& limit
         bool miss = false;
         for (std::size_t k = 2 * i; k <= 2 * i + 1; ++k) {
             if (samples[k] < 0.0) {
-                samples[k] = maximum + kMissedBeyond;
+                samples[k] = maximum + MissedBeyond;
                 miss = true;
             }
         }
@@ -341,11 +341,11 @@ bool chooseTwoSided(Zyn::ZynSequence<double>& samples, const ChoiceLimits& limit
 namespace {
 
 bool hasFirst(const MeasuredPair& record) {
-    return record.status == MeasuredPair::kBoth || record.status == MeasuredPair::kSecondMissing;
+    return record.status == MeasuredPair::Both || record.status == MeasuredPair::SecondMissing;
 }
 
 bool hasSecond(const MeasuredPair& record) {
-    return record.status == MeasuredPair::kBoth || record.status == MeasuredPair::kFirstMissing;
+    return record.status == MeasuredPair::Both || record.status == MeasuredPair::FirstMissing;
 }
 
 // The modes of the signed positions; each table walks up from a smallest key on the normal's side,
@@ -363,7 +363,7 @@ bool signedModes(const MeasuredPairs& records, double& a, double& b) {
     }
     const std::int32_t needed = quarterOf(records.size());
     const auto modeOf = [&](const ValueCounts& counts, double& out) {
-        return !counts.empty() && counts.mode(needed, counts.smallest() < kLengthTolerance, out);
+        return !counts.empty() && counts.mode(needed, counts.smallest() < LengthTolerance, out);
     };
     return modeOf(firsts, a) && modeOf(seconds, b);
 }
@@ -395,15 +395,15 @@ void clampSingleSide(double& value, double maximum, std::int32_t& changed) {
 SignedSums clampEveryRecord(MeasuredPairs& records, double maximum) {
     SignedSums sums;
     for (MeasuredPair& record : records) {
-        if (record.status == MeasuredPair::kSecondMissing) {
+        if (record.status == MeasuredPair::SecondMissing) {
             clampSingleSide(record.first, maximum, sums.firstChanged);
             sums.first += record.first;
             ++sums.firstCount;
-        } else if (record.status == MeasuredPair::kFirstMissing) {
+        } else if (record.status == MeasuredPair::FirstMissing) {
             clampSingleSide(record.second, maximum, sums.secondChanged);
             sums.second += record.second;
             ++sums.secondCount;
-        } else if (record.status == MeasuredPair::kBoth) {
+        } else if (record.status == MeasuredPair::Both) {
             bool changed = false;
             bool counted = true;
             if (oppositeSides(record.first, record.second)) {
@@ -429,8 +429,8 @@ SignedSums clampEveryRecord(MeasuredPairs& records, double maximum) {
 bool dominantClusterSigned(const MeasuredPairs& records, double tolerance, double& a, double& b) {
     std::vector<Cluster> opened;
     for (const MeasuredPair& record : records) {
-        if (record.status == MeasuredPair::kBoth) {
-            opened.push_back({std::abs(record.first - record.second), (record.first + record.second) * kHalf,
+        if (record.status == MeasuredPair::Both) {
+            opened.push_back({std::abs(record.first - record.second), (record.first + record.second) * Half,
                               record.first, record.second, 1});
         }
     }
@@ -447,7 +447,7 @@ bool dominantClusterSigned(const MeasuredPairs& records, double tolerance, doubl
     if (best == nullptr || best->count < quarterOf(records.size())) {
         return false;
     }
-    a = (2.0 * best->middle + best->thickness) * signOf(best->first) * kHalf;
+    a = (2.0 * best->middle + best->thickness) * signOf(best->first) * Half;
     b = (best->thickness - std::abs(a)) * signOf(best->second);
     return true;
 }
@@ -456,7 +456,7 @@ bool smallestClustersSigned(const MeasuredPairs& records, double tolerance, doub
     std::vector<double> firsts;
     std::vector<double> seconds;
     for (const MeasuredPair& record : records) {
-        if (record.status == MeasuredPair::kBoth) {
+        if (record.status == MeasuredPair::Both) {
             firsts.push_back(record.first);
             seconds.push_back(record.second);
         }

@@ -17,9 +17,9 @@ using host::MeasuredPair;
 using MeasuredPairs = Zyn::ZynSequence<MeasuredPair>;
 
 // Lengths closer than this are equal.
-inline constexpr double kLengthTolerance = 6e-7;
+inline constexpr double LengthTolerance = 6e-7;
 // Measured values closer than this are one value.
-inline constexpr double kSameValue = 5e-8;
+inline constexpr double SameValue = 5e-8;
 
 // What a choice is held to: the largest thickness and the tolerance of its clusters.
 struct ChoiceLimits {

@@ -10,8 +10,8 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-constexpr double kSameGroup = 1e-5;
-constexpr double kHalf = 0.5;
+constexpr double SameGroup = 1e-5;
+constexpr double Half = 0.5;
 
 // True when every element carries the first element's thickness and offset.
 bool isUniform(const AutoThickData& record, bool useOffset) {
@@ -19,8 +19,8 @@ bool isUniform(const AutoThickData& record, bool useOffset) {
     const double offset = useOffset ? first.offset : 0.0;
     for (const auto& [id, element] : record.elements) {
         const double elementOffset = useOffset ? element.offset : 0.0;
-        if (std::abs(element.thickness - first.thickness) >= thickness::kLengthTolerance ||
-            std::abs(elementOffset - offset) >= thickness::kLengthTolerance) {
+        if (std::abs(element.thickness - first.thickness) >= thickness::LengthTolerance ||
+            std::abs(elementOffset - offset) >= thickness::LengthTolerance) {
             return false;
         }
     }
@@ -36,8 +36,8 @@ ThicknessGroup groupOf(AutoThickData& record, std::int32_t index, bool useOffset
 
 void writeValues(AutoThickData& record, double thicknessValue, double offset) {
     for (auto& [id, element] : record.elements) {
-        element.upper = (2.0 * offset + thicknessValue) * kHalf;
-        element.lower = (thicknessValue - 2.0 * offset) * kHalf;
+        element.upper = (2.0 * offset + thicknessValue) * Half;
+        element.lower = (thicknessValue - 2.0 * offset) * Half;
         element.thickness = thicknessValue;
         element.offset = offset;
     }
@@ -55,9 +55,9 @@ void buildThicknessGroups(std::vector<AutoThickData>& records, const std::string
     for (std::size_t i = 0; i < records.size(); ++i) {
         AutoThickData& record = records[i];
         if (!constant && checkUniform && !record.elements.empty()) {
-            record.measureState = isUniform(record, useOffset) ? kConstantRecord : kVariableRecord;
+            record.measureState = isUniform(record, useOffset) ? ConstantRecord : VariableRecord;
         }
-        if (constant || record.measureState == kConstantRecord) {
+        if (constant || record.measureState == ConstantRecord) {
             out.push_back(groupOf(record, static_cast<std::int32_t>(i), useOffset));
         }
     }
@@ -68,7 +68,7 @@ namespace {
 using GroupBuckets = std::unordered_map<std::int64_t, std::vector<std::size_t>>;
 
 std::int64_t bucketOf(double thickness) {
-    return static_cast<std::int64_t>(std::floor(thickness / kSameGroup));
+    return static_cast<std::int64_t>(std::floor(thickness / SameGroup));
 }
 
 // The later groups that join group i, in their order: those still holding records whose thickness
@@ -85,9 +85,8 @@ std::vector<std::size_t> joiningGroups(const std::vector<ThicknessGroup>& groups
         }
         for (const std::size_t j : found->second) {
             const ThicknessGroup& other = groups[j];
-            if (j > i && !other.records.empty() &&
-                std::abs(group.thickness - other.thickness) <= kSameGroup &&
-                std::abs(group.offset - other.offset) <= kSameGroup) {
+            if (j > i && !other.records.empty() && std::abs(group.thickness - other.thickness) <= SameGroup &&
+                std::abs(group.offset - other.offset) <= SameGroup) {
                 joining.push_back(j);
             }
         }
@@ -112,7 +111,7 @@ void writeMeans(std::vector<AutoThickData>& records, std::vector<ThicknessGroup>
             }
             const ElementRecord& first = record.elements.begin()->second;
             if (std::abs(std::abs(first.upper + first.lower) - group.thickness) >
-                thickness::kLengthTolerance) {
+                thickness::LengthTolerance) {
                 writeValues(record, group.thickness, group.offset);
             }
         }

@@ -11,8 +11,8 @@
 namespace drovek::vorla::plugin::modeling {
 
 // What a measured record's state says of it: one value for all its elements, or one per element.
-inline constexpr std::uint32_t kConstantRecord = 1;
-inline constexpr std::uint32_t kVariableRecord = 2;
+inline constexpr std::uint32_t ConstantRecord = 1;
+inline constexpr std::uint32_t VariableRecord = 2;
 
 struct ThicknessGroup {
     double thickness = 0.0;

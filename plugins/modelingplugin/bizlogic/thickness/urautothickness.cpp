@@ -17,8 +17,8 @@ namespace {
 
 namespace command = host::commandname::thickness;
 
-constexpr const char* kVisible = "Visible";
-constexpr const char* kHidden = "Hidden";
+constexpr const char* Visible = "Visible";
+constexpr const char* Hidden = "Hidden";
 
 // Holds the section views' refresh and the colour range's refresh off while the command runs.
 class QuietDisplay {
@@ -36,10 +36,10 @@ class QuietDisplay {
 
 void hideEditPanelItem() {
     const auto* found = host::InterfaceStub::getPMAccessManager()->findPresentationModel(command::Gesture);
-    if (found != nullptr && found->visibility(host::panelkey::thickness::EditThickContainer) == kVisible) {
+    if (found != nullptr && found->visibility(host::panelkey::thickness::EditThickContainer) == Visible) {
         host::InterfaceStub::getPMAccessManager()
             ->getPresentationModel(command::Gesture)
-            ->setVisibility(host::panelkey::thickness::EditThickContainer, kHidden);
+            ->setVisibility(host::panelkey::thickness::EditThickContainer, Hidden);
     }
 }
 
@@ -64,7 +64,7 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> modelObjectOf(
 
 URAutoThickness::URAutoThickness(SectionEntities created, SectionEntities edited,
                                  std::shared_ptr<ThicknessPacking> packing, URCommands commands)
-    : URBase(static_cast<int>(packing ? packing->descriptionId : ThicknessPacking::kDefaultDescription)),
+    : URBase(static_cast<int>(packing ? packing->descriptionId : ThicknessPacking::DefaultDescription)),
       createdSections_(std::move(created)),
       editedSections_(std::move(edited)),
       thicknessPacking_(std::move(packing)),

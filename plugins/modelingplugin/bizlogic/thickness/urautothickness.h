@@ -22,11 +22,11 @@ using URCommands = std::vector<Zyn::ZynSmartPointer<appfw::IURCommandInterface>>
 // What an operation changed of the faces the thickness colouring shows.
 struct ThicknessPacking {
     // The undo label the tool's operations give unless one says otherwise.
-    static constexpr std::uint32_t kDefaultDescription = 110013;
+    static constexpr std::uint32_t DefaultDescription = 110013;
 
     bool facesChanged = false;
     bool resetDisplay = false;
-    std::uint32_t descriptionId = kDefaultDescription;
+    std::uint32_t descriptionId = DefaultDescription;
     host::GeometryObjectSequence faces;
 };
 

@@ -23,12 +23,12 @@ namespace {
 
 namespace cae = Zyn::PersistenceFW::CAEData;
 
-constexpr float kGreyBody = 1.0F;
-constexpr float kFaceScale = 0.5F;
+constexpr float GreyBody = 1.0F;
+constexpr float FaceScale = 0.5F;
 // A source without a mesh for its elements is painted opaque red for the user to see.
-const host::ColorARGB kNoMeshColour(0xFFFF0000U);
+const host::ColorARGB NoMeshColour(0xFFFF0000U);
 // How many elements' numbers and shapes a colouring pass reads from the mesh at a time.
-constexpr std::size_t kElementBlock = 4096;
+constexpr std::size_t ElementBlock = 4096;
 
 ShowType showTypeOf(std::int32_t type) {
     return static_cast<ShowType>(type);
@@ -69,16 +69,16 @@ void paintRed(const host::EntityReference& geometry) {
     }
     host::EntityReferenceSequence painted;
     painted.push_back(geometry);
-    manager->setEntitiesColor(painted, kNoMeshColour.argb());
+    manager->setEntitiesColor(painted, NoMeshColour.argb());
 }
 
 bool rangeIsValid(ShowType type, const ValueRange& range) {
     switch (type) {
         case ShowType::Thickness:
         case ShowType::ThicknessSolid:
-            return std::fabs(range.maxThickness - range.minThickness) >= kNoValue;
+            return std::fabs(range.maxThickness - range.minThickness) >= NoValue;
         case ShowType::Offset:
-            return std::fabs(range.maxOffset - range.minOffset) >= kNoValue;
+            return std::fabs(range.maxOffset - range.minOffset) >= NoValue;
     }
     return false;
 }
@@ -105,8 +105,8 @@ bool forEachThickElement(const FEMeshPointer& mesh, const Zyn::ZynSequence<std::
     Zyn::ZynSequence<std::int64_t> numbers;
     Zyn::ZynSequence<std::uint32_t> shapes;
     const std::size_t n = ids.size();
-    for (std::size_t first = 0; first < n; first += kElementBlock) {
-        const std::size_t count = std::min(kElementBlock, n - first);
+    for (std::size_t first = 0; first < n; first += ElementBlock) {
+        const std::size_t count = std::min(ElementBlock, n - first);
         if (!mesh->getElementNumbersAndShapes(ids, first, count, numbers, shapes).isOk()) {
             return false;
         }
@@ -114,7 +114,7 @@ bool forEachThickElement(const FEMeshPointer& mesh, const Zyn::ZynSequence<std::
         const Zyn::ZynSequence<std::uint32_t>& blockShapes = shapes;
         for (std::size_t j = 0; j < count; ++j) {
             // Elements without a thickness keep the colour the host gives them.
-            if (std::fabs(thicknesses[first + j]) >= kNoValue) {
+            if (std::fabs(thicknesses[first + j]) >= NoValue) {
                 visit(first + j, blockNumbers[j], blockShapes[j]);
             }
         }
@@ -136,10 +136,10 @@ ElementValueLists elementValueLists(const FEMeshPointer& mesh, const Zyn::ZynSeq
     lists.read = forEachThickElement(
         mesh, ids, thicknesses, [&](std::size_t k, std::int64_t number, std::uint32_t shape) {
             const auto low = static_cast<int>(static_cast<std::uint32_t>(number));
-            if (shape == cae::kTriangleElement) {
+            if (shape == cae::TriangleElement) {
                 lists.triangles.push_back(low);
                 lists.triangleValues.push_back(valueOf(k));
-            } else if (shape == cae::kQuadrilateralElement) {
+            } else if (shape == cae::QuadrilateralElement) {
                 lists.quadrilaterals.push_back(low);
                 lists.quadrilateralValues.push_back(valueOf(k));
             }
@@ -240,7 +240,7 @@ bool ThicknessDisplay::buildFaceSectionData(
     }
     if (found == FaceSection::Read) {
         const double t = record.faceThickness.value;
-        if (t < range.minThickness && std::fabs(t) >= kNoValue) {
+        if (t < range.minThickness && std::fabs(t) >= NoValue) {
             range.minThickness = t;
         }
         range.maxThickness = std::max(range.maxThickness, t);
@@ -307,7 +307,7 @@ void ThicknessDisplay::computeValueRange(const std::vector<AutoThickData>& recor
         const AutoThickData& record = *entry.second;
         if (byThickness) {
             for (const double t : record.thicknessValues) {
-                if (t >= kNoValue) {
+                if (t >= NoValue) {
                     widen(t, range.maxThickness, range.minThickness);
                 }
             }
@@ -323,7 +323,7 @@ void ThicknessDisplay::computeValueRange(const std::vector<AutoThickData>& recor
         if (!record.hasThickness) {
             continue;
         }
-        if (byThickness && record.faceThickness.value >= kNoValue) {
+        if (byThickness && record.faceThickness.value >= NoValue) {
             widen(record.faceThickness.value, range.maxThickness, range.minThickness);
         } else if (byOffset) {
             widen(record.faceOffset.value, range.maxOffset, range.minOffset);
@@ -339,9 +339,9 @@ void ThicknessDisplay::refreshDisplay(std::vector<AutoThickData>& records, const
     ColourMapPointer fullMap;
     if (type == ShowType::ThicknessSolid && valid) {
         fullMap = createFullColorMap();
-        for (std::size_t r = 0; r + 1 < kPreviewRecordCount; ++r) {
+        for (std::size_t r = 0; r + 1 < PreviewRecordCount; ++r) {
             previewRecords[r].colorMap = fullMap;
-            previewRecords[r].colorMode = kColourFromMap;
+            previewRecords[r].colorMode = ColourFromMap;
         }
     }
     for (AutoThickData& record : records) {
@@ -389,7 +389,7 @@ void ThicknessDisplay::greyShownBodies() {
     std::vector<int> bodies;
     for (const auto& entry : faceData) {
         if (visible.isFaceShown(entry.first)) {
-            bodies.push_back(tool->getOwningEntity(entry.first, host::TevkIQueryToolInterface::kOwningBody));
+            bodies.push_back(tool->getOwningEntity(entry.first, host::TevkIQueryToolInterface::OwningBody));
         }
     }
     std::sort(bodies.begin(), bodies.end());
@@ -469,10 +469,10 @@ void ThicknessDisplay::colorFaceRecord(AutoThickData& record, bool rangeValid, d
     if (!visible.isFaceShown(face)) {
         return;
     }
-    const float f = normalisedValue(value, max, min, rangeValid) * kFaceScale;
+    const float f = normalisedValue(value, max, min, rangeValid) * FaceScale;
     const auto tool = queryTool();
     if (!tool.isNull()) {
-        const int body = tool->getOwningEntity(face, host::TevkIQueryToolInterface::kOwningBody);
+        const int body = tool->getOwningEntity(face, host::TevkIQueryToolInterface::OwningBody);
         FaceGroup& group = faceGroups[body];
         host::TevkLongList faces;
         faces.push_back(face);
@@ -492,7 +492,7 @@ void ThicknessDisplay::applyBodyColorMaps(const Zyn::ZynSequence<int>& bodies) {
     const ColourMapPointer map = createHalfColorMap();
     for (const int body : bodies) {
         host::EntityReferenceSequence painted;
-        host::AutoThicknessHelper::setBodyColorMap(body, map, kGreyBody, painted);
+        host::AutoThicknessHelper::setBodyColorMap(body, map, GreyBody, painted);
         faceGroups[body] = {painted, map};
     }
 }

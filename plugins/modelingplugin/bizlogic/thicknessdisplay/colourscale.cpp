@@ -14,26 +14,26 @@ namespace {
 
 using ColourMap = Zyn::ZynSmartPointer<host::ZynIColorDataMapAdapterInterface>;
 
-constexpr std::array<double, 11> kPaletteHues{240.0, 216.0, 192.0, 168.0, 144.0, 120.0,
-                                              96.0,  72.0,  48.0,  24.0,  0.0};
-constexpr double kPaletteSaturation = 0.8;
-constexpr double kPaletteLightness = 0.5;
-constexpr float kByteScale = 255.0F;
-constexpr std::size_t kBandCount = kPaletteHues.size() - 1;
-constexpr std::size_t kLastColour = kPaletteHues.size() - 1;
-constexpr float kFullBandWidth = 0.1F;
-constexpr float kHalfBandWidth = 0.05F;
+constexpr std::array<double, 11> PaletteHues{240.0, 216.0, 192.0, 168.0, 144.0, 120.0,
+                                             96.0,  72.0,  48.0,  24.0,  0.0};
+constexpr double PaletteSaturation = 0.8;
+constexpr double PaletteLightness = 0.5;
+constexpr float ByteScale = 255.0F;
+constexpr std::size_t BandCount = PaletteHues.size() - 1;
+constexpr std::size_t LastColour = PaletteHues.size() - 1;
+constexpr float FullBandWidth = 0.1F;
+constexpr float HalfBandWidth = 0.05F;
 // Above the coloured half the red is held a little, then values show grey.
-constexpr float kHalfEnd = 0.5F;
-constexpr float kRedHeldTo = 0.55F;
-constexpr float kRangeEnd = 1.0F;
-constexpr float kGreyLevel = 128.0F / kByteScale;
-const Zyn::ZynFloat3DPoint kGrey{kGreyLevel, kGreyLevel, kGreyLevel};
+constexpr float HalfEnd = 0.5F;
+constexpr float RedHeldTo = 0.55F;
+constexpr float RangeEnd = 1.0F;
+constexpr float GreyLevel = 128.0F / ByteScale;
+const Zyn::ZynFloat3DPoint Grey{GreyLevel, GreyLevel, GreyLevel};
 
 Zyn::ZynSequence<host::ColorBand> paletteBands(const Zyn::ZynSequence<Zyn::ZynFloat3DPoint>& palette,
                                                float width) {
     Zyn::ZynSequence<host::ColorBand> bands;
-    for (std::size_t i = 0; i < kBandCount; ++i) {
+    for (std::size_t i = 0; i < BandCount; ++i) {
         bands.push_back(
             {static_cast<float>(i) * width, static_cast<float>(i + 1) * width, palette[i], palette[i + 1]});
     }
@@ -47,7 +47,7 @@ ColourMap createMap(const Zyn::ZynSequence<host::ColorBand>& bands,
     ColourMap map;
     if (manager) {
         // The outcome shows in the map: an empty one colours nothing.
-        (void)manager->createColorDataMap(bands, palette[0], palette[kLastColour], palette[kLastColour],
+        (void)manager->createColorDataMap(bands, palette[0], palette[LastColour], palette[LastColour],
                                           static_cast<std::int32_t>(host::ColorBlend::Linear), map);
     }
     return map;
@@ -56,36 +56,35 @@ ColourMap createMap(const Zyn::ZynSequence<host::ColorBand>& bands,
 }  // namespace
 
 Zyn::ZynSequence<Zyn::ZynFloat3DPoint> ThicknessDisplay::colorPalette() {
-    static const Zyn::ZynSequence<Zyn::ZynFloat3DPoint> palette = [] {
+    static const Zyn::ZynSequence<Zyn::ZynFloat3DPoint> Palette = [] {
         Zyn::ZynSequence<Zyn::ZynFloat3DPoint> colours;
-        for (const double hue : kPaletteHues) {
-            const host::ColorARGB colour =
-                host::ColorARGB::fromHSL(hue, kPaletteSaturation, kPaletteLightness);
-            colours.push_back({static_cast<float>(colour.red()) / kByteScale,
-                               static_cast<float>(colour.green()) / kByteScale,
-                               static_cast<float>(colour.blue()) / kByteScale});
+        for (const double hue : PaletteHues) {
+            const host::ColorARGB colour = host::ColorARGB::fromHSL(hue, PaletteSaturation, PaletteLightness);
+            colours.push_back({static_cast<float>(colour.red()) / ByteScale,
+                               static_cast<float>(colour.green()) / ByteScale,
+                               static_cast<float>(colour.blue()) / ByteScale});
         }
         return colours;
     }();
-    return palette;
+    return Palette;
 }
 
 ColourMap ThicknessDisplay::createFullColorMap() {
     const Zyn::ZynSequence<Zyn::ZynFloat3DPoint> palette = colorPalette();
-    if (palette.size() != kPaletteHues.size()) {
+    if (palette.size() != PaletteHues.size()) {
         return {};
     }
-    return createMap(paletteBands(palette, kFullBandWidth), palette);
+    return createMap(paletteBands(palette, FullBandWidth), palette);
 }
 
 ColourMap ThicknessDisplay::createHalfColorMap() {
     const Zyn::ZynSequence<Zyn::ZynFloat3DPoint> palette = colorPalette();
-    if (palette.size() != kPaletteHues.size()) {
+    if (palette.size() != PaletteHues.size()) {
         return {};
     }
-    Zyn::ZynSequence<host::ColorBand> bands = paletteBands(palette, kHalfBandWidth);
-    bands.push_back({kHalfEnd, kRedHeldTo, palette[kLastColour], palette[kLastColour]});
-    bands.push_back({kRedHeldTo, kRangeEnd, kGrey, kGrey});
+    Zyn::ZynSequence<host::ColorBand> bands = paletteBands(palette, HalfBandWidth);
+    bands.push_back({HalfEnd, RedHeldTo, palette[LastColour], palette[LastColour]});
+    bands.push_back({RedHeldTo, RangeEnd, Grey, Grey});
     return createMap(bands, palette);
 }
 

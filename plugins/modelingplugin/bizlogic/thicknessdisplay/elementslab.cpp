@@ -11,8 +11,8 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr std::size_t kTriangleCorners = 3;
-constexpr std::size_t kQuadrilateralCorners = 4;
+constexpr std::size_t TriangleCorners = 3;
+constexpr std::size_t QuadrilateralCorners = 4;
 
 Zyn::ZynFloat3DPoint moved(const Zyn::ZynDouble3DPoint& point, const Zyn::ZynDouble3DPoint& normal,
                            double distance) {
@@ -51,10 +51,10 @@ std::size_t appendElementSlab(const std::vector<Zyn::ZynDouble3DPoint>& corners,
                               double thickness, double offset, int base, SlabGeometry& slab) {
     const double upper = upperDistance(thickness, offset);
     const double lower = lowerDistance(thickness, offset);
-    if (std::fabs(upper) < kNoThickness && std::fabs(lower) < kNoThickness) {
+    if (std::fabs(upper) < NoThickness && std::fabs(lower) < NoThickness) {
         return 0;
     }
-    const std::size_t count = shape == kQuadrilateralShape ? kQuadrilateralCorners : kTriangleCorners;
+    const std::size_t count = shape == QuadrilateralShape ? QuadrilateralCorners : TriangleCorners;
     if (corners.size() < count) {
         return 0;
     }
@@ -69,9 +69,9 @@ std::size_t appendElementSlab(const std::vector<Zyn::ZynDouble3DPoint>& corners,
     for (std::size_t c = 0; c < count; ++c) {
         slab.points.push_back(moved(corners[c], normal, -lower));
     }
-    if (shape == kTriangleShape) {
+    if (shape == TriangleShape) {
         appendTriangleIndices(base, slab);
-    } else if (shape == kQuadrilateralShape) {
+    } else if (shape == QuadrilateralShape) {
         appendQuadrilateralIndices(base, slab);
     }
     return 2 * count;

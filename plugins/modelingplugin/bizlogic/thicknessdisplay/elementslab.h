@@ -11,8 +11,8 @@
 namespace drovek::vorla::plugin::modeling {
 
 // Element shapes as the mesh reports them.
-inline constexpr std::uint32_t kTriangleShape = 1;
-inline constexpr std::uint32_t kQuadrilateralShape = 2;
+inline constexpr std::uint32_t TriangleShape = 1;
+inline constexpr std::uint32_t QuadrilateralShape = 2;
 
 // The geometry of slabs collected for one preview part: points, and indices into a point list that
 // already held `base` points when the first slab was added.
@@ -23,7 +23,7 @@ struct SlabGeometry {
 };
 
 // Shell thicknesses and offsets smaller than this count as none.
-inline constexpr double kNoThickness = 6e-7;
+inline constexpr double NoThickness = 6e-7;
 
 // The distance of the top face above the mid-surface and of the bottom face below it.
 double upperDistance(double thickness, double offset);

@@ -10,16 +10,16 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr std::size_t kCorners = 3;
-constexpr unsigned kWordBits = 32;
+constexpr std::size_t Corners = 3;
+constexpr unsigned WordBits = 32;
 
 bool withinTessellation(const FaceTessellation& face, const TessTriangle& triangle) {
     const auto inside = [](std::int32_t index, std::size_t size) {
         return index >= 0 && static_cast<std::size_t>(index) < size;
     };
-    for (std::size_t c = 0; c < kCorners; ++c) {
+    for (std::size_t c = 0; c < Corners; ++c) {
         if (!inside(triangle[c], face.positions.size()) ||
-            !inside(triangle[kCorners + c], face.normals.size())) {
+            !inside(triangle[Corners + c], face.normals.size())) {
             return false;
         }
     }
@@ -37,15 +37,15 @@ Zyn::ZynFloat3DPoint along(const Zyn::ZynFloat3DPoint& point, const Zyn::ZynFloa
 std::uint64_t EdgeUses::key(std::int32_t a, std::int32_t b) {
     const auto low = static_cast<std::uint32_t>(std::min(a, b));
     const auto high = static_cast<std::uint32_t>(std::max(a, b));
-    return (static_cast<std::uint64_t>(low) << kWordBits) | high;
+    return (static_cast<std::uint64_t>(low) << WordBits) | high;
 }
 
 void EdgeUses::countTriangles(const std::vector<TessTriangle>& triangles) {
-    edges_.reserve(edges_.size() + (triangles.size() * kCorners));
+    edges_.reserve(edges_.size() + (triangles.size() * Corners));
     for (const TessTriangle& triangle : triangles) {
-        for (std::size_t c = 0; c < kCorners; ++c) {
+        for (std::size_t c = 0; c < Corners; ++c) {
             const std::int32_t a = triangle[c];
-            const std::int32_t b = triangle[(c + 1) % kCorners];
+            const std::int32_t b = triangle[(c + 1) % Corners];
             edges_.push_back({std::min(a, b), std::max(a, b)});
         }
     }
@@ -104,7 +104,7 @@ std::size_t appendFaceSlab(const FaceTessellation& face, const EdgeUses& edges, 
 
 std::size_t appendFaceSlab(const FaceTessellation& face, const EdgeUseCount& uses, double thickness,
                            double offset, int base, SlabGeometry& slab) {
-    if (std::fabs(thickness) < kNoThickness) {
+    if (std::fabs(thickness) < NoThickness) {
         return 0;
     }
     const auto upper = static_cast<float>(upperDistance(thickness, offset));
@@ -117,26 +117,26 @@ std::size_t appendFaceSlab(const FaceTessellation& face, const EdgeUseCount& use
         }
     }
     const std::size_t first = slab.points.size();
-    const std::size_t cornerCount = drawn.size() * kCorners;
+    const std::size_t cornerCount = drawn.size() * Corners;
     slab.points.resize(first + (2 * cornerCount));
     for (std::size_t j = 0; j < drawn.size(); ++j) {
-        for (std::size_t c = 0; c < kCorners; ++c) {
+        for (std::size_t c = 0; c < Corners; ++c) {
             const TessTriangle& triangle = *drawn[j];
             const Zyn::ZynFloat3DPoint& point = face.positions[static_cast<std::size_t>(triangle[c])];
             const Zyn::ZynFloat3DPoint& normal =
-                face.normals[static_cast<std::size_t>(triangle[kCorners + c])];
-            slab.points[first + (kCorners * j) + c] = along(point, normal, upper);
-            slab.points[first + cornerCount + (kCorners * j) + c] = along(point, normal, -lower);
+                face.normals[static_cast<std::size_t>(triangle[Corners + c])];
+            slab.points[first + (Corners * j) + c] = along(point, normal, upper);
+            slab.points[first + cornerCount + (Corners * j) + c] = along(point, normal, -lower);
         }
     }
     const int bottom = base + static_cast<int>(cornerCount);
     slab.triangles.reserve(slab.triangles.size() + (2 * cornerCount));
     for (std::size_t j = 0; j < drawn.size(); ++j) {
-        const int tb = base + static_cast<int>(kCorners * j);
-        const int bb = bottom + static_cast<int>(kCorners * j);
+        const int tb = base + static_cast<int>(Corners * j);
+        const int bb = bottom + static_cast<int>(Corners * j);
         slab.triangles.insert(slab.triangles.end(), {tb, tb + 1, tb + 2, bb, bb + 1, bb + 2});
-        for (int e = 0; e < static_cast<int>(kCorners); ++e) {
-            const int next = (e + 1) % static_cast<int>(kCorners);
+        for (int e = 0; e < static_cast<int>(Corners); ++e) {
+            const int next = (e + 1) % static_cast<int>(Corners);
             if (uses((*drawn[j])[static_cast<std::size_t>(e)], (*drawn[j])[static_cast<std::size_t>(next)]) ==
                 1) {
                 slab.quadrilaterals.insert(slab.quadrilaterals.end(), {tb + e, tb + next, bb + next, bb + e});

@@ -16,20 +16,20 @@ namespace {
 
 namespace cae = Zyn::PersistenceFW::CAEData;
 
-constexpr std::uint8_t kSixNodeTriangle = 6;
-constexpr std::uint8_t kEightNodeQuadrilateral = 8;
-constexpr std::uint8_t kTriangleCorners = 3;
-constexpr std::uint8_t kQuadrilateralCorners = 4;
-constexpr std::uint8_t kSectionEntry = static_cast<std::uint8_t>(Zyn::EOM::AttributionKind::Section);
-constexpr std::int32_t kModelAttribution = 0;
-constexpr std::uint64_t kLowWord = 0xffffffffULL;
+constexpr std::uint8_t SixNodeTriangle = 6;
+constexpr std::uint8_t EightNodeQuadrilateral = 8;
+constexpr std::uint8_t TriangleCorners = 3;
+constexpr std::uint8_t QuadrilateralCorners = 4;
+constexpr std::uint8_t SectionEntry = static_cast<std::uint8_t>(Zyn::EOM::AttributionKind::Section);
+constexpr std::int32_t ModelAttribution = 0;
+constexpr std::uint64_t LowWord = 0xffffffffULL;
 
 std::uint8_t cornerCount(std::uint8_t nodeCount) {
-    if (nodeCount == kSixNodeTriangle) {
-        return kTriangleCorners;
+    if (nodeCount == SixNodeTriangle) {
+        return TriangleCorners;
     }
-    if (nodeCount == kEightNodeQuadrilateral) {
-        return kQuadrilateralCorners;
+    if (nodeCount == EightNodeQuadrilateral) {
+        return QuadrilateralCorners;
     }
     return nodeCount;
 }
@@ -49,7 +49,7 @@ ElementRecord elementOf(const cae::MeshElementRecord& in, const Zyn::ZynSequence
         const std::size_t at = in.connectivity + k;
         out.nodes[k] = at < nodeIds.size() ? nodeIds[at] : 0;
     }
-    out.number = static_cast<std::uint32_t>(listEntry & kLowWord);
+    out.number = static_cast<std::uint32_t>(listEntry & LowWord);
     return out;
 }
 
@@ -128,7 +128,7 @@ bool AutoThickData::readMesh() {
         return false;
     }
     cae::MeshDataQuery query;
-    query.kind = cae::MeshDataQuery::kElementsAndNodes;
+    query.kind = cae::MeshDataQuery::ElementsAndNodes;
     mesh->queryData(query, 0);
     if (query.elementRecords.empty()) {
         return false;
@@ -164,7 +164,7 @@ Zyn::ZynDouble3DPoint AutoThickData::elementCentroid(std::uint64_t id) const {
 
 Zyn::ZynDouble3DPoint AutoThickData::elementNormal(std::uint64_t id) const {
     const ElementRecord& element = elements.at(id);
-    if (element.nodeCount < kTriangleCorners) {
+    if (element.nodeCount < TriangleCorners) {
         throw std::invalid_argument("an element normal needs three corners");
     }
     const Zyn::ZynDouble3DPoint p0 = cornerAt(nodes, element, 0);
@@ -222,7 +222,7 @@ bool MeshBodyRecord::read(const MeshBodyPointer& meshBody) {
     }
     const auto attributed = attributedBody(meshBody);
     if (!attributed.isNull()) {
-        meshAttribution = attributed->getMeshAttribution(kModelAttribution);
+        meshAttribution = attributed->getMeshAttribution(ModelAttribution);
     }
     if (meshAttribution.isNull()) {
         return false;
@@ -232,14 +232,14 @@ bool MeshBodyRecord::read(const MeshBodyPointer& meshBody) {
         return false;
     }
     if (entries.size() == 1) {
-        if (entries.front().kind != kSectionEntry || entries.front().section.isNull()) {
+        if (entries.front().kind != SectionEntry || entries.front().section.isNull()) {
             return false;
         }
         sectionProperties.push_back(entries.front().section);
         return true;
     }
     for (const Zyn::EOM::AttributionEntry& entry : entries) {
-        sectionProperties.push_back(entry.kind == kSectionEntry ? entry.section : SectionPointer());
+        sectionProperties.push_back(entry.kind == SectionEntry ? entry.section : SectionPointer());
     }
     return true;
 }

@@ -11,10 +11,10 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr std::size_t kLinearTriangle = 3;
-constexpr std::size_t kQuadraticTriangle = 6;
-constexpr std::size_t kLinearQuadrilateral = 4;
-constexpr std::size_t kQuadraticQuadrilateral = 8;
+constexpr std::size_t LinearTriangle = 3;
+constexpr std::size_t QuadraticTriangle = 6;
+constexpr std::size_t LinearQuadrilateral = 4;
+constexpr std::size_t QuadraticQuadrilateral = 8;
 
 Zyn::ZynDouble3DPoint cornerNormal(const Zyn::ZynDouble3DPoint& p0, const Zyn::ZynDouble3DPoint& p1,
                                    const Zyn::ZynDouble3DPoint& p2) {
@@ -30,20 +30,20 @@ std::optional<Zyn::ZynDouble3DPoint> elementNormalAtNode(const std::vector<std::
     if (positions.size() != count) {
         return std::nullopt;
     }
-    if (count == kLinearTriangle || count == kQuadraticTriangle) {
+    if (count == LinearTriangle || count == QuadraticTriangle) {
         return cornerNormal(positions[0], positions[1], positions[2]);
     }
-    if (count != kLinearQuadrilateral && count != kQuadraticQuadrilateral) {
+    if (count != LinearQuadrilateral && count != QuadraticQuadrilateral) {
         return std::nullopt;
     }
-    const auto corners = nodeIds.begin() + static_cast<std::ptrdiff_t>(kLinearQuadrilateral);
+    const auto corners = nodeIds.begin() + static_cast<std::ptrdiff_t>(LinearQuadrilateral);
     const auto found = std::find(nodeIds.begin(), corners, nodeId);
     if (found == corners) {
         return std::nullopt;
     }
     const auto k = static_cast<std::size_t>(found - nodeIds.begin());
-    return cornerNormal(positions[k], positions[(k + 1) % kLinearQuadrilateral],
-                        positions[(k + kLinearQuadrilateral - 1) % kLinearQuadrilateral]);
+    return cornerNormal(positions[k], positions[(k + 1) % LinearQuadrilateral],
+                        positions[(k + LinearQuadrilateral - 1) % LinearQuadrilateral]);
 }
 
 NodePositions::NodePositions(const std::map<std::uint64_t, Zyn::ZynDouble3DPoint>& nodes) {
@@ -51,10 +51,10 @@ NodePositions::NodePositions(const std::map<std::uint64_t, Zyn::ZynDouble3DPoint
         return;
     }
     // Up to one empty place for every node stands in the array; sparser ids are hashed.
-    constexpr std::uint64_t kPlacesPerNode = 2;
+    constexpr std::uint64_t PlacesPerNode = 2;
     first_ = nodes.begin()->first;
     const std::uint64_t span = nodes.rbegin()->first - first_;
-    if (span >= kPlacesPerNode * nodes.size()) {
+    if (span >= PlacesPerNode * nodes.size()) {
         sparse_.insert(nodes.begin(), nodes.end());
         return;
     }

@@ -12,7 +12,7 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr std::uint8_t kSectionEntry = static_cast<std::uint8_t>(Zyn::EOM::AttributionKind::Section);
+constexpr std::uint8_t SectionEntry = static_cast<std::uint8_t>(Zyn::EOM::AttributionKind::Section);
 
 // The section an attribution gives a face. The attribution answers for the body, so a lone entry
 // may cover other faces only: every face asks for its own entry, and an index outside the entries
@@ -20,9 +20,9 @@ constexpr std::uint8_t kSectionEntry = static_cast<std::uint8_t>(Zyn::EOM::Attri
 SectionPointer faceSectionOf(Zyn::EOM::IEOMGeometryAttributionInterface& attribution,
                              const host::TopoId& face) {
     const auto& entries = attribution.getEntries();
-    const std::int32_t index = attribution.getEntryIndex(face, kSectionEntry);
+    const std::int32_t index = attribution.getEntryIndex(face, SectionEntry);
     if (index < 0 || static_cast<std::size_t>(index) >= entries.size() ||
-        entries[static_cast<std::size_t>(index)].kind != kSectionEntry) {
+        entries[static_cast<std::size_t>(index)].kind != SectionEntry) {
         return {};
     }
     return entries[static_cast<std::size_t>(index)].section;
@@ -40,7 +40,7 @@ double elementValue(std::uint64_t id, std::size_t i, const Zyn::ZynSequence<Sect
 }
 
 bool isZero(double value) {
-    return std::fabs(value) < kNoValue;
+    return std::fabs(value) < NoValue;
 }
 
 void widenByThickness(ValueRange& range, double t) {
@@ -64,7 +64,7 @@ std::vector<bool> liveSections(const MeshBodyRecord& sections) {
     for (std::size_t i = 0; i < live.size(); ++i) {
         const SectionPointer& section = sections.sectionProperties[i];
         live[i] = !section.isNull() && host::AutoThicknessHelper::getSectionState(section) !=
-                                           host::AutoThicknessHelper::kSectionRemoved;
+                                           host::AutoThicknessHelper::SectionRemoved;
     }
     return live;
 }
@@ -89,9 +89,9 @@ void widenByElement(const ElementValueRequest& request, bool first, double t, do
 }  // namespace
 
 SectionValue compositeZoneOffset(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMCompositeZoneInterface>& zone) {
-    constexpr double kHalf = 0.5;
+    constexpr double Half = 0.5;
     SectionValue offset = zone->getThickness();
-    offset.value *= kHalf;
+    offset.value *= Half;
     const auto panel = softCast<Zyn::EOM::IEOMLayeredPanelInterface>(zone->getLayeredPanel());
     if (!panel.isNull() && panel->hasOffset()) {
         offset.value += panel->getOffset().value;

@@ -10,7 +10,7 @@
 namespace drovek::vorla::plugin::modeling {
 
 // Shell thicknesses and offsets, and differences between them, below this count as none.
-inline constexpr double kNoValue = 6e-7;
+inline constexpr double NoValue = 6e-7;
 
 // A composite zone's offset: half its thickness, moved by its layered panel's offset when it has one.
 SectionValue compositeZoneOffset(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMCompositeZoneInterface>& zone);

@@ -23,19 +23,19 @@ namespace cae = Zyn::PersistenceFW::CAEData;
 // meshes and of faces, and one part no slab uses.
 enum PreviewRecord : std::size_t { EdgedQuads = 0, EdgedTriangles = 1, Quads = 2, Triangles = 3, Spare = 4 };
 
-constexpr std::int32_t kEdgedMode = 5;
-constexpr std::int32_t kPlainMode = 4;
-constexpr float kUnit = 1.0F;
-constexpr std::uint32_t kPlainStyle = 0;
-constexpr std::uint8_t kWhite = 255;
-constexpr double kPaletteHueBlue = 240.0;
-constexpr double kPaletteSaturation = 0.8;
-constexpr double kPaletteLightness = 0.5;
-constexpr std::uint8_t kDrawnFlags = 15;
-constexpr std::int32_t kShown = 1;
-constexpr std::size_t kCorners = 3;
-constexpr std::size_t kNormalIndexStart = 3;
-constexpr unsigned kWordBits = 32U;
+constexpr std::int32_t EdgedMode = 5;
+constexpr std::int32_t PlainMode = 4;
+constexpr float Unit = 1.0F;
+constexpr std::uint32_t PlainStyle = 0;
+constexpr std::uint8_t White = 255;
+constexpr double PaletteHueBlue = 240.0;
+constexpr double PaletteSaturation = 0.8;
+constexpr double PaletteLightness = 0.5;
+constexpr std::uint8_t DrawnFlags = 15;
+constexpr std::int32_t Shown = 1;
+constexpr std::size_t Corners = 3;
+constexpr std::size_t NormalIndexStart = 3;
+constexpr unsigned WordBits = 32U;
 
 struct RecordLayout {
     PreviewRecord record;
@@ -44,11 +44,11 @@ struct RecordLayout {
 };
 
 // The order in which the records are made again, with their primitive and drawing mode.
-constexpr std::array<RecordLayout, ThicknessDisplay::kPreviewRecordCount> kLayouts{{
-    {EdgedQuads, host::PreviewPrimitive::Quadrilaterals, kEdgedMode},
-    {Quads, host::PreviewPrimitive::Quadrilaterals, kPlainMode},
-    {EdgedTriangles, host::PreviewPrimitive::Triangles, kEdgedMode},
-    {Triangles, host::PreviewPrimitive::Triangles, kPlainMode},
+constexpr std::array<RecordLayout, ThicknessDisplay::PreviewRecordCount> Layouts{{
+    {EdgedQuads, host::PreviewPrimitive::Quadrilaterals, EdgedMode},
+    {Quads, host::PreviewPrimitive::Quadrilaterals, PlainMode},
+    {EdgedTriangles, host::PreviewPrimitive::Triangles, EdgedMode},
+    {Triangles, host::PreviewPrimitive::Triangles, PlainMode},
     {Spare, host::PreviewPrimitive::Segments, 0},
 }};
 
@@ -58,12 +58,12 @@ void setAttributes(host::ZynI3DAttributesAdapterInterface& attributes, const Rec
     if (drawn) {
         attributes.setMode(layout.mode);
     }
-    attributes.setOpacity(kUnit);
-    attributes.setStyle(kPlainStyle);
-    attributes.setPointSize(kUnit, false);
-    attributes.setColor(kWhite, kWhite, kWhite);
+    attributes.setOpacity(Unit);
+    attributes.setStyle(PlainStyle);
+    attributes.setPointSize(Unit, false);
+    attributes.setColor(White, White, White);
     if (drawn) {
-        attributes.setLineWidth(kUnit);
+        attributes.setLineWidth(Unit);
         attributes.setSecondColor(blue.red(), blue.green(), blue.blue());
     }
 }
@@ -82,7 +82,7 @@ void shift(Zyn::ZynSequence<int>& indices, int by) {
 std::uint64_t edgeKey(std::int32_t a, std::int32_t b) {
     const auto low = static_cast<std::uint32_t>(std::min(a, b));
     const auto high = static_cast<std::uint32_t>(std::max(a, b));
-    return (static_cast<std::uint64_t>(low) << kWordBits) | high;
+    return (static_cast<std::uint64_t>(low) << WordBits) | high;
 }
 
 bool inside(std::int32_t index, std::size_t size) {
@@ -94,10 +94,10 @@ bool inside(std::int32_t index, std::size_t size) {
 void ThicknessDisplay::resetPreviewRecords() {
     coloured = false;
     const host::ColorARGB blue =
-        host::ColorARGB::fromHSL(kPaletteHueBlue, kPaletteSaturation, kPaletteLightness);
+        host::ColorARGB::fromHSL(PaletteHueBlue, PaletteSaturation, PaletteLightness);
     const auto manager =
         softCast<host::ZynIDisplay3DDataManagerInterface>(host::ServiceHelper::getDisplayDataManager());
-    for (const RecordLayout& layout : kLayouts) {
+    for (const RecordLayout& layout : Layouts) {
         host::D3DPreviewTessData fresh;
         fresh.primitiveKind = static_cast<std::uint32_t>(layout.primitive);
         if (!manager.isNull()) {
@@ -141,24 +141,24 @@ bool AutoThickData::tessellateFace() {
         // A triangle that names a vertex or normal the body lacks is left out whole, so that every
         // corner keeps its own normal.
         bool complete = true;
-        for (std::size_t c = 0; c < kCorners; ++c) {
+        for (std::size_t c = 0; c < Corners; ++c) {
             complete = complete && inside(triangle[c], tessPositions.size()) &&
-                       inside(triangle[kNormalIndexStart + c], vertexNormals.size());
+                       inside(triangle[NormalIndexStart + c], vertexNormals.size());
         }
         if (!complete) {
             continue;
         }
-        for (std::size_t c = 0; c < kCorners; ++c) {
+        for (std::size_t c = 0; c < Corners; ++c) {
             tessIndices.push_back(triangle[c]);
             const std::int32_t a = triangle[c];
-            const std::int32_t b = triangle[(c + 1) % kCorners];
+            const std::int32_t b = triangle[(c + 1) % Corners];
             const auto [slot, added] = tessEdgeIndex_.try_emplace(edgeKey(a, b), tessEdges.size());
             if (added) {
                 tessEdges.push_back({a, b, 1});
             } else {
                 ++tessEdges[slot->second].uses;
             }
-            tessNormals.push_back(vertexNormals[static_cast<std::size_t>(triangle[kNormalIndexStart + c])]);
+            tessNormals.push_back(vertexNormals[static_cast<std::size_t>(triangle[NormalIndexStart + c])]);
         }
     }
     return true;
@@ -188,18 +188,18 @@ void ThicknessDisplay::buildFaceSlab(AutoThickData& record, double maxThickness,
     }
     record.tessellateFace();
     const double t = record.faceThickness.value;
-    if (std::fabs(t) < kNoValue) {
+    if (std::fabs(t) < NoValue) {
         return;
     }
     FaceTessellation face;
     face.positions.assign(record.tessPositions.begin(), record.tessPositions.end());
     face.normals.assign(record.tessNormals.begin(), record.tessNormals.end());
-    const std::size_t triangleCount = record.tessIndices.size() / kCorners;
+    const std::size_t triangleCount = record.tessIndices.size() / Corners;
     face.triangles.reserve(triangleCount);
     for (std::size_t j = 0; j < triangleCount; ++j) {
-        const auto corner = static_cast<std::int32_t>(kCorners * j);
-        face.triangles.push_back({record.tessIndices[kCorners * j], record.tessIndices[(kCorners * j) + 1],
-                                  record.tessIndices[(kCorners * j) + 2], corner, corner + 1, corner + 2});
+        const auto corner = static_cast<std::int32_t>(Corners * j);
+        face.triangles.push_back({record.tessIndices[Corners * j], record.tessIndices[(Corners * j) + 1],
+                                  record.tessIndices[(Corners * j) + 2], corner, corner + 1, corner + 2});
     }
     SlabGeometry slab;
     const std::size_t drawn = appendFaceSlab(
@@ -296,11 +296,11 @@ void ThicknessDisplay::handOverPreview() {
         previewAdapter.isNull()) {
         return;
     }
-    const Zyn::ZynSequence<std::uint8_t> flags{kDrawnFlags};
+    const Zyn::ZynSequence<std::uint8_t> flags{DrawnFlags};
     for (std::size_t part = 0; part < preview.records.size(); ++part) {
         previewAdapter->setRecordFlags(static_cast<std::uint32_t>(part), flags);
     }
-    previewAdapter->show(kShown);
+    previewAdapter->show(Shown);
 }
 
 }  // namespace drovek::vorla::plugin::modeling

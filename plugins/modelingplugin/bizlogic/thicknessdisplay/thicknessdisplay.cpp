@@ -113,7 +113,7 @@ void ThicknessDisplay::removeColoring() {
                     painted.push_back(reference);
                 }
             }
-            session->resetDisplayColor(host::ZynIGeomSessionInterface::kContourColours, painted);
+            session->resetDisplayColor(host::ZynIGeomSessionInterface::ContourColours, painted);
         }
         faceGroups.clear();
     }

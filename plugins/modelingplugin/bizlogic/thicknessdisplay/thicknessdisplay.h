@@ -218,9 +218,9 @@ struct FaceGroup {
 
 class ThicknessDisplay {
   public:
-    static constexpr std::size_t kPreviewRecordCount = 5;
+    static constexpr std::size_t PreviewRecordCount = 5;
     // The colour mode of a preview part whose points take their colours from its map.
-    static constexpr std::uint32_t kColourFromMap = 2;
+    static constexpr std::uint32_t ColourFromMap = 2;
 
     ThicknessDisplay();
     ThicknessDisplay(const ThicknessDisplay&) = delete;
@@ -280,7 +280,7 @@ class ThicknessDisplay {
     std::map<int, FaceGroup> faceGroups;
     Zyn::ZynSequence<Zyn::ZynFloat3DPoint> edgedPreviewPoints;
     Zyn::ZynSequence<Zyn::ZynFloat3DPoint> previewPoints;
-    std::array<host::D3DPreviewTessData, kPreviewRecordCount> previewRecords;
+    std::array<host::D3DPreviewTessData, PreviewRecordCount> previewRecords;
     Zyn::ZynSmartPointer<host::IDisplay3DPreviewAdapterInterface> previewAdapter;
     bool coloured = false;
     host::GeometryObjectSequence displayFaces;

@@ -61,15 +61,15 @@ bool VisibleEntities::copyElementEdges(MeshElementIdMap& out) {
 }
 
 const Zyn::ZynSequence<std::uint64_t>& VisibleEntities::visibleIds(const FEMeshPointer& mesh) {
-    static const Zyn::ZynSequence<std::uint64_t> none;
+    static const Zyn::ZynSequence<std::uint64_t> None;
     if (mesh.isNull()) {
-        return none;
+        return None;
     }
     if (!built) {
         collect();
     }
     const auto found = elements.find(mesh);
-    return found == elements.end() ? none : found->second;
+    return found == elements.end() ? None : found->second;
 }
 
 }  // namespace drovek::vorla::plugin::modeling

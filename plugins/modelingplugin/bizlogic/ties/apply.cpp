@@ -11,9 +11,9 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* autoAppliedMessage = "MSG_DISCRETE_TIE_CHANGE_TO_AUTO";
-constexpr const char* manualMessage = "MSG_DISCRETE_TIE_CHANGE_TO_MANUAL";
-constexpr const char* rigidCustomEvent = "RigidCustomDoF";
+constexpr const char* AutoAppliedMessage = "MSG_DISCRETE_TIE_CHANGE_TO_AUTO";
+constexpr const char* ManualMessage = "MSG_DISCRETE_TIE_CHANGE_TO_MANUAL";
+constexpr const char* RigidCustomEvent = "RigidCustomDoF";
 
 }  // namespace
 
@@ -42,7 +42,7 @@ void DiscreteTieBizLogicSS::onAutoAppliedModeChanged() {
     Form form;
     if (readForm(form)) {
         host::MessageHandler::showMessage(
-            host::LocalStr(form.isAutoAppliedMode ? autoAppliedMessage : manualMessage),
+            host::LocalStr(form.isAutoAppliedMode ? AutoAppliedMessage : ManualMessage),
             host::Severity::Info);
     }
     resetNodeTieForm();
@@ -67,7 +67,7 @@ void DiscreteTieBizLogicSS::onSetCoordinatePoint() {
 void DiscreteTieBizLogicSS::onDistributionChanged() {
     Form form;
     if (readForm(form) && form.isCustomDof && !form.isCompliant) {
-        sendPanelEvent(rigidCustomEvent);
+        sendPanelEvent(RigidCustomEvent);
     }
 }
 

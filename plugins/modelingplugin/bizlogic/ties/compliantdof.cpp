@@ -18,8 +18,8 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* notificationPrefix = "Drovek.ModelingPlugin";
-constexpr const char* beginEditNotice = "BeginEditCompliantDoF";
+constexpr const char* NotificationPrefix = "Drovek.ModelingPlugin";
+constexpr const char* BeginEditNotice = "BeginEditCompliantDoF";
 
 using host::SelectFilter;
 using Row = ModelingServiceModule::CompliantNodeRow;
@@ -36,7 +36,7 @@ bool isGeometry(const host::EntityReference& point) {
 }  // namespace
 
 void DiscreteTieBizLogicSS::notifyGui(const std::string& name, const Zyn::ZynAny_22_3& value) {
-    (void)host::GuiExecutive::instance().notify(std::string(notificationPrefix) + "." + name, value);
+    (void)host::GuiExecutive::instance().notify(std::string(NotificationPrefix) + "." + name, value);
 }
 
 void DiscreteTieBizLogicSS::fillCompliantDofRows() {
@@ -104,7 +104,7 @@ bool DiscreteTieBizLogicSS::rebuildCompliantRows(Form& form) {
 }
 
 void DiscreteTieBizLogicSS::onBeginEditCompliantDoF() {
-    notifyGui(beginEditNotice, Zyn::ZynAny_22_3());
+    notifyGui(BeginEditNotice, Zyn::ZynAny_22_3());
 }
 
 void DiscreteTieBizLogicSS::onCompliantDofDone() {

@@ -16,8 +16,8 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 // The coordinate-input panel of the tool, and its operations.
-constexpr const char* coordInputPanel = "DiscreteTie";
-constexpr const char* hidePanel = "hide";
+constexpr const char* CoordInputPanel = "DiscreteTie";
+constexpr const char* HidePanel = "hide";
 
 // Order keys of the stage table: higher runs first.
 constexpr std::int32_t ReleaseKey = 11;
@@ -129,7 +129,7 @@ void DiscreteTieBizLogicSS::addTransitions() {
     t.addTransition(Any, ReferenceStages, action(&DiscreteTieBizLogicSS::clearSecondHighlight, PreviewKey));
     t.addTransition(
         referencePick, !referencePick,
-        StageAction([] { toolpanels::tellCoordInputPanel(coordInputPanel, hidePanel); }, PlainKey));
+        StageAction([] { toolpanels::tellCoordInputPanel(CoordInputPanel, HidePanel); }, PlainKey));
     t.addTransition(Any, attachmentStage, StageAction([this] { attachmentStage_ = true; }, PlainKey));
     t.addTransition(Any, !attachmentStage, StageAction([this] { attachmentStage_ = false; }, PlainKey));
 }

@@ -33,18 +33,18 @@ namespace {
 namespace key = host::tieeditkey;
 namespace tiekey = host::tiekey;
 
-constexpr const char16_t* editLabel = u"Edit Discrete Ties";
-constexpr const char* updatedMessage = "MSG_DISCRETE_TIE_UPDATED";
-constexpr const char* updateFailedMessage = "MSG_WARNING_UPDATED_FAILED";
-constexpr const char* duplicatePointsText = "MSG_NODETIE_DUPLICATE_POINTS";
-constexpr const char* reparentedOne = "MSG_TIE_REPARENTED";
-constexpr const char* reparentedMany = "MSG_MULTITIE_REPARENTED";
-constexpr const char* deletedOne = "MSG_TIE_DELETED";
-constexpr const char* deletedMany = "MSG_MULTITIE_DELETED";
-constexpr const char* addedOne = "MSG_TIE_ADDED";
-constexpr const char* addedMany = "MSG_MULTITIE_ADDED";
-constexpr const char* nodeTiesNoun = "MSG_MULTINODE_TIE";
-constexpr const char* discreteTiesNoun = "MSG_MULTIDISCRETE_TIE";
+constexpr const char16_t* EditLabel = u"Edit Discrete Ties";
+constexpr const char* UpdatedMessage = "MSG_DISCRETE_TIE_UPDATED";
+constexpr const char* UpdateFailedMessage = "MSG_WARNING_UPDATED_FAILED";
+constexpr const char* DuplicatePointsText = "MSG_NODETIE_DUPLICATE_POINTS";
+constexpr const char* ReparentedOne = "MSG_TIE_REPARENTED";
+constexpr const char* ReparentedMany = "MSG_MULTITIE_REPARENTED";
+constexpr const char* DeletedOne = "MSG_TIE_DELETED";
+constexpr const char* DeletedMany = "MSG_MULTITIE_DELETED";
+constexpr const char* AddedOne = "MSG_TIE_ADDED";
+constexpr const char* AddedMany = "MSG_MULTITIE_ADDED";
+constexpr const char* NodeTiesNoun = "MSG_MULTINODE_TIE";
+constexpr const char* DiscreteTiesNoun = "MSG_MULTIDISCRETE_TIE";
 
 using Strings = Zyn::StringUtilityInstance_22_3;
 using EntityPointer = DiscreteTieBizLogicSS::EntityPointer;
@@ -131,8 +131,8 @@ bool movePoints(const DataBunch& element, const NodeTiePointer& tie, EditRun& ru
         if (!DiscreteTieBizLogicSS::validateTiePoints(points.attachments, points.hasTransformPoint,
                                                       points.references)) {
             host::MessageHandler::showMessage(
-                host::LocalStr(updateFailedMessage)
-                    .format(tie->getName(), host::LocalStr(duplicatePointsText).getUStr()),
+                host::LocalStr(UpdateFailedMessage)
+                    .format(tie->getName(), host::LocalStr(DuplicatePointsText).getUStr()),
                 host::Severity::Warning);
             return false;
         }
@@ -351,7 +351,7 @@ icu::UnicodeString countPart(const Names& names, const char* one, const char* ma
 void showSummary(const EditRun& run) {
     icu::UnicodeString detail;
     if (!run.reparented.empty()) {
-        detail += countPart(run.reparented, reparentedOne, reparentedMany, nullptr);
+        detail += countPart(run.reparented, ReparentedOne, ReparentedMany, nullptr);
     }
     const auto addPart = [&detail](const Names& names, const char* many, const char* noun, const char* one) {
         if (!names.empty()) {
@@ -359,14 +359,14 @@ void showSummary(const EditRun& run) {
             detail += countPart(names, one, many, noun);
         }
     };
-    addPart(run.deletedNodeTies, deletedMany, nodeTiesNoun, deletedOne);
-    addPart(run.addedTies, addedMany, discreteTiesNoun, addedOne);
-    addPart(run.deletedTies, deletedMany, discreteTiesNoun, deletedOne);
+    addPart(run.deletedNodeTies, DeletedMany, NodeTiesNoun, DeletedOne);
+    addPart(run.addedTies, AddedMany, DiscreteTiesNoun, AddedOne);
+    addPart(run.deletedTies, DeletedMany, DiscreteTiesNoun, DeletedOne);
     if (detail.isEmpty()) {
-        host::MessageHandler::showMessage(host::LocalStr(updatedMessage), host::Severity::Info);
+        host::MessageHandler::showMessage(host::LocalStr(UpdatedMessage), host::Severity::Info);
         return;
     }
-    host::MessageHandler::showMessage(host::LocalStr(updatedMessage).getUStr() + u"[" + detail + u"]",
+    host::MessageHandler::showMessage(host::LocalStr(UpdatedMessage).getUStr() + u"[" + detail + u"]",
                                       host::Severity::Info);
 }
 
@@ -374,7 +374,7 @@ URFactory::Record recordEdit(EditRun& run) {
     host::ModelBrowserHelper browser;
     browser.removeNodes(run.removeFromBrowser);
     browser.updateNodes(run.toUpdate);
-    auto undo = URFactory::getURForVirtualFolder(editLabel,
+    auto undo = URFactory::getURForVirtualFolder(EditLabel,
                                                  icu::UnicodeString(host::entitytype::DiscreteTieContainer));
     undo->addEntitiesAddTomMgr(run.addToManagers);
     undo->addEntitiesNeedToUpdate(run.toUpdate);

@@ -115,8 +115,8 @@ Zyn::CmdParameters nodeTieElement(const NodeTieUnit& unit, const EntityPointer& 
         element.setValue(key::ParentTie, held.of(parent));
     }
     element.setValue(key::OldName, unit.nodeTie->getName());
-    constexpr std::uint8_t partialFlags = tieedit::NameChanged | tieedit::DofChanged;
-    if (unit.editFlags > partialFlags) {
+    constexpr std::uint8_t PartialFlags = tieedit::NameChanged | tieedit::DofChanged;
+    if (unit.editFlags > PartialFlags) {
         addRedefinition(element, unit, held);
         return element.toCmdParams();
     }
@@ -143,7 +143,7 @@ struct EditLists {
 };
 
 void gatherUnit(const DiscreteUnit& unit, EditLists& lists) {
-    const bool holder = unit.name == reparentUnitName;
+    const bool holder = unit.name == ReparentUnitName;
     EntityPointer tieEntity;
     std::vector<NodeTiePointer> nodeTies;
     if (!holder) {

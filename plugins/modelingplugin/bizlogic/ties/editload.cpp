@@ -19,16 +19,16 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* loadedEvent = "DTEditLoadData";
-constexpr const char* newTieEvent = "NewDiscreteTie";
-constexpr const char* applyOnEvent = "EnabelDiscreteTiesApplyButton";
-constexpr const char* applyOffEvent = "DisableDiscreteTiesApplyButton";
-constexpr const char* notSentMessage = "MSG_DISCRETE_TIE_EDIT_NOT_SENT";
+constexpr const char* LoadedEvent = "DTEditLoadData";
+constexpr const char* NewTieEvent = "NewDiscreteTie";
+constexpr const char* ApplyOnEvent = "EnabelDiscreteTiesApplyButton";
+constexpr const char* ApplyOffEvent = "DisableDiscreteTiesApplyButton";
+constexpr const char* NotSentMessage = "MSG_DISCRETE_TIE_EDIT_NOT_SENT";
 // The question before the panel closes on changes not yet applied.
-constexpr const char* discardMessage = "MSG_DISCARD_CHANGE";
-constexpr const char* discardButton = "BUTTON_DISCARD";
-constexpr const char* discardTitle = "10077";
-constexpr const char* closePanelEvent = "ClosePanel";
+constexpr const char* DiscardMessage = "MSG_DISCARD_CHANGE";
+constexpr const char* DiscardButton = "BUTTON_DISCARD";
+constexpr const char* DiscardTitle = "10077";
+constexpr const char* ClosePanelEvent = "ClosePanel";
 
 using Strings = Zyn::StringUtilityInstance_22_3;
 using RepPointer = DiscreteTieBizLogicSS::RepPointer;
@@ -161,7 +161,7 @@ void DiscreteTieBizLogicSS::loadContainer(const EntityPointer& container, const 
             return;
         }
         fillTieRows(nodeTieName.isEmpty() ? icu::UnicodeString() : tieName);
-        sendPanelEvent(loadedEvent);
+        sendPanelEvent(LoadedEvent);
     }
     tiePreviews_ = std::make_shared<DiscreteTiesPreviewMgr>();
     setApplyButtonEnabled(false);
@@ -226,24 +226,24 @@ void DiscreteTieBizLogicSS::onNewDiscreteTie() {
     row.dof = {};
     panel->getTieRows().push_back(row);
     newTieRows_.push_back(row);
-    sendPanelEvent(newTieEvent);
+    sendPanelEvent(NewTieEvent);
     setApplyButtonEnabled(true);
 }
 
 void DiscreteTieBizLogicSS::onTryClosePanel() {
-    if (applyEnabled_ && !host::MessageHandler::showPopMessage(host::LocalStr(discardMessage, "").getUStr(),
+    if (applyEnabled_ && !host::MessageHandler::showPopMessage(host::LocalStr(DiscardMessage, "").getUStr(),
                                                                host::Severity::Warning,
-                                                               host::LocalStr(discardButton, "").getUStr(),
-                                                               host::LocalStr(discardTitle, "").getUStr())
+                                                               host::LocalStr(DiscardButton, "").getUStr(),
+                                                               host::LocalStr(DiscardTitle, "").getUStr())
                               .isOk()) {
         return;
     }
-    sendPanelEvent(closePanelEvent);
+    sendPanelEvent(ClosePanelEvent);
 }
 
 void DiscreteTieBizLogicSS::setApplyButtonEnabled(bool enabled) {
     applyEnabled_ = enabled;
-    sendPanelEvent(enabled ? applyOnEvent : applyOffEvent);
+    sendPanelEvent(enabled ? ApplyOnEvent : ApplyOffEvent);
 }
 
 void DiscreteTieBizLogicSS::finishEdit() {
@@ -253,7 +253,7 @@ void DiscreteTieBizLogicSS::finishEdit() {
     }
     // Reloading now would drop the changes the host never heard of.
     if (!sent) {
-        host::MessageHandler::showMessage(host::LocalStr(notSentMessage), host::Severity::Error);
+        host::MessageHandler::showMessage(host::LocalStr(NotSentMessage), host::Severity::Error);
         return;
     }
     unmarkReps(false);

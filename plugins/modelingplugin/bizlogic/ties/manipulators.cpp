@@ -16,10 +16,10 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* manipulatorName = "Drovek.Vorla.Modeling.DiscreteTie.Translate";
-constexpr const char* manipulatorMode = "txtytzorxryrz";
-constexpr const char* coordInputPanel = "DiscreteTie";
-constexpr const char* switchPanel = "switch";
+constexpr const char* ManipulatorName = "Drovek.Vorla.Modeling.DiscreteTie.Translate";
+constexpr const char* ManipulatorMode = "txtytzorxryrz";
+constexpr const char* CoordInputPanel = "DiscreteTie";
+constexpr const char* SwitchPanel = "switch";
 
 Zyn::ZynDouble3DPoint mouseAt(const host::GestureEventParameter& event) {
     const Zyn::ZynFloat3DPoint point = host::PluginMath::mousePoint(event.x, event.y);
@@ -32,11 +32,11 @@ void DiscreteTieBizLogicSS::showReferenceManipulator() {
     if (autoApplied_) {
         return;
     }
-    manipulator_ = std::make_shared<host::UTMHelper>(manipulatorName);
+    manipulator_ = std::make_shared<host::UTMHelper>(ManipulatorName);
     manipulator_->setPreviewCallback(
         [this](const host::UTMPosition& position) { onManipulatorMoved(position); });
     manipulator_->setTransformCallback([this](host::UTMPosition& position) { onManipulatorMoved(position); });
-    manipulator_->setMode(manipulatorMode);
+    manipulator_->setMode(ManipulatorMode);
     if (coordinateSet_ || hasReferenceEntity()) {
         host::UTMPosition position;
         position.setLocation(coordinateSet_ ? coordinatePoint_ : getPickLocation(reference_));
@@ -84,7 +84,7 @@ Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::onCoordPanelSwitchEvent(const Event& 
         return {};
     }
     if (stage_ == TieStage::ReferencePick && !attachments_.empty()) {
-        toolpanels::tellCoordInputPanel(coordInputPanel, switchPanel);
+        toolpanels::tellCoordInputPanel(CoordInputPanel, SwitchPanel);
     }
     return {};
 }

@@ -25,11 +25,11 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* notCommonParentMessage = "MSG_NOT_COMMONPARENT";
-constexpr int duplicatePointId = 284005;
-constexpr std::int32_t areaPickType = 26;
-constexpr const char* coordInputPanel = "DiscreteTie";
-constexpr const char* hidePanel = "hide";
+constexpr const char* NotCommonParentMessage = "MSG_NOT_COMMONPARENT";
+constexpr int DuplicatePointId = 284005;
+constexpr std::int32_t AreaPickType = 26;
+constexpr const char* CoordInputPanel = "DiscreteTie";
+constexpr const char* HidePanel = "hide";
 
 using host::SelectFilter;
 
@@ -42,12 +42,12 @@ bool isPlacePick(const host::EntityReference& pick) {
 }
 
 void refuseDuplicate() {
-    host::MessageHandler::showMessage(static_cast<unsigned>(duplicatePointId), host::Severity::Warning);
-    host::AtMouseInstruction::instance().show(duplicatePointId);
+    host::MessageHandler::showMessage(static_cast<unsigned>(DuplicatePointId), host::Severity::Warning);
+    host::AtMouseInstruction::instance().show(DuplicatePointId);
 }
 
 void refuseOtherInstance() {
-    host::MessageHandler::showMessage(host::LocalStr(notCommonParentMessage, ""), host::Severity::Warning);
+    host::MessageHandler::showMessage(host::LocalStr(NotCommonParentMessage, ""), host::Severity::Warning);
 }
 
 Zyn::ZynDouble3DPoint mouseAt(const host::GestureEventParameter& event) {
@@ -143,7 +143,7 @@ bool DiscreteTieBizLogicSS::isReferenceDuplicate(const host::EntityReference& pi
 }
 
 Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::onPick(const Event& event, const EntityList& list) {
-    if (event.eventType == areaPickType && attachmentStage_) {
+    if (event.eventType == AreaPickType && attachmentStage_) {
         return {};
     }
     host::EntityReferenceSequence picks = filterOutNodeTies(parsedPicks(list));
@@ -349,7 +349,7 @@ Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::onPreSelect(const Event& event, const
         host::EntConvert::toEntRefSeq(event.secondEntities ? event.secondEntities : list);
     if (!hovered.empty()) {
         if (stage_ == TieStage::ReferencePick && isReferenceDuplicate(hovered[0])) {
-            host::AtMouseInstruction::instance().show(duplicatePointId);
+            host::AtMouseInstruction::instance().show(DuplicatePointId);
             return {};
         }
         previewHoverCandidate(hovered[0]);
@@ -362,8 +362,8 @@ Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::onPreSelect(const Event& event, const
 Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::onKey(const Event& event, const EntityList& list) {
     const bool escape = event.isEscape();
     if (event.keyCode == static_cast<std::int32_t>(host::GestureKeyCode::Escape) &&
-        toolpanels::isCoordInputPanelVisible(coordInputPanel, toolpanels::VisibilityAnswer::Flag)) {
-        toolpanels::tellCoordInputPanel(coordInputPanel, hidePanel);
+        toolpanels::isCoordInputPanelVisible(CoordInputPanel, toolpanels::VisibilityAnswer::Flag)) {
+        toolpanels::tellCoordInputPanel(CoordInputPanel, HidePanel);
     }
     if (escape) {
         if (stage_ == TieStage::ReferenceGiven) {

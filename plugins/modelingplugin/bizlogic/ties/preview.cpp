@@ -12,8 +12,8 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 // A reference that is set is magenta; one that only follows the mouse, or a candidate, is white.
-constexpr std::uint32_t setColour = 0xFF00FF;
-constexpr std::uint32_t candidateColour = 0xFFFFFF;
+constexpr std::uint32_t SetColour = 0xFF00FF;
+constexpr std::uint32_t CandidateColour = 0xFFFFFF;
 
 bool showsAttachments(TieStage stage) {
     return stage == TieStage::ReferencePick || stage == TieStage::ReferenceGiven ||
@@ -45,7 +45,7 @@ Zyn::ZynDouble3DPoint widened(const Zyn::ZynFloat3DPoint& point) {
 }  // namespace
 
 std::uint32_t DiscreteTieBizLogicSS::referenceColour() const {
-    return stage_ == TieStage::ReferencePick && !hasReference() ? candidateColour : setColour;
+    return stage_ == TieStage::ReferencePick && !hasReference() ? CandidateColour : SetColour;
 }
 
 void DiscreteTieBizLogicSS::refreshAttachmentMarker() {
@@ -117,7 +117,7 @@ void DiscreteTieBizLogicSS::previewHoverCandidate(const host::EntityReference& h
         referencePreview_.setSecondaryPoints(
             host::RegionHelper::getRegionPoints(toggled(attachments_, hovered)));
         referencePreview_.setPrimaryPoints({coordinateSet_ ? coordinatePoint_ : getPickLocation(reference_)});
-        referencePreview_.setColor(candidateColour);
+        referencePreview_.setColor(CandidateColour);
         referencePreview_.updateSpider(true, true);
         return;
     }
@@ -125,7 +125,7 @@ void DiscreteTieBizLogicSS::previewHoverCandidate(const host::EntityReference& h
         (host::SelectFilter::isVertex(hovered) || host::SelectFilter::isNode(hovered))) {
         referencePreview_.setSecondaryPoints(host::RegionHelper::getRegionPoints(attachments_));
         referencePreview_.setPrimaryPoints({getPickLocation(hovered)});
-        referencePreview_.setColor(candidateColour);
+        referencePreview_.setColor(CandidateColour);
         referencePreview_.updateMaker(true, true);
         referencePreview_.updateSpider(true, true);
     }

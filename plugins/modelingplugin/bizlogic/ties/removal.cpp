@@ -22,9 +22,9 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char16_t* removeTiesLabel = u"Remove Discrete Ties";
-constexpr const char16_t* removeNodeTiesLabel = u"Remove Node Ties";
-constexpr const char* deleteNodeTieKey = "DeleteNodeTie";
+constexpr const char16_t* RemoveTiesLabel = u"Remove Discrete Ties";
+constexpr const char16_t* RemoveNodeTiesLabel = u"Remove Node Ties";
+constexpr const char* DeleteNodeTieKey = "DeleteNodeTie";
 
 using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
 using TiePointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteTieInterface>;
@@ -68,7 +68,7 @@ void DiscreteTieBizLogicSS::remove(Zyn::ZynResult_22_3& result, const appfw::IEn
             objects.push_back(object);
         }
     }
-    const auto record = removalRecord(removeTiesLabel);
+    const auto record = removalRecord(RemoveTiesLabel);
     record->addEntitiesRemoveFromMB(entities);
     record->addEntitiesRemoveFromMgr(entities);
     record->addObjectsNeedToBulkGenerate(objects);
@@ -131,7 +131,7 @@ void DiscreteTieBizLogicSS::removeNodeTies(
     if (!result.isOk()) {
         return;
     }
-    const auto record = removalRecord(removeNodeTiesLabel);
+    const auto record = removalRecord(RemoveNodeTiesLabel);
     record->addEntitiesNeedToUpdate(toUpdate);
     record->addEntitiesRemoveFromMB(toRemove);
     record->addEntitiesRemoveFromMgr(toRemove);
@@ -150,7 +150,7 @@ void DiscreteTieBizLogicSS::tellPanelOfRemovals(const NodeTiesByTie& byTie) {
             continue;
         }
         for (const auto& nodeTie : nodeTies) {
-            handleTieNotification(deleteNodeTieKey, Zyn::ZynAny_22_3(nodeTie->getName()));
+            handleTieNotification(DeleteNodeTieKey, Zyn::ZynAny_22_3(nodeTie->getName()));
         }
     }
 }

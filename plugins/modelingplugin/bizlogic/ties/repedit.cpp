@@ -18,11 +18,11 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* entityKey = "entRef";
-constexpr const char* changesKey = "params";
-constexpr const char* dofKey = "dof";
-constexpr const char* nameKey = "name";
-constexpr const char16_t* editRepLabel = u"Edit Discrete Tie Rep";
+constexpr const char* EntityKey = "entRef";
+constexpr const char* ChangesKey = "params";
+constexpr const char* DofKey = "dof";
+constexpr const char* NameKey = "name";
+constexpr const char16_t* EditRepLabel = u"Edit Discrete Tie Rep";
 
 // The representation a reference names, seen as its model discrete tie; the cast of the entity
 // found raises for anything but a representation.
@@ -37,7 +37,7 @@ void DiscreteTieBizLogicSS::getTieRepValue(Zyn::ZynResult_22_3& result, const Zy
                                            std::uint64_t& value) {
     result = Zyn::ZynResult_22_3();
     host::EntityReference reference;
-    if (!DataBunch(parameters).getValue(entityKey, reference)) {
+    if (!DataBunch(parameters).getValue(EntityKey, reference)) {
         return;
     }
     if (const auto tie = softCast<Zyn::EOM::IEOMDiscreteTieInterface>(repOf(reference))) {
@@ -51,7 +51,7 @@ void DiscreteTieBizLogicSS::editRep(Zyn::ZynResult_22_3& result, const Zyn::CmdP
     const DataBunch bundle(parameters);
     host::EntityReference reference;
     Zyn::CmdParameters changes;
-    if (!bundle.getValue(entityKey, reference) || !bundle.getValue(changesKey, changes) ||
+    if (!bundle.getValue(EntityKey, reference) || !bundle.getValue(ChangesKey, changes) ||
         reference.typeId() !=
             host::EntityTypeID(icu::UnicodeString(host::entitytype::DiscreteTieRep)).typeID()) {
         return;
@@ -63,7 +63,7 @@ void DiscreteTieBizLogicSS::editRep(Zyn::ZynResult_22_3& result, const Zyn::CmdP
     }
     const DataBunch changed(changes);
     std::string text;
-    if (changed.getValue(dofKey, text)) {
+    if (changed.getValue(DofKey, text)) {
         const std::uint64_t dof =
             host::BitDegreeFreedom::fromDegreeFreedom(host::DegreeFreedom(dofCodeOf(text))).toInt();
         tie->setCustomDof(dof);
@@ -76,10 +76,10 @@ void DiscreteTieBizLogicSS::editRep(Zyn::ZynResult_22_3& result, const Zyn::CmdP
         }
     }
     icu::UnicodeString name;
-    if (changed.getValue(nameKey, name)) {
+    if (changed.getValue(NameKey, name)) {
         (void)tie->setName(name);
     }
-    const auto record = URFactory::getURFull(editRepLabel);
+    const auto record = URFactory::getURFull(EditRepLabel);
     record->addEntitiesNeedToUpdate({strictCast<appfw::IEntityInterface>(rep)});
     command = Command(record);
 }

@@ -12,7 +12,7 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 // The panel flag each component of a bundle's `DegreeFreedom` takes, component 1 first.
-constexpr std::array<std::size_t, host::DegreeFreedom::kComponents> bundleOrder{3, 4, 5, 0, 1, 2};
+constexpr std::array<std::size_t, host::DegreeFreedom::Components> BundleOrder{3, 4, 5, 0, 1, 2};
 
 }  // namespace
 
@@ -22,7 +22,7 @@ icu::UnicodeString textOf(const std::wstring& text) {
 
 host::BitDegreeFreedom bitsOf(const ModelingServiceModule::DofFlags& flags) {
     host::BitDegreeFreedom bits;
-    for (std::uint32_t flag = 0; flag < host::BitDegreeFreedom::kFlags; ++flag) {
+    for (std::uint32_t flag = 0; flag < host::BitDegreeFreedom::Flags; ++flag) {
         bits.set(flag, flags[flag]);
     }
     return bits;
@@ -31,7 +31,7 @@ host::BitDegreeFreedom bitsOf(const ModelingServiceModule::DofFlags& flags) {
 ModelingServiceModule::DofFlags flagsOf(std::uint64_t mask) {
     const host::BitDegreeFreedom bits(mask);
     ModelingServiceModule::DofFlags flags{};
-    for (std::uint32_t flag = 0; flag < host::BitDegreeFreedom::kFlags; ++flag) {
+    for (std::uint32_t flag = 0; flag < host::BitDegreeFreedom::Flags; ++flag) {
         flags[flag] = bits.test(flag);
     }
     return flags;
@@ -39,8 +39,8 @@ ModelingServiceModule::DofFlags flagsOf(std::uint64_t mask) {
 
 host::DegreeFreedom degreeFreedomOf(const ModelingServiceModule::DofFlags& flags) {
     host::DegreeFreedom dof;
-    for (std::uint32_t component = 1; component <= host::DegreeFreedom::kComponents; ++component) {
-        dof.setHeld(component, flags[bundleOrder[component - 1]]);
+    for (std::uint32_t component = 1; component <= host::DegreeFreedom::Components; ++component) {
+        dof.setHeld(component, flags[BundleOrder[component - 1]]);
     }
     return dof;
 }

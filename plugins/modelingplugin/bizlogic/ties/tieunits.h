@@ -39,9 +39,9 @@ inline constexpr std::uint8_t AttachmentsOutside = 4;
 }  // namespace tiecheck
 
 // The mask a discrete tie without custom degrees of freedom carries: no mask at all.
-inline constexpr std::uint64_t noCustomDof = 123456;
+inline constexpr std::uint64_t NoCustomDof = 123456;
 // The unit that holds node ties whose new points lie in another instance than the edited one.
-inline constexpr const char16_t* reparentUnitName = u"_ReparentNodeTie";
+inline constexpr const char16_t* ReparentUnitName = u"_ReparentNodeTie";
 
 struct NodeTieUnit {
     icu::UnicodeString name;
@@ -52,7 +52,7 @@ struct NodeTieUnit {
     bool individualDof = false;
     std::string refPointId;
     std::string attachmentText;
-    std::uint64_t dof = host::BitDegreeFreedom::kAll;
+    std::uint64_t dof = host::BitDegreeFreedom::All;
     host::EntityReferenceSequence nodeParents;
     Zyn::ZynSequence<AttachmentDof> attachDof;
     host::EntityReferenceSequence attachmentPoints;
@@ -72,7 +72,7 @@ struct DiscreteUnit {
     std::uint32_t hidden = 0;
     bool distributionType = false;
     bool distributionProperty = false;
-    std::uint64_t dof = noCustomDof;
+    std::uint64_t dof = NoCustomDof;
     icu::UnicodeString name;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteTieInterface> discreteTie;
     std::uint8_t editFlags = 0;

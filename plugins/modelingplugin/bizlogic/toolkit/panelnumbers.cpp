@@ -7,7 +7,7 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 // The units service's precision for a panel number.
-constexpr std::int32_t panelPrecision = 12;
+constexpr std::int32_t PanelPrecision = 12;
 }  // namespace
 
 SettedFloatValueWraper unsetPanelNumber(std::uint16_t quantity) {
@@ -16,7 +16,7 @@ SettedFloatValueWraper unsetPanelNumber(std::uint16_t quantity) {
     units.narrowFrom(host::ServiceHelper::getUtilUnitsService().target(), false);
     if (units) {
         SettedFloatValue value;
-        if (units->getFloatValue(0.0, quantity, quantity, panelPrecision, false, value).isOk()) {
+        if (units->getFloatValue(0.0, quantity, quantity, PanelPrecision, false, value).isOk()) {
             unset.value = value;
         }
     }

@@ -66,8 +66,8 @@ bool filterReferencesByTypeIDs(const host::EntityReferenceSequence& source,
 
 namespace {
 
-constexpr const char* oneTiePointMessage = "MSG_SINGLE_NODETIE_REFPOINT";
-constexpr const char* tiePointsDroppedMessage = "MSG_NODETIE_REFPOINT_REMOVE";
+constexpr const char* OneTiePointMessage = "MSG_SINGLE_NODETIE_REFPOINT";
+constexpr const char* TiePointsDroppedMessage = "MSG_NODETIE_REFPOINT_REMOVE";
 
 }  // namespace
 
@@ -79,12 +79,12 @@ host::EntityReferenceSequence withOneTieReferencePoint(const host::EntityReferen
         return others;
     }
     if (!others.empty()) {
-        host::MessageHandler::showMessage(host::LocalStr(tiePointsDroppedMessage), host::Severity::Warning);
+        host::MessageHandler::showMessage(host::LocalStr(TiePointsDroppedMessage), host::Severity::Warning);
         return others;
     }
     if (tiePoints.size() > 1) {
         host::MessageHandler::showMessage(
-            host::LocalStr(oneTiePointMessage).format(host::LocalStr(toolText).getUStr()),
+            host::LocalStr(OneTiePointMessage).format(host::LocalStr(toolText).getUStr()),
             host::Severity::Warning);
     }
     return host::EntityReferenceSequence{tiePoints[0]};

@@ -11,8 +11,8 @@ namespace drovek::vorla::plugin::modeling::realcheck {
 
 namespace {
 
-constexpr const char* notFiniteMessage = "MSG_VALUE_NOT_FINITE";
-constexpr const char* noLengthMessage = "MSG_DIRECTION_WITHOUT_LENGTH";
+constexpr const char* NotFiniteMessage = "MSG_VALUE_NOT_FINITE";
+constexpr const char* NoLengthMessage = "MSG_DIRECTION_WITHOUT_LENGTH";
 
 icu::UnicodeString numberText(double value) {
     return host::displayTextOf(Zyn::ZynAny_22_3(value));
@@ -29,7 +29,7 @@ bool isTaken(const char* field, double value) {
     if (std::isfinite(value)) {
         return true;
     }
-    refuse(notFiniteMessage, field, numberText(value));
+    refuse(NotFiniteMessage, field, numberText(value));
     return false;
 }
 
@@ -51,7 +51,7 @@ bool isDirection(const char* field, const Zyn::ZynDouble3DPoint& direction, doub
     if (std::isfinite(length) && length > shortest) {
         return true;
     }
-    refuse(noLengthMessage, field,
+    refuse(NoLengthMessage, field,
            numberText(direction.x) + u", " + numberText(direction.y) + u", " + numberText(direction.z));
     return false;
 }

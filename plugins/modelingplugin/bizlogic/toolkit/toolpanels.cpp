@@ -18,7 +18,7 @@ std::string address(const std::string& panel, const char* operation) {
 
 void tellCoordInputPanel(const std::string& panel, const char* operation) {
     if (const auto gui = host::GuiExecutive::service()) {
-        (void)gui->notify(host::kShowHideCoordInputPanel, Zyn::ZynAny_22_3(address(panel, operation)));
+        (void)gui->notify(host::ShowHideCoordInputPanel, Zyn::ZynAny_22_3(address(panel, operation)));
     }
 }
 
@@ -28,7 +28,7 @@ bool isCoordInputPanelVisible(const std::string& panel, VisibilityAnswer answer)
         return false;
     }
     const Zyn::ZynAny_22_3 shown =
-        gui->notify(host::kShowHideCoordInputPanel,
+        gui->notify(host::ShowHideCoordInputPanel,
                     Zyn::ZynAny_22_3(address(panel, host::panelkey::coordinput::Visibility)));
     if (answer == VisibilityAnswer::Number) {
         std::uint32_t number = 0;
@@ -47,7 +47,7 @@ void showDimensionBox(const std::string& command, const std::string& name, const
     request.setValue("dimensionName", name);
     request.setValue("cmdName", command);
     if (const auto gui = host::GuiExecutive::service()) {
-        (void)gui->notify(host::kShowHideDimensionBox, request.toZynAny());
+        (void)gui->notify(host::ShowHideDimensionBox, request.toZynAny());
     }
 }
 

@@ -6,7 +6,7 @@ namespace drovek::vorla::plugin::modeling {
 
 Zyn::ZynFloat3DPoint normalize(const Zyn::ZynFloat3DPoint& vector) {
     const float length = std::sqrt(vector.x * vector.x + vector.y * vector.y + vector.z * vector.z);
-    if (length < kShortestFloatVector) {
+    if (length < ShortestFloatVector) {
         return {};
     }
     return {vector.x / length, vector.y / length, vector.z / length};
@@ -14,7 +14,7 @@ Zyn::ZynFloat3DPoint normalize(const Zyn::ZynFloat3DPoint& vector) {
 
 Zyn::ZynDouble3DPoint normalizeVector(const Zyn::ZynDouble3DPoint& vector) {
     const double length = std::sqrt(vector.x * vector.x + vector.y * vector.y + vector.z * vector.z);
-    if (length < kShortestDoubleVector) {
+    if (length < ShortestDoubleVector) {
         return {};
     }
     return {vector.x / length, vector.y / length, vector.z / length};

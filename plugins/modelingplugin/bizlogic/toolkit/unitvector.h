@@ -7,9 +7,9 @@
 namespace drovek::vorla::plugin::modeling {
 
 // The shortest single-precision vector that still has a direction.
-inline constexpr float kShortestFloatVector = 5e-5F;
+inline constexpr float ShortestFloatVector = 5e-5F;
 // The shortest double-precision vector that still has a direction; one of exactly this length has.
-inline constexpr double kShortestDoubleVector = 5e-9;
+inline constexpr double ShortestDoubleVector = 5e-9;
 
 // The vector divided by its length (taken in single precision), or (0, 0, 0) below 5e-5.
 Zyn::ZynFloat3DPoint normalize(const Zyn::ZynFloat3DPoint& vector);

@@ -28,13 +28,13 @@ namespace {
 
 using Stage = MotionStage;
 
-constexpr const char* bundleParameter = host::propertykey::EnforcedMotionEdit;
+constexpr const char* BundleParameter = host::propertykey::EnforcedMotionEdit;
 // The creator builds the enforced-motion definitions for this tool.
-constexpr const char* toolName = "enforced.motion";
-constexpr const char* defaultNameKey = "DEFAULT_NAME_ENFORCED_MOTION_MODEL_EVENT";
-constexpr const char* commandLabel = "CMD_ENFORCEMOTION_CREATE";
-constexpr const char* failureMessage = "MSG_CREATING_ENFORCED_MOTION_FAILED";
-constexpr const char* notReadyMessage = "MSG_ENFORCED_MOTION_FAIL_PARAME_NOT_READY";
+constexpr const char* ToolName = "enforced.motion";
+constexpr const char* DefaultNameKey = "DEFAULT_NAME_ENFORCED_MOTION_MODEL_EVENT";
+constexpr const char* CommandLabel = "CMD_ENFORCEMOTION_CREATE";
+constexpr const char* FailureMessage = "MSG_CREATING_ENFORCED_MOTION_FAILED";
+constexpr const char* NotReadyMessage = "MSG_ENFORCED_MOTION_FAIL_PARAME_NOT_READY";
 
 // Runs the regrouping of the coordinate systems the new motion uses once, and after every undo
 // and redo of its creation.
@@ -96,7 +96,7 @@ DataBunch EnforcedMotionBizLogicSS::applyBundle(std::vector<ReferenceList>& list
 void EnforcedMotionBizLogicSS::applyWorkItem() {
     if (!canApply()) {
         host::MessageHandler::showMessage(
-            host::LocalStr(failureMessage).format(host::LocalStr(notReadyMessage).getUStr()),
+            host::LocalStr(FailureMessage).format(host::LocalStr(NotReadyMessage).getUStr()),
             host::Severity::Error);
         return;
     }
@@ -119,7 +119,7 @@ void EnforcedMotionBizLogicSS::applyWorkItem() {
     const DataBunch bundle = applyBundle(lists);
     if (!editedLoadEvent_) {
         DataBunch parameters;
-        parameters.setValue(bundleParameter, bundle.toCmdParams());
+        parameters.setValue(BundleParameter, bundle.toCmdParams());
         host::CmdInvoker invoker(host::commandname::CreateEnforcedMotionCmd, host::plugins::ModelingPlugin);
         (void)invoker.invoke(parameters);
         dataService_->setEditEntity(ToolChangeSource, Zyn::ZynSmartPointer<appfw::IEntityInterface>());
@@ -128,7 +128,7 @@ void EnforcedMotionBizLogicSS::applyWorkItem() {
     }
     applyInProgress_ = true;
     DataBunch property;
-    property.setValue(bundleParameter, bundle.toCmdParams());
+    property.setValue(BundleParameter, bundle.toCmdParams());
     const auto edited = editedLoadEvent_;
     (void)host::EditEntityHelper(strictCast<appfw::IEntityInterface>(edited)).setProperties(property);
     restartStages();
@@ -142,14 +142,14 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::create(const Zyn::CmdParameters& p
     DataBunch bundle(parameters);
     icu::UnicodeString name;
     if (!bundle.getValue(loadevents::NameKey, name) || name.isEmpty()) {
-        bundle.setValue(loadevents::NameKey, host::LocalStr(defaultNameKey).getUStr());
+        bundle.setValue(loadevents::NameKey, host::LocalStr(DefaultNameKey).getUStr());
     }
     if (loadevents::referencesOf(bundle, loadevents::RegionsKey).empty()) {
         return Zyn::ZynResult_22_3::failure();
     }
-    bundle.setValue(loadevents::ToolKey, std::string(toolName));
+    bundle.setValue(loadevents::ToolKey, std::string(ToolName));
 
-    const LoadEventCreation made = createLoadEvent(bundle, commandLabel, failureMessage);
+    const LoadEventCreation made = createLoadEvent(bundle, CommandLabel, FailureMessage);
     if (made.success) {
         entity = made.event;
         regroupSystems(entity, made.record);

@@ -21,9 +21,9 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* failureMessage = "MSG_MODIFY_MODEL_LOAD_FAILED";
-constexpr const char* removalLabel = "Remove Enforced Motions";
-constexpr const char16_t* deletionContainer = host::objectclass::ModelLoadEvent;
+constexpr const char* FailureMessage = "MSG_MODIFY_MODEL_LOAD_FAILED";
+constexpr const char* RemovalLabel = "Remove Enforced Motions";
+constexpr const char16_t* DeletionContainer = host::objectclass::ModelLoadEvent;
 
 // How many of the named definitions are enforced-motion definitions, static or dynamic.
 std::size_t motionDefinitionCount(const host::EntityReferenceSequence& definitions) {
@@ -112,7 +112,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::modify(const EntityPointer& motion
         command = edit->command();
         result = {};
     } else {
-        message = host::LocalStr(failureMessage).format(edit->message()).getUStr();
+        message = host::LocalStr(FailureMessage).format(edit->message()).getUStr();
     }
     if (currentStage_ != 0) {
         host::WorkItemManager::instance().push(
@@ -123,7 +123,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::modify(const EntityPointer& motion
 
 Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::remove(const appfw::IEntities& motions, Command& command) {
     const Zyn::ZynSmartPointer<URLBCDeletion> deletion(new URLBCDeletion(
-        host::LocalStr(removalLabel, removalLabel).getUStr(), icu::UnicodeString(deletionContainer)));
+        host::LocalStr(RemovalLabel, RemovalLabel).getUStr(), icu::UnicodeString(DeletionContainer)));
     (void)deletion->setEntities(motions);
     command = deletion;
     return {};

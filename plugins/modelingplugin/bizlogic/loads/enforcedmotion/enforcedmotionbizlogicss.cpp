@@ -34,30 +34,30 @@ namespace stagekey = host::panelkey::stagebutton;
 
 using Stage = MotionStage;
 
-constexpr const char* remoteFilter = "EnforcedMotion.Select.Remote";
-constexpr const char* regionGlyphFilter = "EnforcedMotion.Select.Region.Glyph";
-constexpr const char* regionArrowFilter = "EnforcedMotion.Select.Region.Manipulator";
-constexpr const char* regionTransformFilter = "EnforcedMotion.Select.Region.Transform";
-constexpr const char* remoteGlyphFilter = "EnforcedMotion.Select.Remote.Glyph";
-constexpr const char* remoteArrowFilter = "EnforcedMotion.Select.Remote.Manipulator";
-constexpr const char* remoteTransformFilter = "EnforcedMotion.Select.Remote.Transform";
-constexpr const char* coordInputPanel = "EnforcedMotion";
+constexpr const char* RemoteFilter = "EnforcedMotion.Select.Remote";
+constexpr const char* RegionGlyphFilter = "EnforcedMotion.Select.Region.Glyph";
+constexpr const char* RegionArrowFilter = "EnforcedMotion.Select.Region.Manipulator";
+constexpr const char* RegionTransformFilter = "EnforcedMotion.Select.Region.Transform";
+constexpr const char* RemoteGlyphFilter = "EnforcedMotion.Select.Remote.Glyph";
+constexpr const char* RemoteArrowFilter = "EnforcedMotion.Select.Remote.Manipulator";
+constexpr const char* RemoteTransformFilter = "EnforcedMotion.Select.Remote.Transform";
+constexpr const char* CoordInputPanel = "EnforcedMotion";
 // The highlight style of the tool's picks, and the selection kind of its own selection.
-constexpr std::int32_t pickHighlightStyle = 4;
-constexpr std::int32_t toolSelectionIndex = 0;
+constexpr std::int32_t PickHighlightStyle = 4;
+constexpr std::int32_t ToolSelectionIndex = 0;
 
 // The at-mouse instructions of the picking stages, by approach and mode.
-constexpr int autoRegionInstruction = 53001;
-constexpr int manualRegionInstruction = 53002;
-constexpr int autoRemoteInstruction = 53003;
-constexpr int manualRemoteInstruction = 53004;
-constexpr const char* toolIcon = "enforcedD.png";
-constexpr const char* toolCursor = "motion_cursors.cur";
-constexpr const char* transformErrorIcon = "sim_status_executed_warning.png";
-constexpr int closeInstruction = 2;
+constexpr int AutoRegionInstruction = 53001;
+constexpr int ManualRegionInstruction = 53002;
+constexpr int AutoRemoteInstruction = 53003;
+constexpr int ManualRemoteInstruction = 53004;
+constexpr const char* ToolIcon = "enforcedD.png";
+constexpr const char* ToolCursor = "motion_cursors.cur";
+constexpr const char* TransformErrorIcon = "sim_status_executed_warning.png";
+constexpr int CloseInstruction = 2;
 
-constexpr std::int32_t regionsButton = 0;
-constexpr std::int32_t remoteButton = 1;
+constexpr std::int32_t RegionsButton = 0;
+constexpr std::int32_t RemoteButton = 1;
 
 // A pick filter: the pick kinds it lets through, its flag and its pick mode.
 struct StageFilter {
@@ -70,19 +70,19 @@ struct StageFilter {
     bool modeFlag;
 };
 
-constexpr StageFilter stageFilters[] = {
+constexpr StageFilter StageFilters[] = {
     {"EnforcedMotion.Select.Region.Remote", 0x4007, true, false, 2, true},
     {"EnforcedMotion.Select.Region.Direct", 0xC001, false, true, 4, false},
-    {remoteFilter, 0x0030, false, true, 4, false},
-    {regionTransformFilter, 0xC189, false, true, 4, false},
-    {remoteTransformFilter, 0x01B8, false, true, 4, false},
-    {regionGlyphFilter, 0xC189, false, true, 4, false},
-    {remoteGlyphFilter, 0x01B8, false, true, 4, false},
-    {regionArrowFilter, 0xFF89, false, true, 4, false},
-    {remoteArrowFilter, 0x3FB8, false, true, 4, false},
+    {RemoteFilter, 0x0030, false, true, 4, false},
+    {RegionTransformFilter, 0xC189, false, true, 4, false},
+    {RemoteTransformFilter, 0x01B8, false, true, 4, false},
+    {RegionGlyphFilter, 0xC189, false, true, 4, false},
+    {RemoteGlyphFilter, 0x01B8, false, true, 4, false},
+    {RegionArrowFilter, 0xFF89, false, true, 4, false},
+    {RemoteArrowFilter, 0x3FB8, false, true, 4, false},
 };
-constexpr const char* remoteRegionFilter = stageFilters[0].name;
-constexpr const char* directRegionFilter = stageFilters[1].name;
+constexpr const char* RemoteRegionFilter = StageFilters[0].name;
+constexpr const char* DirectRegionFilter = StageFilters[1].name;
 
 constexpr std::int32_t number(Stage stage) {
     return static_cast<std::int32_t>(stage);
@@ -194,13 +194,13 @@ void EnforcedMotionBizLogicSS::addFilterTransitions() {
     const S remoteArrows{11, 12};
     const S remotePicking{4, 6};
     auto& t = stageTable_;
-    t.addTransition(!remotePicking, remotePicking, filter(remoteFilter));
-    t.addTransition(!S(7), 7, filter(regionGlyphFilter));
-    t.addTransition(!regionArrows, regionArrows, filter(regionArrowFilter));
-    t.addTransition(!S(5), 5, filter(regionTransformFilter));
-    t.addTransition(!S(8), 8, filter(remoteGlyphFilter));
-    t.addTransition(!remoteArrows, remoteArrows, filter(remoteArrowFilter));
-    t.addTransition(!S(6), 6, filter(remoteTransformFilter));
+    t.addTransition(!remotePicking, remotePicking, filter(RemoteFilter));
+    t.addTransition(!S(7), 7, filter(RegionGlyphFilter));
+    t.addTransition(!regionArrows, regionArrows, filter(RegionArrowFilter));
+    t.addTransition(!S(5), 5, filter(RegionTransformFilter));
+    t.addTransition(!S(8), 8, filter(RemoteGlyphFilter));
+    t.addTransition(!remoteArrows, remoteArrows, filter(RemoteArrowFilter));
+    t.addTransition(!S(6), 6, filter(RemoteTransformFilter));
 }
 
 void EnforcedMotionBizLogicSS::addViewTransitions() {
@@ -242,10 +242,10 @@ void EnforcedMotionBizLogicSS::highlightRegionPicks() {
         return;
     }
     if (!plain.empty()) {
-        manager->highlightEntitySequence(regionHighlightId_, pickHighlightStyle, plain);
+        manager->highlightEntitySequence(regionHighlightId_, PickHighlightStyle, plain);
     }
     if (!ties.empty()) {
-        manager->highlightEntitySequence(tieHighlightId_, pickHighlightStyle, ties);
+        manager->highlightEntitySequence(tieHighlightId_, PickHighlightStyle, ties);
     }
 }
 
@@ -257,7 +257,7 @@ void EnforcedMotionBizLogicSS::unhighlightRegionPicks() {
 
 void EnforcedMotionBizLogicSS::highlightRemotePicks() {
     if (const auto manager = displayData()) {
-        manager->highlightEntitySequence(remoteHighlightId_, pickHighlightStyle, remoteRegionRefs_);
+        manager->highlightEntitySequence(remoteHighlightId_, PickHighlightStyle, remoteRegionRefs_);
     }
 }
 
@@ -268,7 +268,7 @@ void EnforcedMotionBizLogicSS::unhighlightRemotePicks() {
 }
 
 void EnforcedMotionBizLogicSS::setStageFilter(const char* name) {
-    for (const StageFilter& entry : stageFilters) {
+    for (const StageFilter& entry : StageFilters) {
         if (std::string_view(entry.name) != name) {
             continue;
         }
@@ -284,36 +284,36 @@ void EnforcedMotionBizLogicSS::setStageFilter(const char* name) {
 }
 
 void EnforcedMotionBizLogicSS::setRegionPickFilter() {
-    setStageFilter(isRemoteApproach() ? remoteRegionFilter : directRegionFilter);
+    setStageFilter(isRemoteApproach() ? RemoteRegionFilter : DirectRegionFilter);
 }
 
 void EnforcedMotionBizLogicSS::showStageInstruction() {
     auto& instruction = host::AtMouseInstruction::instance();
     switch (currentStage()) {
         case Stage::NotRunning:
-            instruction.close(closeInstruction);
+            instruction.close(CloseInstruction);
             instruction.resetCursor();
             return;
         case Stage::Starting:
         case Stage::PickRegions:
         case Stage::RegionsPicked:
         case Stage::PickRemote:
-            instruction.setIcon(toolIcon);
-            instruction.setCursorIcon(toolCursor);
+            instruction.setIcon(ToolIcon);
+            instruction.setCursorIcon(ToolCursor);
             break;
         case Stage::OrientRegions:
         case Stage::PlaceRemote:
-            instruction.setIcon(toolIcon);
-            instruction.setErrorIcon(transformErrorIcon);
+            instruction.setIcon(ToolIcon);
+            instruction.setErrorIcon(TransformErrorIcon);
             return;
         default:
-            instruction.close(closeInstruction);
+            instruction.close(CloseInstruction);
             return;
     }
     if (currentStage() == Stage::PickRegions || currentStage() == Stage::RegionsPicked) {
-        instruction.show(isAutoApplied() ? autoRegionInstruction : manualRegionInstruction);
+        instruction.show(isAutoApplied() ? AutoRegionInstruction : ManualRegionInstruction);
     } else if (currentStage() == Stage::PickRemote) {
-        instruction.show(isAutoApplied() ? autoRemoteInstruction : manualRemoteInstruction);
+        instruction.show(isAutoApplied() ? AutoRemoteInstruction : ManualRemoteInstruction);
     }
 }
 
@@ -335,11 +335,11 @@ void EnforcedMotionBizLogicSS::showNodes(bool shown) {
 }
 
 void EnforcedMotionBizLogicSS::showHideCoordInputPanel(const std::string& operation) {
-    toolpanels::tellCoordInputPanel(coordInputPanel, operation.c_str());
+    toolpanels::tellCoordInputPanel(CoordInputPanel, operation.c_str());
 }
 
 bool EnforcedMotionBizLogicSS::isCoordInputPanelVisible() {
-    return toolpanels::isCoordInputPanelVisible(coordInputPanel, toolpanels::VisibilityAnswer::Flag);
+    return toolpanels::isCoordInputPanelVisible(CoordInputPanel, toolpanels::VisibilityAnswer::Flag);
 }
 
 void EnforcedMotionBizLogicSS::useCoordInputPoint() {
@@ -366,9 +366,9 @@ std::int32_t EnforcedMotionBizLogicSS::getCurrentStage() {
         case Stage::RemoteGlyph:
         case Stage::RemoteTranslation:
         case Stage::RemoteRotation:
-            return remoteButton;
+            return RemoteButton;
         default:
-            return regionsButton;
+            return RegionsButton;
     }
 }
 
@@ -380,9 +380,9 @@ void EnforcedMotionBizLogicSS::stageButtonPressed(std::int32_t index) {
 }
 
 void EnforcedMotionBizLogicSS::pressStageButton(std::int32_t index) {
-    if (index == regionsButton && getCurrentStage() == remoteButton) {
+    if (index == RegionsButton && getCurrentStage() == RemoteButton) {
         setStage(regionRefs_.empty() ? Stage::PickRegions : Stage::RegionsPicked);
-    } else if (index == remoteButton &&
+    } else if (index == RemoteButton &&
                (currentStage() == Stage::PickRegions || currentStage() == Stage::RegionsPicked)) {
         if (remotePointPicked_) {
             setStage(Stage::RemoteGlyph);
@@ -401,15 +401,15 @@ void EnforcedMotionBizLogicSS::onStageButtonReset(std::int32_t index) {
 }
 
 void EnforcedMotionBizLogicSS::clearStageWork(std::int32_t index) {
-    if (index == regionsButton) {
-        if (getCurrentStage() == regionsButton) {
+    if (index == RegionsButton) {
+        if (getCurrentStage() == RegionsButton) {
             setStage(Stage::PickRegions);
             return;
         }
         regionRefs_ = {};
         unhighlightRegionPicks();
-    } else if (index == remoteButton) {
-        if (getCurrentStage() == remoteButton) {
+    } else if (index == RemoteButton) {
+        if (getCurrentStage() == RemoteButton) {
             setStage(Stage::PickRemote);
             return;
         }
@@ -441,18 +441,18 @@ bool EnforcedMotionBizLogicSS::isStageEnabled(std::int32_t /*index*/) {
 }
 
 bool EnforcedMotionBizLogicSS::isStagePopulated(std::int32_t index) {
-    if (index == regionsButton) {
+    if (index == RegionsButton) {
         return !regionRefs_.empty();
     }
-    return index == remoteButton && remotePointPicked_;
+    return index == RemoteButton && remotePointPicked_;
 }
 
 std::string EnforcedMotionBizLogicSS::getStageTipColor(std::int32_t index) {
-    if ((index != regionsButton && index != remoteButton) || index == getCurrentStage() ||
+    if ((index != RegionsButton && index != RemoteButton) || index == getCurrentStage() ||
         !isStagePopulated(index)) {
         return {};
     }
-    return index == regionsButton ? host::toolcolor::GreenText : host::toolcolor::PinkText;
+    return index == RegionsButton ? host::toolcolor::GreenText : host::toolcolor::PinkText;
 }
 
 void EnforcedMotionBizLogicSS::showTransformManipulator() {
@@ -482,14 +482,14 @@ void EnforcedMotionBizLogicSS::syncSelection(const host::EntityReferenceSequence
     const auto manager = displayData();
     if (now == wanted) {
         if (entities.empty() && manager) {
-            manager->clearHighlights({toolSelectionIndex}, 0);
+            manager->clearHighlights({ToolSelectionIndex}, 0);
         }
         return;
     }
     selection.select(host::SelectionMode::Replace, entities, selectionContextId_);
     if (manager) {
-        manager->highlightEntitySequence(toolSelectionIndex, 1, current);
-        manager->highlightEntitySequence(toolSelectionIndex, 0, entities);
+        manager->highlightEntitySequence(ToolSelectionIndex, 1, current);
+        manager->highlightEntitySequence(ToolSelectionIndex, 0, entities);
     }
 }
 

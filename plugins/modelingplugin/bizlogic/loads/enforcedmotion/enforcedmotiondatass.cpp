@@ -29,18 +29,18 @@ namespace key = host::panelkey::enforcedmotion;
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 using EventPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>;
 
-constexpr const char* defaultNameKey = "DEFAULT_NAME_ENFORCED_MOTION_MODEL_EVENT";
+constexpr const char* DefaultNameKey = "DEFAULT_NAME_ENFORCED_MOTION_MODEL_EVENT";
 // The service's own follow-up notifications.
-constexpr std::uint16_t angleCode = 61;
-constexpr std::int32_t noDefinition = -1;
-constexpr std::int32_t dofCount = 6;
+constexpr std::uint16_t AngleCode = 61;
+constexpr std::int32_t NoDefinition = -1;
+constexpr std::int32_t DofCount = 6;
 
-constexpr const char* workflowNames[] = {
+constexpr const char* WorkflowNames[] = {
     "WORKFLOW_ENFORCED_MOTION_DIRECT_MANUAL", "WORKFLOW_ENFORCED_MOTION_DIRECT_AUTO",
     "WORKFLOW_ENFORCED_MOTION_REMOTE_MANUAL", "WORKFLOW_ENFORCED_MOTION_REMOTE_AUTO"};
 
 // What an edit load announces, in the panel's order; the stage keys are answered by the tool.
-constexpr const char* everyKey[] = {key::AutoApplied,
+constexpr const char* EveryKey[] = {key::AutoApplied,
                                     key::Name,
                                     stagekey::TitleName,
                                     key::Description,
@@ -60,11 +60,11 @@ constexpr const char* everyKey[] = {key::AutoApplied,
                                     stagekey::Stages};
 
 icu::UnicodeString defaultName() {
-    return host::LocalStr(defaultNameKey).getUStr();
+    return host::LocalStr(DefaultNameKey).getUStr();
 }
 
 SettedFloatValueWraper unsetAngle() {
-    return {false, 0.0, angleCode};
+    return {false, 0.0, AngleCode};
 }
 
 EnforcedMotionPanelState defaultState() {
@@ -85,11 +85,11 @@ EnforcedMotionDataSS::EnforcedMotionDataSS(Zyn::Framework::ZynIFactoryAccess* ac
       session_(this) {
     host::EntityObserverManager::instance()->addConstraintObserver(this);
     host::EventHandler::instance().addRestorePanelValueToDefaultEventHandler(this);
-    host::EventHandler::instance().addDomainEventHandler(host::EventHandler::undoRedoDomainId, this);
+    host::EventHandler::instance().addDomainEventHandler(host::EventHandler::UndoRedoDomainId, this);
 }
 
 EnforcedMotionDataSS::~EnforcedMotionDataSS() {
-    host::EventHandler::instance().removeDomainEventHandler(host::EventHandler::undoRedoDomainId, this);
+    host::EventHandler::instance().removeDomainEventHandler(host::EventHandler::UndoRedoDomainId, this);
     host::EventHandler::instance().removeRestorePanelValueToDefaultEventHandler(this);
     host::EntityObserverManager::instance()->removeConstraintObserver(this);
     *alive_ = false;
@@ -102,7 +102,7 @@ void EnforcedMotionDataSS::notifyAll(const std::string& sender, std::initializer
 }
 
 void EnforcedMotionDataSS::notifyEveryKey(const std::string& sender) {
-    for (const char* changed : everyKey) {
+    for (const char* changed : EveryKey) {
         (void)notifyPropertyChanged(sender, changed);
     }
     for (const char* changed : stagekey::ButtonStates) {
@@ -117,7 +117,7 @@ void EnforcedMotionDataSS::setAutoAppliedMode(std::string sender, bool autoAppli
 
 icu::UnicodeString EnforcedMotionDataSS::getWorkflowName() {
     const std::size_t index = (state().autoApplied ? 1U : 0U) + (state().remote ? 2U : 0U);
-    return icu::UnicodeString(workflowNames[index]);
+    return icu::UnicodeString(WorkflowNames[index]);
 }
 
 void EnforcedMotionDataSS::setMotionName(std::string sender, const icu::UnicodeString& name) {
@@ -193,7 +193,7 @@ SettedFloatValueWraper EnforcedMotionDataSS::orientationAngle(std::size_t index)
         return unsetAngle();
     }
     const std::array<double, 3> values{angles->alpha, angles->beta, angles->gamma};
-    return {true, values.at(index), angleCode};
+    return {true, values.at(index), AngleCode};
 }
 
 void EnforcedMotionDataSS::setSelectedConstraintReference(std::string sender,
@@ -206,7 +206,7 @@ void EnforcedMotionDataSS::setSelectedConstraintReference(std::string sender,
 }
 
 bool EnforcedMotionDataSS::isComponentFree(std::int32_t index) {
-    if (index < 0 || index >= dofCount) {
+    if (index < 0 || index >= DofCount) {
         return true;
     }
     return !heldByReferenceConstraint(
@@ -230,7 +230,7 @@ void EnforcedMotionDataSS::setEditEntity(std::string sender, const EntityPointer
         orientation::recoverOrientationData(orientationclient::EnforcedMotion, false, EntityPointer());
         current_ = 0;
         representations_ = std::make_unique<LoadRepresentationList>(LoadRepresentationList::SetPointer());
-        selectedDefinition_ = noDefinition;
+        selectedDefinition_ = NoDefinition;
         appendDefinition(sender);
     }
     // The panel opens on the constraints the model holds now, whatever happened while it was shut.
@@ -242,7 +242,7 @@ void EnforcedMotionDataSS::editEvent(const EntityPointer& entity) {
     orientation::recoverOrientationData(orientationclient::EnforcedMotion, true, entity);
     current_ = 1;
     representations_.reset();
-    selectedDefinition_ = noDefinition;
+    selectedDefinition_ = NoDefinition;
     referenceConstraint_.release();
     const EventPointer event = softCast<Zyn::EOM::IEOMModelLoadEventInterface>(entity);
     loadEventValues(event);
@@ -284,7 +284,7 @@ void EnforcedMotionDataSS::selectEditedDefinition(const EventPointer& event) {
     std::int64_t chosen = static_cast<std::int64_t>(set->getActiveIndex());
     if (preferredDefinition_ >= 0) {
         chosen = preferredDefinition_;
-        preferredDefinition_ = noDefinition;
+        preferredDefinition_ = NoDefinition;
     }
     if (chosen < 0 || chosen >= count) {
         chosen = count - 1;

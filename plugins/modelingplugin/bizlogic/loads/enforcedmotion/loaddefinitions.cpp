@@ -23,9 +23,9 @@ using SetPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionSetInterface
 using DefinitionPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionInterface>;
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 
-constexpr const char* setNameKey = "DEFAULT_NAME_LOAD_DEFINITION_SET";
+constexpr const char* SetNameKey = "DEFAULT_NAME_LOAD_DEFINITION_SET";
 // The entity factory's flag with which it makes a set without announcing it.
-constexpr std::int32_t quietCreation = 0;
+constexpr std::int32_t QuietCreation = 0;
 
 // Whether a definition answers a kind's face.
 using FaceTest = bool (*)(const Zyn::ZynIService&);
@@ -48,7 +48,7 @@ struct DefinitionKind {
 
 const std::vector<DefinitionKind>& definitionKinds() {
     namespace key = host::definitionkey;
-    static const std::vector<DefinitionKind> kinds{
+    static const std::vector<DefinitionKind> Kinds{
         {"static",
          host::objectclass::EnforcedDisplacement,
          "DEFAULT_NAME_ENFORCED_MOTION_DEFINTION_STATIC",
@@ -61,7 +61,7 @@ const std::vector<DefinitionKind>& definitionKinds() {
          &answersFace<Zyn::EOM::IEOMEnforcedMotionLoadInterface>,
          {key::Description, key::DTX, key::DTY, key::DTZ, key::DRX, key::DRY, key::DRZ, key::Motion}},
     };
-    return kinds;
+    return Kinds;
 }
 
 const DefinitionKind* kindNamed(const std::string& name) {
@@ -106,9 +106,9 @@ ZynIEnforcedMotionBizLogicInterface::BaseEntityPointer EnforcedMotionBizLogicSS:
     const SetPointer set = definitionSet.isNull()
                                ? softCast<Zyn::EOM::IEOMLoadDefinitionSetInterface>(
                                      host::ServiceHelper::getEntityFactory()->createEntity(
-                                         host::LocalStr(setNameKey).getUStr(),
+                                         host::LocalStr(SetNameKey).getUStr(),
                                          icu::UnicodeString(host::entitytype::LoadDefinitionSet),
-                                         quietCreation, EntityPointer()))
+                                         QuietCreation, EntityPointer()))
                                : softCast<Zyn::EOM::IEOMLoadDefinitionSetInterface>(definitionSet);
     if (!set) {
         return {};

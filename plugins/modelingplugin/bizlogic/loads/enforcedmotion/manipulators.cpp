@@ -33,33 +33,32 @@ namespace {
 using Stage = MotionStage;
 namespace key = host::panelkey::enforcedmotion;
 
-constexpr const char* dimensionBoxSender = "dimbox";
-constexpr const char* regionManipulatorName = "Drovek.Vorla.Modeling.EnforcedMotion.Region";
-constexpr const char* remoteManipulatorName = "Drovek.Vorla.Modeling.EnforcedMotion.Remote.Transform";
-constexpr const char* regionManipulatorMode = host::RotateMode;
-constexpr const char* remoteManipulatorMode = host::TranslateRotateMode;
+constexpr const char* DimensionBoxSender = "dimbox";
+constexpr const char* RegionManipulatorName = "Drovek.Vorla.Modeling.EnforcedMotion.Region";
+constexpr const char* RemoteManipulatorName = "Drovek.Vorla.Modeling.EnforcedMotion.Remote.Transform";
+constexpr const char* RegionManipulatorMode = host::RotateMode;
+constexpr const char* RemoteManipulatorMode = host::TranslateRotateMode;
 // What the arrow stands for, and the quantity codes of the values a drag or the box writes.
-constexpr std::uint16_t translationArrowKind = 1000;
-constexpr std::uint16_t rotationArrowKind = 997;
-constexpr std::uint16_t translationCode = 41;
-constexpr std::uint16_t rotationCode = 201;
+constexpr std::uint16_t TranslationArrowKind = 1000;
+constexpr std::uint16_t RotationArrowKind = 997;
+constexpr std::uint16_t TranslationCode = 41;
+constexpr std::uint16_t RotationCode = 201;
 // The pick kind of enforced-motion events, which the transform manipulator passes by.
-constexpr std::uint16_t enforcedMotionPickKind = 0x4000;
-constexpr std::uint32_t magenta = 0xff00ff;
-constexpr std::uint32_t white = 0xffffff;
+constexpr std::uint16_t EnforcedMotionPickKind = 0x4000;
+constexpr std::uint32_t Magenta = 0xff00ff;
 
 using Setter = void (IEnforcedMotionDataInterface::*)(std::string, const SettedFloatValueWraper&);
 using Getter = SettedFloatValueWraper (IEnforcedMotionDataInterface::*)();
-constexpr Setter translationSetters[] = {&IEnforcedMotionDataInterface::setFX,
+constexpr Setter TranslationSetters[] = {&IEnforcedMotionDataInterface::setFX,
                                          &IEnforcedMotionDataInterface::setFY,
                                          &IEnforcedMotionDataInterface::setFZ};
-constexpr Setter rotationSetters[] = {&IEnforcedMotionDataInterface::setMX,
+constexpr Setter RotationSetters[] = {&IEnforcedMotionDataInterface::setMX,
                                       &IEnforcedMotionDataInterface::setMY,
                                       &IEnforcedMotionDataInterface::setMZ};
-constexpr Getter translationGetters[] = {&IEnforcedMotionDataInterface::getFX,
+constexpr Getter TranslationGetters[] = {&IEnforcedMotionDataInterface::getFX,
                                          &IEnforcedMotionDataInterface::getFY,
                                          &IEnforcedMotionDataInterface::getFZ};
-constexpr Getter rotationGetters[] = {&IEnforcedMotionDataInterface::getMX,
+constexpr Getter RotationGetters[] = {&IEnforcedMotionDataInterface::getMX,
                                       &IEnforcedMotionDataInterface::getMY,
                                       &IEnforcedMotionDataInterface::getMZ};
 
@@ -106,11 +105,11 @@ void EnforcedMotionBizLogicSS::createTransformManipulator(const char* name, cons
 }
 
 void EnforcedMotionBizLogicSS::createRegionTransformManipulator() {
-    createTransformManipulator(regionManipulatorName, regionManipulatorMode, nearestRegionPoint());
+    createTransformManipulator(RegionManipulatorName, RegionManipulatorMode, nearestRegionPoint());
 }
 
 void EnforcedMotionBizLogicSS::createRemoteTransformManipulator() {
-    createTransformManipulator(remoteManipulatorName, remoteManipulatorMode, remotePoint_);
+    createTransformManipulator(RemoteManipulatorName, RemoteManipulatorMode, remotePoint_);
 }
 
 void EnforcedMotionBizLogicSS::showArrow(bool translation, const EnforcedMotionVectors& vectors,
@@ -124,7 +123,7 @@ void EnforcedMotionBizLogicSS::showArrow(bool translation, const EnforcedMotionV
         arrowManipulator_->setAxisLabels(u"Rx", u"Ry", u"Rz");
     }
     arrowManipulator_->setVisible(visible);
-    arrowManipulator_->setMode(translation ? translationArrowKind : rotationArrowKind);
+    arrowManipulator_->setMode(translation ? TranslationArrowKind : RotationArrowKind);
     updateArrow(translation, vectors);
     const auto& anchors = preview_.primaryPoints();
     if (!anchors.empty()) {
@@ -172,7 +171,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onPick(const Event& event, const E
     }
     const host::EntityReferenceSequence picks = host::EntConvert::toEntRefSeq(list);
     host::EntityReferenceSequence motions;
-    if (filterPicks(picks, enforcedMotionPickKind, motions) || !transform_.get()) {
+    if (filterPicks(picks, EnforcedMotionPickKind, motions) || !transform_.get()) {
         return {};
     }
     host::TransformParam parameter = host::TransformParam::of(event);
@@ -206,8 +205,8 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onDrag(const Event& event, const E
     if (dataService_ && arrowManipulator_ != nullptr) {
         const bool translation = isTranslationStage(now);
         const Zyn::ZynDouble3DPoint dragged = arrowManipulator_->currentVector();
-        const Getter* const getters = translation ? translationGetters : rotationGetters;
-        const Setter* const setters = translation ? translationSetters : rotationSetters;
+        const Getter* const getters = translation ? TranslationGetters : RotationGetters;
+        const Setter* const setters = translation ? TranslationSetters : RotationSetters;
         for (std::size_t index = 0; index < 3; ++index) {
             SettedFloatValueWraper value = ((*dataService_).*getters[index])();
             value.value.value = componentOf(dragged, index);
@@ -289,7 +288,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventCode103(const Event& event,
                 std::sqrt(toAnchor.x * toAnchor.x + toAnchor.y * toAnchor.y + toAnchor.z * toAnchor.z);
             if (arrowManipulator_ != nullptr) {
                 arrowManipulator_->setArrowDirection(
-                    toFloat(length < motionTolerance ? Zyn::ZynDouble3DPoint{} : toAnchor * (1.0 / length)));
+                    toFloat(length < MotionTolerance ? Zyn::ZynDouble3DPoint{} : toAnchor * (1.0 / length)));
             }
         }
         return {};
@@ -311,7 +310,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onHover(const Event& event, const 
             anchorAt(mouse);
             (void)placePreviewFrame(mouse);
             if (now == Stage::PickRemote) {
-                preview_.setColor(white);
+                preview_.setColor(White);
             }
             preview_.updateForceMomentGraphs(true, true);
             if (now == Stage::PickRemote) {
@@ -331,7 +330,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onHover(const Event& event, const 
         point = mouse;
     }
     (void)placePreviewFrame(point);
-    preview_.setColor(white);
+    preview_.setColor(White);
     anchorAt(point);
     preview_.updateSpiderPoints(true, true);
     preview_.updateForceMomentGraphs(true, true);
@@ -352,7 +351,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onPrePick(const Event& /*event*/,
 void EnforcedMotionBizLogicSS::previewWithoutHover() {
     const Stage now = currentStage();
     if (now == Stage::PickRegions || now == Stage::RegionsPicked) {
-        preview_.setColor(magenta);
+        preview_.setColor(Magenta);
         const Zyn::ZynDouble3DPointSequence points = host::RegionHelper::getRegionPoints(regionRefs_);
         preview_.setSecondaryPoints(points);
         preview_.updateMaker(false, true);
@@ -364,7 +363,7 @@ void EnforcedMotionBizLogicSS::previewWithoutHover() {
             preview_.updateForceMomentGraphs(false, true);
         }
     } else if (now == Stage::PickRemote && remotePointPicked_) {
-        preview_.setColor(magenta);
+        preview_.setColor(Magenta);
         anchorAt(remotePoint_);
         (void)placePreviewFrame(remotePoint_);
         preview_.updateSpiderPoints(false, true);
@@ -389,7 +388,7 @@ void EnforcedMotionBizLogicSS::previewHovered(const host::EntityReference& hover
         const Zyn::ZynDouble3DPointSequence points =
             host::RegionHelper::getRegionPoints(tentativeRegions(hovered));
         preview_.setSecondaryPoints(points);
-        preview_.setColor(white);
+        preview_.setColor(White);
         if (isRemoteApproach()) {
             preview_.updateSpiderPoints(false, true);
         } else if (points.empty()) {
@@ -402,7 +401,7 @@ void EnforcedMotionBizLogicSS::previewHovered(const host::EntityReference& hover
         preview_.updateMaker(false, true);
         preview_.updateForceMomentGraphs(false, true);
     } else if (now == Stage::PickRemote && point) {
-        preview_.setColor(white);
+        preview_.setColor(White);
         if (!remoteRegionRefs_.empty() && remoteRegionRefs_[0] == hovered) {
             preview_.setPrimaryPoints({});
         } else if (const auto location = host::LocationHelper::getLocation(hovered)) {
@@ -440,20 +439,20 @@ void EnforcedMotionBizLogicSS::onPanelValues(const Zyn::CmdParameters& values) {
     const EnforcedMotionVectors vectors = computeMotionVectors();
     for (const bool translation : {true, false}) {
         const key::ArrowValueKeys& keys = translation ? key::TranslationValues : key::RotationValues;
-        const std::uint16_t code = translation ? translationCode : rotationCode;
-        const Setter* const setters = translation ? translationSetters : rotationSetters;
+        const std::uint16_t code = translation ? TranslationCode : RotationCode;
+        const Setter* const setters = translation ? TranslationSetters : RotationSetters;
         double typed = 0.0;
         if (bundle.getValue(keys.magnitude, typed)) {
             const SettedFloatValueWraper magnitude(true, typed, code);
             if (translation) {
-                dataService_->setFMagnitude(dimensionBoxSender, magnitude);
+                dataService_->setFMagnitude(DimensionBoxSender, magnitude);
             } else {
-                dataService_->setMMagnitude(dimensionBoxSender, magnitude);
+                dataService_->setMMagnitude(DimensionBoxSender, magnitude);
             }
         }
         for (std::size_t index = 0; index < 3; ++index) {
             if (bundle.getValue(keys.components[index], typed)) {
-                ((*dataService_).*setters[index])(dimensionBoxSender,
+                ((*dataService_).*setters[index])(DimensionBoxSender,
                                                   SettedFloatValueWraper(true, typed, code));
             }
         }
@@ -469,7 +468,7 @@ void EnforcedMotionBizLogicSS::onPanelValues(const Zyn::CmdParameters& values) {
             turns[index](angles, typed);
             for (std::size_t axis = 0; axis < 3; ++axis) {
                 const double value = componentOf(angles.direction, axis) * angles.magnitude;
-                ((*dataService_).*setters[axis])(dimensionBoxSender,
+                ((*dataService_).*setters[axis])(DimensionBoxSender,
                                                  SettedFloatValueWraper(true, value, code));
             }
         }

@@ -18,7 +18,7 @@ using Setter = std::function<bool(Data&, const Zyn::ZynAny_22_3&)>;
 using ValueWrite = void (Data::*)(std::string, const SettedFloatValueWraper&);
 using TextWrite = void (Data::*)(std::string, const icu::UnicodeString&);
 using FlagWrite = void (Data::*)(std::string, bool);
-constexpr std::size_t pointSize = 3;
+constexpr std::size_t PointSize = 3;
 
 Setter value(ValueWrite write) {
     return [write](Data& data, const Zyn::ZynAny_22_3& any) {
@@ -26,7 +26,7 @@ Setter value(ValueWrite write) {
         if (!(any >>= typed)) {
             return false;
         }
-        (data.*write)(panelSender, typed);
+        (data.*write)(PanelSender, typed);
         return true;
     };
 }
@@ -40,7 +40,7 @@ Setter text(TextWrite write) {
         } else if (!(any >>= typed)) {
             return false;
         }
-        (data.*write)(panelSender, typed);
+        (data.*write)(PanelSender, typed);
         return true;
     };
 }
@@ -51,7 +51,7 @@ Setter flag(FlagWrite write) {
         if (!(any >>= typed)) {
             return false;
         }
-        (data.*write)(panelSender, typed);
+        (data.*write)(PanelSender, typed);
         return true;
     };
 }
@@ -61,7 +61,7 @@ bool chooseDefinition(Data& data, const Zyn::ZynAny_22_3& any) {
     if (!(any >>= index)) {
         return false;
     }
-    data.selectLoadDefinition(panelSender, index);
+    data.selectLoadDefinition(PanelSender, index);
     return true;
 }
 
@@ -74,22 +74,22 @@ bool chooseMotion(Data& data, const Zyn::ZynAny_22_3& any) {
         }
         typed.toUTF8String(motion);
     }
-    data.setSelectedMotionType(panelSender, motion);
+    data.setSelectedMotionType(PanelSender, motion);
     return true;
 }
 
 bool typePoint(Data& data, const Zyn::ZynAny_22_3& any) {
     Zyn::ZynSequence<double> point;
     const auto input = softCast<IW2CoordInputPanelDSInterface>(Zyn::ZynIService(&data));
-    if (!(any >>= point) || point.size() != pointSize || !input) {
+    if (!(any >>= point) || point.size() != PointSize || !input) {
         return false;
     }
-    input->setCoordValue(panelSender, point[0], point[1], point[2]);
+    input->setCoordValue(PanelSender, point[0], point[1], point[2]);
     return true;
 }
 
 const std::map<std::string, Setter>& setters() {
-    static const std::map<std::string, Setter> table = [] {
+    static const std::map<std::string, Setter> Table = [] {
         std::map<std::string, Setter> rows{
             {key::AutoApplied, flag(&Data::setAutoAppliedMode)},
             {key::Name, text(&Data::setMotionName)},
@@ -114,7 +114,7 @@ const std::map<std::string, Setter>& setters() {
         const ValueWrite rotations[] = {&Data::setMX, &Data::setMY, &Data::setMZ};
         const ValueWrite translationAngles[] = {&Data::setFAlpha, &Data::setFBeta, &Data::setFGamma};
         const ValueWrite rotationAngles[] = {&Data::setMAlpha, &Data::setMBeta, &Data::setMGamma};
-        for (std::size_t index = 0; index < pointSize; ++index) {
+        for (std::size_t index = 0; index < PointSize; ++index) {
             rows.emplace(key::Translations[index], value(translations[index]));
             rows.emplace(key::Rotations[index], value(rotations[index]));
             rows.emplace(key::TranslationAngles[index], value(translationAngles[index]));
@@ -122,7 +122,7 @@ const std::map<std::string, Setter>& setters() {
         }
         return rows;
     }();
-    return table;
+    return Table;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace drovek::vorla::plugin::modeling::motionpanel {
 
 // What the user types into the panel.
-inline constexpr const char* panelSender = "panel";
+inline constexpr const char* PanelSender = "panel";
 
 bool typeIntoData(IEnforcedMotionDataInterface& data, const std::string& field,
                   const Zyn::ZynAny_22_3& value);

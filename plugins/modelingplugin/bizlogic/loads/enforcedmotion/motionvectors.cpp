@@ -10,21 +10,21 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 // The magnitudes a motion without a direction takes, and a dynamic component's unit, by quantity.
-constexpr double unitMotion = 1.0;
-constexpr std::uint16_t lengthCode = 1;
-constexpr std::uint16_t angleCode = 5;
+constexpr double UnitMotion = 1.0;
+constexpr std::uint16_t LengthCode = 1;
+constexpr std::uint16_t AngleCode = 5;
 
 double valueOf(const SettedFloatValueWraper& value) {
     return value.isSet ? value.value.value : 0.0;
 }
 
 bool hasComponent(const Zyn::ZynDouble3DPoint& vector) {
-    return std::abs(vector.x) >= motionTolerance || std::abs(vector.y) >= motionTolerance ||
-           std::abs(vector.z) >= motionTolerance;
+    return std::abs(vector.x) >= MotionTolerance || std::abs(vector.y) >= MotionTolerance ||
+           std::abs(vector.z) >= MotionTolerance;
 }
 
 Zyn::ZynDouble3DPoint dynamicUnits(const std::array<DynamicComponentTable, 3>& tables, std::uint16_t code) {
-    const double unit = valueOf(SettedFloatValueWraper(true, unitMotion, code));
+    const double unit = valueOf(SettedFloatValueWraper(true, UnitMotion, code));
     return {tables[0].flag ? unit : 0.0, tables[1].flag ? unit : 0.0, tables[2].flag ? unit : 0.0};
 }
 
@@ -56,16 +56,16 @@ EnforcedMotionVectors computeMotionVectors(IEnforcedMotionDataInterface* data,
         vectors.translationEnabled = translation[0].isSet || translation[1].isSet || translation[2].isSet;
         vectors.rotationEnabled = rotation[0].isSet || rotation[1].isSet || rotation[2].isSet;
     } else {
-        vectors.translation = dynamicUnits({data->getDFX(), data->getDFY(), data->getDFZ()}, lengthCode);
-        vectors.rotation = dynamicUnits({data->getDMX(), data->getDMY(), data->getDMZ()}, angleCode);
+        vectors.translation = dynamicUnits({data->getDFX(), data->getDFY(), data->getDFZ()}, LengthCode);
+        vectors.rotation = dynamicUnits({data->getDMX(), data->getDMY(), data->getDMZ()}, AngleCode);
     }
     vectors.hasTranslation = hasComponent(vectors.translation);
     vectors.hasRotation = hasComponent(vectors.rotation);
     if (!vectors.hasTranslation) {
-        vectors.translation = {unitMotion, 0.0, 0.0};
+        vectors.translation = {UnitMotion, 0.0, 0.0};
     }
     if (!vectors.hasRotation) {
-        vectors.rotation = {unitMotion, 0.0, 0.0};
+        vectors.rotation = {UnitMotion, 0.0, 0.0};
     }
     vectors.translationMagnitude = magnitudeOf(vectors.translation);
     vectors.rotationMagnitude = magnitudeOf(vectors.rotation);

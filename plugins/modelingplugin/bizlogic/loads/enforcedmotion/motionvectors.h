@@ -13,7 +13,7 @@
 namespace drovek::vorla::plugin::modeling {
 
 // Components closer to 0 than this count as zero.
-inline constexpr double motionTolerance = 5e-9;
+inline constexpr double MotionTolerance = 5e-9;
 
 struct EnforcedMotionVectors {
     bool valid = false;

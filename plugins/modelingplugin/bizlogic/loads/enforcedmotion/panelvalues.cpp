@@ -24,30 +24,30 @@ namespace {
 namespace key = host::panelkey::enforcedmotion;
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 
-constexpr const char* ownSender = "dataService";
-constexpr const char* constraintRefreshName = "ModelConstraint";
-constexpr std::uint16_t angleCode = 61;
-constexpr std::int32_t noDefinition = -1;
-constexpr std::int32_t constraintAdded = 1;
-constexpr std::int32_t constraintChanged = 2;
-constexpr std::int32_t constraintRemoved = 3;
-constexpr std::int32_t restoreToDefaultEvent = 1;
+constexpr const char* OwnSender = "dataService";
+constexpr const char* ConstraintRefreshName = "ModelConstraint";
+constexpr std::uint16_t AngleCode = 61;
+constexpr std::int32_t NoDefinition = -1;
+constexpr std::int32_t ConstraintAdded = 1;
+constexpr std::int32_t ConstraintChanged = 2;
+constexpr std::int32_t ConstraintRemoved = 3;
+constexpr std::int32_t RestoreToDefaultEvent = 1;
 // The mode a representation takes once its magnitude was typed.
-constexpr std::int32_t magnitudeMode = 1;
+constexpr std::int32_t MagnitudeMode = 1;
 
 // The six components: X, Y, Z translation, then X, Y, Z rotation.
-constexpr std::size_t componentCount = 6;
+constexpr std::size_t ComponentCount = 6;
 using DynamicSetter = void (LoadRepresentation::*)(const SettedDynamicValueWraper&);
 using DynamicGetter = SettedDynamicValueWraper (LoadRepresentation::*)() const;
-const std::array<DynamicSetter, componentCount> dynamicSetters{
+const std::array<DynamicSetter, ComponentCount> DynamicSetters{
     &LoadRepresentation::setDFX, &LoadRepresentation::setDFY, &LoadRepresentation::setDFZ,
     &LoadRepresentation::setDMX, &LoadRepresentation::setDMY, &LoadRepresentation::setDMZ};
-const std::array<DynamicGetter, componentCount> dynamicGetters{
+const std::array<DynamicGetter, ComponentCount> DynamicGetters{
     &LoadRepresentation::getDFX, &LoadRepresentation::getDFY, &LoadRepresentation::getDFZ,
     &LoadRepresentation::getDMX, &LoadRepresentation::getDMY, &LoadRepresentation::getDMZ};
 
 SettedFloatValueWraper unsetAngle() {
-    return {false, 0.0, angleCode};
+    return {false, 0.0, AngleCode};
 }
 
 icu::UnicodeString definitionType(bool dynamic) {
@@ -64,7 +64,7 @@ bool leavesSomeFreedom(const EntityPointer& entity) {
         (void)(value >>= code);
     }
     const host::DegreeFreedom held(static_cast<std::uint32_t>(code));
-    for (std::uint32_t component = 1; component <= host::DegreeFreedom::kComponents; ++component) {
+    for (std::uint32_t component = 1; component <= host::DegreeFreedom::Components; ++component) {
         if (!held.isHeld(component)) {
             return true;
         }
@@ -109,7 +109,7 @@ void EnforcedMotionDataSS::appendDefinition(const std::string& sender) {
     (void)representations_->addRepresentation(definitionType(newDefinitionIsDynamic_));
     notifyAll(sender, {key::LoadDefinitions});
     selectedDefinition_ = static_cast<std::int32_t>(representations_->count()) - 1;
-    notifyAll(ownSender, {key::SelectLoadDefinition});
+    notifyAll(OwnSender, {key::SelectLoadDefinition});
 }
 
 void EnforcedMotionDataSS::addLoadDefinition(std::string sender) {
@@ -125,11 +125,11 @@ void EnforcedMotionDataSS::removeLoadDefinition(std::string sender) {
     notifyAll(sender, {key::LoadDefinitions});
     const std::uint64_t count = representations_->count();
     if (count == 0) {
-        selectedDefinition_ = noDefinition;
+        selectedDefinition_ = NoDefinition;
     } else if (static_cast<std::uint64_t>(selectedDefinition_) >= count) {
         selectedDefinition_ = static_cast<std::int32_t>(count) - 1;
     }
-    notifyAll(ownSender, {key::SelectLoadDefinition});
+    notifyAll(OwnSender, {key::SelectLoadDefinition});
 }
 
 void EnforcedMotionDataSS::copyLoadDefinition(std::string sender) {
@@ -140,12 +140,12 @@ void EnforcedMotionDataSS::copyLoadDefinition(std::string sender) {
     (void)representations_->copyRepresentation(source);
     notifyAll(sender, {key::LoadDefinitions});
     selectedDefinition_ = static_cast<std::int32_t>(representations_->count()) - 1;
-    notifyAll(ownSender, {key::SelectLoadDefinition});
+    notifyAll(OwnSender, {key::SelectLoadDefinition});
 }
 
 void EnforcedMotionDataSS::clearLoadDefinitions(std::string sender) {
     representations_.reset();
-    selectedDefinition_ = noDefinition;
+    selectedDefinition_ = NoDefinition;
     notifyAll(sender, {key::LoadDefinitions, key::SelectLoadDefinition});
 }
 
@@ -234,31 +234,31 @@ SettedFloatValueWraper EnforcedMotionDataSS::readComponent(ValueGetter getter, s
 }
 
 namespace {
-constexpr auto& t = key::Translations;
-constexpr auto& r = key::Rotations;
-constexpr auto& ta = key::TranslationAngles;
-constexpr auto& ra = key::RotationAngles;
-constexpr const char* tm = key::TranslationMagnitude;
-constexpr const char* rm = key::RotationMagnitude;
+constexpr auto& T = key::Translations;
+constexpr auto& R = key::Rotations;
+constexpr auto& Ta = key::TranslationAngles;
+constexpr auto& Ra = key::RotationAngles;
+constexpr const char* Tm = key::TranslationMagnitude;
+constexpr const char* Rm = key::RotationMagnitude;
 }  // namespace
 
 void EnforcedMotionDataSS::setFX(std::string sender, const Value& v) {
-    writeValue(sender, &LoadRepresentation::setFX, v, {t[0], tm, ta[0], ta[1], ta[2]});
+    writeValue(sender, &LoadRepresentation::setFX, v, {T[0], Tm, Ta[0], Ta[1], Ta[2]});
 }
 void EnforcedMotionDataSS::setFY(std::string sender, const Value& v) {
-    writeValue(sender, &LoadRepresentation::setFY, v, {t[1], tm, ta[0], ta[1], ta[2]});
+    writeValue(sender, &LoadRepresentation::setFY, v, {T[1], Tm, Ta[0], Ta[1], Ta[2]});
 }
 void EnforcedMotionDataSS::setFZ(std::string sender, const Value& v) {
-    writeValue(sender, &LoadRepresentation::setFZ, v, {t[2], tm, ta[0], ta[1], ta[2]});
+    writeValue(sender, &LoadRepresentation::setFZ, v, {T[2], Tm, Ta[0], Ta[1], Ta[2]});
 }
 void EnforcedMotionDataSS::setMX(std::string sender, const Value& v) {
-    writeValue(sender, &LoadRepresentation::setMX, v, {r[0], rm, ra[0], ra[1], ra[2]});
+    writeValue(sender, &LoadRepresentation::setMX, v, {R[0], Rm, Ra[0], Ra[1], Ra[2]});
 }
 void EnforcedMotionDataSS::setMY(std::string sender, const Value& v) {
-    writeValue(sender, &LoadRepresentation::setMY, v, {r[1], rm, ra[0], ra[1], ra[2]});
+    writeValue(sender, &LoadRepresentation::setMY, v, {R[1], Rm, Ra[0], Ra[1], Ra[2]});
 }
 void EnforcedMotionDataSS::setMZ(std::string sender, const Value& v) {
-    writeValue(sender, &LoadRepresentation::setMZ, v, {r[2], rm, ra[0], ra[1], ra[2]});
+    writeValue(sender, &LoadRepresentation::setMZ, v, {R[2], Rm, Ra[0], Ra[1], Ra[2]});
 }
 SettedFloatValueWraper EnforcedMotionDataSS::getFX() {
     return readComponent(&LoadRepresentation::getFX, 0);
@@ -280,34 +280,34 @@ SettedFloatValueWraper EnforcedMotionDataSS::getMZ() {
 }
 
 void EnforcedMotionDataSS::setFMagnitude(std::string sender, const Value& v) {
-    writeValue(sender, &LoadRepresentation::setFMagnitude, v, {t[0], t[1], t[2], tm});
+    writeValue(sender, &LoadRepresentation::setFMagnitude, v, {T[0], T[1], T[2], Tm});
     if (const Representation record = selected()) {
-        record->setMode(magnitudeMode);
+        record->setMode(MagnitudeMode);
     }
 }
 void EnforcedMotionDataSS::setMMagnitude(std::string sender, const Value& v) {
-    writeValue(sender, &LoadRepresentation::setMMagnitude, v, {r[0], r[1], r[2], rm});
+    writeValue(sender, &LoadRepresentation::setMMagnitude, v, {R[0], R[1], R[2], Rm});
     if (const Representation record = selected()) {
-        record->setMode(magnitudeMode);
+        record->setMode(MagnitudeMode);
     }
 }
 void EnforcedMotionDataSS::setFAlpha(std::string sender, const Value& v) {
-    writeValue(sender, &LoadRepresentation::setFAlpha, v, {t[0], t[1], t[2], ta[0]});
+    writeValue(sender, &LoadRepresentation::setFAlpha, v, {T[0], T[1], T[2], Ta[0]});
 }
 void EnforcedMotionDataSS::setFBeta(std::string sender, const Value& v) {
-    writeValue(sender, &LoadRepresentation::setFBeta, v, {t[0], t[1], t[2], ta[1]});
+    writeValue(sender, &LoadRepresentation::setFBeta, v, {T[0], T[1], T[2], Ta[1]});
 }
 void EnforcedMotionDataSS::setFGamma(std::string sender, const Value& v) {
-    writeValue(sender, &LoadRepresentation::setFGamma, v, {t[0], t[1], t[2], ta[2]});
+    writeValue(sender, &LoadRepresentation::setFGamma, v, {T[0], T[1], T[2], Ta[2]});
 }
 void EnforcedMotionDataSS::setMAlpha(std::string sender, const Value& v) {
-    writeValue(sender, &LoadRepresentation::setMAlpha, v, {r[0], r[1], r[2], ra[0]});
+    writeValue(sender, &LoadRepresentation::setMAlpha, v, {R[0], R[1], R[2], Ra[0]});
 }
 void EnforcedMotionDataSS::setMBeta(std::string sender, const Value& v) {
-    writeValue(sender, &LoadRepresentation::setMBeta, v, {r[0], r[1], r[2], ra[1]});
+    writeValue(sender, &LoadRepresentation::setMBeta, v, {R[0], R[1], R[2], Ra[1]});
 }
 void EnforcedMotionDataSS::setMGamma(std::string sender, const Value& v) {
-    writeValue(sender, &LoadRepresentation::setMGamma, v, {r[0], r[1], r[2], ra[2]});
+    writeValue(sender, &LoadRepresentation::setMGamma, v, {R[0], R[1], R[2], Ra[2]});
 }
 SettedFloatValueWraper EnforcedMotionDataSS::getFMagnitude() {
     return readValue(&LoadRepresentation::getFMagnitude);
@@ -342,7 +342,7 @@ void EnforcedMotionDataSS::writeDynamic(const std::string& sender, std::size_t d
     }
     SettedDynamicValueWraper value(false, true);
     value.first = table;
-    const DynamicSetter setter = dynamicSetters.at(dof);
+    const DynamicSetter setter = DynamicSetters.at(dof);
     (record.get()->*setter)(value);
     notifyAll(sender, {key::DynamicComponents[dof]});
 }
@@ -350,7 +350,7 @@ void EnforcedMotionDataSS::writeDynamic(const std::string& sender, std::size_t d
 DynamicComponentTable EnforcedMotionDataSS::readDynamic(std::size_t dof) {
     SettedDynamicValueWraper value(false, true);
     if (const Representation record = selected()) {
-        const DynamicGetter getter = dynamicGetters.at(dof);
+        const DynamicGetter getter = DynamicGetters.at(dof);
         value = (record.get()->*getter)();
     }
     if (value.first.flag) {
@@ -425,11 +425,11 @@ Zyn::CmdParameters EnforcedMotionDataSS::exportParams() {
 
 bool EnforcedMotionDataSS::entityChanged(std::int32_t kind, const EntityPointer& entity,
                                          const DataBunch& data) {
-    if (!entity || !host::UIUpdateManager::instance()->isRefreshEnabled(constraintRefreshName)) {
+    if (!entity || !host::UIUpdateManager::instance()->isRefreshEnabled(ConstraintRefreshName)) {
         return false;
     }
     // A removed constraint is in the trash by now, no longer active: it must still leave the list.
-    if (kind == constraintRemoved) {
+    if (kind == ConstraintRemoved) {
         queueCandidateRefresh();
         return false;
     }
@@ -437,7 +437,7 @@ bool EnforcedMotionDataSS::entityChanged(std::int32_t kind, const EntityPointer&
     if (!object || !object->isActive()) {
         return false;
     }
-    if (kind == constraintAdded || (kind == constraintChanged && data.hasData(host::propertykey::Name))) {
+    if (kind == ConstraintAdded || (kind == ConstraintChanged && data.hasData(host::propertykey::Name))) {
         queueCandidateRefresh();
     }
     return false;
@@ -462,7 +462,7 @@ void EnforcedMotionDataSS::queueCandidateRefresh() {
 void EnforcedMotionDataSS::refreshConstraintReferences() {
     refreshQueued_ = false;
     constraintReferencesCurrent_ = false;
-    notifyAll(ownSender, {key::ConstraintReferences});
+    notifyAll(OwnSender, {key::ConstraintReferences});
     dropReferenceConstraintOutsideModel();
 }
 
@@ -493,13 +493,13 @@ void EnforcedMotionDataSS::listConstraintReferences() {
 void EnforcedMotionDataSS::dropReferenceConstraintOutsideModel() {
     const auto object = softCast<Zyn::EOM::IEOMObjectInterface>(referenceConstraint_);
     if (referenceConstraint_ && (!object || !object->isActive())) {
-        setSelectedConstraintReference(ownSender, BaseEntityPointer());
+        setSelectedConstraintReference(OwnSender, BaseEntityPointer());
     }
 }
 
 void EnforcedMotionDataSS::sessionChanged(std::int32_t /*change*/) {
     representations_.reset();
-    selectedDefinition_ = noDefinition;
+    selectedDefinition_ = NoDefinition;
     constraintReferences_.clear();
     constraintReferencesCurrent_ = true;
     referenceConstraint_.release();
@@ -507,12 +507,12 @@ void EnforcedMotionDataSS::sessionChanged(std::int32_t /*change*/) {
 
 void EnforcedMotionDataSS::handleEvent(std::uint64_t domainId, const Zyn::ZynEvent& event) {
     if (domainId == host::EventHandler::getRestorePanelValueToDefaultDomainId() &&
-        event.id == restoreToDefaultEvent) {
+        event.id == RestoreToDefaultEvent) {
         setSelectedDefinitionType("", false);
     }
     // An undo or a redo tells no constraint observer of the constraints it made or took away: the
     // candidates are read again from the model as it now is. Nothing in the model is written.
-    if (domainId == host::EventHandler::undoRedoDomainId &&
+    if (domainId == host::EventHandler::UndoRedoDomainId &&
         event.id == static_cast<std::int32_t>(host::UndoRedoEventId::UndoOrRedo)) {
         refreshConstraintReferences();
     }

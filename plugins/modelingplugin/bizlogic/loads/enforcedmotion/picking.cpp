@@ -43,34 +43,34 @@ namespace {
 using Stage = MotionStage;
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 
-constexpr const char* gestureCommand = host::panelkey::enforcedmotion::Panel;
-constexpr const char* initialFilter = "EnforcedMotion.Initialize";
+constexpr const char* GestureCommand = host::panelkey::enforcedmotion::Panel;
+constexpr const char* InitialFilter = "EnforcedMotion.Initialize";
 // How the message on several node-tie reference points names the tool.
-constexpr const char* toolText = "TEXT_EnforcedMotion";
-constexpr const char* orientationDisabled = "MSG_ENFORCED_MOTION_ORIENTATION_DISABLE_FOR_REF_CONSTRAINT";
-constexpr auto enterKey = static_cast<std::int32_t>(host::GestureKeyCode::Enter);
-constexpr std::int32_t upperR = 0x52;
-constexpr std::int32_t lowerR = 0x72;
+constexpr const char* ToolText = "TEXT_EnforcedMotion";
+constexpr const char* OrientationDisabled = "MSG_ENFORCED_MOTION_ORIENTATION_DISABLE_FOR_REF_CONSTRAINT";
+constexpr auto EnterKey = static_cast<std::int32_t>(host::GestureKeyCode::Enter);
+constexpr std::int32_t UpperR = 0x52;
+constexpr std::int32_t LowerR = 0x72;
 // The first area pick after entering the picked-regions stage repeats the pick that led there.
-constexpr std::int32_t areaPickEvent = 26;
+constexpr std::int32_t AreaPickEvent = 26;
 // The change kinds the tool follows of the edited motion.
-constexpr std::int32_t motionRemoved = 3;
-constexpr std::int32_t tieRepresentationMade = 109;
+constexpr std::int32_t MotionRemoved = 3;
+constexpr std::int32_t TieRepresentationMade = 109;
 // Highlight colours: region picks, remote picks, and node-tie reference points as glyphs.
-constexpr host::ColorARGB regionColor{host::toolcolor::Green};
-constexpr host::ColorARGB remoteColor{host::toolcolor::Pink};
-constexpr int tieGlyphSize = 35;
+constexpr host::ColorARGB RegionColor{host::toolcolor::Green};
+constexpr host::ColorARGB RemoteColor{host::toolcolor::Pink};
+constexpr int TieGlyphSize = 35;
 
 // The pick kinds, bit by bit from the lowest, and the entity types each lets through.
-constexpr std::uint16_t regionKindsDirect = 0x8001;
-constexpr std::uint16_t regionKindsRemote = 0x0007;
-constexpr std::uint16_t remoteKinds = 0x0030;
-constexpr std::uint16_t remoteRegionKinds = 0x0010;
-constexpr std::uint16_t previewAxisKind = 0x0008;
-constexpr std::uint16_t translationGraphKind = 0x0080;
-constexpr std::uint16_t rotationGraphKind = 0x0100;
-constexpr std::uint16_t axisKinds = 0x2008;
-constexpr std::uint16_t dimensionKinds = 0x1800;
+constexpr std::uint16_t RegionKindsDirect = 0x8001;
+constexpr std::uint16_t RegionKindsRemote = 0x0007;
+constexpr std::uint16_t RemoteKinds = 0x0030;
+constexpr std::uint16_t RemoteRegionKinds = 0x0010;
+constexpr std::uint16_t PreviewAxisKind = 0x0008;
+constexpr std::uint16_t TranslationGraphKind = 0x0080;
+constexpr std::uint16_t RotationGraphKind = 0x0100;
+constexpr std::uint16_t AxisKinds = 0x2008;
+constexpr std::uint16_t DimensionKinds = 0x1800;
 
 std::vector<const char16_t*> typesOfBit(std::uint16_t bit) {
     using G = host::GeometryTypeKeys;
@@ -143,7 +143,7 @@ bool EnforcedMotionBizLogicSS::filterRegionPicks(const host::EntityReferenceSequ
         kept.clear();
         return false;
     }
-    kept = withOneTieReferencePoint(regions, toolText);
+    kept = withOneTieReferencePoint(regions, ToolText);
     return true;
 }
 
@@ -173,20 +173,20 @@ bool EnforcedMotionBizLogicSS::pickLocation(const host::EntityReferenceSequence&
 
 Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onToolStarted() {
     arrowManipulator_ = host::ForceMomentManipulator::instance();
-    host::SelectFilter::instance().initStageFilterByID({}, false, initialFilter);
+    host::SelectFilter::instance().initStageFilterByID({}, false, InitialFilter);
     auto& highlights = host::HighlightManager::instance();
     regionHighlightId_ =
-        highlights.registerHighlightByColor(regionColor.red(), regionColor.green(), regionColor.blue());
+        highlights.registerHighlightByColor(RegionColor.red(), RegionColor.green(), RegionColor.blue());
     remoteHighlightId_ =
-        highlights.registerHighlightByColor(remoteColor.red(), remoteColor.green(), remoteColor.blue());
-    tieHighlightId_ = highlights.registerGlyphHiglighByColor(host::toolcolor::GreenText, tieGlyphSize);
+        highlights.registerHighlightByColor(RemoteColor.red(), RemoteColor.green(), RemoteColor.blue());
+    tieHighlightId_ = highlights.registerGlyphHiglighByColor(host::toolcolor::GreenText, TieGlyphSize);
     host::TieAssistantTool::enterTool();
     Zyn::ZynResult_22_3 found;
     const auto registry = softCast<ZynIBizLogicInterface>(getService(RegistryServiceName, found));
     panel_.detach();
     dataService_.release();
     if (registry) {
-        const Zyn::ZynIService data = registry->getFeatureDataService(gestureCommand);
+        const Zyn::ZynIService data = registry->getFeatureDataService(GestureCommand);
         panel_.attach(softCast<IW2PropertyChangeHolderInterface>(data));
         dataService_ = softCast<IEnforcedMotionDataInterface>(data);
     }
@@ -210,7 +210,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onToolStarted() {
             orientation->startSession(Zyn::ZynIService(static_cast<ZynIOrientationClientInterface*>(this)));
         }
     }
-    setODMVisibility(true, loadsAndConstraintsCategory);
+    setODMVisibility(true, LoadsAndConstraintsCategory);
     return {};
 }
 
@@ -225,7 +225,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onToolFinished() {
     auto& highlights = host::HighlightManager::instance();
     for (std::uint32_t* index : {&regionHighlightId_, &remoteHighlightId_, &tieHighlightId_}) {
         highlights.unregisterHighlightIndex(*index);
-        *index = host::HighlightManager::kNoIndex;
+        *index = host::HighlightManager::NoIndex;
     }
     releaseEditedLoadEvent();
     panelSubscription_.stop();
@@ -237,7 +237,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onToolFinished() {
     host::InterfaceStub::getPMAccessManager()
         ->getPresentationModel(host::panelkey::labc::Palette)
         ->setValue(host::panelkey::labc::EnforcedMotion, Zyn::ZynAny_22_3(false), true);
-    setODMVisibility(false, loadsAndConstraintsCategory);
+    setODMVisibility(false, LoadsAndConstraintsCategory);
     Zyn::ZynResult_22_3 found;
     if (const auto registry = softCast<ZynIBizLogicInterface>(getService(RegistryServiceName, found))) {
         if (const auto orientation =
@@ -258,7 +258,7 @@ void EnforcedMotionBizLogicSS::releaseEditedLoadEvent() {
 }
 
 void EnforcedMotionBizLogicSS::showOrientationDisabled() {
-    host::MessageHandler::showMessage(host::LocalStr(orientationDisabled), host::Severity::Warning);
+    host::MessageHandler::showMessage(host::LocalStr(OrientationDisabled), host::Severity::Warning);
 }
 
 // Regions are picked: the tool moves on to what the panel lets the user edit of the motion, or
@@ -296,24 +296,24 @@ bool EnforcedMotionBizLogicSS::takeRemotePick(const host::EntityReferenceSequenc
                                               const Event& event) {
     host::EntityReferenceSequence remote;
     Zyn::ZynDouble3DPoint location;
-    if (!filterPicks(picks, remoteKinds, remote) ||
+    if (!filterPicks(picks, RemoteKinds, remote) ||
         !pickLocation(remote, static_cast<float>(event.x), static_cast<float>(event.y), location)) {
         return false;
     }
     remotePoint_ = location;
     remotePointPicked_ = true;
-    (void)filterPicks(remote, remoteRegionKinds, remoteRegionRefs_);
+    (void)filterPicks(remote, RemoteRegionKinds, remoteRegionRefs_);
     return true;
 }
 
 Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onGlyphEvent(const Event& event, const EntityList& list) {
-    if (event.eventType == areaPickEvent && regionStageEntered_) {
+    if (event.eventType == AreaPickEvent && regionStageEntered_) {
         regionStageEntered_ = false;
         return {};
     }
     regionStageEntered_ = false;
     const host::EntityReferenceSequence picks = host::EntConvert::toEntRefSeq(list);
-    const std::uint16_t regionKinds = isRemoteApproach() ? regionKindsRemote : regionKindsDirect;
+    const std::uint16_t regionKinds = isRemoteApproach() ? RegionKindsRemote : RegionKindsDirect;
     switch (currentStage()) {
         case Stage::PickRegions:
             if (filterRegionPicks(picks, regionKinds, regionRefs_)) {
@@ -357,11 +357,11 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInTransformStage(
     const bool regions = currentStage() == Stage::OrientRegions;
     const EnforcedMotionVectors vectors = computeMotionVectors();
     host::EntityReferenceSequence kept;
-    if (filterPicks(picks, translationGraphKind, kept) && vectors.translationEnabled) {
+    if (filterPicks(picks, TranslationGraphKind, kept) && vectors.translationEnabled) {
         setStage(regions ? Stage::RegionTranslation : Stage::RemoteTranslation);
         return {};
     }
-    if (filterPicks(picks, rotationGraphKind, kept) && vectors.rotationEnabled) {
+    if (filterPicks(picks, RotationGraphKind, kept) && vectors.rotationEnabled) {
         setStage(regions ? Stage::RegionRotation : Stage::RemoteRotation);
         return {};
     }
@@ -369,7 +369,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInTransformStage(
         return transform_.get() ? onPick(event, list) : Zyn::ZynResult_22_3();
     }
     if (regions) {
-        if (!filterRegionPicks(picks, regionKindsDirect, kept)) {
+        if (!filterRegionPicks(picks, RegionKindsDirect, kept)) {
             return onPick(event, list);
         }
         regionRefs_ = kept;
@@ -389,11 +389,11 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInGlyphStage(const Event& even
     const bool regions = currentStage() == Stage::RegionGlyph;
     const EnforcedMotionVectors vectors = computeMotionVectors();
     host::EntityReferenceSequence kept;
-    if (filterPicks(picks, translationGraphKind, kept) && vectors.translationEnabled) {
+    if (filterPicks(picks, TranslationGraphKind, kept) && vectors.translationEnabled) {
         setStage(regions ? Stage::RegionTranslation : Stage::RemoteTranslation);
-    } else if (filterPicks(picks, rotationGraphKind, kept) && vectors.rotationEnabled) {
+    } else if (filterPicks(picks, RotationGraphKind, kept) && vectors.rotationEnabled) {
         setStage(regions ? Stage::RegionRotation : Stage::RemoteRotation);
-    } else if (filterPicks(picks, previewAxisKind, kept)) {
+    } else if (filterPicks(picks, PreviewAxisKind, kept)) {
         if (!regions) {
             setStage(Stage::PlaceRemote);
         } else if (vectors.noReferenceConstraint) {
@@ -402,7 +402,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInGlyphStage(const Event& even
             showOrientationDisabled();
         }
     } else if (regions) {
-        if (filterRegionPicks(picks, regionKindsDirect, kept)) {
+        if (filterRegionPicks(picks, RegionKindsDirect, kept)) {
             regionRefs_ = kept;
             updatePreview();
         }
@@ -424,7 +424,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInArrowStage(const Event& even
     const bool regions = now == Stage::RegionTranslation || now == Stage::RegionRotation;
     const bool translation = now == Stage::RegionTranslation || now == Stage::RemoteTranslation;
     host::EntityReferenceSequence kept;
-    if (filterPicks(picks, axisKinds, kept)) {
+    if (filterPicks(picks, AxisKinds, kept)) {
         if (!regions) {
             setStage(Stage::PlaceRemote);
         } else if (computeMotionVectors().noReferenceConstraint) {
@@ -432,10 +432,10 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInArrowStage(const Event& even
         } else {
             showOrientationDisabled();
         }
-    } else if (filterPicks(picks, translation ? rotationGraphKind : translationGraphKind, kept)) {
+    } else if (filterPicks(picks, translation ? RotationGraphKind : TranslationGraphKind, kept)) {
         setStage(translation ? (regions ? Stage::RegionRotation : Stage::RemoteRotation)
                              : (regions ? Stage::RegionTranslation : Stage::RemoteTranslation));
-    } else if (regions && filterRegionPicks(picks, regionKindsDirect, kept)) {
+    } else if (regions && filterRegionPicks(picks, RegionKindsDirect, kept)) {
         regionRefs_ = kept;
         arrowAnchor_ = nearestRegionPoint();
         if (arrowManipulator_ != nullptr) {
@@ -448,7 +448,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInArrowStage(const Event& even
             arrowManipulator_->setLocation(toFloat(arrowAnchor_));
         }
         updatePreview();
-    } else if (filterPicks(picks, dimensionKinds, kept)) {
+    } else if (filterPicks(picks, DimensionKinds, kept)) {
         showDimensionBox(static_cast<std::int32_t>(kept[0].subId()), translation);
     }
     return {};
@@ -473,7 +473,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType1(const Event& event, c
                 return {};
         }
     }
-    if (event.keyCode == enterKey && isCoordInputPanelVisible()) {
+    if (event.keyCode == EnterKey && isCoordInputPanelVisible()) {
         showHideCoordInputPanel(host::panelkey::coordinput::Hide);
         useCoordInputPoint();
     }
@@ -485,7 +485,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType2(const Event& event, c
         return {};
     }
     if (!computeMotionVectors().noReferenceConstraint &&
-        (event.keyCode == upperR || event.keyCode == lowerR)) {
+        (event.keyCode == UpperR || event.keyCode == LowerR)) {
         showOrientationDisabled();
         return {};
     }
@@ -625,12 +625,12 @@ bool EnforcedMotionBizLogicSS::entityChanged(std::int32_t kind, const EntityPoin
     if (applyInProgress_ || !editedLoadEvent_ || !entity || entity.target() != editedLoadEvent_.target()) {
         return false;
     }
-    if (kind == motionRemoved) {
+    if (kind == MotionRemoved) {
         releaseEditedLoadEvent();
         restartStages();
         return false;
     }
-    if (kind == tieRepresentationMade && !tieRefPointPending_) {
+    if (kind == TieRepresentationMade && !tieRefPointPending_) {
         return false;
     }
     restartStages();

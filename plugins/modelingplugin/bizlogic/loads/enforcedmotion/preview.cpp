@@ -24,18 +24,17 @@ namespace {
 
 using Stage = MotionStage;
 
-constexpr const char* gestureCommand = host::panelkey::enforcedmotion::Panel;
-constexpr std::uint32_t magenta = 0xff00ff;
-constexpr std::uint32_t white = 0xffffff;
-constexpr std::uint16_t angleCode = 61;
-constexpr const char* rotationMode = "r";
+constexpr const char* GestureCommand = host::panelkey::enforcedmotion::Panel;
+constexpr std::uint32_t Magenta = 0xff00ff;
+constexpr std::uint16_t AngleCode = 61;
+constexpr const char* RotationMode = "r";
 // The handle kinds of the arrow's dimension box: its magnitude, its three angles, its three
 // components.
-constexpr std::int32_t magnitudeHandle = 2;
-constexpr std::int32_t firstAngleHandle = 8;
-constexpr std::int32_t lastAngleHandle = 10;
-constexpr std::int32_t firstComponentHandle = 11;
-constexpr std::int32_t lastComponentHandle = 13;
+constexpr std::int32_t MagnitudeHandle = 2;
+constexpr std::int32_t FirstAngleHandle = 8;
+constexpr std::int32_t LastAngleHandle = 10;
+constexpr std::int32_t FirstComponentHandle = 11;
+constexpr std::int32_t LastComponentHandle = 13;
 
 icu::UnicodeString key(const char16_t* text) {
     return icu::UnicodeString(text);
@@ -121,7 +120,7 @@ void EnforcedMotionBizLogicSS::updatePreview() {
                 frameAt(glyphPosition_, vectors);
                 preview_.updateForceMomentGraphs(true, !isRemoteApproach());
             } else {
-                preview_.setColor(magenta);
+                preview_.setColor(Magenta);
                 anchorAt(remotePoint_);
                 frameAt(remotePoint_, vectors);
                 preview_.updateForceMomentGraphs(true, true);
@@ -141,7 +140,7 @@ void EnforcedMotionBizLogicSS::updatePickedPreview(const EnforcedMotionVectors& 
     preview_.setGraphNames(vectors.hasTranslation, vectors.hasRotation);
     preview_.setSecondaryPoints(host::RegionHelper::getRegionPoints(regionRefs_));
     if (currentStage() == Stage::PickRemote) {
-        preview_.setColor(white);
+        preview_.setColor(White);
         anchorAt(glyphPosition_);
         frameAt(glyphPosition_, vectors);
         preview_.updateForceMomentGraphs(true, true);
@@ -150,7 +149,7 @@ void EnforcedMotionBizLogicSS::updatePickedPreview(const EnforcedMotionVectors& 
         return;
     }
     if (!isRemoteApproach()) {
-        preview_.setColor(magenta);
+        preview_.setColor(Magenta);
         const Zyn::ZynDouble3DPoint anchor = nearestRegionPoint();
         anchorAt(anchor);
         frameAt(anchor, vectors);
@@ -158,13 +157,13 @@ void EnforcedMotionBizLogicSS::updatePickedPreview(const EnforcedMotionVectors& 
         preview_.updateSpiderPoints(true, false);
     } else if (!remotePointPicked_) {
         // Until the remote point is given the spider has no anchor, and the graphs wait for one.
-        preview_.setColor(white);
+        preview_.setColor(White);
         preview_.setPrimaryPoints({});
         orientGraphs(vectors);
         preview_.updateForceMomentGraphs(true, false);
         preview_.updateSpiderPoints(true, false);
     } else {
-        preview_.setColor(magenta);
+        preview_.setColor(Magenta);
         anchorAt(remotePoint_);
         frameAt(remotePoint_, vectors);
         preview_.updateForceMomentGraphs(true, true);
@@ -195,7 +194,7 @@ void EnforcedMotionBizLogicSS::updateArrowPreview(const EnforcedMotionVectors& v
         rotationShown = false;
     }
     preview_.setGraphNames(translationShown, rotationShown);
-    preview_.setColor(magenta);
+    preview_.setColor(Magenta);
     preview_.setSecondaryPoints(host::RegionHelper::getRegionPoints(regionRefs_));
     const Zyn::ZynDouble3DPoint anchor = atRemote ? remotePoint_ : nearestRegionPoint();
     anchorAt(anchor);
@@ -219,9 +218,9 @@ void EnforcedMotionBizLogicSS::writePanelAngles(const host::UTMPosition& positio
         return;
     }
     const host::EulerAngles angles = position.getEulerAngle();
-    dataService_->setFMAlpha(ToolChangeSource, {true, angles.alpha, angleCode});
-    dataService_->setFMBeta(ToolChangeSource, {true, angles.beta, angleCode});
-    dataService_->setFMGamma(ToolChangeSource, {true, angles.gamma, angleCode});
+    dataService_->setFMAlpha(ToolChangeSource, {true, angles.alpha, AngleCode});
+    dataService_->setFMBeta(ToolChangeSource, {true, angles.beta, AngleCode});
+    dataService_->setFMGamma(ToolChangeSource, {true, angles.gamma, AngleCode});
 }
 
 void EnforcedMotionBizLogicSS::onTransformPreview(const host::UTMPosition& position) {
@@ -235,7 +234,7 @@ void EnforcedMotionBizLogicSS::onTransformPreview(const host::UTMPosition& posit
     writePanelAngles(position);
     orientGraphs(computeMotionVectors());
     if (currentStage() == Stage::PlaceRemote) {
-        preview_.setColor(white);
+        preview_.setColor(White);
         anchorAt(remotePoint_);
         preview_.updateSpiderPoints(false, true);
     }
@@ -243,7 +242,7 @@ void EnforcedMotionBizLogicSS::onTransformPreview(const host::UTMPosition& posit
 }
 
 void EnforcedMotionBizLogicSS::onTransformDone(host::UTMPosition& position) {
-    if (transform_.get() && transform_.get()->getCurrentMode() == rotationMode &&
+    if (transform_.get() && transform_.get()->getCurrentMode() == RotationMode &&
         !computeMotionVectors().noReferenceConstraint) {
         return;
     }
@@ -266,14 +265,14 @@ void EnforcedMotionBizLogicSS::onTransformDone(host::UTMPosition& position) {
     Zyn::ZynDouble3DPoint picked;
     if (pickLocation(remoteRegionRefs_, 0.0F, 0.0F, picked)) {
         const Zyn::ZynDouble3DPoint moved = picked - remotePoint_;
-        if (std::abs(moved.x) >= motionTolerance || std::abs(moved.y) >= motionTolerance ||
-            std::abs(moved.z) >= motionTolerance) {
+        if (std::abs(moved.x) >= MotionTolerance || std::abs(moved.y) >= MotionTolerance ||
+            std::abs(moved.z) >= MotionTolerance) {
             remoteRegionRefs_ = {};
         }
     }
     writePanelAngles(position);
     orientGraphs(computeMotionVectors());
-    preview_.setColor(magenta);
+    preview_.setColor(Magenta);
     anchorAt(remotePoint_);
     preview_.updateSpiderPoints(false, true);
     preview_.updateForceMomentGraphs(false, true);
@@ -287,23 +286,23 @@ void EnforcedMotionBizLogicSS::showDimensionBox(std::int32_t handleKind, bool tr
     const double magnitude = translation ? vectors.translationMagnitude : vectors.rotationMagnitude;
     const std::string unit = translation ? "Length" : "Angle";
     const DirectionAngles angles = makeDirectionAngles(vector, magnitude);
-    if (handleKind == magnitudeHandle) {
+    if (handleKind == MagnitudeHandle) {
         sendDimensionBox(keys.magnitude, unit, magnitude);
-    } else if (handleKind >= firstAngleHandle && handleKind <= lastAngleHandle) {
-        const std::size_t index = static_cast<std::size_t>(handleKind - firstAngleHandle);
+    } else if (handleKind >= FirstAngleHandle && handleKind <= LastAngleHandle) {
+        const std::size_t index = static_cast<std::size_t>(handleKind - FirstAngleHandle);
         const double values[] = {angles.angleXY, angles.angleYZ, angles.angleXZ};
         sendDimensionBox(keys.angles[index], "Angle", values[index]);
-    } else if (handleKind >= firstComponentHandle && handleKind <= lastComponentHandle) {
+    } else if (handleKind >= FirstComponentHandle && handleKind <= LastComponentHandle) {
         // The component of the unit direction times the magnitude: the vector's own component,
         // which typing it back through the box writes unchanged.
-        const std::size_t index = static_cast<std::size_t>(handleKind - firstComponentHandle);
+        const std::size_t index = static_cast<std::size_t>(handleKind - FirstComponentHandle);
         sendDimensionBox(keys.components[index], unit, component(angles.direction, index) * magnitude);
     }
 }
 
 void EnforcedMotionBizLogicSS::sendDimensionBox(const std::string& name, const std::string& id,
                                                 double value) {
-    toolpanels::showDimensionBox(gestureCommand, name, id, value);
+    toolpanels::showDimensionBox(GestureCommand, name, id, value);
 }
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -22,8 +22,8 @@ namespace {
 
 namespace bundlekey = loadevents;
 
-constexpr const char* CreateParameter = forceMomentCreateKey;
-constexpr const char* EditProperty = forceMomentEditKey;
+constexpr const char* CreateParameter = ForceMomentCreateKey;
+constexpr const char* EditProperty = ForceMomentEditKey;
 constexpr const char* FailedMessage = "MSG_CREATING_FORCEMOMENT_FAILED";
 constexpr const char* RegionMessage = "MSG_FORCEMOMENT_FAIL_REGION";
 

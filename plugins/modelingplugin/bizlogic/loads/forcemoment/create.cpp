@@ -13,9 +13,9 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 // The creator builds force/moment definitions for this tool.
-constexpr const char* toolName = "force.moment";
-constexpr const char* commandLabel = "CMD_FORCE_MOMENT_CREATION";
-constexpr const char* failureMessage = "MSG_CREATING_FORCEMOMENT_FAILED";
+constexpr const char* ToolName = "force.moment";
+constexpr const char* CommandLabel = "CMD_FORCE_MOMENT_CREATION";
+constexpr const char* FailureMessage = "MSG_CREATING_FORCEMOMENT_FAILED";
 
 }  // namespace
 
@@ -26,9 +26,9 @@ Zyn::ZynResult_22_3 ForceMomentBizLogicSS::create(const Zyn::CmdParameters& para
     if (loadevents::referencesOf(bundle, loadevents::RegionsKey).empty()) {
         return Zyn::ZynResult_22_3::failure();
     }
-    bundle.setValue(loadevents::ToolKey, std::string(toolName));
+    bundle.setValue(loadevents::ToolKey, std::string(ToolName));
 
-    const LoadEventCreation made = createLoadEvent(bundle, commandLabel, failureMessage);
+    const LoadEventCreation made = createLoadEvent(bundle, CommandLabel, FailureMessage);
     if (made.success) {
         entity = made.event;
         command = made.record;

@@ -19,18 +19,18 @@ namespace {
 using SetPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionSetInterface>;
 
 // Definition types as the panel's definition list numbers them.
-constexpr std::int32_t staticDefinition = 0;
-constexpr std::int32_t dynamicDefinition = 1;
-constexpr const char* setName = "DEFAULT_NAME_LOAD_DEFINITION_SET";
-constexpr const char* staticName = "DEFAULT_NAME_STATIC_LOADDEFINITION";
-constexpr const char* dynamicName = "DEFAULT_NAME_DYNAMIC_LOADDEFINITION";
+constexpr std::int32_t StaticDefinition = 0;
+constexpr std::int32_t DynamicDefinition = 1;
+constexpr const char* SetName = "DEFAULT_NAME_LOAD_DEFINITION_SET";
+constexpr const char* StaticName = "DEFAULT_NAME_STATIC_LOADDEFINITION";
+constexpr const char* DynamicName = "DEFAULT_NAME_DYNAMIC_LOADDEFINITION";
 // The entity factory's flag with which it makes a set without announcing it.
-constexpr std::int32_t quietCreation = 0;
+constexpr std::int32_t QuietCreation = 0;
 
 SetPointer newSet() {
     const auto entity = host::ServiceHelper::getEntityFactory()->createEntity(
-        host::LocalStr(setName).getUStr(), icu::UnicodeString(host::entitytype::LoadDefinitionSet),
-        quietCreation, Zyn::ZynSmartPointer<appfw::IEntityInterface>());
+        host::LocalStr(SetName).getUStr(), icu::UnicodeString(host::entitytype::LoadDefinitionSet),
+        QuietCreation, Zyn::ZynSmartPointer<appfw::IEntityInterface>());
     return strictCast<Zyn::EOM::IEOMLoadDefinitionSetInterface>(entity);
 }
 
@@ -70,13 +70,13 @@ Zyn::ZynSmartPointer<IBaseEntityInterface> ForceMomentBizLogicSS::newLoadDefinit
     // An object that is not a set gets no definition, and no set of its own either.
     const SetPointer set =
         definitionSet.isNull() ? newSet() : softCast<Zyn::EOM::IEOMLoadDefinitionSetInterface>(definitionSet);
-    if (!set || (type != staticDefinition && type != dynamicDefinition)) {
+    if (!set || (type != StaticDefinition && type != DynamicDefinition)) {
         return {};
     }
-    const bool dynamic = type == dynamicDefinition;
+    const bool dynamic = type == DynamicDefinition;
     const auto object = set->createDefinition(
         icu::UnicodeString(dynamic ? host::objectclass::DynamicForceMoment : host::objectclass::ForceMoment),
-        host::LocalStr(dynamic ? dynamicName : staticName).getUStr());
+        host::LocalStr(dynamic ? DynamicName : StaticName).getUStr());
     if (!object) {
         return {};
     }

@@ -60,7 +60,7 @@ class ForceMomentParamSS : public PropertyChangeHolderOf<generated::ForceMomentP
     Result setApproachIndex(Source source, bool remote) override;
     bool isRigidDistribution() override { return record().rigidDistribution; }
     Result setRigidDistribution(Source source, bool rigid) override;
-    bool isAutoAppliedMode() override { return activeRecord_ == creatingRecord && autoApplied_; }
+    bool isAutoAppliedMode() override { return activeRecord_ == CreatingRecord && autoApplied_; }
     Result setAutoAppliedMode(Source source, bool autoApplied) override;
     Value getFMAlpha() override { return getOrientationAngles()[0]; }
     Result setFMAlpha(Source source, const Value& value) override { return setOrientation(source, 0, value); }
@@ -168,8 +168,8 @@ class ForceMomentParamSS : public PropertyChangeHolderOf<generated::ForceMomentP
 
     std::int32_t activeRecordIndex() const { return activeRecord_; }
 
-    static constexpr std::int32_t creatingRecord = 0;
-    static constexpr std::int32_t editingRecord = 1;
+    static constexpr std::int32_t CreatingRecord = 0;
+    static constexpr std::int32_t EditingRecord = 1;
 
   private:
     using Record = LoadRepresentationList::Record;
@@ -204,7 +204,7 @@ class ForceMomentParamSS : public PropertyChangeHolderOf<generated::ForceMomentP
                       const char* key, const char* checkKey, const char* enableKey);
     bool isComponentEnabled(int component) const;
 
-    std::int32_t activeRecord_ = creatingRecord;
+    std::int32_t activeRecord_ = CreatingRecord;
     std::array<ForceMomentPanelRecord, 2> records_;
     std::int32_t newDefinitionType_ = 0;
     std::int32_t selectedIndex_ = -1;

@@ -34,7 +34,7 @@ struct PickableBit {
 };
 
 const std::vector<PickableBit>& pickableBits() {
-    static const std::vector<PickableBit> bits{
+    static const std::vector<PickableBit> Bits{
         {0x1, {host::entitytype::FEMNode, Geometry::Vertex}},
         {0x2,
          {Geometry::Edge, Geometry::EdgeUnknown, Geometry::EdgeWireframe, Geometry::EdgeLaminar,
@@ -57,7 +57,7 @@ const std::vector<PickableBit>& pickableBits() {
          {host::entitytype::DiscreteTieRigidReferencePoint,
           host::entitytype::DiscreteTieCompliantReferencePoint}},
     };
-    return bits;
+    return Bits;
 }
 
 constexpr int AutoRegionInstruction = 51005;
@@ -263,7 +263,7 @@ void ForceMomentPicks::updateMouseInstruction(std::uint32_t stage, bool remote, 
         case RemoteTransform:
             break;
         default:
-            instruction.close(host::AtMouseInstruction::kCloseAll);
+            instruction.close(host::AtMouseInstruction::CloseAll);
             instruction.resetCursor();
             break;
     }

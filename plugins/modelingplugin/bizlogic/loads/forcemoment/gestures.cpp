@@ -33,7 +33,6 @@ constexpr std::uint32_t ArcOrComponentArrow = 0x1800;
 constexpr const char* OrientationFixedMessage = "MSG_ENFORCED_MOTION_ORIENTATION_DISABLE_FOR_REF_CONSTRAINT";
 constexpr std::int32_t RotateKeyUpper = 82;
 constexpr std::int32_t RotateKeyLower = 114;
-constexpr std::uint32_t White = 0xFFFFFF;
 constexpr std::uint32_t Magenta = 0xFF00FF;
 
 bool hits(const host::EntityReferenceSequence& picks, std::uint32_t mask) {

@@ -84,7 +84,7 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onInitialize() {
     if (const auto orientation = orientationService()) {
         orientation->startSession(asService(this));
     }
-    setODMVisibility(true, loadsAndConstraintsCategory);
+    setODMVisibility(true, LoadsAndConstraintsCategory);
     return {};
 }
 
@@ -123,7 +123,7 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onExit() {
     host::IPMAccessManager::instance()
         .getPresentationModel(PalettePanel)
         ->setValue(PaletteMoment, Zyn::ZynAny_22_3(false), true);
-    setODMVisibility(false, loadsAndConstraintsCategory);
+    setODMVisibility(false, LoadsAndConstraintsCategory);
     host::TieAssistantTool::exitTool();
     if (const auto orientation = orientationService()) {
         orientation->endSession(asService(this));

@@ -223,7 +223,7 @@ void ForceMomentParamSS::initialize(Source source, const Zyn::ZynIService& entit
 
 void ForceMomentParamSS::initializeForNewLoad(const Source& source) {
     orientation::recoverOrientationData(orientationclient::ForceMoment, false, {});
-    activeRecord_ = creatingRecord;
+    activeRecord_ = CreatingRecord;
     definitions_ = std::make_unique<LoadRepresentationList>(LoadRepresentationList::SetPointer());
     selectedIndex_ = -1;
     referenceConstraintName_ = referenceConstraint_ ? referenceConstraint_->getName() : noneText();
@@ -235,7 +235,7 @@ void ForceMomentParamSS::initializeForEditing(
     const Source& source, const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
     orientation::recoverOrientationData(orientationclient::ForceMoment, true,
                                         strictCast<appfw::IEntityInterface>(event));
-    activeRecord_ = editingRecord;
+    activeRecord_ = EditingRecord;
     definitions_.reset();
     selectedIndex_ = -1;
     referenceConstraint_.release();
@@ -259,7 +259,7 @@ void ForceMomentParamSS::initializeForEditing(
 
 void ForceMomentParamSS::fillEditingRecord(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
-    ForceMomentPanelRecord& edited = records_[editingRecord];
+    ForceMomentPanelRecord& edited = records_[EditingRecord];
     edited.name = event->getName();
     edited.description = event->getDescription();
     edited.remoteApproach = static_cast<bool>(event->getRemoteRegion());

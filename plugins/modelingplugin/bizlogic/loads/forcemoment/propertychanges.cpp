@@ -25,7 +25,7 @@ constexpr std::uint16_t ForceCode = 41;
 constexpr std::uint16_t MomentCode = 201;
 
 const std::set<std::string>& refreshKeys() {
-    static const std::set<std::string> keys{
+    static const std::set<std::string> Keys{
         key::SelectLoadDefinition,
         key::FX,
         key::FY,
@@ -62,7 +62,7 @@ const std::set<std::string>& refreshKeys() {
         key::Beta,
         key::Gamma,
     };
-    return keys;
+    return Keys;
 }
 
 // The dimension names of one vector, as the dimension box gives them back.

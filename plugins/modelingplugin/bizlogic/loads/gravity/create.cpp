@@ -22,11 +22,11 @@ namespace {
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 using GravityPointer = Zyn::ZynSmartPointer<IGravityEntityInterface>;
 
-constexpr const char* progressMessage = "STATUS_GRAVITY_LOAD_CREATE_PROGRESS";
-constexpr const char* successMessage = "STATUS_GRAVITY_LOAD_CREATE_SUCCESSFUL";
-constexpr const char* commandLabel = "CMD_GRAVITY_LOAD_CREATE";
+constexpr const char* ProgressMessage = "STATUS_GRAVITY_LOAD_CREATE_PROGRESS";
+constexpr const char* SuccessMessage = "STATUS_GRAVITY_LOAD_CREATE_SUCCESSFUL";
+constexpr const char* CommandLabel = "CMD_GRAVITY_LOAD_CREATE";
 // Attribute ids are 32 bits wide in the model.
-constexpr std::int64_t attributeIdMask = 0xFFFFFFFF;
+constexpr std::int64_t AttributeIdMask = 0xFFFFFFFF;
 
 template <class I, class From>
 Zyn::ZynSmartPointer<I> as(const From& pointer) {
@@ -51,7 +51,7 @@ void assignAttributeId(const GravityPointer& load) {
         const std::int64_t id =
             host::ModelingIDHelper::getNextGlobalAttributeID(as<Zyn::EOM::IEOMObjectInterface>(object));
         if (id != 0) {
-            object->setAttributeId(static_cast<std::uint32_t>(id & attributeIdMask));
+            object->setAttributeId(static_cast<std::uint32_t>(id & AttributeIdMask));
         }
         return true;
     });
@@ -139,7 +139,7 @@ IGravityLoadBizlogic::BaseEntityPointer GravityGestureHandler::create(const Grav
     if (!load) {
         return {};
     }
-    host::MessageHandler::showMessage(host::LocalStr(progressMessage), host::Severity::Info);
+    host::MessageHandler::showMessage(host::LocalStr(ProgressMessage), host::Severity::Info);
     setValues(load, group, param);
     created.push_back(load);
     if (const auto object = as<Zyn::EOM::IEOMObjectInterface>(load)) {
@@ -149,13 +149,13 @@ IGravityLoadBizlogic::BaseEntityPointer GravityGestureHandler::create(const Grav
     applyToModel(load, created, objects);
     showInBrowser(load, group);
 
-    const auto record = URFactory::getCommonCreationUR(host::LocalStr(commandLabel).getUStr());
+    const auto record = URFactory::getCommonCreationUR(host::LocalStr(CommandLabel).getUStr());
     record->addEntitiesAddTOMB(created);
     record->addEntitiesAddTomMgr(created);
     record->addObjectsNeedToBulkGenerate(objects);
     outCommand = record;
 
-    host::MessageHandler::showMessage(host::LocalStr(successMessage).format(load->getName()),
+    host::MessageHandler::showMessage(host::LocalStr(SuccessMessage).format(load->getName()),
                                       host::Severity::Info);
     return as<IBaseEntityInterface>(load);
 }
@@ -169,8 +169,8 @@ IGravityLoadBizlogic::BaseEntityPointer GravityGestureHandler::autoCreateGravity
         return {};
     }
     DataBunch bunch;
-    bunch.setValue(gravityParamKey, param);
-    bunch.setValue(gravityAutoCreateKey, true);
+    bunch.setValue(GravityParamKey, param);
+    bunch.setValue(GravityAutoCreateKey, true);
     return as<IBaseEntityInterface>(
         host::CreateEntityHelper(host::commandname::CreateGravityLoad).create(bunch));
 }

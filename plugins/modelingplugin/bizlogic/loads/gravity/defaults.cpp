@@ -25,17 +25,17 @@ namespace {
 namespace keys = host::panelkey::gravity;
 
 // The numeric id of the default gravity load's name.
-constexpr int defaultNameText = 10658;
-constexpr const char* defaultDescription = "description";
-constexpr const char* shortVectorMessage = "MSG_GRAVITY_VECTOR_INCOMPLETE";
-constexpr const char* notFiniteMessage = "MSG_GRAVITY_VALUE_NOT_FINITE";
-constexpr const char* directionMessage = "MSG_GRAVITY_DIRECTION_INVALID";
-constexpr const char* unitModeMessage = "MSG_GRAVITY_UNIT_MODE_INVALID";
+constexpr int DefaultNameText = 10658;
+constexpr const char* DefaultDescription = "description";
+constexpr const char* ShortVectorMessage = "MSG_GRAVITY_VECTOR_INCOMPLETE";
+constexpr const char* NotFiniteMessage = "MSG_GRAVITY_VALUE_NOT_FINITE";
+constexpr const char* DirectionMessage = "MSG_GRAVITY_DIRECTION_INVALID";
+constexpr const char* UnitModeMessage = "MSG_GRAVITY_UNIT_MODE_INVALID";
 // The precision of an acceleration made as a multiple of the constant.
-constexpr std::int32_t multipleOfConstantPrecision = 12;
-constexpr std::size_t vectorLength = 3;
+constexpr std::int32_t MultipleOfConstantPrecision = 12;
+constexpr std::size_t VectorLength = 3;
 // The acceleration a multiple of the constant makes may overflow where neither factor does.
-constexpr const char* accelerationField = "The gravity acceleration";
+constexpr const char* AccelerationField = "The gravity acceleration";
 
 // The host's gravity options; an option the manager does not hold keeps the application default.
 struct GravityOptions {
@@ -83,7 +83,7 @@ bool isFiniteValue(const char* what, double value) {
         return true;
     }
     host::MessageHandler::showMessage(
-        host::LocalStr(notFiniteMessage).format(icu::UnicodeString::fromUTF8(what), numberText(value)),
+        host::LocalStr(NotFiniteMessage).format(icu::UnicodeString::fromUTF8(what), numberText(value)),
         host::Severity::Error);
     return false;
 }
@@ -94,12 +94,12 @@ bool choicesAreKnown(std::int32_t unitMode, std::int32_t directionIndex) {
     const bool knownMode = unitMode == static_cast<std::int32_t>(GravityUnitMode::MultipleOfConstant) ||
                            unitMode == static_cast<std::int32_t>(GravityUnitMode::Acceleration);
     if (!knownMode) {
-        refuse(unitModeMessage, numberText(unitMode));
+        refuse(UnitModeMessage, numberText(unitMode));
         return false;
     }
     if (directionIndex < static_cast<std::int32_t>(GravityDirection::PlusX) ||
         directionIndex > static_cast<std::int32_t>(GravityDirection::FreeVector)) {
-        refuse(directionMessage, numberText(directionIndex));
+        refuse(DirectionMessage, numberText(directionIndex));
         return false;
     }
     return true;
@@ -123,7 +123,7 @@ SettedFloatValue accelerationOf(std::int32_t unitMode, double multiplier, const 
                                 const SettedFloatValue& acceleration) {
     switch (static_cast<GravityUnitMode>(unitMode)) {
         case GravityUnitMode::MultipleOfConstant:
-            return host::makeUnitFloatValue(multiplier * constant.value, multipleOfConstantPrecision,
+            return host::makeUnitFloatValue(multiplier * constant.value, MultipleOfConstantPrecision,
                                             constant.unitCode, 0);
         case GravityUnitMode::Acceleration:
             return host::makeUnitFloatValue(acceleration);
@@ -136,22 +136,22 @@ SettedFloatValue accelerationOf(std::int32_t unitMode, double multiplier, const 
 bool finishDirection(GravityLoadParaData& param, const Zyn::ZynSequence<double>& vector) {
     Zyn::ZynDouble3DPoint freeVector;
     if (param.directionIndex == static_cast<std::int32_t>(GravityDirection::FreeVector)) {
-        if (vector.size() < vectorLength) {
+        if (vector.size() < VectorLength) {
             host::MessageHandler::showMessage(
-                host::LocalStr(shortVectorMessage)
+                host::LocalStr(ShortVectorMessage)
                     .format(icu::UnicodeString::fromUTF8(std::to_string(vector.size()))),
                 host::Severity::Error);
             return false;
         }
-        const char* components[vectorLength] = {"vector x component", "vector y component",
+        const char* components[VectorLength] = {"vector x component", "vector y component",
                                                 "vector z component"};
-        for (std::size_t i = 0; i < vectorLength; ++i) {
+        for (std::size_t i = 0; i < VectorLength; ++i) {
             if (!isFiniteValue(components[i], vector[i])) {
                 return false;
             }
         }
         freeVector = {vector[0], vector[1], vector[2]};
-        if (!realcheck::isDirection("The gravity vector", freeVector, kShortestDoubleVector)) {
+        if (!realcheck::isDirection("The gravity vector", freeVector, ShortestDoubleVector)) {
             return false;
         }
     }
@@ -198,7 +198,7 @@ std::optional<GravityLoadParaData> GravityGestureHandler::readPanelParam() const
         return std::nullopt;
     }
     param.acceleration = accelerationOf(param.unitMode, multiplier, param.constant, acceleration);
-    if (!realcheck::isTaken(accelerationField, param.acceleration)) {
+    if (!realcheck::isTaken(AccelerationField, param.acceleration)) {
         return std::nullopt;
     }
     const auto vector = cachedOr(*this, keys::Vector, Zyn::ZynSequence<double>());
@@ -219,11 +219,11 @@ bool GravityGestureHandler::getDefaultParam(GravityLoadParaData& param) {
     param.constant = options.constant;
     param.acceleration =
         accelerationOf(options.unitMode, options.magnitude, options.constant, options.acceleration);
-    if (!realcheck::isTaken(accelerationField, param.acceleration)) {
+    if (!realcheck::isTaken(AccelerationField, param.acceleration)) {
         return false;
     }
-    param.name = host::LocalStr(defaultNameText).getUStr();
-    param.description = icu::UnicodeString::fromUTF8(defaultDescription);
+    param.name = host::LocalStr(DefaultNameText).getUStr();
+    param.description = icu::UnicodeString::fromUTF8(DefaultDescription);
     return finishDirection(param, options.vector);
 }
 

@@ -8,9 +8,9 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 // Components below this count as zero.
-constexpr double zeroComponent = 5e-9;
+constexpr double ZeroComponent = 5e-9;
 
-constexpr std::array<Zyn::ZynDouble3DPoint, 6> axisDirections = {{
+constexpr std::array<Zyn::ZynDouble3DPoint, 6> AxisDirections = {{
     {1, 0, 0},
     {-1, 0, 0},
     {0, 1, 0},
@@ -23,14 +23,14 @@ Zyn::ZynDouble3DPoint candidateFor(std::int32_t directionIndex, const Zyn::ZynDo
     if (directionIndex == static_cast<std::int32_t>(GravityDirection::FreeVector)) {
         return freeVector;
     }
-    if (directionIndex >= 0 && directionIndex < static_cast<std::int32_t>(axisDirections.size())) {
-        return axisDirections[static_cast<std::size_t>(directionIndex)];
+    if (directionIndex >= 0 && directionIndex < static_cast<std::int32_t>(AxisDirections.size())) {
+        return AxisDirections[static_cast<std::size_t>(directionIndex)];
     }
     return {};
 }
 
 bool isZero(const Zyn::ZynDouble3DPoint& v) {
-    return std::fabs(v.x) < zeroComponent && std::fabs(v.y) < zeroComponent && std::fabs(v.z) < zeroComponent;
+    return std::fabs(v.x) < ZeroComponent && std::fabs(v.y) < ZeroComponent && std::fabs(v.z) < ZeroComponent;
 }
 
 // The opposite axis direction: +X and -X, +Y and -Y, +Z and -Z swap; the free vector stays.
@@ -52,7 +52,7 @@ void computeDirection(std::int32_t directionIndex, const Zyn::ZynDouble3DPoint& 
     }
     const double length =
         std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
-    if (length < zeroComponent) {
+    if (length < ZeroComponent) {
         direction = {};
         return;
     }
@@ -66,7 +66,7 @@ void normalizeSign(GravityLoadParaData& param) {
         param.direction = {0.0 - param.direction.x, 0.0 - param.direction.y, 0.0 - param.direction.z};
         param.directionIndex = oppositeDirection(param.directionIndex);
     }
-    param.color = gravityGlyphColor;
+    param.color = GravityGlyphColor;
 }
 
 }  // namespace drovek::vorla::plugin::modeling

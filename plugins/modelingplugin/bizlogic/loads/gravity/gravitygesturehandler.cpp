@@ -33,7 +33,7 @@ Zyn::ZynResult_22_3 GravityGestureHandler::onToolStart() {
     auto& filter = host::SelectFilter::instance();
     filter.setFilterByTypeID(types, true);
     filter.setPickMode(false, host::SelectionChangeMode::Replace, false);
-    setODMVisibility(true, loadsAndConstraintsCategory);
+    setODMVisibility(true, LoadsAndConstraintsCategory);
     return {};
 }
 
@@ -42,7 +42,7 @@ Zyn::ZynResult_22_3 GravityGestureHandler::onSuspend() {
 }
 
 Zyn::ZynResult_22_3 GravityGestureHandler::onToolEnd() {
-    setODMVisibility(false, loadsAndConstraintsCategory);
+    setODMVisibility(false, LoadsAndConstraintsCategory);
     host::MessageHandler::showMessage(icu::UnicodeString(), host::Severity::Info);
     return {};
 }
@@ -54,8 +54,8 @@ Zyn::ZynResult_22_3 GravityGestureHandler::onApply(const host::GestureEventParam
         return {};
     }
     DataBunch bunch;
-    bunch.setValue(gravityParamKey, *param);
-    bunch.setValue(gravityAutoCreateKey, false);
+    bunch.setValue(GravityParamKey, *param);
+    bunch.setValue(GravityAutoCreateKey, false);
     (void)host::CreateEntityHelper(host::commandname::CreateGravityLoad).create(bunch);
     return {};
 }
@@ -69,10 +69,10 @@ Zyn::ZynResult_22_3 GravityGestureHandler::onAdvance(const host::GestureEventPar
 Zyn::ZynIService GravityGestureHandler::createEntity(const DataBunch& bundle, Command& command) {
     command.release();
     GravityLoadParaData param;
-    if (!bundle.getValue(gravityParamKey, param)) {
+    if (!bundle.getValue(GravityParamKey, param)) {
         return {};
     }
-    const bool autoCreate = bundle.getValueOr(gravityAutoCreateKey, false);
+    const bool autoCreate = bundle.getValueOr(GravityAutoCreateKey, false);
     return create(param, autoCreate, command);
 }
 

@@ -18,8 +18,8 @@
 namespace drovek::vorla::plugin::modeling {
 
 // The bundle entries of the gravity creator (`host::commandname::CreateGravityLoad`).
-inline constexpr const char* gravityParamKey = "gLoadParaData";
-inline constexpr const char* gravityAutoCreateKey = "autoCreate";
+inline constexpr const char* GravityParamKey = "gLoadParaData";
+inline constexpr const char* GravityAutoCreateKey = "autoCreate";
 
 class GravityGestureHandler : public GestureEventHandlerImpl,
                               public IBizlogic,

@@ -30,7 +30,7 @@ enum class GravityDirection : std::int32_t {
 };
 
 // Gravity glyphs are always drawn in the colour of what a tool shows of its load.
-inline constexpr std::uint32_t gravityGlyphColor = host::toolcolor::Green;
+inline constexpr std::uint32_t GravityGlyphColor = host::toolcolor::Green;
 
 struct GravityLoadParaData {
     icu::UnicodeString name;
@@ -40,7 +40,7 @@ struct GravityLoadParaData {
     SettedFloatValue constant;
     std::int32_t unitMode = 0;
     std::int32_t directionIndex = 0;
-    std::uint32_t color = gravityGlyphColor;
+    std::uint32_t color = GravityGlyphColor;
 
     friend bool operator==(const GravityLoadParaData&, const GravityLoadParaData&) = default;
 };

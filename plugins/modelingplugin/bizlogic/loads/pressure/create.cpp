@@ -32,24 +32,24 @@ using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 using BaseEntityPointer = Zyn::ZynSmartPointer<IBaseEntityInterface>;
 
 // The panel of the creation tool and its values.
-constexpr const char* creationPanel = host::panelkey::pressure::Panel;
+constexpr const char* CreationPanel = host::panelkey::pressure::Panel;
 // The default name of a load, and what an application's name begins with.
-constexpr int defaultLoadName = 50025;
-constexpr int applicationNamePrefix = 50019;
-constexpr const char* setName = "DEFAULT_NAME_LOAD_DEFINITION_SET";
-constexpr const char* definitionPostfix = "PRESSURE_DEFINTION_POSTFIX";
-constexpr const char* commandLabel = "CMD_PRESSURE_LOAD_CREATE";
-constexpr const char* failureMessage = "MSG_CREATING_PRESSURE_FAILED";
+constexpr int DefaultLoadName = 50025;
+constexpr int ApplicationNamePrefix = 50019;
+constexpr const char* SetName = "DEFAULT_NAME_LOAD_DEFINITION_SET";
+constexpr const char* DefinitionPostfix = "PRESSURE_DEFINTION_POSTFIX";
+constexpr const char* CommandLabel = "CMD_PRESSURE_LOAD_CREATE";
+constexpr const char* FailureMessage = "MSG_CREATING_PRESSURE_FAILED";
 // The magnitude a pick takes when the panel gives none.
-constexpr double defaultMagnitude = 1.0;
+constexpr double DefaultMagnitude = 1.0;
 // The two-dimensional meshes whose elements a pick of the whole mesh loads.
-constexpr std::int32_t surfaceMeshDimension = 2;
+constexpr std::int32_t SurfaceMeshDimension = 2;
 // The entity factory's flag with which it makes a set without announcing it.
-constexpr std::int32_t quietCreation = 0;
+constexpr std::int32_t QuietCreation = 0;
 // Attribute ids are 32 bits wide in the model.
-constexpr std::int64_t attributeIdMask = 0xFFFFFFFF;
+constexpr std::int64_t AttributeIdMask = 0xFFFFFFFF;
 // How the view numbers the glyphs of a load's applications: three per application, from 1.
-constexpr std::int64_t glyphsPerApplication = 3;
+constexpr std::int64_t GlyphsPerApplication = 3;
 
 std::uint64_t typeIdOf(const char16_t* key) {
     return host::EntityTypeID(icu::UnicodeString(key)).typeID();
@@ -60,7 +60,7 @@ std::uint64_t typeIdOf(const char16_t* key) {
 Zyn::ZynAny_22_3 panelValue(const GestureEventHandlerImpl& tool, const char* key) {
     Zyn::ZynAny_22_3 value = tool.getCachedPropertyValue(key);
     if (value.isEmpty()) {
-        if (const auto* panel = host::IPMAccessManager::instance().findPresentationModel(creationPanel)) {
+        if (const auto* panel = host::IPMAccessManager::instance().findPresentationModel(CreationPanel)) {
             value = panel->getValue(key);
         }
     }
@@ -75,12 +75,12 @@ icu::UnicodeString textOf(const Zyn::ZynAny_22_3& value) {
 
 PressureLoadParaData panelParameters(const GestureEventHandlerImpl& tool) {
     PressureLoadParaData param;
-    param.magnitude = SettedFloatValue(defaultMagnitude, 0);
+    param.magnitude = SettedFloatValue(DefaultMagnitude, 0);
     (void)(panelValue(tool, host::panelkey::pressure::Magnitude) >>= param.magnitude);
     param.magnitude = host::makeUnitFloatValue(param.magnitude);
     param.name = textOf(panelValue(tool, host::panelkey::pressure::Name));
     if (param.name.isEmpty()) {
-        param.name = host::LocalStr(defaultLoadName).getUStr();
+        param.name = host::LocalStr(DefaultLoadName).getUStr();
     }
     param.description = textOf(panelValue(tool, host::panelkey::pressure::Description));
     return param;
@@ -94,7 +94,7 @@ BaseEntityPointer existingLoadOf(const host::EntityReference& pick) {
     if (type == typeIdOf(host::entitytype::PressureGlyph)) {
         EntityPointer application = softCast<appfw::IEntityInterface>(pick.service());
         if (!application) {
-            const auto id = static_cast<std::uint32_t>((pick.objectId() - 1) / glyphsPerApplication);
+            const auto id = static_cast<std::uint32_t>((pick.objectId() - 1) / GlyphsPerApplication);
             application = factory->getEntity(icu::UnicodeString(host::entitytype::ApplyPressure), id);
         }
         return application ? strictCast<IBaseEntityInterface>(application) : BaseEntityPointer();
@@ -120,7 +120,7 @@ void assignAttributeId(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadInterface>& 
         const std::int64_t id =
             host::ModelingIDHelper::getNextGlobalAttributeID(softCast<Zyn::EOM::IEOMObjectInterface>(load));
         if (id != 0) {
-            load->setAttributeId(static_cast<std::uint32_t>(id & attributeIdMask));
+            load->setAttributeId(static_cast<std::uint32_t>(id & AttributeIdMask));
         }
         return true;
     });
@@ -152,16 +152,16 @@ struct PressureDefinition {
 PressureDefinition makeDefinition(const PressureLoadParaData& param) {
     PressureDefinition made;
     const auto factory = host::ServiceHelper::getEntityFactory();
-    made.setEntity = factory->createEntity(host::LocalStr(setName).getUStr(),
+    made.setEntity = factory->createEntity(host::LocalStr(SetName).getUStr(),
                                            icu::UnicodeString(host::entitytype::LoadDefinitionSet),
-                                           quietCreation, EntityPointer());
+                                           QuietCreation, EntityPointer());
     made.set = softCast<Zyn::EOM::IEOMLoadDefinitionSetInterface>(made.setEntity);
     if (!made.set) {
         return made;
     }
     made.load = softCast<Zyn::EOM::IEOMLoadInterface>(
         made.set->createDefinition(icu::UnicodeString(host::objectclass::UniformDistributedLoad),
-                                   param.name + host::LocalStr(definitionPostfix).getUStr()));
+                                   param.name + host::LocalStr(DefinitionPostfix).getUStr()));
     if (made.load) {
         made.loadEntity =
             factory->createEntityForObject(softCast<Zyn::EOM::IEOMObjectInterface>(made.load),
@@ -217,7 +217,7 @@ host::EntityReferenceSequence PressureGestureHandler::collectRegions(
             regions.push_back(pick);
         } else if (pick.typeId() == surfaceMesh) {
             const auto body = host::PluginHelper::getMeshBody(pick);
-            if (body && body->getMeshDimension() == surfaceMeshDimension) {
+            if (body && body->getMeshDimension() == SurfaceMeshDimension) {
                 // A whole mesh picked alone shares its elements' list instead of copying it.
                 const host::EntityReferenceSequence elements = host::PluginHelper::getElementReferences(pick);
                 if (regions.empty()) {
@@ -244,14 +244,14 @@ void PressureGestureHandler::applyPick(const host::EntityReferenceSequence& pick
     }
     const PressureLoadParaData param = panelParameters(*this);
     LoadApplicationData application;
-    application.name = host::LocalStr(applicationNamePrefix).getUStr() + param.name;
+    application.name = host::LocalStr(ApplicationNamePrefix).getUStr() + param.name;
     // The bundle names the list without holding it; the list lives as long as the creation runs.
     const Zyn::ZynSmartPointer<host::IEntityReferenceListInterface> regionList =
         host::EntConvert::toEntRefList(regions);
     DataBunch bundle;
-    bundle.setValue(pressureParamKey, param);
-    bundle.setAny(pressureRegionKey, Zyn::ZynAny_22_3(regionList));
-    bundle.setValue(pressureApplicationKey, application);
+    bundle.setValue(PressureParamKey, param);
+    bundle.setAny(PressureRegionKey, Zyn::ZynAny_22_3(regionList));
+    bundle.setValue(PressureApplicationKey, application);
     const Zyn::ZynIService made =
         host::CreateEntityHelper(host::commandname::CreatePressureLoad).create(bundle);
     selectForEdit(softCast<IBaseEntityInterface>(made), true);
@@ -261,8 +261,8 @@ Zyn::ZynIService PressureGestureHandler::createEntity(const DataBunch& bundle, C
     command.release();
     PressureLoadParaData param;
     Zyn::ZynSmartPointer<host::IEntityReferenceListInterface> regions;
-    if (!bundle.getValue(pressureParamKey, param) || !bundle.getValue(pressureRegionKey, regions) ||
-        !realcheck::isTaken(magnitudeField, param.magnitude)) {
+    if (!bundle.getValue(PressureParamKey, param) || !bundle.getValue(PressureRegionKey, regions) ||
+        !realcheck::isTaken(MagnitudeField, param.magnitude)) {
         return {};
     }
     return create(param, RegionList(regions), {}, command);
@@ -307,7 +307,7 @@ IPressureBizlogic::BaseEntityPointer PressureGestureHandler::create(const Pressu
     icu::UnicodeString message = creator.message;
     host::Severity severity = creator.regionWarning ? host::Severity::Warning : host::Severity::Info;
     if (creator.success) {
-        const auto record = URFactory::getCommonCreationUR(host::LocalStr(commandLabel).getUStr());
+        const auto record = URFactory::getCommonCreationUR(host::LocalStr(CommandLabel).getUStr());
         record->addEntitiesAddTOMB(command->entities);
         record->addEntitiesAddTomMgr(command->entities);
         record->addObjectsNeedToBulkGenerate(objects);
@@ -315,7 +315,7 @@ IPressureBizlogic::BaseEntityPointer PressureGestureHandler::create(const Pressu
         result =
             softCast<IBaseEntityInterface>(strictCast<appfw::IEntityInterface>(creator.getModelLoadEvent()));
     } else {
-        message = host::LocalStr(failureMessage).format(creator.message).getUStr();
+        message = host::LocalStr(FailureMessage).format(creator.message).getUStr();
         severity = host::Severity::Error;
         (void)command->undo();
         discardFailed(creator, definition);

@@ -17,13 +17,13 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 // The at-mouse workflow of the creation tool: pick, then set the pressure.
-constexpr int pickInstruction = 50033;
-constexpr int applyInstruction = 50034;
+constexpr int PickInstruction = 50033;
+constexpr int ApplyInstruction = 50034;
 // The change kind with which the host reports the selected load's removal.
-constexpr std::int32_t selectedLoadRemoved = host::ChangeKind::Removed;
+constexpr std::int32_t SelectedLoadRemoved = host::ChangeKind::Removed;
 
 // What the creation tool lets a user pick: what can carry a pressure, and the pressure loads there are.
-const char16_t* const creationPickTypes[] = {
+const char16_t* const CreationPickTypes[] = {
     host::entitytype::FEM2DContinuousMesh,    host::entitytype::FEM2DElement,
     host::entitytype::FEMElementFace,         host::GeometryTypeKeys::Face,
     host::entitytype::ModelLoadEventPressure, host::entitytype::ModelLoadEventVariablePressure,
@@ -74,13 +74,13 @@ PressureGestureHandler::~PressureGestureHandler() {
 Zyn::ZynResult_22_3 PressureGestureHandler::onToolStart() {
     active_ = 1;
     pickTypeIds_.clear();
-    for (const char16_t* key : creationPickTypes) {
+    for (const char16_t* key : CreationPickTypes) {
         pickTypeIds_.push_back(typeIdOf(key));
     }
     auto& filter = host::SelectFilter::instance();
     filter.setFilterByTypeID(pickTypeIds_, true);
     filter.setPickMode(false, host::SelectionChangeMode::Replace, false);
-    host::AtMouseInstruction::instance().showWorkflow(pickInstruction, applyInstruction);
+    host::AtMouseInstruction::instance().showWorkflow(PickInstruction, ApplyInstruction);
     if (!markerAdapter_) {
         markerAdapter_ = std::make_unique<host::PressurePreviewMarkerAdapter>();
     }
@@ -89,7 +89,7 @@ Zyn::ZynResult_22_3 PressureGestureHandler::onToolStart() {
     previewGlyph_->setVisible(false);
     host::EventHandler::instance().addGuiEventHandler(this);
     hoveringEntity_ = false;
-    setODMVisibility(true, loadsAndConstraintsCategory);
+    setODMVisibility(true, LoadsAndConstraintsCategory);
     return {};
 }
 
@@ -106,13 +106,13 @@ Zyn::ZynResult_22_3 PressureGestureHandler::onToolEnd() {
     if (previewGlyph_ != nullptr) {
         previewGlyph_->clean();
     }
-    setODMVisibility(false, loadsAndConstraintsCategory);
+    setODMVisibility(false, LoadsAndConstraintsCategory);
     return {};
 }
 
 void PressureGestureHandler::resetSelection() {
     selectionObservation_.stop();
-    hideDimensionBox(pressureDimensionBox);
+    hideDimensionBox(PressureDimensionBox);
     if (editedApplication_) {
         releaseEditedApplication();
         selectedEntity_.release();
@@ -139,9 +139,9 @@ void PressureGestureHandler::selectForEdit(const BaseEntityPointer& entity, bool
     }
     selectedLoadEvent_->setBeingEdited(true);
     if (showBox) {
-        showDimensionBox(pressureDimensionBox);
+        showDimensionBox(PressureDimensionBox);
     } else {
-        hideDimensionBox(pressureDimensionBox);
+        hideDimensionBox(PressureDimensionBox);
     }
 }
 
@@ -169,7 +169,7 @@ void PressureGestureHandler::releaseEditedApplication() {
 
 bool PressureGestureHandler::entityChanged(std::int32_t kind, const EntityPointer& entity) {
     if (!entity || !selectedEntity_ || entity.target() != selectedEntity_.target() ||
-        kind != selectedLoadRemoved) {
+        kind != SelectedLoadRemoved) {
         return false;
     }
     forgetSelectedLoad();
@@ -181,7 +181,7 @@ void PressureGestureHandler::forgetSelectedLoad() {
     if (selectedLoadEvent_) {
         selectedLoadEvent_->setBeingEdited(false);
     }
-    hideDimensionBox(pressureDimensionBox);
+    hideDimensionBox(PressureDimensionBox);
     selectedLoadEvent_.release();
     // The box stood beside the load's application, which went with it.
     releaseEditedApplication();

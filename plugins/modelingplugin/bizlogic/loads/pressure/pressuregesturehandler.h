@@ -25,14 +25,14 @@
 namespace drovek::vorla::plugin::modeling {
 
 // The bundle entries of the pressure creator, and the property of an edit.
-inline constexpr const char* pressureParamKey = "pLoadParaData";
-inline constexpr const char* pressureRegionKey = "region";
-inline constexpr const char* pressureApplicationKey = "appData";
-inline constexpr const char* pressureEditKey = host::propertykey::PressureEdit;
+inline constexpr const char* PressureParamKey = "pLoadParaData";
+inline constexpr const char* PressureRegionKey = "region";
+inline constexpr const char* PressureApplicationKey = "appData";
+inline constexpr const char* PressureEditKey = host::propertykey::PressureEdit;
 // The panel element that shows the selected load's magnitude beside it.
-inline constexpr const char* pressureDimensionBox = host::panelkey::pressure::DimensionBox;
+inline constexpr const char* PressureDimensionBox = host::panelkey::pressure::DimensionBox;
 // How a refusal of a magnitude names it.
-inline constexpr const char* magnitudeField = "The pressure magnitude";
+inline constexpr const char* MagnitudeField = "The pressure magnitude";
 
 class PressureGestureHandler : public GestureEventHandlerImpl,
                                public IBizlogic,

@@ -27,17 +27,17 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* creationPanel = host::panelkey::pressure::Panel;
-constexpr const char* dimensionValue = host::panelkey::pressure::DimensionValue;
+constexpr const char* CreationPanel = host::panelkey::pressure::Panel;
+constexpr const char* DimensionValue = host::panelkey::pressure::DimensionValue;
 // Over empty space the arrow stands this many pixels right of and above the cursor.
-constexpr float cursorOffset = 15.0F;
+constexpr float CursorOffset = 15.0F;
 
 Zyn::ZynFloat3DPoint narrow(const Zyn::ZynDouble3DPoint& p) {
     return {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)};
 }
 
 host::PresentationModel::Element* dimensionBoxElement(const char* key) {
-    auto* panel = host::IPMAccessManager::instance().getPresentationModel(creationPanel);
+    auto* panel = host::IPMAccessManager::instance().getPresentationModel(CreationPanel);
     if (panel == nullptr || panel->findElement(key) == nullptr) {
         return nullptr;
     }
@@ -157,8 +157,8 @@ Zyn::ZynResult_22_3 PressureGestureHandler::onCursorMove(const host::GestureEven
     float depth = 0.0F;
     (void)host::PluginMath::modelPointDepth(centre, depth);
     Zyn::ZynFloat3DPoint point;
-    (void)host::PluginMath::screenPoint2ModelPoint(static_cast<float>(event.x) + cursorOffset,
-                                                   static_cast<float>(event.y) - cursorOffset, depth, point);
+    (void)host::PluginMath::screenPoint2ModelPoint(static_cast<float>(event.x) + CursorOffset,
+                                                   static_cast<float>(event.y) - CursorOffset, depth, point);
     placePreviewGlyph(point, {0, 0, -1});
     return {};
 }
@@ -178,14 +178,14 @@ void PressureGestureHandler::showDimensionBox(const char* key) {
     const auto location = locationOf(editedApplication_);
     const auto load =
         softCast<Zyn::EOM::IEOMUniformDistributedLoadInterface>(uniformLoadOf(editedApplication_));
-    if (std::string(key) != pressureDimensionBox || !location || !load || !load->hasMagnitude()) {
+    if (std::string(key) != PressureDimensionBox || !location || !load || !load->hasMagnitude()) {
         hideDimensionBox(key);
         return;
     }
     float x = 0.0F;
     float y = 0.0F;
     (void)host::PluginMath::modelPoint2ScreenPoint(narrow(*location), x, y);
-    auto* panel = host::IPMAccessManager::instance().getPresentationModel(creationPanel);
+    auto* panel = host::IPMAccessManager::instance().getPresentationModel(CreationPanel);
     panel->move(key, static_cast<int>(x), static_cast<int>(y));
     element->value = Zyn::ZynAny_22_3(load->getMagnitude());
     element->visible = true;
@@ -194,7 +194,7 @@ void PressureGestureHandler::showDimensionBox(const char* key) {
 
 Zyn::ZynResult_22_3 PressureGestureHandler::onHideDimensionBox(const host::GestureEventParameter& /*event*/,
                                                                const EntityList& /*picks*/) {
-    hideDimensionBox(pressureDimensionBox);
+    hideDimensionBox(PressureDimensionBox);
     if (previewGlyph_ != nullptr) {
         previewGlyph_->setVisible(false);
     }
@@ -203,7 +203,7 @@ Zyn::ZynResult_22_3 PressureGestureHandler::onHideDimensionBox(const host::Gestu
 
 Zyn::ZynResult_22_3 PressureGestureHandler::onShowDimensionBox(const host::GestureEventParameter& /*event*/,
                                                                const EntityList& /*picks*/) {
-    showDimensionBox(pressureDimensionBox);
+    showDimensionBox(PressureDimensionBox);
     return {};
 }
 
@@ -213,15 +213,15 @@ void PressureGestureHandler::handleEvent(std::uint64_t domainId, const Zyn::ZynE
     const bool resized = domainId == host::EventHandler::getGUIChannelId() &&
                          event.id == static_cast<std::int32_t>(host::ViewEventId::Resized);
     if ((redrawn || resized) && !dimensionBoxHidden_) {
-        showDimensionBox(pressureDimensionBox);
+        showDimensionBox(PressureDimensionBox);
     }
 }
 
 Zyn::ZynResult_22_3 PressureGestureHandler::propertyChanged(const std::string& name,
                                                             const Zyn::ZynAny_22_3& value) {
     SettedFloatValue magnitude;
-    if (name != dimensionValue || !(value >>= magnitude) || !editedApplication_ ||
-        !realcheck::isTaken(magnitudeField, magnitude)) {
+    if (name != DimensionValue || !(value >>= magnitude) || !editedApplication_ ||
+        !realcheck::isTaken(MagnitudeField, magnitude)) {
         return {};
     }
     const EntityPointer load = uniformLoadOf(editedApplication_);

@@ -12,9 +12,9 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char16_t* modificationLabel = u"Modify Variable Pressure Load";
-constexpr const char* removalLabel = "Remove Variable Pressure Load";
-constexpr const char16_t* deletionContainer = host::objectclass::ModelLoadEvent;
+constexpr const char16_t* ModificationLabel = u"Modify Variable Pressure Load";
+constexpr const char* RemovalLabel = "Remove Variable Pressure Load";
+constexpr const char16_t* DeletionContainer = host::objectclass::ModelLoadEvent;
 
 }  // namespace
 
@@ -24,14 +24,14 @@ Zyn::ZynResult_22_3 VariablePressureLoadBizLogicSS::modify(const EntityPointer& 
     if (!softCast<IModelLoadEventEntityInterface>(load)) {
         return Zyn::ZynResult_22_3::failure();
     }
-    modifyAndTell(icu::UnicodeString(modificationLabel), load,
+    modifyAndTell(icu::UnicodeString(ModificationLabel), load,
                   strictCast<Zyn::EOM::IEOMModelLoadEventInterface>(load), DataBunch(params), command);
     return {};
 }
 
 Zyn::ZynResult_22_3 VariablePressureLoadBizLogicSS::remove(const appfw::IEntities& loads, Command& command) {
     const Zyn::ZynSmartPointer<URLBCDeletion> deletion(new URLBCDeletion(
-        host::LocalStr(removalLabel, removalLabel).getUStr(), icu::UnicodeString(deletionContainer)));
+        host::LocalStr(RemovalLabel, RemovalLabel).getUStr(), icu::UnicodeString(DeletionContainer)));
     (void)deletion->setEntities(loads);
     command = deletion;
     return {};

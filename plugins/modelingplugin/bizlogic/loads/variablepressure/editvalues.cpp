@@ -26,9 +26,9 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 namespace panel = host::panelkey::variablepressure;
-constexpr const char* basePlugin = host::plugins::BasePlugin;
-constexpr const char* notFiniteMessage = "MSG_VARIABLE_PRESSURE_NOT_FINITE";
-constexpr const char* illFormedMessage = "MSG_VARIABLE_PRESSURE_ROW_ILL_FORMED";
+constexpr const char* BasePlugin = host::plugins::BasePlugin;
+constexpr const char* NotFiniteMessage = "MSG_VARIABLE_PRESSURE_NOT_FINITE";
+constexpr const char* IllFormedMessage = "MSG_VARIABLE_PRESSURE_ROW_ILL_FORMED";
 
 icu::UnicodeString countText(std::size_t count) {
     return icu::UnicodeString::fromUTF8(std::to_string(count));
@@ -49,8 +49,8 @@ bool tableIsTaken(const MeshPressureSequence& table) {
                                        [](double value) { return !std::isfinite(value); });
         const auto message =
             bad == row.values.end()
-                ? host::LocalStr(illFormedMessage).format(countText(index + 1))
-                : host::LocalStr(notFiniteMessage)
+                ? host::LocalStr(IllFormedMessage).format(countText(index + 1))
+                : host::LocalStr(NotFiniteMessage)
                       .format(countText(index + 1), host::displayTextOf(Zyn::ZynAny_22_3(*bad)));
         host::MessageHandler::showMessage(message, host::Severity::Error);
         return false;
@@ -199,7 +199,7 @@ void VariablePressureLoadBizLogicSS::deleteEditedLoad() {
         host::EntConvert::toEntRefList(loads));
     DataBunch bundle;
     bundle.setAny(host::parameterkey::Entities, Zyn::ZynAny_22_3(list));
-    host::CmdInvoker invoker(host::commandname::DeleteEntities, true, true, basePlugin);
+    host::CmdInvoker invoker(host::commandname::DeleteEntities, true, true, BasePlugin);
     if (invoker.invoke(bundle).isOk()) {
         Zyn::ZynResult_22_3 answered;
         (void)(invoker.getReturnValue() >>= answered);

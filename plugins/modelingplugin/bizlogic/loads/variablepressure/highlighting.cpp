@@ -16,17 +16,17 @@ namespace {
 using DisplayManager = Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface>;
 using Numbers = ZynIVariablePressureLoadBizLogicInterface::Numbers;
 
-constexpr std::uint32_t primaryIndex = host::HighlightManager::kPrimaryIndex;
-constexpr std::uint32_t secondaryIndex = host::HighlightManager::kSecondaryIndex;
-constexpr std::uint32_t preselectionIndex = host::HighlightManager::kPreselectionIndex;
+constexpr std::uint32_t PrimaryIndex = host::HighlightManager::PrimaryIndex;
+constexpr std::uint32_t SecondaryIndex = host::HighlightManager::SecondaryIndex;
+constexpr std::uint32_t PreselectionIndex = host::HighlightManager::PreselectionIndex;
 // A refresh lights the lists' items for them alone; a switch puts the kept list in place.
-constexpr auto refreshMode = static_cast<std::int32_t>(host::HighlightMode::Exclusive);
-constexpr auto switchMode = static_cast<std::int32_t>(host::HighlightMode::Replace);
+constexpr auto RefreshMode = static_cast<std::int32_t>(host::HighlightMode::Exclusive);
+constexpr auto SwitchMode = static_cast<std::int32_t>(host::HighlightMode::Replace);
 // The pressure arrows grow while primary items are lit.
-constexpr const char16_t* arrowMarker = host::entitytype::PressureLineArrow;
-constexpr double restingArrowSize = 60.0;
-constexpr double litArrowSize = 70.0;
-constexpr std::size_t mostColumns = 5;
+constexpr const char16_t* ArrowMarker = host::entitytype::PressureLineArrow;
+constexpr double RestingArrowSize = 60.0;
+constexpr double LitArrowSize = 70.0;
+constexpr std::size_t MostColumns = 5;
 
 DisplayManager displayManager() {
     DisplayManager manager;
@@ -35,7 +35,7 @@ DisplayManager displayManager() {
 }
 
 void clearAllLists(const DisplayManager& manager) {
-    manager->clearHighlights({primaryIndex, secondaryIndex, preselectionIndex}, 0);
+    manager->clearHighlights({PrimaryIndex, SecondaryIndex, PreselectionIndex}, 0);
 }
 
 bool isFilled(const VariablePressureLoadBizLogicSS::ReferenceList& list) {
@@ -60,7 +60,7 @@ host::EntityReferenceSequence VariablePressureLoadBizLogicSS::itemsOf(MeshPressu
     // Most keys of a row name an item: the items are filed in one block, never copied as it grows.
     items.reserve(columns[0]->size());
     const auto count = static_cast<std::size_t>(meshItemNumberCount(kind));
-    std::array<std::int64_t, mostColumns> numbers{};
+    std::array<std::int64_t, MostColumns> numbers{};
     for (std::size_t item = 0; item < columns[0]->size(); ++item) {
         for (std::size_t column = 0; column < count; ++column) {
             numbers[column] = (*columns[column])[item];
@@ -96,13 +96,13 @@ Zyn::ZynResult_22_3 VariablePressureLoadBizLogicSS::refreshHighlights() {
     }
     clearAllLists(manager);
     auto& highlights = host::HighlightManager::instance();
-    highlights.setHighlightNodeSize(icu::UnicodeString(arrowMarker), restingArrowSize);
+    highlights.setHighlightNodeSize(icu::UnicodeString(ArrowMarker), RestingArrowSize);
     if (isFilled(primaryHighlightList_)) {
-        highlights.setHighlightNodeSize(icu::UnicodeString(arrowMarker), litArrowSize);
-        manager->highlightEntitySequence(primaryIndex, refreshMode, primaryHighlightList_->references());
+        highlights.setHighlightNodeSize(icu::UnicodeString(ArrowMarker), LitArrowSize);
+        manager->highlightEntitySequence(PrimaryIndex, RefreshMode, primaryHighlightList_->references());
     }
     if (isFilled(secondaryHighlightList_)) {
-        manager->highlightEntitySequence(secondaryIndex, refreshMode, secondaryHighlightList_->references());
+        manager->highlightEntitySequence(SecondaryIndex, RefreshMode, secondaryHighlightList_->references());
     }
     return {};
 }
@@ -119,7 +119,7 @@ Zyn::ZynResult_22_3 VariablePressureLoadBizLogicSS::switchHighlightList(bool kee
         emptied->reset();
     }
     if (isFilled(kept)) {
-        manager->highlightEntitySequence(keepPrimary ? primaryIndex : secondaryIndex, switchMode,
+        manager->highlightEntitySequence(keepPrimary ? PrimaryIndex : SecondaryIndex, SwitchMode,
                                          kept->references());
     }
     return {};

@@ -13,13 +13,13 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* initialFilterName = "VariablePressureLoad.Initialize";
-constexpr const char16_t* observedType = host::entitytype::ModelLoadEventVariablePressure;
+constexpr const char* InitialFilterName = "VariablePressureLoad.Initialize";
+constexpr const char16_t* ObservedType = host::entitytype::ModelLoadEventVariablePressure;
 
 // The host's notices of a change and of a removal.
-constexpr std::int32_t changedKind = 2;
-constexpr std::int32_t movedKind = 6;
-constexpr std::int32_t removedKind = 3;
+constexpr std::int32_t ChangedKind = 2;
+constexpr std::int32_t MovedKind = 6;
+constexpr std::int32_t RemovedKind = 3;
 
 void emptyList(VariablePressureLoadBizLogicSS::ReferenceList& list) {
     if (list) {
@@ -50,11 +50,11 @@ VariablePressureLoadBizLogicSS::~VariablePressureLoadBizLogicSS() = default;
 
 Zyn::ZynResult_22_3 VariablePressureLoadBizLogicSS::onToolStart() {
     auto& filter = host::SelectFilter::instance();
-    filter.initStageFilterByID({}, true, initialFilterName);
+    filter.initStageFilterByID({}, true, InitialFilterName);
     filter.setPickMode(false, host::SelectionChangeMode::Replace, false);
     secondaryHighlightList_ = newReferenceList();
     primaryHighlightList_ = newReferenceList();
-    loadObservation_.observe(this, icu::UnicodeString(observedType));
+    loadObservation_.observe(this, icu::UnicodeString(ObservedType));
     return {};
 }
 
@@ -83,9 +83,9 @@ bool VariablePressureLoadBizLogicSS::entityChanged(std::int32_t kind, const Enti
         !host::EntityCompare::equals(strictCast<appfw::IEntityInterface>(editedLoad_), entity)) {
         return true;
     }
-    if (kind == changedKind || kind == movedKind) {
+    if (kind == ChangedKind || kind == MovedKind) {
         editLoad(editedLoad_->getEntityReference());
-    } else if (kind == removedKind) {
+    } else if (kind == RemovedKind) {
         editLoad(host::EntityReference());
     }
     return true;
