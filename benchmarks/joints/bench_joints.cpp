@@ -21,13 +21,13 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 using figures::report;
 
-constexpr std::int64_t kSideElements = 1'000;
-constexpr std::int64_t kOverlapElements = 5'000;
-constexpr std::int64_t kHighlightNodes = 1'000;
+constexpr std::int64_t SideElements = 1'000;
+constexpr std::int64_t OverlapElements = 5'000;
+constexpr std::int64_t HighlightNodes = 1'000;
 // The overlap check and a hover sort both sides, so they grow as n log n: ten times n and a third of the
 // levels more.
-constexpr double kSortedGrowth = 13.0;
-constexpr int kShellDimension = 2;
+constexpr double SortedGrowth = 13.0;
+constexpr int ShellDimension = 2;
 
 // Two sides of n shell elements each, the halves of one meshed plate.
 struct TwoSides {
@@ -38,7 +38,7 @@ struct TwoSides {
         const host::MeshBodyObject* mesh = figures::meshPlate(bench, figures::sideFor(2 * elements));
         for (const auto id : mesh->mesh()->elementIds()) {
             auto& side = static_cast<std::int64_t>(first.size()) < elements ? first : second;
-            side.push_back(host::elementReference(mesh->id(), id, kShellDimension));
+            side.push_back(host::elementReference(mesh->id(), id, ShellDimension));
         }
     }
 };
@@ -62,24 +62,24 @@ double secondsOnTwoSides(std::int64_t elements, std::int64_t figureSize, int rep
 
 // The axis of two sides of n elements each.
 double axisOfTwoSides(std::int64_t elements) {
-    constexpr int repeats = 5;
-    return secondsOnTwoSides(elements, kSideElements, repeats, [](const TwoSides& sides) {
+    constexpr int Repeats = 5;
+    return secondsOnTwoSides(elements, SideElements, Repeats, [](const TwoSides& sides) {
         return modeling::computeJointAxis(sides.first, sides.second).direction.length() > 0.0;
     });
 }
 
 // That two sides of n elements each share none.
 double overlapOfTwoSides(std::int64_t elements) {
-    constexpr int repeats = 20;
-    return secondsOnTwoSides(elements, kOverlapElements, repeats, [](const TwoSides& sides) {
+    constexpr int Repeats = 20;
+    return secondsOnTwoSides(elements, OverlapElements, Repeats, [](const TwoSides& sides) {
         return !modeling::jointSidesOverlap(sides.first, sides.second);
     });
 }
 
 // A hover of n pieces over a side of n others: the pieces in exactly one of the two.
 double hoverOverSide(std::int64_t elements) {
-    constexpr int repeats = 10;
-    return secondsOnTwoSides(elements, kOverlapElements, repeats, [](const TwoSides& sides) {
+    constexpr int Repeats = 10;
+    return secondsOnTwoSides(elements, OverlapElements, Repeats, [](const TwoSides& sides) {
         const auto shown = modeling::symmetricDifference(sides.first, sides.second);
         return shown.size() == sides.first.size() + sides.second.size();
     });
@@ -95,7 +95,7 @@ double selectionOfSide(std::int64_t elements) {
     if (!tool.pickFromBrowser(sides.first).isOk()) {
         throw std::runtime_error("the joint tool took no side");
     }
-    const double seconds = figures::meanSecondsOf(figures::runsToMatch(elements, kOverlapElements), [&] {
+    const double seconds = figures::meanSecondsOf(figures::runsToMatch(elements, OverlapElements), [&] {
         if (!tool.confirm().isOk() || !tool.stepBack().isOk()) {
             throw std::runtime_error("the joint tool did not step between its sides");
         }
@@ -116,9 +116,9 @@ double groupingOfNodes(std::int64_t nodes) {
         }
         picks.push_back(host::nodeReference(mesh->id(), id));
     }
-    constexpr int repeats = 5;
-    return figures::meanSecondsOf(figures::runsToMatch(nodes, kHighlightNodes), [&] {
-        for (int i = 0; i < repeats; ++i) {
+    constexpr int Repeats = 5;
+    return figures::meanSecondsOf(figures::runsToMatch(nodes, HighlightNodes), [&] {
+        for (int i = 0; i < Repeats; ++i) {
             const modeling::DisplayGroups groups = modeling::groupPicksForDisplay(picks);
             if (groups.subEntities.size() != 1 || groups.subEntities[0].ids.size() != picks.size()) {
                 throw std::runtime_error("the nodes of one mesh did not come out as one group");
@@ -130,19 +130,19 @@ double groupingOfNodes(std::int64_t nodes) {
 }  // namespace
 
 int main() {
-    const double found = figures::growth(kSideElements, axisOfTwoSides);
+    const double found = figures::growth(SideElements, axisOfTwoSides);
     const bool foundOk =
         report("joint axis of two sides, 10k elements each / 1k", found, figures::tenfoldGrowth, "x");
-    const double checked = figures::growth(kOverlapElements, overlapOfTwoSides);
+    const double checked = figures::growth(OverlapElements, overlapOfTwoSides);
     const bool checkedOk =
-        report("joint sides overlap check, 50k elements each / 5k", checked, kSortedGrowth, "x");
-    const double hovered = figures::growth(kOverlapElements, hoverOverSide);
+        report("joint sides overlap check, 50k elements each / 5k", checked, SortedGrowth, "x");
+    const double hovered = figures::growth(OverlapElements, hoverOverSide);
     const bool hoveredOk =
-        report("joint side hover, 50k pieces over 50k / 5k over 5k", hovered, kSortedGrowth, "x");
-    const double selected = figures::growth(kOverlapElements, selectionOfSide);
+        report("joint side hover, 50k pieces over 50k / 5k over 5k", hovered, SortedGrowth, "x");
+    const double selected = figures::growth(OverlapElements, selectionOfSide);
     const bool selectedOk =
-        report("joint side kept as the selection, 50k elements / 5k", selected, kSortedGrowth, "x");
-    const double grouped = figures::growth(kHighlightNodes, groupingOfNodes);
+        report("joint side kept as the selection, 50k elements / 5k", selected, SortedGrowth, "x");
+    const double grouped = figures::growth(HighlightNodes, groupingOfNodes);
     const bool groupedOk =
         report("joint node picks grouped for the view, 10k / 1k", grouped, figures::tenfoldGrowth, "x");
     return foundOk && checkedOk && hoveredOk && selectedOk && groupedOk ? 0 : 1;

@@ -137,8 +137,8 @@ class DisplayDataManagerService final
     }
     void highlightElementFaceGroups(std::uint32_t index, std::int32_t mode,
                                     const PickGroups& groups) override {
-        static const std::uint64_t faceType = EntityTypeID(entitytype::FEMElementFace).typeID();
-        highlightEntitySequence(index, mode, piecesOf(groups, &faceType));
+        static const std::uint64_t FaceType = EntityTypeID(entitytype::FEMElementFace).typeID();
+        highlightEntitySequence(index, mode, piecesOf(groups, &FaceType));
     }
     void setMarkerDirections(const EntityReferenceSequence& entities,
                              const Zyn::ZynFloat3DPointSequence& directions) override {

@@ -74,7 +74,7 @@ bool endsTheRunningTool(const std::string& name) {
 // The beam assignment tool, run again on the span its parameters were given, as the user runs it.
 bool runsTheSpanAssignmentEdit(const std::string& name) {
     // The command names follow the plug-in's id, whose dot they bring along.
-    return name == kPrefix.substr(0, kPrefix.size() - 1) + guicommand::EditAssignBeam;
+    return name == Prefix.substr(0, Prefix.size() - 1) + guicommand::EditAssignBeam;
 }
 
 void startSpanAssignmentEdit() {
@@ -140,7 +140,7 @@ Zyn::ZynAny_22_3 GuiExecutive::notify(const std::string& name, const Zyn::ZynAny
         } else if (endsTheRunningTool(name) && endsThisTool(name)) {
             // The tool may still be inside its own handler: it ends once that has returned.
             WorkItemManager::instance().push([] { (void)RunningTools::instance().endActive(); });
-        } else if (name == kEditNodeTie) {
+        } else if (name == EditNodeTie) {
             // The ties panel hands the view to its node-tie form: the tool starts over on the node
             // tie it reopened, once the call that asked has returned.
             WorkItemManager::instance().push([] { (void)RunningTools::instance().resumeActive(); });

@@ -15,7 +15,7 @@
 namespace host {
 namespace {
 
-const bool registered = [] {
+const bool Registered = [] {
     EntityKinds::addObjectClass(host::objectclass::BeamShape, EntityKinds::makerOf<BeamShapeObject>());
     EntityKinds::addObjectClass(host::objectclass::BeamSpan, EntityKinds::makerOf<BeamSpanObject>());
     EntityKinds::add(host::entitytype::BeamShapeStandard, EntityKinds::makerOf<BeamShapeStandardEntity>());
@@ -28,11 +28,11 @@ const bool registered = [] {
     return true;
 }();
 
-constexpr std::size_t frameSize = 16;
-constexpr std::int32_t noDisplayNode = -1;
+constexpr std::size_t FrameSize = 16;
+constexpr std::int32_t NoDisplayNode = -1;
 
 std::optional<BeamSpanFrame> frameOf(const Zyn::ZynSequence<double>& transformation) {
-    if (transformation.size() != frameSize) {
+    if (transformation.size() != FrameSize) {
         return std::nullopt;
     }
     BeamSpanFrame frame;
@@ -42,15 +42,15 @@ std::optional<BeamSpanFrame> frameOf(const Zyn::ZynSequence<double>& transformat
 
 // `move` after `frame`, both 4x4 row by row.
 BeamSpanFrame moved(const BeamSpanFrame& frame, const BeamSpanFrame& move) {
-    constexpr std::size_t rank = 4;
+    constexpr std::size_t Rank = 4;
     BeamSpanFrame out;
-    for (std::size_t row = 0; row < rank; ++row) {
-        for (std::size_t column = 0; column < rank; ++column) {
+    for (std::size_t row = 0; row < Rank; ++row) {
+        for (std::size_t column = 0; column < Rank; ++column) {
             double sum = 0.0;
-            for (std::size_t k = 0; k < rank; ++k) {
-                sum += move.values[row * rank + k] * frame.values[k * rank + column];
+            for (std::size_t k = 0; k < Rank; ++k) {
+                sum += move.values[row * Rank + k] * frame.values[k * Rank + column];
             }
-            out.values[row * rank + column] = sum;
+            out.values[row * Rank + column] = sum;
         }
     }
     return out;
@@ -78,7 +78,7 @@ Property<ModelObject> standardTypeRow() {
     };
     row.accepts = [](ModelObject& /*object*/, const Zyn::ZynAny_22_3& value) {
         std::int32_t type = -1;
-        return (value >>= type) && type >= 0 && type < sectionFormCount;
+        return (value >>= type) && type >= 0 && type < SectionFormCount;
     };
     row.write = [](ModelObject& object, const Zyn::ZynAny_22_3& value) {
         std::int32_t type = -1;
@@ -211,7 +211,7 @@ std::int32_t BeamShapeStandardEntity::getStandardType() {
 
 bool BeamShapeStandardEntity::setStandardType(std::int32_t type) {
     BeamShapeObject* shape = shapeObject();
-    if (shape == nullptr || type < 0 || type >= sectionFormCount) {
+    if (shape == nullptr || type < 0 || type >= SectionFormCount) {
         return false;
     }
     shape->setStandardType(type);
@@ -262,13 +262,13 @@ void BeamShapeStandardEntity::setLoadInput(bool loadInput) {
 }
 
 const EntityProperties& BeamShapeStandardEntity::properties() const {
-    static const EntityProperties table{{
+    static const EntityProperties Table{{
         standardTypeRow(),
         dimensionsRow(),
         readWrite<BeamShapeStandardEntity>(beamkey::LoadInput, &BeamShapeStandardEntity::getLoadInput,
                                            &BeamShapeStandardEntity::setLoadInput),
     }};
-    return table;
+    return Table;
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> BeamSpanObject::getBody() {
@@ -327,7 +327,7 @@ void BeamSpanObject::write(const BeamSpanState& next) {
 }
 
 std::int32_t BeamSpanEntity::getDisplayNodeId() {
-    return live() ? static_cast<std::int32_t>(id()) : noDisplayNode;
+    return live() ? static_cast<std::int32_t>(id()) : NoDisplayNode;
 }
 
 void BeamSpanEntity::previewTransform(const Zyn::ZynSequence<double>& transformation) {
@@ -507,7 +507,7 @@ Property<ModelObject> spanReferencesRow(const char* key, std::vector<SpanReferen
 
 const EntityProperties& BeamSpanEntity::properties() const {
     namespace key = parameterkey::span;
-    static const EntityProperties table{{
+    static const EntityProperties Table{{
         spanShapeRow(beamkey::SpanShapeA, &BeamSpanObject::shapeId, &BeamSpanObject::setShape),
         spanShapeRow(beamkey::SpanShapeB, &BeamSpanObject::shapeBId, &BeamSpanObject::setShapeB),
         spanValueRow(key::Stiffener, &BeamSpanValues::stiffener),
@@ -525,7 +525,7 @@ const EntityProperties& BeamSpanEntity::properties() const {
         spanValueRow(key::OrientationA, &BeamSpanValues::orientationA),
         spanValueRow(key::OrientationB, &BeamSpanValues::orientationB),
     }};
-    return table;
+    return Table;
 }
 
 }  // namespace host

@@ -26,7 +26,7 @@ namespace modeling = drovek::vorla::plugin::modeling;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 using testsupport::entitiesOf;
 
-constexpr const char* goneField = "was taken out of the model";
+constexpr const char* GoneField = "was taken out of the model";
 
 EntityPointer last(const char16_t* type) {
     const auto all = entitiesOf(type);
@@ -49,7 +49,7 @@ TEST(EditedObjectGone, TheCoordinateSystemToolRefusesToApplyToASystemAnUndoTookA
 
     const badinput::RefusalWatch watch(bench);
     EXPECT_FALSE(tool.apply().isOk());
-    watch.expectRefused(goneField, "CS 1", "the coordinate system");
+    watch.expectRefused(GoneField, "CS 1", "the coordinate system");
     EXPECT_TRUE(entitiesOf(host::entitytype::CoordSystemCartesian).empty());
     // The tool makes a new system again.
     ASSERT_TRUE(tool.set(key::Point, Zyn::ZynAny_22_3(Zyn::ZynSequence<double>{4, 5, 6})).isOk());
@@ -83,13 +83,13 @@ TEST(EditedObjectGone, TheConstraintToolRefusesToApplyToAConstraintAnUndoTookAwa
 
 TEST(EditedObjectGone, ThePressureEditingToolRefusesToEditALoadAnUndoTookAway) {
     namespace pressurekey = host::panelkey::pressure;
-    constexpr std::uint16_t pressureUnit = 91;
+    constexpr std::uint16_t PressureUnit = 91;
     testsupport::MeshedPlate model;
     auto& bench = model.bench;
     {
         auto maker = bench.startTool(pressurekey::Panel);
         ASSERT_TRUE(
-            maker.set(pressurekey::Magnitude, Zyn::ZynAny_22_3(modeling::SettedFloatValue(2.5, pressureUnit)))
+            maker.set(pressurekey::Magnitude, Zyn::ZynAny_22_3(modeling::SettedFloatValue(2.5, PressureUnit)))
                 .isOk());
         ASSERT_TRUE(maker.set(pressurekey::Name, "Lid").isOk());
         ASSERT_TRUE(maker.pick(model.plate.topFace()).isOk());

@@ -214,7 +214,7 @@ TEST_F(Import, CollidingIdsAskOnceAndACancelMakesNothing) {
 
 // A headless host shows no dialog: the import takes the choice the service holds.
 TEST_F(Import, AHeadlessHostAsksNothingAndTakesTheHeldChoice) {
-    const auto plate = write("plate.bdf", kPlate);
+    const auto plate = write("plate.bdf", Plate);
     ASSERT_EQ(import(plate).status(), 0);
     host::PluginEnv::setHeadlessMode(true);
     EXPECT_EQ(service()->setIDConflictOption(1), 1U);

@@ -42,7 +42,7 @@ TEST(NodeTieReopen, NewAttachmentPointsOfAReopenedNodeTieReachTheModelWithTheCom
     OpenTies model;
     ASSERT_TRUE(fire(model.bench, "ModifyAttachmentId"));
     EXPECT_TRUE(panel().wasSent("UnselectAllDataGridRows"));
-    EXPECT_EQ(host::GuiExecutive::instance().notificationsNamed(host::kEditNodeTie).size(), 1U);
+    EXPECT_EQ(host::GuiExecutive::instance().notificationsNamed(host::EditNodeTie).size(), 1U);
     EXPECT_EQ(tietest::rep(0)->getNodeTieEditMark(), u"Tie-A");
     // The tool started over on the node tie: its form shows the record, in manual mode.
     EXPECT_EQ(model.form().nodeTieName, L"Tie-A");
@@ -86,7 +86,7 @@ TEST(NodeTieReopen, ARowSelectionThatNamesNoSingleNodeTieReopensNothing) {
     record.nodeTieNames = {L"Tie-A", L"Tie-B"};
     ASSERT_TRUE(fire(model.bench, "ModifyDof"));
     EXPECT_FALSE(panel().wasSent("UnselectAllDataGridRows"));
-    EXPECT_TRUE(host::GuiExecutive::instance().notificationsNamed(host::kEditNodeTie).empty());
+    EXPECT_TRUE(host::GuiExecutive::instance().notificationsNamed(host::EditNodeTie).empty());
 }
 
 // A reopened node tie whose record left the working copy meanwhile (its discrete tie was deleted

@@ -42,12 +42,12 @@ class ZynIGuiExecutiveInterface : public Zyn::ZynIServiceInterface {
 };
 
 // The notification names the host's own panels answer.
-inline constexpr const char* kShowHideCoordInputPanel = "Drovek.ModelingPlugin.ShowHideCoordInputPanel";
-inline constexpr const char* kShowHideDimensionBox = "Drovek.ModelingPlugin.ShowHideDimensionBox";
+inline constexpr const char* ShowHideCoordInputPanel = "Drovek.ModelingPlugin.ShowHideCoordInputPanel";
+inline constexpr const char* ShowHideDimensionBox = "Drovek.ModelingPlugin.ShowHideDimensionBox";
 // The ties panel's request to edit one node tie in its form: the running tool starts over on it.
-inline constexpr const char* kEditNodeTie = "Drovek.ModelingPlugin.EditNodeTie";
+inline constexpr const char* EditNodeTie = "Drovek.ModelingPlugin.EditNodeTie";
 // The name under which a yes/no question is kept and its answer (a bool) scripted.
-inline constexpr const char* kQuestion = "Question";
+inline constexpr const char* Question = "Question";
 
 // The readable side of the GUI executive.
 class GuiExecutive {

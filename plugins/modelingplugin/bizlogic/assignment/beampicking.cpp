@@ -25,14 +25,14 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-constexpr const char* assignParamsKey = host::parameterkey::BeamEdit;
-constexpr const char* actionKey = host::parameterkey::BeamEditAction;
-constexpr const char* editAssignAction = "edit assign";
-constexpr const char* editPropertyKey = host::parameterkey::BeamEditSpan;
-constexpr const char* editTargetKey = host::parameterkey::BeamEditTargets;
-constexpr const char* editPartKey = host::parameterkey::BeamEditPart;
-constexpr const char* spanFailText = host::spantext::AssignFailed;
-constexpr const char* onePartText = "LABEL_ASSIGN_BEAM_SPAN_MUST_WITHIN_ONE_PART";
+constexpr const char* AssignParamsKey = host::parameterkey::BeamEdit;
+constexpr const char* ActionKey = host::parameterkey::BeamEditAction;
+constexpr const char* EditAssignAction = "edit assign";
+constexpr const char* EditPropertyKey = host::parameterkey::BeamEditSpan;
+constexpr const char* EditTargetKey = host::parameterkey::BeamEditTargets;
+constexpr const char* EditPartKey = host::parameterkey::BeamEditPart;
+constexpr const char* SpanFailText = host::spantext::AssignFailed;
+constexpr const char* OnePartText = "LABEL_ASSIGN_BEAM_SPAN_MUST_WITHIN_ONE_PART";
 
 using PartPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface>;
 using TypedReferences = std::map<std::uint32_t, std::set<host::EntityReference>>;
@@ -101,7 +101,7 @@ PartPointer partOfTarget(const host::EntityReference& reference) {
 }
 
 void showSpanFailure(const icu::UnicodeString& reason) {
-    host::MessageHandler::showMessage(host::LocalStr(spanFailText).format(reason), host::Severity::Error);
+    host::MessageHandler::showMessage(host::LocalStr(SpanFailText).format(reason), host::Severity::Error);
 }
 
 }  // namespace
@@ -150,7 +150,7 @@ void AssignBeamBizlogic::pickHandle(const PickedList& picks) {
     }
     const host::EntityReference handle = *handles.begin()->second.begin();
     const auto entity = spanEntity(
-        static_cast<std::int64_t>(static_cast<std::uint64_t>(handle.objectId()) >> spanHandleShift));
+        static_cast<std::int64_t>(static_cast<std::uint64_t>(handle.objectId()) >> SpanHandleShift));
     if (entity.isNull()) {
         return;
     }
@@ -254,7 +254,7 @@ bool AssignBeamBizlogic::spanStaysInOnePart(const BeamPointer& beam, const Picke
         if (spanPart.isNull()) {
             spanPart = targetPart;
         } else if (targetPart.isNull() || !spanPart->isSame(targetPart)) {
-            showSpanFailure(host::LocalStr(onePartText).getUStr());
+            showSpanFailure(host::LocalStr(OnePartText).getUStr());
             return false;
         }
     }
@@ -270,13 +270,13 @@ void AssignBeamBizlogic::assignToTargets(const BeamPointer& beam, const PickedLi
     std::string command = host::commandname::AssignBeam;
     if (editAssign_) {
         DataBunch edit;
-        edit.setValue(actionKey, std::string(editAssignAction));
-        edit.setValue(editPropertyKey, beam->getEntityReference());
-        edit.setValue(editTargetKey, targets);
+        edit.setValue(ActionKey, std::string(EditAssignAction));
+        edit.setValue(EditPropertyKey, beam->getEntityReference());
+        edit.setValue(EditTargetKey, targets);
         if (!part_.isNull()) {
-            edit.setValue(editPartKey, part_->getEntityReference());
+            edit.setValue(EditPartKey, part_->getEntityReference());
         }
-        bundle.setValue(assignParamsKey, edit.toCmdParams());
+        bundle.setValue(AssignParamsKey, edit.toCmdParams());
         command = host::commandname::EditBeamAssignmentsCmd;
     } else {
         bundle.setValue(host::parameterkey::AssignedProperty, beam->getEntityReference());

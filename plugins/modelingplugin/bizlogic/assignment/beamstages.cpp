@@ -21,33 +21,33 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-constexpr const char* preselectedBeamKey = host::panelkey::beamassignment::PreselectedBeam;
-constexpr const char* editAssignKey = "is edit assign";
-constexpr const char* editAssignPartKey = "edit assign part";
-constexpr const char* editSpanKey = host::panelkey::beamassignment::EditSpan;
-constexpr const char* showKey = host::panelkey::beamassignment::Shown;
-constexpr const char* initialFilterName = "AssignBeam.Initialize";
-constexpr const char* assignFilterName = "Modeling.Assign.Beam";
-constexpr const char* assignIcon = "assign_property.png";
-constexpr int chooseBeamInstruction = 10503;
-constexpr int pickEdgesInstruction = 10504;
-constexpr int confirmEdgesInstruction = 10360;
-constexpr int autoApplyWorkflow = 100011;
-constexpr int manualApplyWorkflow = 100012;
+constexpr const char* PreselectedBeamKey = host::panelkey::beamassignment::PreselectedBeam;
+constexpr const char* EditAssignKey = "is edit assign";
+constexpr const char* EditAssignPartKey = "edit assign part";
+constexpr const char* EditSpanKey = host::panelkey::beamassignment::EditSpan;
+constexpr const char* ShowKey = host::panelkey::beamassignment::Shown;
+constexpr const char* InitialFilterName = "AssignBeam.Initialize";
+constexpr const char* AssignFilterName = "Modeling.Assign.Beam";
+constexpr const char* AssignIcon = "assign_property.png";
+constexpr int ChooseBeamInstruction = 10503;
+constexpr int PickEdgesInstruction = 10504;
+constexpr int ConfirmEdgesInstruction = 10360;
+constexpr int AutoApplyWorkflow = 100011;
+constexpr int ManualApplyWorkflow = 100012;
 // The display categories of two- and three-dimensional spans, shown while the tool runs.
-constexpr std::uint32_t spans2DCategory = 1;
-constexpr std::uint32_t spans3DCategory = 2;
+constexpr std::uint32_t Spans2DCategory = 1;
+constexpr std::uint32_t Spans3DCategory = 2;
 // The observer manager's kinds: a removal, a change, and those that make an association's change
 // one the selection follows.
-constexpr std::int32_t removedKind = 3;
-constexpr std::int32_t changedKind = 2;
-constexpr std::int32_t relevantKinds[] = {4, 7, 106};
-constexpr const char* nameKey = host::propertykey::Name;
-constexpr const char* dragKey = "drag";
-constexpr const char* undoKey = "undo";
-constexpr const char* redoKey = "redo";
+constexpr std::int32_t RemovedKind = 3;
+constexpr std::int32_t ChangedKind = 2;
+constexpr std::int32_t RelevantKinds[] = {4, 7, 106};
+constexpr const char* NameKey = host::propertykey::Name;
+constexpr const char* DragKey = "drag";
+constexpr const char* UndoKey = "undo";
+constexpr const char* RedoKey = "redo";
 
-const char16_t* const observedTypes[] = {host::entitytype::BeamSpan, host::entitytype::BeamShapeStandard,
+const char16_t* const ObservedTypes[] = {host::entitytype::BeamSpan, host::entitytype::BeamShapeStandard,
                                          host::entitytype::BeamShapeNumeric, host::entitytype::Association};
 
 Zyn::ZynSequence<std::uint32_t> idsOf(std::initializer_list<const char16_t*> keys) {
@@ -109,7 +109,7 @@ AssignBeamBizlogic::~AssignBeamBizlogic() {
 }
 
 host::PresentationModel& AssignBeamBizlogic::panel() const {
-    return *host::InterfaceStub::getPMAccessManager()->getPresentationModel(assignBeamPanel);
+    return *host::InterfaceStub::getPMAccessManager()->getPresentationModel(AssignBeamPanel);
 }
 
 void AssignBeamBizlogic::setCommandParameters(const Zyn::CmdParameters& parameters) {
@@ -167,14 +167,14 @@ void AssignBeamBizlogic::enterStage(std::int32_t entered) {
             editAssign_ = false;
             editSpan_ = false;
             observeBeamTypes(false);
-            panel().setValue(showKey, Zyn::ZynAny_22_3(false), false);
+            panel().setValue(ShowKey, Zyn::ZynAny_22_3(false), false);
             host::SelectFilter::instance().cleanHightlights();
             host::MessageHandler::showMessage(icu::UnicodeString(), host::Severity::Info);
             break;
         case Starting:
             takeParameters();
             observeBeamTypes(true);
-            panel().setValue(showKey, Zyn::ZynAny_22_3(true), false);
+            panel().setValue(ShowKey, Zyn::ZynAny_22_3(true), false);
             panel().setApplyEnabled(false);
             loadTypeLists();
             break;
@@ -202,10 +202,10 @@ void AssignBeamBizlogic::takeParameters() {
     part_.release();
     editAssign_ = false;
     editSpan_ = false;
-    (void)parameters_.getValue(preselectedBeamKey, currentBeam_);
-    (void)parameters_.getValue(editAssignKey, editAssign_);
-    (void)parameters_.getValue(editAssignPartKey, part_);
-    (void)parameters_.getValue(editSpanKey, editSpan_);
+    (void)parameters_.getValue(PreselectedBeamKey, currentBeam_);
+    (void)parameters_.getValue(EditAssignKey, editAssign_);
+    (void)parameters_.getValue(EditAssignPartKey, part_);
+    (void)parameters_.getValue(EditSpanKey, editSpan_);
     selectedSpans_.clear();
     touchedSpans_.clear();
     if (const auto span = softCast<IBeamSpanEntityInterface>(currentBeam_); !span.isNull()) {
@@ -224,7 +224,7 @@ void AssignBeamBizlogic::observeBeamTypes(bool observed) {
         return;
     }
     auto& observers = host::EntityObserverManager::instance();
-    for (const char16_t* type : observedTypes) {
+    for (const char16_t* type : ObservedTypes) {
         if (observed) {
             observers.addObserver(this, icu::UnicodeString(type));
         } else {
@@ -248,7 +248,7 @@ void AssignBeamBizlogic::applyPickFilter(bool flag) {
         host::SelectFilter::instance().setFilterByTypeID(joined(beamTypes_, spanHandleTypes_), flag);
         return;
     }
-    host::SelectFilter::instance().initStageFilterByID(assignFilterTypes_, flag, assignFilterName);
+    host::SelectFilter::instance().initStageFilterByID(assignFilterTypes_, flag, AssignFilterName);
 }
 
 void AssignBeamBizlogic::updateMouseInstruction() {
@@ -258,44 +258,44 @@ void AssignBeamBizlogic::updateMouseInstruction() {
     auto& instruction = host::AtMouseInstruction::instance();
     switch (stage_) {
         case Starting: {
-            instruction.close(host::AtMouseInstruction::kCloseAll);
-            instruction.setIcon(assignIcon);
-            const int workflow = panel().isAutoApply() ? autoApplyWorkflow : manualApplyWorkflow;
+            instruction.close(host::AtMouseInstruction::CloseAll);
+            instruction.setIcon(AssignIcon);
+            const int workflow = panel().isAutoApply() ? AutoApplyWorkflow : ManualApplyWorkflow;
             instruction.showWorkflow(workflow, workflow);
             break;
         }
         case ChoosingBeam:
-            instruction.show(chooseBeamInstruction);
+            instruction.show(ChooseBeamInstruction);
             break;
         case PickingEdges: {
             Zyn::ZynSequence<Zyn::ZynAny_22_3> arguments;
             if (!currentBeam_.isNull()) {
                 arguments.push_back(Zyn::ZynAny_22_3(currentBeam_->getName()));
             }
-            instruction.show(pickEdgesInstruction, arguments);
+            instruction.show(PickEdgesInstruction, arguments);
             break;
         }
         case EdgesPicked:
-            instruction.show(confirmEdgesInstruction);
+            instruction.show(ConfirmEdgesInstruction);
             break;
         default:
-            instruction.close(host::AtMouseInstruction::kCloseAll);
+            instruction.close(host::AtMouseInstruction::CloseAll);
             break;
     }
 }
 
 Zyn::ZynResult_22_3 AssignBeamBizlogic::onInitialize() {
     Zyn::ZynSequence<std::uint32_t> none;
-    host::SelectFilter::instance().initStageFilterByID(none, false, initialFilterName);
+    host::SelectFilter::instance().initStageFilterByID(none, false, InitialFilterName);
     setStage(Starting);
     setStage(currentBeam_.isNull() ? ChoosingBeam : PickingEdges);
-    setODMVisibilities(true, Zyn::ZynSequence<std::uint32_t>{spans2DCategory, spans3DCategory});
+    setODMVisibilities(true, Zyn::ZynSequence<std::uint32_t>{Spans2DCategory, Spans3DCategory});
     return {};
 }
 
 Zyn::ZynResult_22_3 AssignBeamBizlogic::onLeave() {
     setStage(Inactive);
-    setODMVisibilities(false, Zyn::ZynSequence<std::uint32_t>{spans2DCategory, spans3DCategory});
+    setODMVisibilities(false, Zyn::ZynSequence<std::uint32_t>{Spans2DCategory, Spans3DCategory});
     return {};
 }
 
@@ -390,18 +390,18 @@ bool AssignBeamBizlogic::entityChanged(std::int32_t kind, const EntityPointer& e
         }
         span = softCast<IBeamSpanEntityInterface>(association->getProperty());
         relevant =
-            std::find(std::begin(relevantKinds), std::end(relevantKinds), kind) != std::end(relevantKinds);
-    } else if (kind == removedKind && sameEntity(entity, currentBeam_)) {
+            std::find(std::begin(RelevantKinds), std::end(RelevantKinds), kind) != std::end(RelevantKinds);
+    } else if (kind == RemovedKind && sameEntity(entity, currentBeam_)) {
         currentBeam_.release();
         if (stage_ == PickingEdges || stage_ == EdgesPicked) {
             setStage(ChoosingBeam);
         }
-    } else if (kind == changedKind && sameEntity(entity, currentBeam_) && data.hasData(nameKey) &&
+    } else if (kind == ChangedKind && sameEntity(entity, currentBeam_) && data.hasData(NameKey) &&
                (isShape || stage_ == PickingEdges)) {
         updateMouseInstruction();
-    } else if (kind == changedKind && !span.isNull() && stage_ == MovingHandle &&
+    } else if (kind == ChangedKind && !span.isNull() && stage_ == MovingHandle &&
                sameEntity(span, manipulatedSpan_)) {
-        const bool drag = flagSet(data, dragKey) && !flagSet(data, undoKey) && !flagSet(data, redoKey);
+        const bool drag = flagSet(data, DragKey) && !flagSet(data, UndoKey) && !flagSet(data, RedoKey);
         if (!drag) {
             resetManipulator();
             configureManipulator();

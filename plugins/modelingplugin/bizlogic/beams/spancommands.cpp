@@ -17,7 +17,7 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-constexpr const char* spanNotCreated = "Create Beam Span Entity fail";
+constexpr const char* SpanNotCreated = "Create Beam Span Entity fail";
 
 icu::UnicodeString spanName(const DataBunch& parameters) {
     const auto name =
@@ -37,7 +37,7 @@ Zyn::ZynResult_22_3 BeamBizlogic::createBeamSpan(const Zyn::CmdParameters& param
             icu::UnicodeString(host::entitytype::BeamSpan)));
     const EntityPointer created = manager->createEntity(spanName(bunch), {});
     if (created.isNull()) {
-        return {Zyn::ZynStatusFailure, "", {spanNotCreated}};
+        return {Zyn::ZynStatusFailure, "", {SpanNotCreated}};
     }
     const auto span = strictCast<IBeamSpanEntityInterface>(created);
     span->setSpanState(false);

@@ -45,7 +45,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::queueApply() {
     // An Apply that cannot be carried out is refused at once, so that it answers failure; an edit
     // whose constraint an undo took away has ended by then, and its picks went with it.
     if (dataService && !canApply()) {
-        showApplyFailure(host::LocalStr(notReadyMessage).getUStr());
+        showApplyFailure(host::LocalStr(NotReadyMessage).getUStr());
         return Zyn::ZynResult_22_3::failure();
     }
     host::WorkItemManager::instance().push([this] { applyWorkItem(); }, true);

@@ -18,16 +18,16 @@ namespace {
 using Stage = CoordinateToolStage;
 namespace key = host::coordinatekey;
 
-constexpr const char* failedMessage = "MSG_CREATING_COORDINATE_SYSTEM_FAILED";
-constexpr const char* notReadyMessage = "MSG_COORDINATE_SYSTEM_FAIL_PARAME_NOT_READY";
-constexpr const char* pointsInLineMessage = "MSG_COORDINATE_SYSTEM_FAIL_POINTS_IN_LINE";
-constexpr const char* editedGoneMessage = "MSG_EDITED_OBJECT_GONE";
-constexpr std::uint16_t angleQuantity = 61;
+constexpr const char* FailedMessage = "MSG_CREATING_COORDINATE_SYSTEM_FAILED";
+constexpr const char* NotReadyMessage = "MSG_COORDINATE_SYSTEM_FAIL_PARAME_NOT_READY";
+constexpr const char* PointsInLineMessage = "MSG_COORDINATE_SYSTEM_FAIL_POINTS_IN_LINE";
+constexpr const char* EditedGoneMessage = "MSG_EDITED_OBJECT_GONE";
+constexpr std::uint16_t AngleQuantity = 61;
 // Orientation by Euler angles and by picked points; the panel offers no other.
-constexpr auto lastOrientationType = static_cast<std::uint32_t>(orientationByPoints);
+constexpr auto LastOrientationType = static_cast<std::uint32_t>(OrientationByPoints);
 
 SettedFloatValueWraper wrapped(const ModelingServiceModule::SettedAngle& angle) {
-    return {angle.isSet, angle.value, angleQuantity};
+    return {angle.isSet, angle.value, AngleQuantity};
 }
 
 DataBunch systemParameters(const ModelingServiceModule::CoordinateSystemPanelRecord& record,
@@ -39,7 +39,7 @@ DataBunch systemParameters(const ModelingServiceModule::CoordinateSystemPanelRec
     bunch.setValue(key::OrientationType, record.orientationType);
     bunch.setValue(key::OriginPoint, origin);
     // A system oriented by points keeps the angles its points gave.
-    if (record.orientationType == orientationByAngles || record.orientationType == orientationByPoints) {
+    if (record.orientationType == OrientationByAngles || record.orientationType == OrientationByPoints) {
         SettedFloatValueWraperSequence angles;
         angles.push_back(wrapped(record.alpha));
         angles.push_back(wrapped(record.beta));
@@ -61,7 +61,7 @@ bool CoordinateSystemBizLogicSS::editedSystemIsGone(const Record& record) const 
     }
     // The system is out of the model and answers no name: the panel still shows the one it had.
     host::MessageHandler::showMessage(
-        host::LocalStr(editedGoneMessage)
+        host::LocalStr(EditedGoneMessage)
             .format(Zyn::StringUtilityInstance_22_3::ustringFromWString(record.name)),
         host::Severity::Error);
     return true;
@@ -80,20 +80,20 @@ void CoordinateSystemBizLogicSS::applyCommand(Record& record) {
     }
     if (!isParamReady()) {
         host::MessageHandler::showMessage(
-            host::LocalStr(failedMessage).format(host::LocalStr(notReadyMessage).getUStr()),
+            host::LocalStr(FailedMessage).format(host::LocalStr(NotReadyMessage).getUStr()),
             host::Severity::Error);
         setStage(Stage::Reset);
         setStage(Stage::OriginStage);
         return;
     }
-    if (static_cast<std::uint32_t>(record.orientationType) > lastOrientationType) {
+    if (static_cast<std::uint32_t>(record.orientationType) > LastOrientationType) {
         return;
     }
-    if (record.orientationType == orientationByPoints) {
+    if (record.orientationType == OrientationByPoints) {
         const auto frame = pointsFrame(true);
         if (!frame) {
             host::MessageHandler::showMessage(
-                host::LocalStr(failedMessage).format(host::LocalStr(pointsInLineMessage).getUStr()),
+                host::LocalStr(FailedMessage).format(host::LocalStr(PointsInLineMessage).getUStr()),
                 host::Severity::Error);
             return;
         }

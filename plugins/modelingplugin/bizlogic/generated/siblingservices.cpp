@@ -44,9 +44,9 @@ struct SiblingRow {
 
 // A feature service that is not part of the library yet: its creator answers an empty handle. The
 // change that brings the feature puts `&construct<TheService>` in its row and includes its header.
-constexpr SiblingConstructor notBuilt = nullptr;
+constexpr SiblingConstructor NotBuilt = nullptr;
 
-constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
+constexpr std::array<SiblingRow, SiblingServiceCount> SiblingTable{{
     {SiblingService::ModeAnalysisBizLogic, &construct<ModeAnalysisBizLogic>},
     {SiblingService::ImportBDFBizLogic, &construct<ImportBDFBizLogic>},
     {SiblingService::DisplacementConstraintBizLogicSS, &construct<DisplacementConstraintBizLogicSS>},
@@ -70,8 +70,8 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::PointMassBizLogicSS, &construct<PointMassBizLogicSS>},
     {SiblingService::BucklingScenarioBizLogicSS, &construct<BucklingScenarioBizLogicSS>},
     {SiblingService::PointMassDataSS, &construct<PointMassDataSS>},
-    {SiblingService::InterfacePointBizLogicSS, notBuilt},
-    {SiblingService::CoreSampleBizLogicSS, notBuilt},
+    {SiblingService::InterfacePointBizLogicSS, NotBuilt},
+    {SiblingService::CoreSampleBizLogicSS, NotBuilt},
     {SiblingService::InterfacePointParamSS, &construct<InterfacePointParamSS>},
     {SiblingService::SpanBizLogicSS, &construct<SpanBizLogicSS>},
     {SiblingService::JointBizLogicSS, &construct<JointBizLogicSS>},
@@ -80,12 +80,12 @@ constexpr std::array<SiblingRow, siblingServiceCount> siblingTable{{
     {SiblingService::ObjectOrientationBizLogic, &construct<ObjectOrientationBizLogic>},
     {SiblingService::DiscreteTieBizLogicSS, &construct<DiscreteTieBizLogicSS>},
     {SiblingService::ExportScenarioSettingsBizLogicSS, &construct<ExportScenarioSettingsBizLogicSS>},
-    {SiblingService::HDFImportBizLogic, notBuilt},
+    {SiblingService::HDFImportBizLogic, NotBuilt},
 }};
 
 constexpr bool rowsInCreatorOrder() {
-    for (std::size_t index = 0; index < siblingTable.size(); ++index) {
-        if (static_cast<std::size_t>(siblingTable[index].service) != index) {
+    for (std::size_t index = 0; index < SiblingTable.size(); ++index) {
+        if (static_cast<std::size_t>(SiblingTable[index].service) != index) {
             return false;
         }
     }
@@ -97,7 +97,7 @@ static_assert(rowsInCreatorOrder(), "one row per sibling service, in the order o
 
 SiblingConstructor siblingConstructor(SiblingService service) noexcept {
     const auto index = static_cast<std::size_t>(service);
-    return index < siblingTable.size() ? siblingTable[index].construct : nullptr;
+    return index < SiblingTable.size() ? SiblingTable[index].construct : nullptr;
 }
 
 }  // namespace drovek::vorla::plugin::modeling::generated

@@ -74,9 +74,9 @@ bool isElement(const host::EntityReference& pick) {
 }  // namespace
 
 DisplayGroups groupPicksForDisplay(const host::EntityReferenceSequence& picks) {
-    static const std::uint32_t elementFace =
+    static const std::uint32_t ElementFace =
         host::filterTypeId(icu::UnicodeString(host::entitytype::FEMElementFace));
-    static const std::uint64_t solidElement = host::EntityTypeID(host::entitytype::FEM3DElement).typeID();
+    static const std::uint64_t SolidElement = host::EntityTypeID(host::entitytype::FEM3DElement).typeID();
     DisplayGroups groups;
     GroupIndex pieces(groups.subEntities);
     GroupIndex faces(groups.elementFaces);
@@ -85,9 +85,9 @@ DisplayGroups groupPicksForDisplay(const host::EntityReferenceSequence& picks) {
             groups.wholeEntities.push_back(pick);
         } else if (SelectFilter::isFace(pick) || SelectFilter::isEdge(pick) || SelectFilter::isVertex(pick)) {
             pieces.add(host::GeomTopo(pick).getParentBody().reference(), pick.typeId(), pick);
-        } else if (host::filterTypeId(pick) == elementFace) {
+        } else if (host::filterTypeId(pick) == ElementFace) {
             if (const auto mesh = meshOf(pick)) {
-                faces.add(*mesh, solidElement, pick);
+                faces.add(*mesh, SolidElement, pick);
             }
         } else if (SelectFilter::isNode(pick) || isElement(pick)) {
             if (const auto mesh = meshOf(pick)) {

@@ -91,9 +91,9 @@ void JointBizLogicSS::updateAtMouseInstruction() {
 void JointBizLogicSS::setRegionPickFilter(const std::string& stageName) {
     Zyn::ZynSequence<std::uint32_t> types = regionPickTypes();
     if (stageName == RegionStage1) {
-        static const std::uint32_t jointType =
+        static const std::uint32_t JointType =
             host::filterTypeId(icu::UnicodeString(host::entitytype::Joint));
-        types.push_back(jointType);
+        types.push_back(JointType);
     }
     host::SelectFilter::instance().initStageFilterByID(types, true, FilterPrefix + stageName);
     host::SelectFilter::instance().setPickMode(true, SidePickMode, false);
@@ -146,16 +146,16 @@ void JointBizLogicSS::syncHostSelection(const References& picks) {
     const References selected = host::EntConvert::toEntRefSeq(manager->getSelection());
     if (sameEntities(selected, picks)) {
         if (picks.empty()) {
-            clearHighlight(host::HighlightManager::kPrimaryIndex);
+            clearHighlight(host::HighlightManager::PrimaryIndex);
         }
         return;
     }
     manager->setSelection(manager->getContextId(SelectionClient),
                           static_cast<std::int32_t>(host::SelectionMode::Replace),
                           host::EntConvert::toEntRefList(picks), false);
-    highlightPicks(host::HighlightManager::kPrimaryIndex, static_cast<std::int32_t>(host::HighlightMode::Add),
+    highlightPicks(host::HighlightManager::PrimaryIndex, static_cast<std::int32_t>(host::HighlightMode::Add),
                    selected);
-    highlightPicks(host::HighlightManager::kPrimaryIndex,
+    highlightPicks(host::HighlightManager::PrimaryIndex,
                    static_cast<std::int32_t>(host::HighlightMode::Replace), picks);
 }
 

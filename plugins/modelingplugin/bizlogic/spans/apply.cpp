@@ -23,8 +23,8 @@ namespace key = host::parameterkey::span;
 using ModelingServiceModule::SpanPanelNumber;
 
 // The last form of the shape catalogue, and the last type of a numeric shape.
-constexpr std::int32_t lastStandardForm = 21;
-constexpr std::int32_t lastNumericType = 2;
+constexpr std::int32_t LastStandardForm = 21;
+constexpr std::int32_t LastNumericType = 2;
 
 template <class Shape, class Type>
 std::optional<bool> sameFormOf(const SpanBizLogicSS::EntityPointer& a, const SpanBizLogicSS::EntityPointer& b,
@@ -41,11 +41,11 @@ std::optional<bool> sameFormOf(const SpanBizLogicSS::EntityPointer& a, const Spa
 // A tapered span runs between two shapes of one form.
 bool taperable(const SpanBizLogicSS::EntityPointer& a, const SpanBizLogicSS::EntityPointer& b) {
     if (const auto standard =
-            sameFormOf(a, b, &IBeamShapeStandardEntityInterface::getStandardType, lastStandardForm)) {
+            sameFormOf(a, b, &IBeamShapeStandardEntityInterface::getStandardType, LastStandardForm)) {
         return *standard;
     }
     if (const auto numeric =
-            sameFormOf(a, b, &IBeamShapeNumericEntityInterface::getElementType, lastNumericType)) {
+            sameFormOf(a, b, &IBeamShapeNumericEntityInterface::getElementType, LastNumericType)) {
         return *numeric;
     }
     return false;

@@ -31,9 +31,9 @@ namespace key = host::parameterkey::span;
 using Severity = host::Severity;
 
 // The change kind of a span whose state changed.
-constexpr std::uint32_t stateChanged = 3;
+constexpr std::uint32_t StateChanged = 3;
 // The low half of a global attribute id is the span's.
-constexpr std::uint64_t attributeIdMask = 0xFFFFFFFFU;
+constexpr std::uint64_t AttributeIdMask = 0xFFFFFFFFU;
 
 using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
 
@@ -65,7 +65,7 @@ void giveAttributeId(const SpanBizLogicSS::EntityPointer& span) {
         const std::int64_t id = host::ModelingIDHelper::getNextGlobalAttributeID(object);
         if (id != 0) {
             spanObject->setAttributeID(
-                static_cast<std::uint32_t>(static_cast<std::uint64_t>(id) & attributeIdMask));
+                static_cast<std::uint32_t>(static_cast<std::uint64_t>(id) & AttributeIdMask));
         }
         return true;
     });
@@ -131,7 +131,7 @@ Zyn::ZynResult_22_3 SpanBizLogicSS::createSpan(const Zyn::CmdParameters& paramet
             (void)span->applyParameters(parameters, applied);
         }
         giveAttributeId(span);
-        host::EOMChangeListBaseImpl::setupChanges(span, stateChanged, bunch, true, false);
+        host::EOMChangeListBaseImpl::setupChanges(span, StateChanged, bunch, true, false);
     }
     announceCreated(created, failure);
     // Nothing was made: the failure is the operation's, and no command goes on the stack.

@@ -15,11 +15,11 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 // The display categories of spans drawn as lines and as bodies, shown while the tool runs.
-constexpr std::uint32_t spanLinesCategory = 1;
-constexpr std::uint32_t spanBodiesCategory = 2;
+constexpr std::uint32_t SpanLinesCategory = 1;
+constexpr std::uint32_t SpanBodiesCategory = 2;
 
 Zyn::ZynSequence<std::uint32_t> spanCategories() {
-    return Zyn::ZynSequence<std::uint32_t>{spanLinesCategory, spanBodiesCategory};
+    return Zyn::ZynSequence<std::uint32_t>{SpanLinesCategory, SpanBodiesCategory};
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ Zyn::ZynResult_22_3 SpanBizLogicSS::onToolEnd() {
     pickedFaces_ = {};
     auto& instruction = host::AtMouseInstruction::instance();
     instruction.resetCursor();
-    instruction.close(host::AtMouseInstruction::kCloseAll);
+    instruction.close(host::AtMouseInstruction::CloseAll);
     instruction.terminate();
     setODMVisibilities(false, spanCategories());
     return {};

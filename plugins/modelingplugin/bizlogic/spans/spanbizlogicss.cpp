@@ -23,7 +23,7 @@ namespace {
 using ModelingServiceModule::SpanPanelData;
 
 // The kinds a span's shape may be of, in the order they are looked up.
-constexpr std::array<const char16_t*, 3> shapeTypes{
+constexpr std::array<const char16_t*, 3> ShapeTypes{
     host::entitytype::BeamShapeStandard, host::entitytype::BeamShapeNumeric, host::beamtype::ShapeProfiling};
 
 template <class Read>
@@ -122,7 +122,7 @@ bool SpanBizLogicSS::isTapered() const {
 
 SpanBizLogicSS::EntityPointer SpanBizLogicSS::findSpanShape(std::int32_t shapeId) {
     const auto factory = host::ServiceHelper::getEntityFactory();
-    for (const char16_t* type : shapeTypes) {
+    for (const char16_t* type : ShapeTypes) {
         if (auto shape = factory->getEntity(icu::UnicodeString(type), static_cast<std::uint32_t>(shapeId));
             !shape.isNull()) {
             return shape;

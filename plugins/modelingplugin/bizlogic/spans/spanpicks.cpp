@@ -16,9 +16,9 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr std::array<const char16_t*, 7> edgeTypes{
+constexpr std::array<const char16_t*, 7> EdgeTypes{
     u"EDGE", u"EDGEUNKNOW", u"EDGEWIREFRAME", u"EDGELAMINAR", u"EDGENORMAL", u"EDGEGENERAL", u"EDGESHARE"};
-constexpr const char16_t* faceType = u"FACE";
+constexpr const char16_t* FaceType = u"FACE";
 
 std::vector<std::uint64_t> idsOf(const char16_t* const* first, const char16_t* const* last) {
     std::vector<std::uint64_t> ids;
@@ -56,14 +56,14 @@ void appendSpansOn(const host::EntityReference& edge, std::vector<SpanEdgeSet::S
 }  // namespace
 
 const std::vector<std::uint64_t>& edgeTypeIds() {
-    static const std::vector<std::uint64_t> ids =
-        idsOf(edgeTypes.data(), edgeTypes.data() + edgeTypes.size());
-    return ids;
+    static const std::vector<std::uint64_t> Ids =
+        idsOf(EdgeTypes.data(), EdgeTypes.data() + EdgeTypes.size());
+    return Ids;
 }
 
 const std::vector<std::uint64_t>& faceTypeIds() {
-    static const std::vector<std::uint64_t> ids = idsOf(&faceType, &faceType + 1);
-    return ids;
+    static const std::vector<std::uint64_t> Ids = idsOf(&FaceType, &FaceType + 1);
+    return Ids;
 }
 
 Zyn::ZynSequence<std::uint32_t> filterIdsOf(const std::vector<std::uint64_t>& typeIds) {

@@ -30,13 +30,13 @@ inline constexpr std::int32_t ApplyEnable = -10;
 
 // How a highlight lights what it holds: the other stage's picks as pieces; the selection it leaves
 // and the one it takes.
-inline constexpr std::int32_t pieceHighlightMode = 4;
-inline constexpr std::int32_t previousSelectionMode = 1;
-inline constexpr std::int32_t selectionMode = 0;
-inline constexpr std::uint32_t selectionHighlight = 0;
+inline constexpr std::int32_t PieceHighlightMode = 4;
+inline constexpr std::int32_t PreviousSelectionMode = 1;
+inline constexpr std::int32_t SelectionMode = 0;
+inline constexpr std::uint32_t SelectionHighlight = 0;
 // The selection mode that replaces the selection.
-inline constexpr std::int32_t replaceSelection = 4;
+inline constexpr std::int32_t ReplaceSelection = 4;
 // The key the tool keeps from the manipulator.
-inline constexpr std::int32_t swallowedKey = 82;
+inline constexpr std::int32_t SwallowedKey = 82;
 
 }  // namespace drovek::vorla::plugin::modeling::span

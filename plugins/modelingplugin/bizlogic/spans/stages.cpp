@@ -95,7 +95,7 @@ void SpanBizLogicSS::updateEdgeHighlight(bool clear) {
         clearHighlight(edgeHighlightIndex_);
         return;
     }
-    displayManager()->highlightEntitySequence(edgeHighlightIndex_, pieceHighlightMode, pickedEdges_);
+    displayManager()->highlightEntitySequence(edgeHighlightIndex_, PieceHighlightMode, pickedEdges_);
 }
 
 void SpanBizLogicSS::updateFaceHighlight(bool clear) {
@@ -104,7 +104,7 @@ void SpanBizLogicSS::updateFaceHighlight(bool clear) {
         return;
     }
     if (isStiffener()) {
-        displayManager()->highlightEntitySequence(faceHighlightIndex_, pieceHighlightMode, pickedFaces_);
+        displayManager()->highlightEntitySequence(faceHighlightIndex_, PieceHighlightMode, pickedFaces_);
     }
 }
 
@@ -122,7 +122,7 @@ void SpanBizLogicSS::updateAtMouseInstruction() {
     auto& instruction = host::AtMouseInstruction::instance();
     switch (stage_) {
         case stage::Idle:
-            instruction.close(host::AtMouseInstruction::kCloseAll);
+            instruction.close(host::AtMouseInstruction::CloseAll);
             instruction.resetCursor();
             return;
         case stage::Restart:
@@ -163,15 +163,15 @@ void SpanBizLogicSS::restoreSelection(const References& list) {
     const std::set<host::EntityReference> wanted(list.begin(), list.end());
     if (now == wanted) {
         if (list.empty()) {
-            clearHighlight(selectionHighlight);
+            clearHighlight(SelectionHighlight);
         }
         return;
     }
     host::ISelectionManagerInterface::ConstList picks;
     picks.narrowFrom(host::EntConvert::toEntRefList(list).target(), false);
-    selection->selectEntities(replaceSelection, picks);
-    displayManager()->highlightEntitySequence(selectionHighlight, previousSelectionMode, current);
-    displayManager()->highlightEntitySequence(selectionHighlight, selectionMode, list);
+    selection->selectEntities(ReplaceSelection, picks);
+    displayManager()->highlightEntitySequence(SelectionHighlight, PreviousSelectionMode, current);
+    displayManager()->highlightEntitySequence(SelectionHighlight, SelectionMode, list);
 }
 
 void SpanBizLogicSS::refreshStageButtons() {

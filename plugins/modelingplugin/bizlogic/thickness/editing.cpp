@@ -30,11 +30,11 @@ namespace {
 
 // Where the edit panel opens beside the pointer: to its right and below it, or, near the right
 // and bottom edges of the view, to its left and above it.
-constexpr int kPanelNearEdge = 210;
-constexpr int kPanelRightShift = 10;
-constexpr int kPanelLeftShift = -220;
-constexpr int kPanelDownShift = 210;
-constexpr int kPanelUpShift = -10;
+constexpr int PanelNearEdge = 210;
+constexpr int PanelRightShift = 10;
+constexpr int PanelLeftShift = -220;
+constexpr int PanelDownShift = 210;
+constexpr int PanelUpShift = -10;
 
 host::PresentationModel& toolPanel() {
     return *host::IPMAccessManager::instance().getPresentationModel(commandname::Gesture);
@@ -103,8 +103,8 @@ AutoThicknessBizlogic::Result AutoThicknessBizlogic::editHoveredFace(const Event
         showEditPanelPlain(hoveredFaceRef_);
     }
     panel.move(panelkeys::EditThickContainer,
-               event.x < kPanelNearEdge ? event.x + kPanelRightShift : event.x + kPanelLeftShift,
-               event.y < kPanelNearEdge ? event.y + kPanelDownShift : event.y + kPanelUpShift);
+               event.x < PanelNearEdge ? event.x + PanelRightShift : event.x + PanelLeftShift,
+               event.y < PanelNearEdge ? event.y + PanelDownShift : event.y + PanelUpShift);
     panel.show(panelkeys::EditThickContainer, true);
     editFaceRef_ = hoveredFaceRef_;
     clearMessageLine();

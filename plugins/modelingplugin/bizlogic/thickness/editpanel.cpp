@@ -45,7 +45,7 @@ std::optional<icu::UnicodeString> rangeText(
     Zyn::ZynSequence<std::int64_t> ids;
     Zyn::ZynSequence<double> values;
     Zyn::ZynSequence<std::int64_t> meshes;
-    data->readData(Zyn::EOM::IEOMDiscreteRegionDataInterface::kAllEntries, ids, values, meshes);
+    data->readData(Zyn::EOM::IEOMDiscreteRegionDataInterface::AllEntries, ids, values, meshes);
     if (values.empty()) {
         return std::nullopt;
     }

@@ -37,18 +37,18 @@ namespace {
 
 namespace key = host::tiekey;
 
-constexpr const char* createdMessage = "MSG_DISCRETE_TIE_CREATED_SUCCESS";
-constexpr const char* failedMessage = "MSG_CREATING_NODETIE_FAILED";
-constexpr const char* duplicatePointsText = "MSG_NODETIE_DUPLICATE_POINTS";
-constexpr const char* noDofMessage = "MSG_DISCRETE_TIE_CREATED_FAILED_NODOF";
-constexpr const char16_t* createLabel = u"Create Single Node Tie";
-constexpr int noCommonInstanceId = 284007;
-constexpr int noDofId = 284006;
-constexpr std::uint32_t spiderWhite = 0xFFFFFF;
+constexpr const char* CreatedMessage = "MSG_DISCRETE_TIE_CREATED_SUCCESS";
+constexpr const char* FailedMessage = "MSG_CREATING_NODETIE_FAILED";
+constexpr const char* DuplicatePointsText = "MSG_NODETIE_DUPLICATE_POINTS";
+constexpr const char* NoDofMessage = "MSG_DISCRETE_TIE_CREATED_FAILED_NODOF";
+constexpr const char16_t* CreateLabel = u"Create Single Node Tie";
+constexpr int NoCommonInstanceId = 284007;
+constexpr int NoDofId = 284006;
+constexpr std::uint32_t SpiderWhite = 0xFFFFFF;
 
 void showCreationFailure() {
     host::MessageHandler::showMessage(
-        host::LocalStr(failedMessage).format(host::LocalStr(duplicatePointsText).getUStr()),
+        host::LocalStr(FailedMessage).format(host::LocalStr(DuplicatePointsText).getUStr()),
         host::Severity::Error);
 }
 
@@ -101,7 +101,7 @@ NodeTie nodeTieRecord(const DataBunch& bundle, const TiePoints& points) {
 
 // The degrees of freedom the tie is filed by: "Dof", else the flags of "dependentDoF" as a mask.
 std::uint64_t dofOf(const DataBunch& bundle) {
-    std::uint64_t dof = host::BitDegreeFreedom::kAll;
+    std::uint64_t dof = host::BitDegreeFreedom::All;
     if (bundle.getValue(key::Dof, dof)) {
         return dof;
     }
@@ -109,7 +109,7 @@ std::uint64_t dofOf(const DataBunch& bundle) {
     if (bundle.getValue(key::DependentDof, text)) {
         return host::BitDegreeFreedom::fromDegreeFreedom(host::DegreeFreedom(dofCodeOf(text))).toInt();
     }
-    return host::BitDegreeFreedom::kAll;
+    return host::BitDegreeFreedom::All;
 }
 
 }  // namespace
@@ -175,7 +175,7 @@ Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::createNodeTie(const Zyn::CmdParameter
         showCreationFailure();
         return Zyn::ZynResult_22_3::failure();
     }
-    host::MessageHandler::showMessage(host::LocalStr(createdMessage).format(tieName), host::Severity::Info);
+    host::MessageHandler::showMessage(host::LocalStr(CreatedMessage).format(tieName), host::Severity::Info);
     command = Command(registerCreation(tie, newGroup));
     group = tieGroup_;
     // Whoever follows the discrete ties (an open edit of their container among them) hears of the
@@ -218,7 +218,7 @@ DiscreteTieBizLogicSS::RepPointer DiscreteTieBizLogicSS::findOrMakeTie(const Dat
 // The undo record of a creation, with a new tie placed in its group and shown, and the group too
 // when it is new.
 URFactory::Record DiscreteTieBizLogicSS::registerCreation(const RepPointer& tie, bool newGroup) {
-    auto undo = URFactory::getURForVirtualFolder(createLabel,
+    auto undo = URFactory::getURForVirtualFolder(CreateLabel,
                                                  icu::UnicodeString(host::entitytype::DiscreteTieContainer));
     const auto tieEntity = softCast<appfw::IEntityInterface>(tie);
     undo->addObjectsNeedToBulkGenerate({softCast<Zyn::EOM::IEOMObjectInterface>(tie)});
@@ -265,8 +265,8 @@ void DiscreteTieBizLogicSS::createFromPicks() {
         coordinateSet_ ? host::EntityReferenceSequence() : host::EntityReferenceSequence{reference_};
     const auto instance = host::DiscreteTieHelper::getCommonEOMInstance(attachments_, instanceReferences);
     if (!instance) {
-        host::AtMouseInstruction::instance().showError(noCommonInstanceId);
-        host::MessageHandler::showMessage(noCommonInstanceId, host::Severity::Error);
+        host::AtMouseInstruction::instance().showError(NoCommonInstanceId);
+        host::MessageHandler::showMessage(NoCommonInstanceId, host::Severity::Error);
         return;
     }
     if (refuseWithoutDof(form)) {
@@ -300,14 +300,14 @@ bool DiscreteTieBizLogicSS::refuseWithoutDof(const Form& form) {
         coordinateSet_ = false;
         referencePreview_.setSecondaryPoints(host::RegionHelper::getRegionPoints(attachments_));
         referencePreview_.setPrimaryPoints({mousePoint_});
-        referencePreview_.setColor(spiderWhite);
+        referencePreview_.setColor(SpiderWhite);
         referencePreview_.updateMaker(true, true);
         referencePreview_.updateSpider(true, true);
         clearSelection();
         refreshStageButtons();
     }
-    host::AtMouseInstruction::instance().showError(noDofId);
-    host::MessageHandler::showMessage(host::LocalStr(noDofMessage).format(textOf(form.nodeTieName)),
+    host::AtMouseInstruction::instance().showError(NoDofId);
+    host::MessageHandler::showMessage(host::LocalStr(NoDofMessage).format(textOf(form.nodeTieName)),
                                       host::Severity::Error);
     return true;
 }

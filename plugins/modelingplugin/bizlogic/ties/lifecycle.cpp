@@ -14,23 +14,23 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* defaultNodeTieName = "DEFAULT_NAME_NODE_TIE";
-constexpr const char* nameEvent = "Name";
-constexpr const char* rigidCustomEvent = "RigidCustomDoF";
-constexpr const char* tieIcon = "DiscreteTie_pickFilter.png";
-constexpr const char* tieCursor = "NodeTieCursor.cur";
-constexpr const char* palettePanel = "InteractionsPallettePM";
-constexpr const char* paletteValue = "DiscreteTie_Palette_Value";
+constexpr const char* DefaultNodeTieName = "DEFAULT_NAME_NODE_TIE";
+constexpr const char* NameEvent = "Name";
+constexpr const char* RigidCustomEvent = "RigidCustomDoF";
+constexpr const char* TieIcon = "DiscreteTie_pickFilter.png";
+constexpr const char* TieCursor = "NodeTieCursor.cur";
+constexpr const char* PalettePanel = "InteractionsPallettePM";
+constexpr const char* PaletteValue = "DiscreteTie_Palette_Value";
 // The colours of the attachment points' highlight and of the reference point's.
-constexpr int attachmentRed = 0;
-constexpr int attachmentGreen = 255;
-constexpr int attachmentBlue = 0;
-constexpr int referenceRed = 255;
-constexpr int referenceGreen = 96;
-constexpr int referenceBlue = 176;
+constexpr int AttachmentRed = 0;
+constexpr int AttachmentGreen = 255;
+constexpr int AttachmentBlue = 0;
+constexpr int ReferenceRed = 255;
+constexpr int ReferenceGreen = 96;
+constexpr int ReferenceBlue = 176;
 
 std::wstring defaultName() {
-    return Zyn::StringUtilityInstance_22_3::wstringFromUString(host::LocalStr(defaultNodeTieName).getUStr());
+    return Zyn::StringUtilityInstance_22_3::wstringFromUString(host::LocalStr(DefaultNodeTieName).getUStr());
 }
 
 }  // namespace
@@ -38,13 +38,13 @@ std::wstring defaultName() {
 Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::startNodeTieTool() {
     auto& highlights = host::HighlightManager::instance();
     firstHighlight_ = static_cast<std::int32_t>(
-        highlights.registerHighlightByColor(attachmentRed, attachmentGreen, attachmentBlue));
+        highlights.registerHighlightByColor(AttachmentRed, AttachmentGreen, AttachmentBlue));
     secondHighlight_ = static_cast<std::int32_t>(
-        highlights.registerHighlightByColor(referenceRed, referenceGreen, referenceBlue));
+        highlights.registerHighlightByColor(ReferenceRed, ReferenceGreen, ReferenceBlue));
     attachmentPreview_.build();
     referencePreview_.build();
-    host::AtMouseInstruction::instance().setIcon(tieIcon);
-    host::AtMouseInstruction::instance().setCursorIcon(tieCursor);
+    host::AtMouseInstruction::instance().setIcon(TieIcon);
+    host::AtMouseInstruction::instance().setCursorIcon(TieCursor);
     host::SelectFilter::instance().showHideVertex(true);
     if (resume_.active) {
         resumeNodeTieEdit();
@@ -71,8 +71,8 @@ Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::endNodeTieTool() {
         panel->setNodeTieEditMode(false);
     }
     host::IPMAccessManager::instance()
-        .getPresentationModel(palettePanel)
-        ->setValue(paletteValue, Zyn::ZynAny_22_3(false));
+        .getPresentationModel(PalettePanel)
+        ->setValue(PaletteValue, Zyn::ZynAny_22_3(false));
     setStage(TieStage::Inactive);
     auto& highlights = host::HighlightManager::instance();
     highlights.unregisterHighlightIndex(static_cast<std::uint32_t>(firstHighlight_));
@@ -147,10 +147,10 @@ void DiscreteTieBizLogicSS::resetNodeTieForm() {
         updateApplyEnabled();
         if (form.nodeTieName.empty()) {
             form.nodeTieName = defaultName();
-            sendPanelEvent(nameEvent);
+            sendPanelEvent(NameEvent);
         }
         if (form.isCustomDof && !form.isCompliant) {
-            sendPanelEvent(rigidCustomEvent);
+            sendPanelEvent(RigidCustomEvent);
         }
     }
     setStage(TieStage::Reset);

@@ -19,11 +19,11 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* deleteTieKey = "DeleteDiscreteTie";
-constexpr const char* previewIdsKey = "NodeTiePreviewIds";
-constexpr const char* deleteNodeTieKey = "DeleteNodeTie";
+constexpr const char* DeleteTieKey = "DeleteDiscreteTie";
+constexpr const char* PreviewIdsKey = "NodeTiePreviewIds";
+constexpr const char* DeleteNodeTieKey = "DeleteNodeTie";
 // The type of the glyph groups of the node ties' previews.
-constexpr std::int32_t noRow = -1;
+constexpr std::int32_t NoRow = -1;
 
 using Strings = Zyn::StringUtilityInstance_22_3;
 using ModelingServiceModule::DiscreteTieRow;
@@ -43,7 +43,7 @@ std::int32_t rowIndexOf(const std::vector<DiscreteTieRow>& rows, const std::wstr
             return static_cast<std::int32_t>(i);
         }
     }
-    return noRow;
+    return NoRow;
 }
 
 }  // namespace
@@ -141,7 +141,7 @@ void DiscreteTieBizLogicSS::handleTieNotification(const std::string& key, const 
     if (!panel) {
         return;
     }
-    if (key == deleteTieKey) {
+    if (key == DeleteTieKey) {
         icu::UnicodeString name;
         if (value >>= name) {
             panel->getEditRecord().clear();
@@ -150,12 +150,12 @@ void DiscreteTieBizLogicSS::handleTieNotification(const std::string& key, const 
         }
         return;
     }
-    const bool fromPreviews = key == previewIdsKey;
+    const bool fromPreviews = key == PreviewIdsKey;
     std::map<icu::UnicodeString, std::vector<icu::UnicodeString>> named;
     if (fromPreviews && !collectPreviewNodeTies(value, named)) {
         return;
     }
-    if (key == deleteNodeTieKey) {
+    if (key == DeleteNodeTieKey) {
         icu::UnicodeString name;
         icu::UnicodeString nodeKey;
         icu::UnicodeString tieKey;

@@ -22,10 +22,10 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* defaultTieName = "DEFAULT_NAME_DISCRETE_TIE";
-constexpr const char* defaultNodeTieName = "DEFAULT_NAME_NODE_TIE";
-constexpr const char16_t* nodeTieClass = u"Interactions::NodeTie2";
-constexpr const char* nodesSuffix = " nodes";
+constexpr const char* DefaultTieName = "DEFAULT_NAME_DISCRETE_TIE";
+constexpr const char* DefaultNodeTieName = "DEFAULT_NAME_NODE_TIE";
+constexpr const char16_t* NodeTieClass = u"Interactions::NodeTie2";
+constexpr const char* NodesSuffix = " nodes";
 
 using Strings = Zyn::StringUtilityInstance_22_3;
 using host::SelectFilter;
@@ -98,10 +98,10 @@ std::uint8_t checksOf(const NodeTieUnit& unit, Zyn::EOM::IEOMNodeTieInterface& t
 
 // The model's next free number for default names of the class made with the pattern.
 std::uint32_t nextNumberOf(const icu::UnicodeString& className, const icu::UnicodeString& pattern) {
-    constexpr std::uint32_t firstNumber = 1;
+    constexpr std::uint32_t FirstNumber = 1;
     const auto model = softCast<Zyn::EOM::IEOMModelInterface>(host::ServiceHelper::getCurrentModel());
     if (!model) {
-        return firstNumber;
+        return FirstNumber;
     }
     icu::UnicodeString typeKey = className;
     typeKey.findAndReplace(u"::", u".");
@@ -120,7 +120,7 @@ const char16_t* previewTypeOf(const NodeTieUnit& unit) {
 }
 
 std::string nodeIdsText(const std::set<std::uint64_t>& ids) {
-    return ids.size() == 1 ? std::to_string(*ids.begin()) : std::to_string(ids.size()) + nodesSuffix;
+    return ids.size() == 1 ? std::to_string(*ids.begin()) : std::to_string(ids.size()) + NodesSuffix;
 }
 
 void NodeTieUnit::load(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface>& tie) {
@@ -144,7 +144,7 @@ void NodeTieUnit::load(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface
     description = tie->getDescription();
     refPointId = referenceTextOf(*tie, referencePoint, refPointId);
     attachmentText = attachmentTextOf(attachmentPoints);
-    dof = isCustom ? definition.dof : host::BitDegreeFreedom::kAll;
+    dof = isCustom ? definition.dof : host::BitDegreeFreedom::All;
     checkFlags = checksOf(*this, *tie);
 }
 
@@ -165,7 +165,7 @@ void DiscreteUnit::load(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteTieInte
         unit->load(nodeTie);
         nodeTies.emplace(unit->name, unit);
     }
-    dof = distributionProperty ? tie->getCustomDof() : noCustomDof;
+    dof = distributionProperty ? tie->getCustomDof() : NoCustomDof;
     refreshVisibility();
 }
 
@@ -253,10 +253,10 @@ void DiscreteTieUnits::reparentNodeTie(const icu::UnicodeString& nodeTie, const 
     const auto moved = found->second;
     source->nodeTies.erase(found);
     moved->otherInstance = instance;
-    auto& holder = units_[icu::UnicodeString(reparentUnitName)];
+    auto& holder = units_[icu::UnicodeString(ReparentUnitName)];
     if (!holder) {
         holder = std::make_shared<DiscreteUnit>();
-        holder->name = reparentUnitName;
+        holder->name = ReparentUnitName;
     }
     holder->nodeTies.emplace(moved->name, moved);
 }
@@ -278,8 +278,8 @@ DiscreteUnit* DiscreteTieUnits::newUnit() {
 
 void DiscreteTieUnits::buildDefaultNameGenerator() {
     nameGenerator_ = std::make_shared<UniqueNameRegistry>(
-        std::vector<DefaultNameEntry>{defaultNamesOf(host::objectclass::DiscreteTie, defaultTieName),
-                                      defaultNamesOf(nodeTieClass, defaultNodeTieName)});
+        std::vector<DefaultNameEntry>{defaultNamesOf(host::objectclass::DiscreteTie, DefaultTieName),
+                                      defaultNamesOf(NodeTieClass, DefaultNodeTieName)});
 }
 
 icu::UnicodeString DiscreteTieUnits::giveName(const icu::UnicodeString& oldName,

@@ -33,16 +33,16 @@ using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 
 // The edit panel and its values.
 namespace pressurekey = host::panelkey::pressure;
-constexpr double defaultMagnitude = 1.0;
+constexpr double DefaultMagnitude = 1.0;
 // Messages of recycling.
-constexpr unsigned recycledMessage = 10559;
-constexpr unsigned nothingRecycledMessage = 10561;
-constexpr const char* removalLabel = "Remove Pressure Loads";
-constexpr const char16_t* deletionContainer = host::objectclass::ModelLoadEvent;
-constexpr const char* nothingToEditMessage = "MSG_NOTHING_TO_EDIT";
+constexpr unsigned RecycledMessage = 10559;
+constexpr unsigned NothingRecycledMessage = 10561;
+constexpr const char* RemovalLabel = "Remove Pressure Loads";
+constexpr const char16_t* DeletionContainer = host::objectclass::ModelLoadEvent;
+constexpr const char* NothingToEditMessage = "MSG_NOTHING_TO_EDIT";
 
 // What the editing tool lets a user pick once a load is chosen: the new regions.
-const char16_t* const regionPickTypes[] = {host::entitytype::FEM2DElement, host::GeometryTypeKeys::Face,
+const char16_t* const RegionPickTypes[] = {host::entitytype::FEM2DElement, host::GeometryTypeKeys::Face,
                                            host::entitytype::FEM2DContinuousMesh,
                                            host::entitytype::FEMElementFace};
 
@@ -104,7 +104,7 @@ Zyn::ZynResult_22_3 PressureGestureHandler::modify(const EntityPointer& load,
     for (const auto& values : definitionParams) {
         SettedFloatValue magnitude;
         if (DataBunch(values).getValue(host::definitionkey::Magnitude, magnitude) &&
-            !realcheck::isTaken(magnitudeField, magnitude)) {
+            !realcheck::isTaken(MagnitudeField, magnitude)) {
             return Zyn::ZynResult_22_3::failure();
         }
     }
@@ -114,7 +114,7 @@ Zyn::ZynResult_22_3 PressureGestureHandler::modify(const EntityPointer& load,
 
 Zyn::ZynResult_22_3 PressureGestureHandler::remove(const appfw::IEntities& loads, Command& outCommand) {
     const Zyn::ZynSmartPointer<URLBCDeletion> command(new URLBCDeletion(
-        host::LocalStr(removalLabel, removalLabel).getUStr(), icu::UnicodeString(deletionContainer)));
+        host::LocalStr(RemovalLabel, RemovalLabel).getUStr(), icu::UnicodeString(DeletionContainer)));
     (void)command->setEntities(loads);
     outCommand = command;
     return {};
@@ -140,9 +140,9 @@ Zyn::ZynResult_22_3 PressureGestureHandler::recycle(const appfw::IEntities& enti
         }
     }
     if (entities.empty()) {
-        host::MessageHandler::showMessage(nothingRecycledMessage, host::Severity::Error);
+        host::MessageHandler::showMessage(NothingRecycledMessage, host::Severity::Error);
     } else {
-        host::MessageHandler::showMessage(recycledMessage, {entities[0]->getName()}, host::Severity::Info);
+        host::MessageHandler::showMessage(RecycledMessage, {entities[0]->getName()}, host::Severity::Info);
     }
     return key.isEmpty() ? Zyn::ZynResult_22_3::failure() : Zyn::ZynResult_22_3();
 }
@@ -205,7 +205,7 @@ Zyn::ZynResult_22_3 EditPressureGestureHandler::editPick(const host::GestureEven
     if (isOfType(first, host::entitytype::ApplyPressure) ||
         isOfType(first, host::entitytype::ModelLoadEventPressure)) {
         Zyn::ZynSequence<std::uint32_t> types;
-        for (const char16_t* key : regionPickTypes) {
+        for (const char16_t* key : RegionPickTypes) {
             types.push_back(static_cast<std::uint32_t>(host::EntityTypeID(icu::UnicodeString(key)).typeID()));
         }
         auto& filter = host::SelectFilter::instance();
@@ -221,7 +221,7 @@ Zyn::ZynResult_22_3 EditPressureGestureHandler::editPick(const host::GestureEven
 void EditPressureGestureHandler::edit() {
     // The tool lets a load go when it leaves the model (an undo that takes it away, a deletion).
     if (!selectedLoadEvent_) {
-        host::MessageHandler::showMessage(host::LocalStr(nothingToEditMessage), host::Severity::Error);
+        host::MessageHandler::showMessage(host::LocalStr(NothingToEditMessage), host::Severity::Error);
         return;
     }
     applyEdit(editRegions_);
@@ -229,7 +229,7 @@ void EditPressureGestureHandler::edit() {
 
 void EditPressureGestureHandler::applyEdit(const host::EntityReferenceSequence& picks) {
     const host::EntityReferenceSequence regions = collectRegions(picks);
-    SettedFloatValue magnitude(defaultMagnitude, 0);
+    SettedFloatValue magnitude(DefaultMagnitude, 0);
     (void)(editPanelValue(pressurekey::EditMagnitude) >>= magnitude);
     icu::UnicodeString name;
     (void)(editPanelValue(pressurekey::EditName) >>= name);
@@ -253,7 +253,7 @@ void EditPressureGestureHandler::applyEdit(const host::EntityReferenceSequence& 
     bundle.setAny(loadevents::DefinitionsKey, Zyn::ZynAny_22_3(definitionList));
     bundle.setValue(loadevents::DefinitionParamsKey, definitionParams);
     DataBunch property;
-    property.setValue(pressureEditKey, bundle.toCmdParams());
+    property.setValue(PressureEditKey, bundle.toCmdParams());
     (void)host::EditEntityHelper(strictCast<appfw::IEntityInterface>(selectedLoadEvent_))
         .setProperties(property);
 }
