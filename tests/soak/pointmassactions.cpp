@@ -19,9 +19,9 @@ namespace key = host::panelkey::pointmass;
 using soak::Context;
 using soak::PanelValue;
 
-constexpr std::uint16_t massQuantity = 16;
-constexpr std::uint16_t inertiaQuantity = 291;
-constexpr double largestValue = 1.0e4;
+constexpr std::uint16_t MassQuantity = 16;
+constexpr std::uint16_t InertiaQuantity = 291;
+constexpr double LargestValue = 1.0e4;
 
 soak::PanelField aSwitch(const char* field) {
     return {field,
@@ -34,7 +34,7 @@ soak::PanelField aSwitch(const char* field) {
 soak::PanelField aNumber(const char* field, std::uint16_t quantity) {
     return {field,
             [quantity](Context& context) {
-                const double value = context.number(0.0, largestValue);
+                const double value = context.number(0.0, LargestValue);
                 return PanelValue{std::to_string(value), Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(
                                                              context.chance(0.8), value, quantity))};
             },
@@ -46,8 +46,8 @@ soak::PanelField aNumber(const char* field, std::uint16_t quantity) {
 }
 
 std::vector<soak::PanelField> panel() {
-    return {aSwitch(key::AutoApplied), aSwitch(key::Approach), aNumber(key::Mass, massQuantity),
-            aNumber(key::Lzz, inertiaQuantity)};
+    return {aSwitch(key::AutoApplied), aSwitch(key::Approach), aNumber(key::Mass, MassQuantity),
+            aNumber(key::Lzz, InertiaQuantity)};
 }
 
 soak::Outcome escape(Context& context) {
@@ -69,7 +69,7 @@ soak::Outcome throwAPointMassAway(Context& context) {
     return soak::answered(context.bench().recycleEntities({picked}, thrown));
 }
 
-const bool registered = soak::registerTool({
+const bool Registered = soak::registerTool({
     .name = "point mass",
     .command = host::commandname::pointmass::Init,
     .panel = panel(),

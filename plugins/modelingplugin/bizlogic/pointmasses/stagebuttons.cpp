@@ -15,15 +15,15 @@ namespace {
 using namespace pointmass;
 namespace key = host::panelkey::pointmass;
 
-constexpr std::array<const char*, 2> stageMessages{"PointMass_Stage_1", "PointMass_Stage_2"};
-constexpr std::array<const char*, 2> tipColours{host::toolcolor::PinkText, host::toolcolor::GreenText};
+constexpr std::array<const char*, 2> StageMessages{"PointMass_Stage_1", "PointMass_Stage_2"};
+constexpr std::array<const char*, 2> TipColours{host::toolcolor::PinkText, host::toolcolor::GreenText};
 
 }  // namespace
 
 void PointMassBizLogicSS::getStageMessages(Zyn::ZynSequence<std::string>& names) {
     names = {};
     if (dataService_ && dataService_->getApproach()) {
-        for (const char* each : stageMessages) {
+        for (const char* each : StageMessages) {
             names.push_back(each);
         }
     }
@@ -46,7 +46,7 @@ bool PointMassBizLogicSS::isStagePopulated(std::int32_t button) {
 std::string PointMassBizLogicSS::getStageTipColor(std::int32_t button) {
     if (button != getCurrentStage() && isStagePopulated(button) &&
         (button == button::Regions || button == button::Location)) {
-        return tipColours.at(static_cast<std::size_t>(button));
+        return TipColours.at(static_cast<std::size_t>(button));
     }
     return {};
 }

@@ -25,29 +25,29 @@ namespace {
 using Button = TieStageButton;
 using Type = host::SelectFilterType;
 
-const char* const stageMessages[] = {"DiscreteTie_Stage_1", "DiscreteTie_Stage_2"};
-const char* const stageTooltips[] = {"Tooltip_DiscreteTie_Stage_1", "Tooltip_DiscreteTie_Stage_2"};
-const char* const tipColours[] = {host::toolcolor::GreenText, host::toolcolor::PinkText};
+const char* const StageMessages[] = {"DiscreteTie_Stage_1", "DiscreteTie_Stage_2"};
+const char* const StageTooltips[] = {"Tooltip_DiscreteTie_Stage_1", "Tooltip_DiscreteTie_Stage_2"};
+const char* const TipColours[] = {host::toolcolor::GreenText, host::toolcolor::PinkText};
 // What the panel reads again after a stage change, in this order.
-const char* const stageButtonEvents[] = {"Stage", "IsPopulated", "IsActive", "IsEnabled", "TipColor"};
+const char* const StageButtonEvents[] = {"Stage", "IsPopulated", "IsActive", "IsEnabled", "TipColor"};
 
-constexpr const char* firstStageFilter = "DiscreteTie.FirstStage";
-constexpr const char* secondStageFilter = "DiscreteTie.SecondStage";
-constexpr const char* applyEnableEvent = host::panelkey::stagebutton::IsApplyEnable;
-constexpr const char* compliantDofButtonEvent = "IsComDofBtnEnable";
-constexpr const char* tieIcon = "DiscreteTie_pickFilter.png";
-constexpr const char* tieCursor = "NodeTieCursor.cur";
-constexpr std::int32_t highlightKind = 4;
-constexpr std::int32_t selectionIndex = 0;
-constexpr std::int32_t replaceSelection = 4;
-constexpr std::int32_t unlit = 1;
-constexpr std::int32_t lit = 0;
-constexpr std::uint32_t spiderWhite = 0xFFFFFF;
+constexpr const char* FirstStageFilter = "DiscreteTie.FirstStage";
+constexpr const char* SecondStageFilter = "DiscreteTie.SecondStage";
+constexpr const char* ApplyEnableEvent = host::panelkey::stagebutton::IsApplyEnable;
+constexpr const char* CompliantDofButtonEvent = "IsComDofBtnEnable";
+constexpr const char* TieIcon = "DiscreteTie_pickFilter.png";
+constexpr const char* TieCursor = "NodeTieCursor.cur";
+constexpr std::int32_t HighlightKind = 4;
+constexpr std::int32_t SelectionIndex = 0;
+constexpr std::int32_t ReplaceSelection = 4;
+constexpr std::int32_t Unlit = 1;
+constexpr std::int32_t Lit = 0;
+constexpr std::uint32_t SpiderWhite = 0xFFFFFF;
 // The instructions of the picking stages, in manual and in auto-applied mode.
-constexpr int attachmentInstruction = 284002;
-constexpr int attachmentInstructionAuto = 284001;
-constexpr int referenceInstruction = 284004;
-constexpr int referenceInstructionAuto = 284003;
+constexpr int AttachmentInstruction = 284002;
+constexpr int AttachmentInstructionAuto = 284001;
+constexpr int ReferenceInstruction = 284004;
+constexpr int ReferenceInstructionAuto = 284003;
 
 Zyn::ZynSequence<std::uint32_t> filterTypes(std::initializer_list<Type> types) {
     Zyn::ZynSequence<std::uint32_t> out;
@@ -94,14 +94,14 @@ void DiscreteTieBizLogicSS::stageButtonPressed(std::int32_t index) {
 
 void DiscreteTieBizLogicSS::getStageMessages(Zyn::ZynSequence<std::string>& names) {
     names.clear();
-    for (const char* name : stageMessages) {
+    for (const char* name : StageMessages) {
         names.push_back(name);
     }
 }
 
 void DiscreteTieBizLogicSS::getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) {
     tooltips.clear();
-    for (const char* tooltip : stageTooltips) {
+    for (const char* tooltip : StageTooltips) {
         tooltips.push_back(tooltip);
     }
 }
@@ -120,7 +120,7 @@ bool DiscreteTieBizLogicSS::isStagePopulated(std::int32_t index) {
 
 std::string DiscreteTieBizLogicSS::getStageTipColor(std::int32_t index) {
     const bool shown = index != getCurrentStage() && isStagePopulated(index);
-    return shown && index >= 0 && index < static_cast<std::int32_t>(std::size(tipColours)) ? tipColours[index]
+    return shown && index >= 0 && index < static_cast<std::int32_t>(std::size(TipColours)) ? TipColours[index]
                                                                                            : std::string();
 }
 
@@ -136,7 +136,7 @@ bool DiscreteTieBizLogicSS::hasReferenceEntity() const {
 }
 
 void DiscreteTieBizLogicSS::refreshStageButtons() {
-    for (const char* event : stageButtonEvents) {
+    for (const char* event : StageButtonEvents) {
         sendPanelEvent(event);
     }
 }
@@ -150,14 +150,14 @@ void DiscreteTieBizLogicSS::applyStageFilter() {
                              Type::FacetSheetBody, Type::GeneralBody, Type::FacetGeneralBody, Type::WireBody,
                              Type::AveragePoint, Type::Element1D, Type::Element2D, Type::Element3D,
                              Type::Node}),
-                true, firstStageFilter);
+                true, FirstStageFilter);
             setPickMode(false, host::SelectionChangeMode::Toggle);
             break;
         case TieStage::ReferencePick:
         case TieStage::ReferenceGiven:
             filter.initStageFilter(filterTypes({Type::Face, Type::Edge, Type::Vertex, Type::AveragePoint,
                                                 Type::TieReferencePoint}),
-                                   false, secondStageFilter);
+                                   false, SecondStageFilter);
             setPickMode(true, host::SelectionChangeMode::Replace);
             break;
         case TieStage::CompliantDof:
@@ -173,14 +173,14 @@ void DiscreteTieBizLogicSS::showStageInstruction() {
     auto& mouse = host::AtMouseInstruction::instance();
     switch (stage_) {
         case TieStage::Reset:
-            mouse.setIcon(tieIcon);
-            mouse.setCursorIcon(tieCursor);
+            mouse.setIcon(TieIcon);
+            mouse.setCursorIcon(TieCursor);
             break;
         case TieStage::AttachmentPoints:
-            mouse.show(autoApplied_ ? attachmentInstructionAuto : attachmentInstruction);
+            mouse.show(autoApplied_ ? AttachmentInstructionAuto : AttachmentInstruction);
             break;
         case TieStage::ReferencePick:
-            mouse.show(autoApplied_ ? referenceInstructionAuto : referenceInstruction);
+            mouse.show(autoApplied_ ? ReferenceInstructionAuto : ReferenceInstruction);
             break;
         case TieStage::Inactive:
             mouse.close(host::AtMouseInstruction::kCloseAll);
@@ -202,7 +202,7 @@ void DiscreteTieBizLogicSS::selectReferencePoint() {
 void DiscreteTieBizLogicSS::keepReferenceHighlight() {
     const auto display = displayData();
     if (display && !coordinateSet_ && hasReferenceEntity()) {
-        display->highlightEntitySequence(static_cast<std::uint32_t>(secondHighlight_), highlightKind,
+        display->highlightEntitySequence(static_cast<std::uint32_t>(secondHighlight_), HighlightKind,
                                          {reference_});
     }
 }
@@ -210,7 +210,7 @@ void DiscreteTieBizLogicSS::keepReferenceHighlight() {
 void DiscreteTieBizLogicSS::highlightPicks() {
     const auto display = displayData();
     if (display) {
-        display->highlightEntitySequence(static_cast<std::uint32_t>(firstHighlight_), highlightKind,
+        display->highlightEntitySequence(static_cast<std::uint32_t>(firstHighlight_), HighlightKind,
                                          attachments_);
     }
 }
@@ -235,7 +235,7 @@ void DiscreteTieBizLogicSS::setApplyEnabled(bool enabled) {
         return;
     }
     panel->getPanelData().isApplyEnabled = enabled;
-    sendPanelEvent(applyEnableEvent);
+    sendPanelEvent(ApplyEnableEvent);
 }
 
 void DiscreteTieBizLogicSS::setCompliantDofButtonEnabled(bool enabled) {
@@ -244,7 +244,7 @@ void DiscreteTieBizLogicSS::setCompliantDofButtonEnabled(bool enabled) {
         return;
     }
     panel->getPanelData().isComDofBtnEnabled = enabled;
-    sendPanelEvent(compliantDofButtonEvent);
+    sendPanelEvent(CompliantDofButtonEvent);
 }
 
 void DiscreteTieBizLogicSS::syncSelection(const host::EntityReferenceSequence& references) {
@@ -259,14 +259,14 @@ void DiscreteTieBizLogicSS::syncSelection(const host::EntityReferenceSequence& r
     const auto display = displayData();
     if (before == after) {
         if (after.empty() && display) {
-            display->clearHighlights({static_cast<std::uint32_t>(selectionIndex)}, 0);
+            display->clearHighlights({static_cast<std::uint32_t>(SelectionIndex)}, 0);
         }
         return;
     }
-    selection->selectEntities(replaceSelection, host::EntConvert::toEntRefList(references));
+    selection->selectEntities(ReplaceSelection, host::EntConvert::toEntRefList(references));
     if (display) {
-        display->highlightEntitySequence(selectionIndex, unlit, current);
-        display->highlightEntitySequence(selectionIndex, lit, references);
+        display->highlightEntitySequence(SelectionIndex, Unlit, current);
+        display->highlightEntitySequence(SelectionIndex, Lit, references);
     }
 }
 
@@ -302,10 +302,10 @@ void DiscreteTieBizLogicSS::runStageClear(std::int32_t button) {
         reference_ = host::EntityReference();
         coordinateSet_ = false;
         setStage(TieStage::ReferencePick);
-        host::AtMouseInstruction::instance().setCursorIcon(tieCursor);
+        host::AtMouseInstruction::instance().setCursorIcon(TieCursor);
         referencePreview_.setSecondaryPoints(host::RegionHelper::getRegionPoints(attachments_));
         referencePreview_.setPrimaryPoints({mousePoint_});
-        referencePreview_.setColor(spiderWhite);
+        referencePreview_.setColor(SpiderWhite);
         referencePreview_.updateMaker(true, true);
         referencePreview_.updateSpider(true, true);
         if (isButton(getCurrentStage(), Button::ReferencePoint)) {
@@ -342,7 +342,7 @@ void DiscreteTieBizLogicSS::resetTool() {
     compliantDofDone_ = false;
     attachmentPreview_.clear();
     referencePreview_.clear();
-    clearHighlightIndex(selectionIndex);
+    clearHighlightIndex(SelectionIndex);
     clearSecondHighlight();
     clearFirstHighlight();
     const auto panel = lockDataService();

@@ -14,24 +14,24 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr std::int32_t firstStage = 0;
-constexpr std::int32_t secondStage = 1;
-constexpr std::uint32_t creationMode = 0;
-constexpr std::uint32_t editMode = 1;
-constexpr int stageEventId = 12;
-constexpr const char* eventDomainName = "GeomPluginEventDomain";
-constexpr const char* firstStageTip = host::toolcolor::PinkText;
-constexpr const char* secondStageTip = host::toolcolor::GreenText;
+constexpr std::int32_t FirstStage = 0;
+constexpr std::int32_t SecondStage = 1;
+constexpr std::uint32_t CreationMode = 0;
+constexpr std::uint32_t EditMode = 1;
+constexpr int StageEventId = 12;
+constexpr const char* EventDomainName = "GeomPluginEventDomain";
+constexpr const char* FirstStageTip = host::toolcolor::PinkText;
+constexpr const char* SecondStageTip = host::toolcolor::GreenText;
 
-constexpr const char* activeProperty = "IsActive";
-constexpr const char* enabledProperty = "IsEnabled";
-constexpr const char* populatedProperty = "IsPopulated";
-constexpr const char* tipProperty = "TipColor";
-constexpr const char* contentProperty = "Content";
-constexpr const char* preselectedName = "PreSelected";
-constexpr const char* indexKey = "index";
-constexpr const char* modeKey = "mode";
-constexpr const char* resetKey = "reset";
+constexpr const char* ActiveProperty = "IsActive";
+constexpr const char* EnabledProperty = "IsEnabled";
+constexpr const char* PopulatedProperty = "IsPopulated";
+constexpr const char* TipProperty = "TipColor";
+constexpr const char* ContentProperty = "Content";
+constexpr const char* PreselectedName = "PreSelected";
+constexpr const char* IndexKey = "index";
+constexpr const char* ModeKey = "mode";
+constexpr const char* ResetKey = "reset";
 
 // The texts and tooltips of the two stages in one mode, first stage first.
 struct ModeTexts {
@@ -39,23 +39,23 @@ struct ModeTexts {
     std::array<const char*, 2> tooltips;
 };
 
-constexpr ModeTexts creationManual{
+constexpr ModeTexts CreationManual{
     {"STR_TIES_CREATION_EXPLICIT_MANUAL_FIRST", "STR_TIES_CREATION_EXPLICIT_MANUAL_SECOND"},
     {"TOOLTIP_TIES_CREATION_EXPLICIT_MANUAL_FIRST", "TOOLTIP_TIES_CREATION_EXPLICIT_MANUAL_SECOND"}};
-constexpr ModeTexts creationAuto{
+constexpr ModeTexts CreationAuto{
     {"STR_TIES_CREATION_EXPLICIT_AUTO_FIRST", "STR_TIES_CREATION_EXPLICIT_AUTO_SECOND"},
     {"TOOLTIP_TIES_CREATION_EXPLICIT_AUTO_FIRST", "TOOLTIP_TIES_CREATION_EXPLICIT_AUTO_SECOND"}};
-constexpr ModeTexts editManual{{"STR_TIES_EDIT_MANUAL_FIRST", "STR_TIES_EDIT_MANUAL_SECOND"},
+constexpr ModeTexts EditManual{{"STR_TIES_EDIT_MANUAL_FIRST", "STR_TIES_EDIT_MANUAL_SECOND"},
                                {"TOOLTIP_TIES_EDIT_MANUAL_FIRST", "TOOLTIP_TIES_EDIT_MANUAL_SECOND"}};
-constexpr ModeTexts editAuto{{"STR_TIES_EDIT_AUTO_FIRST", "STR_TIES_EDIT_AUTO_SECOND"},
+constexpr ModeTexts EditAuto{{"STR_TIES_EDIT_AUTO_FIRST", "STR_TIES_EDIT_AUTO_SECOND"},
                              {"TOOLTIP_TIES_EDIT_AUTO_FIRST", "TOOLTIP_TIES_EDIT_AUTO_SECOND"}};
 
 const ModeTexts* textsOf(std::uint32_t mode, bool autoApplied) {
-    if (mode == creationMode) {
-        return autoApplied ? &creationAuto : &creationManual;
+    if (mode == CreationMode) {
+        return autoApplied ? &CreationAuto : &CreationManual;
     }
-    if (mode == editMode) {
-        return autoApplied ? &editAuto : &editManual;
+    if (mode == EditMode) {
+        return autoApplied ? &EditAuto : &EditManual;
     }
     return nullptr;
 }
@@ -73,10 +73,10 @@ bool change(std::map<std::int32_t, bool>& states, std::int32_t index, bool value
 }  // namespace
 
 TiesToolPropertyStageButtonBizLogic::TiesToolPropertyStageButtonBizLogic()
-    : enabled_{{firstStage, true}, {secondStage, false}},
-      populated_{{firstStage, false}, {secondStage, false}},
-      labels_(creationManual.labels.begin(), creationManual.labels.end()),
-      tooltips_(creationManual.tooltips.begin(), creationManual.tooltips.end()) {}
+    : enabled_{{FirstStage, true}, {SecondStage, false}},
+      populated_{{FirstStage, false}, {SecondStage, false}},
+      labels_(CreationManual.labels.begin(), CreationManual.labels.end()),
+      tooltips_(CreationManual.tooltips.begin(), CreationManual.tooltips.end()) {}
 
 std::int32_t TiesToolPropertyStageButtonBizLogic::setSink(IStageButtonPanelSink* sink) {
     sink_ = sink;
@@ -102,15 +102,15 @@ void TiesToolPropertyStageButtonBizLogic::notify(const char* property) {
 void TiesToolPropertyStageButtonBizLogic::publish(const char* name, std::int32_t index) {
     auto& events = host::PluginEventManager::instance();
     if (eventDomain_ == 0) {
-        eventDomain_ = events.getDomainID(eventDomainName);
+        eventDomain_ = events.getDomainID(EventDomainName);
     }
     const Zyn::CmdParameters parameters{{name, Zyn::ZynAny_22_3(index)}};
-    (void)events.publishEvent(eventDomain_, stageEventId, Zyn::ZynAny_22_3(parameters));
+    (void)events.publishEvent(eventDomain_, StageEventId, Zyn::ZynAny_22_3(parameters));
 }
 
 void TiesToolPropertyStageButtonBizLogic::disableSecondStage() {
-    if (change(enabled_, secondStage, false)) {
-        notify(enabledProperty);
+    if (change(enabled_, SecondStage, false)) {
+        notify(EnabledProperty);
     }
 }
 
@@ -119,15 +119,15 @@ void TiesToolPropertyStageButtonBizLogic::activateStage(std::int32_t index) {
         return;
     }
     activeStage_ = static_cast<std::uint32_t>(index);
-    if (index == firstStage && !stateOf(populated_, firstStage)) {
+    if (index == FirstStage && !stateOf(populated_, FirstStage)) {
         disableSecondStage();
     }
-    publish(activeProperty, index);
-    notify(tipProperty);
+    publish(ActiveProperty, index);
+    notify(TipProperty);
 }
 
 void TiesToolPropertyStageButtonBizLogic::preselectStage(std::int32_t index) {
-    publish(preselectedName, index);
+    publish(PreselectedName, index);
 }
 
 void TiesToolPropertyStageButtonBizLogic::clearStage(std::int32_t index) {
@@ -136,19 +136,19 @@ void TiesToolPropertyStageButtonBizLogic::clearStage(std::int32_t index) {
     }
     if (populated_.contains(index)) {
         populated_[index] = false;
-        notify(populatedProperty);
-        notify(tipProperty);
+        notify(PopulatedProperty);
+        notify(TipProperty);
     }
-    if (index == firstStage && activeStage_ == firstStage) {
+    if (index == FirstStage && activeStage_ == FirstStage) {
         disableSecondStage();
     }
-    publish(populatedProperty, index);
+    publish(PopulatedProperty, index);
 }
 
 void TiesToolPropertyStageButtonBizLogic::getTipColor(std::int32_t index, std::string& color) {
     color.clear();
     if (static_cast<std::uint32_t>(index) != activeStage_ && stateOf(populated_, index)) {
-        color = index == firstStage ? firstStageTip : secondStageTip;
+        color = index == FirstStage ? FirstStageTip : SecondStageTip;
     }
 }
 
@@ -164,24 +164,24 @@ void TiesToolPropertyStageButtonBizLogic::applyProperties(const Zyn::ZynAny_22_3
     std::optional<bool> populated;
     std::optional<bool> enabled;
     for (const auto& [name, value] : parameters) {
-        if (name == indexKey && (value >>= number)) {
+        if (name == IndexKey && (value >>= number)) {
             index = number;
             hasIndex = true;
-        } else if (name == activeProperty && (value >>= number)) {
+        } else if (name == ActiveProperty && (value >>= number)) {
             activeStage_ = static_cast<std::uint32_t>(number);
-            notify(activeProperty);
-            notify(tipProperty);
+            notify(ActiveProperty);
+            notify(TipProperty);
             return;
-        } else if (name == populatedProperty && (value >>= flag)) {
+        } else if (name == PopulatedProperty && (value >>= flag)) {
             populated = flag;
-        } else if (name == enabledProperty && (value >>= flag)) {
+        } else if (name == EnabledProperty && (value >>= flag)) {
             enabled = flag;
-        } else if (name == modeKey && (value >>= number)) {
+        } else if (name == ModeKey && (value >>= number)) {
             mode_ = static_cast<std::uint32_t>(number);
             setModeTexts(autoApplied_);
             reset();
             return;
-        } else if (name == resetKey) {
+        } else if (name == ResetKey) {
             reset();
             return;
         }
@@ -191,16 +191,16 @@ void TiesToolPropertyStageButtonBizLogic::applyProperties(const Zyn::ZynAny_22_3
     }
     if (populated) {
         if (change(populated_, index, *populated)) {
-            notify(populatedProperty);
+            notify(PopulatedProperty);
         }
     } else if (enabled && change(enabled_, index, *enabled)) {
-        notify(enabledProperty);
+        notify(EnabledProperty);
     }
 }
 
 void TiesToolPropertyStageButtonBizLogic::setModeTexts(bool autoApplied) {
-    constexpr std::size_t stageCount = 2;
-    if (labels_.size() != stageCount) {
+    constexpr std::size_t StageCount = 2;
+    if (labels_.size() != StageCount) {
         return;
     }
     autoApplied_ = autoApplied;
@@ -208,18 +208,18 @@ void TiesToolPropertyStageButtonBizLogic::setModeTexts(bool autoApplied) {
         labels_.assign(texts->labels.begin(), texts->labels.end());
         tooltips_.assign(texts->tooltips.begin(), texts->tooltips.end());
     }
-    notify(contentProperty);
+    notify(ContentProperty);
 }
 
 void TiesToolPropertyStageButtonBizLogic::reset() {
     if (activeStage_ != 0) {
         activeStage_ = 0;
-        notify(activeProperty);
+        notify(ActiveProperty);
     }
-    const bool firstChanged = change(enabled_, firstStage, true);
-    const bool secondChanged = change(enabled_, secondStage, false);
+    const bool firstChanged = change(enabled_, FirstStage, true);
+    const bool secondChanged = change(enabled_, SecondStage, false);
     if (firstChanged || secondChanged) {
-        notify(enabledProperty);
+        notify(EnabledProperty);
     }
     bool anyCleared = false;
     for (auto& [stage, populated] : populated_) {
@@ -227,7 +227,7 @@ void TiesToolPropertyStageButtonBizLogic::reset() {
         populated = false;
     }
     if (anyCleared) {
-        notify(populatedProperty);
+        notify(PopulatedProperty);
     }
 }
 
