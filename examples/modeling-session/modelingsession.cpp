@@ -471,7 +471,7 @@ constexpr double FrameSide = 10.0;
 // Answers whether a span of the session's tube, applied from the span panel along a picked edge, was
 // made, and undo and redo gave back the model from before and after it.
 bool runSpanSession(host::Workbench& bench) {
-    const auto frame = bench.addBlock("Frame", {plateLength, FrameSide, FrameSide}, {0, FrameY, 0});
+    const auto frame = bench.addBlock("Frame", {PlateLength, FrameSide, FrameSide}, {0, FrameY, 0});
     const auto shapes = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
         icu::UnicodeString(host::entitytype::BeamShapeStandard));
     if (shapes.empty() || !host::SpanPanel::open()) {

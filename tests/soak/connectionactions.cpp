@@ -80,8 +80,8 @@ soak::Outcome pickAVertexTwice(Context& context) {
 // before: in the tool's default mode the second makes a spring between them.
 soak::Outcome pickTwoVertices(Context& context) {
     const auto& part = context.oneOf(context.parts());
-    const auto one = static_cast<std::uint32_t>(context.integer(0, lastVertex));
-    const auto other = static_cast<std::uint32_t>((one + context.integer(1, lastVertex)) % (lastVertex + 1));
+    const auto one = static_cast<std::uint32_t>(context.integer(0, LastVertex));
+    const auto other = static_cast<std::uint32_t>((one + context.integer(1, LastVertex)) % (LastVertex + 1));
     (void)context.tool()->key(host::GestureKeyCode::Escape);
     (void)context.tool()->pick(part.vertex(one));
     return soak::answered(context.tool()->pick(part.vertex(other)));

@@ -183,7 +183,7 @@ void DiscreteTieBizLogicSS::showStageInstruction() {
             mouse.show(autoApplied_ ? ReferenceInstructionAuto : ReferenceInstruction);
             break;
         case TieStage::Inactive:
-            mouse.close(host::AtMouseInstruction::kCloseAll);
+            mouse.close(host::AtMouseInstruction::CloseAll);
             mouse.resetCursor();
             break;
         default:
