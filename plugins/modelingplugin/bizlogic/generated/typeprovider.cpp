@@ -103,103 +103,103 @@ constexpr auto Record = Zyn::ZynTypeKind::Record;
 constexpr auto Sequence = Zyn::ZynTypeKind::Sequence;
 
 // Import preview and card selection.
-constexpr DescribedType importRecordA{
+constexpr DescribedType ImportRecordA{
     "drovek.vorla.plugin.modeling.Type.be8f18c403223124", {0xbe8f18c403223124, 0xa3740a3e793a993c}, Record};
-constexpr DescribedType importLoads{
+constexpr DescribedType ImportLoadsType{
     "drovek.vorla.plugin.modeling.ImportLoads", {0x0e88272833cd3a6b, 0xb8244959c938675e}, Record};
-constexpr DescribedType importRecordC{
+constexpr DescribedType ImportRecordC{
     "drovek.vorla.plugin.modeling.Type.2439309983d43de7", {0x2439309983d43de7, 0xb45b449745d81004}, Record};
-constexpr DescribedType listedRecordA{
+constexpr DescribedType ListedRecordA{
     "drovek.vorla.plugin.modeling.Type.4b824fbd2fa23cce", {0x4b824fbd2fa23cce, 0x9f5b05b82114fa10}, Record};
-constexpr DescribedType importRecordD{
+constexpr DescribedType ImportRecordD{
     "drovek.vorla.plugin.modeling.Type.45019d9985943ea1", {0x45019d9985943ea1, 0xbaac0c1c6a239d7c}, Record};
-constexpr DescribedType cardCountSequence{
+constexpr DescribedType CardCountSequenceType{
     "drovek.vorla.plugin.modeling.CardCountSequence", {0x1d694283c7b4359f, 0x8cfeef9f19216d07}, Sequence};
-constexpr DescribedType importRecordE{
+constexpr DescribedType ImportRecordE{
     "drovek.vorla.plugin.modeling.Type.7e899934c41d3dde", {0x7e899934c41d3dde, 0x8a20d9beb8ab5cc5}, Record};
-constexpr DescribedType listedRecordB{
+constexpr DescribedType ListedRecordB{
     "drovek.vorla.plugin.modeling.Type.225ed93131213b6d", {0x225ed93131213b6d, 0xa766367e02533bfe}, Record};
-constexpr DescribedType listedRecordC{
+constexpr DescribedType ListedRecordC{
     "drovek.vorla.plugin.modeling.Type.a5c053381889373e", {0xa5c053381889373e, 0x90e530338a009584}, Record};
-constexpr DescribedType listedRecordD{
+constexpr DescribedType ListedRecordD{
     "drovek.vorla.plugin.modeling.Type.f74dfadb89ef3885", {0xf74dfadb89ef3885, 0x82f78fee76777158}, Record};
-constexpr DescribedType listedRecordE{
+constexpr DescribedType ListedRecordE{
     "drovek.vorla.plugin.modeling.Type.a766bebff8a43c0d", {0xa766bebff8a43c0d, 0xa669e785fd0017b3}, Record};
-constexpr DescribedType listedRecordF{
+constexpr DescribedType ListedRecordF{
     "drovek.vorla.plugin.modeling.Type.0938f0deb3de38e2", {0x0938f0deb3de38e2, 0xa70c073bca1d0eeb}, Record};
 // Discrete ties.
-constexpr DescribedType tieRecord{
+constexpr DescribedType TieRecord{
     "drovek.vorla.plugin.modeling.Type.69ff855014093779", {0x69ff855014093779, 0x845aaad8ae145fc9}, Record};
 // Connections.
-constexpr DescribedType connectionRecordA{
+constexpr DescribedType ConnectionRecordA{
     "drovek.vorla.plugin.modeling.Type.e7fffa8de9e3352c", {0xe7fffa8de9e3352c, 0xac8e2e61384ac4be}, Record};
-constexpr DescribedType connectionRecordB{
+constexpr DescribedType ConnectionRecordB{
     "drovek.vorla.plugin.modeling.Type.afb53e3bd480386f", {0xafb53e3bd480386f, 0xbd01845e3b90d9f5}, Record};
-constexpr DescribedType connectionRecordC{
+constexpr DescribedType ConnectionRecordC{
     "drovek.vorla.plugin.modeling.Type.922d476d87853be6", {0x922d476d87853be6, 0x846325f518b0e1fb}, Record};
-constexpr DescribedType listedRecordG{
+constexpr DescribedType ListedRecordG{
     "drovek.vorla.plugin.modeling.Type.efc542efb99c3540", {0xefc542efb99c3540, 0xb7cbb004e6d9f32e}, Record};
 // Constraints and enforced motion.
-constexpr DescribedType constraintParam{
+constexpr DescribedType ConstraintParamType{
     "drovek.vorla.plugin.modeling.ConstraintParam", {0x60624e377df43def, 0x9cc029fb0d460df1}, Record};
-constexpr DescribedType constraintRecordB{
+constexpr DescribedType ConstraintRecordB{
     "drovek.vorla.plugin.modeling.Type.b8ec3c16e8383b68", {0xb8ec3c16e8383b68, 0x9a6fb69dd8467650}, Record};
-constexpr DescribedType constraintRecordC{
+constexpr DescribedType ConstraintRecordC{
     "drovek.vorla.plugin.modeling.Type.96ffcb698baa3db1", {0x96ffcb698baa3db1, 0xbc93e8264eb0968e}, Record};
 // Frequency response and damping.
-constexpr DescribedType dampingRecordA{
+constexpr DescribedType DampingRecordA{
     "drovek.vorla.plugin.modeling.Type.1be9029710853a57", {0x1be9029710853a57, 0xb2f71c1fba3982d4}, Record};
-constexpr DescribedType listedRecordH{
+constexpr DescribedType ListedRecordH{
     "drovek.vorla.plugin.modeling.Type.1e27b9210f3c3b11", {0x1e27b9210f3c3b11, 0x81b444171eb0fa79}, Record};
-constexpr DescribedType dampingRecordB{
+constexpr DescribedType DampingRecordB{
     "drovek.vorla.plugin.modeling.Type.6b0fae5d123f33af", {0x6b0fae5d123f33af, 0xa36ebdfcd08e0733}, Record};
-constexpr DescribedType listedRecordI{
+constexpr DescribedType ListedRecordI{
     "drovek.vorla.plugin.modeling.Type.f95998feefaa38ee", {0xf95998feefaa38ee, 0x8bd72be9eb05e82d}, Record};
-constexpr DescribedType listedRecordJ{
+constexpr DescribedType ListedRecordJ{
     "drovek.vorla.plugin.modeling.Type.6e891353e8a53134", {0x6e891353e8a53134, 0xb6fa87ae68dc36ed}, Record};
-constexpr DescribedType dampingRecordC{
+constexpr DescribedType DampingRecordC{
     "drovek.vorla.plugin.modeling.Type.995f8c2cee8633c0", {0x995f8c2cee8633c0, 0xac5e7cb22f465b20}, Record};
-constexpr DescribedType listedRecordK{
+constexpr DescribedType ListedRecordK{
     "drovek.vorla.plugin.modeling.Type.e8adc1440ac732d6", {0xe8adc1440ac732d6, 0xa827114b0448e826}, Record};
-constexpr DescribedType dampingRecordD{
+constexpr DescribedType DampingRecordD{
     "drovek.vorla.plugin.modeling.Type.d7c0d083d8b9306a", {0xd7c0d083d8b9306a, 0xabf13e1fb56214c6}, Record};
-constexpr DescribedType listedRecordL{
+constexpr DescribedType ListedRecordL{
     "drovek.vorla.plugin.modeling.Type.2971d53e11f63ef7", {0x2971d53e11f63ef7, 0xa21dfa64f1c93a2f}, Record};
-constexpr DescribedType dampingRecordE{
+constexpr DescribedType DampingRecordE{
     "drovek.vorla.plugin.modeling.Type.3354bf2e2c24312f", {0x3354bf2e2c24312f, 0x8e58520198f6f0f4}, Record};
-constexpr DescribedType listedRecordM{
+constexpr DescribedType ListedRecordM{
     "drovek.vorla.plugin.modeling.Type.cdfdb09d9c1535ac", {0xcdfdb09d9c1535ac, 0x94c98294847f4d79}, Record};
-constexpr DescribedType dampingRecordF{
+constexpr DescribedType DampingRecordF{
     "drovek.vorla.plugin.modeling.Type.1c1db02b33c631d1", {0x1c1db02b33c631d1, 0x9add813d5fa4af4e}, Record};
-constexpr DescribedType listedRecordN{
+constexpr DescribedType ListedRecordN{
     "drovek.vorla.plugin.modeling.Type.9bb18152b0213c69", {0x9bb18152b0213c69, 0xac8cffd799aecec2}, Record};
-constexpr DescribedType listedRecordO{
+constexpr DescribedType ListedRecordO{
     "drovek.vorla.plugin.modeling.Type.78574e65e15d3529", {0x78574e65e15d3529, 0xb98e7f694a19b2d7}, Record};
-constexpr DescribedType listedRecordP{
+constexpr DescribedType ListedRecordP{
     "drovek.vorla.plugin.modeling.Type.2cbb655faa8f3c32", {0x2cbb655faa8f3c32, 0xb14224ecc084296f}, Record};
-constexpr DescribedType listedRecordQ{
+constexpr DescribedType ListedRecordQ{
     "drovek.vorla.plugin.modeling.Type.14555ad17f153e54", {0x14555ad17f153e54, 0x8b31838507145de8}, Record};
 // Loads.
 constexpr DescribedType LoadRecordSequence{
     "drovek.vorla.plugin.modeling.LoadRecordSequence", {0x75b5cc57c94c3fcd, 0x9ce04f9dfa1d6305}, Sequence};
-constexpr DescribedType listedRecordR{
+constexpr DescribedType ListedRecordR{
     "drovek.vorla.plugin.modeling.Type.9d71efd6245e321f", {0x9d71efd6245e321f, 0x961b5e3b1d7dfa49}, Record};
 // Point masses.
-constexpr DescribedType pointMassRecordA{
+constexpr DescribedType PointMassRecordA{
     "drovek.vorla.plugin.modeling.Type.3bfa31fa3af63419", {0x3bfa31fa3af63419, 0x950cd06faf0cc7e9}, Record};
-constexpr DescribedType pointMassRecordC{
+constexpr DescribedType PointMassRecordC{
     "drovek.vorla.plugin.modeling.Type.c3b2f6f55b2d3449", {0xc3b2f6f55b2d3449, 0x9e241a02dedcb607}, Record};
 // Sensors.
-constexpr DescribedType sensorRecordA{
+constexpr DescribedType SensorRecordA{
     "drovek.vorla.plugin.modeling.Type.47e971bbfd543d4f", {0x47e971bbfd543d4f, 0xbbdb4f903fbc1144}, Record};
-constexpr DescribedType sensorRecordB{
+constexpr DescribedType SensorRecordB{
     "drovek.vorla.plugin.modeling.Type.c8c8c899c2153023", {0xc8c8c899c2153023, 0x90565b150b9895eb}, Record};
-constexpr DescribedType listedRecordS{
+constexpr DescribedType ListedRecordS{
     "drovek.vorla.plugin.modeling.Type.1da8c5b725eb3c82", {0x1da8c5b725eb3c82, 0x85c8b05ac58ea0bf}, Record};
 // Panel values with a set flag (ties, frequency response).
-constexpr DescribedType flagDoubleValue{
+constexpr DescribedType FlagDoubleValueType{
     "drovek.vorla.plugin.modeling.FlagDoubleValue", {0x745b3518afa537f0, 0x96edf7daaaa4fc6f}, Record};
-constexpr DescribedType dampingRecordG{
+constexpr DescribedType DampingRecordG{
     "drovek.vorla.plugin.modeling.Type.fe462fe825a33679", {0xfe462fe825a33679, 0x939efceccebaab3c}, Record};
 
 struct TypeCodeRun {
@@ -260,24 +260,24 @@ constexpr std::array TypeCodeRuns{
     TypeCodeRun{1, &interfaceType<ZynIVariablePressureLoadBizLogicInterface>},
     TypeCodeRun{1, &interfaceType<ZynIXSensorBizLogicInterface>},
     // The types that the interfaces and values use.
-    TypeCodeRun{1, &describedType<importRecordA>},
-    TypeCodeRun{1, &describedType<importLoads>},
-    TypeCodeRun{1, &describedType<importRecordC>},
-    TypeCodeRun{3, &describedType<listedRecordA>},
-    TypeCodeRun{1, &describedType<importRecordD>},
-    TypeCodeRun{2, &describedType<cardCountSequence>},
-    TypeCodeRun{1, &describedType<importRecordE>},
-    TypeCodeRun{1, &describedType<listedRecordB>},
-    TypeCodeRun{1, &describedType<listedRecordC>},
+    TypeCodeRun{1, &describedType<ImportRecordA>},
+    TypeCodeRun{1, &describedType<ImportLoadsType>},
+    TypeCodeRun{1, &describedType<ImportRecordC>},
+    TypeCodeRun{3, &describedType<ListedRecordA>},
+    TypeCodeRun{1, &describedType<ImportRecordD>},
+    TypeCodeRun{2, &describedType<CardCountSequenceType>},
+    TypeCodeRun{1, &describedType<ImportRecordE>},
+    TypeCodeRun{1, &describedType<ListedRecordB>},
+    TypeCodeRun{1, &describedType<ListedRecordC>},
     TypeCodeRun{2, &interfaceType<Zyn::EOM::IEOMBucklingScenarioInterface>},
-    TypeCodeRun{3, &describedType<listedRecordD>},
+    TypeCodeRun{3, &describedType<ListedRecordD>},
     TypeCodeRun{1, &interfaceType<Zyn::EOM::IEOMInstanceInterface>},
-    TypeCodeRun{1, &describedType<listedRecordE>},
+    TypeCodeRun{1, &describedType<ListedRecordE>},
     TypeCodeRun{1, &interfaceType<Zyn::EOM::IEOMLayeredPanelInterface>},
-    TypeCodeRun{2, &describedType<listedRecordF>},
+    TypeCodeRun{2, &describedType<ListedRecordF>},
     TypeCodeRun{3, &interfaceType<Zyn::EOM::IEOMScenarioInterface>},
     TypeCodeRun{23, &valueType<host::EntityReference>},
-    TypeCodeRun{1, &describedType<tieRecord>},
+    TypeCodeRun{1, &describedType<TieRecord>},
     TypeCodeRun{5, &interfaceType<host::IEntityReferenceConstListInterface>},
     TypeCodeRun{1, &interfaceType<host::IEntityReferenceListInterface>},
     TypeCodeRun{1, &Zyn::getTC_Zyn_ZynBoolSequence_22_3},
@@ -295,46 +295,46 @@ constexpr std::array TypeCodeRuns{
     TypeCodeRun{23, &valueType<Zyn::EOM::IEOMObjectSequence>},
     TypeCodeRun{42, &interfaceType<drovek::vorla::appfw::IEntityInterface>},
     TypeCodeRun{60, &interfaceType<drovek::vorla::appfw::IURCommandInterface>},
-    TypeCodeRun{3, &describedType<connectionRecordA>},
-    TypeCodeRun{4, &describedType<connectionRecordB>},
-    TypeCodeRun{4, &describedType<connectionRecordC>},
-    TypeCodeRun{1, &describedType<listedRecordG>},
-    TypeCodeRun{3, &describedType<constraintParam>},
-    TypeCodeRun{2, &describedType<constraintRecordB>},
-    TypeCodeRun{2, &describedType<constraintRecordC>},
-    TypeCodeRun{2, &describedType<dampingRecordA>},
-    TypeCodeRun{1, &describedType<listedRecordH>},
-    TypeCodeRun{2, &describedType<dampingRecordB>},
-    TypeCodeRun{1, &describedType<listedRecordI>},
-    TypeCodeRun{1, &describedType<listedRecordJ>},
-    TypeCodeRun{2, &describedType<dampingRecordC>},
-    TypeCodeRun{1, &describedType<listedRecordK>},
-    TypeCodeRun{3, &describedType<dampingRecordD>},
-    TypeCodeRun{1, &describedType<listedRecordL>},
-    TypeCodeRun{3, &describedType<dampingRecordE>},
-    TypeCodeRun{1, &describedType<listedRecordM>},
-    TypeCodeRun{3, &describedType<dampingRecordF>},
-    TypeCodeRun{1, &describedType<listedRecordN>},
+    TypeCodeRun{3, &describedType<ConnectionRecordA>},
+    TypeCodeRun{4, &describedType<ConnectionRecordB>},
+    TypeCodeRun{4, &describedType<ConnectionRecordC>},
+    TypeCodeRun{1, &describedType<ListedRecordG>},
+    TypeCodeRun{3, &describedType<ConstraintParamType>},
+    TypeCodeRun{2, &describedType<ConstraintRecordB>},
+    TypeCodeRun{2, &describedType<ConstraintRecordC>},
+    TypeCodeRun{2, &describedType<DampingRecordA>},
+    TypeCodeRun{1, &describedType<ListedRecordH>},
+    TypeCodeRun{2, &describedType<DampingRecordB>},
+    TypeCodeRun{1, &describedType<ListedRecordI>},
+    TypeCodeRun{1, &describedType<ListedRecordJ>},
+    TypeCodeRun{2, &describedType<DampingRecordC>},
+    TypeCodeRun{1, &describedType<ListedRecordK>},
+    TypeCodeRun{3, &describedType<DampingRecordD>},
+    TypeCodeRun{1, &describedType<ListedRecordL>},
+    TypeCodeRun{3, &describedType<DampingRecordE>},
+    TypeCodeRun{1, &describedType<ListedRecordM>},
+    TypeCodeRun{3, &describedType<DampingRecordF>},
+    TypeCodeRun{1, &describedType<ListedRecordN>},
     TypeCodeRun{7, &interfaceType<IBaseEntityInterface>},
-    TypeCodeRun{1, &describedType<listedRecordO>},
+    TypeCodeRun{1, &describedType<ListedRecordO>},
     TypeCodeRun{4, &interfaceType<IBucklingScenarioEntityInterface>},
-    TypeCodeRun{1, &describedType<listedRecordP>},
+    TypeCodeRun{1, &describedType<ListedRecordP>},
     TypeCodeRun{4, &interfaceType<ILinearStaticScenarioEntityInterface>},
-    TypeCodeRun{1, &describedType<listedRecordQ>},
+    TypeCodeRun{1, &describedType<ListedRecordQ>},
     TypeCodeRun{2, &describedType<LoadRecordSequence>},
-    TypeCodeRun{10, &describedType<listedRecordR>},
-    TypeCodeRun{2, &describedType<pointMassRecordA>},
+    TypeCodeRun{10, &describedType<ListedRecordR>},
+    TypeCodeRun{2, &describedType<PointMassRecordA>},
     TypeCodeRun{1, &valueType<PointMassParamData>},
-    TypeCodeRun{1, &describedType<pointMassRecordC>},
-    TypeCodeRun{3, &describedType<sensorRecordA>},
-    TypeCodeRun{2, &describedType<sensorRecordB>},
+    TypeCodeRun{1, &describedType<PointMassRecordC>},
+    TypeCodeRun{3, &describedType<SensorRecordA>},
+    TypeCodeRun{2, &describedType<SensorRecordB>},
     TypeCodeRun{1, &interfaceType<ZynIImportBDFBizLogicInterface>},
     TypeCodeRun{1, &interfaceType<ZynIModeAnalysisBizLogicInterface>},
-    TypeCodeRun{1, &describedType<listedRecordS>},
-    TypeCodeRun{13, &describedType<flagDoubleValue>},
+    TypeCodeRun{1, &describedType<ListedRecordS>},
+    TypeCodeRun{13, &describedType<FlagDoubleValueType>},
     TypeCodeRun{24, &valueType<DynamicComponentTable>},
     TypeCodeRun{172, &valueType<SettedFloatValueWraper>},
-    TypeCodeRun{6, &describedType<dampingRecordG>},
+    TypeCodeRun{6, &describedType<DampingRecordG>},
 };
 // clang-format on
 
