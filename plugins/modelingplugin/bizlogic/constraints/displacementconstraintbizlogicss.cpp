@@ -53,6 +53,22 @@ constexpr std::int32_t RemoteButton = 1;
 
 enum HighlightSlot : std::size_t { RemoteSlot = 0, RegionSlot = 1, GlyphSlot = 2 };
 
+// The order keys of the stage table: the shared ones, and the tool's own between them.
+namespace order {
+using stageorder::Clear;
+using stageorder::Manipulator;
+using stageorder::Panel;
+using stageorder::Plain;
+using stageorder::Preview;
+using stageorder::ReleaseManipulator;
+// A stage's pick filter is set before the clearing of the stage it leaves; the regions picked are
+// selected just before the stage's plain work.
+inline constexpr std::int32_t Filter = Clear + 1;
+inline constexpr std::int32_t Select = Plain + 1;
+// Leaving the picked regions clears the selection first, as a manipulator is let go.
+inline constexpr std::int32_t ClearFirst = ReleaseManipulator;
+}  // namespace order
+
 constexpr std::int32_t stageNumber(Stage stage) {
     return static_cast<std::int32_t>(stage);
 }
@@ -120,56 +136,48 @@ void DisplacementConstraintBizLogicSS::restartPicking() {
 }
 
 void DisplacementConstraintBizLogicSS::buildStageTable() {
-    const auto action = [this](void (DisplacementConstraintBizLogicSS::*member)(), std::int32_t order) {
-        return StageAction([this, member] { (this->*member)(); }, order);
+    using Tool = DisplacementConstraintBizLogicSS;
+    const auto action = [this](void (Tool::*operation)(), std::int32_t order) {
+        return StageAction::of(this, operation, order);
     };
-    const StageAction clearSelectionLate = action(&DisplacementConstraintBizLogicSS::clearToolSelection, 11);
-    const StageAction clearSelection = action(&DisplacementConstraintBizLogicSS::clearToolSelection, 5);
+    const StageAction clearSelectionFirst = action(&Tool::clearToolSelection, order::ClearFirst);
+    const StageAction clearSelection = action(&Tool::clearToolSelection, order::Clear);
     const StageStateSet any = StageStateSet::anyState();
     const StageStateSet remoteStages = StageStateSet{PickRemote, OrientRegions, PlaceRemote};
     const StageStateSet regionStages = StageStateSet{PickRegions, RegionsPicked};
     const StageStateSet startStages = StageStateSet{Started, PickRegions};
 
     auto& t = stageTable;
-    t.addTransition(!remoteStages, remoteStages,
-                    action(&DisplacementConstraintBizLogicSS::highlightRemoteStage, 0));
-    t.addTransition(remoteStages, !remoteStages,
-                    action(&DisplacementConstraintBizLogicSS::clearRemoteStageHighlights, 5));
+    t.addTransition(!remoteStages, remoteStages, action(&Tool::highlightRemoteStage, order::Plain));
+    t.addTransition(remoteStages, !remoteStages, action(&Tool::clearRemoteStageHighlights, order::Clear));
     t.addTransition(stageNumber(Stage::PlaceRemote), regionStages,
-                    action(&DisplacementConstraintBizLogicSS::highlightRegionStage, 0));
-    t.addTransition(regionStages, !regionStages,
-                    action(&DisplacementConstraintBizLogicSS::clearRegionStageHighlights, 5));
+                    action(&Tool::highlightRegionStage, order::Plain));
+    t.addTransition(regionStages, !regionStages, action(&Tool::clearRegionStageHighlights, order::Clear));
     t.addTransition(stageNumber(Stage::PickRemote), !StageStateSet(stageNumber(Stage::PickRemote)),
                     clearSelection);
-    t.addTransition(!startStages, startStages, action(&DisplacementConstraintBizLogicSS::clearRegions, 0));
-    t.addTransition(any, StageStateSet{Started, PickRemote},
-                    action(&DisplacementConstraintBizLogicSS::resetRemotePick, 0));
-    t.addTransition(any, any, action(&DisplacementConstraintBizLogicSS::updateMouseInstruction, -10));
-    t.addTransition(any, any, action(&DisplacementConstraintBizLogicSS::notifyStageProperties, -10));
-    t.addTransition(any, any, action(&DisplacementConstraintBizLogicSS::notifyApplyEnable, -10));
-    t.addTransition(stageNumber(Stage::RegionsPicked), any, clearSelectionLate);
+    t.addTransition(!startStages, startStages, action(&Tool::clearRegions, order::Plain));
+    t.addTransition(any, StageStateSet{Started, PickRemote}, action(&Tool::resetRemotePick, order::Plain));
+    t.addTransition(any, any, action(&Tool::updateMouseInstruction, order::Panel));
+    t.addTransition(any, any, action(&Tool::notifyStageProperties, order::Panel));
+    t.addTransition(any, any, action(&Tool::notifyApplyEnable, order::Panel));
+    t.addTransition(stageNumber(Stage::RegionsPicked), any, clearSelectionFirst);
     t.addTransition(stageNumber(Stage::PlaceRemote), any, clearSelection);
-    t.addTransition(any, stageNumber(Stage::RegionsPicked),
-                    action(&DisplacementConstraintBizLogicSS::selectRegions, 1));
-    t.addTransition(!regionStages, regionStages,
-                    action(&DisplacementConstraintBizLogicSS::setRegionFilter, 6));
+    t.addTransition(any, stageNumber(Stage::RegionsPicked), action(&Tool::selectRegions, order::Select));
+    t.addTransition(!regionStages, regionStages, action(&Tool::setRegionFilter, order::Filter));
     const StageStateSet remotePicking = StageStateSet{PickRemote, PlaceRemote};
-    t.addTransition(!remotePicking, remotePicking,
-                    action(&DisplacementConstraintBizLogicSS::setRemoteFilter, 6));
+    t.addTransition(!remotePicking, remotePicking, action(&Tool::setRemoteFilter, order::Filter));
     const StageStateSet orient(stageNumber(Stage::OrientRegions));
-    t.addTransition(!orient, orient, action(&DisplacementConstraintBizLogicSS::showRegionManipulator, 10));
-    t.addTransition(orient, !orient, action(&DisplacementConstraintBizLogicSS::releaseManipulator, 10));
+    t.addTransition(!orient, orient, action(&Tool::showRegionManipulator, order::Manipulator));
+    t.addTransition(orient, !orient, action(&Tool::releaseManipulator, order::Manipulator));
     const StageStateSet place(stageNumber(Stage::PlaceRemote));
-    t.addTransition(!place, place, action(&DisplacementConstraintBizLogicSS::showRemoteManipulator, 10));
-    t.addTransition(place, !place, action(&DisplacementConstraintBizLogicSS::releaseManipulator, 11));
+    t.addTransition(!place, place, action(&Tool::showRemoteManipulator, order::Manipulator));
+    t.addTransition(place, !place, action(&Tool::releaseManipulator, order::ReleaseManipulator));
     t.addTransition(stageNumber(Stage::NotRunning), stageNumber(Stage::Started),
-                    action(&DisplacementConstraintBizLogicSS::showNodesAndVertices, 0));
-    t.addTransition(any, stageNumber(Stage::NotRunning),
-                    action(&DisplacementConstraintBizLogicSS::hideNodesAndVertices, 0));
+                    action(&Tool::showNodesAndVertices, order::Plain));
+    t.addTransition(any, stageNumber(Stage::NotRunning), action(&Tool::hideNodesAndVertices, order::Plain));
     const StageStateSet remotePick(stageNumber(Stage::PickRemote));
-    t.addTransition(remotePick, !remotePick,
-                    action(&DisplacementConstraintBizLogicSS::hideCoordInputPanel, 0));
-    const StageAction glyph = action(&DisplacementConstraintBizLogicSS::updateGlyph, -5);
+    t.addTransition(remotePick, !remotePick, action(&Tool::hideCoordInputPanel, order::Plain));
+    const StageAction glyph = action(&Tool::updateGlyph, order::Preview);
     const StageStateSet pickStage(PickRegions);
     t.addTransition(!pickStage, pickStage, glyph);
     t.addTransition(any, any, glyph);

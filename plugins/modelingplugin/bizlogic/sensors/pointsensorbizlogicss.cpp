@@ -17,13 +17,17 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-// Order keys of the stage table: higher runs first.
-constexpr std::int32_t ManipulatorReleaseKey = 11;
-constexpr std::int32_t ClearKey = 5;
-constexpr std::int32_t PreviewKey = 5;
-constexpr std::int32_t SelectionKey = 1;
-constexpr std::int32_t PlainKey = 0;
-constexpr std::int32_t PanelKey = -10;
+// The order keys of the stage table: the shared ones, and the tool's own between them.
+namespace order {
+using stageorder::Clear;
+using stageorder::Panel;
+using stageorder::Plain;
+using stageorder::ReleaseManipulator;
+// The preview is drawn with the clearing of the stage left; the region picked is selected just
+// before the stage's plain work.
+inline constexpr std::int32_t Preview = Clear;
+inline constexpr std::int32_t Select = Plain + 1;
+}  // namespace order
 
 using Set = StageStateSet;
 
@@ -50,40 +54,39 @@ PointSensorBizLogicSS::~PointSensorBizLogicSS() {
     releaseManipulator();
 }
 
-StageAction PointSensorBizLogicSS::action(void (PointSensorBizLogicSS::*member)(), std::int32_t order) {
-    return StageAction([this, member] { (this->*member)(); }, order);
-}
-
 void PointSensorBizLogicSS::addTransitions() {
     auto& t = stageTable_;
     const Set regionPick = stages({SensorRegionPick});
     const Set orienting = stages({SensorOrienting});
-    t.addTransition(!regionPick, regionPick, StageAction([this] { regionEntities_.clear(); }, PlainKey));
+    t.addTransition(!regionPick, regionPick, StageAction([this] { regionEntities_.clear(); }, order::Plain));
     t.addTransition(Set::anyState(), Set::anyState(),
-                    action(&PointSensorBizLogicSS::showStageInstruction, PanelKey));
+                    StageAction::of(this, &PointSensorBizLogicSS::showStageInstruction, order::Panel));
     t.addTransition(Set::anyState(), Set::anyState(),
-                    action(&PointSensorBizLogicSS::announceApplyEnable, PanelKey));
+                    StageAction::of(this, &PointSensorBizLogicSS::announceApplyEnable, order::Panel));
     t.addTransition(stages({SensorRegionPicked}), !orienting,
-                    StageAction([this] { syncHostSelection({}); }, ClearKey));
+                    StageAction([this] { syncHostSelection({}); }, order::Clear));
     t.addTransition(orienting, stages({SensorRegionPicked}),
-                    StageAction([this] { syncHostSelection(regionEntities_); }, SelectionKey));
+                    StageAction([this] { syncHostSelection(regionEntities_); }, order::Select));
     t.addTransition(!stages({SensorRegionPick, SensorRegionPicked}),
                     stages({SensorRegionPick, SensorRegionPicked}),
-                    action(&PointSensorBizLogicSS::enterRegionSelecting, PlainKey));
+                    StageAction::of(this, &PointSensorBizLogicSS::enterRegionSelecting, order::Plain));
     t.addTransition(stages({SensorToolIdle}), stages({SensorToolStarting}),
-                    action(&PointSensorBizLogicSS::showPickableTopology, PlainKey));
-    t.addTransition(!orienting, orienting, action(&PointSensorBizLogicSS::showRegionManipulator, PlainKey));
+                    StageAction::of(this, &PointSensorBizLogicSS::showPickableTopology, order::Plain));
+    t.addTransition(!orienting, orienting,
+                    StageAction::of(this, &PointSensorBizLogicSS::showRegionManipulator, order::Plain));
     t.addTransition(Set::anyState(), stages({SensorToolIdle}),
-                    action(&PointSensorBizLogicSS::hidePickableTopology, PlainKey));
+                    StageAction::of(this, &PointSensorBizLogicSS::hidePickableTopology, order::Plain));
     t.addTransition(Set::anyState(), stages({SensorEditLoading}),
-                    action(&PointSensorBizLogicSS::loadEditedSensor, PlainKey));
+                    StageAction::of(this, &PointSensorBizLogicSS::loadEditedSensor, order::Plain));
     t.addTransition(stages({SensorEditLoading}), stages({SensorEditRestoring}),
-                    action(&PointSensorBizLogicSS::restoreEditedRegion, PlainKey));
-    t.addTransition(!regionPick, regionPick, action(&PointSensorBizLogicSS::refreshPreview, PreviewKey));
+                    StageAction::of(this, &PointSensorBizLogicSS::restoreEditedRegion, order::Plain));
+    t.addTransition(!regionPick, regionPick,
+                    StageAction::of(this, &PointSensorBizLogicSS::refreshPreview, order::Preview));
     t.addTransition(Set::anyState(), Set::anyState(),
-                    action(&PointSensorBizLogicSS::refreshPreview, PreviewKey));
-    t.addTransition(orienting, !orienting,
-                    action(&PointSensorBizLogicSS::releaseManipulator, ManipulatorReleaseKey));
+                    StageAction::of(this, &PointSensorBizLogicSS::refreshPreview, order::Preview));
+    t.addTransition(
+        orienting, !orienting,
+        StageAction::of(this, &PointSensorBizLogicSS::releaseManipulator, order::ReleaseManipulator));
 }
 
 void PointSensorBizLogicSS::setStage(std::uint32_t next) {

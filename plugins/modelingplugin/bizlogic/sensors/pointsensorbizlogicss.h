@@ -99,7 +99,6 @@ class PointSensorBizLogicSS final : public GestureEventHandlerImpl,
     void bindGestures();
     void addTransitions();
     void addReactions();
-    StageAction action(void (PointSensorBizLogicSS::*member)(), std::int32_t order);
     void setStage(std::uint32_t next);
     void moveToRegionStages();
 

@@ -19,16 +19,20 @@ namespace {
 constexpr const char* CoordInputPanel = "DiscreteTie";
 constexpr const char* HidePanel = "hide";
 
-// Order keys of the stage table: higher runs first.
-constexpr std::int32_t ReleaseKey = 11;
-constexpr std::int32_t ManipulatorKey = 10;
-constexpr std::int32_t ClearKey = 5;
-constexpr std::int32_t PlainKey = 0;
-constexpr std::int32_t PreviewKey = -5;
-constexpr std::int32_t PanelKey = -10;
-constexpr std::int32_t FilterKey = -11;
-constexpr std::int32_t SelectKey = -20;
-constexpr std::int32_t RowsKey = -30;
+// The order keys of the stage table: the shared ones, and the tool's own after the panel's.
+namespace order {
+using stageorder::Clear;
+using stageorder::Manipulator;
+using stageorder::Panel;
+using stageorder::Plain;
+using stageorder::Preview;
+using stageorder::ReleaseManipulator;
+// After the panel has its stage the pick filter is set, then the picks are selected, then the
+// panel's rows are refreshed.
+inline constexpr std::int32_t Filter = Panel - 1;
+inline constexpr std::int32_t Select = -20;
+inline constexpr std::int32_t Rows = -30;
+}  // namespace order
 
 using Set = StageStateSet;
 
@@ -88,50 +92,60 @@ void DiscreteTieBizLogicSS::bindGestures() {
     bindHandler(GestureSlot::Terminate, this, &DiscreteTieBizLogicSS::endNodeTieTool, true, true);
 }
 
-StageAction DiscreteTieBizLogicSS::action(Handler member, std::int32_t order) {
-    return StageAction([this, member] { (this->*member)(); }, order);
-}
-
 // The stage table, in the order its transitions are added: actions of one key run in this order.
 void DiscreteTieBizLogicSS::addTransitions() {
     auto& t = stageTable_;
     const Set attachmentStage = of(TieStage::AttachmentPoints);
     const Set referencePick = of(TieStage::ReferencePick);
     const Set referenceGiven = of(TieStage::ReferenceGiven);
-    t.addTransition(!PickedStages, PickedStages, action(&DiscreteTieBizLogicSS::highlightPicks, PlainKey));
+    t.addTransition(!PickedStages, PickedStages,
+                    StageAction::of(this, &DiscreteTieBizLogicSS::highlightPicks, order::Plain));
     t.addTransition(PickedStages, !PickedStages,
-                    action(&DiscreteTieBizLogicSS::clearFirstHighlight, ClearKey));
-    t.addTransition(Any, Any, action(&DiscreteTieBizLogicSS::refreshReferencePreview, PreviewKey));
+                    StageAction::of(this, &DiscreteTieBizLogicSS::clearFirstHighlight, order::Clear));
+    t.addTransition(Any, Any,
+                    StageAction::of(this, &DiscreteTieBizLogicSS::refreshReferencePreview, order::Preview));
     t.addTransition(attachmentStage, !attachmentStage,
-                    action(&DiscreteTieBizLogicSS::clearSelection, ClearKey));
-    t.addTransition(referencePick, !referencePick, action(&DiscreteTieBizLogicSS::clearSelection, ClearKey));
-    t.addTransition(Any, attachmentStage, action(&DiscreteTieBizLogicSS::selectAttachmentPicks, SelectKey));
-    t.addTransition(Any, referencePick, action(&DiscreteTieBizLogicSS::selectReferencePoint, SelectKey));
-    t.addTransition(Any, Any, action(&DiscreteTieBizLogicSS::refreshAttachmentMarker, PlainKey));
-    t.addTransition(Any, Any, action(&DiscreteTieBizLogicSS::updateApplyEnabled, PlainKey));
-    t.addTransition(Any, Any, action(&DiscreteTieBizLogicSS::applyStageFilter, FilterKey));
-    t.addTransition(Any, Any, action(&DiscreteTieBizLogicSS::showStageInstruction, PlainKey));
+                    StageAction::of(this, &DiscreteTieBizLogicSS::clearSelection, order::Clear));
+    t.addTransition(referencePick, !referencePick,
+                    StageAction::of(this, &DiscreteTieBizLogicSS::clearSelection, order::Clear));
+    t.addTransition(Any, attachmentStage,
+                    StageAction::of(this, &DiscreteTieBizLogicSS::selectAttachmentPicks, order::Select));
+    t.addTransition(Any, referencePick,
+                    StageAction::of(this, &DiscreteTieBizLogicSS::selectReferencePoint, order::Select));
+    t.addTransition(Any, Any,
+                    StageAction::of(this, &DiscreteTieBizLogicSS::refreshAttachmentMarker, order::Plain));
+    t.addTransition(Any, Any,
+                    StageAction::of(this, &DiscreteTieBizLogicSS::updateApplyEnabled, order::Plain));
+    t.addTransition(Any, Any, StageAction::of(this, &DiscreteTieBizLogicSS::applyStageFilter, order::Filter));
+    t.addTransition(Any, Any,
+                    StageAction::of(this, &DiscreteTieBizLogicSS::showStageInstruction, order::Plain));
     t.addTransition(Any, of(TieStage::CompliantDof),
-                    action(&DiscreteTieBizLogicSS::fillCompliantDofRows, RowsKey));
-    t.addTransition(Any, of(TieStage::Inactive), action(&DiscreteTieBizLogicSS::resetTool, PlainKey));
-    t.addTransition(Any, of(TieStage::Reset), action(&DiscreteTieBizLogicSS::resetTool, PlainKey));
-    t.addTransition(Any, Any, action(&DiscreteTieBizLogicSS::refreshStageButtons, PanelKey));
+                    StageAction::of(this, &DiscreteTieBizLogicSS::fillCompliantDofRows, order::Rows));
+    t.addTransition(Any, of(TieStage::Inactive),
+                    StageAction::of(this, &DiscreteTieBizLogicSS::resetTool, order::Plain));
+    t.addTransition(Any, of(TieStage::Reset),
+                    StageAction::of(this, &DiscreteTieBizLogicSS::resetTool, order::Plain));
+    t.addTransition(Any, Any,
+                    StageAction::of(this, &DiscreteTieBizLogicSS::refreshStageButtons, order::Panel));
     t.addTransition(of(TieStage::CompliantDof), Any,
-                    action(&DiscreteTieBizLogicSS::disableCompliantDofButton, PlainKey));
-    t.addTransition(Any, referenceGiven,
-                    action(&DiscreteTieBizLogicSS::showReferenceManipulator, ManipulatorKey));
-    t.addTransition(referenceGiven, !referenceGiven,
-                    action(&DiscreteTieBizLogicSS::releaseManipulator, ReleaseKey));
+                    StageAction::of(this, &DiscreteTieBizLogicSS::disableCompliantDofButton, order::Plain));
+    t.addTransition(
+        Any, referenceGiven,
+        StageAction::of(this, &DiscreteTieBizLogicSS::showReferenceManipulator, order::Manipulator));
+    t.addTransition(
+        referenceGiven, !referenceGiven,
+        StageAction::of(this, &DiscreteTieBizLogicSS::releaseManipulator, order::ReleaseManipulator));
     t.addTransition(referencePick, attachmentStage,
-                    action(&DiscreteTieBizLogicSS::hideReferencePreview, PanelKey));
+                    StageAction::of(this, &DiscreteTieBizLogicSS::hideReferencePreview, order::Panel));
     t.addTransition(Any, !ReferenceStages,
-                    action(&DiscreteTieBizLogicSS::keepReferenceHighlight, PreviewKey));
-    t.addTransition(Any, ReferenceStages, action(&DiscreteTieBizLogicSS::clearSecondHighlight, PreviewKey));
+                    StageAction::of(this, &DiscreteTieBizLogicSS::keepReferenceHighlight, order::Preview));
+    t.addTransition(Any, ReferenceStages,
+                    StageAction::of(this, &DiscreteTieBizLogicSS::clearSecondHighlight, order::Preview));
     t.addTransition(
         referencePick, !referencePick,
-        StageAction([] { toolpanels::tellCoordInputPanel(CoordInputPanel, HidePanel); }, PlainKey));
-    t.addTransition(Any, attachmentStage, StageAction([this] { attachmentStage_ = true; }, PlainKey));
-    t.addTransition(Any, !attachmentStage, StageAction([this] { attachmentStage_ = false; }, PlainKey));
+        StageAction([] { toolpanels::tellCoordInputPanel(CoordInputPanel, HidePanel); }, order::Plain));
+    t.addTransition(Any, attachmentStage, StageAction([this] { attachmentStage_ = true; }, order::Plain));
+    t.addTransition(Any, !attachmentStage, StageAction([this] { attachmentStage_ = false; }, order::Plain));
 }
 
 // The panel's events by name; a name may appear more than once, and every entry of it runs.

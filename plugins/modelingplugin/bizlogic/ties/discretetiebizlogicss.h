@@ -161,7 +161,6 @@ class DiscreteTieBizLogicSS final
     void bindGestures();
     void addPanelEvents();
     void addTransitions();
-    StageAction action(Handler member, std::int32_t order);
     void setStage(TieStage stage);
     void emptyHandler() {}
 

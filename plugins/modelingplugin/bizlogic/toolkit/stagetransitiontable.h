@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <set>
+#include <type_traits>
 #include <vector>
 
 namespace drovek::vorla::plugin::modeling {
@@ -20,6 +21,17 @@ class StageStateSet {
     // The set that matches every stage.
     static StageStateSet anyState();
 
+    // The set of the listed stages of a tool that names its stages in an enumeration.
+    template <class Stage>
+    requires std::is_enum_v<Stage>
+    static StageStateSet of(std::initializer_list<Stage> stages) {
+        StageStateSet set;
+        for (const Stage stage : stages) {
+            set.stages_.insert(static_cast<std::int32_t>(stage));
+        }
+        return set;
+    }
+
     // Every stage except the listed ones (or only the listed ones, for a negated set).
     StageStateSet operator!() const;
 
@@ -32,10 +44,30 @@ class StageStateSet {
     std::set<std::int32_t> stages_;
 };
 
+// The order keys the staged tools share; a higher key runs earlier among the actions of one
+// change. A manipulator goes first (the one a stage leaves is let go before anything else), then
+// what the stage left lit or selected is cleared, then the plain work of the stage; previews are
+// drawn after it and the panel is told last, when the stage's state is complete. A tool names its
+// own keys between these when it needs a finer order.
+namespace stageorder {
+inline constexpr std::int32_t ReleaseManipulator = 11;
+inline constexpr std::int32_t Manipulator = 10;
+inline constexpr std::int32_t Clear = 5;
+inline constexpr std::int32_t Plain = 0;
+inline constexpr std::int32_t Preview = -5;
+inline constexpr std::int32_t Panel = -10;
+}  // namespace stageorder
+
 // What a transition runs; a higher order runs earlier among the actions of one change.
 class StageAction {
   public:
-    StageAction(std::function<void()> callable, std::int32_t order = 0);
+    StageAction(std::function<void()> callable, std::int32_t order = stageorder::Plain);
+
+    // The action that runs one of a tool's own operations.
+    template <class Tool>
+    static StageAction of(Tool* tool, void (Tool::*operation)(), std::int32_t order = stageorder::Plain) {
+        return StageAction([tool, operation] { (tool->*operation)(); }, order);
+    }
 
     std::int32_t order() const { return order_; }
     void run() const { callable_(); }

@@ -33,6 +33,27 @@ namespace {
 namespace stagekey = host::panelkey::stagebutton;
 
 using Stage = MotionStage;
+using S = StageStateSet;
+
+// The order keys of the stage table: the shared ones, and the tool's own between them.
+namespace order {
+using stageorder::Clear;
+using stageorder::Manipulator;
+using stageorder::Panel;
+using stageorder::Preview;
+using stageorder::ReleaseManipulator;
+// The regions picked are selected after the panel has its stage.
+inline constexpr std::int32_t Select = Panel - 1;
+// The graphs flag of the preview is set before it is drawn, the arrows are shown after.
+inline constexpr std::int32_t GraphFlag = Preview + 1;
+inline constexpr std::int32_t Arrows = Preview - 1;
+// Whether the region stage was entered is forgotten after everything else has read it.
+inline constexpr std::int32_t Last = -20;
+}  // namespace order
+
+S stages(std::initializer_list<Stage> list) {
+    return S::of(list);
+}
 
 constexpr const char* RemoteFilter = "EnforcedMotion.Select.Remote";
 constexpr const char* RegionGlyphFilter = "EnforcedMotion.Select.Region.Glyph";
@@ -149,10 +170,6 @@ bool EnforcedMotionBizLogicSS::isRemoteApproach() const {
     return dataService_ && dataService_->isRemoteApproach();
 }
 
-StageAction EnforcedMotionBizLogicSS::act(void (EnforcedMotionBizLogicSS::*member)(), std::int32_t order) {
-    return StageAction([this, member] { (this->*member)(); }, order);
-}
-
 // The transitions run in the order they are added among actions of one order, so the three parts
 // of the table are added one after the other.
 void EnforcedMotionBizLogicSS::buildStageTable() {
@@ -162,76 +179,93 @@ void EnforcedMotionBizLogicSS::buildStageTable() {
 }
 
 void EnforcedMotionBizLogicSS::addPickTransitions() {
-    using S = StageStateSet;
+    using Tool = EnforcedMotionBizLogicSS;
     const S any = S::anyState();
-    const S remoteWork{4, 5, 6, 8, 11, 12};
-    const S remoteShown{6, 8, 11, 12};
-    const S picking{2, 3};
+    const S remoteWork = stages({Stage::PickRemote, Stage::OrientRegions, Stage::PlaceRemote,
+                                 Stage::RemoteGlyph, Stage::RemoteTranslation, Stage::RemoteRotation});
+    const S remoteShown =
+        stages({Stage::PlaceRemote, Stage::RemoteGlyph, Stage::RemoteTranslation, Stage::RemoteRotation});
+    const S picking = stages({Stage::PickRegions, Stage::RegionsPicked});
+    const S regionsPicked = stages({Stage::RegionsPicked});
     auto& t = stageTable_;
-    t.addTransition(!remoteWork, remoteWork, act(&EnforcedMotionBizLogicSS::highlightRegionPicks, 0));
-    t.addTransition(remoteWork, !remoteWork, act(&EnforcedMotionBizLogicSS::unhighlightRegionPicks, 5));
-    t.addTransition(remoteShown, picking, act(&EnforcedMotionBizLogicSS::highlightRemotePicks, 0));
-    t.addTransition(picking, !picking, act(&EnforcedMotionBizLogicSS::unhighlightRemotePicks, 5));
-    t.addTransition(!S{0, 1, 2}, S{0, 1, 2}, StageAction([this] { regionRefs_ = {}; }, 0));
-    t.addTransition(
-        any, S{0, 1, 4},
-        StageAction([this] { resetPickState(remoteRegionRefs_, remotePointPicked_, remotePoint_); }, 0));
-    t.addTransition(any, any, act(&EnforcedMotionBizLogicSS::showStageInstruction, -10));
-    t.addTransition(any, any, act(&EnforcedMotionBizLogicSS::notifyStageProperties, -10));
-    t.addTransition(any, any, act(&EnforcedMotionBizLogicSS::notifyApplyEnable, -10));
-    t.addTransition(3, any, StageAction([this] { syncSelection({}); }, 5));
-    t.addTransition(4, any, StageAction([this] { syncSelection({}); }, 5));
-    t.addTransition(any, 3, act(&EnforcedMotionBizLogicSS::selectRegionPicks, -11));
-    t.addTransition(!picking, picking, act(&EnforcedMotionBizLogicSS::setRegionPickFilter, -10));
+    t.addTransition(!remoteWork, remoteWork, StageAction::of(this, &Tool::highlightRegionPicks));
+    t.addTransition(remoteWork, !remoteWork,
+                    StageAction::of(this, &Tool::unhighlightRegionPicks, order::Clear));
+    t.addTransition(remoteShown, picking, StageAction::of(this, &Tool::highlightRemotePicks));
+    t.addTransition(picking, !picking, StageAction::of(this, &Tool::unhighlightRemotePicks, order::Clear));
+    const S regionStart = stages({Stage::NotRunning, Stage::Starting, Stage::PickRegions});
+    t.addTransition(!regionStart, regionStart, StageAction([this] { regionRefs_ = {}; }));
+    t.addTransition(any, stages({Stage::NotRunning, Stage::Starting, Stage::PickRemote}), StageAction([this] {
+                        resetPickState(remoteRegionRefs_, remotePointPicked_, remotePoint_);
+                    }));
+    t.addTransition(any, any, StageAction::of(this, &Tool::showStageInstruction, order::Panel));
+    t.addTransition(any, any, StageAction::of(this, &Tool::notifyStageProperties, order::Panel));
+    t.addTransition(any, any, StageAction::of(this, &Tool::notifyApplyEnable, order::Panel));
+    const StageAction clearSelection([this] { syncSelection({}); }, order::Clear);
+    t.addTransition(regionsPicked, any, clearSelection);
+    t.addTransition(stages({Stage::PickRemote}), any, clearSelection);
+    t.addTransition(any, regionsPicked, StageAction::of(this, &Tool::selectRegionPicks, order::Select));
+    t.addTransition(!picking, picking, StageAction::of(this, &Tool::setRegionPickFilter, order::Panel));
 }
 
 void EnforcedMotionBizLogicSS::addFilterTransitions() {
-    using S = StageStateSet;
     const auto filter = [this](const char* name) {
-        return StageAction([this, name] { setStageFilter(name); }, -10);
+        return StageAction([this, name] { setStageFilter(name); }, order::Panel);
     };
-    const S regionArrows{9, 10};
-    const S remoteArrows{11, 12};
-    const S remotePicking{4, 6};
-    auto& t = stageTable_;
-    t.addTransition(!remotePicking, remotePicking, filter(RemoteFilter));
-    t.addTransition(!S(7), 7, filter(RegionGlyphFilter));
-    t.addTransition(!regionArrows, regionArrows, filter(RegionArrowFilter));
-    t.addTransition(!S(5), 5, filter(RegionTransformFilter));
-    t.addTransition(!S(8), 8, filter(RemoteGlyphFilter));
-    t.addTransition(!remoteArrows, remoteArrows, filter(RemoteArrowFilter));
-    t.addTransition(!S(6), 6, filter(RemoteTransformFilter));
+    const auto entered = [this, &filter](const S& into, const char* name) {
+        stageTable_.addTransition(!into, into, filter(name));
+    };
+    entered(stages({Stage::PickRemote, Stage::PlaceRemote}), RemoteFilter);
+    entered(stages({Stage::RegionGlyph}), RegionGlyphFilter);
+    entered(stages({Stage::RegionTranslation, Stage::RegionRotation}), RegionArrowFilter);
+    entered(stages({Stage::OrientRegions}), RegionTransformFilter);
+    entered(stages({Stage::RemoteGlyph}), RemoteGlyphFilter);
+    entered(stages({Stage::RemoteTranslation, Stage::RemoteRotation}), RemoteArrowFilter);
+    entered(stages({Stage::PlaceRemote}), RemoteTransformFilter);
 }
 
 void EnforcedMotionBizLogicSS::addViewTransitions() {
-    using S = StageStateSet;
+    using Tool = EnforcedMotionBizLogicSS;
     const S any = S::anyState();
-    const S translationArrows{9, 11};
-    const S rotationArrows{10, 12};
+    const S translationArrows = stages({Stage::RegionTranslation, Stage::RemoteTranslation});
+    const S rotationArrows = stages({Stage::RegionRotation, Stage::RemoteRotation});
+    const S orient = stages({Stage::OrientRegions});
+    const S place = stages({Stage::PlaceRemote});
+    const S remotePick = stages({Stage::PickRemote});
+    const S regionPick = stages({Stage::PickRegions});
+    const S regionsPicked = stages({Stage::RegionsPicked});
+    const S pickStages = stages({Stage::PickRegions, Stage::PickRemote});
     auto& t = stageTable_;
-    t.addTransition(!S(5), 5, act(&EnforcedMotionBizLogicSS::createRegionTransformManipulator, 10));
-    t.addTransition(5, !S(5), StageAction([this] { transform_.release(); }, 10));
-    t.addTransition(!S(6), 6, act(&EnforcedMotionBizLogicSS::createRemoteTransformManipulator, 10));
-    t.addTransition(6, !S(6), StageAction([this] { transform_.release(); }, 11));
-    t.addTransition(0, 1, StageAction([this] { showNodes(true); }, 0));
-    t.addTransition(any, 0, StageAction([this] { showNodes(false); }, 0));
-    t.addTransition(4, !S(4),
-                    StageAction([this] { showHideCoordInputPanel(host::panelkey::coordinput::Hide); }, 0));
-    t.addTransition(!S(2), 2, act(&EnforcedMotionBizLogicSS::updatePreview, -5));
-    t.addTransition(any, any, act(&EnforcedMotionBizLogicSS::updatePreview, -5));
+    t.addTransition(!orient, orient,
+                    StageAction::of(this, &Tool::createRegionTransformManipulator, order::Manipulator));
+    t.addTransition(orient, !orient, StageAction([this] { transform_.release(); }, order::Manipulator));
+    t.addTransition(!place, place,
+                    StageAction::of(this, &Tool::createRemoteTransformManipulator, order::Manipulator));
+    t.addTransition(place, !place, StageAction([this] { transform_.release(); }, order::ReleaseManipulator));
+    t.addTransition(stages({Stage::NotRunning}), stages({Stage::Starting}),
+                    StageAction([this] { showNodes(true); }));
+    t.addTransition(any, stages({Stage::NotRunning}), StageAction([this] { showNodes(false); }));
+    t.addTransition(remotePick, !remotePick,
+                    StageAction([this] { showHideCoordInputPanel(host::panelkey::coordinput::Hide); }));
+    t.addTransition(!regionPick, regionPick, StageAction::of(this, &Tool::updatePreview, order::Preview));
+    t.addTransition(any, any, StageAction::of(this, &Tool::updatePreview, order::Preview));
     t.addTransition(!translationArrows, translationArrows,
-                    act(&EnforcedMotionBizLogicSS::showArrowManipulatorTranslation, -6));
+                    StageAction::of(this, &Tool::showArrowManipulatorTranslation, order::Arrows));
     t.addTransition(translationArrows, !translationArrows,
-                    act(&EnforcedMotionBizLogicSS::hideArrowManipulator, -5));
+                    StageAction::of(this, &Tool::hideArrowManipulator, order::Preview));
     t.addTransition(!rotationArrows, rotationArrows,
-                    act(&EnforcedMotionBizLogicSS::showArrowManipulatorRotation, -6));
+                    StageAction::of(this, &Tool::showArrowManipulatorRotation, order::Arrows));
     t.addTransition(rotationArrows, !rotationArrows,
-                    act(&EnforcedMotionBizLogicSS::hideArrowManipulator, -5));
-    t.addTransition(any, 3, StageAction([this] { regionStageEntered_ = true; }, 0));
-    t.addTransition(any, !S(3), StageAction([this] { regionStageEntered_ = false; }, -20));
-    t.addTransition(any, !S{2, 4}, StageAction([this] { preview_.setGraphsFlag(true); }, -4));
-    t.addTransition(any, S{2, 4}, StageAction([this] { preview_.setGraphsFlag(false); }, -4));
-    t.addTransition(S{5, 6, 9, 10, 11, 12}, any, StageAction([this] { dragActive_ = false; }, 0));
+                    StageAction::of(this, &Tool::hideArrowManipulator, order::Preview));
+    t.addTransition(any, regionsPicked, StageAction([this] { regionStageEntered_ = true; }));
+    t.addTransition(any, !regionsPicked, StageAction([this] { regionStageEntered_ = false; }, order::Last));
+    t.addTransition(any, !pickStages,
+                    StageAction([this] { preview_.setGraphsFlag(true); }, order::GraphFlag));
+    t.addTransition(any, pickStages,
+                    StageAction([this] { preview_.setGraphsFlag(false); }, order::GraphFlag));
+    t.addTransition(stages({Stage::OrientRegions, Stage::PlaceRemote, Stage::RegionTranslation,
+                            Stage::RegionRotation, Stage::RemoteTranslation, Stage::RemoteRotation}),
+                    any, StageAction([this] { dragActive_ = false; }));
 }
 
 void EnforcedMotionBizLogicSS::highlightRegionPicks() {

@@ -201,7 +201,6 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
     void addPickTransitions();
     void addFilterTransitions();
     void addViewTransitions();
-    StageAction act(void (EnforcedMotionBizLogicSS::*member)(), std::int32_t order);
     bool isAutoApplied() const;
     bool isRemoteApproach() const;
     void highlightRegionPicks();

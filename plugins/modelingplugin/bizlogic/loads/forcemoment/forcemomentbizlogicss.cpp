@@ -35,16 +35,20 @@ constexpr std::int32_t TiePointMoved = 109;
 // The component code of a constraint that holds every degree of freedom.
 constexpr std::uint32_t AllHeld = 123456;
 
-// Order keys of the stage table: higher runs first.
-constexpr std::int32_t ManipulatorKey = 10;
-constexpr std::int32_t RemoteManipulatorReleaseKey = 11;
-constexpr std::int32_t ClearKey = 5;
-constexpr std::int32_t PlainKey = 0;
-constexpr std::int32_t SelectKey = -1;
-constexpr std::int32_t GraphFlagKey = -4;
-constexpr std::int32_t PreviewKey = -5;
-constexpr std::int32_t ArrowKey = -6;
-constexpr std::int32_t PanelKey = -10;
+// The order keys of the stage table: the shared ones, and the tool's own between them.
+namespace order {
+using stageorder::Clear;
+using stageorder::Manipulator;
+using stageorder::Panel;
+using stageorder::Plain;
+using stageorder::Preview;
+using stageorder::ReleaseManipulator;
+// The regions picked are selected just after the stage's plain work; the preview's graphs flag is
+// set before the preview is drawn, the arrows are shown after it.
+inline constexpr std::int32_t Select = Plain - 1;
+inline constexpr std::int32_t GraphFlag = Preview + 1;
+inline constexpr std::int32_t Arrows = Preview - 1;
+}  // namespace order
 
 using Set = StageStateSet;
 
@@ -95,82 +99,87 @@ void ForceMomentBizLogicSS::addTransitions() {
     addPreviewTransitions();
 }
 
-StageAction ForceMomentBizLogicSS::action(void (ForceMomentBizLogicSS::*member)(), std::int32_t order) {
-    return StageAction([this, member] { (this->*member)(); }, order);
-}
-
 void ForceMomentBizLogicSS::addPickTransitions() {
     auto& t = stageTable_;
-    t.addTransition(!RemoteSide, RemoteSide, action(&ForceMomentBizLogicSS::highlightRegions, PlainKey));
-    t.addTransition(RemoteSide, !RemoteSide, action(&ForceMomentBizLogicSS::clearRegionHighlights, ClearKey));
+    t.addTransition(!RemoteSide, RemoteSide,
+                    StageAction::of(this, &ForceMomentBizLogicSS::highlightRegions, order::Plain));
+    t.addTransition(RemoteSide, !RemoteSide,
+                    StageAction::of(this, &ForceMomentBizLogicSS::clearRegionHighlights, order::Clear));
     t.addTransition(stages({RemoteTransform, RemoteGlyph, RemoteForceArrow, RemoteMomentArrow}),
-                    RegionPicking, action(&ForceMomentBizLogicSS::highlightRemoteEntities, PlainKey));
+                    RegionPicking,
+                    StageAction::of(this, &ForceMomentBizLogicSS::highlightRemoteEntities, order::Plain));
     t.addTransition(RegionPicking, !RegionPicking,
-                    action(&ForceMomentBizLogicSS::clearRemoteHighlight, ClearKey));
+                    StageAction::of(this, &ForceMomentBizLogicSS::clearRemoteHighlight, order::Clear));
     t.addTransition(!stages({NotRunning, Started, RegionPick}), stages({NotRunning, Started, RegionPick}),
-                    StageAction([this] { picks_.regions.clear(); }, PlainKey));
+                    StageAction([this] { picks_.regions.clear(); }, order::Plain));
     t.addTransition(Set::anyState(), stages({NotRunning, Started, RemotePointPick}),
-                    action(&ForceMomentBizLogicSS::resetPickState, PlainKey));
+                    StageAction::of(this, &ForceMomentBizLogicSS::resetPickState, order::Plain));
     t.addTransition(Set::anyState(), Set::anyState(),
-                    action(&ForceMomentBizLogicSS::updateMouseInstruction, PanelKey));
+                    StageAction::of(this, &ForceMomentBizLogicSS::updateMouseInstruction, order::Panel));
     t.addTransition(Set::anyState(), Set::anyState(),
-                    action(&ForceMomentBizLogicSS::notifyStageProperties, PanelKey));
+                    StageAction::of(this, &ForceMomentBizLogicSS::notifyStageProperties, order::Panel));
     t.addTransition(Set::anyState(), Set::anyState(),
-                    action(&ForceMomentBizLogicSS::notifyApplyEnable, PanelKey));
+                    StageAction::of(this, &ForceMomentBizLogicSS::notifyApplyEnable, order::Panel));
     t.addTransition(stages({RegionsPicked}), Set::anyState(),
-                    action(&ForceMomentBizLogicSS::clearHostSelection, ClearKey));
+                    StageAction::of(this, &ForceMomentBizLogicSS::clearHostSelection, order::Clear));
     t.addTransition(stages({RemotePointPick}), Set::anyState(),
-                    action(&ForceMomentBizLogicSS::clearHostSelectionIfRemote, ClearKey));
+                    StageAction::of(this, &ForceMomentBizLogicSS::clearHostSelectionIfRemote, order::Clear));
     t.addTransition(Set::anyState(), stages({RegionsPicked}),
-                    StageAction([this] { syncSelection(picks_.regions); }, SelectKey));
-    t.addTransition(!RegionPicking, RegionPicking, action(&ForceMomentBizLogicSS::setRegionFilter, PlainKey));
+                    StageAction([this] { syncSelection(picks_.regions); }, order::Select));
+    t.addTransition(!RegionPicking, RegionPicking,
+                    StageAction::of(this, &ForceMomentBizLogicSS::setRegionFilter, order::Plain));
     const Set remoteFilterStages = stages({RemotePointPick, RemoteTransform});
     t.addTransition(!remoteFilterStages, remoteFilterStages,
-                    StageAction(&ForceMomentBizLogicSS::setRemoteFilter, PlainKey));
+                    StageAction(&ForceMomentBizLogicSS::setRemoteFilter, order::Plain));
 }
 
 void ForceMomentBizLogicSS::addManipulatorTransitions() {
     auto& t = stageTable_;
     const Set regionTransform = stages({RegionTransform});
     const Set remoteTransform = stages({RemoteTransform});
-    t.addTransition(!regionTransform, regionTransform,
-                    action(&ForceMomentBizLogicSS::showRegionTransformManipulator, ManipulatorKey));
-    t.addTransition(regionTransform, !regionTransform,
-                    action(&ForceMomentBizLogicSS::releaseTransformManipulator, ManipulatorKey));
-    t.addTransition(!remoteTransform, remoteTransform,
-                    action(&ForceMomentBizLogicSS::showRemoteTransformManipulator, ManipulatorKey));
+    t.addTransition(
+        !regionTransform, regionTransform,
+        StageAction::of(this, &ForceMomentBizLogicSS::showRegionTransformManipulator, order::Manipulator));
+    t.addTransition(
+        regionTransform, !regionTransform,
+        StageAction::of(this, &ForceMomentBizLogicSS::releaseTransformManipulator, order::Manipulator));
+    t.addTransition(
+        !remoteTransform, remoteTransform,
+        StageAction::of(this, &ForceMomentBizLogicSS::showRemoteTransformManipulator, order::Manipulator));
     t.addTransition(remoteTransform, !remoteTransform,
-                    action(&ForceMomentBizLogicSS::releaseTransformManipulator, RemoteManipulatorReleaseKey));
+                    StageAction::of(this, &ForceMomentBizLogicSS::releaseTransformManipulator,
+                                    order::ReleaseManipulator));
     t.addTransition(stages({NotRunning}), stages({Started}),
                     StageAction(
                         [] {
                             host::SelectFilter::instance().showNode(true);
                             host::SelectFilter::instance().showHideVertex(true);
                         },
-                        PlainKey));
+                        order::Plain));
     t.addTransition(Set::anyState(), stages({NotRunning}),
                     StageAction(
                         [] {
                             host::SelectFilter::instance().showNode(false);
                             host::SelectFilter::instance().showHideVertex(false);
                         },
-                        PlainKey));
-    t.addTransition(stages({RemotePointPick}), !stages({RemotePointPick}),
-                    StageAction([] { showHideCoordInputPanel(host::panelkey::coordinput::Hide); }, PlainKey));
+                        order::Plain));
+    t.addTransition(
+        stages({RemotePointPick}), !stages({RemotePointPick}),
+        StageAction([] { showHideCoordInputPanel(host::panelkey::coordinput::Hide); }, order::Plain));
     t.addTransition(Set::anyState(), Set::anyState(),
-                    action(&ForceMomentBizLogicSS::updatePreview, PreviewKey));
+                    StageAction::of(this, &ForceMomentBizLogicSS::updatePreview, order::Preview));
     const Set withoutGraphs = stages({RegionPick, RemotePointPick});
     t.addTransition(Set::anyState(), !withoutGraphs,
-                    StageAction([this] { preview_.glyphs().setGraphsFlag(true); }, GraphFlagKey));
+                    StageAction([this] { preview_.glyphs().setGraphsFlag(true); }, order::GraphFlag));
     t.addTransition(Set::anyState(), withoutGraphs,
-                    StageAction([this] { preview_.glyphs().setGraphsFlag(false); }, GraphFlagKey));
+                    StageAction([this] { preview_.glyphs().setGraphsFlag(false); }, order::GraphFlag));
 }
 
 void ForceMomentBizLogicSS::addPreviewTransitions() {
     auto& t = stageTable_;
     const auto filterOnEntry = [&](std::initializer_list<std::int32_t> entered, void (*filter)()) {
         const Set set = stages(entered);
-        t.addTransition(!set, set, StageAction(filter, PanelKey));
+        t.addTransition(!set, set, StageAction(filter, order::Panel));
     };
     filterOnEntry({RegionGlyph}, &ForceMomentBizLogicSS::setRegionGlyphFilter);
     filterOnEntry({RegionForceArrow, RegionMomentArrow}, &ForceMomentBizLogicSS::setRegionManipulatorFilter);
@@ -180,18 +189,21 @@ void ForceMomentBizLogicSS::addPreviewTransitions() {
     filterOnEntry({RemoteTransform}, &ForceMomentBizLogicSS::setRemoteTransformFilter);
     const Set forceArrow = stages({RegionForceArrow, RemoteForceArrow});
     const Set momentArrow = stages({RegionMomentArrow, RemoteMomentArrow});
-    t.addTransition(!forceArrow, forceArrow, action(&ForceMomentBizLogicSS::showForceManipulator, ArrowKey));
-    t.addTransition(forceArrow, !forceArrow, action(&ForceMomentBizLogicSS::hideArrow, PreviewKey));
+    t.addTransition(!forceArrow, forceArrow,
+                    StageAction::of(this, &ForceMomentBizLogicSS::showForceManipulator, order::Arrows));
+    t.addTransition(forceArrow, !forceArrow,
+                    StageAction::of(this, &ForceMomentBizLogicSS::hideArrow, order::Preview));
     t.addTransition(!momentArrow, momentArrow,
-                    action(&ForceMomentBizLogicSS::showMomentManipulator, ArrowKey));
-    t.addTransition(momentArrow, !momentArrow, action(&ForceMomentBizLogicSS::hideArrow, PreviewKey));
+                    StageAction::of(this, &ForceMomentBizLogicSS::showMomentManipulator, order::Arrows));
+    t.addTransition(momentArrow, !momentArrow,
+                    StageAction::of(this, &ForceMomentBizLogicSS::hideArrow, order::Preview));
     t.addTransition(Set::anyState(), stages({RegionsPicked}),
-                    StageAction([this] { regionsPickedFlag_ = true; }, PlainKey));
+                    StageAction([this] { regionsPickedFlag_ = true; }, order::Plain));
     t.addTransition(Set::anyState(), !stages({RegionsPicked}),
-                    StageAction([this] { regionsPickedFlag_ = false; }, PlainKey));
+                    StageAction([this] { regionsPickedFlag_ = false; }, order::Plain));
     t.addTransition(stages({RegionTransform, RemoteTransform, RegionForceArrow, RegionMomentArrow,
                             RemoteForceArrow, RemoteMomentArrow}),
-                    Set::anyState(), StageAction([this] { manipulators_.dragged = false; }, PlainKey));
+                    Set::anyState(), StageAction([this] { manipulators_.dragged = false; }, order::Plain));
 }
 
 void ForceMomentBizLogicSS::setStage(std::uint32_t next) {

@@ -128,7 +128,6 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     void addPickTransitions();
     void addManipulatorTransitions();
     void addPreviewTransitions();
-    StageAction action(void (ForceMomentBizLogicSS::*member)(), std::int32_t order);
     void bindGestures();
     Result onInitialize();
     void createRemotePointEntity();

@@ -19,7 +19,7 @@ constexpr std::int32_t SelectionKey = 1;
 constexpr std::int32_t ClearKey = 0;
 constexpr std::int32_t LateClearKey = -1;
 constexpr std::int32_t PreviewKey = -9;
-constexpr std::int32_t PanelKey = -10;
+constexpr std::int32_t PanelKey = stageorder::Panel;
 
 using Set = StageStateSet;
 
@@ -34,33 +34,36 @@ XSensorBizLogicSS::XSensorBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
 // The session attachment, the observation and the panel subscription withdraw themselves.
 XSensorBizLogicSS::~XSensorBizLogicSS() = default;
 
-StageAction XSensorBizLogicSS::action(void (XSensorBizLogicSS::*member)(), std::int32_t order) {
-    return StageAction([this, member] { (this->*member)(); }, order);
-}
-
 void XSensorBizLogicSS::addTransitions() {
     auto& t = stageTable_;
     const Set any = Set::anyState();
     const Set targets(XSensorSelectTargets);
     const Set plane{XSensorDefinePlane, XSensorPlacePlane};
     const Set placed(XSensorPlacePlane);
-    t.addTransition(any, any, action(&XSensorBizLogicSS::updateMouseInstruction, PanelKey));
-    t.addTransition(any, any, action(&XSensorBizLogicSS::notifyApplyEnable, PanelKey));
-    t.addTransition(any, any, action(&XSensorBizLogicSS::notifyStageProperties, PanelKey));
+    t.addTransition(any, any, StageAction::of(this, &XSensorBizLogicSS::updateMouseInstruction, PanelKey));
+    t.addTransition(any, any, StageAction::of(this, &XSensorBizLogicSS::notifyApplyEnable, PanelKey));
+    t.addTransition(any, any, StageAction::of(this, &XSensorBizLogicSS::notifyStageProperties, PanelKey));
     t.addTransition(any, targets, StageAction([this] { skipNextPick_ = true; }, EnterKey));
     t.addTransition(any, !targets, StageAction([this] { skipNextPick_ = false; }, SelectionKey));
-    t.addTransition(any, targets, action(&XSensorBizLogicSS::initTargetFilter, FilterKey));
-    t.addTransition(!plane, plane, action(&XSensorBizLogicSS::initPlaneFeatureFilter, FilterKey));
-    t.addTransition(any, targets, action(&XSensorBizLogicSS::selectTargets, SelectionKey));
-    t.addTransition(targets, any, action(&XSensorBizLogicSS::clearTargetSelection, FilterKey));
-    t.addTransition(any, placed, action(&XSensorBizLogicSS::showPlaneManipulator, EnterKey));
-    t.addTransition(placed, any, action(&XSensorBizLogicSS::dropManipulator, ManipulatorDropKey));
-    t.addTransition(!plane, plane, action(&XSensorBizLogicSS::highlightTargets, PanelKey));
-    t.addTransition(plane, !plane, action(&XSensorBizLogicSS::clearPlaneStagesHighlight, ClearKey));
-    t.addTransition(any, placed, action(&XSensorBizLogicSS::highlightPlaneReferences, PanelKey));
-    t.addTransition(placed, any, action(&XSensorBizLogicSS::clearStageFourHighlight, LateClearKey));
-    t.addTransition(placed, targets, action(&XSensorBizLogicSS::markPlaneReferences, PanelKey));
-    t.addTransition(targets, any, action(&XSensorBizLogicSS::clearTargetHighlight, LateClearKey));
+    t.addTransition(any, targets, StageAction::of(this, &XSensorBizLogicSS::initTargetFilter, FilterKey));
+    t.addTransition(!plane, plane,
+                    StageAction::of(this, &XSensorBizLogicSS::initPlaneFeatureFilter, FilterKey));
+    t.addTransition(any, targets, StageAction::of(this, &XSensorBizLogicSS::selectTargets, SelectionKey));
+    t.addTransition(targets, any, StageAction::of(this, &XSensorBizLogicSS::clearTargetSelection, FilterKey));
+    t.addTransition(any, placed, StageAction::of(this, &XSensorBizLogicSS::showPlaneManipulator, EnterKey));
+    t.addTransition(placed, any,
+                    StageAction::of(this, &XSensorBizLogicSS::dropManipulator, ManipulatorDropKey));
+    t.addTransition(!plane, plane, StageAction::of(this, &XSensorBizLogicSS::highlightTargets, PanelKey));
+    t.addTransition(plane, !plane,
+                    StageAction::of(this, &XSensorBizLogicSS::clearPlaneStagesHighlight, ClearKey));
+    t.addTransition(any, placed,
+                    StageAction::of(this, &XSensorBizLogicSS::highlightPlaneReferences, PanelKey));
+    t.addTransition(placed, any,
+                    StageAction::of(this, &XSensorBizLogicSS::clearStageFourHighlight, LateClearKey));
+    t.addTransition(placed, targets,
+                    StageAction::of(this, &XSensorBizLogicSS::markPlaneReferences, PanelKey));
+    t.addTransition(targets, any,
+                    StageAction::of(this, &XSensorBizLogicSS::clearTargetHighlight, LateClearKey));
     t.addTransition(!Set(XSensorReset), Set(XSensorReset),
                     StageAction([this] { resetPanelValues(false); }, EnterKey));
     t.addTransition(!Set(XSensorInactive), Set(XSensorInactive),

@@ -115,7 +115,6 @@ class XSensorBizLogicSS final : public GestureEventHandlerImpl,
     // Construction and the stage table.
     void bindGestures();
     void addTransitions();
-    StageAction action(void (XSensorBizLogicSS::*member)(), std::int32_t order);
     void setStage(std::int32_t next);
     // From a reset to the targets, or with every candidate taken to the plane stage.
     void restartStages(bool planeWhenAll);
