@@ -88,12 +88,22 @@ Zyn::ZynResult_22_3 commands::deleteEntities(CommandCall& call) {
         return Zyn::ZynResult_22_3::failure();
     }
     IEntities joints;
+    IEntities plies;
     IEntities others;
     for (const auto& entity : entities) {
-        (commands::isJointEntity(entity) ? joints : others).push_back(entity);
+        if (commands::isJointEntity(entity)) {
+            joints.push_back(entity);
+        } else {
+            (commands::isPlyEntity(entity) ? plies : others).push_back(entity);
+        }
     }
     if (!joints.empty()) {
         if (auto result = commands::removeJoints(joints, call); !result.isOk()) {
+            return result;
+        }
+    }
+    if (!plies.empty()) {
+        if (auto result = commands::removePlies(plies, call); !result.isOk()) {
             return result;
         }
     }

@@ -22,6 +22,13 @@ Zyn::ZynResult_22_3 createGlue(CommandCall& call);
 Zyn::ZynResult_22_3 createCompositePanel(CommandCall& call);
 // "CreateCompositePly", "EditCompositePly": the ply parameters, unwrapped for the composite tool.
 Zyn::ZynResult_22_3 composePly(CommandCall& call);
+// "ResetCompositeZoneLayer": the move of a ply within a zone, unwrapped for the composite tool;
+// the zones whose stack changed come back under "seqImpactedZones" and in the panel's change
+// notice.
+Zyn::ZynResult_22_3 reorderZoneLayer(CommandCall& call);
+// The plies among the entities to delete, all handed to the composite tool at once.
+bool isPlyEntity(const EditEntityHelper::EntityPointer& entity);
+Zyn::ZynResult_22_3 removePlies(const drovek::vorla::appfw::IEntities& entities, CommandCall& call);
 
 // The display menu's Show commands of the modeling plug-in (displaycategorycommands.cpp): the
 // category the command's name says is shown or hidden with every entity in it.

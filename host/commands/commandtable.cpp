@@ -44,6 +44,7 @@ const std::array Rows{
     CommandRow{plugins::ModelingPlugin, commandname::CreateCompositePanel, &commands::createCompositePanel},
     CommandRow{plugins::ModelingPlugin, commandname::CreateCompositePly, &commands::composePly},
     CommandRow{plugins::ModelingPlugin, commandname::EditCompositePly, &commands::composePly},
+    CommandRow{plugins::ModelingPlugin, commandname::ResetCompositeZoneLayer, &commands::reorderZoneLayer},
     CommandRow{plugins::ModelingPlugin, commandname::ShowInteraction, &commands::showCategory},
     CommandRow{plugins::ModelingPlugin, commandname::Show2DBeamSpan, &commands::showCategory},
     CommandRow{plugins::ModelingPlugin, commandname::Show3DBeamSpan, &commands::showCategory},

@@ -569,6 +569,8 @@ constexpr LocalText Texts[] = {
     {"MSG_ERROR_CLEAR_FACET_BODY_SELECTION",
      "Facet bodies cannot become panels; they were taken out of the selection."},
     {"MSG_DRAW_WARPWEFTLINES_FAILED", " {0} warp/weft line(s) could not be drawn."},
+    {"MSG_COMPOSITE_PLY_MOVEUP_SUCCESS", "{0} moved up."},
+    {"MSG_COMPOSITE_PLY_MOVEDOWN_SUCCESS", "{0} moved down."},
 
     // Point sensors.
     {"270005", "Pick the node or vertex to measure at; the sensor is made at once."},

@@ -134,6 +134,14 @@ class Composite final : public Zyn::Framework::ZynObjectImpl<modeling::ZynICompo
     Zyn::ZynResult_22_3 editPly(const Zyn::CmdParameters& /*params*/, Command& /*command*/) override {
         return Zyn::ZynResult_22_3::failure();
     }
+    Zyn::ZynResult_22_3 removePlies(const EntityList& /*plies*/, Zyn::EOM::IEOMObjectSequence& /*objects*/,
+                                    Command& /*command*/) override {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    Zyn::ZynResult_22_3 reorderZoneLayer(const Zyn::CmdParameters& /*params*/, ZoneSequence& /*zones*/,
+                                         Command& /*command*/) override {
+        return Zyn::ZynResult_22_3::failure();
+    }
     void resetZoneLayer(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMLayeredPanelInterface>& /*panel*/,
                         ZoneSequence& /*created*/, ZoneSequence& /*removed*/) override {}
     void reportWarpWeftFailures(std::int32_t /*failures*/) override {}

@@ -69,6 +69,10 @@ inline constexpr const char* Color = "color";
 inline constexpr const char* Action = "action";
 inline constexpr const char* MoveUp = "moveup";
 inline constexpr const char* MoveDown = "movedown";
+inline constexpr const char* PlyReference = "entRefPly";
+inline constexpr const char* ZoneReference = "entRefZone";
+// The entry of a panel's change notice that lists the zones a move changed.
+inline constexpr const char* ReorderedZones = "reorderZoneLayer";
 }  // namespace compositekey
 
 // The presentation model whose option the composite tool switches while it runs.
@@ -125,6 +129,8 @@ inline constexpr const char* ClearFacetBodySelection = "MSG_ERROR_CLEAR_FACET_BO
 // The numbered texts: the warning's title and the message of an edited ply.
 inline constexpr int WarningTitleId = 10077;
 inline constexpr int PlyEditedId = 10622;
+inline constexpr const char* PlyMovedUp = "MSG_COMPOSITE_PLY_MOVEUP_SUCCESS";
+inline constexpr const char* PlyMovedDown = "MSG_COMPOSITE_PLY_MOVEDOWN_SUCCESS";
 }  // namespace compositetext
 
 }  // namespace host

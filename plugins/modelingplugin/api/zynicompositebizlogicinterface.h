@@ -49,7 +49,17 @@ class ZynICompositeBizLogicInterface : public Zyn::ZynIServiceInterface {
     // A new ply on the panel and faces the parameters name; an existing ply changed.
     virtual Zyn::ZynResult_22_3 createPly(const Zyn::CmdParameters& params, EntityPointer& plyEntity,
                                           Command& command) = 0;
+    // Removes the listed plies (entities that are not plies are passed by) and rebuilds the zones
+    // of their panels without them; always succeeds, with the removal as its command. `objects`
+    // comes back empty.
+    virtual Zyn::ZynResult_22_3 removePlies(const EntityList& plies, Zyn::EOM::IEOMObjectSequence& objects,
+                                            Command& command) = 0;
     virtual Zyn::ZynResult_22_3 editPly(const Zyn::CmdParameters& params, Command& command) = 0;
+    // Moves the ply of "entRefPly" up ("moveup") or down ("movedown") past its neighbour in the
+    // stack of the zone of "entRefZone"; the zones whose stack changed come back. Fails, changing
+    // nothing, for a ply and zone of different panels or a ply without such a neighbour.
+    virtual Zyn::ZynResult_22_3 reorderZoneLayer(const Zyn::CmdParameters& params,
+                                                 ZoneSequence& impactedZones, Command& command) = 0;
     // Repairs the ply regions of the panel and brings its zones in line with its plies; the zones
     // made and retired come back.
     virtual void resetZoneLayer(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMLayeredPanelInterface>& panel,

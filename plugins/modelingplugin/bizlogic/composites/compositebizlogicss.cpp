@@ -73,6 +73,9 @@ void CompositeBizLogicSS::buildNamedEvents() {
         {event::ZoomOutCommand, &Tool::onZoomOutCommand, true, true},
         {event::ZoomInCommand, &Tool::onZoomInCommand, true, true},
         {event::AddPlyCommand, &Tool::onAddPlyCommand, true, true},
+        {event::LayerUpCommand, &Tool::onLayerUpCommand, true, true},
+        {event::LayerDownCommand, &Tool::onLayerDownCommand, true, true},
+        {event::DeletePlyCommand, &Tool::onDeletePlyCommand, true, true},
         {event::SwitchSurfaceCommand, &Tool::onSwitchSurfaceCommand, true, true},
     };
 }

@@ -64,7 +64,11 @@ class CompositeBizLogicSS final
     Result createPanel(const host::EntityReference& body, EntityPointer& panelEntity,
                        Command& command) override;
     Result createPly(const Zyn::CmdParameters& params, EntityPointer& plyEntity, Command& command) override;
+    Result removePlies(const EntityList& plies, Zyn::EOM::IEOMObjectSequence& objects,
+                       Command& command) override;
     Result editPly(const Zyn::CmdParameters& params, Command& command) override;
+    Result reorderZoneLayer(const Zyn::CmdParameters& params, ZoneSequence& impactedZones,
+                            Command& command) override;
     void resetZoneLayer(const PanelPointer& panel, ZoneSequence& createdZones,
                         ZoneSequence& removedZones) override;
     void reportWarpWeftFailures(std::int32_t failures) override;
@@ -137,6 +141,10 @@ class CompositeBizLogicSS final
     void applyStoredColors();
     void onAddPlyCommand();
     void onAddingPlyStage();
+    void onLayerUpCommand();
+    void onLayerDownCommand();
+    void moveSelectedLayer(const char* action);
+    void onDeletePlyCommand();
     void onPanelChanged(std::int32_t kind, const DataBunch& data, Record& record);
     void onMaterialChanged(Record& record);
     void onPlyChanged(std::int32_t kind, const PlyPointer& ply, Record& record);

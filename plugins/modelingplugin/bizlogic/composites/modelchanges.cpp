@@ -26,7 +26,6 @@ constexpr std::int32_t ChangedAlso = 202;
 constexpr const char* RemovedZones = "removedZones";
 constexpr const char* AddedZones = "addedZones";
 constexpr const char* UpdatedZones = "updatedZones";
-constexpr const char* ReorderedZones = "reorderZoneLayer";
 constexpr const char* PliesChanged = "PliesChanged";
 constexpr const char* PliesRemoved = "PliesRemoved";
 constexpr const char* PlyMaterials = "PlyMaterials";
@@ -74,7 +73,7 @@ void CompositeBizLogicSS::onPanelChanged(std::int32_t kind, const DataBunch& dat
     }
     notifyPanelState(PliesChanged);
     const bool zonesChanged = data.hasData(RemovedZones) || data.hasData(AddedZones) ||
-                              data.hasData(UpdatedZones) || data.hasData(ReorderedZones);
+                              data.hasData(UpdatedZones) || data.hasData(host::compositekey::ReorderedZones);
     if (zonesChanged) {
         clearPlyTable(record);
         for (const auto& zone : currentPanel_->getZones()) {
@@ -82,11 +81,12 @@ void CompositeBizLogicSS::onPanelChanged(std::int32_t kind, const DataBunch& dat
         }
         notifyPanelState(AllZonesUpdated);
     }
-    if (data.hasData(ReorderedZones)) {
+    if (data.hasData(host::compositekey::ReorderedZones)) {
         clearPlyTable(record);
         record.selectedPly.clear();
         record.plyRows.clear();
-        for (const auto& zone : data.getValueOr<Zyn::EOM::IEOMObjectSequence>(ReorderedZones, {})) {
+        for (const auto& zone :
+             data.getValueOr<Zyn::EOM::IEOMObjectSequence>(host::compositekey::ReorderedZones, {})) {
             if (const auto ordered = softCast<Zyn::EOM::IEOMCompositeZoneInterface>(zone)) {
                 record.zoneRows.push_back(makeZoneRow(ordered));
             }
