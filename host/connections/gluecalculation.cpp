@@ -1,11 +1,15 @@
-// The glue helper over the host's geometry: touching pairs of bodies and the faces each pair shares.
+// The glue helper over the host's geometry: touching pairs of bodies and of meshes that stand for
+// no body, and the faces or facets each pair shares.
 
 #include "host/api/connections/gluecalculation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "host/api/base/pluginhelper.h"
 #include "host/api/geometry/geomentities.h"
@@ -15,6 +19,7 @@
 #include "host/base/liveparts.h"
 #include "host/connections/glueobjects.h"
 #include "host/entity/entitykinds.h"
+#include "host/geometry/bodymeasures.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/geometry/proximity.h"
 #include "host/loads/regionobjects.h"
@@ -33,19 +38,55 @@ using drovek::vorla::plugin::modeling::SettedFloatValue;
 constexpr double LeastToleranceSlack = 1e-9;
 constexpr double Half = 0.5;
 constexpr int ShellDimension = 2;
+// A body lies against a mesh on the triangles of its faces, tessellated to follow its surface
+// within this fraction of the body's size.
+constexpr double FacetsAcrossBody = 50.0;
 
 GeomBodyObject* bodyOf(const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& object) {
     auto* body = dynamic_cast<GeomBodyObject*>(modelObjectOf(object));
     return body != nullptr && body->live() && body->geometry() ? body : nullptr;
 }
 
-// A shell mesh that stands for no body: glued by its facets.
+// A mesh of shells or solids that stands for no body: glued by its outer facets.
 MeshBodyObject* orphanMeshOf(const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& object) {
     auto* mesh = dynamic_cast<MeshBodyObject*>(modelObjectOf(object));
     return mesh != nullptr && mesh->live() && mesh->geomBodyId() == NoObject && mesh->mesh() &&
-                   mesh->mesh()->dimension() == ShellDimension
+                   mesh->mesh()->dimension() >= ShellDimension
                ? mesh
                : nullptr;
+}
+
+// One object to glue: a body, by its geometry, or a mesh of its own, by its facets.
+struct GluePiece {
+    ModelObject* object = nullptr;
+    GeomBodyObject* body = nullptr;
+    MeshBodyObject* mesh = nullptr;
+};
+
+GluePiece pieceOf(const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& object) {
+    GluePiece piece;
+    if (GeomBodyObject* body = bodyOf(object)) {
+        piece.object = body;
+        piece.body = body;
+    } else if (MeshBodyObject* mesh = orphanMeshOf(object)) {
+        piece.object = mesh;
+        piece.mesh = mesh;
+    }
+    return piece;
+}
+
+Box3 boxOf(const GluePiece& piece) {
+    return piece.body != nullptr ? measures::boundingBox(*piece.body->geometry())
+                                 : piece.mesh->mesh()->bounds();
+}
+
+FacetSet facetsOf(const GluePiece& piece) {
+    if (piece.mesh != nullptr) {
+        return FacetSet::ofMesh(*piece.mesh->mesh());
+    }
+    const BodyGeometry& geometry = *piece.body->geometry();
+    const double across = measures::boundingBox(geometry).diagonal();
+    return across > 0.0 ? FacetSet::ofBody(geometry, across / FacetsAcrossBody) : FacetSet();
 }
 
 // The instance an object lies in: the first instance of its part.
@@ -55,31 +96,68 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> instanceOf(ModelObject& ob
 }
 
 GlueDetectionResult pairOf(ModelObject& first, ModelObject& second, double distance,
-                           const SettedFloatValue& tolerance, bool measured) {
+                           const SettedFloatValue& tolerance) {
     GlueDetectionResult pair;
     pair.first = {instanceOf(first), pointerTo<Zyn::EOM::IEOMObjectInterface>(&first)};
     pair.second = {instanceOf(second), pointerTo<Zyn::EOM::IEOMObjectInterface>(&second)};
     pair.distance = distance;
     pair.firstObject = pointerTo<Zyn::EOM::IPersistentObjectInterface>(&first);
     pair.secondObject = pointerTo<Zyn::EOM::IPersistentObjectInterface>(&second);
-    pair.measured = measured;
+    pair.touching = distance <= TouchTolerance;
     pair.tolerance = tolerance;
     return pair;
 }
 
-// The pairs of meshes whose facets come within the tolerance of each other.
-void detectMeshPairs(const std::vector<MeshBodyObject*>& meshes, const SettedFloatValue& tolerance,
-                     std::vector<GlueDetectionResult>& pairs) {
-    std::vector<Box3> boxes;
-    boxes.reserve(meshes.size());
-    for (const MeshBodyObject* mesh : meshes) {
-        boxes.push_back(grownBy(mesh->mesh()->bounds(), tolerance.value * Half));
+// A pair found, by the positions of its two objects among the pieces.
+struct FoundPair {
+    std::size_t first = 0;
+    std::size_t second = 0;
+    GlueDetectionResult pair;
+};
+
+void detectBodyPairs(const std::vector<GluePiece>& pieces, const SettedFloatValue& tolerance,
+                     std::vector<FoundPair>& found) {
+    std::vector<std::size_t> positions;
+    std::vector<BodyGeometryPtr> shapes;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        if (pieces[k].body != nullptr) {
+            positions.push_back(k);
+            shapes.push_back(pieces[k].body->geometry());
+        }
     }
+    for (const TouchingPair& touching : findTouchingPairs(shapes, tolerance.value)) {
+        const std::size_t first = positions[touching.first];
+        const std::size_t second = positions[touching.second];
+        found.push_back(
+            {first, second,
+             pairOf(*pieces[first].object, *pieces[second].object, touching.distance, tolerance)});
+    }
+}
+
+// The pairs with a mesh side whose facets come within the tolerance of the other side's: its
+// facets, or the triangles of its faces. Each piece's facets are made once, when a box reaches it.
+void detectFacetPairs(const std::vector<GluePiece>& pieces, const SettedFloatValue& tolerance,
+                      std::vector<FoundPair>& found) {
+    std::vector<Box3> boxes;
+    boxes.reserve(pieces.size());
+    for (const GluePiece& piece : pieces) {
+        boxes.push_back(grownBy(boxOf(piece), tolerance.value * Half));
+    }
+    std::vector<std::optional<FacetSet>> facets(pieces.size());
+    const auto facetsAt = [&](std::size_t k) -> const FacetSet& {
+        if (!facets[k]) {
+            facets[k] = facetsOf(pieces[k]);
+        }
+        return *facets[k];
+    };
     for (const auto& [i, j] : overlappingBoxes(boxes)) {
-        const FacetContact contact =
-            findFacetContact(*meshes[i]->mesh(), *meshes[j]->mesh(), tolerance.value);
+        if (pieces[i].body != nullptr && pieces[j].body != nullptr) {
+            continue;
+        }
+        const FacetContact contact = findFacetContact(facetsAt(i), facetsAt(j), tolerance.value);
         if (!contact.empty()) {
-            pairs.push_back(pairOf(*meshes[i], *meshes[j], contact.distance, tolerance, false));
+            found.push_back(
+                {i, j, pairOf(*pieces[i].object, *pieces[j].object, contact.distance, tolerance)});
         }
     }
 }
@@ -130,6 +208,15 @@ EntityReferenceSequence facesOf(const GeomBodyObject& body, const std::vector<st
     return references;
 }
 
+// The side of a piece whose faces (a body's) or facets (a mesh's) `touched` lie against the other.
+GlueSideState sideOf(ModelStore& store, const GluePiece& piece,
+                     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>& instance,
+                     const std::vector<std::uint32_t>& touched, ObjectId owner) {
+    return piece.body != nullptr
+               ? bodySide(store, *piece.body, instance, facesOf(*piece.body, touched), owner)
+               : meshSide(*piece.mesh, instance);
+}
+
 constexpr std::int32_t LeastGluedDimension = 2;
 
 bool takesGlue(const EntityReference& entity) {
@@ -160,25 +247,29 @@ bool GlueCalculationHelper::DetectGlue(const PersistentObjectSequence& objects,
     if (!std::isfinite(tolerance.value) || tolerance.value < 0.0) {
         return false;
     }
-    std::vector<GeomBodyObject*> bodies;
-    std::vector<BodyGeometryPtr> shapes;
-    std::vector<MeshBodyObject*> meshes;
+    std::vector<GluePiece> pieces;
+    bool anyMesh = false;
     for (const auto& object : objects) {
-        if (GeomBodyObject* body = bodyOf(object)) {
-            bodies.push_back(body);
-            shapes.push_back(body->geometry());
-        } else if (MeshBodyObject* mesh = orphanMeshOf(object)) {
-            meshes.push_back(mesh);
+        const GluePiece piece = pieceOf(object);
+        if (piece.object != nullptr) {
+            pieces.push_back(piece);
+            anyMesh = anyMesh || piece.mesh != nullptr;
         }
     }
-    if (bodies.size() + meshes.size() < 2) {
+    if (pieces.size() < 2) {
         return false;
     }
-    for (const TouchingPair& touching : findTouchingPairs(shapes, tolerance.value)) {
-        pairs.push_back(
-            pairOf(*bodies[touching.first], *bodies[touching.second], touching.distance, tolerance, true));
+    std::vector<FoundPair> found;
+    detectBodyPairs(pieces, tolerance, found);
+    if (anyMesh) {
+        detectFacetPairs(pieces, tolerance, found);
     }
-    detectMeshPairs(meshes, tolerance, pairs);
+    std::sort(found.begin(), found.end(), [](const FoundPair& a, const FoundPair& b) {
+        return std::pair(a.first, a.second) < std::pair(b.first, b.second);
+    });
+    for (const FoundPair& pair : found) {
+        pairs.push_back(pair.pair);
+    }
     return true;
 }
 
@@ -208,6 +299,24 @@ std::vector<std::uint32_t> distinctFaces(const std::vector<FaceContact>& contact
     return faces;
 }
 
+// The faces or facets of each side that lie against the other within `reach`; empty when the
+// two share no area of contact. Two bodies are measured on their geometry, exactly.
+std::optional<std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>>> touchedParts(
+    const GluePiece& first, const GluePiece& second, double reach) {
+    if (first.body != nullptr && second.body != nullptr) {
+        const auto contacts = findContactFaces(*first.body->geometry(), *second.body->geometry(), reach);
+        if (contacts.empty()) {
+            return std::nullopt;
+        }
+        return std::pair(distinctFaces(contacts, true), distinctFaces(contacts, false));
+    }
+    FacetContact contact = findFacetContact(facetsOf(first), facetsOf(second), reach);
+    if (contact.empty()) {
+        return std::nullopt;
+    }
+    return std::pair(std::move(contact.ofFirst), std::move(contact.ofSecond));
+}
+
 }  // namespace
 
 std::int32_t GlueCalculationHelper::GetGluePatch(
@@ -218,36 +327,21 @@ std::int32_t GlueCalculationHelper::GetGluePatch(
     ModelObject* holder = modelObjectOf(GlueHelper::getCommonInstance(
         Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>(pair.first.instance),
         Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>(pair.second.instance)));
-    if (holder == nullptr || !std::isfinite(reach) || !LiveParts::isLive()) {
+    const GluePiece first = pieceOf(pair.firstObject);
+    const GluePiece second = pieceOf(pair.secondObject);
+    if (holder == nullptr || !std::isfinite(reach) || !LiveParts::isLive() || first.object == nullptr ||
+        second.object == nullptr) {
+        return gluepatch::NoContact;
+    }
+    const auto touched = touchedParts(first, second, reach);
+    if (!touched) {
         return gluepatch::NoContact;
     }
     ModelStore& store = LiveParts::store();
-    const auto& first = pair.first.instance;
-    const auto& second = pair.second.instance;
-    if (GeomBodyObject* a = bodyOf(pair.firstObject), *b = bodyOf(pair.secondObject);
-        a != nullptr && b != nullptr) {
-        const auto contacts = findContactFaces(*a->geometry(), *b->geometry(), reach);
-        if (contacts.empty()) {
-            return gluepatch::NoContact;
-        }
-        representation = makeRepresentation(
-            store, *holder,
-            [&](ObjectId rep) {
-                return bodySide(store, *a, first, facesOf(*a, distinctFaces(contacts, true)), rep);
-            },
-            [&](ObjectId rep) {
-                return bodySide(store, *b, second, facesOf(*b, distinctFaces(contacts, false)), rep);
-            });
-        return gluepatch::Made;
-    }
-    MeshBodyObject* a = orphanMeshOf(pair.firstObject);
-    MeshBodyObject* b = orphanMeshOf(pair.secondObject);
-    if (a == nullptr || b == nullptr || findFacetContact(*a->mesh(), *b->mesh(), reach).empty()) {
-        return gluepatch::NoContact;
-    }
     representation = makeRepresentation(
-        store, *holder, [&](ObjectId) { return meshSide(*a, first); },
-        [&](ObjectId) { return meshSide(*b, second); });
+        store, *holder,
+        [&](ObjectId rep) { return sideOf(store, first, pair.first.instance, touched->first, rep); },
+        [&](ObjectId rep) { return sideOf(store, second, pair.second.instance, touched->second, rep); });
     return gluepatch::Made;
 }
 

@@ -3,14 +3,20 @@
 #include "host/api/mesh/mesh.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <stdexcept>
 #include <string>
+
+#include "host/mesh/polygonplane.h"
 
 namespace host {
 
 namespace {
 constexpr std::uint32_t PentaNodes = 6;
 constexpr std::uint32_t HexNodes = 8;
+// The corners of a shell element: a quadrilateral's four.
+constexpr std::size_t ShellCornersAtMost = 4;
 }  // namespace
 
 std::uint32_t nodeCountOf(ElementShape shape) {
@@ -276,16 +282,12 @@ Zyn::ZynDouble3DPoint Mesh::normal(std::uint32_t element) const {
     if (dimensionOf(shape(element)) != 2) {
         return {};
     }
-    // Newell's sum: exact for flat polygons, the best plane's normal for warped ones.
     const auto nodes = elementNodes(element);
-    Zyn::ZynDouble3DPoint n;
+    std::array<Zyn::ZynDouble3DPoint, ShellCornersAtMost> corners;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const Zyn::ZynDouble3DPoint p = nodeLocation(nodes[i]);
-        const Zyn::ZynDouble3DPoint q = nodeLocation(nodes[(i + 1) % nodes.size()]);
-        n += Zyn::ZynDouble3DPoint{(p.y - q.y) * (p.z + q.z), (p.z - q.z) * (p.x + q.x),
-                                   (p.x - q.x) * (p.y + q.y)};
+        corners.at(i) = nodeLocation(nodes[i]);
     }
-    return n.normalized();
+    return polygonPlane(std::span(corners.data(), nodes.size())).normal;
 }
 
 Zyn::ZynDouble3DPoint Mesh::nodeNormal(std::uint32_t node) const {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
@@ -12,6 +13,7 @@
 #include "host/geometry/geombodyobject.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/mesh/meshentities.h"
+#include "host/mesh/polygonplane.h"
 #include "host/model/modelstore.h"
 
 namespace host {
@@ -96,18 +98,13 @@ bool MeshHelper::getElemFaceLocNormal(const EntityReference& elementFace, Zyn::Z
         return false;
     }
     const Mesh& mesh = *found->mesh;
-    const auto nodes = mesh.sideNodes(found->index, item->side);
-    Zyn::ZynDouble3DPoint sum;
-    Zyn::ZynDouble3DPoint newell;
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const Zyn::ZynDouble3DPoint p = mesh.nodeLocation(nodes[i]);
-        const Zyn::ZynDouble3DPoint q = mesh.nodeLocation(nodes[(i + 1) % nodes.size()]);
-        sum += p;
-        newell += Zyn::ZynDouble3DPoint{(p.y - q.y) * (p.z + q.z), (p.z - q.z) * (p.x + q.x),
-                                        (p.x - q.x) * (p.y + q.y)};
+    std::vector<Zyn::ZynDouble3DPoint> corners;
+    for (const std::uint32_t node : mesh.sideNodes(found->index, item->side)) {
+        corners.push_back(mesh.nodeLocation(node));
     }
-    location = sum / static_cast<double>(nodes.size());
-    normal = newell.normalized();
+    const PolygonPlane plane = polygonPlane(corners);
+    location = plane.middle;
+    normal = plane.normal;
     return true;
 }
 

@@ -515,7 +515,7 @@ constexpr LocalText Texts[] = {
     {"130011", "Some picked objects have no partner in their instance."},
     {"130012", "Pick the part instances, bodies or meshes to glue, then confirm."},
     {"130013", "The touching pairs of a group could not be found."},
-    {"130015", "Some pairs were found without measuring their geometry; their patches are marked."},
+    {"130015", "Some pairs lie a gap apart; their patches are marked for review."},
     {"130017", "Glue"},
     {"130018", "Pick the objects to glue and confirm"},
     {"130019", "{0} objects ready to glue."},

@@ -9,10 +9,13 @@
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/base/entityreference.h"
+#include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/keys/parts.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/panels/gluekeys.h"
 #include "host/api/panels/pmaccessmanager.h"
+#include "host/model/frameworkobject.h"
+#include "host/parts/partobjects.h"
 #include "host/workbench/workbench.h"
 #include "tests/support/texts.h"
 
@@ -36,6 +39,24 @@ inline Zyn::ZynAny_22_3 tolerance(double value) {
 inline host::EntityReference instanceRef(const host::BenchPart& part) {
     return {host::EntityTypeID(icu::UnicodeString(host::entitytype::PartInstance)).typeID(),
             part.instanceEntityId};
+}
+
+// A part that holds one mesh and no body, as a bulk-data import brings one in, whose instance is
+// placed in `in`; one user action.
+inline host::BenchPart addMeshPartIn(host::Workbench& bench, const icu::UnicodeString& name, host::Mesh mesh,
+                                     const host::BenchAssembly& in) {
+    host::BenchPart made;
+    bench.act([&] {
+        const auto built = host::ModelBuilder::addMeshPart(name, std::move(mesh), in.assembly);
+        made.part = built.part;
+        made.partId = built.part->id();
+        made.partEntityId = built.partEntity->id();
+        made.instanceId = built.instance->id();
+        made.instanceEntityId = built.instanceEntity->id();
+        host::ModelBrowserHelper().addNode(
+            host::pointerTo<drovek::vorla::appfw::IEntityInterface>(built.partEntity));
+    });
+    return made;
 }
 
 struct GlueBench {

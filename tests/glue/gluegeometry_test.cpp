@@ -41,16 +41,27 @@ std::vector<host::GlueDetectionResult> pairsOf(const std::vector<host::ModelObje
     return pairs;
 }
 
-// A shell mesh of its own (made of no body) over a square at height z, under the part.
-host::MeshBodyObject& meshOfItsOwn(host::Workbench& bench, const host::BenchPart& part, double z,
-                                   std::int32_t firstId) {
-    const auto square = host::ShapeBuilder::sheet({Side, Side}, {0, 0, z});
-    auto mesh = host::StructuredMesher::quads(*square, 1, Cells, Cells, {firstId, firstId});
+// A mesh of its own (made of no body) under the part.
+host::MeshBodyObject& addMeshOfItsOwn(host::Workbench& bench, const host::BenchPart& part, host::Mesh mesh) {
     host::MeshBodyObject* made = nullptr;
     bench.act([&] {
         made = &host::MeshBodyObject::add(bench.model(), std::move(mesh), u"Imported", nullptr, part.partId);
     });
     return *made;
+}
+
+// A shell mesh of its own over a square at height z.
+host::MeshBodyObject& meshOfItsOwn(host::Workbench& bench, const host::BenchPart& part, double z,
+                                   std::int32_t firstId) {
+    const auto square = host::ShapeBuilder::sheet({Side, Side}, {0, 0, z});
+    return addMeshOfItsOwn(bench, part,
+                           host::StructuredMesher::quads(*square, 1, Cells, Cells, {firstId, firstId}));
+}
+
+// Hexahedra filling a cube of the side at `corner`.
+host::Mesh cubeOfHexes(const Zyn::ZynDouble3DPoint& corner, std::int32_t firstId) {
+    const auto cube = host::ShapeBuilder::block({Side, Side, Side}, corner);
+    return host::StructuredMesher::hexes(*cube, Cells, Cells, Cells, {firstId, firstId});
 }
 
 TEST(GlueGeometry, TouchingBodiesPairUpAndOnlyThoseSharingAnAreaGetAPatch) {
@@ -62,7 +73,7 @@ TEST(GlueGeometry, TouchingBodiesPairUpAndOnlyThoseSharingAnAreaGetAPatch) {
     const auto far = bench.addBlockIn("F", {Side, Side, Side}, assembly, {0, 5 * Side, 0});
     const auto pairs = pairsOf({a.body, b.body, edge.body, far.body}, 0.01);
     ASSERT_EQ(pairs.size(), 2U);
-    EXPECT_TRUE(pairs[0].measured);
+    EXPECT_TRUE(pairs[0].touching);
     EXPECT_EQ(host::modelObjectOf(pairs[0].firstObject), a.body);
     EXPECT_EQ(host::modelObjectOf(pairs[0].secondObject), b.body);
     EXPECT_EQ(host::modelObjectOf(pairs[1].secondObject), edge.body);
@@ -99,7 +110,7 @@ TEST(GlueGeometry, AToleranceThatIsNoNumberOrBelowZeroFindsNothing) {
     }
 }
 
-TEST(GlueGeometry, MeshesOfTheirOwnPairUpByTheirFacetsAndTheirPatchIsUnmeasured) {
+TEST(GlueGeometry, MeshesOfTheirOwnPairUpByTheirFacetsAcrossAGapWithinTheTolerance) {
     host::Workbench bench;
     const auto part = bench.addPlate("Holder", {Side, Side, 1}, {0, 0, -5 * Side});
     constexpr std::int32_t SecondIds = 1000;
@@ -109,7 +120,7 @@ TEST(GlueGeometry, MeshesOfTheirOwnPairUpByTheirFacetsAndTheirPatchIsUnmeasured)
     auto& far = meshOfItsOwn(bench, part, Side, FarIds);
     const auto pairs = pairsOf({&lower, &upper, &far}, 0.01);
     ASSERT_EQ(pairs.size(), 1U);
-    EXPECT_FALSE(pairs[0].measured);
+    EXPECT_FALSE(pairs[0].touching);
     EXPECT_NEAR(pairs[0].distance, 0.001, 1e-9);
 
     bench.act([&] {
@@ -128,10 +139,48 @@ TEST(GlueGeometry, MeshesOfTheirOwnPairUpByTheirFacetsAndTheirPatchIsUnmeasured)
     EXPECT_TRUE(host::findFacetContact(*lower.mesh(), *far.mesh(), 0.01).empty());
 }
 
+// A solid mesh of its own on a block lies against the block's top face; a second one beside it lies
+// against the first, and lies side by side with the block's top face, meeting the block along an
+// edge only. The pairs follow the positions in the list, the first object the one listed first.
+TEST(GlueGeometry, SolidMeshesOfTheirOwnPairWithTheBodyTheyLieOnAndWithEachOther) {
+    host::Workbench bench;
+    const auto assembly = bench.addSubAssembly("Asm-1");
+    const auto block = bench.addBlockIn("A", {Side, Side, Side}, assembly);
+    const auto holder = bench.addBlockIn("Holder", {Side, Side, Side}, assembly, {0, 5 * Side, 0});
+    constexpr std::int32_t SecondIds = 1000;
+    auto& upper = addMeshOfItsOwn(bench, holder, cubeOfHexes({0, 0, Side}, 1));
+    auto& beside = addMeshOfItsOwn(bench, holder, cubeOfHexes({Side, 0, Side}, SecondIds));
+    const auto pairs = pairsOf({&beside, block.body, &upper}, 0.01);
+    ASSERT_EQ(pairs.size(), 2U);
+    EXPECT_EQ(host::modelObjectOf(pairs[0].firstObject), &beside);
+    EXPECT_EQ(host::modelObjectOf(pairs[0].secondObject), &upper);
+    EXPECT_EQ(host::modelObjectOf(pairs[1].firstObject), block.body);
+    EXPECT_EQ(host::modelObjectOf(pairs[1].secondObject), &upper);
+    EXPECT_TRUE(pairs[0].touching && pairs[1].touching);
+
+    bench.act([&] {
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMGlueRepInterface> meshes;
+        ASSERT_EQ(host::GlueCalculationHelper().GetGluePatch(pairs[0], SettedFloatValue(0.05, 0), meshes),
+                  host::gluepatch::Made);
+        EXPECT_FALSE(meshes->isRegionSide(GlueSide::First));
+        EXPECT_FALSE(meshes->isRegionSide(GlueSide::Second));
+        // The body's side is the region of its one face in contact, the top; the mesh's side has none.
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMGlueRepInterface> onBody;
+        ASSERT_EQ(host::GlueCalculationHelper().GetGluePatch(pairs[1], SettedFloatValue(0.05, 0), onBody),
+                  host::gluepatch::Made);
+        ASSERT_TRUE(onBody->isRegionSide(GlueSide::First));
+        const auto faces = onBody->getApplicationRegion(GlueSide::First)->getEntities();
+        ASSERT_EQ(faces.size(), 1U);
+        EXPECT_EQ(faces[0], block.topFace());
+        EXPECT_FALSE(onBody->isRegionSide(GlueSide::Second));
+        EXPECT_EQ(host::modelObjectOf(onBody->getObject(GlueSide::Second)), &upper);
+    });
+}
+
 TEST(GlueGeometry, TheFacetTreeFindsTheFacetsABoxReaches) {
     const auto square = host::ShapeBuilder::sheet({Side, Side});
     const auto mesh = host::StructuredMesher::quads(*square, 1, Cells, Cells);
-    const host::FacetTree tree(mesh);
+    const host::FacetTree tree(host::FacetSet::ofMesh(mesh));
     EXPECT_EQ(tree.facetCount(), Cells * Cells);
     // A point in the middle of the first cell reaches it alone; grown to the cell's size, its
     // neighbours too.
@@ -140,6 +189,11 @@ TEST(GlueGeometry, TheFacetTreeFindsTheFacetsABoxReaches) {
     EXPECT_EQ(tree.overlapping(middle, 0.0).size(), 1U);
     EXPECT_EQ(tree.overlapping(middle, cell).size(), 4U);
     EXPECT_TRUE(tree.overlapping(host::Box3::of({0, 0, 1}, {Side, Side, 2}), 0.1).empty());
+    // A solid mesh's surface is its outer sides: those two hexahedra share are left out.
+    const host::FacetSet cube = host::FacetSet::ofMesh(cubeOfHexes({}, 1));
+    constexpr std::size_t CubeSides = 6;
+    EXPECT_EQ(cube.size(), CubeSides * Cells * Cells);
+    EXPECT_TRUE(cube.outward(0));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "host/api/base/databunch.h"
 #include "host/api/commands/cmdhelper.h"
 #include "host/api/keys/glue.h"
+#include "host/api/loads/regions.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/entity.h"
 #include "host/api/panels/atmouseinstruction.h"
@@ -27,6 +28,7 @@ namespace {
 using namespace gluetest;
 using testsupport::entitiesOf;
 using testsupport::utf8;
+using Zyn::EOM::GlueSide;
 
 std::string instruction() {
     return host::AtMouseInstruction::instance().key();
@@ -92,6 +94,38 @@ TEST(GlueJourney, TwoTouchingBlocksAreGluedAtTheSecondPickAndUndoneAndRedone) {
     EXPECT_EQ(model.bench.fingerprint(), before);
     ASSERT_TRUE(model.bench.redo());
     EXPECT_EQ(model.bench.fingerprint(), after);
+}
+
+// A part that holds only a mesh of hexahedra, as an import brings one in, sits on A: picking A
+// and the mesh's part glues the block's top face to the mesh, and undo takes it back.
+TEST(GlueJourney, AMeshWithoutGeometryIsGluedToTheBlockItSitsOn) {
+    GlueBench model;
+    constexpr std::uint32_t Cells = 2;
+    const auto cube = host::ShapeBuilder::block({Side, Side, Side}, {0, 0, Side});
+    const auto mesh = addMeshPartIn(
+        model.bench, u"M", host::StructuredMesher::hexes(*cube, Cells, Cells, Cells), model.assembly);
+    const auto before = model.bench.fingerprint();
+    auto tool = model.start();
+    ASSERT_TRUE(tool.pick(instanceRef(model.a)).isOk());
+    ASSERT_TRUE(tool.pick(instanceRef(mesh)).isOk());
+
+    const auto patch = only(host::entitytype::GlueContact);
+    ASSERT_TRUE(patch);
+    const auto rep = testsupport::as<Zyn::EOM::IEOMGlueRepInterface>(patch);
+    const auto onBody = rep->isRegionSide(GlueSide::First) ? GlueSide::First : GlueSide::Second;
+    const auto onMesh = onBody == GlueSide::First ? GlueSide::Second : GlueSide::First;
+    ASSERT_TRUE(rep->isRegionSide(onBody));
+    EXPECT_FALSE(rep->isRegionSide(onMesh));
+    const auto faces = rep->getApplicationRegion(onBody)->getEntities();
+    ASSERT_EQ(faces.size(), 1U);
+    EXPECT_EQ(faces[0], model.a.topFace());
+    EXPECT_TRUE(
+        testsupport::as<drovek::vorla::appfw::IGluePatchEntityInterface>(patch)->getSupportObject(onMesh));
+    EXPECT_EQ(model.lastMessage().key, "130073");
+    EXPECT_EQ(argumentsOf(model.lastMessage()), (std::vector<std::string>{"1", "1", "2"}));
+
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
 }
 
 // Glues A and B at the tool's second pick, as the first journey does.

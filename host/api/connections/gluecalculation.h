@@ -1,10 +1,13 @@
 #pragma once
-// Where objects of an assembly touch, for the glue tool. `DetectGlue` finds the pairs among a list of
-// geometry bodies that come within the pair tolerance of each other (boxes swept along their longest
-// axis, exact distances only where boxes overlap); `GetGluePatch` finds the faces of one pair that lie
-// against each other within the patch tolerance, sharing an area, and makes the glue's model objects
-// of the pair: the glue interaction's object under the instance that holds both sides, and under it
-// the glue representation with an application region of the faces in contact on each side. A
+// Where objects of an assembly touch, for the glue tool. The objects are bodies and the meshes that
+// stand for no body, of shells or of solids. `DetectGlue` finds the pairs among a list of them that
+// come within the pair tolerance of each other: boxes swept along their longest axis, then exact
+// distances where the boxes of two bodies overlap, and where a mesh's box meets another's, the
+// facets of its outer surface against the other mesh's facets or the triangles of the body's faces.
+// `GetGluePatch` finds what of one pair lies against each other within the patch tolerance, sharing
+// an area (the faces of a body, the facets of a mesh), and makes the glue's model objects of the
+// pair: the glue interaction's object under the instance that holds both sides, and under it the
+// glue representation with, on each body side, an application region of the faces in contact. A
 // negative patch tolerance asks for the least tolerance that finds the pair's contact.
 
 #include <cstdint>
@@ -29,15 +32,16 @@ struct GlueDetectionSide {
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> object;
 };
 
-// A pair of touching objects. `measured` is set when the contact was measured on both objects'
-// geometry; a pair found otherwise still gets a patch, which is marked for review.
+// A pair of touching objects. `touching` is set when the two lie against each other with no gap
+// beyond the touch tolerance; a pair found across a gap within the pair tolerance still gets a
+// patch, which is marked for review.
 struct GlueDetectionResult {
     GlueDetectionSide first;
     GlueDetectionSide second;
     double distance = 0.0;
     Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> firstObject;
     Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> secondObject;
-    bool measured = false;
+    bool touching = false;
     // The pair tolerance the pair was found with.
     drovek::vorla::plugin::modeling::SettedFloatValue tolerance;
 };
@@ -61,9 +65,10 @@ class GlueSectionAssignmentHelper {
 
 class GlueCalculationHelper {
   public:
-    // Appends the touching pairs among `objects`, ordered by their positions in the list; false,
-    // with nothing appended, when the objects hold fewer than two bodies or the tolerance is not a
-    // finite number of 0 or more.
+    // Appends the touching pairs among `objects`, ordered by their positions in the list, the first
+    // object of a pair the one listed first; false, with nothing appended, when the objects hold
+    // fewer than two bodies and meshes of their own, or the tolerance is not a finite number of 0 or
+    // more.
     bool DetectGlue(const PersistentObjectSequence& objects,
                     const drovek::vorla::plugin::modeling::SettedFloatValue& tolerance,
                     std::vector<GlueDetectionResult>& pairs) const;

@@ -109,7 +109,7 @@ class IGlueEntityInterface : public plugin::modeling::IBaseEntityInterface {
 
 // A glue patch: the pair tolerance it was found with, per side the object that supports it (a
 // mesh side) or the topology kind of the side's body, whether it is finished, and whether it is
-// marked for the user's review (a patch whose contact was not measured on geometry). Its state
+// marked for the user's review (a patch across a gap between its two sides). Its state
 // (`getStatus`) is 1 once finished, else 0.
 class IGluePatchEntityInterface : public plugin::modeling::IBaseEntityInterface {
   public:

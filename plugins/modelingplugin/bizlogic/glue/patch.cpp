@@ -76,8 +76,8 @@ GlueGestureHandler::EntityPointer GlueGestureHandler::getOrCreateGlueGroup(
 
 // Counts what the helper answered; false when the pair gets no glue.
 bool GlueGestureHandler::countPatchOutcome(const host::GlueDetectionResult& pair, std::int32_t status) {
-    if (!pair.measured) {
-        warningMessageIds_.insert(gluemsg::PatchesUnmeasured);
+    if (!pair.touching) {
+        warningMessageIds_.insert(gluemsg::PatchesAcrossAGap);
         return true;
     }
     if (status == host::gluepatch::Made) {
@@ -135,7 +135,7 @@ void GlueGestureHandler::linkGluePatch(
     created.push_back(glueEntity);
     created.push_back(patchEntity);
     patch->finish();
-    if (!pair.measured) {
+    if (!pair.touching) {
         patch->mark();
     }
     if (const auto glues =

@@ -89,7 +89,7 @@ void GlueGestureHandler::reportExecuted() const {
         Zyn::ZynAny_22_3 extra;
         if (!warningMessageIds_.empty()) {
             const unsigned first = *warningMessageIds_.begin();
-            const bool told = first == gluemsg::PairsNotFound || first == gluemsg::PatchesUnmeasured;
+            const bool told = first == gluemsg::PairsNotFound || first == gluemsg::PatchesAcrossAGap;
             extra = told ? textOf(first) : Zyn::ZynAny_22_3(std::string());
         }
         if (updated > 0) {
