@@ -259,7 +259,7 @@ void Reader::releaseHead(bool asBulk, bool mayInclude) {
         if (word == "SOL") {
             data_.solution = solutionOf(withoutComment(line.text));
         }
-        auto& section = word == "NASTRAN"        ? data_.solverStatements
+        auto& section = word == "FERLISK"        ? data_.solverStatements
                         : isFileManagement(word) ? data_.fileManagement
                                                  : data_.executiveControl;
         section.push_back(std::move(line.text));

@@ -1,6 +1,7 @@
 // The host's import of bulk-data decks: reads a deck with the host's reader, reports its scan to
 // the client, settles colliding ids with the client's answer and makes a part with its mesh for the
-// file, or for each of its properties, and the deck's materials and shell sections.
+// file, or for each of its properties, the deck's materials and shell sections, and the scenario
+// its solution statement asks for.
 
 #include <filesystem>
 #include <string>
@@ -19,6 +20,7 @@
 #include "host/parts/partobjects.h"
 #include "host/solver/deckattributes.h"
 #include "host/solver/deckparts.h"
+#include "host/solver/deckscenario.h"
 
 namespace host {
 namespace {
@@ -184,6 +186,7 @@ void BulkImport::run(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path
     const auto made = makeParts(std::move(parts), outputs);
     const auto attributes = deck::makeAttributes(data, scales, name, leftOut, outputs.attributes);
     deck::assignAttributes(data, attributes, made);
+    outputs.scenario = deck::makeScenario(data, name);
 }
 
 bool BulkImport::settleIds(std::vector<deck::PartPlan>& parts, const Query& query) {

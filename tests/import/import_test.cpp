@@ -16,18 +16,22 @@
 #include "host/api/base/databunch.h"
 #include "host/api/base/pluginenv.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/gesture/guiexecutive.h"
 #include "host/api/import/importkeys.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/parts.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/logging/loghelper.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/options/iframeworkaccessinterface.h"
 #include "host/api/options/zynioptionmanagerinterface.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/properties/association.h"
 #include "host/api/properties/properties.h"
+#include "host/api/scenarios/scenario.h"
 #include "host/api/solver/importsummary.h"
 #include "host/api/units/unitcodes.h"
 #include "host/mesh/meshbodyobject.h"
@@ -46,6 +50,7 @@ namespace modeling = drovek::vorla::plugin::modeling;
 using host::Workbench;
 using testsupport::as;
 using testsupport::utf8;
+using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 
 constexpr std::uint32_t PartPerFile = 0;
 constexpr std::uint32_t BaseUnits = 1;
@@ -119,6 +124,28 @@ class Import : public ::testing::Test {
         return found;
     }
 
+    // A study made as the study panel makes one.
+    EntityPointer makeStudy() {
+        modeling::DataBunch bundle;
+        bundle.setValue(host::propertykey::Name, icu::UnicodeString(u"Study 1"));
+        bundle.setValue(host::propertykey::Description, icu::UnicodeString());
+        bench_.act([&] {
+            ASSERT_TRUE(host::CmdInvoker(host::commandname::CreateStudy, host::plugins::ModelingPlugin)
+                            .invoke(bundle)
+                            .isOk());
+        });
+        const auto studies =
+            host::ServiceHelper::getEntityFactory()->getEntitiesOfType(host::entitytype::Study);
+        return studies.empty() ? EntityPointer() : studies[studies.size() - 1];
+    }
+
+    // The scenarios of an entity type that the plate made: its steps and events share the type.
+    std::vector<EntityPointer> scenariosOf(const char16_t* typeKey) const {
+        auto found = entitiesOf<drovek::vorla::appfw::IEntityInterface>(typeKey);
+        std::erase_if(found, [](const EntityPointer& entity) { return utf8(entity->getName()) != "plate"; });
+        return found;
+    }
+
     std::vector<host::ModelObject*> parts() const {
         return host::ModelStore::requireLive().ofType(icu::UnicodeString(host::objectclass::Part));
     }
@@ -188,6 +215,83 @@ TEST_F(Import, TheSummaryListsTheFilesInTheOrderOfTheirPaths) {
     reported_ = false;
     ASSERT_EQ(import(write("other.bdf", Bracket)).status(), 0);
     EXPECT_FALSE(summary());
+}
+
+// The plate's solution statement makes a linear-static scenario under the study, its verbatim lines
+// the scenario's direct text input, which the summary lists section by section; undo takes the
+// scenario away with the rest.
+TEST_F(Import, TheSolutionStatementMakesItsScenarioUnderTheStudy) {
+    const auto study = makeStudy();
+    auto deck = Plate;
+    deck.insert(0, "FERLISK BUFFSIZE=8193\n");
+    deck.insert(deck.find("ENDDATA"), "PARAM,POST,-1\nPARAM,G,.02\n");
+    const auto plate = write("plate.bdf", deck);
+    const auto before = bench_.fingerprint();
+
+    ASSERT_EQ(import(plate).status(), 0);
+    const auto scenarios = scenariosOf(host::entitytype::StaticScenario);
+    ASSERT_EQ(scenarios.size(), 1U);
+    ASSERT_TRUE(scenarios[0]->getParent());
+    EXPECT_EQ(scenarios[0]->getParent()->getEntityReference(), study->getEntityReference());
+    const auto browser = bench_.describeBrowser();
+    EXPECT_LT(browser.find("Study 1"), browser.find("plate", browser.find("Study 1"))) << browser;
+    const auto sent = summary();
+    ASSERT_TRUE(sent);
+    std::vector<std::string> texts;
+    for (const auto& text : sent->directTextInput) {
+        texts.push_back(utf8(text));
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"FERLISK BUFFSIZE=8193", "", "SOL 101",
+                                               "SUBCASE 1\r\n  LOAD = 1\r\n  SPC = 1", "PARAM,POST,-1"}));
+
+    const auto after = bench_.fingerprint();
+
+    ASSERT_TRUE(bench_.undo());
+    EXPECT_EQ(bench_.fingerprint(), before);
+    EXPECT_TRUE(scenariosOf(host::entitytype::StaticScenario).empty());
+    std::filesystem::remove_all(folder_);
+    ASSERT_TRUE(bench_.redo());
+    EXPECT_EQ(bench_.fingerprint(), after);
+    EXPECT_EQ(scenariosOf(host::entitytype::StaticScenario).size(), 1U);
+}
+
+// Each solution makes the scenario of its kind; a deck that names none makes no scenario and leaves
+// the summary without direct text input. Without a study the scenario is made under nothing.
+TEST_F(Import, EachSolutionMakesTheScenarioOfItsKind) {
+    struct Case {
+        std::string solution;
+        const char16_t* entityType;  // none for no scenario
+        bool withStudy;
+    };
+    const std::vector<Case> cases = {
+        {"SOL 103", host::entitytype::ModesScenario, true},
+        {"SOL SEBUCKL", host::entitytype::BucklingScenarios, true},
+        {"SOL 111", host::entitytype::SeqDynamicScenario, true},
+        {"SOL 101", host::entitytype::StaticScenario, false},
+        {"SOL 999", nullptr, true},
+    };
+    for (const auto& [solution, entityType, withStudy] : cases) {
+        const auto study = withStudy ? makeStudy() : EntityPointer();
+        auto deck = Plate;
+        deck.replace(deck.find("SOL 101"), std::string("SOL 101").size(), solution);
+        reported_ = true;
+        ASSERT_EQ(import(write("plate.bdf", deck)).status(), 0) << solution;
+        for (const auto* type : {host::entitytype::ModesScenario, host::entitytype::BucklingScenarios,
+                                 host::entitytype::SeqDynamicScenario, host::entitytype::StaticScenario}) {
+            const auto made = scenariosOf(type);
+            ASSERT_EQ(made.size(), type == entityType ? 1U : 0U) << solution;
+            if (!made.empty()) {
+                EXPECT_EQ(bool(made[0]->getParent()), withStudy) << solution;
+            }
+        }
+        const auto sent = summary();
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->directTextInput.size(), entityType == nullptr ? 0U : 5U) << solution;
+        ASSERT_TRUE(bench_.undo());
+        if (study) {
+            ASSERT_TRUE(bench_.undo());
+        }
+    }
 }
 
 TEST_F(Import, CollidingIdsAskOnceAndACancelMakesNothing) {

@@ -96,6 +96,18 @@ class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
     void buildImportedPartEntities(const ImportedFiles& imported, Entities& entities);
     // Shows the imported materials and shell sections under their groups in the browser.
     static void displayImportedAttributes(const ImportedFiles& imported, Entities& entities);
+    // The last imported scenario's direct text input into the import record, and every imported
+    // scenario's entity under the study; a framework exception on the way is logged and ends the
+    // step, keeping the entities made before it.
+    void wrapImportedScenarios(const ImportedFiles& imported, Entities& entities);
+    // Appends the five sections of the scenario's direct text input to the import record, each
+    // section's lines joined by "\r\n", empty where the scenario has none.
+    void readDirectTextInput(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& scenario);
+    // Each scenario's entity, linked under the current study (under nothing without one), in
+    // `entities`, in the order of `scenarios`; a scenario of a kind without an entity is left out.
+    static void wrapScenairoEntities(
+        const std::vector<Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>>& scenarios,
+        Entities& entities);
     bool flaggedCardCount() const;
 
     std::uint32_t importOption_ = 0;
