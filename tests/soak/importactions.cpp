@@ -1,0 +1,110 @@
+// Import in the soak: the user imports a small deck (a meshed plate, with a scenario or without),
+// a malformed deck, and a file that is not there. An import that goes through is one undo step;
+// one that is refused leaves the model as it was.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/api/zyniimportbdfbizlogicinterface.h"
+#include "tests/soak/soak.h"
+#include "tests/support/texts.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+using soak::Context;
+
+constexpr std::uint32_t PartPerFile = 0;
+constexpr std::uint32_t BaseUnits = 1;
+constexpr double LargestOffset = 100.0;
+constexpr double ScenarioChance = 0.5;
+
+// The soak's deck, in a folder of this process's own, so that what the deck makes is named alike
+// in every run; removed when the process ends.
+class DeckFile {
+  public:
+    DeckFile()
+        : folder_(std::filesystem::temp_directory_path() / ("soak-import-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(folder_);
+    }
+    DeckFile(const DeckFile&) = delete;
+    DeckFile& operator=(const DeckFile&) = delete;
+    ~DeckFile() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    std::string write(const std::string& text) const {
+        const auto path = folder_ / "plate.bdf";
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+    std::string missing() const { return (folder_ / "gone.bdf").string(); }
+
+  private:
+    std::filesystem::path folder_;
+};
+
+const DeckFile& deckFile() {
+    static const DeckFile File;
+    return File;
+}
+
+// A plate of two quadrilaterals at a random place, with its section and material.
+std::string plateDeck(Context& context, bool withScenario) {
+    const auto at = [&] { return std::to_string(context.number(-LargestOffset, LargestOffset)); };
+    const std::string x = at();
+    const std::string y = at();
+    std::string deck = withScenario ? "SOL 101\nCEND\nSUBCASE 1\nBEGIN BULK\n" : "";
+    deck += "GRID,1,," + x + "," + y +
+            ",0.\nGRID,2,,50.,0.,0.\nGRID,3,,100.,0.,0.\n"
+            "GRID,4,,0.,50.,0.\nGRID,5,,50.,50.,0.\nGRID,6,,100.,50.,0.\n"
+            "CQUAD4,1,1,1,2,5,4\nCQUAD4,2,1,2,3,6,5\nPSHELL,1,1,2.\nMAT1,1,2.1+5,,.3,7.85-9\n";
+    return deck + (withScenario ? "ENDDATA\n" : "");
+}
+
+soak::Outcome importPaths(Context& context, const std::string& paths, soak::Verdict verdict) {
+    const auto service =
+        testsupport::as<modeling::ZynIBizLogicInterface>(context.bench().registry())->getImportBDFBizLogic();
+    bool messagesReported = context.chance(ScenarioChance);
+    Zyn::ZynResult_22_3 answer;
+    context.bench().act([&] {
+        answer = service->importBDFModel(icu::UnicodeString::fromUTF8(paths), PartPerFile, BaseUnits,
+                                         messagesReported);
+    });
+    return soak::answered(answer, verdict);
+}
+
+soak::Outcome importAPlate(Context& context) {
+    return importPaths(context, deckFile().write(plateDeck(context, context.chance(ScenarioChance))),
+                       soak::Verdict::Either);
+}
+
+// A quadrilateral that names a grid no card defines.
+soak::Outcome importAMalformedDeck(Context& context) {
+    return importPaths(context, deckFile().write(plateDeck(context, false) + "CQUAD4,3,1,1,2,5,99\n"),
+                       soak::Verdict::Refused);
+}
+
+soak::Outcome importWhatIsNotThere(Context& context) {
+    return importPaths(context, deckFile().missing(), soak::Verdict::Refused);
+}
+
+const bool Registered = soak::registerTool({
+    .name = "import",
+    .command = {},
+    .panel = {},
+    .actions =
+        {
+            {"import a plate", false, importAPlate, 2},
+            {"import a malformed deck", false, importAMalformedDeck},
+            {"import what is not there", false, importWhatIsNotThere},
+        },
+    .makes = {"Import bulk data"},
+});
+
+}  // namespace
