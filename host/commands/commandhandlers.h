@@ -235,6 +235,10 @@ Zyn::ZynResult_22_3 semiAutoAssignThickness(CommandCall& call);
 // section for faces ("entRefFace" as a list, "thickness").
 Zyn::ZynResult_22_3 editThickness(CommandCall& call);
 Zyn::ZynResult_22_3 assignThicknessInRecalculate(CommandCall& call);
+// One face measured again ("entRefFace", "entRefSection", "attributes"), and the face open in the
+// running thickness tool's edit panel measured again, as its button asks.
+Zyn::ZynResult_22_3 recalculateThickness(CommandCall& call);
+Zyn::ZynResult_22_3 recalculateEditFace(CommandCall& call);
 
 // The geometry plug-in's flip (flipcommand.cpp): turns the edges and faces of the request under
 // `geomcommandkey::CommandParameters` the other way, and stacks the flip when the request says so.

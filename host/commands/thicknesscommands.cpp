@@ -1,12 +1,14 @@
-// The auto-thickness commands of the modeling plug-in: each reads its request under
-// `thicknesskey::AssignData`, runs the operation on the tool filed under the command's name and
-// stacks the undo command the tool kept. A missing or unreadable request is a failure that changes
-// nothing.
+// The auto-thickness commands of the modeling plug-in: each reads its request (under
+// `thicknesskey::AssignData`, or a face with its section and values), runs the operation on the tool
+// filed under the command's name and stacks the undo command the tool kept. A missing or
+// unreadable request is a failure that changes nothing.
 
 #include "host/api/keys/thickness.h"
 #include "host/api/properties/thicknessrecords.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
+#include "host/gesture/gesturedelivery.h"
+#include "host/gesture/runningtools.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/iautothicknessbizlogic.h"
 
@@ -37,9 +39,9 @@ Zyn::ZynResult_22_3 runAssignment(CommandCall& call, Operation operation) {
     return handBackOf(call, *tool, (tool->*operation)(request));
 }
 
-}  // namespace
-
-Zyn::ZynResult_22_3 commands::editThickness(CommandCall& call) {
+// Runs the tool's operation on one face, its section and the edit's values.
+template <class Operation>
+Zyn::ZynResult_22_3 runFaceEdit(CommandCall& call, Operation operation) {
     auto* tool = RegistryAccess::feature<modeling::IAutoThicknessBizlogic>(call.name());
     EntityReference face;
     EntityReference section;
@@ -49,7 +51,29 @@ Zyn::ZynResult_22_3 commands::editThickness(CommandCall& call) {
         !call.parameters().getValue(thicknesskey::EditAttributes, attributes)) {
         return Zyn::ZynResult_22_3::failure();
     }
-    return handBackOf(call, *tool, tool->editFaceSection(face, section, modeling::DataBunch(attributes)));
+    return handBackOf(call, *tool, (tool->*operation)(face, section, modeling::DataBunch(attributes)));
+}
+
+}  // namespace
+
+Zyn::ZynResult_22_3 commands::editThickness(CommandCall& call) {
+    return runFaceEdit(call, &modeling::IAutoThicknessBizlogic::editFaceSection);
+}
+
+Zyn::ZynResult_22_3 commands::recalculateThickness(CommandCall& call) {
+    return runFaceEdit(call, &modeling::IAutoThicknessBizlogic::recalculateThickness);
+}
+
+// The button lies in the running tool's panel and names no face: the tool knows which face it shows.
+Zyn::ZynResult_22_3 commands::recalculateEditFace(CommandCall& /*call*/) {
+    auto* tool =
+        RunningTools::instance().activeCommand() == commandname::thickness::Gesture
+            ? dynamic_cast<modeling::IAutoThicknessBizlogic*>(GestureDelivery::instance().activeTool())
+            : nullptr;
+    if (tool == nullptr) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    return tool->recalculateEditFace();
 }
 
 Zyn::ZynResult_22_3 commands::assignThicknessInRecalculate(CommandCall& call) {

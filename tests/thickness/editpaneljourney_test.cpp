@@ -91,6 +91,29 @@ TEST(ThicknessEditPanel, TheSpaceBarShowsTheFaceUnderTheMouseBesideThePointerAnd
     EXPECT_EQ(toolPanel().findElement(panel::EditThickContainer)->y, 200);
 }
 
+// The ids of the texts shown since the first `since` messages, in order.
+std::vector<std::string> shownSince(const host::Workbench& bench, std::size_t since) {
+    std::vector<std::string> keys;
+    for (std::size_t i = since; i < bench.messages().size(); ++i) {
+        if (!bench.messages()[i].key.empty()) {
+            keys.push_back(bench.messages()[i].key);
+        }
+    }
+    return keys;
+}
+
+// The values of a field over elements, as it was written.
+std::vector<double> fieldValues(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteRegionInterface>& region) {
+    const auto data = as<Zyn::EOM::IEOMDiscreteRegionDataInterface>(region);
+    Zyn::ZynSequence<std::int64_t> ids;
+    Zyn::ZynSequence<double> values;
+    Zyn::ZynSequence<std::int64_t> meshes;
+    if (!data.isNull()) {
+        data->readData(Zyn::EOM::IEOMDiscreteRegionDataInterface::AllEntries, ids, values, meshes);
+    }
+    return {values.begin(), values.end()};
+}
+
 struct RefusedEdit {
     const char* why;
     const char* key;
@@ -145,6 +168,50 @@ TEST(ThicknessEditPanel, ATypedThicknessAndALowerLargestThicknessEachMakeOneStep
     EXPECT_DOUBLE_EQ(section->getThickness().value, 2.5);
     ASSERT_TRUE(plate.model.bench.undo());
     EXPECT_DOUBLE_EQ(section->getThickness().value, 2.0);
+}
+
+TEST(ThicknessEditPanel, AnotherApproachMeasuresTheFaceAgainPerElementInOneStep) {
+    AssignedPlate plate;
+    plate.openEditPanel(100, 100);
+    ASSERT_TRUE(plate.tool.set(panel::SurfaceThickValue, length(2.5)).isOk());
+    const auto section = shellSections().at(0);
+    const auto before = plate.model.bench.fingerprint();
+    const auto steps = plate.model.bench.undoStack().undoCount();
+    const auto shown = plate.model.bench.messages().size();
+
+    ASSERT_TRUE(plate.tool.set(panel::SurfaceThickApproach, modeling::thickness::approach::Variable).isOk());
+    EXPECT_EQ(shownSince(plate.model.bench, shown),
+              (std::vector<std::string>{std::to_string(text::PairAssigned),
+                                        std::to_string(text::ApproachChanged)}));
+    ASSERT_EQ(shellSections().size(), 1U);
+    EXPECT_FALSE(section->isThicknessSet());
+    const auto shell = as<Zyn::EOM::IEOMShellSectionPropertyInterface>(section);
+    const std::size_t elements = PlateWithMidSurface::Columns * PlateWithMidSurface::Rows;
+    EXPECT_EQ(fieldValues(shell->getThicknessRegion()), std::vector<double>(elements, 2.0));
+    EXPECT_EQ(fieldValues(shell->getOffsetRegion()), std::vector<double>(elements, 0.0));
+    EXPECT_EQ(plate.model.bench.undoStack().undoCount(), steps + 1);
+
+    ASSERT_TRUE(plate.model.bench.undo());
+    EXPECT_EQ(plate.model.bench.fingerprint(), before);
+    EXPECT_DOUBLE_EQ(section->getThickness().value, 2.5);
+}
+
+TEST(ThicknessEditPanel, TheRecalculateButtonMeasuresTheOpenFaceAgain) {
+    AssignedPlate plate;
+    plate.openEditPanel(100, 100);
+    ASSERT_TRUE(plate.tool.set(panel::SurfaceThickValue, length(2.5)).isOk());
+    const auto section = shellSections().at(0);
+    const auto steps = plate.model.bench.undoStack().undoCount();
+
+    ASSERT_TRUE(testsupport::runCommand(plate.model.bench, host::commandname::thickness::RecalculateButton,
+                                        modeling::DataBunch())
+                    .isOk());
+    EXPECT_DOUBLE_EQ(section->getThickness().value, 2.0);
+    EXPECT_DOUBLE_EQ(boxValue(item::ThicknessBox), 2.0);
+    EXPECT_EQ(lastKey(plate.model.bench), std::to_string(text::FaceRecalculated));
+    EXPECT_EQ(plate.model.bench.undoStack().undoCount(), steps + 1);
+    ASSERT_TRUE(plate.model.bench.undo());
+    EXPECT_DOUBLE_EQ(section->getThickness().value, 2.5);
 }
 
 }  // namespace

@@ -98,4 +98,7 @@ inline constexpr const char* NewThickness = "thickness";
 inline constexpr const char* Thickness = "ObjEdit.ShellSection.Thickness";
 inline constexpr const char* Offset = "ObjEdit.ShellSection.Offset";
 inline constexpr const char* MaxThickness = "Modeling.CT.Edit.MaxThickValue";
+// The approach a recalculation takes in place of the section's: `ApproachConstant` or
+// `ApproachVariable`.
+inline constexpr const char* Approach = panelkey::thickness::SurfaceThickApproach;
 }  // namespace host::thicknesskey

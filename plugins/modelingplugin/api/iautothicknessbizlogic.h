@@ -31,6 +31,15 @@ class IAutoThicknessBizlogic {
     // and element-level sections.
     virtual Zyn::ZynResult_22_3 assignSectionToFaces(const EntityListPointer& faces,
                                                      const SettedFloatValue& thickness) = 0;
+    // Measures one assigned mid face again between the faces stored with its section and writes
+    // the result back: into the section itself when it holds that face pair alone, else into a new
+    // section the face takes. `attributes` may change the approach and the largest thickness (the
+    // keys of `host::thicknesskey`). Success without a change for a face with no stored pair.
+    virtual Zyn::ZynResult_22_3 recalculateThickness(const host::EntityReference& face,
+                                                     const host::EntityReference& section,
+                                                     const DataBunch& attributes) = 0;
+    // The recalculation of the face open in the tool's edit panel, as its button asks for it.
+    virtual Zyn::ZynResult_22_3 recalculateEditFace() = 0;
     // The undo command of the last operation that changed the model; a command with nothing in it
     // when there was none. The caller owns it.
     virtual Zyn::ZynSmartPointer<appfw::IURCommandInterface> takeUndoCommand() = 0;

@@ -17,21 +17,10 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-constexpr const char16_t* NoMesh = u"No mesh found.";
-
 host::EntityReference displayReferenceOf(std::int32_t topologyId) {
     const auto key = host::topoKeyOfTopologyId(topologyId);
     return key ? host::PluginHelper::getDisplayEnityReference(host::geometryObjectOf(*key))
                : host::EntityReference();
-}
-
-// Binds the record's mesh and its inverse relation; says so when there is none.
-bool bindMesh(AutoThickData& record) {
-    if (record.readMesh() && record.buildInverseRelationship()) {
-        return true;
-    }
-    host::MessageHandler::showMessage(icu::UnicodeString(NoMesh), host::Severity::Error);
-    return false;
 }
 
 }  // namespace
@@ -76,7 +65,7 @@ void AutoThicknessBizlogic::measurePendingSheets(const AutoAssignData& request) 
         record.intLists = {pair.topFaces, pair.bottomFaces};
         record.measureState = static_cast<std::uint32_t>(pair.kind);
         ++pairTotal_;
-        if (!bindMesh(record)) {
+        if (!thickness::bindMesh(record, true)) {
             continue;
         }
         if (pair.kind == host::PendingFacePair::ParallelPlanes && request.approach != ApproachVariable) {
@@ -161,14 +150,11 @@ void AutoThicknessBizlogic::createSections(const AutoAssignData& request,
     (void)thickness::assignVariableSection(request, values, measuredData_, indices, change);
 }
 
-Zyn::ZynResult_22_3 AutoThicknessBizlogic::semiAutoAssign(const SemiAutoAssignData& request) {
-    beginOperation();
-    const SuspendedRefresh refresh(host::panelkey::thickness::ShellSectionRefresh);
+bool AutoThicknessBizlogic::takeFacePair(const SemiAutoAssignData& request, AutoThickData& record) {
     const auto* midFace = request.midFace.isNull() ? nullptr : &request.midFace->references();
     if (midFace == nullptr || midFace->size() != 1) {
-        return Zyn::ZynResult_22_3::failure();
+        return false;
     }
-    AutoThickData record;
     record.geometryReference = (*midFace)[0];
     midFaceRef_ = (*midFace)[0];
     topFaceRefs_.clear();
@@ -186,15 +172,32 @@ Zyn::ZynResult_22_3 AutoThicknessBizlogic::semiAutoAssign(const SemiAutoAssignDa
     take(request.topFaces, record.intLists[0], topFaceRefs_);
     take(request.bottomFaces, record.intLists[1], bottomFaceRefs_);
     record.measureState = VariableRecord;
+    return true;
+}
+
+bool AutoThicknessBizlogic::measureRequestedPair(const SemiAutoAssignData& request) {
+    AutoThickData record;
+    if (!takeFacePair(request, record)) {
+        return false;
+    }
     ++pairTotal_;
-    if (!bindMesh(record)) {
-        return Zyn::ZynResult_22_3::failure();
+    if (!thickness::bindMesh(record, true)) {
+        return false;
     }
     if (!measureFacePair(record, request)) {
         ++pairFailed_;
-        return Zyn::ZynResult_22_3::failure();
+        return false;
     }
     measuredData_.push_back(std::move(record));
+    return true;
+}
+
+Zyn::ZynResult_22_3 AutoThicknessBizlogic::semiAutoAssign(const SemiAutoAssignData& request) {
+    beginOperation();
+    const SuspendedRefresh refresh(host::panelkey::thickness::ShellSectionRefresh);
+    if (!measureRequestedPair(request)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
     std::vector<ThicknessGroup> groups;
     buildThicknessGroups(measuredData_, request.approach, !request.ignoreOffset, true, groups);
     mergeThicknessGroups(measuredData_, groups);

@@ -40,6 +40,8 @@ void AutoThicknessBizlogic::bindHandlers() {
         bindGestureHandler(this, &AutoThicknessBizlogic::onOffsetChanged);
     propertyHandlers_[host::thicknesskey::MaxThickness] =
         bindGestureHandler(this, &AutoThicknessBizlogic::onMaxThicknessChanged);
+    propertyHandlers_[panelkeys::SurfaceThickApproach] =
+        bindGestureHandler(this, &AutoThicknessBizlogic::onApproachChanged);
     propertyHandlers_[panelkeys::EditVariableThick] =
         bindGestureHandler(this, &AutoThicknessBizlogic::acceptOnly);
     propertyHandlers_[panelkeys::EditVariableOffset] =

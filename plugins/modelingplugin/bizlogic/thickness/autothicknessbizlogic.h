@@ -72,6 +72,10 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
                                         const DataBunch& attributes) override;
     Zyn::ZynResult_22_3 assignSectionToFaces(const EntityListPointer& faces,
                                              const SettedFloatValue& thickness) override;
+    Zyn::ZynResult_22_3 recalculateThickness(const host::EntityReference& face,
+                                             const host::EntityReference& section,
+                                             const DataBunch& attributes) override;
+    Zyn::ZynResult_22_3 recalculateEditFace() override;
     Zyn::ZynSmartPointer<appfw::IURCommandInterface> takeUndoCommand() override;
 
     // The host's notifications: the session changed, a shell section changed, and the refresh of
@@ -188,6 +192,9 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     Result onThicknessChanged(const std::string& key, const Zyn::ZynAny_22_3& value);
     Result onOffsetChanged(const std::string& key, const Zyn::ZynAny_22_3& value);
     Result onMaxThicknessChanged(const std::string& key, const Zyn::ZynAny_22_3& value);
+    Result onApproachChanged(const std::string& key, const Zyn::ZynAny_22_3& value);
+    // The section of the edited face when the tool measured that face; none, said why, otherwise.
+    Zyn::ZynSmartPointer<IShellSectionPropertyEntityInterface> measuredEditSection() const;
     void giveThicknessToBareFace(const SettedFloatValue& typed);
     host::EntityReference displayReferenceOfEditFace() const;
     void refreshFaceThickness(const host::EntityReference& face);
@@ -208,6 +215,15 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     void measurePendingSheets(const AutoAssignData& request);
     bool measureSheet(AutoThickData& record, const AutoAssignData& request);
     bool measureFacePair(AutoThickData& record, const SemiAutoAssignData& request);
+    // The request's one mid face and its top and bottom faces, taken as the picks and into the
+    // record; false without exactly one mid face.
+    bool takeFacePair(const SemiAutoAssignData& request, AutoThickData& record);
+    // The request's face pair measured into `measuredData_`, counted as attempted and, when its
+    // measurement fails, as failed.
+    bool measureRequestedPair(const SemiAutoAssignData& request);
+    // The face pair measured again and written into the section that holds it alone.
+    Zyn::ZynResult_22_3 recalculateFacePair(const SemiAutoAssignData& request);
+    void reportRecalculation(bool failed);
     void orderByPendingSheets();
     bool isSameSelection() const;
     Zyn::ZynResult_22_3 splitFaceSection(const host::EntityReference& face,

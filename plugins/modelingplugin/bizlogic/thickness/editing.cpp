@@ -254,13 +254,65 @@ AutoThicknessBizlogic::Result AutoThicknessBizlogic::onMaxThicknessChanged(const
     }
     DataBunch attributes;
     attributes.setValue(host::thicknesskey::MaxThickness, typed);
-    if (section.entity->getThickness().value > typed.value) {
-        attributes.setValue(host::thicknesskey::Thickness, typed);
+    // A thickness that varies per element is measured again under the new largest thickness.
+    if (!section.shell->getThicknessRegion().isNull()) {
+        invokeOnSection(commandname::Recalculate, displayReferenceOfEditFace(), section.entity, attributes);
+    } else {
+        if (section.entity->getThickness().value > typed.value) {
+            attributes.setValue(host::thicknesskey::Thickness, typed);
+        }
+        invokeOnSection(commandname::Edit, displayReferenceOfEditFace(), section.entity, attributes);
     }
-    invokeOnSection(commandname::Edit, displayReferenceOfEditFace(), section.entity, attributes);
     refreshFaceThickness(editFaceRef_);
     showEditPanelWithPairs(editFaceRef_);
     tell(text::MaximumChanged, host::Severity::Info);
+    return {};
+}
+
+Zyn::ZynSmartPointer<IShellSectionPropertyEntityInterface> AutoThicknessBizlogic::measuredEditSection()
+    const {
+    if (!thickness::isOfType(editFaceRef_, host::GeometryTypeKeys::Face)) {
+        return {};
+    }
+    const FaceSection section = sectionOfFace(editFaceRef_);
+    if (!section.entity.isNull() && !hasFacePairData(editFaceRef_)) {
+        tell(text::NoFacePairData, host::Severity::Info);
+        return {};
+    }
+    return section.entity;
+}
+
+AutoThicknessBizlogic::Result AutoThicknessBizlogic::onApproachChanged(const std::string& /*key*/,
+                                                                       const Zyn::ZynAny_22_3& value) {
+    const auto section = measuredEditSection();
+    if (section.isNull()) {
+        return {};
+    }
+    // Another choice asks for no approach: the section keeps its own.
+    std::int32_t chosen = 0;
+    (void)(value >>= chosen);
+    const char* approach = chosen == thickness::approach::Constant   ? ApproachConstant
+                           : chosen == thickness::approach::Variable ? ApproachVariable
+                                                                     : nullptr;
+    DataBunch attributes;
+    attributes.setAny(host::thicknesskey::Approach,
+                      approach == nullptr ? Zyn::ZynAny_22_3() : Zyn::ZynAny_22_3(std::string(approach)));
+    invokeOnSection(commandname::Recalculate, displayReferenceOfEditFace(), section, attributes);
+    refreshFaceThickness(editFaceRef_);
+    showEditPanelWithPairs(editFaceRef_);
+    tell(text::ApproachChanged, host::Severity::Info);
+    return {};
+}
+
+Zyn::ZynResult_22_3 AutoThicknessBizlogic::recalculateEditFace() {
+    const auto section = measuredEditSection();
+    if (section.isNull()) {
+        return {};
+    }
+    invokeOnSection(commandname::Recalculate, editFaceRef_, section, DataBunch());
+    refreshFaceThickness(editFaceRef_);
+    showEditPanelWithPairs(editFaceRef_);
+    tell(text::FaceRecalculated, host::Severity::Info);
     return {};
 }
 

@@ -48,10 +48,6 @@ SectionEntity newSection(const SectionServices& services, const AutoAssignData& 
     return section;
 }
 
-SettedFloatValue valueLike(const SettedFloatValue& unit, double value) {
-    return {value, unit.unitCode, unit.firstFlag, unit.secondFlag};
-}
-
 MeshBodyPointer meshBodyOf(AutoThickData& record) {
     return softCast<Zyn::EOM::IEOMMeshBodyInterface>(record.getMeshBody());
 }
@@ -138,6 +134,10 @@ host::GeomTopo faceOf(std::int32_t face) {
 
 }  // namespace
 
+SettedFloatValue valueLike(const SettedFloatValue& unit, double value) {
+    return {value, unit.unitCode, unit.firstFlag, unit.secondFlag};
+}
+
 SectionServices sectionServices() {
     SectionServices services;
     IBizlogicFactory* factory = host::InterfaceStub::getIBizlogicFactory();
@@ -220,19 +220,7 @@ void assignConstantSections(const AutoAssignData& options, std::vector<AutoThick
     takeCommand(*services.assigner, change);
 }
 
-namespace {
-
-// The gathered values of every mesh body, the entries of one body together, bodies in map order.
-struct GatheredValues {
-    Zyn::ZynSequence<std::int64_t> ids;
-    Zyn::ZynSequence<double> thicknesses;
-    Zyn::ZynSequence<double> offsets;
-    Zyn::ZynSequence<std::int64_t> meshIndices;
-    Zyn::EOM::MeshBodySequence meshes;
-    MeshBodyIdMap elements;
-};
-
-GatheredValues gather(const ElementThicknessMap& values) {
+GatheredValues gatherElementValues(const ElementThicknessMap& values) {
     GatheredValues out;
     std::int64_t k = 0;
     for (const auto& [body, arrays] : values) {
@@ -251,7 +239,6 @@ GatheredValues gather(const ElementThicknessMap& values) {
     return out;
 }
 
-// A new field of the gathered values, or an empty one when the model makes none.
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteRegionInterface> newRegion(GatheredValues& gathered,
                                                                       Zyn::ZynSequence<double>& values,
                                                                       const SettedFloatValue& maximum) {
@@ -269,8 +256,6 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteRegionInterface> newRegion(GatheredVa
     return softCast<Zyn::EOM::IEOMDiscreteRegionInterface>(object);
 }
 
-}  // namespace
-
 ShellSection assignVariableSection(const AutoAssignData& options, const ElementThicknessMap& values,
                                    std::vector<AutoThickData>& records,
                                    const std::vector<std::int32_t>& indices, PendingChange change) {
@@ -287,7 +272,7 @@ ShellSection assignVariableSection(const AutoAssignData& options, const ElementT
     if (collection.isNull()) {
         return {};
     }
-    GatheredValues gathered = gather(values);
+    GatheredValues gathered = gatherElementValues(values);
     pruneDiscreteRegions(gathered.elements);
     thickness->clearThickness();
     thickness->setThicknessRegion(newRegion(gathered, gathered.thicknesses, options.maxThickness));

@@ -42,8 +42,27 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> objectOf(
     const Zyn::ZynSmartPointer<IBaseEntityInterface>& section);
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMShellThicknessInterface> thicknessOf(
     const Zyn::ZynSmartPointer<IBaseEntityInterface>& section);
+// A value in the unit and flags of another.
+SettedFloatValue valueLike(const SettedFloatValue& unit, double value);
 // The assignment object's last command added to the change.
 void takeCommand(IAssignPropertyBizlogic& assigner, PendingChange change);
+
+// The measured values of every mesh body gathered as a field over elements is written: the entries
+// of one body together, bodies in map order, with the element ids listed per body.
+struct GatheredValues {
+    Zyn::ZynSequence<std::int64_t> ids;
+    Zyn::ZynSequence<double> thicknesses;
+    Zyn::ZynSequence<double> offsets;
+    Zyn::ZynSequence<std::int64_t> meshIndices;
+    Zyn::EOM::MeshBodySequence meshes;
+    MeshBodyIdMap elements;
+};
+GatheredValues gatherElementValues(const ElementThicknessMap& values);
+// A new field of the gathered values with that largest thickness, or an empty one when the model
+// makes none.
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteRegionInterface> newRegion(GatheredValues& gathered,
+                                                                      Zyn::ZynSequence<double>& values,
+                                                                      const SettedFloatValue& maximum);
 
 void assignConstantSections(const AutoAssignData& options, std::vector<AutoThickData>& records,
                             const std::vector<ThicknessGroup>& groups, PendingChange change);

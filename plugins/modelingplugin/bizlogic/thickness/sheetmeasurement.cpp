@@ -6,6 +6,7 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/keys/thickness.h"
+#include "host/api/messages/messagehandler.h"
 #include "host/api/properties/sectionthickness.h"
 #include "plugins/modelingplugin/bizlogic/thickness/elementsampling.h"
 #include "plugins/modelingplugin/bizlogic/thickness/noderepair.h"
@@ -15,6 +16,8 @@
 
 namespace drovek::vorla::plugin::modeling::thickness {
 namespace {
+
+constexpr const char16_t* NoMeshText = u"No mesh found.";
 
 using QueryPointer = Zyn::ZynSmartPointer<host::TevkIThicknessQueryInterface>;
 
@@ -354,6 +357,16 @@ bool measureOneSheetPosition(const QueryPointer& query, AutoThickData& record, c
 }
 
 }  // namespace
+
+bool bindMesh(AutoThickData& record, bool say) {
+    if (record.readMesh() && record.buildInverseRelationship()) {
+        return true;
+    }
+    if (say) {
+        host::MessageHandler::showMessage(icu::UnicodeString(NoMeshText), host::Severity::Error);
+    }
+    return false;
+}
 
 void writeTwoSidedElement(ElementRecord& element, double a, double b) {
     element.upper = a;

@@ -13,6 +13,9 @@
 
 namespace drovek::vorla::plugin::modeling::thickness {
 
+// Binds the record's mesh and its inverse relation; with `say`, tells the user when there is none.
+bool bindMesh(AutoThickData& record, bool say);
+
 bool measureElementSheet(AutoThickData& record, const AutoAssignData& options, std::int32_t& warnings);
 bool measureNodeSheet(AutoThickData& record, const AutoAssignData& options, std::int32_t& warnings);
 // Measures every record at once, takes out those that gave no usable value and answers how many.

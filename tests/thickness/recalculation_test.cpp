@@ -1,0 +1,165 @@
+// Assigned mid faces measured again through the loaded library: a section of one face pair takes
+// the new values itself, a shared one stays and the face gets its own, and the approach and largest
+// thickness an edit names replace the section's.
+
+#include <gtest/gtest.h>
+
+#include "host/api/entity/trashbin.h"
+#include "host/api/geometry/geometrykernel.h"
+#include "host/api/model/associationkinds.h"
+#include "host/api/properties/association.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "host/model/frameworkobject.h"
+#include "plugins/modelingplugin/bizlogic/thickness/thicknessstages.h"
+#include "tests/thickness/thicknessmodels.h"
+
+namespace {
+
+using namespace thicknesstests;
+using Section = Zyn::ZynSmartPointer<modeling::IShellSectionPropertyEntityInterface>;
+
+host::EntityReference referenceOf(const Section& section) {
+    return as<drovek::vorla::appfw::IEntityInterface>(section)->getEntityReference();
+}
+
+Zyn::ZynResult_22_3 runRecalculate(host::Workbench& bench, const host::EntityReference& face,
+                                   const Section& section, const modeling::DataBunch& attributes = {}) {
+    modeling::DataBunch bundle;
+    bundle.setValue(host::thicknesskey::EditFace, face);
+    bundle.setValue(host::thicknesskey::EditSection, referenceOf(section));
+    bundle.setValue(host::thicknesskey::EditAttributes, attributes.toCmdParams());
+    return testsupport::runCommand(bench, host::commandname::thickness::Recalculate, bundle);
+}
+
+double maximumOf(const Section& section) {
+    return as<Zyn::EOM::IEOMShellThicknessInterface>(section)->getMaxThickness().value;
+}
+
+std::size_t elementAssociations(const Section& section) {
+    std::size_t count = 0;
+    for (const auto& object : as<Zyn::EOM::IEOMObjectInterface>(section)->getReferencingObjects(
+             icu::UnicodeString(host::objectclass::Association))) {
+        const auto association = as<Zyn::EOM::IEOMAssociationInterface>(object);
+        count += association->getKind() == static_cast<std::int32_t>(Zyn::EOM::AssociationKind::Elements);
+    }
+    return count;
+}
+
+TEST(Recalculation, AFacePairAloneInItsSectionIsWrittenBackIntoIt) {
+    PlateWithMidSurface model;
+    ASSERT_TRUE(runAutoAssign(model.bench, autoRequest(model)).isOk());
+    const auto section = shellSections().at(0);
+    modeling::DataBunch thicker;
+    thicker.setValue(host::thicknesskey::Thickness, modeling::SettedFloatValue{3.0, kLengthUnit});
+    modeling::DataBunch edit;
+    edit.setValue(host::thicknesskey::EditFace, model.midFace());
+    edit.setValue(host::thicknesskey::EditSection, referenceOf(section));
+    edit.setValue(host::thicknesskey::EditAttributes, thicker.toCmdParams());
+    ASSERT_TRUE(testsupport::runCommand(model.bench, host::commandname::thickness::Edit, edit).isOk());
+    const auto before = model.bench.fingerprint();
+
+    ASSERT_TRUE(runRecalculate(model.bench, model.midFace(), section).isOk());
+    ASSERT_EQ(shellSections().size(), 1U);
+    EXPECT_DOUBLE_EQ(section->getThickness().value, 2.0);
+    EXPECT_DOUBLE_EQ(section->getOffset().value, 0.0);
+    EXPECT_EQ(model.bench.messages().back().key, std::to_string(modeling::thickness::text::PairAssigned));
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+}
+
+TEST(Recalculation, ASharedSectionStaysAndTheFaceGetsASectionOfItsOwn) {
+    PlateWithMidSurface model;
+    const auto second = model.bench.addSheet("Mid 2", {50.0, 50.0}, {0.0, 0.0, 0.5});
+    model.bench.meshQuads(second, testsupport::topFaceIndex(second), 5, 5);
+    auto request = autoRequest(model, 5.0, modeling::ApproachConstant);
+    request.midSurfaces = listOf({model.midFace(), second.topFace()});
+    request.useOffset = false;
+    ASSERT_TRUE(runAutoAssign(model.bench, request).isOk());
+    ASSERT_EQ(shellSections().size(), 1U);
+    const auto shared = shellSections()[0];
+    const auto before = model.bench.fingerprint();
+
+    ASSERT_TRUE(runRecalculate(model.bench, second.topFace(), shared).isOk());
+    const auto sections = shellSections();
+    ASSERT_EQ(sections.size(), 2U);
+    EXPECT_DOUBLE_EQ(shared->getThickness().value, 2.0);
+    EXPECT_DOUBLE_EQ(sections[1]->getThickness().value, 2.0);
+    host::SectionFacePairs::SectionPointer assigned;
+    ASSERT_TRUE(
+        host::SectionFacePairs::findAssociatedSection(host::topologyIdOf(second.topFace()), assigned));
+    EXPECT_TRUE(assigned->isSame(as<Zyn::EOM::IEOMObjectInterface>(sections[1])));
+    ASSERT_TRUE(host::SectionFacePairs::findAssociatedSection(host::topologyIdOf(model.midFace()), assigned));
+    EXPECT_TRUE(assigned->isSame(as<Zyn::EOM::IEOMObjectInterface>(shared)));
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+}
+
+TEST(Recalculation, AVaryingSectionMeasuredAsConstantGivesUpItsFieldsAndElements) {
+    PlateWithMidSurface model;
+    modeling::SemiAutoAssignData request;
+    request.name = u"Plate shell";
+    request.midFace = listOf({model.midFace()});
+    request.topFaces = listOf({model.plate.topFace()});
+    request.bottomFaces = listOf({model.plate.bottomFace()});
+    request.maxThickness = {5.0, kLengthUnit};
+    request.tolerance = {0.1, kLengthUnit};
+    request.approach = modeling::ApproachVariable;
+    ASSERT_TRUE(runSemiAutoAssign(model.bench, request).isOk());
+    const auto section = shellSections().at(0);
+    const auto shell = as<Zyn::EOM::IEOMShellSectionPropertyInterface>(section);
+    const auto field = as<Zyn::EOM::IEOMDiscreteRegionDataInterface>(shell->getThicknessRegion());
+    ASSERT_FALSE(field.isNull());
+    ASSERT_EQ(elementAssociations(section), 1U);
+
+    modeling::DataBunch constant;
+    constant.setValue(host::thicknesskey::Approach, std::string(modeling::ApproachConstant));
+    ASSERT_TRUE(runRecalculate(model.bench, model.midFace(), section, constant).isOk());
+    EXPECT_TRUE(shell->getThicknessRegion().isNull());
+    EXPECT_DOUBLE_EQ(section->getThickness().value, 2.0);
+    EXPECT_EQ(elementAssociations(section), 0U);
+    Zyn::ZynSequence<std::int64_t> ids;
+    Zyn::ZynSequence<double> values;
+    Zyn::ZynSequence<std::int64_t> meshes;
+    field->readData(Zyn::EOM::IEOMDiscreteRegionDataInterface::AllEntries, ids, values, meshes);
+    EXPECT_TRUE(ids.empty());
+}
+
+TEST(Recalculation, ANewLargestThicknessIsTakenOnlyBeyondItsTolerance) {
+    struct Case {
+        double maximum;
+        double kept;
+    };
+    const Case cases[] = {{5.000005, 5.0}, {5.00002, 5.00002}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maximum);
+        PlateWithMidSurface model;
+        ASSERT_TRUE(runAutoAssign(model.bench, autoRequest(model)).isOk());
+        const auto section = shellSections().at(0);
+        modeling::DataBunch attributes;
+        attributes.setValue(host::thicknesskey::MaxThickness,
+                            modeling::SettedFloatValue{c.maximum, kLengthUnit});
+        ASSERT_TRUE(runRecalculate(model.bench, model.midFace(), section, attributes).isOk());
+        EXPECT_DOUBLE_EQ(maximumOf(section), c.kept);
+    }
+}
+
+TEST(Recalculation, AFaceThatLostItsMeshFailsWithAnErrorAndKeepsNoStep) {
+    PlateWithMidSurface model;
+    ASSERT_TRUE(runAutoAssign(model.bench, autoRequest(model)).isOk());
+    const auto section = shellSections().at(0);
+    model.bench.act([&] {
+        Zyn::EOM::IEOMObjectSequence mesh;
+        mesh.push_back(host::pointerTo<Zyn::EOM::IEOMObjectInterface>(model.mesh));
+        (void)host::EOMTrashbin::instance().softDelete(mesh);
+    });
+    const auto before = model.bench.fingerprint();
+    const auto steps = model.bench.undoStack().undoCount();
+
+    EXPECT_FALSE(runRecalculate(model.bench, model.midFace(), section).isOk());
+    EXPECT_EQ(model.bench.messages().back().key, std::to_string(modeling::thickness::text::PairFailed));
+    EXPECT_EQ(model.bench.messages().back().severity, host::Severity::Error);
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+    EXPECT_EQ(model.bench.fingerprint(), before);
+}
+
+}  // namespace
