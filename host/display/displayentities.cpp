@@ -7,11 +7,13 @@
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/display/displayentities.h"
 #include "host/api/display/jointpreviews.h"
+#include "host/api/display/spanpreviews.h"
 #include "host/api/geometry/eomgeombody.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/display.h"
 #include "host/api/keys/joints.h"
 #include "host/api/keys/sensors.h"
+#include "host/api/keys/spans.h"
 #include "host/api/model/part.h"
 #include "host/geometry/bodyqueries.h"
 #include "host/mesh/meshbodyobject.h"
@@ -372,6 +374,90 @@ class JointPreviewDisplay final : public DisplayEntity<IJointPreviewEntityInterf
     bool axisVisible_ = false;
 };
 
+// The span previews' settings by instance, while they live; the view's register says which it shows.
+std::map<std::uint64_t, const ShownSpanPreview*>& spanPreviews() {
+    static std::map<std::uint64_t, const ShownSpanPreview*> previews;
+    return previews;
+}
+
+// Where a path piece starts and ends: an edge's two vertices (one for a closed edge), the middle
+// of any other piece.
+void addPathEnds(const TopoKey& key, std::vector<Zyn::ZynFloat3DPoint>& points) {
+    const GeomTopo piece(key);
+    if (!piece.isEdge()) {
+        if (const auto middle = piece.getMidPoint()) {
+            points.push_back(toFloat(*middle));
+        }
+        return;
+    }
+    for (const GeomTopo& end : piece.getChildVertices()) {
+        if (const auto at = end.getMidPoint()) {
+            points.push_back(toFloat(*at));
+        }
+    }
+}
+
+EntityReferenceSequence referencesOf(const GeometryObjectSequence& geometries) {
+    EntityReferenceSequence references;
+    for (const auto& geometry : geometries) {
+        if (geometry) {
+            references.push_back(GeomTopo(geometry->topoKey()).reference());
+        }
+    }
+    return references;
+}
+
+// The span glyph: it keeps what the tool hands it and shows where its path runs.
+class SpanPreviewDisplay final : public DisplayEntity<IBeamSpanPreviewEntity2Interface> {
+  public:
+    SpanPreviewDisplay(const icu::UnicodeString& type, const icu::UnicodeString& name)
+        : DisplayEntity(type, name) {
+        settings_.instance = getInstanceID();
+        settings_.name = name;
+        spanPreviews().emplace(settings_.instance, &settings_);
+    }
+    SpanPreviewDisplay(const SpanPreviewDisplay&) = delete;
+    SpanPreviewDisplay& operator=(const SpanPreviewDisplay&) = delete;
+    ~SpanPreviewDisplay() override { spanPreviews().erase(settings_.instance); }
+
+    void setPathGeometries(const GeometryObjectSequence& geometries) override {
+        path_ = geometries;
+        settings_.path = referencesOf(geometries);
+    }
+    void setPathMeshes(const MeshObjectSequence& meshes) override { settings_.meshes = meshes.size(); }
+    void setStiffenerFaces(const GeometryObjectSequence& faces) override {
+        settings_.stiffenerFaces = referencesOf(faces);
+    }
+    void setStiffener(bool stiffener) override { settings_.stiffener = stiffener; }
+    void setStiffenerAngle(std::int32_t quarterTurns) override { settings_.quarterTurns = quarterTurns; }
+    void setPlateSide(bool side) override { settings_.plateSide = side; }
+    void setShapeA(const SpanPreviewShape& shape) override { settings_.shapeA = shape; }
+    void setShapeB(const SpanPreviewShape& shape) override { settings_.shapeB = shape; }
+    void setBoundaryDistanceA(double distance) override { settings_.distanceA = distance; }
+    void setBoundaryDistanceB(double distance) override { settings_.distanceB = distance; }
+    void setOrientationA(double angle) override { settings_.orientationA = angle; }
+    void setOrientationB(double angle) override { settings_.orientationB = angle; }
+    void setOffsetsA(double x, double y) override { settings_.offsetsA = {x, y}; }
+    void setOffsetsB(double x, double y) override { settings_.offsetsB = {x, y}; }
+    void setState(std::int32_t state) override { settings_.state = state; }
+
+  private:
+    std::vector<Zyn::ZynFloat3DPoint> compute() override {
+        std::vector<Zyn::ZynFloat3DPoint> points;
+        for (const auto& geometry : path_) {
+            if (geometry) {
+                addPathEnds(geometry->topoKey(), points);
+            }
+        }
+        ++settings_.updates;
+        settings_.points = points;
+        return points;
+    }
+
+    GeometryObjectSequence path_;
+    ShownSpanPreview settings_;
+};
+
 // Markers of one type at points; it shows the points.
 class MarkerDisplay final : public DisplayEntity<IMarkerDisplayEntityInterface> {
   public:
@@ -419,6 +505,9 @@ Zyn::ZynSmartPointer<IEntityInterface> makeDisplayEntity(const icu::UnicodeStrin
     if (type == host::entitytype::JointPreview) {
         return EntityPointer(static_cast<IEntityInterface*>(new JointPreviewDisplay(type, name)));
     }
+    if (type == host::entitytype::SpanPreview) {
+        return EntityPointer(static_cast<IEntityInterface*>(new SpanPreviewDisplay(type, name)));
+    }
     if (type == host::entitytype::TransientMarker) {
         return EntityPointer(static_cast<IEntityInterface*>(new MarkerDisplay(type, name)));
     }
@@ -439,6 +528,16 @@ std::vector<ShownDisplayEntity> shownDisplayEntities() {
     shown.reserve(registry().size());
     for (const auto& entry : registry()) {
         shown.push_back(*entry.second);
+    }
+    return shown;
+}
+
+std::vector<ShownSpanPreview> shownSpanPreviews() {
+    std::vector<ShownSpanPreview> shown;
+    for (const auto& entry : registry()) {
+        if (const auto preview = spanPreviews().find(entry.first); preview != spanPreviews().end()) {
+            shown.push_back(*preview->second);
+        }
     }
     return shown;
 }

@@ -300,7 +300,8 @@ std::optional<TopoKey> topoKeyOfTopologyId(std::int32_t topologyId) {
 }
 
 GeometryPointer geometryObjectOf(const TopoKey& key) {
-    if (topologyIdOf(key) == 0) {
+    const bool edge = key.isValid() && key.id.isEdge();
+    if (topologyIdOf(key) == 0 && !edge) {
         return {};
     }
     return Zyn::Framework::makeObject<GeometryObject>(key);

@@ -61,7 +61,8 @@ class IEOMGeometryInterface : public Zyn::ZynIServiceInterface {
 using GeometryPointer = Zyn::ZynSmartPointer<IGeometryInterface>;
 using GeometryObjectSequence = Zyn::ZynSequence<GeometryPointer>;
 
-// A new geometry object of a body or face; empty for a piece of another kind.
+// A new geometry object of a body, face or edge (an edge's has no topology id: 0); empty for a
+// piece of another kind.
 GeometryPointer geometryObjectOf(const TopoKey& key);
 
 // The triangulation of a whole body: positions and unit outward normals, one per vertex.

@@ -55,7 +55,7 @@ class GeomTopo {
     std::vector<GeomTopo> getChildVertices() const;
     GeomTopo getParentBody() const { return GeomTopo(TopoKey{key_.body, TopoId::body()}); }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> getIGeomBody() const;
-    // The piece as a geometry object of its own (a body or a face); empty for other pieces.
+    // The piece as a geometry object of its own (a body, a face or an edge); empty for vertices.
     GeometryPointer getIGeometry() const;
     // The first mesh (in creation order) made of the piece's body that has elements on the piece:
     // of shell elements only unless `anyDimension`; empty when there is none.

@@ -65,7 +65,13 @@ inline constexpr const char* TipColor = "TipColor";
 inline constexpr const char* OffsetOrientation = "OffsetOrientation";
 }  // namespace host::panelkey::span
 
+// The span tool's glyph of a span being made, one per picked path, and its name.
+namespace host::entitytype {
+inline constexpr const char16_t* SpanPreview = u"Simulation.Modeling.Beam.Span.Preview.2";
+}  // namespace host::entitytype
+
 namespace host::span {
+inline constexpr const char16_t* PreviewName = u"preview for span";
 inline constexpr const char* EdgeFilter = "Modeling.Span.Select.Edge";
 inline constexpr const char* FaceFilter = "Modeling.Span.Select.Face";
 inline constexpr const char* HandleFilter = "Modeling.Span.Span.UTM";
@@ -98,6 +104,9 @@ inline constexpr const char* SeveralCreated = "MSG_MULTI_BEAM_SPANS_CREATED";
 inline constexpr const char* SpansLabel = "LABEL_BEAM_SPAN_TYPE_NAME_S";
 inline constexpr const char* SpanOnEdge = "MSG_EXIST_SPAN_ON_EDGE";
 inline constexpr const char* Replace = "MSG_REPLACE";
+// Why a stiffener's offsets do not follow from its plate.
+inline constexpr const char* StiffenerOffPlate = "MSG_STIFFENER_EDGE_OFF_PLATE";
+inline constexpr const char* StiffenerWithoutOutline = "MSG_STIFFENER_SHAPE_WITHOUT_OUTLINE";
 inline constexpr int ReplaceTitle = 10077;
 // The at-mouse instructions of the stages.
 inline constexpr int AutoStiffenerEdges = 91001;
