@@ -1,12 +1,13 @@
 // The beam span tool in a workbench that has loaded the library, driven as the user drives it: a
 // span made along a picked edge with the span panel's Apply, its message, its assignment and its
-// undo; a span refused while its shapes are not complete; a stiffener refused when its edge does
-// not lie on its plate face.
+// undo; a stiffener applied by itself once its plate face is picked; a span refused while its shapes
+// are not complete; a stiffener refused when its edge does not lie on its plate face.
 
 #include <gtest/gtest.h>
 
 #include "host/api/base/databunch.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/display/spanpreviews.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/spans.h"
@@ -16,6 +17,7 @@
 #include "host/api/properties/beamkeys.h"
 #include "host/api/properties/beams.h"
 #include "host/api/properties/properties.h"
+#include "host/api/selection/selectfilter.h"
 #include "host/properties/spanpanel.h"
 #include "host/undo/undostack.h"
 #include "host/workbench/workbench.h"
@@ -33,6 +35,10 @@ namespace key = host::panelkey::span;
 using spantests::onlySpan;
 using spantests::SpanModel;
 
+// The radius of the journey's rod, and how close its computed offsets come.
+constexpr double RodRadius = 5.0;
+constexpr double Close = 1e-6;
+
 TEST(SpanJourney, ASpanAlongAPickedEdgeIsMadeAssignedAnnouncedAndUndone) {
     SpanModel model;
     EXPECT_EQ(host::AtMouseInstruction::instance().key(), std::to_string(host::spantext::ApplyEdges));
@@ -42,6 +48,10 @@ TEST(SpanJourney, ASpanAlongAPickedEdgeIsMadeAssignedAnnouncedAndUndone) {
     EXPECT_EQ(Panel::instance().getPanelData().BeamShapeItemB, model.shapeId());
     ASSERT_TRUE(model.tool.pick(model.block.edge(1)).isOk());
     EXPECT_TRUE(Panel::instance().getPanelData().IsApplyEnable);
+    const auto previews = host::shownSpanPreviews();
+    ASSERT_EQ(previews.size(), 1U);
+    EXPECT_EQ(utf8(previews[0].name), "preview for span");
+    EXPECT_EQ(previews[0].path, host::EntityReferenceSequence{model.block.edge(1)});
 
     model.apply();
     const auto span = onlySpan();
@@ -84,6 +94,71 @@ TEST(SpanJourney, ASpanWithoutItsShapesIsRefusedAndNothingChanges) {
     EXPECT_EQ(utf8(shown.text), utf8(host::LocalStr(host::spantext::CreatingFailed)
                                          .format(host::LocalStr(host::spantext::NotReady).getUStr())
                                          .getUStr()));
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+    EXPECT_TRUE(testsupport::entitiesOf(host::entitytype::BeamSpan).empty());
+}
+
+// The stiffener of the journey: applied by itself, turned by a quarter turn, on the block's top
+// face; the tool waits for the face once the edge is picked.
+void startStiffener(SpanModel& model, const host::EntityReference& edge) {
+    EXPECT_TRUE(
+        Panel::change(key::AutoAppliedMode, [](Panel::Data& data) { data.IsAutoAppliedMode = true; }));
+    EXPECT_TRUE(Panel::change(key::Stiffener, [](Panel::Data& data) { data.IsStiffener = true; }));
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), std::to_string(host::spantext::AutoStiffenerEdges));
+    EXPECT_TRUE(Panel::change(key::StiffenerAngleQuarters,
+                              [](Panel::Data& data) { data.StiffenerAngleQuaters = 1; }));
+    model.setName(L"Stiffener-1");
+    model.chooseShape(model.shapeId());
+    ASSERT_TRUE(model.tool.pick(edge).isOk());
+    EXPECT_EQ(host::SelectFilter::instance().filterName(), host::span::FaceFilter);
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), std::to_string(host::spantext::AutoFaces));
+}
+
+TEST(SpanJourney, AStiffenerIsAppliedByItselfOnceItsPlateFaceIsPicked) {
+    SpanModel model;
+    const auto top = model.block.topFace();
+    startStiffener(model, model.edgeOn(top));
+    ASSERT_TRUE(model.tool.pick(top).isOk());
+
+    const auto span = onlySpan();
+    ASSERT_FALSE(span.isNull());
+    Zyn::ZynAny_22_3 value;
+    bool stiffener = false;
+    ASSERT_TRUE(span->getProperty(host::parameterkey::span::Stiffener, value).isOk() &&
+                (value >>= stiffener));
+    EXPECT_TRUE(stiffener);
+    std::int32_t quarterTurns = 0;
+    ASSERT_TRUE(span->getProperty(host::parameterkey::span::StiffenerShapeSide, value).isOk() &&
+                (value >>= quarterTurns));
+    EXPECT_EQ(quarterTurns, 1);
+    // The rod turned by a quarter turn stands off the face by its radius along its own x axis.
+    modeling::SettedFloatValueWraper offset;
+    ASSERT_TRUE(span->getProperty(host::parameterkey::span::OffsetAX, value).isOk() && (value >>= offset));
+    EXPECT_TRUE(offset.isSet);
+    EXPECT_NEAR(offset.value.value, -RodRadius, Close);
+    const auto& shown = model.bench.messages().back();
+    EXPECT_EQ(shown.key, host::spantext::SingleCreated);
+    EXPECT_EQ(utf8(shown.text),
+              utf8(host::LocalStr(host::spantext::SingleCreated)
+                       .format(host::LocalStr(host::spantext::StiffenerConstant).getUStr(), u"Stiffener-1")
+                       .getUStr()));
+}
+
+TEST(SpanJourney, AStiffenerWhoseEdgeMissesItsPlateFaceIsRefused) {
+    SpanModel model;
+    startStiffener(model, model.edgeOn(model.block.bottomFace()));
+    const auto before = model.bench.fingerprint();
+    const auto steps = model.bench.undoStack().undoCount();
+    ASSERT_TRUE(model.tool.pick(model.block.topFace()).isOk());
+
+    const auto& shown = model.bench.messages().back();
+    EXPECT_EQ(shown.key, host::spantext::CreatingFailed);
+    EXPECT_EQ(shown.severity, host::Severity::Error);
+    EXPECT_EQ(utf8(shown.text), utf8(host::LocalStr(host::spantext::CreatingFailed)
+                                         .format(host::LocalStr(host::spantext::EdgeAndFaceApart).getUStr())
+                                         .getUStr()));
+    EXPECT_EQ(host::SelectFilter::instance().filterName(), host::span::FaceFilter);
     EXPECT_EQ(model.bench.fingerprint(), before);
     EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
     EXPECT_TRUE(testsupport::entitiesOf(host::entitytype::BeamSpan).empty());

@@ -1,5 +1,6 @@
-// The span tool's gestures: its start and end, the picks of edges and plate faces, the keys that
-// restart the stages, the clicks that advance or step back, and the cursor while the pointer moves.
+// The span tool's gestures: its start and end (which takes its previews away), the picks of edges
+// and plate faces (which the previews follow), the keys that restart the stages, the clicks that
+// advance or step back, and the cursor while the pointer moves.
 
 #include "host/api/display/highlightmanager.h"
 #include "host/api/keys/spans.h"
@@ -40,6 +41,7 @@ Zyn::ZynResult_22_3 SpanBizLogicSS::onToolEnd() {
     highlights.unregisterHighlightIndex(faceHighlightIndex_);
     edgeHighlightIndex_ = 0;
     faceHighlightIndex_ = 0;
+    removePreviews(0);
     pickedEdges_ = {};
     pickedFaces_ = {};
     auto& instruction = host::AtMouseInstruction::instance();
@@ -68,6 +70,7 @@ void SpanBizLogicSS::pickEdges(const References& picks) {
         return;
     }
     pickedEdges_ = edges;
+    updatePreview();
     if (isStiffener()) {
         refreshStageButtons();
     }
@@ -90,7 +93,9 @@ void SpanBizLogicSS::pickFaces(const References& picks) {
     pickedFaces_ = faces;
     if (isStiffener()) {
         refreshStageButtons();
+        updateStiffenerOffsets(false);
     }
+    updatePreview();
     if (!isAutoAppliedMode()) {
         updateApplyEnable();
     } else if (!pickedEdges_.empty() && !pickedFaces_.empty()) {

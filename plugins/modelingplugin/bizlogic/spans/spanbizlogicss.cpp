@@ -64,10 +64,13 @@ void SpanBizLogicSS::fillPropertyTable() {
     using Tool = SpanBizLogicSS;
     propertyTable_ = {
         {key::AutoAppliedMode, &Tool::onAutoAppliedModeChanged, true, true},
-        {key::Stiffener, &Tool::onAutoAppliedModeChanged, true, true},
-        {key::Tapered, &Tool::onPanelValueChanged, true, true},
-        {key::ShapeA, &Tool::onShapeAChanged, true, true},
-        {key::ShapeB, &Tool::onShapeBChanged, true, true},
+        {key::Stiffener, &Tool::onIsStiffenerChanged, true, true},
+        {key::Tapered, &Tool::onIsTaperedChanged, true, true},
+        {key::ShapeA, &Tool::onBeamShapeItemAChanged, true, true},
+        {key::ShapeB, &Tool::onBeamShapeItemBChanged, true, true},
+        {key::StiffenerAngleQuarters, &Tool::onStiffenerAngleQuatersChanged, true, true},
+        {key::StiffenerPlateSide, &Tool::onPlateSideChanged, true, true},
+        {key::OrientationOffset, &Tool::onOrientationOffsetChanged, true, true},
         {key::DistanceA, &Tool::onDistanceAChanged, true, true},
         {key::DistanceB, &Tool::onDistanceBChanged, true, true},
         {key::ApplyCommand, &Tool::applySpan, true, true},

@@ -13,10 +13,12 @@
 
 #include "host/api/base/databunch.h"
 #include "host/api/base/entityreference.h"
+#include "host/api/display/spanpreviews.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/panels/dataservicewrapper.h"
 #include "host/api/panels/spandataservice.h"
 #include "host/api/properties/beams.h"
+#include "host/api/properties/spanstiffeneroffsets.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/bizlogic/generated/spanbizlogicssbase.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
@@ -85,6 +87,12 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     const References& pickedEdges() const { return pickedEdges_; }
     const References& pickedFaces() const { return pickedFaces_; }
 
+    // The previews follow the picked paths, one each, with the panel's values (preview.cpp).
+    void updatePreview();
+    // A stiffener's offsets follow from its plate; with `adjustable` the centring across the plate
+    // is taken too.
+    void updateStiffenerOffsets(bool adjustable);
+
   private:
     // A property handler gets the record of the panel it was locked from.
     using PropertyHandler = void (SpanBizLogicSS::*)(PanelData&);
@@ -114,6 +122,7 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     Result onHover(const Event& event, const References& picks);
     void pickEdges(const References& picks);
     void pickFaces(const References& picks);
+    void removePreviews(std::size_t kept);
 
     // Stages and what they show.
     void setEdgePickFilter();
@@ -127,11 +136,16 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
 
     // Property handlers.
     void onAutoAppliedModeChanged(PanelData& data);
-    void onShapeAChanged(PanelData& data);
-    void onShapeBChanged(PanelData& data);
+    void onIsStiffenerChanged(PanelData& data);
+    void onIsTaperedChanged(PanelData& data);
+    void onBeamShapeItemAChanged(PanelData& data);
+    void onBeamShapeItemBChanged(PanelData& data);
+    void onStiffenerAngleQuatersChanged(PanelData& data);
+    void onPlateSideChanged(PanelData& data);
+    void onOrientationOffsetChanged(PanelData& data);
     void onDistanceAChanged(PanelData& data);
     void onDistanceBChanged(PanelData& data);
-    void onPanelValueChanged(PanelData& data);
+    void onShapeChanged(PanelData& data);
     void applySpan(PanelData& data);
 
     // Creation.
@@ -149,6 +163,9 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     References pickedFaces_;
     std::uint32_t edgeHighlightIndex_ = 0;
     std::uint32_t faceHighlightIndex_ = 0;
+    // One preview per picked path, in the order of the paths.
+    std::vector<Zyn::ZynSmartPointer<host::IBeamSpanPreviewEntity2Interface>> previewEntities_;
+    host::SpanStiffenerOffsets stiffenerOffsets_;
 };
 
 }  // namespace drovek::vorla::plugin::modeling
