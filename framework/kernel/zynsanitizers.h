@@ -13,13 +13,13 @@
 namespace Zyn {
 
 #if defined(__SANITIZE_ADDRESS__) || ZYN_HAS_FEATURE(address_sanitizer)
-inline constexpr bool kAddressSanitizer = true;
+inline constexpr bool AddressSanitizer = true;
 #else
 inline constexpr bool AddressSanitizer = false;
 #endif
 
 #if defined(__SANITIZE_THREAD__) || ZYN_HAS_FEATURE(thread_sanitizer)
-inline constexpr bool kThreadSanitizer = true;
+inline constexpr bool ThreadSanitizer = true;
 #else
 inline constexpr bool ThreadSanitizer = false;
 #endif
