@@ -19,6 +19,7 @@
 #include "host/model/modelstore.h"
 #include "host/parts/partobjects.h"
 #include "host/solver/deckattributes.h"
+#include "host/solver/deckloads.h"
 #include "host/solver/deckparts.h"
 #include "host/solver/deckscenario.h"
 
@@ -97,6 +98,15 @@ deck::ModelIds modelIds() {
     return ids;
 }
 
+std::vector<std::vector<NodeId>> nodeIdsOf(const std::vector<deck::PartPlan>& parts) {
+    std::vector<std::vector<NodeId>> ids;
+    ids.reserve(parts.size());
+    for (const auto& part : parts) {
+        ids.push_back(part.arrays.nodeIds);
+    }
+    return ids;
+}
+
 std::vector<std::string> deselected(const bulk::CardCountRecords& counts) {
     std::vector<std::string> names;
     for (const auto& count : counts) {
@@ -138,7 +148,9 @@ class BulkImport final : public Zyn::Framework::ZynObjectImpl<bulk::ZynIImportBu
                     const Zyn::ZynSmartPointer<bulk::ZynIImportBulkPreviewInterface>& preview,
                     const Query& query, bulk::ImportOutputs& outputs, bool make);
     static bool settleIds(std::vector<deck::PartPlan>& parts, const Query& query);
+    // `deckIds` are the parts' node ids as the deck gives them, before collisions moved them.
     static std::vector<deck::MadePart> makeParts(std::vector<deck::PartPlan> parts,
+                                                 const std::vector<std::vector<NodeId>>& deckIds,
                                                  bulk::ImportOutputs& outputs);
 };
 
@@ -179,13 +191,15 @@ void BulkImport::run(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path
     if (!leftOut.empty()) {
         parts = deck::planParts(data, locations, perProperty, name, leftOut);
     }
+    const auto deckIds = nodeIdsOf(parts);
     if (!settleIds(parts, query)) {
         result = Zyn::ZynResult_22_3::failure();
         return;
     }
-    const auto made = makeParts(std::move(parts), outputs);
+    const auto made = makeParts(std::move(parts), deckIds, outputs);
     const auto attributes = deck::makeAttributes(data, scales, name, leftOut, outputs.attributes);
     deck::assignAttributes(data, attributes, made);
+    deck::makeLoadsAndConstraints(data, scales, name, leftOut, made, outputs.events);
     outputs.scenario = deck::makeScenario(data, name);
 }
 
@@ -211,20 +225,28 @@ bool BulkImport::settleIds(std::vector<deck::PartPlan>& parts, const Query& quer
 }
 
 std::vector<deck::MadePart> BulkImport::makeParts(std::vector<deck::PartPlan> parts,
+                                                  const std::vector<std::vector<NodeId>>& deckIds,
                                                   bulk::ImportOutputs& outputs) {
     std::int64_t nodes = 0;
     std::int64_t elements = 0;
     const auto count = static_cast<std::int64_t>(parts.size());
     std::vector<deck::MadePart> made;
-    for (auto& plan : parts) {
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        auto& plan = parts[p];
         nodes += static_cast<std::int64_t>(plan.arrays.nodeIds.size());
         elements += static_cast<std::int64_t>(plan.arrays.elementIds.size());
-        const std::vector<std::int64_t> elementIds(plan.arrays.elementIds.begin(),
-                                                   plan.arrays.elementIds.end());
+        deck::MadePart part;
+        part.elementIds.assign(plan.arrays.elementIds.begin(), plan.arrays.elementIds.end());
+        part.elementProperties = std::move(plan.elementProperties);
+        for (std::size_t n = 0; n < plan.arrays.nodeIds.size(); ++n) {
+            part.nodeOfGrid.emplace(deckIds[p][n], plan.arrays.nodeIds[n]);
+        }
         const auto built = ModelBuilder::addMeshPart(plan.name, Mesh(std::move(plan.arrays)));
         outputs.objects.push_back(pointerTo<Zyn::EOM::IEOMObjectInterface>(built.part));
-        made.push_back({pointerTo<Zyn::EOM::IEOMMeshBodyInterface>(built.meshBody), elementIds,
-                        std::move(plan.elementProperties)});
+        part.meshBody = pointerTo<Zyn::EOM::IEOMMeshBodyInterface>(built.meshBody);
+        part.meshBodyId = built.meshBody->id();
+        part.instance = pointerTo<drovek::vorla::appfw::IEntityInterface>(built.instanceEntity);
+        made.push_back(std::move(part));
     }
     outputs.shortDetails.push_back({icu::UnicodeString(objectclass::Part), count, nodes, elements, count});
     return made;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/api/mesh/eommeshbody.h"
@@ -28,11 +29,16 @@ struct DeckAttributes {
     std::map<std::int64_t, EntityPointer> sections;
 };
 
-// A part made of a deck: its mesh body, and the property card of each of its elements.
+// A part made of a deck: its mesh body, and the property card of each of its elements; the model
+// object id of the mesh body, the entity of the part's instance, and the node id each of the deck's
+// grids in the part has in its mesh (moved where ids collided with the model's).
 struct MadePart {
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface> meshBody;
     std::vector<std::int64_t> elementIds;
     std::vector<std::int64_t> elementProperties;
+    std::int64_t meshBodyId = 0;
+    EntityPointer instance;
+    std::unordered_map<std::int64_t, std::int64_t> nodeOfGrid;
 };
 
 // Makes the materials and sections of `data`, named after the file and the card's id

@@ -270,6 +270,20 @@ std::vector<PartPlan> planParts(const BulkData& data, const std::vector<Point>& 
     return parts;
 }
 
+std::vector<Point> basicLoadVectors(const BulkData& data, const std::vector<const Card*>& cards) {
+    Frames frames(data);
+    std::vector<Point> vectors;
+    vectors.reserve(cards.size());
+    for (const Card* card : cards) {
+        std::string fault;
+        const auto frame = frames.frame(card->integer(LoadSystem), fault);
+        const Point local{card->real(LoadDirection), card->real(LoadDirection + 1),
+                          card->real(LoadDirection + 2)};
+        vectors.push_back((frame ? frame->rotate(local) : local) * card->real(LoadScale));
+    }
+    return vectors;
+}
+
 bool collides(const std::vector<PartPlan>& parts, const ModelIds& model) {
     return std::any_of(parts.begin(), parts.end(), [&](const PartPlan& part) {
         return std::any_of(part.arrays.nodeIds.begin(), part.arrays.nodeIds.end(),
@@ -333,9 +347,6 @@ DeckPreview previewOf(const BulkData& data, const std::vector<PartPlan>& parts,
     };
     bool firstShell = true;
     bool firstMaterial = true;
-    Frames frames(data);
-    Point force;
-    Point moment;
     for (const auto& card : data.cards) {
         if (card.kind == CardKind::PShell && !card.isBlank(ShellThickness)) {
             widen(0, card.real(ShellThickness) * scales.length, firstShell);
@@ -344,23 +355,21 @@ DeckPreview previewOf(const BulkData& data, const std::vector<PartPlan>& parts,
             widen(2, card.real(MaterialModulus) * scales.stress, firstMaterial);
             bool densityFirst = first;
             widen(4, card.real(MaterialDensity) * scales.density, densityFirst);
-        } else if (card.kind == CardKind::Force || card.kind == CardKind::Moment) {
-            std::string fault;
-            const auto frame = frames.frame(card.integer(LoadSystem), fault);
-            const Point local{card.real(LoadDirection), card.real(LoadDirection + 1),
-                              card.real(LoadDirection + 2)};
-            const Point vector = (frame ? frame->rotate(local) : local) * card.real(LoadScale);
-            const auto* grid = data.grid(card.integer(LoadGrid));
-            if (card.kind == CardKind::Force) {
-                const Point f = vector * scales.force;
-                force = force + f;
-                if (grid != nullptr) {
-                    moment = moment + cross(locations[static_cast<std::size_t>(grid - data.grids.data())], f);
-                }
-            } else {
-                moment = moment + vector * scales.moment;
-            }
         }
+    }
+    Point force;
+    Point moment;
+    const auto forces = data.cardsOf(CardKind::Force);
+    const auto forceVectors = basicLoadVectors(data, forces);
+    for (std::size_t i = 0; i < forces.size(); ++i) {
+        const Point f = forceVectors[i] * scales.force;
+        force = force + f;
+        if (const auto* grid = data.grid(forces[i]->integer(LoadGrid))) {
+            moment = moment + cross(locations[static_cast<std::size_t>(grid - data.grids.data())], f);
+        }
+    }
+    for (const auto& m : basicLoadVectors(data, data.cardsOf(CardKind::Moment))) {
+        moment = moment + m * scales.moment;
     }
     preview.loads = {force.x, force.y, force.z, moment.x, moment.y, moment.z};
     return preview;

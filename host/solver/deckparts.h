@@ -55,6 +55,12 @@ std::vector<PartPlan> planParts(const BulkData& data, const std::vector<Zyn::Zyn
                                 bool partPerProperty, const icu::UnicodeString& fileName,
                                 const std::vector<std::string>& leftOut);
 
+// The vector of each FORCE or MOMENT card, its magnitude times its direction, turned from the
+// card's system into the basic one (a system that cannot be built leaves it as written), in the
+// deck's units.
+std::vector<Zyn::ZynDouble3DPoint> basicLoadVectors(const BulkData& data,
+                                                    const std::vector<const Card*>& cards);
+
 bool collides(const std::vector<PartPlan>& parts, const ModelIds& model);
 // Answer 1: each colliding id takes the next free one above both the model's and the deck's.
 void renumberColliding(std::vector<PartPlan>& parts, const ModelIds& model);

@@ -15,14 +15,21 @@
 #include "framework/bindings/variantmarshalling.h"
 #include "host/api/base/databunch.h"
 #include "host/api/base/pluginenv.h"
+#include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/gesture/guiexecutive.h"
 #include "host/api/import/importkeys.h"
 #include "host/api/keys/assignment.h"
+#include "host/api/keys/constraints.h"
+#include "host/api/keys/forcemoment.h"
+#include "host/api/keys/loads.h"
 #include "host/api/keys/parts.h"
 #include "host/api/keys/scenarios.h"
+#include "host/api/loads/constraints.h"
+#include "host/api/loads/loaddefinitions.h"
+#include "host/api/loads/loadevents.h"
 #include "host/api/logging/loghelper.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/propertykeys.h"
@@ -35,6 +42,7 @@
 #include "host/api/solver/importsummary.h"
 #include "host/api/units/unitcodes.h"
 #include "host/mesh/meshbodyobject.h"
+#include "host/mesh/meshentities.h"
 #include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"
 #include "host/undo/undostack.h"
@@ -215,6 +223,91 @@ TEST_F(Import, TheSummaryListsTheFilesInTheOrderOfTheirPaths) {
     reported_ = false;
     ASSERT_EQ(import(write("other.bdf", Bracket)).status(), 0);
     EXPECT_FALSE(summary());
+}
+
+// The node ids the regions of load or constraint applications stand for, in their order.
+std::vector<std::int32_t> nodesOfRegions(const Zyn::EOM::IEOMRegionSequence& regions) {
+    std::vector<std::int32_t> nodes;
+    for (const auto& reference : host::PluginHelper::getReferencedObjectFromAttachmentRegion(regions)) {
+        if (const auto item = host::meshItemOf(reference)) {
+            nodes.push_back(item->id);
+        }
+    }
+    return nodes;
+}
+
+// The plate's FORCE and SPC1 become a load event at the force's node and a constraint event on the
+// held nodes, under the load and constraint groups; a colliding deck's load follows its renumbered
+// node; a deselected FORCE makes no load.
+TEST_F(Import, LoadsAndConstraintsComeFromTheirCards) {
+    const auto plate = write("plate.bdf", Plate);
+    const auto before = bench_.fingerprint();
+    ASSERT_EQ(import(plate).status(), 0);
+
+    const auto loads =
+        entitiesOf<Zyn::EOM::IEOMModelLoadEventInterface>(host::entitytype::ModelLoadEventForceMoment);
+    ASSERT_EQ(loads.size(), 1U);
+    EXPECT_EQ(utf8(loads[0]->getName()), "plate load 1");
+    const auto definitions = loads[0]->getLoadDefinitionSet()->getDefinitions();
+    ASSERT_EQ(definitions.size(), 1U);
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMForceMomentLoadInterface> force;
+    force.narrowFrom(definitions[0].target(), false);
+    ASSERT_TRUE(force);
+    const auto component = [&](host::LoadComponent c) { return force->getComponent(c).value; };
+    EXPECT_EQ(component(host::LoadComponent::ForceZ).value, -10.0);
+    EXPECT_EQ(component(host::LoadComponent::ForceZ).unitCode, host::UnitCode::Force);
+    EXPECT_EQ(component(host::LoadComponent::ForceX).value, 0.0);
+    const auto appliedAt = [](const Zyn::EOM::IEOMLoadEventSequence& applications) {
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplyAppRegLoadInterface> apply;
+        apply.narrowFrom(applications[0].target(), false);
+        return nodesOfRegions(apply->getRegions());
+    };
+    EXPECT_EQ(appliedAt(loads[0]->getApplications()), (std::vector<std::int32_t>{6}));
+
+    const auto constraints =
+        entitiesOf<Zyn::EOM::IEOMModelConstraintEventInterface>(host::entitytype::ModelConstraintEvent);
+    ASSERT_EQ(constraints.size(), 1U);
+    EXPECT_EQ(utf8(constraints[0]->getName()), "plate constraint 1");
+    EXPECT_EQ(constraints[0]->getFixedConstraint()->getDofCode(), 123456);
+    const auto applied = constraints[0]->getAppliedConstraints();
+    ASSERT_EQ(applied.size(), 1U);
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplyAppRegConstraintInterface> held;
+    held.narrowFrom(applied[0].target(), false);
+    EXPECT_EQ(nodesOfRegions(held->getApplicationRegions()), (std::vector<std::int32_t>{1, 4}));
+
+    const auto browser = bench_.describeBrowser();
+    for (const auto* name : {"plate load 1", "plate constraint 1"}) {
+        EXPECT_NE(browser.find(name), std::string::npos) << browser;
+    }
+
+    // Renumbering moves grid 6 to 12, and the second plate's load with it.
+    host::GuiExecutive::instance().scriptAnswer(host::importkey::SyncDialog, Zyn::ZynAny_22_3(1));
+    ASSERT_EQ(import(plate).status(), 0);
+    const auto both =
+        entitiesOf<Zyn::EOM::IEOMModelLoadEventInterface>(host::entitytype::ModelLoadEventForceMoment);
+    ASSERT_EQ(both.size(), 2U);
+    EXPECT_EQ(appliedAt(both[1]->getApplications()), (std::vector<std::int32_t>{12}));
+
+    ASSERT_TRUE(bench_.undo());
+    ASSERT_TRUE(bench_.undo());
+    EXPECT_EQ(bench_.fingerprint(), before);
+
+    Zyn::Nalv::ImportBulk::CardCountRecords selection;
+    Zyn::Nalv::ImportBulk::CardCountRecord leftOut;
+    leftOut.name = icu::UnicodeString(u"FORCE");
+    leftOut.selected = 0;
+    selection.push_back(leftOut);
+    bench_.act([&] {
+        EXPECT_TRUE(service()
+                        ->importBDFModelWithPreviewData(icu::UnicodeString::fromUTF8(plate), selection,
+                                                        PartPerFile, BaseUnits, reported_)
+                        .isOk());
+    });
+    EXPECT_TRUE(entitiesOf<Zyn::EOM::IEOMModelLoadEventInterface>(host::entitytype::ModelLoadEventForceMoment)
+                    .empty());
+    EXPECT_EQ(entitiesOf<Zyn::EOM::IEOMModelConstraintEventInterface>(host::entitytype::ModelConstraintEvent)
+                  .size(),
+              1U);
 }
 
 // The plate's solution statement makes a linear-static scenario under the study, its verbatim lines

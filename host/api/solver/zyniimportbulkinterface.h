@@ -40,6 +40,8 @@ struct ImportOutputs {
     EOM::IEOMObjectSequence objects;  // the parts made, in order
     // The entities of the materials and shell sections made, in deck order.
     drovek::vorla::appfw::IEntities attributes;
+    // The entities of the load and constraint events made, load events first.
+    drovek::vorla::appfw::IEntities events;
     ZynSmartPointer<EOM::IEOMAssemblyInterface> assembly;
     ZynSmartPointer<EOM::IEOMScenarioInterface> scenario;
     ShortDetailRecords shortDetails;

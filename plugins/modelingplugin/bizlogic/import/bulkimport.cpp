@@ -146,6 +146,9 @@ bool ImportBDFBizLogic::importOneFile(Result& result, const icu::UnicodeString& 
     for (const auto& attribute : outputs.attributes) {
         imported.attributes.push_back(attribute);
     }
+    for (const auto& event : outputs.events) {
+        imported.events.push_back(event);
+    }
     if (outputs.scenario) {
         imported.scenarios.push_back(outputs.scenario);
     }

@@ -35,6 +35,7 @@ class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
     struct ImportedFiles {
         std::vector<Zyn::EOM::IEOMObjectSequence> objects;
         Entities attributes;  // the materials and shell sections of every file, in order
+        Entities events;      // the load and constraint events of every file, in order
         std::vector<Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>> scenarios;
         std::vector<Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssemblyInterface>> assemblies;
         Zyn::ZynSequence<icu::UnicodeString> paths;
@@ -96,6 +97,9 @@ class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
     void buildImportedPartEntities(const ImportedFiles& imported, Entities& entities);
     // Shows the imported materials and shell sections under their groups in the browser.
     static void displayImportedAttributes(const ImportedFiles& imported, Entities& entities);
+    // Shows the imported load and constraint events under the model's load and constraint groups,
+    // each group's node made first where it has none; the groups shown so join `entities`.
+    static void displayImportedEvents(const ImportedFiles& imported, Entities& entities);
     // The last imported scenario's direct text input into the import record, and every imported
     // scenario's entity under the study; a framework exception on the way is logged and ends the
     // step, keeping the entities made before it.

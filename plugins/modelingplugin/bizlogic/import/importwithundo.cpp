@@ -104,6 +104,7 @@ void ImportBDFBizLogic::importBDFModelWithUR(Result& result, const icu::UnicodeS
     }
     buildImportedPartEntities(imported, entities);
     displayImportedAttributes(imported, entities);
+    displayImportedEvents(imported, entities);
     wrapImportedScenarios(imported, entities);
     change.commit();
     if (pushUndo) {

@@ -1,13 +1,19 @@
-// What the import does with the objects the host made: the parts' entities, shown in the browser,
-// and the materials and shell sections, announced so that each shows under its group.
+// What the import does with the objects the host made: the parts' entities, shown in the browser;
+// the materials and shell sections, announced so that each shows under its group; and the load and
+// constraint events, placed under the model's load and constraint groups as the load and
+// constraint tools place theirs.
 
+#include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/parts.h"
+#include "host/api/loads/loadevents.h"
+#include "host/api/model/baseentity.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "plugins/modelingplugin/bizlogic/import/importbdfbizlogic.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecasts.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -53,6 +59,33 @@ void ImportBDFBizLogic::displayImportedAttributes(const ImportedFiles& imported,
             host::EntityObserverManager::instance().entityAdded(attribute);
             entities.push_back(attribute);
         }
+    }
+}
+
+void ImportBDFBizLogic::displayImportedEvents(const ImportedFiles& imported, Entities& entities) {
+    auto& groups = host::DisplayNodeManager::instance();
+    host::ModelBrowserHelper browser(host::MBTab::Model);
+    host::EntityReferenceSequence shown;
+    for (const auto& event : imported.events) {
+        const bool isLoad = bool(softCast<Zyn::EOM::IEOMModelLoadEventInterface>(event));
+        const auto group = softCast<IBaseEntityInterface>(isLoad ? groups.getLoadGroup(false, false)
+                                                                 : groups.getConstraintGroup(false, false));
+        if (!group) {
+            continue;
+        }
+        (void)group->addChild(event);
+        (void)event->setParent(group);
+        if (group->getBrowserIndex() == NoBrowserNode) {
+            browser.addNode(group);
+            shown.push_back(group->getEntityReference());
+            entities.push_back(group);
+        }
+        browser.addNode(event);
+        shown.push_back(event->getEntityReference());
+        entities.push_back(event);
+    }
+    if (!shown.empty()) {
+        host::PluginHelper::setShellVisibleCell(shown, true);
     }
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+// The loads and constraints a deck defines, made in the model the way the force/moment and
+// displacement-constraint tools make theirs. The FORCE and MOMENT cards of one load set at one grid
+// become one load event: a force/moment definition of their summed components, in the basic system
+// and the model's units, applied to the grid's node in its part's instance. The SPC1 cards, and the
+// SPC cards that enforce no displacement, of one constraint set that hold the same degrees of
+// freedom become one constraint event: a fixed constraint of those degrees of freedom applied to
+// their grids' nodes. Where a grid lies in several parts, the first part that has it takes it.
+
+#include <unicode/unistr.h>
+
+#include <string>
+#include <vector>
+
+#include "host/api/model/entity.h"
+#include "host/import/bulkdata.h"
+#include "host/solver/deckattributes.h"
+#include "host/solver/deckparts.h"
+
+namespace host::deck {
+
+// Appends the entities of the load and constraint events made to `made`, load events first, each
+// in the order of its set ids. Card names in `leftOut` (deselected by the client) are not made.
+void makeLoadsAndConstraints(const BulkData& data, const DeckScales& scales,
+                             const icu::UnicodeString& fileName, const std::vector<std::string>& leftOut,
+                             const std::vector<MadePart>& parts, drovek::vorla::appfw::IEntities& made);
+
+}  // namespace host::deck
