@@ -20,24 +20,6 @@ std::wstring wideNameOf(const Zyn::ZynIService& object) {
 
 }  // namespace
 
-std::wstring wideText(const icu::UnicodeString& text) {
-    std::wstring out;
-    for (std::int32_t index = 0; index < text.length();) {
-        const UChar32 character = text.char32At(index);
-        out.push_back(static_cast<wchar_t>(character));
-        index += U16_LENGTH(character);
-    }
-    return out;
-}
-
-icu::UnicodeString fromWide(const std::wstring& text) {
-    icu::UnicodeString out;
-    for (const wchar_t character : text) {
-        out.append(static_cast<UChar32>(character));
-    }
-    return out;
-}
-
 std::string colorText(std::uint32_t rgb) {
     constexpr std::array<char, 16> Digits{'0', '1', '2', '3', '4', '5', '6', '7',
                                           '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};

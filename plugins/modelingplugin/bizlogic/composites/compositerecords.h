@@ -5,6 +5,7 @@
 
 #include "host/api/composites/compositedataservice.h"
 #include "host/api/composites/layeredpanel.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/widetext.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -15,10 +16,6 @@ ModelingServiceModule::CompositeZoneRow makeZoneRow(
 
 void clearCompositeRecord(ModelingServiceModule::CompositePanelRecord& record);
 void clearPlyTable(ModelingServiceModule::CompositePanelRecord& record);
-
-// Texts as the panels hold them, and back.
-std::wstring wideText(const icu::UnicodeString& text);
-icu::UnicodeString fromWide(const std::wstring& text);
 
 // A colour as the panels show it: "#RRGGBB" of its low three bytes.
 std::string colorText(std::uint32_t rgb);
