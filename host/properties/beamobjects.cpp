@@ -11,6 +11,8 @@
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/entity/entitykinds.h"
 #include "host/geometry/geombodyobject.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/mesh/meshentities.h"
 
 namespace host {
 namespace {
@@ -382,6 +384,17 @@ EntityReferenceSequence BeamSpanEntity::getPathGeometries() {
     return edges;
 }
 
+bool BeamSpanEntity::isOrphanMesh() {
+    for (const SpanReference& kept : values_.state().edges) {
+        const auto item = meshItemOf(EntityReference(kept.typeId, kept.objectId, kept.subId));
+        if (const MeshBodyObject* mesh = item ? MeshBodyObject::find(item->meshBody) : nullptr;
+            mesh != nullptr && mesh->geomBodyId() == NoObject) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void BeamSpanEntity::getTransformation(Zyn::ZynSequence<double>& transformation) {
     transformation = {};
     for (const double value : frame_.state().values) {
@@ -478,13 +491,15 @@ Property<ModelObject> spanReferencesRow(const char* key, std::vector<SpanReferen
     using List = Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>;
     Property<ModelObject> row;
     row.key = key;
-    row.read = [field](ModelObject& object, Zyn::ZynAny_22_3& value) {
+    row.read = [field, key](ModelObject& object, Zyn::ZynAny_22_3& value) {
+        auto& span = static_cast<BeamSpanEntity&>(object);
         EntityReferenceSequence references;
-        for (const SpanReference& kept : static_cast<BeamSpanEntity&>(object).values().*field) {
+        for (const SpanReference& kept : span.values().*field) {
             references.push_back(EntityReference(kept.typeId, kept.objectId, kept.subId));
         }
         List list;
         list.narrowFrom(EntConvert::toEntRefList(references).target(), false);
+        span.lendList(key, list);
         value <<= list;
         return true;
     };

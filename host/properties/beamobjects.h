@@ -7,10 +7,13 @@
 #include <unicode/unistr.h>
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "host/api/entity/entityreferencelist.h"
 #include "host/api/properties/beams.h"
 #include "host/geometry/beamsections.h"
 #include "host/model/propertytable.h"
@@ -196,6 +199,7 @@ class BeamSpanEntity final
     bool getSpanState() override { return values_.state().complete; }
     void updateSpan() override { ++redraws_; }
     EntityReferenceSequence getPathGeometries() override;
+    bool isOrphanMesh() override;
     void getTransformation(Zyn::ZynSequence<double>& transformation) override;
     // The shapes at the span's two ends (`beamkey::SpanShapeA`, `SpanShapeB`) and the span's values
     // (`parameterkey::span`).
@@ -210,6 +214,12 @@ class BeamSpanEntity final
         }
         values_.edit().*field = value;
         return true;
+    }
+
+    // An any holds a list by its address alone: the list a read of the span's references hands
+    // out stays with the span until the next read of the same key.
+    void lendList(const char* key, const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& list) {
+        lentLists_[key] = list;
     }
 
     // What the view shows of the span, for tests.
@@ -227,6 +237,7 @@ class BeamSpanEntity final
     std::optional<BeamSpanFrame> preview_;
     int redraws_ = 0;
     bool frozen_ = false;
+    std::map<std::string, Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>> lentLists_;
 };
 
 }  // namespace host

@@ -27,6 +27,10 @@ struct SpanPanelData {
     bool IsApplyEnable = false;
     bool IsStiffener = false;
     bool IsTapered = false;
+    // The edited span runs along elements of a mesh without geometry.
+    bool IsOrphanMesh = false;
+    // The tool's first pass since it started without a span to edit.
+    bool IsFirstPass = false;
     // The shape ids of the two ends; 0 for none.
     std::int32_t BeamShapeItemA = 0;
     std::int32_t BeamShapeItemB = 0;

@@ -151,6 +151,8 @@ class IBeamSpanEntityInterface : public IBaseEntityInterface {
     virtual void updateSpan() = 0;
     // The edges the span runs along: the targets of its assignments, in the order assigned.
     virtual host::EntityReferenceSequence getPathGeometries() = 0;
+    // Whether the span was made along elements of a mesh without geometry (a mesh of its own).
+    virtual bool isOrphanMesh() = 0;
     ~IBeamSpanEntityInterface() override = default;
 };
 
