@@ -13,8 +13,10 @@
 #include "host/api/geometry/geometrykernel.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/spans.h"
+#include "host/api/panels/atmouseinstruction.h"
 #include "host/api/properties/beamkeys.h"
 #include "host/api/properties/beams.h"
+#include "host/api/selection/selectfilter.h"
 #include "host/properties/spanpanel.h"
 #include "host/workbench/workbench.h"
 #include "tests/support/texts.h"
@@ -72,6 +74,23 @@ struct SpanModel {
         chooseShape(shapeId());
         EXPECT_TRUE(tool.pick(edge).isOk());
         apply();
+    }
+    // A stiffener applied by itself, turned by a quarter turn, along the edge: the tool waits for
+    // its plate face once the edge is picked.
+    void startAutoStiffener(const host::EntityReference& edge) {
+        namespace key = host::panelkey::span;
+        EXPECT_TRUE(
+            Panel::change(key::AutoAppliedMode, [](Panel::Data& data) { data.IsAutoAppliedMode = true; }));
+        EXPECT_TRUE(Panel::change(key::Stiffener, [](Panel::Data& data) { data.IsStiffener = true; }));
+        EXPECT_EQ(host::AtMouseInstruction::instance().key(),
+                  std::to_string(host::spantext::AutoStiffenerEdges));
+        EXPECT_TRUE(Panel::change(key::StiffenerAngleQuarters,
+                                  [](Panel::Data& data) { data.StiffenerAngleQuaters = 1; }));
+        setName(L"Stiffener-1");
+        chooseShape(shapeId());
+        ASSERT_TRUE(tool.pick(edge).isOk());
+        EXPECT_EQ(host::SelectFilter::instance().filterName(), host::span::FaceFilter);
+        EXPECT_EQ(host::AtMouseInstruction::instance().key(), std::to_string(host::spantext::AutoFaces));
     }
     // The first edge of the block that lies on the face.
     host::EntityReference edgeOn(const host::EntityReference& face) const {

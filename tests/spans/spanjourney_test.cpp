@@ -71,6 +71,11 @@ TEST(SpanJourney, ASpanAlongAPickedEdgeIsMadeAssignedAnnouncedAndUndone) {
                        .getUStr()));
     EXPECT_EQ(utf8(model.bench.undoStack().undoLabel()),
               utf8(host::LocalStr(host::spantext::Create).getUStr()));
+    // The next pass waits for edges, with no picks, no preview and no name.
+    EXPECT_EQ(host::SelectFilter::instance().filterName(), host::span::EdgeFilter);
+    EXPECT_TRUE(host::shownSpanPreviews().empty());
+    EXPECT_TRUE(Panel::instance().getPanelData().name.empty());
+    EXPECT_FALSE(Panel::instance().getPanelData().IsApplyEnable);
     const auto after = model.bench.fingerprint();
 
     ASSERT_TRUE(model.bench.undo());
@@ -99,26 +104,10 @@ TEST(SpanJourney, ASpanWithoutItsShapesIsRefusedAndNothingChanges) {
     EXPECT_TRUE(testsupport::entitiesOf(host::entitytype::BeamSpan).empty());
 }
 
-// The stiffener of the journey: applied by itself, turned by a quarter turn, on the block's top
-// face; the tool waits for the face once the edge is picked.
-void startStiffener(SpanModel& model, const host::EntityReference& edge) {
-    EXPECT_TRUE(
-        Panel::change(key::AutoAppliedMode, [](Panel::Data& data) { data.IsAutoAppliedMode = true; }));
-    EXPECT_TRUE(Panel::change(key::Stiffener, [](Panel::Data& data) { data.IsStiffener = true; }));
-    EXPECT_EQ(host::AtMouseInstruction::instance().key(), std::to_string(host::spantext::AutoStiffenerEdges));
-    EXPECT_TRUE(Panel::change(key::StiffenerAngleQuarters,
-                              [](Panel::Data& data) { data.StiffenerAngleQuaters = 1; }));
-    model.setName(L"Stiffener-1");
-    model.chooseShape(model.shapeId());
-    ASSERT_TRUE(model.tool.pick(edge).isOk());
-    EXPECT_EQ(host::SelectFilter::instance().filterName(), host::span::FaceFilter);
-    EXPECT_EQ(host::AtMouseInstruction::instance().key(), std::to_string(host::spantext::AutoFaces));
-}
-
 TEST(SpanJourney, AStiffenerIsAppliedByItselfOnceItsPlateFaceIsPicked) {
     SpanModel model;
     const auto top = model.block.topFace();
-    startStiffener(model, model.edgeOn(top));
+    model.startAutoStiffener(model.edgeOn(top));
     ASSERT_TRUE(model.tool.pick(top).isOk());
 
     const auto span = onlySpan();
@@ -147,7 +136,7 @@ TEST(SpanJourney, AStiffenerIsAppliedByItselfOnceItsPlateFaceIsPicked) {
 
 TEST(SpanJourney, AStiffenerWhoseEdgeMissesItsPlateFaceIsRefused) {
     SpanModel model;
-    startStiffener(model, model.edgeOn(model.block.bottomFace()));
+    model.startAutoStiffener(model.edgeOn(model.block.bottomFace()));
     const auto before = model.bench.fingerprint();
     const auto steps = model.bench.undoStack().undoCount();
     ASSERT_TRUE(model.tool.pick(model.block.topFace()).isOk());

@@ -14,6 +14,7 @@
 #include "plugins/modelingplugin/bizlogic/spans/spanbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/spans/spanpicks.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/widetext.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -123,9 +124,7 @@ bool SpanBizLogicSS::askToReplaceSpans() {
 DataBunch SpanBizLogicSS::spanBundle(const PanelData& data, const EntityList& edges,
                                      const EntityList& faces) {
     DataBunch bunch;
-    bunch.setValue(key::Name,
-                   icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(data.name.c_str()),
-                                                 static_cast<std::int32_t>(data.name.size())));
+    bunch.setValue(key::Name, fromWide(data.name));
     bunch.setValue(key::Stiffener, data.IsStiffener);
     bunch.setValue(key::Tapered, data.IsTapered);
     bunch.setValue(key::Edges, edges);

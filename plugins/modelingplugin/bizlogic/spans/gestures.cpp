@@ -29,6 +29,10 @@ Zyn::ZynResult_22_3 SpanBizLogicSS::onToolStart() {
     auto& highlights = host::HighlightManager::instance();
     edgeHighlightIndex_ = highlights.registerHighlightByColor(host::span::EdgeColour);
     faceHighlightIndex_ = highlights.registerHighlightByColor(host::span::FaceColour);
+    removePreviews(0);
+    firstPass_ = true;
+    const auto service = lockDataService();
+    editedSpan_ = service ? service->getEditedSpan() : Zyn::ZynSmartPointer<IBeamSpanEntityInterface>();
     restartStages();
     setODMVisibilities(true, spanCategories());
     return {};
@@ -42,6 +46,7 @@ Zyn::ZynResult_22_3 SpanBizLogicSS::onToolEnd() {
     edgeHighlightIndex_ = 0;
     faceHighlightIndex_ = 0;
     removePreviews(0);
+    editedSpan_.release();
     pickedEdges_ = {};
     pickedFaces_ = {};
     auto& instruction = host::AtMouseInstruction::instance();

@@ -124,6 +124,11 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     void pickFaces(const References& picks);
     void removePreviews(std::size_t kept);
 
+    // A new pass starts from the edited span's values and paths, or, for a new span, from the
+    // panel's values without a name and from no picks (passes.cpp).
+    void preparePanelRecord();
+    void loadEditedSpan(PanelData& data);
+
     // Stages and what they show.
     void setEdgePickFilter();
     void setFacePickFilter();
@@ -166,6 +171,10 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     // One preview per picked path, in the order of the paths.
     std::vector<Zyn::ZynSmartPointer<host::IBeamSpanPreviewEntity2Interface>> previewEntities_;
     host::SpanStiffenerOffsets stiffenerOffsets_;
+    // The span the panel edits; empty while the tool makes new spans.
+    Zyn::ZynSmartPointer<IBeamSpanEntityInterface> editedSpan_;
+    // Set when the tool starts; the first pass without an edited span takes it.
+    bool firstPass_ = false;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

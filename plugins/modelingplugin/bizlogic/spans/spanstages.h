@@ -22,6 +22,7 @@ inline constexpr std::int32_t Faces = 1;
 
 // The order keys of the stage table: a higher one runs earlier within one change.
 namespace order {
+inline constexpr std::int32_t PreparePanel = 10;
 inline constexpr std::int32_t ClearFaces = 1;
 inline constexpr std::int32_t Show = 0;
 inline constexpr std::int32_t OtherStagePicks = -2;

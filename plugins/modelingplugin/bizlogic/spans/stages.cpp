@@ -64,6 +64,8 @@ void SpanBizLogicSS::fillStageTable() {
                               StageAction([this] { restoreSelection(pickedEdges_); }, order::Show));
     stageTable_.addTransition(any, any,
                               StageAction(run(&SpanBizLogicSS::updateApplyEnable), order::ApplyEnable));
+    stageTable_.addTransition(stage::Restart, stage::Edges,
+                              StageAction(run(&SpanBizLogicSS::preparePanelRecord), order::PreparePanel));
 }
 
 void SpanBizLogicSS::setEdgePickFilter() {
