@@ -239,6 +239,9 @@ Zyn::ZynResult_22_3 assignThicknessInRecalculate(CommandCall& call);
 // running thickness tool's edit panel measured again, as its button asks.
 Zyn::ZynResult_22_3 recalculateThickness(CommandCall& call);
 Zyn::ZynResult_22_3 recalculateEditFace(CommandCall& call);
+// Face pairs of known thickness regrouped into constant sections ("updatedPairs", "storedPairs",
+// "tolerance").
+Zyn::ZynResult_22_3 assignConstantThickness(CommandCall& call);
 
 // The geometry plug-in's flip (flipcommand.cpp): turns the edges and faces of the request under
 // `geomcommandkey::CommandParameters` the other way, and stacks the flip when the request says so.

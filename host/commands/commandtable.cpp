@@ -141,6 +141,8 @@ const std::array Rows{
     CommandRow{plugins::ModelingPlugin, commandname::thickness::Recalculate, &commands::recalculateThickness},
     CommandRow{plugins::ModelingPlugin, commandname::thickness::RecalculateButton,
                &commands::recalculateEditFace},
+    CommandRow{plugins::ModelingPlugin, commandname::thickness::AssignConstant,
+               &commands::assignConstantThickness},
     CommandRow{plugins::GeomPlugin, commandname::FlipTopologyDirectionCommand,
                &commands::flipTopologyDirection},
     CommandRow{plugins::ModelingPlugin, commandname::CreateDisplacementConstraintCmd2,

@@ -96,4 +96,23 @@ Zyn::ZynResult_22_3 commands::semiAutoAssignThickness(CommandCall& call) {
                                                        &modeling::IAutoThicknessBizlogic::semiAutoAssign);
 }
 
+Zyn::ZynResult_22_3 commands::assignConstantThickness(CommandCall& call) {
+    auto* tool = RegistryAccess::feature<modeling::IAutoThicknessBizlogic>(call.name());
+    modeling::FacePairRecords updated;
+    modeling::FacePairRecords stored;
+    double tolerance = 0.0;
+    if (tool == nullptr || !call.parameters().getValue(thicknesskey::UpdatedPairs, updated) ||
+        !call.parameters().getValue(thicknesskey::StoredPairs, stored) ||
+        !call.parameters().getValue(thicknesskey::GroupTolerance, tolerance)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    Zyn::ZynResult_22_3 result = tool->assignFacePairGroups(updated, stored, tolerance);
+    const auto command = tool->takeUndoCommand();
+    // A request without a pair to group changes nothing and keeps no step.
+    if (result.isOk() && result.parameters().empty()) {
+        call.handBack(command);
+    }
+    return result;
+}
+
 }  // namespace host

@@ -86,7 +86,7 @@ std::vector<std::pair<std::string, modeling::DataBunch>> bundles() {
             {"gravity", gravityValues()}};
 }
 
-// The two thickness requests, with lists to walk.
+// The two thickness requests, with lists to walk, and face pairs of known thickness.
 void addThicknessRequests(Named& anys, const Zyn::ZynIService& tableList) {
     modeling::AutoAssignData automatic;
     automatic.name = u"Plate shell";
@@ -104,6 +104,10 @@ void addThicknessRequests(Named& anys, const Zyn::ZynIService& tableList) {
     pair.approach = modeling::ApproachVariable;
     pair.ignoreOffset = true;
     anys.emplace_back("thickness-face-pair", Zyn::ZynAny_22_3(pair));
+    modeling::FacePairRecords pairs;
+    pairs.push_back({1, 2, {3, 4}, 4.0, 0.0});
+    pairs.push_back({5, 0, {}, 3.0, 5e-5});
+    anys.emplace_back("thickness-face-pairs", Zyn::ZynAny_22_3(pairs));
 }
 
 Named values() {

@@ -212,7 +212,8 @@ void takePointMassRecords(const Zyn::ZynAny_22_3& any) {
     }
 }
 
-// The thickness requests: every list they carry is walked, and a request reads back as written.
+// The thickness requests and face pairs: every list they carry is walked, and each reads back as
+// written.
 void takeThicknessRecords(const Zyn::ZynAny_22_3& any) {
     try {
         modeling::AutoAssignData automatic;
@@ -228,6 +229,18 @@ void takeThicknessRecords(const Zyn::ZynAny_22_3& any) {
         }
         if (take(any, pair)) {
             sink = touchList(pair.midFace) + touchList(pair.topFaces) + touchList(pair.bottomFaces);
+        }
+        modeling::FacePairRecords pairs;
+        if (take(any, pairs)) {
+            modeling::FacePairRecords again;
+            const bool read = Zyn::ZynAny_22_3(pairs) >>= again;
+            bool same = read && again.size() == pairs.size();
+            for (std::size_t i = 0; same && i < pairs.size(); ++i) {
+                same = again[i].midFaceId == pairs[i].midFaceId &&
+                       again[i].bottomFaceId == pairs[i].bottomFaceId &&
+                       again[i].topFaceIds.size() == pairs[i].topFaceIds.size();
+            }
+            expect(same, "face pairs of known thickness read back as written");
         }
         (void)sink;
     } catch (const Zyn::ZynSystemException_22&) {
@@ -324,6 +337,7 @@ const std::vector<Zyn::ZynTypeCode_22_3>& valueTypeCodes() {
         Zyn::typeCodeOf<modeling::PointMassRemoteParam>(),
         Zyn::typeCodeOf<modeling::AutoAssignData>(),
         Zyn::typeCodeOf<modeling::SemiAutoAssignData>(),
+        Zyn::typeCodeOf<modeling::FacePairRecords>(),
         Zyn::typeCodeOf<Zyn::Nalv::ImportBulk::CardCountRecords>(),
     };
     return Codes;

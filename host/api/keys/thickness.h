@@ -98,6 +98,11 @@ inline constexpr const char* NewThickness = "thickness";
 inline constexpr const char* Thickness = "ObjEdit.ShellSection.Thickness";
 inline constexpr const char* Offset = "ObjEdit.ShellSection.Offset";
 inline constexpr const char* MaxThickness = "Modeling.CT.Edit.MaxThickValue";
+// The parameters of "AssignConstantThickness": the face pairs to group and assign, those recorded on
+// sections already, and the share of a group's mean its members lie within.
+inline constexpr const char* UpdatedPairs = "updatedPairs";
+inline constexpr const char* StoredPairs = "storedPairs";
+inline constexpr const char* GroupTolerance = "tolerance";
 // The approach a recalculation takes in place of the section's: `ApproachConstant` or
 // `ApproachVariable`.
 inline constexpr const char* Approach = panelkey::thickness::SurfaceThickApproach;

@@ -40,6 +40,14 @@ class IAutoThicknessBizlogic {
                                                      const DataBunch& attributes) = 0;
     // The recalculation of the face open in the tool's edit panel, as its button asks for it.
     virtual Zyn::ZynResult_22_3 recalculateEditFace() = 0;
+    // Groups the face pairs by thickness and offset within `tolerance`, a share of each group's
+    // mean, and gives each group one constant section: the section of an equal stored pair, or a
+    // new one. `storedPairs` are pairs recorded on sections already, regrouped with the others.
+    // Pairs without a bottom face are passed by; with none left, success with the one parameter
+    // -1 and nothing changed.
+    virtual Zyn::ZynResult_22_3 assignFacePairGroups(const FacePairRecords& updatedPairs,
+                                                     const FacePairRecords& storedPairs,
+                                                     double tolerance) = 0;
     // The undo command of the last operation that changed the model; a command with nothing in it
     // when there was none. The caller owns it.
     virtual Zyn::ZynSmartPointer<appfw::IURCommandInterface> takeUndoCommand() = 0;

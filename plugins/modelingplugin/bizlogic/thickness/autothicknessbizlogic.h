@@ -76,6 +76,8 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
                                              const host::EntityReference& section,
                                              const DataBunch& attributes) override;
     Zyn::ZynResult_22_3 recalculateEditFace() override;
+    Zyn::ZynResult_22_3 assignFacePairGroups(const FacePairRecords& updatedPairs,
+                                             const FacePairRecords& storedPairs, double tolerance) override;
     Zyn::ZynSmartPointer<appfw::IURCommandInterface> takeUndoCommand() override;
 
     // The host's notifications: the session changed, a shell section changed, and the refresh of

@@ -74,23 +74,48 @@ void padToLength(Zyn::ZynSequence<std::string>& keys, std::size_t length) {
     }
 }
 
-// The record's mid face with the faces on its two sides and their bodies; nothing when they
-// cannot be paired.
-std::optional<Zyn::EOM::FacePair> facePairOf(const AutoThickData& record,
+std::int32_t pairTypeOf(const AutoThickData& record) {
+    const auto kind = static_cast<std::int32_t>(record.measureState);
+    return kind == host::PendingFacePair::ParallelPlanes || kind == host::PendingFacePair::OtherFaces
+               ? kind
+               : NoPairType;
+}
+
+// The record's face pair added to `pairs` and its mid face tagged with how it was measured.
+void addFacePair(const AutoThickData& record, host::TevkIQueryToolInterface& query,
+                 Zyn::EOM::FacePairs& pairs) {
+    auto pair = facePairOf(record.faceId(), record.intLists[0], record.intLists[1], query);
+    if (!pair) {
+        return;
+    }
+    pairs.push_back(*pair);
+    (void)host::setFaceAttribute(record.faceId(), host::thicknesskey::FacePairType,
+                                 Zyn::ZynAny_22_3(pairTypeOf(record)));
+}
+
+}  // namespace
+
+host::GeomTopo faceOf(std::int32_t face) {
+    const auto key = host::topoKeyOfTopologyId(face);
+    return key ? host::GeomTopo(*key) : host::GeomTopo();
+}
+
+std::optional<Zyn::EOM::FacePair> facePairOf(std::int32_t midFace, const Zyn::ZynSequence<int>& topFaces,
+                                             const Zyn::ZynSequence<int>& bottomFaces,
                                              host::TevkIQueryToolInterface& query) {
     Zyn::EOM::FacePair pair;
-    pair.midFace = host::faceKeyOf(record.faceId());
-    for (const std::int32_t face : record.intLists[0]) {
+    pair.midFace = host::faceKeyOf(midFace);
+    for (const std::int32_t face : topFaces) {
         if (face > 0) {
             pair.topFaces.push_back(host::faceKeyOf(face));
         }
     }
-    for (const std::int32_t face : record.intLists[1]) {
+    for (const std::int32_t face : bottomFaces) {
         if (face > 0) {
             pair.bottomFaces.push_back(host::faceKeyOf(face));
         }
     }
-    for (const auto* list : {&record.intLists[0], &record.intLists[1]}) {
+    for (const auto* list : {&topFaces, &bottomFaces}) {
         for (const std::int32_t face : *list) {
             if (face > 0) {
                 appendBody(pair, query, face);
@@ -107,32 +132,6 @@ std::optional<Zyn::EOM::FacePair> facePairOf(const AutoThickData& record,
     }
     return pair;
 }
-
-std::int32_t pairTypeOf(const AutoThickData& record) {
-    const auto kind = static_cast<std::int32_t>(record.measureState);
-    return kind == host::PendingFacePair::ParallelPlanes || kind == host::PendingFacePair::OtherFaces
-               ? kind
-               : NoPairType;
-}
-
-// The record's face pair added to `pairs` and its mid face tagged with how it was measured.
-void addFacePair(const AutoThickData& record, host::TevkIQueryToolInterface& query,
-                 Zyn::EOM::FacePairs& pairs) {
-    auto pair = facePairOf(record, query);
-    if (!pair) {
-        return;
-    }
-    pairs.push_back(*pair);
-    (void)host::setFaceAttribute(record.faceId(), host::thicknesskey::FacePairType,
-                                 Zyn::ZynAny_22_3(pairTypeOf(record)));
-}
-
-host::GeomTopo faceOf(std::int32_t face) {
-    const auto key = host::topoKeyOfTopologyId(face);
-    return key ? host::GeomTopo(*key) : host::GeomTopo();
-}
-
-}  // namespace
 
 SettedFloatValue valueLike(const SettedFloatValue& unit, double value) {
     return {value, unit.unitCode, unit.firstFlag, unit.secondFlag};

@@ -5,9 +5,11 @@
 // the elements it covers leave the fields and element-level sections they had. What is created
 // and the assignment commands run are added to the operation's pending change.
 
+#include <optional>
 #include <vector>
 
 #include "host/api/geometry/geometrykernel.h"
+#include "host/api/geometry/geomtopo.h"
 #include "host/api/properties/sectionthickness.h"
 #include "host/api/properties/thicknessrecords.h"
 #include "host/api/utilities/modelcompare.h"
@@ -42,6 +44,13 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> objectOf(
     const Zyn::ZynSmartPointer<IBaseEntityInterface>& section);
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMShellThicknessInterface> thicknessOf(
     const Zyn::ZynSmartPointer<IBaseEntityInterface>& section);
+// A face of the model by topology id; an invalid one for none.
+host::GeomTopo faceOf(std::int32_t face);
+// The mid face with the faces on its two sides (by topology id, 0 for none) and the bodies that own
+// them, as a section records it; nothing when they cannot be paired.
+std::optional<Zyn::EOM::FacePair> facePairOf(std::int32_t midFace, const Zyn::ZynSequence<int>& topFaces,
+                                             const Zyn::ZynSequence<int>& bottomFaces,
+                                             host::TevkIQueryToolInterface& query);
 // A value in the unit and flags of another.
 SettedFloatValue valueLike(const SettedFloatValue& unit, double value);
 // The assignment object's last command added to the change.
