@@ -19,6 +19,7 @@
 #include "host/api/selection/selectfilter.h"
 #include "host/properties/spanpanel.h"
 #include "host/workbench/workbench.h"
+#include "tests/support/beamshapes.h"
 #include "tests/support/texts.h"
 
 namespace spantests {
@@ -33,15 +34,7 @@ inline constexpr std::uint32_t blockEdges = 12;
 inline EntityPointer standardShape(host::Workbench& bench, const char16_t* name, std::int32_t form,
                                    const modeling::SettedFloatValueSequence& dimensions) {
     EntityPointer shape;
-    bench.act([&] {
-        shape = host::ServiceHelper::getEntityFactory()->createEntity(
-            icu::UnicodeString(host::entitytype::BeamShapeStandard), name, {}, true);
-        modeling::DataBunch values;
-        values.setValue(host::beamkey::StandardType, form);
-        values.setValue(host::beamkey::StandardValues, dimensions);
-        Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> edit;
-        ASSERT_TRUE(shape->applyParameters(values.toCmdParams(), edit).isOk());
-    });
+    bench.act([&] { shape = testsupport::makeStandardShape(name, form, dimensions); });
     return shape;
 }
 

@@ -1,0 +1,168 @@
+// The beam span tool in the soak: rod shapes made for it, the span panel opened and its choices
+// changed (the two end shapes, tapered, stiffener, Apply by itself, the stiffener's quarter turns
+// and plate side, the boundary distance, an end's orientation and offsets); edges and faces picked,
+// the confirming click, a back step, Escape, the pointer over the model, and the panel's Apply.
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "host/api/gesture/gestureeventtype.h"
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/spans.h"
+#include "host/api/properties/beams.h"
+#include "host/api/units/unitcodes.h"
+#include "host/properties/spanpanel.h"
+#include "tests/soak/soak.h"
+#include "tests/support/beamshapes.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+namespace key = host::panelkey::span;
+using Data = ModelingServiceModule::SpanPanelData;
+using soak::Context;
+
+// The rods' radii, the stiffener's quarter turns and the reach of a distance, an orientation or an
+// offset, as a user types them.
+constexpr double SmallestRadius = 0.5;
+constexpr double LargestRadius = 20.0;
+constexpr std::int32_t LastQuarterTurn = 3;
+constexpr double LargestPlacement = 10.0;
+constexpr std::int32_t RodForm = 0;
+
+// The user changes the span panel, which tells the tool; refused without a tool to tell.
+soak::Outcome changePanel(Context& context, const char* name, const std::function<void(Data&)>& edit) {
+    bool told = false;
+    context.bench().act([&] { told = host::SpanPanel::change(name, edit); });
+    return {!told, soak::Verdict::Either};
+}
+
+ModelingServiceModule::SpanPanelNumber anyPlacement(Context& context) {
+    return {context.chance(0.5), context.number(-LargestPlacement, LargestPlacement)};
+}
+
+soak::Outcome openPanel(Context& /*context*/) {
+    return {!host::SpanPanel::open(), soak::Verdict::Unchanged};
+}
+
+// A rod as the beam panel makes it: a standard shape of the first form with its radius.
+soak::Outcome makeRod(Context& context) {
+    const double radius = context.number(SmallestRadius, LargestRadius);
+    bool made = true;
+    context.bench().act([&] {
+        try {
+            (void)testsupport::makeStandardShape(
+                icu::UnicodeString::fromUTF8("Rod " + std::to_string(context.integer(1, 99))), RodForm,
+                modeling::SettedFloatValueSequence{
+                    modeling::SettedFloatValue(radius, host::UnitCode::Length)});
+        } catch (const std::runtime_error&) {
+            made = false;
+        }
+    });
+    return {!made, soak::Verdict::Either};
+}
+
+// One of the model's rods by its id, or none.
+std::int32_t anyShape(Context& context) {
+    const auto shapes = Context::entitiesOfType(host::entitytype::BeamShapeStandard);
+    if (shapes.empty() || context.chance(0.1)) {
+        return 0;
+    }
+    return static_cast<std::int32_t>(context.oneOf(shapes).objectId());
+}
+
+soak::Outcome chooseShapeA(Context& context) {
+    const std::int32_t id = anyShape(context);
+    return changePanel(context, key::ShapeA, [id](Data& data) { data.BeamShapeItemA = id; });
+}
+
+soak::Outcome chooseShapeB(Context& context) {
+    const std::int32_t id = anyShape(context);
+    return changePanel(context, key::ShapeB, [id](Data& data) { data.BeamShapeItemB = id; });
+}
+
+soak::Outcome switchTapered(Context& context) {
+    const bool on = context.chance(0.5);
+    return changePanel(context, key::Tapered, [on](Data& data) { data.IsTapered = on; });
+}
+
+soak::Outcome switchStiffener(Context& context) {
+    const bool on = context.chance(0.5);
+    return changePanel(context, key::Stiffener, [on](Data& data) { data.IsStiffener = on; });
+}
+
+soak::Outcome switchAutoApply(Context& context) {
+    const bool on = context.chance(0.5);
+    return changePanel(context, key::AutoAppliedMode, [on](Data& data) { data.IsAutoAppliedMode = on; });
+}
+
+soak::Outcome turnStiffener(Context& context) {
+    const std::int32_t turns = context.integer(0, LastQuarterTurn);
+    return changePanel(context, key::StiffenerAngleQuarters,
+                       [turns](Data& data) { data.StiffenerAngleQuaters = turns; });
+}
+
+soak::Outcome switchPlateSide(Context& context) {
+    const bool side = context.chance(0.5);
+    return changePanel(context, key::StiffenerPlateSide,
+                       [side](Data& data) { data.StiffenerPlateSide = side; });
+}
+
+soak::Outcome typeDistance(Context& context) {
+    const auto distance = anyPlacement(context);
+    return changePanel(context, key::DistanceA,
+                       [distance](Data& data) { data.BoundaryDistanceA = distance; });
+}
+
+soak::Outcome typeEndPlacement(Context& context) {
+    const auto orientation = anyPlacement(context);
+    const auto offsetX = anyPlacement(context);
+    const auto offsetY = anyPlacement(context);
+    return changePanel(context, key::OrientationOffset, [=](Data& data) {
+        data.OrientationA = orientation;
+        data.OffsetAX = offsetX;
+        data.OffsetAY = offsetY;
+    });
+}
+
+soak::Outcome nameSpan(Context& context) {
+    const std::wstring name = L"Span " + std::to_wstring(context.integer(1, 99));
+    return changePanel(context, "name", [name](Data& data) { data.name = name; });
+}
+
+soak::Outcome apply(Context& context) {
+    return changePanel(context, key::ApplyCommand, [](Data&) {});
+}
+
+soak::Outcome escape(Context& context) {
+    return soak::answered(context.tool()->key(host::GestureKeyCode::Escape), soak::Verdict::Unchanged);
+}
+
+const bool Registered = soak::registerTool({
+    .name = "span",
+    .command = host::commandname::span::Init,
+    .panel = {},
+    .actions = {{"open the span panel", false, openPanel},
+                {"make a rod", false, makeRod},
+                {"name the span", true, nameSpan},
+                {"choose the shape at end A", true, chooseShapeA, 2},
+                {"choose the shape at end B", true, chooseShapeB},
+                {"switch tapered", true, switchTapered},
+                {"switch the stiffener", true, switchStiffener},
+                {"switch Apply by itself", true, switchAutoApply},
+                {"turn the stiffener", true, turnStiffener},
+                {"switch the plate side", true, switchPlateSide},
+                {"type a boundary distance", true, typeDistance},
+                {"type an end's orientation and offsets", true, typeEndPlacement},
+                {"pick an edge", true, soak::pickAnyEdge, 3},
+                {"pick a face", true, soak::pickAnyFace},
+                {"hover a face", true, soak::hoverAnyFace},
+                {"confirm", true, soak::confirmPicks},
+                {"step back", true, soak::stepBackOnce},
+                {"press Escape", true, escape},
+                {"apply", true, apply, 2}},
+    .makes = {"Create Beam Span"},
+});
+
+}  // namespace
