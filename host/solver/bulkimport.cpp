@@ -1,7 +1,7 @@
 // The host's import of bulk-data decks: reads a deck with the host's reader, reports its scan to
 // the client, settles colliding ids with the client's answer and makes a part with its mesh for the
-// file, or for each of its properties, the deck's materials and shell sections, and the scenario
-// its solution statement asks for.
+// file, or for each of its properties, the deck's materials and shell sections, loads,
+// constraints and point masses, and the scenario its solution statement asks for.
 
 #include <filesystem>
 #include <string>
@@ -20,6 +20,7 @@
 #include "host/parts/partobjects.h"
 #include "host/solver/deckattributes.h"
 #include "host/solver/deckloads.h"
+#include "host/solver/deckmasses.h"
 #include "host/solver/deckparts.h"
 #include "host/solver/deckscenario.h"
 
@@ -200,6 +201,8 @@ void BulkImport::run(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path
     const auto attributes = deck::makeAttributes(data, scales, name, leftOut, outputs.attributes);
     deck::assignAttributes(data, attributes, made);
     deck::makeLoadsAndConstraints(data, scales, name, leftOut, made, outputs.events);
+    drovek::vorla::appfw::IEntities pointMasses;
+    deck::makePointMasses(data, scales, name, leftOut, made, pointMasses);
     outputs.scenario = deck::makeScenario(data, name);
 }
 

@@ -10,6 +10,7 @@
 #include "host/api/properties/attributeassigning.h"
 #include "host/api/properties/properties.h"
 #include "host/api/units/unitcodes.h"
+#include "host/mesh/meshentities.h"
 
 namespace host::deck {
 
@@ -27,13 +28,6 @@ constexpr std::size_t StructuralDamping = 7;
 constexpr std::size_t Thickness = 2;
 // The material a PSHELL (its membrane material) or PSOLID card names.
 constexpr std::size_t PropertyMaterial = 1;
-
-template <typename Target>
-Zyn::ZynSmartPointer<Target> as(const EntityPointer& entity) {
-    Zyn::ZynSmartPointer<Target> out;
-    out.narrowFrom(entity.target(), false);
-    return out;
-}
 
 // The model object of the entity made for card `id`, as the kind an assignment takes; empty when
 // none was made.
@@ -145,6 +139,23 @@ DeckAttributes makeAttributes(const BulkData& data, const DeckScales& scales,
         }
     }
     return attributes;
+}
+
+GridNodes nodesOfGrids(const std::vector<MadePart>& parts, const std::set<std::int64_t>& grids) {
+    GridNodes out(parts.size());
+    for (const auto grid : grids) {
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            const auto found = parts[p].nodeOfGrid.find(grid);
+            if (found != parts[p].nodeOfGrid.end()) {
+                out[p].first = parts[p].instance;
+                out[p].second.push_back(
+                    nodeReference(parts[p].meshBodyId, static_cast<NodeId>(found->second)));
+                break;
+            }
+        }
+    }
+    std::erase_if(out, [](const auto& entry) { return entry.second.empty(); });
+    return out;
 }
 
 void assignAttributes(const BulkData& data, const DeckAttributes& attributes,

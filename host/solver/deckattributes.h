@@ -10,10 +10,13 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "host/api/base/entityreference.h"
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/model/entity.h"
 #include "host/import/bulkdata.h"
@@ -22,6 +25,14 @@
 namespace host::deck {
 
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+
+// The object's `Target` face, or an empty pointer when it has none.
+template <typename Target>
+Zyn::ZynSmartPointer<Target> as(const Zyn::ZynIService& object) {
+    Zyn::ZynSmartPointer<Target> out;
+    out.narrowFrom(object.target(), false);
+    return out;
+}
 
 // The entities made of a deck's MAT1 and PSHELL cards, by the card's id.
 struct DeckAttributes {
@@ -40,6 +51,12 @@ struct MadePart {
     EntityPointer instance;
     std::unordered_map<std::int64_t, std::int64_t> nodeOfGrid;
 };
+
+// The nodes of some grids, grouped by the part that takes each (the first part that has it): the
+// part's instance entity and the references of the nodes there, in part order; parts that take none
+// are left out.
+using GridNodes = std::vector<std::pair<EntityPointer, EntityReferenceSequence>>;
+GridNodes nodesOfGrids(const std::vector<MadePart>& parts, const std::set<std::int64_t>& grids);
 
 // Makes the materials and sections of `data`, named after the file and the card's id
 // ("plate material 1", "plate section 1"), and appends their entities to `made` in deck order.

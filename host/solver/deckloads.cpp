@@ -18,7 +18,6 @@
 #include "host/api/loads/loaddefinitions.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/units/unitcodes.h"
-#include "host/mesh/meshentities.h"
 
 namespace host::deck {
 
@@ -48,13 +47,6 @@ constexpr const char16_t* DefinitionSuffix = u"_definition";
 using LoadKey = std::pair<std::int64_t, std::int64_t>;        // set, grid
 using ConstraintKey = std::pair<std::int64_t, std::int64_t>;  // set, degrees of freedom
 
-template <typename Target>
-Zyn::ZynSmartPointer<Target> as(const Zyn::ZynIService& object) {
-    Zyn::ZynSmartPointer<Target> out;
-    out.narrowFrom(object.target(), false);
-    return out;
-}
-
 bool isLeftOut(const std::vector<std::string>& leftOut, CardKind kind) {
     return std::find(leftOut.begin(), leftOut.end(), nameOf(kind)) != leftOut.end();
 }
@@ -63,26 +55,6 @@ icu::UnicodeString nameFor(const icu::UnicodeString& fileName, const std::string
     auto name = fileName;
     name += icu::UnicodeString::fromUTF8(" " + what);
     return name;
-}
-
-// The nodes of the grids, grouped by the part that takes each: the instance's entity and the
-// node references there.
-std::vector<std::pair<EntityPointer, EntityReferenceSequence>> nodesOf(const std::vector<MadePart>& parts,
-                                                                       const std::set<std::int64_t>& grids) {
-    std::vector<std::pair<EntityPointer, EntityReferenceSequence>> out(parts.size());
-    for (const auto grid : grids) {
-        for (std::size_t p = 0; p < parts.size(); ++p) {
-            const auto found = parts[p].nodeOfGrid.find(grid);
-            if (found != parts[p].nodeOfGrid.end()) {
-                out[p].first = parts[p].instance;
-                out[p].second.push_back(
-                    nodeReference(parts[p].meshBodyId, static_cast<NodeId>(found->second)));
-                break;
-            }
-        }
-    }
-    std::erase_if(out, [](const auto& entry) { return entry.second.empty(); });
-    return out;
 }
 
 Zyn::EOM::IEOMRegionSequence regionsOf(const EntityReferenceSequence& nodes) {
@@ -148,8 +120,7 @@ EntityPointer definitionSetOf(const GridLoad& load, const icu::UnicodeString& na
     return setEntity;
 }
 
-EntityPointer makeLoadEvent(const GridLoad& load, const icu::UnicodeString& name,
-                            const std::vector<std::pair<EntityPointer, EntityReferenceSequence>>& nodes) {
+EntityPointer makeLoadEvent(const GridLoad& load, const icu::UnicodeString& name, const GridNodes& nodes) {
     const auto factory = ServiceHelper::getEntityFactory();
     const auto setEntity = definitionSetOf(load, name);
     if (!setEntity) {
@@ -224,9 +195,7 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMFixedConstraintInterface> fixedConstraintOf(
     return fixed;
 }
 
-EntityPointer makeConstraintEvent(
-    std::int64_t dofs, const icu::UnicodeString& name,
-    const std::vector<std::pair<EntityPointer, EntityReferenceSequence>>& nodes) {
+EntityPointer makeConstraintEvent(std::int64_t dofs, const icu::UnicodeString& name, const GridNodes& nodes) {
     const auto factory = ServiceHelper::getEntityFactory();
     const auto fixed = fixedConstraintOf(dofs, name + DefinitionSuffix);
     const auto manager = as<modeling::IModelConstraintEventEntityManagerInterface>(
@@ -271,7 +240,7 @@ void makeLoadsAndConstraints(const BulkData& data, const DeckScales& scales,
                              const std::vector<MadePart>& parts, Entities& made) {
     const auto loads = gridLoads(data, scales, leftOut);
     for (const auto& [key, load] : loads) {
-        const auto nodes = nodesOf(parts, {key.second});
+        const auto nodes = nodesOfGrids(parts, {key.second});
         if (nodes.empty()) {
             continue;
         }
@@ -282,7 +251,7 @@ void makeLoadsAndConstraints(const BulkData& data, const DeckScales& scales,
     }
     const auto held = heldGrids(data, leftOut);
     for (const auto& [key, grids] : held) {
-        const auto nodes = nodesOf(parts, grids);
+        const auto nodes = nodesOfGrids(parts, grids);
         if (nodes.empty()) {
             continue;
         }

@@ -41,6 +41,8 @@ struct DeckScales {
     double moment = 1.0;
     double stress = 1.0;
     double density = 1.0;
+    double mass = 1.0;
+    double inertia = 1.0;
 
     static DeckScales between(const UnitSystemData& file, const UnitSystemData& model);
 };

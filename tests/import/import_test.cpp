@@ -18,6 +18,8 @@
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/connections/pointmasses.h"
+#include "host/api/display/viewportmanager.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/gesture/guiexecutive.h"
 #include "host/api/import/importkeys.h"
@@ -26,6 +28,7 @@
 #include "host/api/keys/forcemoment.h"
 #include "host/api/keys/loads.h"
 #include "host/api/keys/parts.h"
+#include "host/api/keys/pointmass.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/loaddefinitions.h"
@@ -308,6 +311,50 @@ TEST_F(Import, LoadsAndConstraintsComeFromTheirCards) {
     EXPECT_EQ(entitiesOf<Zyn::EOM::IEOMModelConstraintEventInterface>(host::entitytype::ModelConstraintEvent)
                   .size(),
               1U);
+}
+
+// A CONM2 becomes a point mass on its grid's node, with the card's mass and inertia, in the
+// point-mass container of the plate's instance, visible in the view; undo takes both away.
+TEST_F(Import, APointMassComesFromItsCard) {
+    auto deck = Plate;
+    deck.insert(deck.find("ENDDATA"), "CONM2,7,5,,2.5-3,,,,,+\n+,1.,,2.,,,3.\n");
+    const auto before = bench_.fingerprint();
+    ASSERT_EQ(import(write("plate.bdf", deck)).status(), 0);
+
+    const auto masses = entitiesOf<modeling::IPointMassEntityInterface>(host::entitytype::PointMass);
+    ASSERT_EQ(masses.size(), 1U);
+    const auto values = masses[0]->getCommonData();
+    EXPECT_EQ(utf8(values.name), "plate mass 7");
+    EXPECT_EQ(values.inertia.mass.value.value, 2.5e-3);
+    EXPECT_EQ(values.inertia.mass.value.unitCode, host::UnitCode::Mass);
+    EXPECT_EQ(values.inertia.lxx.value.value, 1.0);
+    EXPECT_EQ(values.inertia.lyy.value.value, 2.0);
+    EXPECT_EQ(values.inertia.lzz.value.value, 3.0);
+    EXPECT_EQ(values.inertia.lxy.value.value, 0.0);
+    std::vector<std::int32_t> standsOn;
+    for (const auto& reference :
+         host::PluginHelper::getReferencedObjectFromAttachmentRegion(masses[0]->getEndPointRegion())) {
+        standsOn.push_back(host::meshItemOf(reference)->id);
+    }
+    EXPECT_EQ(standsOn, (std::vector<std::int32_t>{5}));
+    ASSERT_TRUE(masses[0]->getOwner());
+    EXPECT_EQ(utf8(masses[0]->getOwner()->getName()), "plate");
+    EXPECT_EQ(
+        entitiesOf<modeling::IPointMassContainerEntityInterface>(host::entitytype::PointMassContainer).size(),
+        1U);
+    Zyn::ZynAny_22_3 shown;
+    ASSERT_TRUE(host::ShellManagers::service()
+                    ->getViewportManager()
+                    ->getViewport(host::viewport::Test)
+                    ->getAttribute(host::viewport::Visibility, masses[0]->getEntityReference(), shown)
+                    .isOk());
+    bool visible = false;
+    EXPECT_TRUE((shown >>= visible) && visible);
+    EXPECT_NE(bench_.describeBrowser().find("plate mass 7"), std::string::npos) << bench_.describeBrowser();
+
+    ASSERT_TRUE(bench_.undo());
+    EXPECT_EQ(bench_.fingerprint(), before);
+    EXPECT_TRUE(entitiesOf<modeling::IPointMassEntityInterface>(host::entitytype::PointMass).empty());
 }
 
 // The plate's solution statement makes a linear-static scenario under the study, its verbatim lines

@@ -29,6 +29,7 @@ using FileImportRecord = Zyn::Nalv::ImportBulk::FileImportRecord;
 class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
   public:
     using Entities = appfw::IEntities;
+    using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
     using CardCounts = Zyn::Nalv::ImportBulk::CardCountRecords;
 
     // What one import run hands on to its post-processing, one entry per imported file.
@@ -100,6 +101,11 @@ class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
     // Shows the imported load and constraint events under the model's load and constraint groups,
     // each group's node made first where it has none; the groups shown so join `entities`.
     static void displayImportedEvents(const ImportedFiles& imported, Entities& entities);
+    // The point-mass container of each imported part's first instance, linked under the instance
+    // and appended to `entities` (its point masses are reached through it), with its point masses
+    // shown in the view; the containers join the browser when `addToBrowser` is set.
+    static void attachImportedPointMasses(const ImportedFiles& imported, Entities& entities,
+                                          bool addToBrowser);
     // The last imported scenario's direct text input into the import record, and every imported
     // scenario's entity under the study; a framework exception on the way is logged and ends the
     // step, keeping the entities made before it.

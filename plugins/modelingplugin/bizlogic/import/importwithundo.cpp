@@ -105,6 +105,7 @@ void ImportBDFBizLogic::importBDFModelWithUR(Result& result, const icu::UnicodeS
     buildImportedPartEntities(imported, entities);
     displayImportedAttributes(imported, entities);
     displayImportedEvents(imported, entities);
+    attachImportedPointMasses(imported, entities, true);
     wrapImportedScenarios(imported, entities);
     change.commit();
     if (pushUndo) {

@@ -7,8 +7,11 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/connections/pointmasses.h"
+#include "host/api/display/viewportmanager.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/parts.h"
+#include "host/api/keys/pointmass.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/observers/entityobservermanager.h"
@@ -86,6 +89,71 @@ void ImportBDFBizLogic::displayImportedEvents(const ImportedFiles& imported, Ent
     }
     if (!shown.empty()) {
         host::PluginHelper::setShellVisibleCell(shown, true);
+    }
+}
+
+namespace {
+
+// The point-mass container of a part's first instance, and that instance's entity; empty when the
+// part has no instance or its instance no container.
+std::pair<ImportBDFBizLogic::EntityPointer, ImportBDFBizLogic::EntityPointer> pointMassContainerOf(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object) {
+    const auto part = softCast<Zyn::EOM::IEOMPartInterface>(object);
+    const auto instances = part ? part->getInstances() : Zyn::EOM::IEOMObjectSequence();
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    const auto instance =
+        instances.empty() ? ImportBDFBizLogic::EntityPointer() : factory->getEntityForObject(instances[0]);
+    const auto manager = softCast<IPointMassContainerEntityManagerInterface>(
+        factory->getEntityManager(host::entitytype::PointMassContainer));
+    if (!instance || !manager) {
+        return {};
+    }
+    return {manager->getContainer(instance), instance};
+}
+
+// Point masses show as the point-mass tool leaves them: visible in the view.
+void showPointMasses(const host::EntityReferenceSequence& pointMasses) {
+    const auto shell = host::ShellManagers::service();
+    const auto viewports =
+        shell ? shell->getViewportManager() : Zyn::ZynSmartPointer<host::IViewportManagerInterface>();
+    const auto viewport = viewports ? viewports->getViewport(host::viewport::Test)
+                                    : Zyn::ZynSmartPointer<host::IViewportInterface>();
+    if (!viewport) {
+        return;
+    }
+    for (const auto& reference : pointMasses) {
+        (void)viewport->setAttribute(host::viewport::Visibility, reference, Zyn::ZynAny_22_3(true), false);
+    }
+}
+
+}  // namespace
+
+void ImportBDFBizLogic::attachImportedPointMasses(const ImportedFiles& imported, Entities& entities,
+                                                  bool addToBrowser) {
+    Entities containers;
+    host::EntityReferenceSequence pointMasses;
+    for (const auto& objects : imported.objects) {
+        for (const auto& object : objects) {
+            const auto [container, instance] = pointMassContainerOf(object);
+            if (!container) {
+                continue;
+            }
+            (void)container->setParent(instance);
+            (void)instance->addChild(container);
+            containers.push_back(container);
+            for (const auto& child : container->getChildren()->getEntities()) {
+                if (softCast<IPointMassEntityInterface>(child)) {
+                    pointMasses.push_back(child->getEntityReference());
+                }
+            }
+        }
+    }
+    showPointMasses(pointMasses);
+    if (addToBrowser && !containers.empty()) {
+        host::ModelBrowserHelper(host::MBTab::Model).addNodes(containers);
+    }
+    for (const auto& container : containers) {
+        entities.push_back(container);
     }
 }
 
