@@ -29,6 +29,13 @@ class CompositePanelEntity final : public EntityImpl<modeling::ICompositePanelEn
     EntityHandle getZoneByName(const std::wstring& name) override {
         return panel() == nullptr ? EntityHandle() : findNamed(panel()->getZones(), name);
     }
+    Matrix4 getMaterialFrame() override {
+        if (panel() == nullptr || !panel()->hasOrientation()) {
+            return UTMPosition().getMatrix4();
+        }
+        const auto angles = panel()->getOrientationAngles();
+        return UTMPosition(angles[0], angles[1], angles[2]).getMatrix4();
+    }
 
   private:
     LayeredPanelObject* panel() const { return dynamic_cast<LayeredPanelObject*>(modelObject()); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/api/geometry/eomgeombody.h"
+#include "host/api/geometry/geomtopo.h"
 #include "host/entity/entityfactory.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/modelstore.h"
@@ -354,6 +356,15 @@ void CompositeZoneObject::setZoneId(std::uint32_t id) {
     if (id != state_.state().zoneId) {
         state_.edit().zoneId = id;
     }
+}
+
+bool CompositeZoneObject::isProbeMode() {
+    const auto panel = liveAs<Zyn::EOM::IEOMLayeredPanelInterface>(*this, state_.state().panel);
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> body;
+    if (panel) {
+        body.narrowFrom(panel->getGeomBody().target(), false);
+    }
+    return !body || !GeomTopo(body).has2DMesh();
 }
 
 void CompositeZoneObject::setThickness(Zyn::EOM::SectionValue thickness) {

@@ -166,6 +166,7 @@ class CompositeZoneObject final
     void setRegion(const ObjectPointer& region) override;
     std::uint32_t getZoneId() override { return state_.state().zoneId; }
     void setZoneId(std::uint32_t id) override;
+    bool isProbeMode() override;
     // Host side: a thickness for a zone without plies, and the panel the zone belongs to
     // (`NoObject`: none).
     void setThickness(Zyn::EOM::SectionValue thickness);

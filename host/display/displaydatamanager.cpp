@@ -115,6 +115,22 @@ class DisplayDataManagerService final
     std::uint32_t getEntityColor(const EntityReference& entity) override {
         return DisplayState::instance().entityColor(entity);
     }
+    void setEntitiesEmphasis(const EntityReferenceSequence& entities, bool on) override {
+        for (const auto& entity : entities) {
+            DisplayState::instance().setEntityEmphasis(entity, on);
+        }
+    }
+    bool isEntityEmphasized(const EntityReference& entity) override {
+        return DisplayState::instance().isEntityEmphasized(entity);
+    }
+    void setDisplayAttributes(const EntityReferenceSequence& entities, const DisplayFlags& flags) override {
+        for (const auto& entity : entities) {
+            DisplayState::instance().setDisplayFlags(entity, flags);
+        }
+    }
+    DisplayFlags getDisplayAttributes(const EntityReference& entity) override {
+        return DisplayState::instance().displayFlags(entity);
+    }
     float getEntityDisplayValue(const EntityReference& entity) override {
         return DisplayState::instance().displayValue(entity);
     }

@@ -10,6 +10,7 @@
 #include "host/api/display/spanpreviews.h"
 #include "host/api/geometry/eomgeombody.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/keys/composites.h"
 #include "host/api/keys/display.h"
 #include "host/api/keys/joints.h"
 #include "host/api/keys/sensors.h"
@@ -462,7 +463,17 @@ class SpanPreviewDisplay final : public DisplayEntity<IBeamSpanPreviewEntity2Int
 class MarkerDisplay final : public DisplayEntity<IMarkerDisplayEntityInterface> {
   public:
     using DisplayEntity::DisplayEntity;
-    void clearMarkers() override { markers_.clear(); }
+    void clearMarkers() override {
+        markers_.clear();
+        shown_.glyphs.clear();
+    }
+    void addGlyphs(const MarkerGlyphSet& glyphs) override { shown_.glyphs.push_back(glyphs); }
+    void setReference(const EntityReference& reference) override { shown_.standsFor = reference; }
+    // A marker is known to the view by its type and its own number, so that it can be emphasised.
+    EntityReference getEntityReference() override {
+        return EntityReference(EntityTypeID(shown_.type).typeID(),
+                               static_cast<std::int64_t>(getInstanceID()));
+    }
     void setMarkers(const icu::UnicodeString& type, std::int32_t style, float size, const GlyphColour& colour,
                     const Zyn::ZynSequence<Zyn::ZynFloat3DPoint>& points) override {
         markerType_ = type;
@@ -508,7 +519,8 @@ Zyn::ZynSmartPointer<IEntityInterface> makeDisplayEntity(const icu::UnicodeStrin
     if (type == host::entitytype::SpanPreview) {
         return EntityPointer(static_cast<IEntityInterface*>(new SpanPreviewDisplay(type, name)));
     }
-    if (type == host::entitytype::TransientMarker) {
+    if (type == host::entitytype::TransientMarker || type == host::entitytype::CoreSampleMarker ||
+        type == host::entitytype::CompositeMaterialAxes) {
         return EntityPointer(static_cast<IEntityInterface*>(new MarkerDisplay(type, name)));
     }
     return {};

@@ -99,6 +99,28 @@ std::uint32_t DisplayState::entityColor(const EntityReference& entity) const {
     return found == colors_.end() ? 0 : found->second;
 }
 
+void DisplayState::setEntityEmphasis(const EntityReference& entity, bool on) {
+    if (entity.isNull()) {
+        return;
+    }
+    if (on) {
+        emphasized_.insert(entity);
+    } else {
+        emphasized_.erase(entity);
+    }
+}
+
+void DisplayState::setDisplayFlags(const EntityReference& entity, const DisplayFlags& flags) {
+    if (!entity.isNull()) {
+        displayFlags_[entity] = flags;
+    }
+}
+
+DisplayFlags DisplayState::displayFlags(const EntityReference& entity) const {
+    const auto found = displayFlags_.find(entity);
+    return found == displayFlags_.end() ? DisplayFlags{} : found->second;
+}
+
 void DisplayState::setDisplayValue(const EntityReference& entity, float value) {
     if (entity.isNull()) {
         return;

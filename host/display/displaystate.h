@@ -22,6 +22,7 @@
 #include "host/api/display/attributesets.h"
 #include "host/api/display/highlightmanager.h"
 #include "host/api/display/previewrecords.h"
+#include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/display/zynipickselectcontainerinterface.h"
 #include "host/display/contourview.h"
 #include "host/display/displaycategories.h"
@@ -70,6 +71,11 @@ class DisplayState {
     // state and lives on the object, not here.
     void setEntityColor(const EntityReference& entity, std::uint32_t argb);
     std::uint32_t entityColor(const EntityReference& entity) const;
+    // The view's emphasis of entities, and four display flags of each.
+    void setEntityEmphasis(const EntityReference& entity, bool on);
+    bool isEntityEmphasized(const EntityReference& entity) const { return emphasized_.count(entity) != 0; }
+    void setDisplayFlags(const EntityReference& entity, const DisplayFlags& flags);
+    DisplayFlags displayFlags(const EntityReference& entity) const;
     // How fully the view draws an entity, 1 until set; a value of 1 is kept as no value at all.
     void setDisplayValue(const EntityReference& entity, float value);
     float displayValue(const EntityReference& entity) const;
@@ -161,6 +167,8 @@ class DisplayState {
     std::set<std::uint64_t> hiddenTypes_;
     ContourView contour_;
     std::map<EntityReference, std::uint32_t> colors_;
+    std::set<EntityReference> emphasized_;
+    std::map<EntityReference, DisplayFlags> displayFlags_;
     std::map<EntityReference, float> displayValues_;
     std::map<std::u16string, std::int64_t> colorsTaken_;
     DisplayCategories categories_;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "host/api/base/utmposition.h"
 #include "host/api/model/baseentity.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -18,6 +19,9 @@ class ICompositePanelEntityInterface : public IBaseEntityInterface {
     // The panel's live ply (zone) entity whose listed name is `name`, or empty.
     virtual Zyn::ZynSmartPointer<appfw::IEntityInterface> getPlyByName(const std::wstring& name) = 0;
     virtual Zyn::ZynSmartPointer<appfw::IEntityInterface> getZoneByName(const std::wstring& name) = 0;
+    // The panel's material frame: the z-x-z Euler angles of its orientation (the model's axes
+    // without one), at the origin.
+    virtual host::Matrix4 getMaterialFrame() = 0;
     ~ICompositePanelEntityInterface() override = default;
 };
 

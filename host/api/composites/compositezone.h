@@ -29,6 +29,9 @@ class IEOMCompositeZoneInterface : public IEOMSectionPropertyInterface {
     // The zone's attribute id; 0 until one is given.
     virtual std::uint32_t getZoneId() = 0;
     virtual void setZoneId(std::uint32_t id) = 0;
+    // Whether the zone is sampled by a probe at a picked point (its panel's body bears no mesh),
+    // rather than by markers at the nodes of its mesh.
+    virtual bool isProbeMode() = 0;
     ~IEOMCompositeZoneInterface() override = default;
 };
 

@@ -90,6 +90,17 @@ class IAxesDisplayEntityInterface : public IDisplayEntityInterface {
                          const Zyn::ZynFloat3DPoint& z) = 0;
 };
 
+// One set of a marker's glyphs: of one glyph type, drawn as the marker name says, one at each
+// position, turned along the direction of the same place.
+struct MarkerGlyphSet {
+    icu::UnicodeString glyphType;
+    std::string markerName;
+    float size = 0.0F;
+    std::uint32_t colour = 0;
+    std::vector<Zyn::ZynFloat3DPoint> positions;
+    std::vector<Zyn::ZynFloat3DPoint> directions;
+};
+
 // What the view shows of a display entity, readable.
 struct ShownDisplayEntity {
     icu::UnicodeString name;
@@ -99,6 +110,9 @@ struct ShownDisplayEntity {
     Zyn::ZynDouble3DPoint origin;
     std::vector<Zyn::ZynDouble3DPoint> axes;  // x, y, z once set
     std::vector<Zyn::ZynFloat3DPoint> points;
+    // A marker's glyph sets, and the entity it stands for.
+    std::vector<MarkerGlyphSet> glyphs;
+    EntityReference standsFor;
 };
 
 // The display entities the view holds, in the order they were made.

@@ -53,6 +53,10 @@ class IMarkerDisplayEntityInterface : public IDisplayEntityInterface {
                             const Zyn::ZynSequence<Zyn::ZynFloat3DPoint>& points) = 0;
     // The point of the marker at `index`; false when there is none.
     virtual bool getMarkerPoint(std::uint32_t index, Zyn::ZynFloat3DPoint& point) = 0;
+    // Adds a set of glyphs beside those the marker shows; `clearMarkers` takes them all away.
+    virtual void addGlyphs(const MarkerGlyphSet& glyphs) = 0;
+    // The entity the marker stands for (a node of a mesh), or none.
+    virtual void setReference(const EntityReference& reference) = 0;
 };
 
 }  // namespace host

@@ -22,6 +22,15 @@
 
 namespace host {
 
+// Four display flags of an entity, kept until they are set again.
+struct DisplayFlags {
+    bool first = false;
+    bool second = false;
+    bool third = false;
+    bool fourth = false;
+    friend bool operator==(const DisplayFlags&, const DisplayFlags&) = default;
+};
+
 class ZynIDisplay3DDataManagerInterface : public Zyn::ZynIServiceInterface {
   public:
     static constexpr Zyn::ZynInterfaceIdentity identity{"Zyn.Display.ZynIDisplay3DDataManager",
@@ -54,6 +63,12 @@ class ZynIDisplay3DDataManagerInterface : public Zyn::ZynIServiceInterface {
     virtual void setEntitiesColor(const EntityReferenceSequence& entities, std::uint32_t argb) = 0;
     // 0 for an entity without a colour of its own.
     virtual std::uint32_t getEntityColor(const EntityReference& entity) = 0;
+    // Draws the entities emphasised, or plainly again.
+    virtual void setEntitiesEmphasis(const EntityReferenceSequence& entities, bool on) = 0;
+    virtual bool isEntityEmphasized(const EntityReference& entity) = 0;
+    virtual void setDisplayAttributes(const EntityReferenceSequence& entities, const DisplayFlags& flags) = 0;
+    // All clear for an entity never given flags.
+    virtual DisplayFlags getDisplayAttributes(const EntityReference& entity) = 0;
     // How fully the view draws an entity, from 0 (not at all) to 1 (as it is, until set): a tool
     // dims what it does not work on and gives it back its value at its end.
     virtual float getEntityDisplayValue(const EntityReference& entity) = 0;

@@ -32,6 +32,8 @@ inline constexpr const char16_t* CompositeZone = u"Simulation.Modeling.Composite
 inline constexpr const char16_t* CompositeMaterialAxes = u"Simulation.Modeling.Composite.Material.Axes";
 inline constexpr const char16_t* CompositeOffset = u"Simulation.Modeling.Composite.Offset";
 inline constexpr const char16_t* CompositePlyAxesRing = u"Simulation.Modeling.Composite.Ply.Axes.Ring";
+// The core-sample probe's marker, and the markers of its sampled zones.
+inline constexpr const char16_t* CoreSampleMarker = u"Simulation.Modeling.CoreSample.Marker";
 }  // namespace entitytype
 
 namespace commandname {
@@ -108,6 +110,9 @@ inline constexpr const char* SwitchSurfaceCommand = "SwitchSurfaceCommand";
 inline constexpr const char* SelectedPly = "SelectedPly";
 inline constexpr const char* BeginPlyAngleEditing = "BeginPlyAngleEditing";
 inline constexpr const char* SelectedZone = "SelectedZone";
+// The core-sample panel's events, and the change name of a sampled zone's rows.
+inline constexpr const char* PivotToPanels = "PivotToPanels";
+inline constexpr const char* SelectLayer = "SelectLayer";
 // Change names only the tool sends.
 inline constexpr const char* PliesAdded = "PliesAdded";
 inline constexpr const char* PanelTab = "PanelTab";
