@@ -44,6 +44,7 @@
 #include "host/api/workitems/workitemmanager.h"
 #include "host/commands/commandprocessor.h"
 #include "host/composites/compositepanel.h"
+#include "host/composites/coresamplepanel.h"
 #include "host/connections/jointpanel.h"
 #include "host/display/displaystate.h"
 #include "host/display/scene.h"
@@ -107,6 +108,7 @@ constexpr LiveHost::StartFresh HostAreas[] = {
     &JointPanel::startFresh,
     &SpanPanel::startFresh,
     &CompositePanel::startFresh,
+    &CoreSamplePanel::startFresh,
     &PointMassPanel::startFresh,
     &UIUpdateManager::startFresh,
     &MeshFaceDisplay::startFresh,

@@ -157,8 +157,6 @@ const std::vector<Row> RegistryRows{
 const std::set<std::string>& notYetBuilt() {
     static const std::set<std::string> Names{// the readiness check
                                              "AnalysisReadinessCheck",
-                                             // the core sample
-                                             "InitCoreSample", "CoreSampleGesture",
                                              // the import of results files
                                              "ImportFerliskResultsCmd",
                                              // the interface-point tool

@@ -2,7 +2,12 @@
 // The stages of the composite tool, and the order keys of its stage actions: a higher key runs
 // earlier among the actions of one stage change.
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
+
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/composites.h"
 
 namespace drovek::vorla::plugin::modeling::composite {
 
@@ -24,6 +29,28 @@ inline constexpr std::int32_t Plain = 0;
 inline constexpr std::int32_t Leave = 10;
 inline constexpr std::int32_t LeavePanelChoice = 11;
 }  // namespace order
+
+// The types the composite tools observe while they run.
+inline constexpr std::array<const char16_t*, 4> ObservedTypes{
+    host::entitytype::CompositePanel, host::entitytype::CompositePly, host::entitytype::CompositeZone,
+    host::entitytype::LineIsoMaterial};
+
+// How a pick changes the selection under the stage filters.
+namespace pickmode {
+inline constexpr std::int32_t Replace = 4;
+inline constexpr std::int32_t Toggle = 2;
+}  // namespace pickmode
+
+// Installs a stage's pick filter of the entity types of `keys`, under `name`; a pick then changes
+// the selection as `mode` says, taking one entity alone when `single`.
+void installStageFilter(std::initializer_list<const char16_t*> keys, const char* name, bool flag, bool single,
+                        std::int32_t mode);
+
+// The kinds of model change the composite tools follow besides the host's own kinds.
+namespace change {
+inline constexpr std::int32_t ChangedToo = 201;
+inline constexpr std::int32_t ChangedAlso = 202;
+}  // namespace change
 
 // The tabs of the tool's panel.
 namespace tab {

@@ -28,9 +28,6 @@ using namespace composite;
 
 namespace {
 
-constexpr std::array<const char16_t*, 4> ObservedTypes{
-    host::entitytype::CompositePanel, host::entitytype::CompositePly, host::entitytype::CompositeZone,
-    host::entitytype::LineIsoMaterial};
 constexpr const char* PanelCursor = "composite_layered_panel.cur";
 constexpr const char* RefusedCursor = "cursor_cannot_perform.cur";
 constexpr const char* DisplayPlugin = "Drovek.DisplayPlugin";

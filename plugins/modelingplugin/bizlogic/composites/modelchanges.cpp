@@ -21,8 +21,6 @@ namespace {
 constexpr std::int32_t Added = host::ChangeKind::Added;
 constexpr std::int32_t Changed = host::ChangeKind::Updated;
 constexpr std::int32_t Removed = host::ChangeKind::Removed;
-constexpr std::int32_t ChangedToo = 201;
-constexpr std::int32_t ChangedAlso = 202;
 constexpr const char* RemovedZones = "removedZones";
 constexpr const char* AddedZones = "addedZones";
 constexpr const char* UpdatedZones = "updatedZones";
@@ -33,7 +31,7 @@ constexpr const char* AllZonesUpdated = "AllZonesUpdated";
 constexpr const char* ReorderZoneLayer = "ReorderZoneLayer";
 
 bool isChange(std::int32_t kind) {
-    return kind == Changed || kind == ChangedToo || kind == ChangedAlso;
+    return kind == Changed || kind == composite::change::ChangedToo || kind == composite::change::ChangedAlso;
 }
 
 }  // namespace

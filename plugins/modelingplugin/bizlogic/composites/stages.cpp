@@ -1,8 +1,6 @@
 // The composite tool's stages: the pick filter and instruction of each, the tab the panel shows,
 // and the handlers that change the stage directly (tab switch, surface switch, escape).
 
-#include <array>
-
 #include "host/api/base/servicehelper.h"
 #include "host/api/keys/composites.h"
 #include "host/api/panels/atmouseinstruction.h"
@@ -21,52 +19,43 @@ constexpr const char* PlyCreatingFilter = "Composite.Ply.Creating";
 constexpr const char* PlyAssigningFilter = "Composite.Ply.Assigning";
 constexpr const char* StartIcon = "composite_panel.png";
 constexpr const char* StartCursor = "composite_layered_panel.cur";
-// The selection change modes the stage filters pick with.
-constexpr std::int32_t ReplaceMode = 4;
-constexpr std::int32_t ToggleMode = 2;
 
-template <std::size_t Count>
-Zyn::ZynSequence<std::uint32_t> typeIds(const std::array<const char16_t*, Count>& keys) {
+}  // namespace
+
+void composite::installStageFilter(std::initializer_list<const char16_t*> keys, const char* name, bool flag,
+                                   bool single, std::int32_t mode) {
     Zyn::ZynSequence<std::uint32_t> ids;
     for (const char16_t* key : keys) {
         ids.push_back(host::filterTypeId(icu::UnicodeString(key)));
     }
-    return ids;
-}
-
-template <std::size_t Count>
-void installFilter(const std::array<const char16_t*, Count>& keys, const char* name, bool flag,
-                   std::int32_t mode) {
     auto& filter = host::SelectFilter::instance();
-    filter.initStageFilterByID(typeIds(keys), flag, name);
-    filter.setPickMode(true, mode, false);
+    filter.initStageFilterByID(ids, flag, name);
+    filter.setPickMode(single, mode, false);
 }
-
-}  // namespace
 
 void CompositeBizLogicSS::setStage(std::int32_t next) {
     stageTable_.moveTo(stage_, next);
 }
 
 void CompositeBizLogicSS::enterPanelSelectionStage() {
-    installFilter(std::array{u"SHEETBODY", u"FACETSHEET", host::entitytype::CompositePanel},
-                  PanelCreatingFilter, false, ReplaceMode);
+    installStageFilter({u"SHEETBODY", u"FACETSHEET", host::entitytype::CompositePanel}, PanelCreatingFilter,
+                       false, true, pickmode::Replace);
 }
 
 void CompositeBizLogicSS::enterPanelGlyphStage() {
-    installFilter(std::array{host::entitytype::CompositeMaterialAxes, host::entitytype::CompositeOffset},
-                  PanelGlyphFilter, false, ReplaceMode);
+    installStageFilter({host::entitytype::CompositeMaterialAxes, host::entitytype::CompositeOffset},
+                       PanelGlyphFilter, false, true, pickmode::Replace);
 }
 
 void CompositeBizLogicSS::enterPlyStage() {
-    installFilter(std::array{host::entitytype::CompositePlyAxesRing, host::entitytype::CompositeZone},
-                  PlyCreatingFilter, false, ReplaceMode);
+    installStageFilter({host::entitytype::CompositePlyAxesRing, host::entitytype::CompositeZone},
+                       PlyCreatingFilter, false, true, pickmode::Replace);
 }
 
 void CompositeBizLogicSS::enterAssigningStage() {
-    installFilter(std::array{u"FACE", u"SHEETBODY", host::entitytype::CompositeZone,
-                             host::entitytype::CompositePlyAxesRing},
-                  PlyAssigningFilter, true, ToggleMode);
+    installStageFilter(
+        {u"FACE", u"SHEETBODY", host::entitytype::CompositeZone, host::entitytype::CompositePlyAxesRing},
+        PlyAssigningFilter, true, true, pickmode::Toggle);
     if (const auto panel = lockDataService()) {
         panel->getData().addingPly = true;
         notifyPanelState(host::compositeevent::AddingPly);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "plugins/modelingplugin/bizlogic/composites/compositebizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/composites/coresamplebizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/connections/connectionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/connections/connectiondatass.h"
 #include "plugins/modelingplugin/bizlogic/constraints/displacementconstraintbizlogicss.h"
@@ -71,7 +72,7 @@ constexpr std::array<SiblingRow, SiblingServiceCount> SiblingTable{{
     {SiblingService::BucklingScenarioBizLogicSS, &construct<BucklingScenarioBizLogicSS>},
     {SiblingService::PointMassDataSS, &construct<PointMassDataSS>},
     {SiblingService::InterfacePointBizLogicSS, NotBuilt},
-    {SiblingService::CoreSampleBizLogicSS, NotBuilt},
+    {SiblingService::CoreSampleBizLogicSS, &construct<CoreSampleBizLogicSS>},
     {SiblingService::InterfacePointParamSS, &construct<InterfacePointParamSS>},
     {SiblingService::SpanBizLogicSS, &construct<SpanBizLogicSS>},
     {SiblingService::JointBizLogicSS, &construct<JointBizLogicSS>},
