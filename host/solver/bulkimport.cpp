@@ -200,10 +200,15 @@ void BulkImport::run(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path
     const auto made = makeParts(std::move(parts), deckIds, outputs);
     const auto attributes = deck::makeAttributes(data, scales, name, leftOut, outputs.attributes);
     deck::assignAttributes(data, attributes, made);
-    deck::makeLoadsAndConstraints(data, scales, name, leftOut, made, outputs.events);
+    const auto events = deck::makeLoadsAndConstraints(data, scales, name, leftOut, made);
+    for (const auto* kind : {&events.loads, &events.constraints}) {
+        for (const auto& [set, event] : *kind) {
+            outputs.events.push_back(event);
+        }
+    }
     drovek::vorla::appfw::IEntities pointMasses;
     deck::makePointMasses(data, scales, name, leftOut, made, pointMasses);
-    outputs.scenario = deck::makeScenario(data, name);
+    outputs.scenario = deck::makeScenario(data, name, events);
 }
 
 bool BulkImport::settleIds(std::vector<deck::PartPlan>& parts, const Query& query) {

@@ -235,9 +235,11 @@ std::string labelOf(const std::map<Key, Value>& all, const Key& key, const char*
 
 }  // namespace
 
-void makeLoadsAndConstraints(const BulkData& data, const DeckScales& scales,
-                             const icu::UnicodeString& fileName, const std::vector<std::string>& leftOut,
-                             const std::vector<MadePart>& parts, Entities& made) {
+DeckEvents makeLoadsAndConstraints(const BulkData& data, const DeckScales& scales,
+                                   const icu::UnicodeString& fileName,
+                                   const std::vector<std::string>& leftOut,
+                                   const std::vector<MadePart>& parts) {
+    DeckEvents made;
     const auto loads = gridLoads(data, scales, leftOut);
     for (const auto& [key, load] : loads) {
         const auto nodes = nodesOfGrids(parts, {key.second});
@@ -246,7 +248,7 @@ void makeLoadsAndConstraints(const BulkData& data, const DeckScales& scales,
         }
         if (const auto event =
                 makeLoadEvent(load, nameFor(fileName, labelOf(loads, key, "load", "grid")), nodes)) {
-            made.push_back(event);
+            made.loads.emplace_back(key.first, event);
         }
     }
     const auto held = heldGrids(data, leftOut);
@@ -257,9 +259,10 @@ void makeLoadsAndConstraints(const BulkData& data, const DeckScales& scales,
         }
         const auto name = nameFor(fileName, labelOf(held, key, "constraint", "dofs"));
         if (const auto event = makeConstraintEvent(key.second, name, nodes)) {
-            made.push_back(event);
+            made.constraints.emplace_back(key.first, event);
         }
     }
+    return made;
 }
 
 }  // namespace host::deck

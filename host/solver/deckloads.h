@@ -9,7 +9,9 @@
 
 #include <unicode/unistr.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/api/model/entity.h"
@@ -19,10 +21,17 @@
 
 namespace host::deck {
 
-// Appends the entities of the load and constraint events made to `made`, load events first, each
-// in the order of its set ids. Card names in `leftOut` (deselected by the client) are not made.
-void makeLoadsAndConstraints(const BulkData& data, const DeckScales& scales,
-                             const icu::UnicodeString& fileName, const std::vector<std::string>& leftOut,
-                             const std::vector<MadePart>& parts, drovek::vorla::appfw::IEntities& made);
+// The load and constraint events made, each with the set id of the cards it came of, each kind in
+// the order of its set ids.
+struct DeckEvents {
+    std::vector<std::pair<std::int64_t, EntityPointer>> loads;
+    std::vector<std::pair<std::int64_t, EntityPointer>> constraints;
+};
+
+// Card names in `leftOut` (deselected by the client) are not made.
+DeckEvents makeLoadsAndConstraints(const BulkData& data, const DeckScales& scales,
+                                   const icu::UnicodeString& fileName,
+                                   const std::vector<std::string>& leftOut,
+                                   const std::vector<MadePart>& parts);
 
 }  // namespace host::deck

@@ -1,14 +1,19 @@
 #include "host/solver/deckscenario.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/keys/scenarios.h"
+#include "host/api/loads/constraints.h"
+#include "host/api/loads/loadevents.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/session/persistence.h"
+#include "host/import/deckfields.h"
 
 namespace host::deck {
 
@@ -78,9 +83,58 @@ void giveDirectTextInput(const ScenarioPointer& scenario, const BulkData& data) 
     }
 }
 
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view Blanks = " \t";
+    const auto first = text.find_first_not_of(Blanks);
+    return first == std::string_view::npos ? std::string_view()
+                                           : text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+// The set a case-control command selects ("LOAD = 1", "spc=1"), from its first line that names one.
+std::optional<std::int64_t> selectedSet(const std::vector<std::string>& caseControl,
+                                        std::string_view command) {
+    for (const auto& line : caseControl) {
+        const auto text = trimmed(withoutComment(line));
+        const auto equals = text.find('=');
+        if (equals != std::string_view::npos && cardName(trimmed(text.substr(0, equals))) == command) {
+            if (const auto set = readInteger(trimmed(text.substr(equals + 1)))) {
+                return set;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+template <typename Face>
+Zyn::ZynSmartPointer<Face> faceOf(const EntityPointer& entity) {
+    Zyn::ZynSmartPointer<Face> face;
+    face.narrowFrom(entity.target(), false);
+    return face;
+}
+
+// Each event of the scenario's steps switches on the load and constraint events of the selected sets.
+void switchOnSelected(const ScenarioPointer& scenario, const BulkData& data, const DeckEvents& events) {
+    const auto loadSet = selectedSet(data.caseControl, "LOAD");
+    const auto constraintSet = selectedSet(data.caseControl, "SPC");
+    for (const auto& step : scenario->getSteps()) {
+        for (const auto& event : step->getEvents()) {
+            for (const auto& [set, load] : events.loads) {
+                if (set == loadSet) {
+                    (void)event->addLoadEvent(faceOf<Zyn::EOM::IEOMLoadEventInterface>(load));
+                }
+            }
+            for (const auto& [set, constraint] : events.constraints) {
+                if (set == constraintSet) {
+                    (void)event->addBoundaryEvent(faceOf<Zyn::EOM::IEOMBoundaryEventInterface>(constraint));
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
-ScenarioPointer makeScenario(const BulkData& data, const icu::UnicodeString& name) {
+ScenarioPointer makeScenario(const BulkData& data, const icu::UnicodeString& name, const DeckEvents& events) {
     const auto layout = layoutOf(data.solution);
     const auto factory = ServiceHelper::getEOMObjectFactory();
     if (layout.className == nullptr || !factory) {
@@ -105,6 +159,7 @@ ScenarioPointer makeScenario(const BulkData& data, const icu::UnicodeString& nam
         sequence->setOption(SequenceOption::Chained, true);
     }
     giveDirectTextInput(scenario, data);
+    switchOnSelected(scenario, data, events);
     return scenario;
 }
 

@@ -358,13 +358,15 @@ TEST_F(Import, APointMassComesFromItsCard) {
 }
 
 // The plate's solution statement makes a linear-static scenario under the study, its verbatim lines
-// the scenario's direct text input, which the summary lists section by section; undo takes the
-// scenario away with the rest.
+// the scenario's direct text input, which the summary lists section by section; its event switches
+// on the load and constraint sets the case control selects. Undo takes the scenario away with the
+// rest.
 TEST_F(Import, TheSolutionStatementMakesItsScenarioUnderTheStudy) {
     const auto study = makeStudy();
     auto deck = Plate;
     deck.insert(0, "FERLISK BUFFSIZE=8193\n");
-    deck.insert(deck.find("ENDDATA"), "PARAM,POST,-1\nPARAM,G,.02\n");
+    // A second load set, which the case control does not select.
+    deck.insert(deck.find("ENDDATA"), "PARAM,POST,-1\nPARAM,G,.02\nFORCE,2,5,,1.,1.,0.,0.\n");
     const auto plate = write("plate.bdf", deck);
     const auto before = bench_.fingerprint();
 
@@ -375,6 +377,20 @@ TEST_F(Import, TheSolutionStatementMakesItsScenarioUnderTheStudy) {
     EXPECT_EQ(scenarios[0]->getParent()->getEntityReference(), study->getEntityReference());
     const auto browser = bench_.describeBrowser();
     EXPECT_LT(browser.find("Study 1"), browser.find("plate", browser.find("Study 1"))) << browser;
+    // Its event switches on the load and the constraint of the sets the case control selects.
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface> scenario;
+    scenario.narrowFrom(scenarios[0].target(), false);
+    ASSERT_TRUE(scenario);
+    const auto events = scenario->getSteps()[0]->getEvents();
+    ASSERT_EQ(events.size(), 1U);
+    Zyn::EOM::IEOMObjectSequence loadEvents;
+    Zyn::EOM::IEOMObjectSequence loads;
+    events[0]->getLoadActivations(loadEvents, loads);
+    ASSERT_EQ(loadEvents.size(), 1U);
+    EXPECT_EQ(utf8(loadEvents[0]->getName()), "plate load 1");
+    const auto held = events[0]->getBoundaryEvents();
+    ASSERT_EQ(held.size(), 1U);
+    EXPECT_EQ(utf8(held[0]->getName()), "plate constraint 1");
     const auto sent = summary();
     ASSERT_TRUE(sent);
     std::vector<std::string> texts;
