@@ -26,19 +26,27 @@ constexpr std::uint32_t BaseUnits = 1;
 // A strip of n quadrilaterals, each with a shell section of its own, and one material.
 std::string stripDeck(std::int64_t properties) {
     std::string deck;
+    const auto field = [&](std::int64_t value) { deck.append(",").append(std::to_string(value)); };
     for (std::int64_t i = 0; i <= properties; ++i) {
-        const auto x = std::to_string(i);
-        deck += "GRID," + std::to_string(2 * i + 1) + ",," + x + ".,0.,0.\n";
-        deck += "GRID," + std::to_string(2 * i + 2) + ",," + x + ".,1.,0.\n";
+        for (std::int64_t side = 0; side < 2; ++side) {
+            deck.append("GRID");
+            field(2 * i + 1 + side);
+            deck.append(",");
+            field(i);
+            field(side);
+            deck.append(",0.\n");
+        }
     }
     for (std::int64_t e = 1; e <= properties; ++e) {
-        const auto id = std::to_string(e);
-        deck += "CQUAD4," + id + "," + id + "," + std::to_string(2 * e - 1) + "," +
-                std::to_string(2 * e + 1) + "," + std::to_string(2 * e + 2) + "," + std::to_string(2 * e) +
-                "\n";
-        deck += "PSHELL," + id + ",1,1.\n";
+        deck.append("CQUAD4");
+        for (const auto value : {e, e, 2 * e - 1, 2 * e + 1, 2 * e + 2, 2 * e}) {
+            field(value);
+        }
+        deck.append("\nPSHELL");
+        field(e);
+        deck.append(",1,1.\n");
     }
-    return deck + "MAT1,1,2.1+5,,.3,7.85-9\n";
+    return deck.append("MAT1,1,2.1+5,,.3,7.85-9\n");
 }
 
 // The deck of n properties, written once for every size, in a folder of this process's own.
