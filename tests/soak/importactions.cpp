@@ -1,6 +1,7 @@
-// Import in the soak: the user imports a small deck (a meshed plate, with a scenario or without),
-// a malformed deck, and a file that is not there. An import that goes through is one undo step;
-// one that is refused leaves the model as it was.
+// Import in the soak: the user imports a small deck (a meshed plate, with loads, a constraint and a
+// point mass or without them, with a scenario or without), a malformed deck, and a file that is not
+// there. An import that goes through is one undo step; one that is refused leaves the model as it
+// was.
 
 #include <unistd.h>
 
@@ -22,6 +23,7 @@ constexpr std::uint32_t PartPerFile = 0;
 constexpr std::uint32_t BaseUnits = 1;
 constexpr double LargestOffset = 100.0;
 constexpr double ScenarioChance = 0.5;
+constexpr double LoadsChance = 0.5;
 
 // The soak's deck, in a folder of this process's own, so that what the deck makes is named alike
 // in every run; removed when the process ends.
@@ -54,16 +56,20 @@ const DeckFile& deckFile() {
     return File;
 }
 
-// A plate of two quadrilaterals at a random place, with its section and material.
+// A plate of two quadrilaterals at a random place, with its section and material, and at random a
+// force, a moment, a held edge and a point mass.
 std::string plateDeck(Context& context, bool withScenario) {
     const auto at = [&] { return std::to_string(context.number(-LargestOffset, LargestOffset)); };
     const std::string x = at();
     const std::string y = at();
-    std::string deck = withScenario ? "SOL 101\nCEND\nSUBCASE 1\nBEGIN BULK\n" : "";
+    std::string deck = withScenario ? "SOL 101\nCEND\nSUBCASE 1\n  LOAD = 1\n  SPC = 1\nBEGIN BULK\n" : "";
     deck += "GRID,1,," + x + "," + y +
             ",0.\nGRID,2,,50.,0.,0.\nGRID,3,,100.,0.,0.\n"
             "GRID,4,,0.,50.,0.\nGRID,5,,50.,50.,0.\nGRID,6,,100.,50.,0.\n"
             "CQUAD4,1,1,1,2,5,4\nCQUAD4,2,1,2,3,6,5\nPSHELL,1,1,2.\nMAT1,1,2.1+5,,.3,7.85-9\n";
+    if (context.chance(LoadsChance)) {
+        deck += "FORCE,1,6,,10.,0.,0.,-1.\nMOMENT,1,3,,2.,1.,0.,0.\nSPC1,1,123456,1,4\nCONM2,7,5,,2.5-3\n";
+    }
     return deck + (withScenario ? "ENDDATA\n" : "");
 }
 
