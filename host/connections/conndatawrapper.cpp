@@ -6,6 +6,7 @@
 
 #include "host/api/base/pluginhelper.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/loads/regions.h"
 
 namespace host {
 
@@ -286,13 +287,7 @@ bool ConnDataWrapper::getBoundingBoxCenter(const EntityReferenceSequence& list,
     if (places.empty()) {
         return false;
     }
-    Zyn::ZynDouble3DPoint low = places[0];
-    Zyn::ZynDouble3DPoint high = places[0];
-    for (const auto& place : places) {
-        low = {std::min(low.x, place.x), std::min(low.y, place.y), std::min(low.z, place.z)};
-        high = {std::max(high.x, place.x), std::max(high.y, place.y), std::max(high.z, place.z)};
-    }
-    centre = {(low.x + high.x) / 2, (low.y + high.y) / 2, (low.z + high.z) / 2};
+    centre = RegionHelper::getBoundingBoxCenter(places);
     return true;
 }
 

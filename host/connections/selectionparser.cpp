@@ -7,6 +7,7 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/loads/locationhelper.h"
 #include "host/api/model/part.h"
+#include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/tools/entconvert.h"
 #include "host/model/frameworkobject.h"
@@ -80,6 +81,18 @@ void SelectionParser::updateSelection(const EntityReferenceSequence& entities) {
     if (selection) {
         selection->setSelection(HostSource, ReplaceSelection, EntConvert::toEntRefList(entities), false);
     }
+}
+
+EntityReferenceSequence SelectionParser::getEntRefsForTypes(const EntityReferenceSequence& entities,
+                                                            const Zyn::ZynSequence<std::uint32_t>& types) {
+    const std::unordered_set<std::uint32_t> wanted(types.begin(), types.end());
+    EntityReferenceSequence kept;
+    for (const EntityReference& entity : entities) {
+        if (wanted.contains(filterTypeId(entity))) {
+            kept.push_back(entity);
+        }
+    }
+    return kept;
 }
 
 }  // namespace host

@@ -313,6 +313,12 @@ EntityReferenceSequence PluginHelper::getReferencedObjectFromAttachmentRegion(
     return application ? application->getEntities() : EntityReferenceSequence();
 }
 
+EntityReference PluginHelper::getReferencedObjectFromEndPoint(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& endPoint) {
+    const EntityReferenceSequence picks = getReferencedObjectFromAttachmentRegion(endPoint);
+    return picks.empty() ? EntityReference() : picks[0];
+}
+
 EntityReferenceSequence PluginHelper::getReferencedObjectFromAttachmentRegion(
     const Zyn::EOM::IEOMRegionSequence& regions) {
     if (regions.size() == 1) {

@@ -6,7 +6,7 @@
 namespace host {
 
 std::optional<Zyn::ZynDouble3DPoint> LocationHelper::getLocation(const EntityReference& reference) {
-    if (const auto tiePoint = TieAssistantTool::getReferencePointLocation(reference)) {
+    if (const auto tiePoint = TieAssistantTool::getLocation(reference)) {
         return tiePoint;
     }
     return GeometryHelp::getLocation(reference);

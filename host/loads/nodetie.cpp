@@ -327,10 +327,20 @@ EntityReferenceSequence TieAssistantTool::convertSub2Ties(const EntityReferenceS
     return converted;
 }
 
-std::optional<Zyn::ZynDouble3DPoint> TieAssistantTool::getReferencePointLocation(
-    const EntityReference& pick) {
+std::optional<Zyn::ZynDouble3DPoint> TieAssistantTool::getLocation(const EntityReference& pick) {
     const auto point = referencePointOf(pick);
     return point ? std::optional(point->getLocation()) : std::nullopt;
+}
+
+bool TieAssistantTool::getTieRefPointRef(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region,
+                                         EntityReference& point) {
+    point = {};
+    if (getNodeTieByReferencePoint(region).isNull()) {
+        return false;
+    }
+    // The region is the tie's reference point, which the view picks under its own type.
+    point = EntityReference(referencePointType(), modelObjectOf(region)->id());
+    return true;
 }
 
 EntityReference TieAssistantTool::getNodeTieByReferencePoint(

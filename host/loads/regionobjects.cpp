@@ -15,6 +15,7 @@
 #include "host/api/selection/selectfilter.h"
 #include "host/base/liveparts.h"
 #include "host/entity/entitykinds.h"
+#include "host/geometry/bodymeasures.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/mesh/meshentities.h"
 #include "host/model/entityimpl.h"
@@ -323,16 +324,42 @@ Zyn::ZynDouble3DPoint RegionHelper::getNearestPoint(const Zyn::ZynDouble3DPointS
 }
 
 Zyn::ZynDouble3DPoint RegionHelper::getBoundingBoxCenter(const Zyn::ZynDouble3DPointSequence& points) {
-    if (points.empty()) {
-        return {};
-    }
-    Zyn::ZynDouble3DPoint lower = points[0];
-    Zyn::ZynDouble3DPoint upper = points[0];
+    Box3 box;
     for (const auto& point : points) {
-        lower = {std::min(lower.x, point.x), std::min(lower.y, point.y), std::min(lower.z, point.z)};
-        upper = {std::max(upper.x, point.x), std::max(upper.y, point.y), std::max(upper.z, point.z)};
+        box.add(point);
     }
-    return (lower + upper) * 0.5;
+    return box.isEmpty() ? Zyn::ZynDouble3DPoint{} : box.center();
+}
+
+bool RegionHelper::getBoundingBoxCenterByRefs(const EntityReferenceSequence& picks,
+                                              Zyn::ZynDouble3DPoint& centre) {
+    Box3 box;
+    for (const EntityReference& pick : picks) {
+        if (const GeomTopo piece(pick); piece.isValid() && !piece.isVertex()) {
+            box.add(measures::boundingBox(*piece.geometry(), piece.key().id));
+        } else if (const auto place = LocationHelper::getLocation(pick)) {
+            box.add(*place);
+        }
+    }
+    if (box.isEmpty()) {
+        return false;
+    }
+    centre = box.center();
+    return true;
+}
+
+Zyn::EOM::IEOMApplicationRegionSequence RegionHelper::buildRegion(const EntityReferenceSequence& picks,
+                                                                  const ObjectPointer& owner, bool perPick) {
+    if (!perPick) {
+        return PluginHelper::getEomRegionByRefs(picks, owner);
+    }
+    Zyn::EOM::IEOMApplicationRegionSequence regions;
+    for (const EntityReference& pick : picks) {
+        for (const auto& region : PluginHelper::getEomRegionByRefs(EntityReferenceSequence{pick}, owner)) {
+            regions.push_back(region);
+        }
+    }
+    return regions;
 }
 
 // Defined beside the point regions, whose node ids it hands out; the mesh area keeps the count.

@@ -10,6 +10,7 @@
 
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/connections/selectionparser.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
@@ -273,6 +274,94 @@ TEST(RegionPoints, AreThePlacesOfThePicksInOrderLeavingOutWhatHasNone) {
     EXPECT_EQ(std::optional(points[0]), middle);
     EXPECT_EQ(std::optional(points[1]), corner);
     EXPECT_TRUE(RegionHelper::getRegionPoints({}).empty());
+}
+
+// The box is the pieces' own: a face spans its whole extent, a vertex, a node or a node tie's
+// reference point stands at its place; what has no place adds nothing.
+TEST(BoundingBoxCenterByRefs, IsTheCentreOfTheBoxAroundThePickedPiecesThemselves) {
+    Plate model;
+    const auto tie = testsupport::addNodeTie(model.bench, model.plate, u"Tie", 300.0);
+    const auto corner = host::GeomTopo(model.plate.vertex(1)).getMidPoint();
+    ASSERT_TRUE(corner.has_value());
+
+    struct Case {
+        const char* name;
+        EntityReferenceSequence picks;
+        std::optional<Zyn::ZynDouble3DPoint> expected;
+    };
+    // The plate spans (0, 0, 0) to (100, 50, 2); its top face lies at z = 2.
+    const Case cases[] = {
+        {"the top face", listOf({model.plate.topFace()}), Zyn::ZynDouble3DPoint{50, 25, 2}},
+        {"the whole plate body", listOf({model.plate.bodyRef()}), Zyn::ZynDouble3DPoint{50, 25, 1}},
+        {"a vertex alone", listOf({model.plate.vertex(1)}), corner},
+        {"the top face and the tie's reference point at (300, 10, 20)",
+         listOf({model.plate.topFace(), tie.pick}), Zyn::ZynDouble3DPoint{150, 25, 11}},
+        {"nothing with a place", listOf({EntityReference()}), std::nullopt},
+        {"no picks", EntityReferenceSequence(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Zyn::ZynDouble3DPoint untouched{-1, -2, -3};
+        Zyn::ZynDouble3DPoint centre = untouched;
+        EXPECT_EQ(RegionHelper::getBoundingBoxCenterByRefs(c.picks, centre), c.expected.has_value());
+        EXPECT_EQ(centre, c.expected.value_or(untouched));
+    }
+}
+
+TEST(BuildRegion, MakesOneRegionOverThePicksOrOneForEachPick) {
+    Plate model;
+    const auto picks = listOf({model.plate.topFace(), EntityReference(), model.plate.edge(1)});
+    Zyn::EOM::IEOMApplicationRegionSequence together;
+    Zyn::EOM::IEOMApplicationRegionSequence apart;
+    Zyn::EOM::IEOMApplicationRegionSequence none;
+    model.bench.act([&] {
+        together = RegionHelper::buildRegion(picks, {}, false);
+        apart = RegionHelper::buildRegion(picks, {}, true);
+        none = RegionHelper::buildRegion(listOf({EntityReference()}), {}, true);
+    });
+    ASSERT_EQ(together.size(), 1U);
+    EXPECT_EQ(vectorOf(together[0]->getEntities()),
+              (std::vector<EntityReference>{model.plate.topFace(), model.plate.edge(1)}));
+    ASSERT_EQ(apart.size(), 2U);
+    EXPECT_EQ(vectorOf(apart[0]->getEntities()), std::vector<EntityReference>{model.plate.topFace()});
+    EXPECT_EQ(vectorOf(apart[1]->getEntities()), std::vector<EntityReference>{model.plate.edge(1)});
+    EXPECT_TRUE(none.empty());
+}
+
+// An end point refers to the first pick of its application region; a point in space, to nothing.
+TEST(ReferencedObjects, OfAnEndPointAreTheFirstPickOfItsRegion) {
+    Plate model;
+    const auto onPlate = regionOver(model.bench, listOf({model.plate.vertex(2), model.plate.edge(1)}));
+    ASSERT_TRUE(onPlate);
+    EXPECT_EQ(PluginHelper::getReferencedObjectFromEndPoint(onPlate), model.plate.vertex(2));
+    EXPECT_TRUE(PluginHelper::getReferencedObjectFromEndPoint(pointRegion(model.bench, {1, 2, 3})).isNull());
+    EXPECT_TRUE(PluginHelper::getReferencedObjectFromEndPoint(RegionPointer()).isNull());
+}
+
+TEST(SelectionParser, KeepsTheEntitiesOfTheGivenPickTypesInTheirOrder) {
+    Plate model;
+    const auto picks =
+        listOf({model.plate.topFace(), model.plate.edge(1), model.plate.vertex(2), model.plate.face(1)});
+    Zyn::ZynSequence<std::uint32_t> facesAndVertices;
+    facesAndVertices.push_back(host::filterTypeId(model.plate.vertex(2)));
+    facesAndVertices.push_back(host::filterTypeId(model.plate.topFace()));
+    EXPECT_EQ(
+        vectorOf(host::SelectionParser::getEntRefsForTypes(picks, facesAndVertices)),
+        (std::vector<EntityReference>{model.plate.topFace(), model.plate.vertex(2), model.plate.face(1)}));
+    EXPECT_TRUE(host::SelectionParser::getEntRefsForTypes(picks, {}).empty());
+}
+
+// The reference point of a live node tie answers the view's pick of it; any other region, none.
+TEST(TieAssistant, AnswersThePickOfANodeTiesReferencePointAndItsPlace) {
+    Plate model;
+    const auto tie = testsupport::addNodeTie(model.bench, model.plate, u"Tie", 30.0);
+    EntityReference pick(7, 8, 9);
+    EXPECT_TRUE(host::TieAssistantTool::getTieRefPointRef(RegionPointer(tie.point), pick));
+    EXPECT_EQ(pick, tie.pick);
+    EXPECT_EQ(host::TieAssistantTool::getLocation(tie.pick), (Zyn::ZynDouble3DPoint{30, 10, 20}));
+    EXPECT_FALSE(host::TieAssistantTool::getTieRefPointRef(pointRegion(model.bench, {30, 10, 20}), pick));
+    EXPECT_TRUE(pick.isNull());
+    EXPECT_FALSE(host::TieAssistantTool::getLocation(model.plate.vertex(1)).has_value());
 }
 
 TEST(TieAssistant, OffersNodeTieReferencePointsForPickingOnlyWhileEntered) {

@@ -122,6 +122,10 @@ class PluginHelper {
         const Zyn::EOM::IEOMRegionSequence& regions);
     static EntityReferenceSequence getReferencedObjectFromAttachmentRegion(
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region);
+    // What an end point placed on a pick refers to: the first pick of its application region; a
+    // null reference for any other region.
+    static EntityReference getReferencedObjectFromEndPoint(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& endPoint);
 
     // The mesh a picked node belongs to, or empty when the reference names no node of a mesh.
     static Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshPartInterface> getMeshPartByNode(

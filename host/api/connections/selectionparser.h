@@ -3,6 +3,9 @@
 // which of them name something of the model, and how a reading becomes the host's selection. The
 // part tests gather the parts in a hashed set, so that they cost what the lists hold.
 
+#include <cstdint>
+
+#include "framework/bindings/zynsequence.h"
 #include "host/api/base/entityreference.h"
 
 namespace host {
@@ -19,6 +22,9 @@ class SelectionParser {
                       bool keepUnresolved);
     // The entities become the host's selection.
     static void updateSelection(const EntityReferenceSequence& entities);
+    // The entities whose pick type (`filterTypeId`) is one of `types`, in their order.
+    static EntityReferenceSequence getEntRefsForTypes(const EntityReferenceSequence& entities,
+                                                      const Zyn::ZynSequence<std::uint32_t>& types);
 };
 
 }  // namespace host

@@ -134,7 +134,11 @@ class TieAssistantTool {
     // the load and constraint builders act on; a reference point that no live tie holds is left out.
     static EntityReferenceSequence convertSub2Ties(const EntityReferenceSequence& picks);
     // Where the picked reference point lies; nothing for another pick.
-    static std::optional<Zyn::ZynDouble3DPoint> getReferencePointLocation(const EntityReference& pick);
+    static std::optional<Zyn::ZynDouble3DPoint> getLocation(const EntityReference& pick);
+    // When `region` is the reference point of a live node tie: true, with `point` the pick that
+    // stands for it in the view. Otherwise false, and `point` empty.
+    static bool getTieRefPointRef(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region,
+                                  EntityReference& point);
 };
 
 }  // namespace host

@@ -79,11 +79,18 @@ class RegionHelper {
   public:
     using PointPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMPointInterface>;
     using ModelPointer = Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IModelInterface>;
+    using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
 
     // A new point region at (x, y, z) in the open model; `picked` says it was placed on the model
     // rather than typed. Empty without a model.
     static PointPointer buildPointRegion(double x, double y, double z, bool picked,
                                          const ModelPointer& model);
+    // The application regions over the picks, owned by `owner` when it is given, else by the part
+    // of each region's first pick: one region over all of them (`PluginHelper::getEomRegionByRefs`),
+    // or with `perPick` one region for each pick, in their order. Picks that name nothing in the
+    // model are left out; none left gives no region.
+    static Zyn::EOM::IEOMApplicationRegionSequence buildRegion(const EntityReferenceSequence& picks,
+                                                               const ObjectPointer& owner, bool perPick);
     // The instance a region lies on: its owner when that is an instance, the first instance of its
     // part when it lies on a part, else empty. `index` picks among several instances of the part.
     static Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> getInstance(
@@ -110,6 +117,11 @@ class RegionHelper {
     static Zyn::ZynDouble3DPoint getNearestPoint(const Zyn::ZynDouble3DPointSequence& points);
     // The centre of the box around the points; for no point the origin, for the same reason.
     static Zyn::ZynDouble3DPoint getBoundingBoxCenter(const Zyn::ZynDouble3DPointSequence& points);
+    // The centre of the box around the picked pieces themselves: a face, edge or body with its whole
+    // extent, a vertex, node or node-tie reference point at its place. False, and `centre` as it
+    // was, when no pick has a place.
+    static bool getBoundingBoxCenterByRefs(const EntityReferenceSequence& picks,
+                                           Zyn::ZynDouble3DPoint& centre);
 };
 
 }  // namespace host

@@ -291,14 +291,14 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> PointMassBizLogicSS::buildLo
         if (host::DiscreteTieHelper::isNodeTie(references[0])) {
             return host::TieAssistantTool::getReferencePoint(references[0]);
         }
-        const auto regions = host::PluginHelper::getEomRegionByRefs(references, ownerObject);
+        const auto regions = host::RegionHelper::buildRegion(references, ownerObject, false);
         return regions.empty() ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>()
                                : Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>(regions[0]);
     }
     const auto point = host::RegionHelper::buildPointRegion(
         remote.point.x, remote.point.y, remote.point.z, pointFlag, host::ServiceHelper::getCurrentModel());
     if (point && !references.empty()) {
-        const auto regions = host::PluginHelper::getEomRegionByRefs(references, ownerObject);
+        const auto regions = host::RegionHelper::buildRegion(references, ownerObject, false);
         if (!regions.empty()) {
             point->setRegion(regions[0]);
         }

@@ -181,19 +181,18 @@ void PointMassBizLogicSS::loadEditedPointMass() {
         attachmentRegions_ = host::PluginHelper::getReferencedObjectFromAttachmentRegion(regions);
     }
     const auto endPoint = editedPointMass_->getEndPointRegion();
-    const host::EntityReference tie = host::TieAssistantTool::getNodeTieByReferencePoint(endPoint);
-    if (!tie.isNull()) {
-        const host::EntityReference point = host::TieAssistantTool::getNodeTieRefPointByEOMObj(
-            softCast<Zyn::EOM::IEOMNodeTieInterface>(host::ServiceHelper::getRootManager()->getEntity(tie)));
-        refPointUnset_ = point.isNull();
-        locationRefs_.push_back(point);
+    host::EntityReference tiePoint;
+    if (host::TieAssistantTool::getTieRefPointRef(endPoint, tiePoint)) {
+        refPointUnset_ = tiePoint.isNull();
+        locationRefs_.push_back(tiePoint);
         locationKind_ = location::Referenced;
     } else if (const auto point = softCast<Zyn::EOM::IEOMPointInterface>(endPoint)) {
         locationKind_ = editedPointMass_->isPointLocated() ? location::PickedPoint : location::Point;
     } else if (softCast<Zyn::EOM::IEOMApplicationRegionInterface>(endPoint)) {
-        const auto picked = host::PluginHelper::getReferencedObjectFromAttachmentRegion(endPoint);
-        if (!picked.empty()) {
-            locationRefs_.push_back(picked[0]);
+        if (const host::EntityReference picked =
+                host::PluginHelper::getReferencedObjectFromEndPoint(endPoint);
+            !picked.isNull()) {
+            locationRefs_.push_back(picked);
             locationKind_ = location::Referenced;
         }
     }

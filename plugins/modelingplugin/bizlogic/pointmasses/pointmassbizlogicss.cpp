@@ -3,7 +3,6 @@
 #include <array>
 
 #include "host/api/base/servicehelper.h"
-#include "host/api/connections/conndatawrapper.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/mesh.h"
@@ -187,7 +186,7 @@ host::Matrix3 PointMassBizLogicSS::eulerToMatrix(const SettedFloatValueWraper& a
 
 Zyn::ZynDouble3DPoint PointMassBizLogicSS::pickCentre(const References& picks) const {
     Zyn::ZynDouble3DPoint centre;
-    if (!picks.empty() && host::ConnDataWrapper::getBoundingBoxCenter(picks, centre)) {
+    if (!picks.empty() && host::RegionHelper::getBoundingBoxCenterByRefs(picks, centre)) {
         return centre;
     }
     return {};
@@ -206,7 +205,7 @@ PointMassBizLogicSS::Points PointMassBizLogicSS::collectAttachmentPoints(const R
         if (host::SelectFilter::isNode(type)) {
             add(host::MeshHelper::getNodeLocation(pick));
         } else if (host::SelectFilter::isTieReferencePoint(type)) {
-            add(host::TieAssistantTool::getReferencePointLocation(pick));
+            add(host::TieAssistantTool::getLocation(pick));
         } else {
             const host::GeomTopo geometry(pick);
             if (!geometry.isMeshed()) {

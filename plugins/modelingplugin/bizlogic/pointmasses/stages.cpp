@@ -24,7 +24,6 @@
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/pointmasses/pointmassbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -65,13 +64,6 @@ host::EntityReferenceSequence toggled(const host::EntityReferenceSequence& list,
 }
 
 // The type ids of a pick type set as the reference filter takes them.
-Zyn::ZynSequence<std::uint64_t> referenceTypeIds(const Zyn::ZynSequence<std::uint32_t>& ids) {
-    Zyn::ZynSequence<std::uint64_t> out;
-    for (const std::uint32_t id : ids) {
-        out.push_back(id);
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -272,9 +264,9 @@ bool PointMassBizLogicSS::adoptSelection() {
         announceProperty(key::ApplyEnable);
         return false;
     }
-    References geometry;
-    const bool hasGeometry =
-        filterReferencesByTypeIDs(selected, referenceTypeIds(entityTypeSet(picktypes::Geometry)), geometry);
+    const auto geometryOf = [](const References& references) {
+        return host::SelectionParser::getEntRefsForTypes(references, entityTypeSet(picktypes::Geometry));
+    };
     if (selectionMode_ == selection::Single && currentStage_ == stage::Location) {
         locationRefs_ = {};
         attachmentRegions_ = {};
@@ -287,13 +279,13 @@ bool PointMassBizLogicSS::adoptSelection() {
             locationRefs_ = filtered;
             locationKind_ = location::Referenced;
             location_ = pickCentre(locationRefs_);
-        } else if (hasGeometry) {
-            attachmentRegions_ = geometry;
+        } else if (References geometry = geometryOf(filtered); !geometry.empty()) {
+            attachmentRegions_ = std::move(geometry);
             locationKind_ = location::PickedPoint;
             location_ = pickCentre(attachmentRegions_);
         }
     } else if (selectionMode_ == selection::Dual && currentStage_ == stage::DualDone) {
-        attachmentRegions_ = hasGeometry ? geometry : References();
+        attachmentRegions_ = geometryOf(selected);
     } else if (selectionMode_ == selection::Dual && currentStage_ == stage::DualLocation) {
         locationKind_ = location::Referenced;
         locationRefs_ = selected;
