@@ -26,6 +26,12 @@ Zyn::ZynResult_22_3 composePly(CommandCall& call);
 // the zones whose stack changed come back under "seqImpactedZones" and in the panel's change
 // notice.
 Zyn::ZynResult_22_3 reorderZoneLayer(CommandCall& call);
+// "FlipCompositePanelDirection": the composite tool flips the panel of "entRefPanel" and stacks
+// the flip; without the panel the command fails and changes nothing.
+Zyn::ZynResult_22_3 flipPanelDirection(CommandCall& call);
+// "ReverseShellNormal" of the mesh plug-in: the faces of "geomObjects" turn the other way, as one
+// step.
+Zyn::ZynResult_22_3 reverseShellNormal(CommandCall& call);
 // The plies among the entities to delete, all handed to the composite tool at once.
 bool isPlyEntity(const EditEntityHelper::EntityPointer& entity);
 Zyn::ZynResult_22_3 removePlies(const drovek::vorla::appfw::IEntities& entities, CommandCall& call);

@@ -85,6 +85,16 @@ Zyn::ZynResult_22_3 commands::reorderZoneLayer(CommandCall& call) {
     return call.answerWith(result, command);
 }
 
+Zyn::ZynResult_22_3 commands::flipPanelDirection(CommandCall& call) {
+    const auto tool = compositeTool(call.name());
+    EntityReference panel;
+    if (!tool || !call.parameters().getValue(compositekey::PanelReference, panel)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    ZynICompositeBizLogicInterface::Command command;
+    return call.answerWith(tool->flipPanelDirection(panel, command), command);
+}
+
 bool commands::isPlyEntity(const EditEntityHelper::EntityPointer& entity) {
     return entity && entity->getTypeName() == entitytype::CompositePly;
 }

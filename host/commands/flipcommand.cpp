@@ -12,6 +12,7 @@
 #include "host/api/commands/geomcommands.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/gesture/gestureeventrecord.h"
+#include "host/api/keys/composites.h"
 #include "host/commands/commandhandlers.h"
 #include "host/geometry/bodybuilders.h"
 #include "host/geometry/geombodyobject.h"
@@ -139,6 +140,29 @@ Zyn::ZynResult_22_3 commands::flipTopologyDirection(CommandCall& call) {
         }
     }
     if (push) {
+        call.handBack(Zyn::ZynSmartPointer<IURCommandInterface>(command));
+    }
+    return result;
+}
+
+// The faces turn as a flip of the geometry plug-in does; the meshes' own elements are not turned.
+Zyn::ZynResult_22_3 commands::reverseShellNormal(CommandCall& call) {
+    Zyn::ZynSmartPointer<IEntityReferenceConstListInterface> faces;
+    if (!call.parameters().getValue(compositekey::GeomObjects, faces) || faces.isNull()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    GestureEventRecord record;
+    record.entities = faces;
+    Zyn::ZynEvent event;
+    event.id = geomcommandkey::FlipEventId;
+    event.payload <<= record;
+    Zyn::ZynAny_22_3 value;
+    value <<= event;
+    const auto command = Zyn::Framework::makeObject<FlipTopologyDirectionCommand>();
+    (void)command->prepare();
+    Zyn::ZynResult_22_3 result = command->run({{geomcommandkey::ZynEvent, value}});
+    (void)command->finish();
+    if (result.isOk()) {
         call.handBack(Zyn::ZynSmartPointer<IURCommandInterface>(command));
     }
     return result;

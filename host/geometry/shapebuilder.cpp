@@ -9,12 +9,16 @@
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomAPI_PointsToBSplineSurface.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <TColgp_Array2OfPnt.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Pln.hxx>
@@ -22,6 +26,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "host/geometry/bodygeometryimpl.h"
 #include "host/geometry/shapebuilder.h"
@@ -72,14 +77,34 @@ BodyGeometryPtr ShapeBuilder::strip(const SheetSize& size, std::uint32_t faces,
     if (faces == 0) {
         throw std::invalid_argument("a strip needs at least one face");
     }
+    // Neighbours share the edge between them as they are made, so that no sewing, whose cost grows
+    // faster than the faces, has to find it.
     const double step = size.length / faces;
     const gp_Pln plane(gp_Ax3(toOcc(corner), gp::DZ(), gp::DX()));
-    BRepBuilderAPI_Sewing sewing(Precision::Confusion());
-    for (std::uint32_t face = 0; face < faces; ++face) {
-        sewing.Add(BRepBuilderAPI_MakeFace(plane, step * face, step * (face + 1), 0.0, size.width).Face());
+    const auto at = [&](double along, double across) {
+        return BRepBuilderAPI_MakeVertex(toOcc(corner).Translated(gp_Vec(along, across, 0.0))).Vertex();
+    };
+    std::vector<TopoDS_Vertex> lower;
+    std::vector<TopoDS_Vertex> upper;
+    std::vector<TopoDS_Edge> rungs;
+    for (std::uint32_t rung = 0; rung <= faces; ++rung) {
+        lower.push_back(at(step * rung, 0.0));
+        upper.push_back(at(step * rung, size.width));
+        rungs.push_back(BRepBuilderAPI_MakeEdge(lower.back(), upper.back()).Edge());
     }
-    sewing.Perform();
-    return makeBody(sewing.SewedShape());
+    TopoDS_Shell shell;
+    BRep_Builder builder;
+    builder.MakeShell(shell);
+    for (std::uint32_t face = 0; face < faces; ++face) {
+        const TopoDS_Edge bottom = BRepBuilderAPI_MakeEdge(lower[face], lower[face + 1]).Edge();
+        const TopoDS_Edge top = BRepBuilderAPI_MakeEdge(upper[face + 1], upper[face]).Edge();
+        const TopoDS_Wire wire =
+            BRepBuilderAPI_MakeWire(bottom, rungs[face + 1], top, TopoDS::Edge(rungs[face].Reversed()))
+                .Wire();
+        builder.Add(shell, BRepBuilderAPI_MakeFace(plane, wire).Face());
+    }
+    shell.Closed(false);
+    return makeBody(faces == 1 ? TopoDS_Shape(TopoDS_Iterator(shell).Value()) : TopoDS_Shape(shell));
 }
 
 BodyGeometryPtr ShapeBuilder::line(const Zyn::ZynDouble3DPoint& from, const Zyn::ZynDouble3DPoint& to) {

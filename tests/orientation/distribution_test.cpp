@@ -138,6 +138,10 @@ class Composite final : public Zyn::Framework::ZynObjectImpl<modeling::ZynICompo
                                     Command& /*command*/) override {
         return Zyn::ZynResult_22_3::failure();
     }
+    Zyn::ZynResult_22_3 flipPanelDirection(const host::EntityReference& /*panel*/,
+                                           Command& /*command*/) override {
+        return Zyn::ZynResult_22_3::failure();
+    }
     Zyn::ZynResult_22_3 reorderZoneLayer(const Zyn::CmdParameters& /*params*/, ZoneSequence& /*zones*/,
                                          Command& /*command*/) override {
         return Zyn::ZynResult_22_3::failure();

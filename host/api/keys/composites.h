@@ -48,6 +48,8 @@ inline constexpr const char* ZoomTo = "ZoomTo";
 inline constexpr const char* FitView = "FitView";
 inline constexpr const char* ShowOnlyEntities = "ShowOnlyEntities";
 inline constexpr const char* ShowAll = "ShowAll";
+// The mesh plug-in's reversal of the normals of shells, which the panel's flip button runs.
+inline constexpr const char* ReverseShellNormal = "ReverseShellNormal";
 // The core-sample probe.
 inline constexpr const char* InitCoreSample = "InitCoreSample";
 inline constexpr const char* CoreSampleGesture = "CoreSampleGesture";
@@ -73,6 +75,11 @@ inline constexpr const char* MoveUp = "moveup";
 inline constexpr const char* MoveDown = "movedown";
 inline constexpr const char* PlyReference = "entRefPly";
 inline constexpr const char* ZoneReference = "entRefZone";
+// The panel whose direction "FlipCompositePanelDirection" flips.
+inline constexpr const char* PanelReference = "entRefPanel";
+// The shells "ReverseShellNormal" turns: meshes, and faces of bodies.
+inline constexpr const char* FemObjects = "femObjects";
+inline constexpr const char* GeomObjects = "geomObjects";
 // The entry of a panel's change notice that lists the zones a move changed.
 inline constexpr const char* ReorderedZones = "reorderZoneLayer";
 }  // namespace compositekey

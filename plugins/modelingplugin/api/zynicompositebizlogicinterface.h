@@ -60,6 +60,10 @@ class ZynICompositeBizLogicInterface : public Zyn::ZynIServiceInterface {
     // nothing, for a ply and zone of different panels or a ply without such a neighbour.
     virtual Zyn::ZynResult_22_3 reorderZoneLayer(const Zyn::CmdParameters& params,
                                                  ZoneSequence& impactedZones, Command& command) = 0;
+    // Turns every face of the panel's body the other way, and the panel's offset with it; the flip
+    // comes back as its command. Fails, changing nothing, for what is no panel, a panel without a
+    // body, or without the geometry plug-in's flip.
+    virtual Zyn::ZynResult_22_3 flipPanelDirection(const host::EntityReference& panel, Command& command) = 0;
     // Repairs the ply regions of the panel and brings its zones in line with its plies; the zones
     // made and retired come back.
     virtual void resetZoneLayer(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMLayeredPanelInterface>& panel,

@@ -70,6 +70,7 @@ void CompositeBizLogicSS::buildNamedEvents() {
     namedEvents_ = {
         {event::ActiveTabIndex, &Tool::onActiveTabIndex, true, true},
         {event::AddingPly, &Tool::onAddingPly, true, false},
+        {event::FlipCommand, &Tool::onFlipCommand, true, true},
         {event::ZoomOutCommand, &Tool::onZoomOutCommand, true, true},
         {event::ZoomInCommand, &Tool::onZoomInCommand, true, true},
         {event::AddPlyCommand, &Tool::onAddPlyCommand, true, true},

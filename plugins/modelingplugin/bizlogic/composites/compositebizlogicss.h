@@ -67,6 +67,7 @@ class CompositeBizLogicSS final
     Result removePlies(const EntityList& plies, Zyn::EOM::IEOMObjectSequence& objects,
                        Command& command) override;
     Result editPly(const Zyn::CmdParameters& params, Command& command) override;
+    Result flipPanelDirection(const host::EntityReference& panel, Command& command) override;
     Result reorderZoneLayer(const Zyn::CmdParameters& params, ZoneSequence& impactedZones,
                             Command& command) override;
     void resetZoneLayer(const PanelPointer& panel, ZoneSequence& createdZones,
@@ -145,6 +146,7 @@ class CompositeBizLogicSS final
     void onLayerDownCommand();
     void moveSelectedLayer(const char* action);
     void onDeletePlyCommand();
+    void onFlipCommand();
     void onPanelChanged(std::int32_t kind, const DataBunch& data, Record& record);
     void onMaterialChanged(Record& record);
     void onPlyChanged(std::int32_t kind, const PlyPointer& ply, Record& record);
