@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "host/api/base/databunch.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/keys/constraints.h"
 #include "host/model/frameworkobject.h"
 
@@ -13,6 +14,25 @@ namespace host {
 namespace {
 
 using drovek::vorla::plugin::modeling::DataBunch;
+
+// Kept where they stand, as the constraint prefixes are: every change of every entity asks.
+const icu::UnicodeString& shapeType() {
+    static const icu::UnicodeString Type(true, icu::ConstChar16Ptr(entitytype::BeamShapeStandard), -1);
+    return Type;
+}
+
+// The observers of standard beam shapes, which hear of a beam span's changes too; null for the
+// change of anything else.
+template <class ByType>
+const typename ByType::mapped_type* shapeObserversOfSpan(const ByType& byType,
+                                                         const icu::UnicodeString& typeKey) {
+    static const icu::UnicodeString SpanType(true, icu::ConstChar16Ptr(entitytype::BeamSpan), -1);
+    if (typeKey != SpanType) {
+        return nullptr;
+    }
+    const auto found = byType.find(shapeType());
+    return found == byType.end() ? nullptr : &found->second;
+}
 
 std::unique_ptr<EntityObserverManager>& liveManager() {
     static std::unique_ptr<EntityObserverManager> manager = std::make_unique<EntityObserverManager>();
@@ -185,8 +205,11 @@ bool EntityObserverManager::deliver(const EntityPointer& entity, std::int32_t ki
         EntityObserver* observer;
         std::int64_t entityId;
         bool constraint;
+        // The type the observer registered for, when it is not the entity's own.
+        const icu::UnicodeString* relayedFrom = nullptr;
     };
     const Observers* ofType = observersOfType(typeKey);
+    const Observers* ofShapes = shapeObserversOfSpan(byType_, typeKey);
     const Observers* ofConstraints = isConstraintType(typeKey) ? &constraintObservers_ : nullptr;
     const Observers* ofEntity = nullptr;
     if (const auto found = byEntity_.find(entityId); entityId != NoObject && found != byEntity_.end()) {
@@ -196,15 +219,17 @@ bool EntityObserverManager::deliver(const EntityPointer& entity, std::int32_t ki
         return observers == nullptr ? 0 : observers->size();
     };
     std::vector<Turn> turns;
-    turns.reserve(count(ofType) + count(ofConstraints) + count(ofEntity));
-    const auto take = [&turns](const Observers* observers, std::int64_t id, bool constraint) {
+    turns.reserve(count(ofType) + count(ofShapes) + count(ofConstraints) + count(ofEntity));
+    const auto take = [&turns](const Observers* observers, std::int64_t id, bool constraint,
+                               const icu::UnicodeString* relayedFrom = nullptr) {
         if (observers != nullptr) {
             for (EntityObserver* observer : *observers) {
-                turns.push_back({observer, id, constraint});
+                turns.push_back({observer, id, constraint, relayedFrom});
             }
         }
     };
     take(ofType, NoObject, false);
+    take(ofShapes, NoObject, false, &shapeType());
     take(ofConstraints, NoObject, true);
     take(ofEntity, entityId, false);
     bool answered = false;
@@ -212,7 +237,8 @@ bool EntityObserverManager::deliver(const EntityPointer& entity, std::int32_t ki
     for (const Turn& turn : turns) {
         const bool registrationsChanged = registrationChanges_ != changesWhenFixed;
         if ((registrationsChanged &&
-             !stillRegistered(turn.observer, typeKey, turn.entityId, turn.constraint)) ||
+             !stillRegistered(turn.observer, turn.relayedFrom == nullptr ? typeKey : *turn.relayedFrom,
+                              turn.entityId, turn.constraint)) ||
             turn.observer->isSuspended()) {
             continue;
         }

@@ -1,9 +1,10 @@
 #pragma once
 // Tells observers that entities changed. Observers register for an entity type key or for one
 // entity; a change of an entity reaches the observers of its type, in the order they registered,
-// then those of the entity itself. Delivery is synchronous and re-entrant: an observer may notify
-// again, or add and remove observers, while it runs; an observer removed during a delivery is not
-// called after its removal. The manager owns no observer.
+// then those of the entity itself. A beam span changes with the shapes it sweeps, so the observers
+// of standard beam shapes hear of its changes too, after those of its own type. Delivery is synchronous and
+// re-entrant: an observer may notify again, or add and remove observers, while it runs; an observer removed
+// during a delivery is not called after its removal. The manager owns no observer.
 //
 // Change kinds are integers; the host sends `ChangeKind` values after its own operations, and the
 // plug-in sends its own through `entityChanged` as well.
