@@ -1,8 +1,8 @@
 #pragma once
-// The records the beam-section panel reads and hands back: a 1-D profile as the panel draws it and
-// a beam shape of any of the three kinds (standard form, numeric values, 1-D profile) with the
-// values the panel shows for it. Both are plain values; their field order and layout are the
-// panel's, so a field is never moved or retyped.
+// The records the beam-section panel reads and hands back: a 1-D profile as the panel draws it, a
+// beam shape of any of the three kinds (standard form, numeric values, 1-D profile) with the
+// values the panel shows for it, and a beam span with its end shapes and placements. Both are plain values;
+// their field order and layout are the panel's, so a field is never moved or retyped.
 
 #include <cstdint>
 #include <string>
@@ -87,8 +87,36 @@ struct BeamShapeRecord {
 
 using BeamShapeRecords = std::vector<BeamShapeRecord>;
 
+// A beam span as the panel lists it: its name, the shapes at its two ends and, per end, its
+// orientation and section offset. A set flag says the record tells the value; an unset flag that
+// the span has none (the value is then 0).
+struct BeamSpanRecord {
+    std::wstring name;
+    std::uint32_t spanId = 0;
+    std::vector<std::string> stringList;
+    std::uint8_t shapeASet = 0;
+    std::uint32_t shapeAId = 0;
+    std::uint8_t shapeBSet = 0;
+    std::uint32_t shapeBId = 0;
+    std::uint8_t orientationASet = 0;
+    double orientationA = 0.0;
+    std::uint8_t orientationAUnset = 1;
+    std::uint8_t offsetASet = 0;
+    SectionPoint offsetA;
+    std::uint8_t offsetAUnset = 1;
+    std::uint8_t orientationBSet = 0;
+    double orientationB = 0.0;
+    std::uint8_t orientationBUnset = 1;
+    std::uint8_t offsetBSet = 0;
+    SectionPoint offsetB;
+    std::uint8_t offsetBUnset = 1;
+};
+
+using BeamSpanRecords = std::vector<BeamSpanRecord>;
+
 // The panel's layout on the 64-bit host.
 static_assert(sizeof(Profile1DRecord) == 200);
 static_assert(sizeof(BeamShapeRecord) == 624);
+static_assert(sizeof(BeamSpanRecord) == 168);
 
 }  // namespace drovek::vorla::plugin::modeling

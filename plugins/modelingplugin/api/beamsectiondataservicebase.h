@@ -43,6 +43,11 @@ class BeamSectionDataServiceBase {
     virtual void takeAddedShapes(BeamShapeRecords& records) = 0;
     virtual void takeDeletedShapes(BeamShapeRecords& records) = 0;
     virtual void takeChangedShapes(BeamShapeRecords& records) = 0;
+    // Announces every span of the model afresh: a clear, then one add.
+    virtual void reloadSpans() = 0;
+    virtual void takeAddedSpans(BeamSpanRecords& records) = 0;
+    virtual void takeDeletedSpans(BeamSpanRecords& records) = 0;
+    virtual void takeChangedSpans(BeamSpanRecords& records) = 0;
     // 0 when a stress recovery location is not given; 1 with the 0-based positions of coinciding
     // ones, or with the faulty edges when the four make no proper quadrilateral; 2 when they do.
     virtual std::int32_t checkStressRecoveryPoints(const BeamShapeRecord& record,

@@ -97,44 +97,79 @@ void BeamBizlogic::onAssignStateChanged() {
 }
 
 void BeamBizlogic::refreshed(const std::string& name) {
-    if (panelListener_ == nullptr || name != host::beampanel::RefreshShapes) {
+    if (panelListener_ == nullptr) {
         return;
     }
-    if (!addedShapes_.empty()) {
-        tell(host::beampanel::ShapeAdd);
-    }
-    if (!deletedShapes_.empty()) {
-        tell(host::beampanel::ShapeDelete);
-    }
-    if (!changedShapes_.empty()) {
-        tell(host::beampanel::ShapeChange);
+    const auto tellPending = [this](bool pending, const char* event) {
+        if (pending) {
+            tell(event);
+        }
+    };
+    if (name == host::beampanel::RefreshShapes) {
+        tellPending(!addedShapes_.empty(), host::beampanel::ShapeAdd);
+        tellPending(!deletedShapes_.empty(), host::beampanel::ShapeDelete);
+        tellPending(!changedShapes_.empty(), host::beampanel::ShapeChange);
+    } else if (name == host::beampanel::RefreshSpans) {
+        tellPending(!addedSpans_.empty(), host::beampanel::SpanAdd);
+        tellPending(!deletedSpans_.empty(), host::beampanel::SpanDelete);
+        tellPending(!changedSpans_.empty(), host::beampanel::SpanChange);
     }
 }
 
 bool BeamBizlogic::entityChanged(std::int32_t kind, const EntityPointer& entity, const DataBunch& data) {
+    // What has left the model is announced gone; of anything else, only what is active counts.
+    const bool removal = kind == RemovedKind || kind == DiscardedKind;
     if (const auto object = softCast<Zyn::EOM::IEOMObjectInterface>(entity);
-        !object.isNull() && !object->isActive()) {
+        !removal && !object.isNull() && !object->isActive()) {
         return false;
     }
-    if (softCast<IBeamShapeEntityInterface>(entity).isNull()) {
-        return false;
+    if (!softCast<IBeamShapeEntityInterface>(entity).isNull()) {
+        const char* event = shapeChanged(kind, entity, data);
+        if (event != nullptr &&
+            host::UIUpdateManager::instance().isRefreshEnabled(host::beampanel::RefreshShapes)) {
+            tell(event);
+        }
+    } else if (!softCast<IBeamSpanEntityInterface>(entity).isNull()) {
+        const char* event = spanChanged(kind, entity, data);
+        if (event != nullptr &&
+            host::UIUpdateManager::instance().isRefreshEnabled(host::beampanel::RefreshSpans)) {
+            tell(event);
+        }
     }
-    const char* event = nullptr;
+    return false;
+}
+
+const char* BeamBizlogic::shapeChanged(std::int32_t kind, const EntityPointer& entity,
+                                       const DataBunch& data) {
     if (kind == AddedKind || kind == MadeKind) {
-        event = collectAddedShape(entity, data) ? host::beampanel::ShapeAdd : nullptr;
-    } else if (kind == ChangedKind) {
-        event = collectChangedShape(entity, data) ? host::beampanel::ShapeChange : nullptr;
-    } else if (kind == RemovedKind || kind == DiscardedKind) {
+        return collectAddedShape(entity, data) ? host::beampanel::ShapeAdd : nullptr;
+    }
+    if (kind == ChangedKind) {
+        return collectChangedShape(entity, data) ? host::beampanel::ShapeChange : nullptr;
+    }
+    if (kind == RemovedKind || kind == DiscardedKind) {
         BeamShapeRecord removed;
         removed.entityId = beamshapes::entityIdOf(entity);
         deletedShapes_.push_back(removed);
-        event = host::beampanel::ShapeDelete;
+        return host::beampanel::ShapeDelete;
     }
-    if (event != nullptr &&
-        host::UIUpdateManager::instance().isRefreshEnabled(host::beampanel::RefreshShapes)) {
-        tell(event);
+    return nullptr;
+}
+
+const char* BeamBizlogic::spanChanged(std::int32_t kind, const EntityPointer& entity, const DataBunch& data) {
+    if (kind == AddedKind || kind == MadeKind) {
+        return collectAddedSpan(entity, data) ? host::beampanel::SpanAdd : nullptr;
     }
-    return false;
+    if (kind == ChangedKind) {
+        return collectChangedSpan(entity, data) ? host::beampanel::SpanChange : nullptr;
+    }
+    if (kind == RemovedKind || kind == DiscardedKind) {
+        BeamSpanRecord removed;
+        removed.spanId = static_cast<std::uint32_t>(beamshapes::entityIdOf(entity));
+        deletedSpans_.push_back(removed);
+        return host::beampanel::SpanDelete;
+    }
+    return nullptr;
 }
 
 void BeamBizlogic::reloadShapes() {
@@ -155,6 +190,27 @@ void BeamBizlogic::reloadShapes() {
         (void)collectAddedShape(shape, none);
     }
     tell(host::beampanel::ShapeAdd);
+}
+
+void BeamBizlogic::reloadSpans() {
+    if (panelListener_ == nullptr) {
+        return;
+    }
+    const appfw::IEntities spans = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
+        icu::UnicodeString(host::entitytype::BeamSpan));
+    if (spans.empty()) {
+        return;
+    }
+    addedSpans_.clear();
+    deletedSpans_.clear();
+    changedSpans_.clear();
+    tell(host::beampanel::SpanClear);
+    addedSpans_.reserve(spans.size());
+    const DataBunch none;
+    for (const auto& span : spans) {
+        (void)collectAddedSpan(span, none);
+    }
+    tell(host::beampanel::SpanAdd);
 }
 
 void BeamBizlogic::selectShape(std::uint32_t shapeId) {

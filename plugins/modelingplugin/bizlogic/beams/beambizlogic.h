@@ -64,6 +64,10 @@ class BeamBizlogic : public IBizlogic,
     void takeAddedShapes(BeamShapeRecords& records) override { addedShapes_.swap(records); }
     void takeDeletedShapes(BeamShapeRecords& records) override { deletedShapes_.swap(records); }
     void takeChangedShapes(BeamShapeRecords& records) override { changedShapes_.swap(records); }
+    void reloadSpans() override;
+    void takeAddedSpans(BeamSpanRecords& records) override { addedSpans_.swap(records); }
+    void takeDeletedSpans(BeamSpanRecords& records) override { deletedSpans_.swap(records); }
+    void takeChangedSpans(BeamSpanRecords& records) override { changedSpans_.swap(records); }
     std::int32_t checkStressRecoveryPoints(const BeamShapeRecord& record,
                                            std::vector<std::int32_t>& coincident,
                                            std::vector<std::int32_t>& edges) override;
@@ -78,8 +82,8 @@ class BeamBizlogic : public IBizlogic,
     void exitAssignTool() override;
     void editSpanAssignment(std::uint32_t spanId, bool edit) override;
 
-    // The model's changes of shapes (and of spans, should the host pass them), the session's
-    // change and the assignment tool's stage.
+    // The model's changes of shapes and spans (the host passes the spans' to the observers of
+    // standard shapes), the session's change and the assignment tool's stage.
     bool entityChanged(std::int32_t kind, const EntityPointer& entity, const DataBunch& data) override;
     void sessionChanged(std::int32_t change) override;
     void onAssignStateChanged() override;
@@ -88,6 +92,9 @@ class BeamBizlogic : public IBizlogic,
     bool collectAddedShape(const EntityPointer& entity, const DataBunch& parameters);
     bool collectChangedShape(const EntityPointer& entity, const DataBunch& parameters);
     bool updateSelectedShape(const EntityPointer& entity);
+    // The record builders of spans (spanrecords.cpp): true when a record was appended.
+    bool collectAddedSpan(const EntityPointer& entity, const DataBunch& parameters);
+    bool collectChangedSpan(const EntityPointer& entity, const DataBunch& parameters);
 
   private:
     void tell(const char* eventName);
@@ -95,12 +102,18 @@ class BeamBizlogic : public IBizlogic,
     void refreshed(const std::string& name);
     IAssignBeamBizLogic* assignTool() const;
     void confirmAndRemoveShape(std::uint32_t shapeId);
+    // The event of a shape's or a span's change, its record appended; null for none.
+    const char* shapeChanged(std::int32_t kind, const EntityPointer& entity, const DataBunch& data);
+    const char* spanChanged(std::int32_t kind, const EntityPointer& entity, const DataBunch& data);
 
     BeamSectionPanelListener* panelListener_ = nullptr;
     BeamShapeRecords addedShapes_;
     BeamShapeRecord selectedShape_;
     BeamShapeRecords deletedShapes_;
     BeamShapeRecords changedShapes_;
+    BeamSpanRecords addedSpans_;
+    BeamSpanRecords deletedSpans_;
+    BeamSpanRecords changedSpans_;
 
     // The host's registrations, withdrawn in reverse order when the feature goes.
     RefreshRegistration profileRefresh_;
