@@ -248,6 +248,8 @@ Zyn::ZynResult_22_3 recalculateEditFace(CommandCall& call);
 // Face pairs of known thickness regrouped into constant sections ("updatedPairs", "storedPairs",
 // "tolerance").
 Zyn::ZynResult_22_3 assignConstantThickness(CommandCall& call);
+// Whole sections measured again ("sections", a list).
+Zyn::ZynResult_22_3 recalculateWholeThickness(CommandCall& call);
 
 // The geometry plug-in's flip (flipcommand.cpp): turns the edges and faces of the request under
 // `geomcommandkey::CommandParameters` the other way, and stacks the flip when the request says so.

@@ -146,6 +146,8 @@ const std::array Rows{
                &commands::recalculateEditFace},
     CommandRow{plugins::ModelingPlugin, commandname::thickness::AssignConstant,
                &commands::assignConstantThickness},
+    CommandRow{plugins::ModelingPlugin, commandname::thickness::RecalculateWhole,
+               &commands::recalculateWholeThickness},
     CommandRow{plugins::GeomPlugin, commandname::FlipTopologyDirectionCommand,
                &commands::flipTopologyDirection},
     CommandRow{plugins::ModelingPlugin, commandname::CreateDisplacementConstraintCmd2,

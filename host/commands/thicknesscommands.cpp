@@ -115,4 +115,13 @@ Zyn::ZynResult_22_3 commands::assignConstantThickness(CommandCall& call) {
     return result;
 }
 
+Zyn::ZynResult_22_3 commands::recalculateWholeThickness(CommandCall& call) {
+    auto* tool = RegistryAccess::feature<modeling::IAutoThicknessBizlogic>(call.name());
+    modeling::EntityListPointer sections;
+    if (tool == nullptr || !call.parameters().getValue(thicknesskey::Sections, sections)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    return handBackOf(call, *tool, tool->recalculateSections(sections));
+}
+
 }  // namespace host

@@ -31,6 +31,17 @@ Zyn::ZynResult_22_3 runRecalculate(host::Workbench& bench, const host::EntityRef
     return testsupport::runCommand(bench, host::commandname::thickness::Recalculate, bundle);
 }
 
+// The user types another thickness for the mid face's section.
+Zyn::ZynResult_22_3 editThickness(PlateWithMidSurface& model, const Section& section, double thicknessValue) {
+    modeling::DataBunch values;
+    values.setValue(host::thicknesskey::Thickness, modeling::SettedFloatValue{thicknessValue, kLengthUnit});
+    modeling::DataBunch edit;
+    edit.setValue(host::thicknesskey::EditFace, model.midFace());
+    edit.setValue(host::thicknesskey::EditSection, referenceOf(section));
+    edit.setValue(host::thicknesskey::EditAttributes, values.toCmdParams());
+    return testsupport::runCommand(model.bench, host::commandname::thickness::Edit, edit);
+}
+
 double maximumOf(const Section& section) {
     return as<Zyn::EOM::IEOMShellThicknessInterface>(section)->getMaxThickness().value;
 }
@@ -49,13 +60,7 @@ TEST(Recalculation, AFacePairAloneInItsSectionIsWrittenBackIntoIt) {
     PlateWithMidSurface model;
     ASSERT_TRUE(runAutoAssign(model.bench, autoRequest(model)).isOk());
     const auto section = shellSections().at(0);
-    modeling::DataBunch thicker;
-    thicker.setValue(host::thicknesskey::Thickness, modeling::SettedFloatValue{3.0, kLengthUnit});
-    modeling::DataBunch edit;
-    edit.setValue(host::thicknesskey::EditFace, model.midFace());
-    edit.setValue(host::thicknesskey::EditSection, referenceOf(section));
-    edit.setValue(host::thicknesskey::EditAttributes, thicker.toCmdParams());
-    ASSERT_TRUE(testsupport::runCommand(model.bench, host::commandname::thickness::Edit, edit).isOk());
+    ASSERT_TRUE(editThickness(model, section, 3.0).isOk());
     const auto before = model.bench.fingerprint();
 
     ASSERT_TRUE(runRecalculate(model.bench, model.midFace(), section).isOk());
@@ -160,6 +165,55 @@ TEST(Recalculation, AFaceThatLostItsMeshFailsWithAnErrorAndKeepsNoStep) {
     EXPECT_EQ(model.bench.messages().back().severity, host::Severity::Error);
     EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
     EXPECT_EQ(model.bench.fingerprint(), before);
+}
+
+Zyn::ZynResult_22_3 runRecalculateWhole(host::Workbench& bench, const std::vector<Section>& sections) {
+    host::EntityReferenceSequence references;
+    for (const Section& section : sections) {
+        references.push_back(referenceOf(section));
+    }
+    // A bundle names its lists without holding them.
+    const modeling::EntityListPointer list = host::EntConvert::toEntRefList(references);
+    modeling::DataBunch bundle;
+    bundle.setValue(host::thicknesskey::Sections, list);
+    return testsupport::runCommand(bench, host::commandname::thickness::RecalculateWhole, bundle);
+}
+
+TEST(SectionRecalculation, ListedSectionsTakeTheirFacesMeasuredAgainAndAreCounted) {
+    PlateWithMidSurface model;
+    ASSERT_TRUE(runAutoAssign(model.bench, autoRequest(model)).isOk());
+    const auto section = shellSections().at(0);
+    ASSERT_TRUE(editThickness(model, section, 3.0).isOk());
+    const auto before = model.bench.fingerprint();
+
+    ASSERT_TRUE(runRecalculateWhole(model.bench, {section}).isOk());
+    EXPECT_DOUBLE_EQ(section->getThickness().value, 2.0);
+    const auto& shown = model.bench.messages().back();
+    EXPECT_EQ(shown.key, std::to_string(modeling::thickness::text::SectionsUpdated));
+    EXPECT_EQ(shown.arguments, std::vector<icu::UnicodeString>{u"1"});
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+}
+
+TEST(SectionRecalculation, NoSectionWithFacePairsListedUpdatesNothingAndSaysSo) {
+    PlateWithMidSurface model;
+    // A section given to the mid face as it stands has no face pairs to measure.
+    const auto faces = listOf({model.midFace()});
+    modeling::DataBunch bundle;
+    bundle.setValue(host::thicknesskey::EditFace, faces);
+    bundle.setValue(host::thicknesskey::NewThickness, modeling::SettedFloatValue{1.0, kLengthUnit});
+    ASSERT_TRUE(
+        testsupport::runCommand(model.bench, host::commandname::thickness::AssignInRecalculate, bundle)
+            .isOk());
+    const auto bare = shellSections().at(0);
+    for (const auto& listed : {std::vector<Section>{}, std::vector<Section>{bare}}) {
+        SCOPED_TRACE(listed.size());
+        const auto before = model.bench.fingerprint();
+        ASSERT_TRUE(runRecalculateWhole(model.bench, listed).isOk());
+        EXPECT_EQ(model.bench.messages().back().key,
+                  std::to_string(modeling::thickness::text::NoSectionUpdated));
+        EXPECT_EQ(model.bench.fingerprint(), before);
+    }
 }
 
 }  // namespace

@@ -103,6 +103,8 @@ inline constexpr const char* MaxThickness = "Modeling.CT.Edit.MaxThickValue";
 inline constexpr const char* UpdatedPairs = "updatedPairs";
 inline constexpr const char* StoredPairs = "storedPairs";
 inline constexpr const char* GroupTolerance = "tolerance";
+// The parameter of "RecalculateWholeThickness": the sections to measure again, as a list.
+inline constexpr const char* Sections = "sections";
 // The approach a recalculation takes in place of the section's: `ApproachConstant` or
 // `ApproachVariable`.
 inline constexpr const char* Approach = panelkey::thickness::SurfaceThickApproach;

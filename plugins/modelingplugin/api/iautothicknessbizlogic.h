@@ -40,6 +40,11 @@ class IAutoThicknessBizlogic {
                                                      const DataBunch& attributes) = 0;
     // The recalculation of the face open in the tool's edit panel, as its button asks for it.
     virtual Zyn::ZynResult_22_3 recalculateEditFace() = 0;
+    // Measures every mid face of the listed sections again between the faces recorded for it, and
+    // writes the results back into the same sections: the mean of the faces' values for a section
+    // of one thickness, new fields over the elements for one that varies. Says how many sections
+    // it updated.
+    virtual Zyn::ZynResult_22_3 recalculateSections(const EntityListPointer& sections) = 0;
     // Groups the face pairs by thickness and offset within `tolerance`, a share of each group's
     // mean, and gives each group one constant section: the section of an equal stored pair, or a
     // new one. `storedPairs` are pairs recorded on sections already, regrouped with the others.

@@ -19,6 +19,7 @@
 #include "framework/kernel/zynresult.h"
 #include "host/api/base/entityreference.h"
 #include "host/api/display/colordatamap.h"
+#include "host/api/geometry/geomtopo.h"
 #include "host/api/geometry/thicknessqueries.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/observers/entityobserver.h"
@@ -76,6 +77,7 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
                                              const host::EntityReference& section,
                                              const DataBunch& attributes) override;
     Zyn::ZynResult_22_3 recalculateEditFace() override;
+    Zyn::ZynResult_22_3 recalculateSections(const EntityListPointer& sections) override;
     Zyn::ZynResult_22_3 assignFacePairGroups(const FacePairRecords& updatedPairs,
                                              const FacePairRecords& storedPairs, double tolerance) override;
     Zyn::ZynSmartPointer<appfw::IURCommandInterface> takeUndoCommand() override;
@@ -226,6 +228,27 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     // The face pair measured again and written into the section that holds it alone.
     Zyn::ZynResult_22_3 recalculateFacePair(const SemiAutoAssignData& request);
     void reportRecalculation(bool failed);
+    // How the listed sections of a whole recalculation fared.
+    struct SectionCount {
+        std::int32_t listed = 0;
+        std::int32_t skipped = 0;
+        std::int32_t meshFailures = 0;
+        std::int32_t withoutFaces = 0;
+        std::int32_t updated() const { return listed - skipped - meshFailures - withoutFaces; }
+    };
+    // Why a section's faces were not all measured.
+    struct MeasuredFaces {
+        bool meshMissing = false;
+        bool pairMissing = false;
+    };
+    // One listed section measured again and written; false when it could not be written, and the
+    // whole recalculation then fails.
+    bool recalculateSection(const host::EntityReference& reference, SectionCount& count);
+    MeasuredFaces measureSectionFaces(const std::vector<host::GeomTopo>& faces,
+                                      const Zyn::EOM::FacePairs& pairs, SemiAutoAssignData& request,
+                                      std::vector<AutoThickData>& records);
+    void rewriteSectionMean(const Zyn::ZynSmartPointer<IBaseEntityInterface>& section,
+                            std::vector<AutoThickData>& records, bool useOffset);
     void orderByPendingSheets();
     bool isSameSelection() const;
     Zyn::ZynResult_22_3 splitFaceSection(const host::EntityReference& face,

@@ -19,19 +19,6 @@ namespace {
 namespace text = thickness::text;
 using thickness::SectionEntity;
 
-SectionEntity shellSectionOf(const host::EntityReference& reference) {
-    const auto root = host::ServiceHelper::getRootManager();
-    if (root.isNull()) {
-        return {};
-    }
-    auto section = softCast<IBaseEntityInterface>(root->getEntity(reference));
-    if (section.isNull() || softCast<IShellSectionPropertyEntityInterface>(section).isNull() ||
-        softCast<Zyn::EOM::IEOMShellSectionPropertyInterface>(section).isNull()) {
-        return {};
-    }
-    return section;
-}
-
 EntityListPointer listOf(const std::vector<host::EntityReference>& references) {
     return host::EntConvert::toEntRefList(
         host::EntityReferenceSequence(references.begin(), references.end()));
@@ -43,7 +30,7 @@ Zyn::ZynResult_22_3 AutoThicknessBizlogic::recalculateThickness(const host::Enti
                                                                 const host::EntityReference& sectionReference,
                                                                 const DataBunch& attributes) {
     beginOperation();
-    const SectionEntity section = shellSectionOf(sectionReference);
+    const SectionEntity section = thickness::shellSectionOf(sectionReference);
     if (section.isNull()) {
         return Zyn::ZynResult_22_3::failure();
     }

@@ -24,6 +24,7 @@
 #include "plugins/modelingplugin/api/isectionbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/thickness/autothicknessbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/thickness/facepairgroups.h"
+#include "plugins/modelingplugin/bizlogic/thickness/sectionrewrite.h"
 #include "plugins/modelingplugin/bizlogic/thickness/sectionsfrompairs.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/realcheck.h"
@@ -138,34 +139,6 @@ SectionEntity giveValues(FacePairGroup& group, double tolerance, ICreateSectionB
     return group.section;
 }
 
-// The faces the section is given to face by face.
-std::vector<host::TopoKey> facesOfSection(const SectionEntity& section) {
-    std::vector<host::TopoKey> faces;
-    for (const auto& object : thickness::objectOf(section)->getReferencingObjects(
-             icu::UnicodeString(host::objectclass::Association))) {
-        const auto association = softCast<Zyn::EOM::IEOMAssociationInterface>(object);
-        if (association.isNull() ||
-            association->getKind() != static_cast<std::int32_t>(Zyn::EOM::AssociationKind::Pieces)) {
-            continue;
-        }
-        for (const host::EntityReference& target : association->getTargets()) {
-            if (const auto key = host::topoKeyOf(target)) {
-                faces.push_back(*key);
-            }
-        }
-    }
-    return faces;
-}
-
-std::int32_t positionOf(const Zyn::EOM::FacePairs& pairs, const std::string& midFace) {
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        if (pairs[i].midFace == midFace) {
-            return static_cast<std::int32_t>(i);
-        }
-    }
-    return -1;
-}
-
 // Sections whose stored pairs all went to other groups give up their faces.
 void releaseSections(const SectionMap& unused, IAssignPropertyBizlogic& assigner,
                      thickness::PendingChange change) {
@@ -189,7 +162,11 @@ bool recordFacePairs(const FacePairGroup& group, bool isNew, host::TevkIQueryToo
     if (collection.isNull()) {
         return false;
     }
-    std::vector<host::TopoKey> held = facesOfSection(group.section);
+    bool assigned = false;
+    std::vector<host::TopoKey> held;
+    for (const host::GeomTopo& face : thickness::assignedFaces(group.section, assigned)) {
+        held.push_back(face.key());
+    }
     Zyn::EOM::FacePairs added;
     for (const FacePairRecord& pair : group.pairs) {
         const host::GeomTopo face = thickness::faceOf(pair.midFaceId);
@@ -212,8 +189,8 @@ bool recordFacePairs(const FacePairGroup& group, bool isNew, host::TevkIQueryToo
     const Zyn::EOM::FacePairs kept = collection->getFacePairs();
     Zyn::ZynSequence<std::int32_t> leaving;
     for (const host::TopoKey& face : held) {
-        const std::int32_t at =
-            positionOf(kept, host::faceKeyOf(host::topologyIdOf(host::GeomTopo(face).reference())));
+        const std::int32_t at = thickness::positionOfPair(
+            kept, host::faceKeyOf(host::topologyIdOf(host::GeomTopo(face).reference())));
         if (at >= 0) {
             leaving.push_back(at);
         }

@@ -4,6 +4,10 @@
 #include <string>
 
 #include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/geometry/geomentities.h"
+#include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/thickness.h"
 #include "host/api/model/associationkinds.h"
@@ -34,6 +38,48 @@ void takeNewMaximum(const SectionEntity& section, const SettedFloatValue& maximu
     if (std::abs(kept->getMaxThickness().value - maximum.value) > SameMaximum) {
         kept->setMaxThickness(maximum);
     }
+}
+
+SectionEntity shellSectionOf(const host::EntityReference& reference) {
+    const auto root = host::ServiceHelper::getRootManager();
+    if (root.isNull()) {
+        return {};
+    }
+    auto section = softCast<IBaseEntityInterface>(root->getEntity(reference));
+    if (section.isNull() || softCast<IShellSectionPropertyEntityInterface>(section).isNull() ||
+        softCast<Zyn::EOM::IEOMShellSectionPropertyInterface>(section).isNull()) {
+        return {};
+    }
+    return section;
+}
+
+std::int32_t positionOfPair(const Zyn::EOM::FacePairs& pairs, const std::string& midFace) {
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        if (pairs[i].midFace == midFace) {
+            return static_cast<std::int32_t>(i);
+        }
+    }
+    return -1;
+}
+
+std::vector<host::GeomTopo> assignedFaces(const SectionEntity& section, bool& hasAssociations) {
+    std::vector<host::GeomTopo> faces;
+    const auto objects = thickness::objectOf(section)->getReferencingObjects(
+        icu::UnicodeString(host::objectclass::Association));
+    hasAssociations = !objects.empty();
+    for (const auto& object : objects) {
+        const auto association = softCast<Zyn::EOM::IEOMAssociationInterface>(object);
+        if (association.isNull() ||
+            association->getKind() != static_cast<std::int32_t>(Zyn::EOM::AssociationKind::Pieces)) {
+            continue;
+        }
+        for (const host::EntityReference& target : association->getTargets()) {
+            if (const host::GeomTopo face(target); face.isFace()) {
+                faces.push_back(face);
+            }
+        }
+    }
+    return faces;
 }
 
 SemiAutoAssignData requestOfSection(const SectionEntity& section) {

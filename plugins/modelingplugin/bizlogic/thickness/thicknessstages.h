@@ -67,6 +67,8 @@ inline constexpr int FaceOnBothSides = 10700;
 inline constexpr int MidFaceAsSide = 10701;
 inline constexpr int NoFacePair = 10725;
 inline constexpr int AllAssigned = 10737;
+inline constexpr int SectionsUpdated = 10740;
+inline constexpr int NoSectionUpdated = 10741;
 inline constexpr int FacetBodyFaces = 10758;
 inline constexpr int FacetFacesRefused = 10759;
 // The edit panel.

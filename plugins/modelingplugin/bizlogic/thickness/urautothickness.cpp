@@ -20,20 +20,6 @@ namespace command = host::commandname::thickness;
 constexpr const char* Visible = "Visible";
 constexpr const char* Hidden = "Hidden";
 
-// Holds the section views' refresh and the colour range's refresh off while the command runs.
-class QuietDisplay {
-  public:
-    QuietDisplay() : refresh_(host::panelkey::thickness::ShellSectionRefresh) {
-        host::AutoThicknessHelper::setEnableRefreshColorRangle(false);
-    }
-    QuietDisplay(const QuietDisplay&) = delete;
-    QuietDisplay& operator=(const QuietDisplay&) = delete;
-    ~QuietDisplay() { host::AutoThicknessHelper::setEnableRefreshColorRangle(true); }
-
-  private:
-    SuspendedRefresh refresh_;
-};
-
 void hideEditPanelItem() {
     const auto* found = host::InterfaceStub::getPMAccessManager()->findPresentationModel(command::Gesture);
     if (found != nullptr && found->visibility(host::panelkey::thickness::EditThickContainer) == Visible) {
@@ -61,6 +47,14 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> modelObjectOf(
 }
 
 }  // namespace
+
+QuietThicknessDisplay::QuietThicknessDisplay() : refresh_(host::panelkey::thickness::ShellSectionRefresh) {
+    host::AutoThicknessHelper::setEnableRefreshColorRangle(false);
+}
+
+QuietThicknessDisplay::~QuietThicknessDisplay() {
+    host::AutoThicknessHelper::setEnableRefreshColorRangle(true);
+}
 
 URAutoThickness::URAutoThickness(SectionEntities created, SectionEntities edited,
                                  std::shared_ptr<ThicknessPacking> packing, URCommands commands)
@@ -106,7 +100,7 @@ void URAutoThickness::bringDisplayInStep(bool redo) const {
 }
 
 Zyn::ZynResult_22_3 URAutoThickness::execute() {
-    const QuietDisplay quiet;
+    const QuietThicknessDisplay quiet;
     hideEditPanelItem();
     const auto factory = host::ServiceHelper::getEntityFactory();
     for (const auto& section : createdSections_) {
@@ -121,7 +115,7 @@ Zyn::ZynResult_22_3 URAutoThickness::execute() {
 }
 
 Zyn::ZynResult_22_3 URAutoThickness::undo() {
-    const QuietDisplay quiet;
+    const QuietThicknessDisplay quiet;
     for (auto command = assignCommands_.rbegin(); command != assignCommands_.rend(); ++command) {
         (void)(*command)->undo();
     }

@@ -13,11 +13,25 @@
 #include "host/api/base/urbase.h"
 #include "host/api/geometry/geometrykernel.h"
 #include "host/api/model/baseentity.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/suspendedrefresh.h"
 
 namespace drovek::vorla::plugin::modeling {
 
 using SectionEntities = Zyn::ZynSequence<Zyn::ZynSmartPointer<IBaseEntityInterface>>;
 using URCommands = std::vector<Zyn::ZynSmartPointer<appfw::IURCommandInterface>>;
+
+// Holds the section views' refresh and the colour range's refresh off while it lives, as every
+// operation that rewrites sections wholesale runs.
+class QuietThicknessDisplay {
+  public:
+    QuietThicknessDisplay();
+    QuietThicknessDisplay(const QuietThicknessDisplay&) = delete;
+    QuietThicknessDisplay& operator=(const QuietThicknessDisplay&) = delete;
+    ~QuietThicknessDisplay();
+
+  private:
+    SuspendedRefresh refresh_;
+};
 
 // What an operation changed of the faces the thickness colouring shows.
 struct ThicknessPacking {
