@@ -105,6 +105,11 @@ constexpr std::size_t RecentActionsShown = 25;
 constexpr std::size_t ProgressEvery = 500;
 constexpr std::uint32_t PlateMeshColumns = 4;
 constexpr std::uint32_t PlateMeshRows = 2;
+// The slab beside them, and the cells of its mid-surface's mesh along each side.
+constexpr double SlabSide = 40.0;
+constexpr double SlabThickness = 2.0;
+constexpr double SlabX = 200.0;
+constexpr std::uint32_t SlabMeshCells = 4;
 
 std::vector<Tool>& toolTable() {
     static std::vector<Tool> tools;
@@ -210,6 +215,14 @@ Soak::Soak(const Settings& settings) : settings_(settings), context_(bench_, set
     bench_.meshQuads(plate, testsupport::topFaceIndex(plate), PlateMeshColumns, PlateMeshRows);
     context_.addPart(plate);
     context_.addPart(bench_.addBlock("Block", {20.0, 20.0, 20.0}, {0.0, 0.0, 10.0}));
+    // Apart from them, a solid slab with a meshed sheet inside it, for the tools that measure
+    // mid-surfaces.
+    const auto slab =
+        bench_.addPlate(SlabPart, {SlabSide, SlabSide, SlabThickness}, {SlabX, 0.0, -SlabThickness / 2.0});
+    const auto mid = bench_.addSheet(MidSurfacePart, {SlabSide, SlabSide}, {SlabX, 0.0, 0.0});
+    bench_.meshQuads(mid, testsupport::topFaceIndex(mid), SlabMeshCells, SlabMeshCells);
+    context_.addNamedPart(SlabPart, slab);
+    context_.addNamedPart(MidSurfacePart, mid);
     report_.seed = settings.seed;
 }
 

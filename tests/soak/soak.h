@@ -144,6 +144,13 @@ class Context {
 
     const std::vector<host::BenchPart>& parts() const { return parts_; }
     void addPart(const host::BenchPart& part) { parts_.push_back(part); }
+    // Parts of the start model that only the tools that ask for them by name pick; null for a name
+    // the model has no part of.
+    void addNamedPart(const std::string& name, const host::BenchPart& part) { namedParts_[name] = part; }
+    const host::BenchPart* namedPart(const std::string& name) const {
+        const auto found = namedParts_.find(name);
+        return found == namedParts_.end() ? nullptr : &found->second;
+    }
 
     // The driver of the tool that runs, or null when none does.
     host::ToolDriver* tool() { return tool_; }
@@ -156,8 +163,13 @@ class Context {
     host::Workbench* bench_;
     std::mt19937_64 random_;
     std::vector<host::BenchPart> parts_;
+    std::map<std::string, host::BenchPart> namedParts_;
     host::ToolDriver* tool_ = nullptr;
 };
+
+// The named parts of the start model: a meshed mid-surface sheet and the solid slab around it.
+inline constexpr const char* MidSurfacePart = "Mid";
+inline constexpr const char* SlabPart = "Slab";
 
 // Escape pressed in the view of the running tool.
 Outcome pressEscape(Context& context);

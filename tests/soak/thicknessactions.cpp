@@ -98,6 +98,23 @@ soak::Outcome editAFace(Context& context) {
     return soak::answered(context.tool()->send(space), soak::Verdict::Unchanged);
 }
 
+// The user measures the model's mid-surface in its slab with the automatic method: the method
+// chosen afresh, the mid face picked and confirmed, then the slab.
+soak::Outcome assignTheMidSurface(Context& context) {
+    const host::BenchPart* mid = context.namedPart(soak::MidSurfacePart);
+    const host::BenchPart* slab = context.namedPart(soak::SlabPart);
+    host::ToolDriver& tool = *context.tool();
+    if (mid == nullptr || slab == nullptr ||
+        !tool.set(key::Method, modeling::thickness::method::FacePairs).isOk() ||
+        !tool.set(key::Method, modeling::thickness::method::Automatic).isOk()) {
+        return soak::answered(Zyn::ZynResult_22_3::failure());
+    }
+    (void)tool.pick(mid->topFace());
+    (void)tool.confirm();
+    (void)tool.pick(slab->bodyRef());
+    return soak::answered(tool.confirm(), soak::Verdict::Either);
+}
+
 soak::Outcome confirm(Context& context) {
     return soak::answered(context.tool()->confirm());
 }
@@ -117,7 +134,9 @@ const bool Registered = soak::registerTool({
                 {"press the space bar over a face", true, editAFace},
                 {"confirm", true, confirm, 2},
                 {"step back", true, stepBack},
-                {"press Escape", true, soak::pressEscape}},
+                {"press Escape", true, soak::pressEscape},
+                {"assign the mid-surface in its slab", true, assignTheMidSurface}},
+    .makes = {"Change Thickness"},
 });
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/mesh/mesh.h"
 #include "host/model/frameworkobject.h"
+#include "plugins/modelingplugin/bizlogic/thickness/thicknessstages.h"
 
 #include "tests/thickness/thicknessmodels.h"
 
@@ -71,6 +73,25 @@ modeling::EntityListPointer listOf(const host::EntityReferenceSequence& referenc
     return host::EntConvert::toEntRefList(references);
 }
 
+// Column i of the wedge's elements spans x from 10 i to 10 i + 10: the mean of its nodes'
+// thicknesses is 1.1 + 0.2 i.
+void expectColumnThicknesses(const Wedge& wedge,
+                             const Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteRegionDataInterface>& field) {
+    ASSERT_FALSE(field.isNull());
+    Zyn::ZynSequence<std::int64_t> ids;
+    Zyn::ZynSequence<double> values;
+    Zyn::ZynSequence<std::int64_t> meshes;
+    field->readData(Zyn::EOM::IEOMDiscreteRegionDataInterface::AllEntries, ids, values, meshes);
+    const host::Mesh& mesh = *wedge.mesh->mesh();
+    ASSERT_EQ(ids.size(), mesh.elementCount());
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        const auto element = mesh.elementIndex(ids[k]);
+        ASSERT_TRUE(element.has_value());
+        const double column = std::floor(mesh.centroid(*element).x / (Length / PlateWithMidSurface::Columns));
+        EXPECT_NEAR(values[k], 1.1 + 0.2 * column, 1e-6) << "element " << ids[k];
+    }
+}
+
 TEST(VariableThickness, AWedgeGivesEachColumnOfElementsItsOwnThickness) {
     Wedge wedge;
     const auto before = wedge.bench.fingerprint();
@@ -93,20 +114,11 @@ TEST(VariableThickness, AWedgeGivesEachColumnOfElementsItsOwnThickness) {
     const auto offsets = as<Zyn::EOM::IEOMDiscreteRegionDataInterface>(shell->getOffsetRegion());
     ASSERT_FALSE(thicknesses.isNull());
     ASSERT_FALSE(offsets.isNull());
+    expectColumnThicknesses(wedge, thicknesses);
     Zyn::ZynSequence<std::int64_t> ids;
     Zyn::ZynSequence<double> values;
     Zyn::ZynSequence<std::int64_t> meshes;
-    thicknesses->readData(Zyn::EOM::IEOMDiscreteRegionDataInterface::AllEntries, ids, values, meshes);
     const host::Mesh& mesh = *wedge.mesh->mesh();
-    ASSERT_EQ(ids.size(), mesh.elementCount());
-    // Column i spans x from 10 i to 10 i + 10: the mean of its nodes' thicknesses is 1.1 + 0.2 i.
-    for (std::size_t k = 0; k < ids.size(); ++k) {
-        const auto element = mesh.elementIndex(ids[k]);
-        ASSERT_TRUE(element.has_value());
-        const double centreX = mesh.centroid(*element).x;
-        const double column = std::floor(centreX / (Length / PlateWithMidSurface::Columns));
-        EXPECT_NEAR(values[k], 1.1 + 0.2 * column, 1e-6) << "element " << ids[k];
-    }
     offsets->readData(Zyn::EOM::IEOMDiscreteRegionDataInterface::AllEntries, ids, values, meshes);
     ASSERT_EQ(values.size(), mesh.elementCount());
     for (const double offset : values) {
@@ -148,6 +160,38 @@ TEST(VariableThickness, TheAutomaticWedgeKeepsAThicknessPerElement) {
         ASSERT_TRUE(query->evaluate(mesh.elementId(e), argument, value));
         EXPECT_NEAR(value.value, 1.0 + mesh.centroid(e).x / 50.0, 1e-6);
     }
+}
+
+TEST(VariableThickness, TheToolGivesTheWedgeAThicknessPerElementBetweenPickedFaces) {
+    Wedge wedge;
+    auto tool = wedge.bench.startTool(host::commandname::thickness::Gesture);
+    namespace panel = host::panelkey::thickness;
+    ASSERT_TRUE(tool.set(panel::Method, modeling::thickness::method::FacePairs).isOk());
+    ASSERT_TRUE(tool.set(panel::Name, "Wedge shell").isOk());
+    ASSERT_TRUE(
+        tool.set(panel::MaxThickness, Zyn::ZynAny_22_3(modeling::SettedFloatValue{5.0, kLengthUnit})).isOk());
+    ASSERT_TRUE(
+        tool.set(panel::Tolerance, Zyn::ZynAny_22_3(modeling::SettedFloatValue{0.1, kLengthUnit})).isOk());
+    ASSERT_TRUE(tool.set(panel::Approaches, modeling::thickness::approach::Variable).isOk());
+    ASSERT_TRUE(tool.set(panel::IgnoreOffset, false).isOk());
+    ASSERT_TRUE(tool.pick(wedge.mid.topFace()).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    // Each side's two triangles are picked together, as a box drawn over them picks them.
+    for (const double side : {1.0, -1.0}) {
+        ASSERT_TRUE(tool.pick(wedge.facesFacing(side)).isOk());
+        ASSERT_TRUE(tool.confirm().isOk());
+    }
+
+    const auto sections = shellSections();
+    ASSERT_EQ(sections.size(), 1U);
+    EXPECT_FALSE(sections[0]->isThicknessSet());
+    const auto shell = as<Zyn::EOM::IEOMShellSectionPropertyInterface>(sections[0]);
+    expectColumnThicknesses(wedge,
+                            as<Zyn::EOM::IEOMDiscreteRegionDataInterface>(shell->getThicknessRegion()));
+    const auto& shown = wedge.bench.messages();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const auto& message) {
+        return message.key == std::to_string(modeling::thickness::text::PairAssigned);
+    }));
 }
 
 }  // namespace
