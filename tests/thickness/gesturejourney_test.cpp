@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/api/panels/uiupdatemanager.h"
+
 #include <algorithm>
 
 #include "host/api/geometry/geometrykernel.h"
@@ -271,6 +273,31 @@ TEST(ThicknessGesture, RefusesTheMidFaceAsItsOwnTopFace) {
     EXPECT_EQ(host::AtMouseInstruction::instance().resultKey(), decimal(text::MidFaceAsSide));
     ASSERT_TRUE(tool.confirm().isOk());
     EXPECT_EQ(filterName(), modeling::thickness::filter::TopFace);
+}
+
+TEST(ThicknessGesture, AFacePairThatNoNodeMeetsFailsWithAnErrorAndKeepsNoStep) {
+    PlateWithMidSurface model;
+    const auto block = model.bench.addBlock("Block", {100.0, 50.0, 2.0}, {200.0, 0.0, -1.0});
+    auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
+    ASSERT_TRUE(tool.set(panel::Method, modeling::thickness::method::FacePairs).isOk());
+    typeOptions(tool, 5.0, 0.1);
+    const auto before = model.bench.fingerprint();
+    const auto steps = model.bench.undoStack().undoCount();
+    ASSERT_TRUE(tool.pick(model.midFace()).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_TRUE(tool.pick(block.topFace()).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_TRUE(tool.pick(block.bottomFace()).isOk());
+    (void)tool.confirm();
+
+    const auto* error = lastMessage(model.bench, text::PairFailed);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->severity, host::Severity::Error);
+    EXPECT_TRUE(shellSections().empty());
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    EXPECT_TRUE(
+        host::UIUpdateManager::instance().isRefreshEnabled(host::panelkey::thickness::ShellSectionRefresh));
 }
 
 }  // namespace
