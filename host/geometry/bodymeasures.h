@@ -21,7 +21,8 @@ struct Plane {
 };
 
 // The axis of a cylindrical or conical face or of a circular edge. The origin lies where the face's
-// extent along the axis starts (the circle's centre for an edge); radius is the face's or circle's.
+// extent along the axis starts (the circle's centre for an edge); radius is the face's there, or the
+// circle's.
 struct Axis {
     Zyn::ZynDouble3DPoint origin;
     Zyn::ZynDouble3DPoint direction;

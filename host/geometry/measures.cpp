@@ -16,7 +16,9 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Vertex.hxx>
+#include <gp_Cone.hxx>
 
+#include <cmath>
 #include <numeric>
 #include <stdexcept>
 
@@ -240,18 +242,23 @@ std::optional<Axis> axis(const BodyGeometry& body, TopoId id) {
     const ParameterRange range = parameterRange(body, id.index);
     gp_Ax1 ax;
     double radius = 0.0;
+    // How far along the axis one unit of the surface's v parameter goes: a cone's v runs along its
+    // slanted side, so the axis takes the cosine of the half-angle of it.
+    double axialPerV = 1.0;
     if (surface.GetType() == GeomAbs_Cylinder) {
         ax = surface.Cylinder().Axis();
         radius = surface.Cylinder().Radius();
     } else if (surface.GetType() == GeomAbs_Cone) {
-        ax = surface.Cone().Axis();
-        radius = surface.Cone().RefRadius();
+        const gp_Cone cone = surface.Cone();
+        ax = cone.Axis();
+        axialPerV = std::cos(cone.SemiAngle());
+        radius = cone.RefRadius() + range.vMin * std::sin(cone.SemiAngle());
     } else {
         return std::nullopt;
     }
     const Zyn::ZynDouble3DPoint dir = fromOcc(ax.Direction());
-    const Zyn::ZynDouble3DPoint origin = fromOcc(ax.Location()) + dir * range.vMin;
-    return Axis{origin, dir, radius, range.vMax - range.vMin};
+    const Zyn::ZynDouble3DPoint origin = fromOcc(ax.Location()) + dir * (range.vMin * axialPerV);
+    return Axis{origin, dir, radius, (range.vMax - range.vMin) * axialPerV};
 }
 
 double area(const BodyGeometry& body, std::uint32_t face) {

@@ -1,4 +1,4 @@
-// Plates, blocks, cylinders, sheets, lines and points made with the kernel's primitives.
+// Plates, blocks, cylinders, cones, sheets, lines and points made with the kernel's primitives.
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -8,6 +8,7 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -63,6 +64,16 @@ BodyGeometryPtr ShapeBuilder::cylinder(const CylinderSize& size, const Zyn::ZynD
     requirePositive({size.radius, size.height}, "cylinder");
     const gp_Ax2 axis(toOcc(baseCentre), gp::DZ());
     return makeBody(BRepPrimAPI_MakeCylinder(axis, size.radius, size.height).Shape());
+}
+
+BodyGeometryPtr ShapeBuilder::cone(const ConeSize& size, const Zyn::ZynDouble3DPoint& baseCentre) {
+    requirePositive({size.baseRadius, size.height}, "cone");
+    if (!(size.topRadius >= 0.0) || !std::isfinite(size.topRadius) || size.topRadius == size.baseRadius) {
+        throw std::invalid_argument(
+            "a cone's top radius must be finite, not negative and not its base radius");
+    }
+    const gp_Ax2 axis(toOcc(baseCentre), gp::DZ());
+    return makeBody(BRepPrimAPI_MakeCone(axis, size.baseRadius, size.topRadius, size.height).Shape());
 }
 
 BodyGeometryPtr ShapeBuilder::sheet(const SheetSize& size, const Zyn::ZynDouble3DPoint& corner) {

@@ -1,6 +1,6 @@
 #pragma once
 // Bodies built in code: the parts that tests, examples and the workbench model with. Plates and
-// blocks are boxes from a corner, cylinders stand on their base centre along +Z, sheets are
+// blocks are boxes from a corner, cylinders and cones stand on their base centre along +Z, sheets are
 // rectangles in the XY plane, a point body is one vertex. Every size must be positive; a bad size throws
 // std::invalid_argument.
 
@@ -30,6 +30,13 @@ struct CylinderSize {
     double height = 0.0;
 };
 
+// A frustum: the radius of its base and of its top, which differ (the top may be 0, an apex).
+struct ConeSize {
+    double baseRadius = 0.0;
+    double topRadius = 0.0;
+    double height = 0.0;
+};
+
 struct SheetSize {
     double length = 0.0;
     double width = 0.0;
@@ -40,6 +47,7 @@ class ShapeBuilder {
     static BodyGeometryPtr plate(const PlateSize& size, const Zyn::ZynDouble3DPoint& corner = {});
     static BodyGeometryPtr block(const BlockSize& size, const Zyn::ZynDouble3DPoint& corner = {});
     static BodyGeometryPtr cylinder(const CylinderSize& size, const Zyn::ZynDouble3DPoint& baseCentre = {});
+    static BodyGeometryPtr cone(const ConeSize& size, const Zyn::ZynDouble3DPoint& baseCentre = {});
     static BodyGeometryPtr sheet(const SheetSize& size, const Zyn::ZynDouble3DPoint& corner = {});
     // A sheet of `faces` equal rectangles side by side along X, sewn where they meet: `size` is
     // the whole strip's. No faces, or a size that is not positive, throws std::invalid_argument.

@@ -97,6 +97,27 @@ TEST(Measures, CylinderAxesAndCurvedFaces) {
     EXPECT_FALSE(measures::axis(*ShapeBuilder::plate({1, 1, 1}), TopoId::body()).has_value());
 }
 
+// A cone's surface runs along its slanted side: its axis still starts at the base and reaches as far
+// as the cone is high, where its radius is the base's.
+TEST(Measures, ConeAxisSpansTheConesHeight) {
+    const auto cone = ShapeBuilder::cone({6, 2, 8}, {1, 2, 3});
+    std::uint32_t lateral = 0;
+    for (std::uint32_t f = 1; f <= cone->count(TopoKind::Face); ++f) {
+        if (measures::surfaceKind(*cone, f) == SurfaceKind::Cone) {
+            lateral = f;
+        }
+    }
+    ASSERT_NE(lateral, 0U);
+    const auto axis = measures::axis(*cone, TopoId::face(lateral));
+    ASSERT_TRUE(axis.has_value());
+    EXPECT_TRUE(axis->direction.isNear({0, 0, 1}, Tol)) << axis->direction.text();
+    EXPECT_TRUE(axis->origin.isNear({1, 2, 3}, Tol)) << axis->origin.text();
+    EXPECT_NEAR(axis->length, 8, Tol);
+    EXPECT_NEAR(axis->radius, 6, Tol);
+    EXPECT_THROW((void)ShapeBuilder::cone({6, 6, 8}), std::invalid_argument);
+    EXPECT_THROW((void)ShapeBuilder::cone({6, -1, 8}), std::invalid_argument);
+}
+
 TEST(Measures, TangentsFollowTheEdge) {
     const auto line = ShapeBuilder::line({0, 0, 0}, {10, 0, 0});
     EXPECT_TRUE(measures::tangentNear(*line, 1, {4, 3, 0}).isNear({1, 0, 0}, Tol));
