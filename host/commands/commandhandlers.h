@@ -55,6 +55,11 @@ Zyn::ZynResult_22_3 editJoint(CommandCall& call);
 bool isJointEntity(const EditEntityHelper::EntityPointer& entity);
 Zyn::ZynResult_22_3 removeJoints(const drovek::vorla::appfw::IEntities& entities, CommandCall& call);
 
+// "CreateInterfacePoint" of the modeling plug-in (interfacepointcommands.cpp): the interface-point
+// tool makes the point from the parameter list under "iPointParam"; without it the command fails
+// and nothing is stacked.
+Zyn::ZynResult_22_3 createInterfacePoint(CommandCall& call);
+
 // "CreateDiscreteTie" of the modeling plug-in (discretetiecommands.cpp): the tool filed under the
 // name makes a node tie from the parameter list under "cmdParams"; without it the command fails
 // and nothing is stacked.

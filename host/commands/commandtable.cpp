@@ -13,6 +13,7 @@
 #include "host/api/keys/enforcedmotion.h"
 #include "host/api/keys/forcemoment.h"
 #include "host/api/keys/glue.h"
+#include "host/api/keys/interfacepoints.h"
 #include "host/api/keys/joints.h"
 #include "host/api/keys/loads.h"
 #include "host/api/keys/parts.h"
@@ -63,6 +64,7 @@ const std::array Rows{
     CommandRow{plugins::ModelingPlugin, commandname::EditDiscreteTie, &commands::editDiscreteTie},
     CommandRow{plugins::ModelingPlugin, commandname::joint::Create, &commands::createJoint},
     CommandRow{plugins::ModelingPlugin, commandname::joint::Edit, &commands::editJoint},
+    CommandRow{plugins::ModelingPlugin, commandname::interfacepoint::Create, &commands::createInterfacePoint},
     CommandRow{plugins::ModelingPlugin, commandname::CreateForceMomentCmd, &commands::createForceMoment},
     CommandRow{plugins::ModelingPlugin, commandname::CreateConnectionCmd2, &commands::createConnection},
     CommandRow{plugins::ModelingPlugin, commandname::PointSensorCreateCmd2, &commands::createPointSensor},

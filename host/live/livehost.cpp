@@ -56,6 +56,7 @@
 #include "host/options/frameworkaccess.h"
 #include "host/panels/connectionpanel.h"
 #include "host/panels/forcemomentpanel.h"
+#include "host/panels/interfacepointpanel.h"
 #include "host/panels/pointmasspanel.h"
 #include "host/panels/pointsensorpanel.h"
 #include "host/panels/xsensorpanel.h"
@@ -110,6 +111,7 @@ constexpr LiveHost::StartFresh HostAreas[] = {
     &CompositePanel::startFresh,
     &CoreSamplePanel::startFresh,
     &PointMassPanel::startFresh,
+    &InterfacePointPanel::startFresh,
     &UIUpdateManager::startFresh,
     &MeshFaceDisplay::startFresh,
     &Scene::startFresh,

@@ -7,6 +7,7 @@
 #include "host/api/keys/coordinates.h"
 #include "host/api/keys/enforcedmotion.h"
 #include "host/api/keys/forcemoment.h"
+#include "host/api/keys/interfacepoints.h"
 #include "host/api/keys/loads.h"
 #include "host/api/keys/pointmass.h"
 #include "host/api/keys/thickness.h"
@@ -32,6 +33,28 @@ std::vector<PanelField> constraintFields() {
         {constraint::Dofs[1], Kind::Flag},     {constraint::Dofs[2], Kind::Flag},
         {constraint::Dofs[3], Kind::Flag},     {constraint::Dofs[4], Kind::Flag},
         {constraint::Dofs[5], Kind::Flag},
+    };
+}
+
+// The interface-point panel: name, approach, distribution, the six freedoms, angles and apply mode.
+std::vector<PanelField> interfacePointFields() {
+    namespace point = panelkey::interfacepoint;
+    return {
+        {point::AutoApplied, Kind::Flag},
+        {point::Name, Kind::Text},
+        {point::Description, Kind::Text},
+        {point::Approach, Kind::Flag},
+        {point::RigidDistribution, Kind::Flag},
+        {point::X, Kind::Flag},
+        {point::Y, Kind::Flag},
+        {point::Z, Kind::Flag},
+        {point::RX, Kind::Flag},
+        {point::RY, Kind::Flag},
+        {point::RZ, Kind::Flag},
+        {point::Alpha, Kind::MaybeSet},
+        {point::Beta, Kind::MaybeSet},
+        {point::Gamma, Kind::MaybeSet},
+        {point::CoordValue, Kind::Numbers},
     };
 }
 
@@ -204,23 +227,24 @@ std::vector<PanelField> glueFields() {
     };
 }
 
+// The gravity panel: name, the unit and size of the acceleration, and its direction.
+std::vector<PanelField> gravityFields() {
+    namespace gravity = panelkey::gravity;
+    return {
+        {gravity::Name, Kind::Text},        {gravity::Description, Kind::Text},
+        {gravity::UnitMode, Kind::Choice},  {gravity::Constant, Kind::UnitValue},
+        {gravity::Magnitude, Kind::Number}, {gravity::Acceleration, Kind::UnitValue},
+        {gravity::Direction, Kind::Choice}, {gravity::Vector, Kind::Numbers},
+    };
+}
+
 // One entry per panel, named as its tool's command names it; keep the fields in the panel's order.
 const std::map<std::string, std::vector<PanelField>>& layouts() {
     namespace gravity = panelkey::gravity;
     namespace pressure = panelkey::pressure;
     namespace coordinates = panelkey::coordinatesystem;
     static const std::map<std::string, std::vector<PanelField>> All = {
-        {gravity::Panel,
-         {
-             {gravity::Name, Kind::Text},
-             {gravity::Description, Kind::Text},
-             {gravity::UnitMode, Kind::Choice},
-             {gravity::Constant, Kind::UnitValue},
-             {gravity::Magnitude, Kind::Number},
-             {gravity::Acceleration, Kind::UnitValue},
-             {gravity::Direction, Kind::Choice},
-             {gravity::Vector, Kind::Numbers},
-         }},
+        {gravity::Panel, gravityFields()},
         {pressure::Panel,
          {
              {pressure::Name, Kind::Text},
@@ -260,6 +284,10 @@ const std::map<std::string, std::vector<PanelField>>& layouts() {
         {commandname::pointmass::Gesture, pointMassFields()},
         {commandname::pointmass::InitEdit, pointMassFields()},
         {commandname::pointmass::EditGesture, pointMassFields()},
+        {commandname::interfacepoint::Init, interfacePointFields()},
+        {commandname::interfacepoint::Gesture, interfacePointFields()},
+        {commandname::interfacepoint::InitEdit, interfacePointFields()},
+        {commandname::interfacepoint::EditGesture, interfacePointFields()},
         {panelkey::glue::Panel, glueFields()},
         {commandname::thickness::Gesture, thicknessFields()},
     };

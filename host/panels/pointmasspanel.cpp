@@ -7,7 +7,6 @@
 #include "host/api/keys/pointmass.h"
 #include "host/panels/recordpanel.h"
 #include "plugins/modelingplugin/api/ipointmassdatainterface.h"
-#include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
 #include "plugins/modelingplugin/api/zynipointmassbizlogicinterface.h"
 
 namespace host {
@@ -43,25 +42,11 @@ const typedvalue::RecordFields<IPointMassDataInterface>& fields() {
     return All;
 }
 
-// The location typed in the coordinate-input panel goes to the panel data's point, which takes no
-// point with a NaN.
-bool writeCoordinates(const Zyn::ZynAny_22_3& value) {
-    const auto coordinates =
-        typedvalue::panelData<drovek::vorla::plugin::modeling::IW2CoordInputPanelDSInterface>(
-            commandname::pointmass::Gesture);
-    Zyn::ZynDouble3DPoint point;
-    if (!coordinates || !typedvalue::takePoint(value, point)) {
-        typedvalue::refuse(RefusedMessage, key::CoordValue, "three numbers");
-        return false;
-    }
-    coordinates->setCoordValue(typedvalue::PanelSource, point.x, point.y, point.z);
-    return true;
-}
-
-// The panel data takes the values it keeps.
+// The panel data takes the values it keeps, the location typed in the coordinate-input panel among
+// them.
 bool write(const std::string& typedKey, const Zyn::ZynAny_22_3& value) {
     if (typedKey == key::CoordValue) {
-        return writeCoordinates(value);
+        return typedvalue::writeCoordinates(commandname::pointmass::Gesture, RefusedMessage, typedKey, value);
     }
     return typedvalue::writeRecord(commandname::pointmass::Gesture, fields(), RefusedMessage, typedKey,
                                    value);

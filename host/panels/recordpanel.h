@@ -3,7 +3,8 @@
 // looked up afresh for each value the user types (the tool may have been made again since), the
 // value is written through the panel's field for its key, and one the field or the data cannot take
 // is refused with the panel's own message. The same panel may stand under several names; the
-// angles of an oriented object have the same three fields in every panel that shows them.
+// angles of an oriented object have the same three fields in every panel that shows them, and the
+// point typed in the coordinate-input panel goes the same way into every panel data that keeps one.
 
 #include <map>
 #include <string>
@@ -14,6 +15,7 @@
 #include "host/panels/typedvalues.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/iorientationanglesetters.h"
+#include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
 
 namespace host::typedvalue {
 
@@ -44,6 +46,22 @@ PresentationModel::RecordWriter recordWriter(std::string_view command, const Rec
     return [command, &fields, refusedMessage](const std::string& typedKey, const Zyn::ZynAny_22_3& value) {
         return writeRecord(command, fields, refusedMessage, typedKey, value);
     };
+}
+
+// Writes a point typed in the coordinate-input panel into the coordinate input of the panel data
+// filed under `command`, which takes no point that is not three finite numbers; a value that is no
+// point is refused with the panel's own message.
+inline bool writeCoordinates(std::string_view command, const char* refusedMessage,
+                             const std::string& typedKey, const Zyn::ZynAny_22_3& value) {
+    const auto coordinates =
+        panelData<drovek::vorla::plugin::modeling::IW2CoordInputPanelDSInterface>(command);
+    Zyn::ZynDouble3DPoint point;
+    if (!coordinates || !takePoint(value, point)) {
+        refuse(refusedMessage, typedKey, "three numbers");
+        return false;
+    }
+    coordinates->setCoordValue(PanelSource, point.x, point.y, point.z);
+    return true;
 }
 
 // Binds the panel under each of `names` to `writer`, with `apply` as its Apply (none when empty).

@@ -1,9 +1,13 @@
 #pragma once
 // The interface point as the host keeps it: a model object ("Part::InterfacePoint") with what a
 // solver reads of it (the degrees of freedom it passes on, as a `DegreeFreedom` code, whether it
-// spreads rigidly over its region, its description and, when it has one, its orientation as
-// intrinsic z-x-z Euler angles), and the entity the browser shows ("Simulation.Modeling.
-// InterfacePoint"), which keeps how it was made: on its regions directly or through a remote point.
+// spreads rigidly over its region, its description, when it has one its orientation as intrinsic
+// z-x-z Euler angles, the regions it is attached to and, when it was made through one, its remote
+// point), and the entity the browser shows ("Simulation.Modeling.InterfacePoint"), which keeps how
+// it was made: on its regions directly or through a remote point. The entity takes the interface-
+// point tool's parameters as one property when it is made ("DataCreation") and again for each edit
+// ("iPointparam"): the regions, the remote point and the values become the model object's, and
+// what the point held before goes.
 
 #include <unicode/unistr.h>
 
@@ -30,6 +34,13 @@ class IEOMInterfacePointInterface : public IEOMObjectInterface {
     virtual bool hasOrientation() = 0;
     virtual std::array<double, 3> getEulerAngles() = 0;
     virtual void setOrientation(bool oriented, const std::array<double, 3>& angles) = 0;
+    // The application regions the point is attached to; it holds them from then on.
+    virtual IEOMObjectSequence getAttachmentRegions() = 0;
+    virtual void setAttachmentRegions(const IEOMObjectSequence& regions) = 0;
+    // The point region it stands on when it was made through a remote point (its place, and the
+    // region of the entities it was picked on); empty for a point made on its regions directly.
+    virtual ZynSmartPointer<IEOMObjectInterface> getRemoteObject() = 0;
+    virtual void setRemoteObject(const ZynSmartPointer<IEOMObjectInterface>& remote) = 0;
     ~IEOMInterfacePointInterface() override = default;
 };
 
@@ -45,6 +56,10 @@ class IInterfacePointEntityInterface : public IBaseEntityInterface {
     // True when the point was made through a remote point, false when directly on its regions.
     virtual bool getCreationApproach() = 0;
     virtual void setCreationApproach(bool remote) = 0;
+    // The point's own glyph in the view, which a tool switches off while it edits the point (view
+    // state, outside undo).
+    virtual void setOwnDisplay(bool shown) = 0;
+    virtual bool isOwnDisplayed() = 0;
     ~IInterfacePointEntityInterface() override = default;
 };
 

@@ -243,8 +243,8 @@ bool DisplacementConstraintBizLogicSS::locateRemotePoint(const host::GestureEven
         }
     }
     Zyn::ZynDouble3DPoint location;
-    if (usable.empty() || !constraintpicks::firstPickLocation(
-                              static_cast<float>(event.x), static_cast<float>(event.y), usable, location)) {
+    if (usable.empty() ||
+        !firstPickLocation(static_cast<float>(event.x), static_cast<float>(event.y), usable, location)) {
         return false;
     }
     remotePoint = location;

@@ -1,16 +1,13 @@
 #include "plugins/modelingplugin/bizlogic/constraints/picktypes.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "host/api/geometry/geomentities.h"
-#include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/constraints.h"
 #include "host/api/keys/display.h"
 #include "host/api/keys/mesh.h"
 #include "host/api/keys/ties.h"
-#include "host/api/mesh/meshhelper.h"
 #include "host/api/selection/selectfilter.h"
 
 namespace drovek::vorla::plugin::modeling::constraintpicks {
@@ -92,24 +89,6 @@ TypeList groupTypes(PickGroup group) {
     return {};
 }
 
-std::optional<Zyn::ZynDouble3DPoint> pickPoint(float x, float y, const host::EntityReference& pick) {
-    using host::SelectFilter;
-    if (SelectFilter::isFace(pick) || SelectFilter::isEdge(pick)) {
-        Zyn::ZynDouble3DPoint point;
-        if (host::GeomTopo(pick).getNearestPoint(x, y, point)) {
-            return point;
-        }
-        return std::nullopt;
-    }
-    if (SelectFilter::isNode(pick)) {
-        return host::MeshHelper::getNodeLocation(pick);
-    }
-    if (SelectFilter::isVertex(pick)) {
-        return host::GeometryHelp::getLocation(pick);
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 Zyn::ZynSequence<std::uint32_t> getPickableTypeIDs(std::uint32_t mask) {
@@ -135,17 +114,6 @@ host::EntityReferenceSequence keepPickable(const host::EntityReferenceSequence& 
         }
     }
     return kept;
-}
-
-bool firstPickLocation(float x, float y, const host::EntityReferenceSequence& picks,
-                       Zyn::ZynDouble3DPoint& point) {
-    for (const host::EntityReference& pick : picks) {
-        if (const auto found = pickPoint(x, y, pick)) {
-            point = *found;
-            return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace drovek::vorla::plugin::modeling::constraintpicks

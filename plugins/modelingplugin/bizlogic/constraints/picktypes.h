@@ -1,6 +1,6 @@
 #pragma once
 // The entity types the displacement-constraint tool lets the user pick, in groups chosen by the
-// bits of a mask, and where the first usable pick lies on the screen's ray.
+// bits of a mask.
 
 #include <cstdint>
 
@@ -37,10 +37,5 @@ Zyn::ZynSequence<std::uint32_t> getPickableTypeIDs(std::uint32_t mask);
 
 // The picks whose type is of a group whose bit `mask` sets, in their order.
 host::EntityReferenceSequence keepPickable(const host::EntityReferenceSequence& picks, std::uint32_t mask);
-
-// The point of the first pick that has one: a face or an edge where the screen position's ray
-// meets it, a node or a vertex where it lies. Leaves `point` alone and answers false when none has.
-bool firstPickLocation(float x, float y, const host::EntityReferenceSequence& picks,
-                       Zyn::ZynDouble3DPoint& point);
 
 }  // namespace drovek::vorla::plugin::modeling::constraintpicks

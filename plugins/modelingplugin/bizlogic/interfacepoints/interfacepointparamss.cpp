@@ -1,15 +1,14 @@
 #include "plugins/modelingplugin/bizlogic/interfacepoints/interfacepointparamss.h"
 
-#include <cmath>
-
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/base/databunch.h"
 #include "host/api/connections/degreefreedom.h"
-#include "host/api/connections/interfacepointkeys.h"
+#include "host/api/keys/interfacepoints.h"
 #include "host/api/messages/localstr.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/panelnumbers.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/realcheck.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -98,7 +97,7 @@ Zyn::ZynResult_22_3 InterfacePointParamSS::setGamma(std::string source, const Se
 }
 
 void InterfacePointParamSS::setCoordValue(const std::string& source, double x, double y, double z) {
-    if (std::isnan(x) || std::isnan(y) || std::isnan(z)) {
+    if (!realcheck::isPoint(key::CoordValue, x, y, z)) {
         return;
     }
     coordValue_ = {x, y, z};

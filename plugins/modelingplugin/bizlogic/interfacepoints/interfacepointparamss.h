@@ -90,7 +90,8 @@ class InterfacePointParamSS : public PropertyChangeHolderOf<generated::Interface
     SettedFloatValueWraper getGamma() override { return record().gamma; }
     Zyn::ZynResult_22_3 setGamma(std::string source, const SettedFloatValueWraper& angle) override;
 
-    // The coordinate-input panel's point; a point with a NaN coordinate is ignored.
+    // The coordinate-input panel's point; a point with a coordinate that is not finite is refused
+    // with an error and the point held stays.
     Zyn::ZynDouble3DPoint getCoordValue() override { return coordValue_; }
     void setCoordValue(const std::string& source, double x, double y, double z) override;
 

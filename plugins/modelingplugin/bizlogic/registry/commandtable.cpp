@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "host/api/connections/interfacepointkeys.h"
 #include "host/api/damping/dampingkeys.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/composites.h"
@@ -13,6 +12,7 @@
 #include "host/api/keys/enforcedmotion.h"
 #include "host/api/keys/forcemoment.h"
 #include "host/api/keys/glue.h"
+#include "host/api/keys/interfacepoints.h"
 #include "host/api/keys/joints.h"
 #include "host/api/keys/loads.h"
 #include "host/api/keys/parts.h"
@@ -207,6 +207,16 @@ const std::array Rows{
     featureService(host::commandname::InitCoreSample, &ZynIBizLogicServiceAccess::createCoreSampleBizLogicSS),
     featureService(host::commandname::CoreSampleGesture,
                    &ZynIBizLogicServiceAccess::createCoreSampleBizLogicSS),
+    featureService(host::commandname::interfacepoint::Init,
+                   &ZynIBizLogicServiceAccess::createInterfacePointBizLogicSS),
+    featureService(host::commandname::interfacepoint::Gesture,
+                   &ZynIBizLogicServiceAccess::createInterfacePointBizLogicSS),
+    featureService(host::commandname::interfacepoint::Create,
+                   &ZynIBizLogicServiceAccess::createInterfacePointBizLogicSS),
+    featureService(host::commandname::interfacepoint::InitEdit,
+                   &ZynIBizLogicServiceAccess::createInterfacePointBizLogicSS),
+    featureService(host::commandname::interfacepoint::EditGesture,
+                   &ZynIBizLogicServiceAccess::createInterfacePointBizLogicSS),
     panelDataService(host::commandname::interfacepoint::Init,
                      &ZynIBizLogicServiceAccess::createInterfacePointParamSS),
     panelDataService(host::commandname::interfacepoint::Gesture,

@@ -3,13 +3,38 @@
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/geometry/geomentities.h"
+#include "host/api/geometry/geomtopo.h"
 #include "host/api/loads/nodetie.h"
+#include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+std::optional<Zyn::ZynDouble3DPoint> pickPoint(float x, float y, const host::EntityReference& pick) {
+    using host::SelectFilter;
+    if (SelectFilter::isFace(pick) || SelectFilter::isEdge(pick)) {
+        Zyn::ZynDouble3DPoint point;
+        if (host::GeomTopo(pick).getNearestPoint(x, y, point)) {
+            return point;
+        }
+        return std::nullopt;
+    }
+    if (SelectFilter::isNode(pick)) {
+        return host::MeshHelper::getNodeLocation(pick);
+    }
+    if (SelectFilter::isVertex(pick)) {
+        return host::GeometryHelp::getLocation(pick);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 void resetPickState(host::EntityReferenceSequence& remoteRegions, bool& hasRemotePoint,
                     Zyn::ZynDouble3DPoint& remotePoint) {
@@ -70,6 +95,17 @@ constexpr const char* OneTiePointMessage = "MSG_SINGLE_NODETIE_REFPOINT";
 constexpr const char* TiePointsDroppedMessage = "MSG_NODETIE_REFPOINT_REMOVE";
 
 }  // namespace
+
+bool firstPickLocation(float x, float y, const host::EntityReferenceSequence& picks,
+                       Zyn::ZynDouble3DPoint& point) {
+    for (const host::EntityReference& pick : picks) {
+        if (const auto found = pickPoint(x, y, pick)) {
+            point = *found;
+            return true;
+        }
+    }
+    return false;
+}
 
 host::EntityReferenceSequence withOneTieReferencePoint(const host::EntityReferenceSequence& picks,
                                                        const char* toolText) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the staged tools that apply through a remote point share of their picks: forgetting the
-// remote point and taking an edited one again, keeping the picks of the entity types a stage accepts, and
-// what a region makes of node-tie reference points.
+// remote point and taking an edited one again, keeping the picks of the entity types a stage accepts,
+// where the first pick that locates one puts the remote point, and what a region makes of node-tie
+// reference points.
 
 #include <cstdint>
 #include <optional>
@@ -35,6 +36,11 @@ bool filterReferencesByTypeIDs(const host::EntityReferenceSequence& source,
 
 // The type ids the pick filters keep for entity type keys, in the order of the keys.
 Zyn::ZynSequence<std::uint32_t> pickTypeIds(std::span<const char16_t* const> typeKeys);
+
+// The point of the first pick that has one: a face or an edge where the screen position's ray
+// meets it, a node or a vertex where it lies. Leaves `point` alone and answers false when none has.
+bool firstPickLocation(float x, float y, const host::EntityReferenceSequence& picks,
+                       Zyn::ZynDouble3DPoint& point);
 
 // A region holds one node-tie reference point, alone: of several picked alone the first is kept, and
 // picked with other entities they are dropped. The user is told either way; the message on several
