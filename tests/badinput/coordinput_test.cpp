@@ -10,6 +10,7 @@
 #include "host/api/keys/constraints.h"
 #include "host/api/keys/enforcedmotion.h"
 #include "host/api/keys/forcemoment.h"
+#include "host/api/keys/interfacepoints.h"
 #include "host/api/keys/pointmass.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
@@ -27,7 +28,7 @@ constexpr const char* Sender = "coordinput";
 TEST(CoordinateInputBadInput, ACoordinateThatIsNotFiniteIsRefusedAndThePointStays) {
     for (const char* tool : {host::panelkey::enforcedmotion::Panel, host::panelkey::forcemoment::Panel,
                              host::panelkey::constraint::Panel, host::panelkey::connection::Panel,
-                             host::commandname::pointmass::Init}) {
+                             host::commandname::pointmass::Init, host::commandname::interfacepoint::Init}) {
         for (const badinput::BadReal& bad : badinput::badReals()) {
             host::Workbench bench;
             (void)bench.addPlate("Plate", {100.0, 50.0, 2.0});

@@ -158,11 +158,7 @@ const std::set<std::string>& notYetBuilt() {
     static const std::set<std::string> Names{// the readiness check
                                              "AnalysisReadinessCheck",
                                              // the import of results files
-                                             "ImportFerliskResultsCmd",
-                                             // the interface-point tool
-                                             "InitInterfacePointCmd", "InterfacePointGestureCmd",
-                                             "CreateInterfacePoint", "InitEditInterfacePointCmd",
-                                             "EditInterfacePointGestureCmd"};
+                                             "ImportFerliskResultsCmd"};
     return Names;
 }
 

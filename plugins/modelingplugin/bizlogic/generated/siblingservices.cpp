@@ -14,6 +14,7 @@
 #include "plugins/modelingplugin/bizlogic/dynamics/sysdampingbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/dynamics/sysdampingdatass.h"
 #include "plugins/modelingplugin/bizlogic/import/importbdfbizlogic.h"
+#include "plugins/modelingplugin/bizlogic/interfacepoints/interfacepointbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/interfacepoints/interfacepointparamss.h"
 #include "plugins/modelingplugin/bizlogic/jointtool/jointbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotionbizlogicss.h"
@@ -71,7 +72,7 @@ constexpr std::array<SiblingRow, SiblingServiceCount> SiblingTable{{
     {SiblingService::PointMassBizLogicSS, &construct<PointMassBizLogicSS>},
     {SiblingService::BucklingScenarioBizLogicSS, &construct<BucklingScenarioBizLogicSS>},
     {SiblingService::PointMassDataSS, &construct<PointMassDataSS>},
-    {SiblingService::InterfacePointBizLogicSS, NotBuilt},
+    {SiblingService::InterfacePointBizLogicSS, &construct<InterfacePointBizLogicSS>},
     {SiblingService::CoreSampleBizLogicSS, &construct<CoreSampleBizLogicSS>},
     {SiblingService::InterfacePointParamSS, &construct<InterfacePointParamSS>},
     {SiblingService::SpanBizLogicSS, &construct<SpanBizLogicSS>},

@@ -1,0 +1,293 @@
+// The interface-point tool's construction: its gesture handlers, its stage table and the actions of
+// the table that belong to the stages themselves (pick filters, highlights, the host's selection,
+// the instruction at the mouse, the node and vertex display), and the upkeep of the stage.
+
+#include "plugins/modelingplugin/bizlogic/interfacepoints/interfacepointbizlogicss.h"
+
+#include "host/api/base/servicehelper.h"
+#include "host/api/display/highlightmanager.h"
+#include "host/api/display/zynidisplay3ddatamanagerinterface.h"
+#include "host/api/keys/interfacepoints.h"
+#include "host/api/keys/tools.h"
+#include "host/api/loads/nodetie.h"
+#include "host/api/observers/entityobservermanager.h"
+#include "host/api/panels/atmouseinstruction.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/selection/selectionmanager.h"
+#include "host/api/utilities/entitycompare.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/bizlogic/interfacepoints/interfacepointstages.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+using namespace interfacepoint;
+namespace textid = host::textid::interfacepoint;
+
+// The order keys of the table, highest first: the manipulator dropped before anything else runs,
+// then the pick filters and the selection left behind, the new manipulator, the highlights and the
+// remote selection taken away, the regions selected, the stages' own actions, the preview, and the panel and
+// the mouse instruction last.
+constexpr std::int32_t DropManipulator = 12;
+constexpr std::int32_t Filters = 11;
+constexpr std::int32_t MakeManipulator = 10;
+constexpr std::int32_t ClearUp = 5;
+constexpr std::int32_t SelectRegions = 1;
+constexpr std::int32_t Plain = 0;
+constexpr std::int32_t Preview = -5;
+constexpr std::int32_t Panel = -10;
+
+// The pick filters of the stages.
+constexpr const char* RegionRemoteFilter = "InterfacePoint.Select.Region.Remote";
+constexpr const char* RegionDirectFilter = "InterfacePoint.Select.Region.Direct";
+constexpr const char* RemoteFilter = "InterfacePoint.Select.Remote";
+constexpr const char* RegionTransformFilter = "InterfacePoint.Select.Region.Transform";
+constexpr const char* RemoteGlyphFilter = "InterfacePoint.Select.Remote.Glyph";
+constexpr const char* RemoteTransformFilter = "InterfacePoint.Select.Remote.Transform";
+// The region stages toggle one entity a pick in the selection; the others take one point.
+constexpr std::int32_t RegionPickMode = static_cast<std::int32_t>(host::SelectionChangeMode::Toggle);
+constexpr std::int32_t OnePickMode = static_cast<std::int32_t>(host::SelectionChangeMode::Replace);
+
+constexpr const char* InstructionIcon = "Interfacepoint_Tool.png";
+constexpr const char* ErrorIcon = "sim_status_executed_warning.png";
+constexpr const char* RemoteCursor = "Interface_point_remote.cur";
+constexpr const char* DirectCursor = "Interface_Point_Direct.cur";
+constexpr std::int32_t AllInstructions = host::AtMouseInstruction::CloseAll;
+// The change the host reports when an entity's edit state changes; it reloads an edited point only
+// while that point's remote point is a free one.
+constexpr std::int32_t EditStateChange = 109;
+
+Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> displayData() {
+    return softCast<host::ZynIDisplay3DDataManagerInterface>(host::ServiceHelper::getDisplayDataManager());
+}
+
+}  // namespace
+
+InterfacePointBizLogicSS::InterfacePointBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
+    : generated::InterfacePointBizLogicSSBase(access) {
+    bindGestures();
+    Zyn::ZynSmartPointer<host::ISelectionManagerInterface> selection;
+    selection.narrowFrom(host::ServiceHelper::getSelectionManager().target(), true);
+    selectionContextId_ = host::SelectionState::instance().contextId(PluginNamespace);
+    addStageTransitions();
+    addReactions();
+}
+
+InterfacePointBizLogicSS::~InterfacePointBizLogicSS() = default;
+
+void InterfacePointBizLogicSS::bindGestures() {
+    using Tool = InterfacePointBizLogicSS;
+    bindHandler(GestureSlot::Start, this, &Tool::onInitialize);
+    bindHandler(GestureSlot::Terminate, this, &Tool::onFinish);
+    for (const GestureSlot slot : {GestureSlot::Pick, GestureSlot::AreaPick, GestureSlot::PickList}) {
+        bindHandler(slot, this, &Tool::onSelection);
+    }
+    bindHandler(GestureSlot::ConfirmStage, this, &Tool::onStageAdvance);
+    stepBackHandler_ = bindGestureHandler(this, &Tool::onLeaveRemoteStage);
+    bindHandler(GestureSlot::CommandWithSelection, this, &Tool::onApplyKey);
+    bindHandler(GestureSlot::Key, this, &Tool::onKeyEvent);
+    bindHandler(GestureSlot::Drag, this, &Tool::forwardToManipulatorOrPass);
+    for (const GestureSlot slot : {GestureSlot::HandlePress, GestureSlot::ManipulatorStep,
+                                   GestureSlot::PrimaryClick, GestureSlot::ManipulatorDragEnd}) {
+        bindHandler(slot, this, &Tool::forwardToManipulator);
+    }
+    bindHandler(GestureSlot::SelectionChanged, this, &Tool::onEmptyPick);
+    bindHandler(GestureSlot::MouseMove, this, &Tool::onMouseMove);
+    bindHandler(GestureSlot::PreSelection, this, &Tool::onPreselection);
+    bindHandler(GestureSlot::PreSelectionList, this, &Tool::onPreselection);
+    bindHandler(GestureSlot::ManipulatorLeave, this, &Tool::hideGraphsWhilePicking);
+    editEntityCallback_ = [this](const host::EntityReference& reference) { loadInterfacePoint(reference); };
+    bindHandler(GestureSlot::TransformHandlePress, this, &Tool::onManipulatorPress);
+    bindHandler(GestureSlot::TransformHandleDrag, this, &Tool::onMouseMoveDirect);
+    bindHandler(GestureSlot::HandlePick, this, &Tool::forwardToManipulatorOrRefuse);
+    bindHandler(GestureSlot::TransformHandleRelease, this, &Tool::forwardToManipulatorOrRefuse);
+    bindHandler(GestureSlot::SnappedPick, this, &Tool::onSnapOrMove);
+    undoRedoHandler(UndoRedoSlot::UndoOrRedo) = bindGestureHandler(this, &Tool::restartAfterUndoRedo);
+}
+
+void InterfacePointBizLogicSS::addStageTransitions() {
+    const StageStateSet any = StageStateSet::anyState();
+    const StageStateSet remoteStages{stage::PickRemote, stage::TurnRegions, stage::PlaceRemote};
+    const StageStateSet regionStages{stage::PickRegions, stage::RegionsPicked};
+    const StageStateSet startStages{stage::Idle, stage::Restart, stage::PickRegions};
+    const StageStateSet remotePicking{stage::PickRemote, stage::PlaceRemote};
+    const StageStateSet turn(stage::TurnRegions);
+    const StageStateSet place(stage::PlaceRemote);
+    const StageStateSet typed(stage::TypedRemote);
+    const StageStateSet pickRemote(stage::PickRemote);
+    const auto add = [this](const StageStateSet& from, const StageStateSet& to, std::int32_t order,
+                            std::function<void()> action) {
+        stageTable_.addTransition(from, to, StageAction(std::move(action), order));
+    };
+    add(!remoteStages, remoteStages, Plain, [this] { highlightRegionsForRemote(); });
+    add(remoteStages, !remoteStages, ClearUp, [this] { clearRegionHighlights(); });
+    add(StageStateSet{stage::PlaceRemote, stage::TypedRemote}, regionStages, Plain,
+        [this] { highlightRemotePicks(); });
+    add(regionStages, !regionStages, ClearUp, [this] { clearRemoteHighlight(); });
+    add(!startStages, startStages, Plain, [this] { clearRegions(); });
+    add(any, StageStateSet{stage::Idle, stage::Restart, stage::PickRemote}, Plain,
+        [this] { resetPickState(); });
+    add(any, any, Panel, [this] { updateMouseInstruction(); });
+    add(any, any, Panel, [this] { notifyStageButtons(); });
+    add(any, any, Panel, [this] { notifyApplyEnable(); });
+    add(stage::RegionsPicked, any, Filters, [this] { clearSelection(); });
+    add(pickRemote, any, ClearUp, [this] { clearRemoteSelection(); });
+    add(any, stage::RegionsPicked, SelectRegions, [this] { syncSelection(regions_); });
+    add(any, regionStages, Filters, [this] { enterRegionStage(); });
+    add(!remotePicking, remotePicking, Filters,
+        [this] { enterSelectStage(RemoteFilter, pick::RemotePoints, false, OnePickMode); });
+    add(!turn, turn, MakeManipulator, [this] { createRegionManipulator(); });
+    add(turn, !turn, DropManipulator, [this] { transform_.release(); });
+    add(!place, place, MakeManipulator, [this] { createRemoteManipulator(); });
+    add(place, !place, DropManipulator, [this] { transform_.release(); });
+    add(stage::Idle, stage::Restart, Plain, [this] { showNodesAndVertices(true); });
+    add(any, stage::Idle, Plain, [this] { showNodesAndVertices(false); });
+    add(pickRemote, !pickRemote, Plain,
+        [this] { showHideCoordInputPanel(host::panelkey::coordinput::Hide); });
+    add(any, any, Preview, [this] { refreshPreview(); });
+    add(!turn, turn, Panel,
+        [this] { enterSelectStage(RegionTransformFilter, pick::RegionTransform, false, OnePickMode); });
+    add(!typed, typed, Panel,
+        [this] { enterSelectStage(RemoteGlyphFilter, pick::RemotePoints, false, OnePickMode); });
+    add(!place, place, Panel,
+        [this] { enterSelectStage(RemoteTransformFilter, pick::RemotePoints, false, OnePickMode); });
+}
+
+void InterfacePointBizLogicSS::setStage(Stage next) {
+    if (next != stage_) {
+        stageTable_.moveTo(stage_, next);
+    }
+}
+
+void InterfacePointBizLogicSS::restart() {
+    setStage(stage::Restart);
+    setStage(stage::PickRegions);
+}
+
+bool InterfacePointBizLogicSS::isRemote() const {
+    return parameters_ && parameters_->getApproach();
+}
+
+bool InterfacePointBizLogicSS::isAutoApplied() const {
+    return parameters_ && parameters_->getAutoAppliedMode();
+}
+
+bool InterfacePointBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& entity) {
+    if (!editedPoint_ ||
+        !host::EntityCompare::equals(entity, softCast<appfw::IEntityInterface>(editedPoint_))) {
+        return false;
+    }
+    if (kind == host::ChangeKind::Removed) {
+        releaseEditedPoint();
+        setStage(stage::PickRegions);
+        return false;
+    }
+    if (kind != EditStateChange || freeRemotePoint_) {
+        restart();
+        reloadEditedPoint();
+    }
+    return false;
+}
+
+// Stage actions.
+
+void InterfacePointBizLogicSS::highlightRegionsForRemote() {
+    if (transform_.get() && transform_.get()->isVisible()) {
+        transform_.get()->clearAllHighlights();
+    }
+    References tiePoints;
+    const References others = host::TieAssistantTool::filterOutTies(regions_, tiePoints);
+    if (const auto manager = displayData()) {
+        manager->highlightEntitySequence(regionHighlight_,
+                                         static_cast<std::int32_t>(host::HighlightMode::Exclusive), others);
+        manager->highlightEntitySequence(
+            glyphHighlight_, static_cast<std::int32_t>(host::HighlightMode::Exclusive), tiePoints);
+    }
+}
+
+void InterfacePointBizLogicSS::highlightRemotePicks() {
+    if (!isRemote()) {
+        return;
+    }
+    if (const auto manager = displayData()) {
+        manager->highlightEntitySequence(
+            remoteHighlight_, static_cast<std::int32_t>(host::HighlightMode::Exclusive), remotePicks_);
+    }
+}
+
+void InterfacePointBizLogicSS::clearRegionHighlights() {
+    if (const auto manager = displayData()) {
+        manager->clearHighlights({regionHighlight_, glyphHighlight_}, 0);
+    }
+}
+
+void InterfacePointBizLogicSS::clearRemoteHighlight() {
+    if (const auto manager = displayData()) {
+        manager->clearHighlights({remoteHighlight_}, 0);
+    }
+}
+
+void InterfacePointBizLogicSS::resetPickState() {
+    drovek::vorla::plugin::modeling::resetPickState(remotePicks_, locationSet_, location_);
+}
+
+void InterfacePointBizLogicSS::updateMouseInstruction() {
+    auto& instruction = host::AtMouseInstruction::instance();
+    if (stage_ == stage::Idle || stage_ == stage::TypedRemote) {
+        instruction.close(AllInstructions);
+        instruction.resetCursor();
+        return;
+    }
+    setInstructionIcons();
+    if (stage_ == stage::Restart || (transform_.get() && transform_.get()->isActive())) {
+        return;
+    }
+    const bool remoteButton = getCurrentStage() == button::Remote;
+    if (remoteButton) {
+        instruction.show(isAutoApplied() ? textid::RemoteAuto : textid::RemoteManual);
+    } else {
+        instruction.show(isAutoApplied() ? textid::RegionsAuto : textid::RegionsManual);
+    }
+}
+
+void InterfacePointBizLogicSS::setInstructionIcons() const {
+    auto& instruction = host::AtMouseInstruction::instance();
+    instruction.setIcon(InstructionIcon);
+    instruction.setErrorIcon(ErrorIcon);
+    instruction.setCursorIcon(isRemote() ? RemoteCursor : DirectCursor);
+}
+
+void InterfacePointBizLogicSS::clearRemoteSelection() {
+    if (isRemote()) {
+        clearSelection();
+    }
+}
+
+void InterfacePointBizLogicSS::syncSelection(const References& entities) {
+    host::SelectionState::instance().select(host::SelectionMode::Replace, entities, selectionContextId_);
+}
+
+void InterfacePointBizLogicSS::enterSelectStage(const char* name, std::uint32_t mask, bool flag,
+                                                std::int32_t mode) {
+    auto& filter = host::SelectFilter::instance();
+    filter.initStageFilterByID(entityTypeIdsForPickMask(mask), flag, name);
+    filter.setPickMode(true, mode, false);
+}
+
+void InterfacePointBizLogicSS::enterRegionStage() {
+    if (isRemote()) {
+        enterSelectStage(RegionRemoteFilter, pick::RemoteRegionFilter, true, RegionPickMode);
+    } else {
+        enterSelectStage(RegionDirectFilter, pick::DirectRegionFilter, true, RegionPickMode);
+    }
+}
+
+void InterfacePointBizLogicSS::showNodesAndVertices(bool shown) {
+    host::SelectFilter::instance().showNode(shown);
+    host::SelectFilter::instance().showHideVertex(shown);
+}
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,67 @@
+// The interface-point tool in the soak: its panel's switches (Apply by itself, the remote approach,
+// the distribution and the six freedoms), its name and description and its angles, good and bad;
+// faces, edges and vertices picked for the regions and the remote point, the confirming click and
+// its step back, Escape, the pointer over the model, the panel's Apply, and an interface point of
+// the model taken up for editing.
+
+#include "host/api/gesture/gestureeventtype.h"
+#include "host/api/keys/interfacepoints.h"
+#include "host/api/keys/joints.h"
+#include "tests/soak/soak.h"
+
+namespace {
+
+namespace key = host::panelkey::interfacepoint;
+using soak::Context;
+
+constexpr std::uint16_t AngleUnit = 61;
+constexpr double LargestAngle = 3.0;
+
+std::vector<soak::PanelField> panel() {
+    std::vector<soak::PanelField> fields = soak::nameFields(key::Name, key::Description, 'I');
+    for (const char* each : {key::AutoApplied, key::Approach, key::RigidDistribution}) {
+        fields.push_back(soak::switchField(each));
+    }
+    for (const char* freedom : key::Freedoms) {
+        fields.push_back(soak::switchField(freedom));
+    }
+    for (const char* angle : {key::Alpha, key::Beta, key::Gamma}) {
+        fields.push_back(soak::realField(angle, LargestAngle, AngleUnit));
+    }
+    return fields;
+}
+
+soak::Outcome escape(Context& context) {
+    return soak::answered(context.tool()->key(host::GestureKeyCode::Escape), soak::Verdict::Unchanged);
+}
+
+soak::Outcome apply(Context& context) {
+    return soak::answered(context.tool()->apply());
+}
+
+// The host asks the tool to edit an interface point of the model, as a double click in the browser does.
+soak::Outcome editAPoint(Context& context) {
+    const auto points = Context::entitiesOfType(host::entitytype::InterfacePoint);
+    if (points.empty()) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    return soak::answered(context.tool()->editFromBrowser(context.oneOf(points)), soak::Verdict::Unchanged);
+}
+
+const bool Registered = soak::registerTool({
+    .name = "interface point",
+    .command = host::commandname::interfacepoint::Init,
+    .panel = panel(),
+    .actions = {{"pick a face", true, soak::pickAnyFace, 2},
+                {"pick an edge", true, soak::pickAnyEdge},
+                {"pick a vertex", true, soak::pickAnyVertex, 2},
+                {"hover a face", true, soak::hoverAnyFace},
+                {"confirm", true, soak::confirmPicks},
+                {"step back", true, soak::stepBackOnce},
+                {"press Escape", true, escape},
+                {"apply", true, apply},
+                {"edit an interface point", true, editAPoint}},
+    .makes = {"Create Interface Point"},
+});
+
+}  // namespace
