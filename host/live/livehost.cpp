@@ -31,6 +31,8 @@
 #include "host/api/panels/sectionview.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/parts/entitymanagers.h"
+#include "host/api/readiness/pivotviewmodel.h"
+#include "host/api/readiness/readinesscache.h"
 #include "host/api/scenarios/exportscenariosettingsdataservice.h"
 #include "host/api/selection/connhighlight.h"
 #include "host/api/selection/selectfilter.h"
@@ -132,6 +134,7 @@ constexpr LiveHost::StartFresh ModelAreas[] = {
     &SelectionBuffer::startFresh,    &EntityManagers::startFresh,
     &ModelingIDHelper::startFresh,   &forgetDisplayEntities,
     &CoordinateHelper::startFresh,   &PureGeomDistributionPointsCache::startFresh,
+    &ARCheckCache::startFresh,       &ARPivotViewModel::startFresh,
 };
 
 template <std::size_t N>

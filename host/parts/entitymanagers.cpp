@@ -192,13 +192,34 @@ class ChangeList final : public Zyn::Framework::ZynObjectImpl<Zyn::EOM::IEOMChan
     std::vector<Zyn::EOM::ChangeRecord> changes_;
 };
 
-// The readiness bookkeeping is view-side: a change list per entity, kept for the host's life.
+class ARCheckEntity final
+    : public Zyn::Framework::ZynObjectImpl<drovek::vorla::appfw::IARCheckEntityInterface> {
+  public:
+    explicit ARCheckEntity(Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> context)
+        : context_(std::move(context)) {}
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getContext() override { return context_; }
+
+  private:
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> context_;
+};
+
+// The readiness bookkeeping is view-side: a change list per entity, kept for the host's life, and
+// the check entity of the view the user has open.
 class ARCheckManager final
     : public Zyn::Framework::ZynObjectImpl<drovek::vorla::appfw::IARCheckEntityManagerInterface> {
   public:
     Zyn::ZynIService getChangeList(const EntityPointer& entity) override {
         const ModelObject* object = modelObjectOf(entity);
         return listOf(object == nullptr ? NoObject : object->id());
+    }
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IARCheckEntityInterface> getCurrentCheckEntity() override {
+        return current_;
+    }
+    void setCurrentContext(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& context) override {
+        current_.release();
+        if (!context.isNull()) {
+            current_ = Zyn::Framework::makeObject<ARCheckEntity>(context);
+        }
     }
     // The list of any object of the model, entity or not.
     Zyn::ZynSmartPointer<ChangeList> listOf(ObjectId key) {
@@ -211,6 +232,7 @@ class ARCheckManager final
 
   private:
     std::map<ObjectId, Zyn::ZynSmartPointer<ChangeList>> lists_;
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IARCheckEntityInterface> current_;
 };
 
 struct Managers {

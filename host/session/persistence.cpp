@@ -24,10 +24,12 @@ namespace {
 
 using namespace Zyn::PersistenceFW::CAEData;
 
-// The lock of one model: re-entrant for its owner thread, which it counts.
+// The lock of one model: re-entrant for its owner thread, which it counts, and how often it was
+// taken in all.
 struct ModelLockState {
     std::recursive_mutex mutex;
     std::uint32_t nesting = 0;
+    std::uint64_t acquisitions = 0;
 };
 
 class ScopedLock final : public Zyn::Framework::ZynObjectImpl<IScopedLockInterface> {
@@ -36,6 +38,7 @@ class ScopedLock final : public Zyn::Framework::ZynObjectImpl<IScopedLockInterfa
         : state_(std::move(state)), kind_(kind) {
         state_->mutex.lock();
         ++state_->nesting;
+        ++state_->acquisitions;
     }
     std::uint32_t getKind() override { return kind_; }
     std::uint32_t getNesting() override { return state_->nesting; }
@@ -169,6 +172,8 @@ class PersistenceModel final
         lock = Zyn::ZynSmartPointer<IScopedLockInterface>(new ScopedLock(lockState_, kind));
         return {};
     }
+    std::uint32_t lockNesting() const { return lockState_->nesting; }
+    std::uint64_t lockAcquisitions() const { return lockState_->acquisitions; }
 
   private:
     std::shared_ptr<ModelLockState> lockState_ = std::make_shared<ModelLockState>();
@@ -240,6 +245,16 @@ Zyn::ZynSmartPointer<IModelInterface> PersistenceHandle::currentModel() {
         (void)framework->session().getCurrentModel(model);
     }
     return model;
+}
+
+std::uint32_t PersistenceHandle::lockNesting() {
+    const auto model = currentModel();
+    return model.isNull() ? 0 : static_cast<const PersistenceModel*>(model.get())->lockNesting();
+}
+
+std::uint64_t PersistenceHandle::lockAcquisitions() {
+    const auto model = currentModel();
+    return model.isNull() ? 0 : static_cast<const PersistenceModel*>(model.get())->lockAcquisitions();
 }
 
 Zyn::ZynSmartPointer<IModelInterface> ServiceHelper::getCurrentModel() {

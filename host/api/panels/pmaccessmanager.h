@@ -27,6 +27,8 @@ class IBizlogicFactory;
 
 namespace host {
 
+class IARPivotViewModel;
+
 // What a panel's field takes.
 enum class PanelValueKind : std::uint8_t {
     Text,       // a text box
@@ -199,6 +201,8 @@ class InterfaceStub {
     static IPMAccessManager* getPMAccessManager() { return &IPMAccessManager::instance(); }
     // The registry's lookup interface, or null while no modeling library is loaded.
     static drovek::vorla::plugin::modeling::IBizlogicFactory* getIBizlogicFactory();
+    // The readiness view's model (`host/api/readiness/pivotviewmodel.h`), kept by the readiness area.
+    static IARPivotViewModel* getARPivotViewModel();
 };
 
 }  // namespace host

@@ -62,6 +62,15 @@ class IEOMChangeListInterface : public ZynIServiceInterface {
 
 namespace drovek::vorla::appfw {
 
+// The readiness view as the user opened it: the model object whose readiness it examines.
+class IARCheckEntityInterface : public Zyn::ZynIServiceInterface {
+  public:
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.appfw.IARCheckEntity",
+                                                        {0x5c1e7a93d40b4f68, 0x9a2d6e0b8c3f7154}};
+    virtual Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getContext() = 0;
+    ~IARCheckEntityInterface() override = default;
+};
+
 class IARCheckEntityManagerInterface : public Zyn::ZynIServiceInterface {
   public:
     static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.appfw.IARCheckEntityManager",
@@ -69,6 +78,10 @@ class IARCheckEntityManagerInterface : public Zyn::ZynIServiceInterface {
     // The change list of the entity's checks (an `IEOMChangeListInterface`), made on first use; an
     // empty entity has the model's own list.
     virtual Zyn::ZynIService getChangeList(const Zyn::ZynSmartPointer<IEntityInterface>& entity) = 0;
+    // The readiness-check entity of the view the user has open, or empty while none is.
+    virtual Zyn::ZynSmartPointer<IARCheckEntityInterface> getCurrentCheckEntity() = 0;
+    // Opens the view on a context (a new current entity), or closes it for an empty context.
+    virtual void setCurrentContext(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& context) = 0;
     ~IARCheckEntityManagerInterface() override = default;
 };
 

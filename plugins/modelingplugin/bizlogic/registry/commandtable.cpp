@@ -17,6 +17,7 @@
 #include "host/api/keys/loads.h"
 #include "host/api/keys/parts.h"
 #include "host/api/keys/pointmass.h"
+#include "host/api/keys/readiness.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/keys/sensors.h"
 #include "host/api/keys/spans.h"
@@ -38,6 +39,7 @@
 #include "plugins/modelingplugin/bizlogic/loads/gravity/gravitygesturehandler.h"
 #include "plugins/modelingplugin/bizlogic/loads/pressure/pressuregesturehandler.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
+#include "plugins/modelingplugin/bizlogic/readiness/analysisreadinesscheckbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/dynamicsceanriobizlogic.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/scenariobizlogic.h"
 #include "plugins/modelingplugin/bizlogic/scenarios/studybizlogic.h"
@@ -54,6 +56,8 @@ const std::array Rows{
     featureObject(host::commandname::GravityLoadCommand, &newFeatureObject<GravityGestureHandler>),
     featureObject(host::commandname::PressureLoadCommand, &newFeatureObject<PressureGestureHandler>),
     featureObject(host::commandname::PressureLoadEditGesture, &newFeatureObject<EditPressureGestureHandler>),
+    featureObject(host::commandname::AnalysisReadinessCheck,
+                  &newFeatureObject<AnalysisReadinessCheckBizlogic>),
     featureService(host::commandname::InitForceMomentCmd,
                    &ZynIBizLogicServiceAccess::createForceMomentBizLogicSS),
     featureService(host::commandname::ForceMomentGestureCmd,

@@ -1,0 +1,47 @@
+#pragma once
+// How the change rules write a work order, and the rules that several of them share: the mesh
+// body rule (for a mesh body added to a part, or a mesh that changed) and the codes of connectors,
+// ties and joints, which go to the context's target.
+
+#include <cstdint>
+#include <initializer_list>
+#include <set>
+
+#include <unicode/unistr.h>
+
+#include "host/api/readiness/analysisreadiness.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+// Records the codes for the object; an empty object records nothing.
+void record(AffectedCodeMap& order, const ReadinessObjectPointer& object,
+            std::initializer_list<std::int32_t> codes);
+void record(AffectedCodeMap& order, const ReadinessObjectPointer& object,
+            const std::set<std::int32_t>& codes);
+
+// Which of the mesh body rule's two forms applies: to a mesh body added to or removed from a
+// part, or to a mesh that changed.
+enum class MeshBodyChange : std::uint8_t { Object, Change };
+
+// The mesh body rule for mesh body `meshBody` of `part`.
+void recordMeshBody(AffectedCodeMap& order, const ReadinessObjectPointer& meshBody,
+                    const ReadinessObjectPointer& part, const ReadinessObjectPointer& context,
+                    MeshBodyChange change);
+
+// Applies the rule of `rules` filed under the type key (each rule a `typeKey` and an `apply`);
+// answers whether there was one.
+template <class Rules, class... Arguments>
+bool applyRuleOf(const Rules& rules, const icu::UnicodeString& typeKey, Arguments&&... arguments) {
+    for (const auto& rule : rules) {
+        if (typeKey == rule.typeKey) {
+            rule.apply(arguments...);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The part a model object is, or the part an instance places; empty otherwise.
+ReadinessObjectPointer partOfOwner(const ReadinessObjectPointer& owner);
+
+}  // namespace drovek::vorla::plugin::modeling

@@ -1,0 +1,142 @@
+// The work orders that changes make, through the loaded library: a geometry body added to a part,
+// a scenario switch, bodies moved between parts and instances added, change keys of the damping and
+// glue tools, and the inputs that make nothing. Each order is then refreshed as the host would.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/bindings/cmdparameters.h"
+#include "host/api/keys/readiness.h"
+#include "host/api/readiness/changeentries.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/session/persistencesession.h"
+#include "tests/readiness/readinessbench.h"
+
+namespace {
+
+using namespace readinesstest;
+using Kind = Zyn::EOM::InstanceChangeKind;
+
+Zyn::EOM::PersistentId idOf(const Object& object) {
+    return object->getPersistentObject()->getPersistentId();
+}
+
+modeling::ChangeEntrySequence keyed(const std::string& key) {
+    Zyn::CmdParameters parameters;
+    parameters.push_back(Zyn::CmdParameter{key, Zyn::ZynAny_22_3(true)});
+    return {host::ChangeEntries::entityChange(parameters)};
+}
+
+TEST(ReadinessObjects, AGeometryBodyAddedToAPartAsksForTheDelayedGroupThere) {
+    ReadinessBench model;
+    const auto rib = model.bench.addPlateTo(model.bracket, "Rib", {10.0, 10.0, 1.0});
+    const Object body = objectOf(rib.bodyId);
+    modeling::AffectedCodeMap order;
+    model.readiness()->collectObjectCodes(body, model.context(), order);
+    EXPECT_EQ(codesFor(order, model.bracketPart()), Codes{57});
+    EXPECT_EQ(codesFor(order, model.target()), Codes{1});
+    EXPECT_EQ(order.size(), 2U);
+
+    const auto locks = host::PersistenceHandle::lockAcquisitions();
+    model.readiness()->refreshReadiness(model.contextId(), 0, order);
+    EXPECT_EQ(host::PersistenceHandle::lockAcquisitions(), locks + 1);
+    for (const host::ReadinessCheck* check : host::LiveChecks::all()) {
+        EXPECT_EQ(check->runsOn(model.bracketPart()), 1U) << check->name();
+    }
+    EXPECT_EQ(ReadinessBench::check("UnmeshedGeometryCheck").runsOn(model.target()), 1U);
+    ASSERT_EQ(ReadinessBench::reports().size(), 1U);
+    EXPECT_FALSE(ReadinessBench::reports().front().full);
+    // The rib is not meshed.
+    EXPECT_TRUE(ReadinessBench::foundCodes(ReadinessBench::reports().front(), body).count(1));
+    EXPECT_EQ(host::ARCheckCache::attributionProcessorCount(), 0U);
+    EXPECT_EQ(host::AECacheForAR::instance()->kept(), 0U);
+}
+
+TEST(ReadinessObjects, AScenarioSwitchRefillsTheContextPartsAndAsksForAFullCheck) {
+    ReadinessBench model;
+    host::ARCheckCache::getPartInContext().clear();
+    const auto order = model.readiness()->collectChangeCodes(
+        model.context(), keyed(host::changekey::ScenarioChange), model.context());
+    EXPECT_EQ(codesFor(order, model.context()), Codes{57});
+    const auto& parts = host::ARCheckCache::getPartInContext();
+    EXPECT_EQ(parts.size(), 2U);
+    EXPECT_EQ(parts.count(model.bracketPart()), 1U);
+
+    auto merged = order;
+    merged[model.platePart()].insert(5);
+    model.readiness()->refreshReadiness(model.contextId(), 0, merged);
+    EXPECT_EQ(ReadinessBench::check("ElementQualityCheck").runsOn(Object()), 1U);
+    EXPECT_EQ(ReadinessBench::check("MissingMaterialAssignmentCheck").runsOn(model.platePart()), 0U);
+    ASSERT_EQ(ReadinessBench::reports().size(), 1U);
+    EXPECT_TRUE(ReadinessBench::reports().front().full);
+}
+
+TEST(ReadinessObjects, AMeshBodyMovedBetweenPartsIsRecordedForBoth) {
+    ReadinessBench model;
+    const Object meshBody = objectOf(model.bench.meshHexes(model.plate, 1, 1, 1)->id());
+    const modeling::ChangeEntrySequence moved{host::ChangeEntries::instanceChange(
+        Kind::Moved, idOf(meshBody), idOf(model.bracketPart()), idOf(model.platePart()))};
+    const auto order = model.readiness()->collectChangeCodes(model.bracketPart(), moved, model.context());
+    EXPECT_EQ(codesFor(order, model.bracketPart()), Codes{57});
+    EXPECT_EQ(codesFor(order, model.platePart()), Codes{57});
+    ASSERT_EQ(host::ARCheckCache::addedTo(model.bracketPart()).size(), 1U);
+    EXPECT_TRUE(host::EOMCompare::equals(host::ARCheckCache::addedTo(model.bracketPart()).front(), meshBody));
+    EXPECT_EQ(host::ARCheckCache::removedFrom(model.platePart()).size(), 1U);
+
+    // An owner that is no part makes the entry record nothing.
+    const modeling::ChangeEntrySequence strayed{host::ChangeEntries::instanceChange(
+        Kind::Moved, idOf(meshBody), idOf(model.context()), idOf(model.platePart()))};
+    EXPECT_TRUE(model.readiness()->collectChangeCodes(model.bracketPart(), strayed, model.context()).empty());
+}
+
+TEST(ReadinessObjects, AnInstanceAddedWithoutPartsAsksForTheContextAlone) {
+    ReadinessBench model;
+    const auto empty = model.bench.addSubAssembly("Empty");
+    host::ARCheckCache::getPartInContext().clear();
+    const Object instance = objectOf(empty.instanceId);
+    const modeling::ChangeEntrySequence added{
+        host::ChangeEntries::instanceChange(Kind::Added, idOf(instance), {}, {})};
+    const auto order = model.readiness()->collectChangeCodes(model.context(), added, model.context());
+    EXPECT_EQ(codesFor(order, model.context()), (Codes{0, 2}));
+    EXPECT_EQ(order.size(), 1U);
+    EXPECT_TRUE(host::ARCheckCache::getPartInContext().empty());
+}
+
+TEST(ReadinessObjects, ChangeKeysMatchExactlyAndSettingsChangesAskForTheirCheck) {
+    ReadinessBench model;
+    auto* readiness = model.readiness();
+    const auto deleted =
+        readiness->collectChangeCodes(model.context(), keyed("DeleteDamplingTable"), model.context());
+    EXPECT_EQ(codesFor(deleted, model.context()), (Codes{17, 48}));
+    for (const char* near : {"deleteDamplingTable", "DeleteDamplingTable "}) {
+        EXPECT_TRUE(readiness->collectChangeCodes(model.context(), keyed(near), model.context()).empty())
+            << near;
+    }
+    const auto settings = readiness->collectChangeCodes(
+        model.context(), {host::ChangeEntries::simulationSettingsChange()}, model.context());
+    EXPECT_EQ(codesFor(settings, model.context()), Codes{44});
+    EXPECT_EQ(settings.size(), 1U);
+
+    // Glue changed on a body asks the glue check of the body's part.
+    const Object body = objectOf(model.bracket.bodyId);
+    const auto glued =
+        readiness->collectChangeCodes(body, keyed(host::changekey::GlueAdded), model.context());
+    EXPECT_EQ(codesFor(glued, model.bracketPart()), Codes{40});
+}
+
+TEST(ReadinessObjects, NothingToDoMakesNoOrder) {
+    ReadinessBench model;
+    auto* readiness = model.readiness();
+    EXPECT_TRUE(readiness->collectChangeCodes(model.context(), {}, model.context()).empty());
+    EXPECT_TRUE(
+        readiness->collectChangeCodes(model.context(), keyed(host::changekey::ScenarioChange), Object())
+            .empty());
+    modeling::AffectedCodeMap order;
+    readiness->collectObjectCodes(model.context(), model.context(), order);
+    readiness->collectObjectCodes(Object(), model.context(), order);
+    EXPECT_TRUE(order.empty());
+}
+
+}  // namespace
