@@ -63,6 +63,7 @@
 #include "host/panels/pointsensorpanel.h"
 #include "host/panels/xsensorpanel.h"
 #include "host/properties/spanpanel.h"
+#include "host/readiness/readinesspanel.h"
 #include "host/session/persistencesession.h"
 
 namespace host {
@@ -135,6 +136,7 @@ constexpr LiveHost::StartFresh ModelAreas[] = {
     &ModelingIDHelper::startFresh,   &forgetDisplayEntities,
     &CoordinateHelper::startFresh,   &PureGeomDistributionPointsCache::startFresh,
     &ARCheckCache::startFresh,       &ARPivotViewModel::startFresh,
+    &ReadinessPanel::startFresh,
 };
 
 template <std::size_t N>

@@ -1,4 +1,5 @@
 #include "host/model/modelstore.h"
+#include "host/model/presencewatch.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -332,6 +333,19 @@ void ModelStore::makeRoomFor(ObjectId id) {
     }
 }
 
+namespace {
+
+PresenceWatcher& presenceWatcher() {
+    static PresenceWatcher watcher = nullptr;
+    return watcher;
+}
+
+}  // namespace
+
+void watchPresence(PresenceWatcher watcher) {
+    presenceWatcher() = watcher;
+}
+
 void ModelStore::reindex(ModelObject& object, const ObjectCore& before) {
     const ObjectCore& after = object.core();
     const bool wasTrashed = before.present && before.trashed;
@@ -357,6 +371,9 @@ void ModelStore::reindex(ModelObject& object, const ObjectCore& before) {
         object.leftModel();
     } else if (!wasLive && isLiveNow) {
         object.enteredModel();
+    }
+    if (PresenceWatcher watcher = presenceWatcher(); watcher != nullptr && wasLive != isLiveNow) {
+        watcher(object, isLiveNow);
     }
     if (wasLive != isLiveNow) {
         tellStandInsChanged(object.represented());

@@ -32,6 +32,7 @@
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/frameworkobject.h"
 #include "host/parts/partobjects.h"
+#include "host/readiness/readinesspanel.h"
 #include "host/registry/bizlogicservice.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
@@ -126,6 +127,8 @@ void Workbench::act(const std::function<void()>& action, const icu::UnicodeStrin
     }
     drainWorkItems();
     LiveHost::undoStack().closeLeftovers(label);
+    // The readiness panel examines again what the action changed.
+    ReadinessPanel::instance().afterUserAction();
     // As the real host does after each user action, the view pulls the previews that changed.
     Scene::instance().draw();
 }

@@ -1,0 +1,59 @@
+#pragma once
+// The readiness panel: the view the user opens on a readiness context. While it is open it keeps,
+// for the current user action, the change entries recorded for each changed object and the objects
+// that entered or left the model. After the action (undo and redo included) it hands each changed
+// object's entries to `collectChangeCodes` and each object that came or went to
+// `collectObjectCodes`, merges the work orders, asks for a refresh of the context and empties its
+// lists, so that no recorded change outlives its action. A framework exception raised while it
+// collects is logged at level 3 and nothing is refreshed.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "framework/bindings/zynsequence.h"
+#include "host/api/readiness/analysisreadiness.h"
+#include "host/api/readiness/readinesscheck.h"
+
+namespace host {
+
+class ModelObject;
+
+class ReadinessPanel {
+  public:
+    static ReadinessPanel& instance();
+    static void startFresh();
+
+    // Opens the panel on a context (the check manager's current check entity follows it), and
+    // closes it; a closed panel records nothing.
+    void open(const ReadinessObject& context, std::int32_t kind);
+    void close();
+    bool isOpen() const { return !context_.isNull(); }
+
+    // A change entry recorded for a changed object during the current action.
+    void recordChange(const ReadinessObject& changed, const Zyn::ZynIService& entry);
+    // Runs the collecting and the refresh for the action that just ended.
+    void afterUserAction();
+
+    // What the panel did: the work order of its last refresh and how many refreshes it asked for.
+    const drovek::vorla::plugin::modeling::AffectedCodeMap& lastOrder() const { return lastOrder_; }
+    std::size_t refreshes() const { return refreshes_; }
+    // What it holds for the action under way.
+    std::size_t pendingObjects() const { return cameOrWent_.size(); }
+    std::size_t pendingChanges() const { return changes_.size(); }
+
+  private:
+    static void heard(ModelObject& object, bool entered);
+    drovek::vorla::plugin::modeling::AffectedCodeMap collect(
+        drovek::vorla::plugin::modeling::IAnalysisReadinessCheckBizLogic& checks);
+
+    ReadinessObject context_;
+    std::int32_t kind_ = 0;
+    std::map<ReadinessObject, drovek::vorla::plugin::modeling::ChangeEntrySequence, EOMCompare> changes_;
+    std::vector<ReadinessObject> cameOrWent_;
+    drovek::vorla::plugin::modeling::AffectedCodeMap lastOrder_;
+    std::size_t refreshes_ = 0;
+};
+
+}  // namespace host
