@@ -39,6 +39,7 @@
 #include "host/api/keys/loads.h"
 #include "host/api/keys/parts.h"
 #include "host/api/keys/pointmass.h"
+#include "host/api/keys/readiness.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/keys/sensors.h"
 #include "host/api/keys/spans.h"
@@ -62,6 +63,7 @@
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicserviceaccess.h"
 #include "plugins/modelingplugin/api/zynistagebuttonbizlogicinterface.h"
+#include "readinesssession.h"
 
 namespace {
 
@@ -105,7 +107,7 @@ const char* const HostCommandNames[] = {
     "CreateShellSection",
     "RemoveShellSection",
     "CloneShellSection",
-    "AnalysisReadinessCheck",
+    host::commandname::AnalysisReadinessCheck,
     host::commandname::AddAsmRep,
     host::commandname::AddAsmRepWithTie,
     host::panelkey::gravity::Panel,
@@ -639,7 +641,8 @@ int main(int argc, char** argv) {
         const bool beams = runBeamShapeSession(bench) && runSpanSession(bench);
         const bool thickness = runThicknessSession(bench);
         const bool composites = runCompositeSession(bench);
-        return gravity && coordinates && beams && thickness && composites ? 0 : 1;
+        const bool readiness = runReadinessSession(bench);
+        return gravity && coordinates && beams && thickness && composites && readiness ? 0 : 1;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "the session could not run: %s\n", failure.what());
         return 1;
