@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/api/keys/pointmass.h"
 #include "host/api/logging/loghelper.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/geometry/shapebuilder.h"
@@ -63,6 +64,24 @@ TEST(ReadinessPanel, ABodyOwnedByAnAssemblyIsLoggedAndRefreshesNothing) {
     const auto errors = host::LogHelper::instance().entriesAt(ErrorLevel);
     ASSERT_EQ(errors.size(), 1U);
     EXPECT_NE(errors.front().text.find("2010000001"), std::string::npos) << errors.front().text;
+}
+
+TEST(ReadinessPanel, APointMassMadeWithItsToolAsksForThePointMassChecksOfItsPart) {
+    OpenPanel model;
+    // The panel's unit code of masses.
+    constexpr std::uint16_t MassQuantity = 16;
+    auto tool = model.bench.startTool(host::commandname::pointmass::Init);
+    ASSERT_TRUE(tool.set(host::panelkey::pointmass::Mass,
+                         Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, 2.5, MassQuantity)))
+                    .isOk());
+    const std::size_t before = model.panel.refreshes();
+    ASSERT_TRUE(tool.pick(model.bracket.vertex(0)).isOk());
+    EXPECT_GT(model.panel.refreshes(), before);
+    const Codes codes = codesFor(model.panel.lastOrder(), model.bracketPart());
+    EXPECT_EQ(codes.count(18) + codes.count(19) + codes.count(20), 3U);
+    // The point mass is sound: its part has no point-mass finding.
+    const Codes found = ReadinessBench::foundCodes(ReadinessBench::reports().back(), model.bracketPart());
+    EXPECT_EQ(found.count(18) + found.count(19) + found.count(20), 0U);
 }
 
 }  // namespace
