@@ -20,10 +20,12 @@ constexpr std::uint32_t FirstVertex = 1;
 constexpr std::uint32_t VertexCount = 8;
 constexpr double Reach = 100.0;
 
-// A panel event, as the user's click in the ties panel sends it.
-soak::Outcome panelEvent(const std::string& name) {
-    return soak::answered(host::DiscreteTiePanel::fire(name) ? Zyn::ZynResult_22_3()
-                                                             : Zyn::ZynResult_22_3::failure());
+// A panel event, as the user's click in the ties panel sends it: one user action, after which the
+// work items it queued run.
+soak::Outcome panelEvent(Context& context, const std::string& name) {
+    bool fired = false;
+    context.bench().act([&] { fired = host::DiscreteTiePanel::fire(name); });
+    return soak::answered(fired ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure());
 }
 
 host::EntityReference someVertex(Context& context) {
@@ -52,7 +54,7 @@ soak::Outcome pickVertices(Context& context) {
 
 soak::Outcome switchMode(Context& context) {
     host::DiscreteTiePanel::instance().getPanelData().isAutoAppliedMode = context.chance(0.5);
-    return panelEvent("IsAutoAppliedMode");
+    return panelEvent(context, "IsAutoAppliedMode");
 }
 
 soak::Outcome switchDistribution(Context& context) {
@@ -60,17 +62,17 @@ soak::Outcome switchDistribution(Context& context) {
     form.isCompliant = context.chance(0.3);
     form.isCustomDof = context.chance(0.3);
     form.rigidDof[0] = context.chance(0.5);
-    return panelEvent("DistributionType");
+    return panelEvent(context, "DistributionType");
 }
 
 soak::Outcome typePoint(Context& context) {
     host::DiscreteTiePanel::instance().getPanelData().coordinatePoint = {
         context.number(-Reach, Reach), context.number(-Reach, Reach), context.number(-Reach, Reach)};
-    return panelEvent("SetCoordinatePoint");
+    return panelEvent(context, "SetCoordinatePoint");
 }
 
-soak::Outcome apply(Context&) {
-    return panelEvent("Apply");
+soak::Outcome apply(Context& context) {
+    return panelEvent(context, "Apply");
 }
 
 soak::Outcome unchangedBy(const soak::Outcome& outcome) {
@@ -104,7 +106,8 @@ soak::Outcome editARow(Context& context) {
     if (row.nodeTies.empty() || context.chance(0.5)) {
         row.name = name;
         row.dof[0] = context.chance(0.5);
-        return unchangedBy(panelEvent(context.chance(0.5) ? "DiscreteTieName" : "DiscreteTieReferDoF"));
+        return unchangedBy(
+            panelEvent(context, context.chance(0.5) ? "DiscreteTieName" : "DiscreteTieReferDoF"));
     }
     const auto nodeIndex = context.integer(0, static_cast<std::int32_t>(row.nodeTies.size()) - 1);
     auto& nodeRow = row.nodeTies[static_cast<std::size_t>(nodeIndex)];
@@ -112,11 +115,11 @@ soak::Outcome editARow(Context& context) {
     record.nodeTieIndices = {nodeIndex};
     nodeRow.name = name;
     nodeRow.dof[1] = context.chance(0.5);
-    return unchangedBy(panelEvent(context.chance(0.5) ? "NodeTieName" : "NodeTieReferDoF"));
+    return unchangedBy(panelEvent(context, context.chance(0.5) ? "NodeTieName" : "NodeTieReferDoF"));
 }
 
-soak::Outcome addATie(Context&) {
-    return unchangedBy(panelEvent("NewDiscreteTie"));
+soak::Outcome addATie(Context& context) {
+    return unchangedBy(panelEvent(context, "NewDiscreteTie"));
 }
 
 // The user deletes a row of the panel: a discrete tie, or one of its node ties.
@@ -131,10 +134,10 @@ soak::Outcome deleteARow(Context& context) {
     record.clear();
     record.discreteTieNames = {row.name};
     if (row.nodeTies.empty() || context.chance(0.3)) {
-        return panelEvent("DeleteDiscreteTie");
+        return panelEvent(context, "DeleteDiscreteTie");
     }
     record.nodeTieNames = {context.oneOf(row.nodeTies).name};
-    return panelEvent("DeleteNodeTie");
+    return panelEvent(context, "DeleteNodeTie");
 }
 
 // The user names a row, or a node tie of it, in the record the panel fills for the next event;
@@ -168,11 +171,11 @@ soak::Outcome showOrHideARow(Context& context) {
     auto& row = panel.getTieRows()[static_cast<std::size_t>(record.discreteTieIndices[0])];
     if (record.nodeTieIndices.empty()) {
         row.visible = !row.visible;
-        return unchangedBy(panelEvent("ChangeDiscreteTieVisibility"));
+        return unchangedBy(panelEvent(context, "ChangeDiscreteTieVisibility"));
     }
     auto& nodeRow = row.nodeTies[static_cast<std::size_t>(record.nodeTieIndices[0])];
     nodeRow.visible = !nodeRow.visible;
-    return unchangedBy(panelEvent("ChangeNodeTieVisibility"));
+    return unchangedBy(panelEvent(context, "ChangeNodeTieVisibility"));
 }
 
 // A node tie of the panel reopened in its form, at its points or its degrees of freedom.
@@ -181,7 +184,7 @@ soak::Outcome reopenANodeTie(Context& context) {
         return {false, soak::Verdict::Unchanged};
     }
     const std::array<const char*, 3> events{"ModifyAttachmentId", "ModifyReferId", "ModifyDof"};
-    return unchangedBy(panelEvent(context.oneOf(events)));
+    return unchangedBy(panelEvent(context, context.oneOf(events)));
 }
 
 // The pointer over a row of the panel, or a row selected there, lights its tie; or the light goes.
@@ -196,11 +199,11 @@ soak::Outcome lightARow(Context& context) {
                                              "ClearHighlightDiscreteTie", "ClearHighlightNodeTie",
                                              "ClearPreHighlightNodeTie",  "ClearHighlight",
                                              "ClearPreHighlight",         "UnhighlightAttachPoint"};
-    return unchangedBy(panelEvent(context.oneOf(events)));
+    return unchangedBy(panelEvent(context, context.oneOf(events)));
 }
 
-soak::Outcome finishTheEdit(Context&) {
-    return panelEvent("DiscereTiesEditDone");
+soak::Outcome finishTheEdit(Context& context) {
+    return panelEvent(context, "DiscereTiesEditDone");
 }
 
 const bool Registered = soak::registerTool({

@@ -127,3 +127,22 @@ TEST(NodeTieReopen, ANodeTieNamedForRepairIsCommittedAtOnceAndEndsTheEdit) {
 }
 
 }  // namespace
+
+// Undoing the ties an open container holds takes the container out of the model; what the panel
+// still shows of it reopens nothing there, and the model and the undo stack stay as the undo left
+// them.
+TEST(NodeTieReopen, RowsOfAContainerTheUndoTookAwayReopenNothing) {
+    OpenTies model;
+    ASSERT_TRUE(model.bench.undo());
+    ASSERT_TRUE(model.bench.undo());
+    const std::string undone = model.bench.fingerprint();
+    const std::size_t undoSteps = model.bench.undoStack().undoCount();
+    const std::size_t redoSteps = model.bench.undoStack().redoCount();
+    EXPECT_TRUE(panel().getTieRows().empty());
+
+    model.editRow(model.tieRow, 0, L"Tie-A", 0);
+    ASSERT_TRUE(fire(model.bench, "ModifyAttachmentId"));
+    EXPECT_EQ(model.bench.fingerprint(), undone);
+    EXPECT_EQ(model.bench.undoStack().undoCount(), undoSteps);
+    EXPECT_EQ(model.bench.undoStack().redoCount(), redoSteps);
+}

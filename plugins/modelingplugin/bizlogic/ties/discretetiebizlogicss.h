@@ -239,6 +239,7 @@ class DiscreteTieBizLogicSS final
 
     // Loading the edited container into the working copy and the panel, and ending its edit.
     void loadEditedTies(const host::EntityReference& edited);
+    void reloadEditedTies();
     EntityPointer containerOf(const host::EntityReference& edited, icu::UnicodeString& tieName,
                               icu::UnicodeString& nodeTieName) const;
     void loadContainer(const EntityPointer& container, const icu::UnicodeString& tieName,
@@ -407,8 +408,10 @@ class DiscreteTieBizLogicSS final
     Zyn::ZynSequence<RepPointer> deletedTieOwners_;
     Zyn::ZynSequence<Zyn::ZynSequence<icu::UnicodeString>> deletedNodeTieNames_;
     Zyn::ZynSequence<icu::UnicodeString> deletedTiePaths_;
-    // Set when the reps changed under an open edit, so that the next load starts over.
+    // Set when the reps changed under an open edit, so that the next load starts over; and while a
+    // load waits for the end of an undo or redo.
     bool reloadEdit_ = false;
+    bool reloadQueued_ = false;
     ResumeRecord resume_;
 };
 

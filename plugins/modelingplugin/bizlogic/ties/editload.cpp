@@ -4,6 +4,7 @@
 // panel closes on changes not yet applied only when the user lets them go.
 
 #include "framework/kernel/zynstringutility.h"
+#include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/ties.h"
@@ -11,6 +12,7 @@
 #include "host/api/messages/messagehandler.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/utilities/entitycompare.h"
+#include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/ties/tieforms.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
@@ -103,14 +105,40 @@ void DiscreteTieBizLogicSS::loadEditedTies(const host::EntityReference& edited) 
                                                         icu::UnicodeString(host::entitytype::DiscreteTieRep));
 }
 
+// While an undo or a redo puts the model back, the representations it takes away are still there:
+// the container is read again once it has done.
 bool DiscreteTieBizLogicSS::entityChanged(std::int32_t /*kind*/, const EntityPointer& /*entity*/,
                                           const DataBunch& /*data*/) {
-    reloadEdit_ = true;
-    if (editedTie_) {
-        loadEditedTies(editedTie_->getEntityReference());
+    if (!host::PluginHelper::isUndoRedoCommand()) {
+        reloadEditedTies();
+    } else if (!reloadQueued_) {
+        reloadQueued_ = true;
+        host::WorkItemManager::instance().push([this] {
+            reloadQueued_ = false;
+            reloadEditedTies();
+        });
     }
-    reloadEdit_ = false;
     return false;
+}
+
+// A container an undo took out of the model ends its edit: the panel shows none of its rows, which
+// would name ties that are gone.
+void DiscreteTieBizLogicSS::reloadEditedTies() {
+    if (!editedTie_) {
+        return;
+    }
+    const auto root = host::ServiceHelper::getRootManager();
+    if (!root || !root->getEntity(editedTie_->getEntityReference())) {
+        endEdit();
+        if (const auto panel = lockDataService()) {
+            panel->getTieRows().clear();
+            sendPanelEvent(LoadedEvent);
+        }
+        return;
+    }
+    reloadEdit_ = true;
+    loadEditedTies(editedTie_->getEntityReference());
+    reloadEdit_ = false;
 }
 
 // The container of the edited entity: a glyph's or a node tie's representation's parent, a
