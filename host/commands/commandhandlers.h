@@ -40,6 +40,12 @@ Zyn::ZynResult_22_3 removePlies(const drovek::vorla::appfw::IEntities& entities,
 // category the command's name says is shown or hidden with every entity in it.
 Zyn::ZynResult_22_3 showCategory(CommandCall& call);
 
+// The shell plug-in's show and hide commands (shellcommands.cpp): "Shell_ShowCommand",
+// "Shell_HideCommand" and "Shell_ShowOnlyCommand" on the entities of "entities" (without them the
+// command fails and changes nothing), "Shell_ShowAllCommand" and "Shell_HideAllCommand" on the whole
+// model. The entity domain hears each as it starts and once it is done.
+Zyn::ZynResult_22_3 shellVisibility(CommandCall& call);
+
 // "CreateCoordinateSystem" of the modeling plug-in (coordinatesystemcommands.cpp): the tool
 // filed under the name makes the system from the parameters under "cmdParams".
 Zyn::ZynResult_22_3 createCoordinateSystem(CommandCall& call);

@@ -20,6 +20,7 @@
 #include "host/api/keys/pointmass.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/keys/sensors.h"
+#include "host/api/keys/shell.h"
 #include "host/api/keys/spans.h"
 #include "host/api/keys/thickness.h"
 #include "host/api/keys/ties.h"
@@ -57,6 +58,11 @@ const std::array Rows{
     CommandRow{plugins::ModelingPlugin, commandname::ShowSensors, &commands::showCategory},
     CommandRow{plugins::ModelingPlugin, commandname::ShowCoordinateSystem, &commands::showCategory},
     CommandRow{plugins::ModelingPlugin, commandname::ShowJoint, &commands::showCategory},
+    CommandRow{plugins::ShellPlugin, commandname::shell::ShowOnly, &commands::shellVisibility},
+    CommandRow{plugins::ShellPlugin, commandname::shell::Show, &commands::shellVisibility},
+    CommandRow{plugins::ShellPlugin, commandname::shell::Hide, &commands::shellVisibility},
+    CommandRow{plugins::ShellPlugin, commandname::shell::ShowAll, &commands::shellVisibility},
+    CommandRow{plugins::ShellPlugin, commandname::shell::HideAll, &commands::shellVisibility},
     CommandRow{plugins::ModelingPlugin, commandname::CreateCoordinateSystem,
                &commands::createCoordinateSystem},
     CommandRow{plugins::ModelingPlugin, commandname::EditCoordinateSystem, &commands::editCoordinateSystem},

@@ -116,6 +116,18 @@ class DiscreteTieRepManager final
                    : Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>();
     }
 
+    // A glyph's object is a piece the node tie owns.
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getGlyphObject(
+        const EntityReference& glyph) override {
+        for (ModelObject* object = liveObject(glyph.objectId()); object != nullptr;
+             object = liveObject(object->parentId())) {
+            if (object->typeKey() == objectclass::NodeTie2) {
+                return pointerTo<Zyn::EOM::IEOMObjectInterface>(object);
+            }
+        }
+        return {};
+    }
+
   private:
     static RepPointer makeTie(bool compliant, bool custom, std::uint64_t dof, const ModelObject& instance,
                               const EntityPointer& instanceEntity) {

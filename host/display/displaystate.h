@@ -64,6 +64,8 @@ class DisplayState {
     void setEntitiesVisible(const EntityReferenceSequence& entities, bool shown);
     void setEntityVisible(const EntityReference& entity, bool shown);
     bool isEntityVisible(const EntityReference& entity) const;
+    // Shows every entity hidden so far.
+    void showAllEntities() { hidden_.clear(); }
     std::size_t hiddenCount() const { return hidden_.size(); }
 
     // The colour the view paints an entity, as 0xAARRGGBB; 0 for an entity without one of its own.

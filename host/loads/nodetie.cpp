@@ -3,6 +3,7 @@
 #include "host/api/loads/nodetie.h"
 
 #include <algorithm>
+#include <array>
 
 #include "host/api/base/pluginhelper.h"
 #include "host/api/keys/ties.h"
@@ -11,6 +12,7 @@
 #include "host/api/model/entity.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/base/liveparts.h"
+#include "host/display/displaystate.h"
 #include "host/entity/entitykinds.h"
 #include "host/loads/regionobjects.h"
 #include "host/model/entityimpl.h"
@@ -216,6 +218,52 @@ bool DiscreteTieHelper::isNodeTie(const EntityReference& reference) {
 
 bool DiscreteTieHelper::isSubNodeTie(const EntityReference& reference) {
     return !tieOfReferencePoint(reference).isNull();
+}
+
+bool DiscreteTieHelper::isNodeTieGlyph(const EntityReference& reference) {
+    static const std::array<std::uint64_t, 6> GlyphTypes{
+        EntityTypeID(icu::UnicodeString(discretetie::RigidAttachmentPoints)).typeID(),
+        EntityTypeID(icu::UnicodeString(entitytype::DiscreteTieRigidReferencePoint)).typeID(),
+        EntityTypeID(icu::UnicodeString(discretetie::RigidSpiderLine)).typeID(),
+        EntityTypeID(icu::UnicodeString(discretetie::CompliantAttachmentPoints)).typeID(),
+        EntityTypeID(icu::UnicodeString(entitytype::DiscreteTieCompliantReferencePoint)).typeID(),
+        EntityTypeID(icu::UnicodeString(discretetie::CompliantSpiderLine)).typeID(),
+    };
+    if (!LiveParts::isLive() ||
+        std::find(GlyphTypes.begin(), GlyphTypes.end(), reference.typeId()) == GlyphTypes.end()) {
+        return false;
+    }
+    for (ModelObject* object = LiveParts::store().find(reference.objectId()); object != nullptr;
+         object = LiveParts::store().find(object->parentId())) {
+        if (object->typeKey() == objectclass::NodeTie2) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DiscreteTieHelper::isDiscreteTieShown(const EntityReference& tie) {
+    if (!LiveParts::isLive()) {
+        return false;
+    }
+    ModelObject* object = LiveParts::store().find(tie.objectId());
+    if (object == nullptr) {
+        return false;
+    }
+    for (; object != nullptr; object = LiveParts::store().find(object->parentId())) {
+        const auto entity = pointerTo<drovek::vorla::appfw::IEntityInterface>(object);
+        if (entity && !DisplayState::instance().isEntityVisible(entity->getEntityReference())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteTieInterface> DiscreteTieHelper::getDiscreteTieFromInteraction(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& interaction) {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteTieInterface> tie;
+    tie.narrowFrom(interaction.target(), false);
+    return tie;
 }
 
 icu::UnicodeString DiscreteTieHelper::getNamePathByEnt(const EntityReference& reference) {

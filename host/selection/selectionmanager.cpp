@@ -6,6 +6,7 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/tools/eventhandler.h"
 #include "host/tools/entityreferencelist.h"
 
 namespace host {
@@ -117,6 +118,7 @@ void SelectionState::select(SelectionMode mode, const EntityReferenceSequence& e
         }
     }
     dropLeft(left);
+    notifyChanged();
 }
 
 void SelectionState::dropLeft(const ReferenceSet& left) {
@@ -143,6 +145,20 @@ void SelectionState::deselectTypes(const Zyn::ZynSequence<std::uint32_t>& typeId
         }
         return leaves;
     });
+    notifyChanged();
+}
+
+void SelectionState::preSelect(const EntityReferenceSequence& entities) {
+    preSelection_.assign(entities.begin(), entities.end());
+    EventHandler::instance().notifyPreSelection(entities);
+}
+
+// The selection is copied only for someone who hears it.
+void SelectionState::notifyChanged() const {
+    auto& events = EventHandler::instance();
+    if (events.handlerCount(EventHandler::SelectionDomainId) != 0) {
+        events.notifySelectionChanged(EntityReferenceSequence(selection_.begin(), selection_.end()));
+    }
 }
 
 void SelectionState::recordPick(const EntityReferenceSequence& entities,
@@ -155,6 +171,7 @@ void SelectionState::clear() {
     selection_.clear();
     selected_.clear();
     pickList_.clear();
+    preSelection_.clear();
     pickPlace_.reset();
 }
 

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "host/api/base/databunch.h"
+#include "host/api/keys/shell.h"
+#include "host/api/keys/tools.h"
+#include "host/api/tools/domainevents.h"
+#include "host/api/tools/entconvert.h"
 #include "host/undo/undostack.h"
 
 namespace host {
@@ -104,6 +109,66 @@ void EventHandler::addRestorePanelValueToDefaultEventHandler(IZynEventHandler* h
 
 void EventHandler::removeRestorePanelValueToDefaultEventHandler(IZynEventHandler* handler) {
     removeDomainEventHandler(RestorePanelValueDomainId, handler);
+}
+
+void EventHandler::addSelectionEventHandler(IZynEventHandler* handler) {
+    addDomainEventHandler(SelectionDomainId, handler);
+}
+
+void EventHandler::removeSelectionEventHandler(IZynEventHandler* handler) {
+    removeDomainEventHandler(SelectionDomainId, handler);
+}
+
+void EventHandler::sendSelectionEvent(SelectionEventId id, const EntityReferenceSequence& entities) {
+    // The payload refers to the list without holding it: it is held here until the event is over.
+    const SelectionEvent payload{EntConvert::toEntRefList(entities)};
+    Zyn::ZynEvent event;
+    event.id = static_cast<std::int32_t>(id);
+    event.payload <<= payload;
+    sendDomainEvent(SelectionDomainId, event);
+}
+
+// Events nobody hears are not made: the selection changes with every pick.
+void EventHandler::notifySelectionChanged(const EntityReferenceSequence& selection) {
+    if (handlerCount(SelectionDomainId) == 0) {
+        return;
+    }
+    sendSelectionEvent(SelectionEventId::Selected, selection);
+}
+
+void EventHandler::notifyPreSelection(const EntityReferenceSequence& hovered) {
+    if (handlerCount(SelectionDomainId) == 0) {
+        return;
+    }
+    sendSelectionEvent(SelectionEventId::PreSelected, hovered);
+}
+
+void EventHandler::notifyCommand(const std::string& command, std::uint32_t flags,
+                                 const EntityReferenceSequence& entities) {
+    if (handlerCount(EntityDomainId) == 0) {
+        return;
+    }
+    // The payload refers to the list without holding it: it is held here until the event is over.
+    const CommandNotification notification{command, flags, EntConvert::toEntRefList(entities)};
+    Zyn::ZynEvent event;
+    event.id = static_cast<std::int32_t>(EntityEventId::CommandNotification);
+    event.payload <<= notification;
+    sendDomainEvent(EntityDomainId, event);
+}
+
+void EventHandler::notifyVisibility(const EntityReferenceSequence& entities, bool shown) {
+    if (handlerCount(EntityDomainId) == 0) {
+        return;
+    }
+    // The bundle refers to the list without holding it: it is held here until the event is over.
+    const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface> list(EntConvert::toEntRefList(entities));
+    drovek::vorla::plugin::modeling::DataBunch bundle;
+    bundle.setValue(parameterkey::Visibility, shown);
+    bundle.setValue(parameterkey::Entities, list);
+    Zyn::ZynEvent event;
+    event.id = static_cast<std::int32_t>(EntityEventId::Visibility);
+    event.payload <<= bundle.toCmdParams();
+    sendDomainEvent(EntityDomainId, event);
 }
 
 void EventHandler::notifyViewRedrawn() {

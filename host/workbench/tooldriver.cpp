@@ -254,6 +254,7 @@ Zyn::ZynResult_22_3 ToolDriver::hover(const EntityReferenceSequence& entities, V
         auto& delivery = GestureDelivery::instance();
         Zyn::ZynResult_22_3 result = delivery.deliver(at(
             GestureDelivery::makeEvent(GestureEventType::MouseMove, GestureKind::NoButton, entities), point));
+        SelectionState::instance().preSelect(entities);
         const Zyn::ZynResult_22_3 preSelection = delivery.deliver(
             at(GestureDelivery::makeEvent(GestureEventType::PreSelection, GestureKind::NoButton, entities),
                point));

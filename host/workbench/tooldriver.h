@@ -86,7 +86,8 @@ class ToolDriver {
     // panel hears them. The generic failure when no tool is registered with it.
     Zyn::ZynResult_22_3 selectInPanel(const std::string& panel, const EntityReferenceSequence& entities);
     // The pointer rests over `entities`: the snapping service reports them while the tool snaps,
-    // then the tool gets the mouse move and the pre-selection.
+    // then the tool gets the mouse move, the selection its pre-selection, and the tool the
+    // pre-selection.
     // Without a pixel, the pointer rests at the place of the first entity (as a pick points at it).
     Zyn::ZynResult_22_3 hover(const EntityReferenceSequence& entities);
     Zyn::ZynResult_22_3 hover(const EntityReferenceSequence& entities, ViewPoint at);

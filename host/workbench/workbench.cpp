@@ -21,8 +21,10 @@
 #include "host/api/session/persistence.h"
 #include "host/api/session/sessionmanager.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/tools/eventhandler.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "host/display/displaycategories.h"
+#include "host/display/displaystate.h"
 #include "host/display/scene.h"
 #include "host/geometry/bodyqueries.h"
 #include "host/geometry/geombodyobject.h"
@@ -429,6 +431,27 @@ Zyn::ZynResult_22_3 Workbench::deleteEntity(const EntityReference& entity) {
     EntityReferenceSequence one;
     one.push_back(entity);
     return deleteEntities(one);
+}
+
+Zyn::ZynResult_22_3 Workbench::runShellCommand(const char* command, const EntityReferenceSequence& entities) {
+    Zyn::ZynResult_22_3 result;
+    act([&] {
+        const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface> list(
+            EntConvert::toEntRefList(entities));
+        drovek::vorla::plugin::modeling::DataBunch bunch;
+        if (!entities.empty()) {
+            bunch.setValue(host::parameterkey::Entities, list);
+        }
+        result = CmdInvoker(command, true, true, plugins::ShellPlugin).invoke(bunch);
+    });
+    return result;
+}
+
+void Workbench::setShownInBrowser(const EntityReferenceSequence& entities, bool shown) {
+    act([&] {
+        DisplayState::instance().setEntitiesVisible(entities, shown);
+        EventHandler::instance().notifyVisibility(entities, shown);
+    });
 }
 
 Zyn::ZynResult_22_3 Workbench::recycleEntities(const drovek::vorla::appfw::IEntities& entities,

@@ -195,6 +195,13 @@ class Workbench {
     // command's result.
     Zyn::ZynResult_22_3 deleteEntities(const EntityReferenceSequence& entities);
     Zyn::ZynResult_22_3 deleteEntity(const EntityReference& entity);
+    // The user runs one of the shell's show and hide commands (`commandname::shell`) from the
+    // browser's menu, on entities of the browser or on the whole model; one user action. Answers
+    // the command's result.
+    Zyn::ZynResult_22_3 runShellCommand(const char* command, const EntityReferenceSequence& entities = {});
+    // The user switches the show switch of entities in the browser, one user action: they are shown
+    // or hidden, and the entity domain hears of it.
+    void setShownInBrowser(const EntityReferenceSequence& entities, bool shown);
     // The user throws entities picked in the browser into the trash bin, or brings a throw back
     // from it (`TrashBin`), each one user action. Each answers what the bin answered.
     Zyn::ZynResult_22_3 recycleEntities(const drovek::vorla::appfw::IEntities& entities,

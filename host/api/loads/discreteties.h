@@ -69,6 +69,10 @@ class IDiscreteTieRepEntityManagerInterface : public Zyn::ZynIServiceInterface {
     // for anything else.
     virtual Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getNodeTieObject(
         const host::EntityReference& reference) = 0;
+    // The node tie a glyph of a representation draws (a piece of it as the view picks it, such as
+    // its reference point), as a model object; empty for anything else.
+    virtual Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getGlyphObject(
+        const host::EntityReference& glyph) = 0;
     ~IDiscreteTieRepEntityManagerInterface() override = default;
 };
 

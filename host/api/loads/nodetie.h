@@ -79,6 +79,17 @@ class DiscreteTieHelper {
     // True when the reference is the pick of a live node tie's reference point, which stands for
     // a piece of the tie rather than for a point of the model.
     static bool isSubNodeTie(const EntityReference& reference);
+    // True when the reference names a piece of a live node tie's glyph as the view picks it: a
+    // reference of one of the tie glyphs' types (`discretetie::RigidAttachmentPoints`, ...) on an
+    // object the node tie owns.
+    static bool isNodeTieGlyph(const EntityReference& reference);
+    // True while the view shows the discrete tie the reference names: the tie's entity and every
+    // entity above it are shown. False for a reference to nothing.
+    static bool isDiscreteTieShown(const EntityReference& tie);
+    // The discrete tie an interaction of a discrete-tie container stands for: the interaction seen
+    // as its discrete tie, which the container holds as it is; empty for any other object.
+    static Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteTieInterface> getDiscreteTieFromInteraction(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& interaction);
     // The names of the entity a reference names and of the entities above it, from the top down,
     // joined by "/"; empty for a reference to nothing.
     static icu::UnicodeString getNamePathByEnt(const EntityReference& reference);

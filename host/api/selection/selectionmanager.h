@@ -71,8 +71,13 @@ class SelectionState {
     // The source that set the selection last.
     std::int32_t lastSource() const { return lastSource_; }
 
+    // Each change of the selection is told to the selection domain's handlers (`EventHandler`).
     void select(SelectionMode mode, const EntityReferenceSequence& entities, std::int32_t source);
     void deselectTypes(const Zyn::ZynSequence<std::uint32_t>& typeIds);
+    // The pointer comes to rest over entities in the view (none: it rests over nothing). They are
+    // kept as the pre-selection and told to the selection domain's handlers.
+    void preSelect(const EntityReferenceSequence& entities);
+    const std::vector<EntityReference>& preSelection() const { return preSelection_; }
     // The user's pick in the view: the references become the pick list, and the place pointed at
     // (none for a pick with no place in the view) is kept with it.
     void recordPick(const EntityReferenceSequence& entities, const std::optional<PointedPlace>& place = {});
@@ -87,11 +92,13 @@ class SelectionState {
     // Takes the entities that left the selection out of its order; one that left and came back in
     // the same change keeps its new place, at the end.
     void dropLeft(const ReferenceSet& left);
+    void notifyChanged() const;
 
     // The selection in the order it was made, and the same entities as an index.
     std::vector<EntityReference> selection_;
     ReferenceSet selected_;
     std::vector<EntityReference> pickList_;
+    std::vector<EntityReference> preSelection_;
     std::optional<PointedPlace> pickPlace_;
     std::map<std::string, std::int32_t> contexts_;
     std::int32_t lastSource_ = 0;

@@ -1,13 +1,17 @@
 #pragma once
 // The host's domain events: a tool registers for a domain, such as the undo/redo domain, and the
 // host hands it each event of that domain. The undo stack sends the undo/redo events after every
-// undo and redo, so that a running tool can refresh what it shows.
+// undo and redo, so that a running tool can refresh what it shows. The selection sends its
+// changes and the pointer's rests over entities in the selection domain; the shell's show and
+// hide commands and the browser's show switch send theirs in the entity domain.
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "framework/kernel/zynevent.h"
+#include "host/api/base/entityreference.h"
 
 namespace host {
 
@@ -31,6 +35,24 @@ enum class UndoRedoEventId : std::int32_t {
 enum class ViewEventId : std::int32_t {
     Redrawn = 204,
     Resized = 33,
+};
+
+// Ids of the selection domain's events.
+enum class SelectionEventId : std::int32_t {
+    // The selection changed; the selection manager holds what is selected now (the payload, a
+    // `SelectionEvent`, lists it too).
+    Selected = 1,
+    // The pointer rests over entities: a `SelectionEvent` of them, empty when it rests over none.
+    PreSelected = 2,
+};
+
+// Ids of the entity domain's events.
+enum class EntityEventId : std::int32_t {
+    // Entities were shown or hidden in the browser: command parameters with "visibility" (bool)
+    // and "entities" (the list).
+    Visibility = 2,
+    // A command of the host's plug-ins runs on entities: a `CommandNotification`.
+    CommandNotification = 15,
 };
 
 class EventHandler {
@@ -64,6 +86,23 @@ class EventHandler {
     void notifyViewRedrawn();
     void notifyViewResized();
 
+    static constexpr std::uint64_t SelectionDomainId = 7;
+    static constexpr std::uint64_t EntityDomainId = 8;
+    static std::uint64_t getSelectionDomainId() { return SelectionDomainId; }
+    static std::uint64_t getEntityDomainId() { return EntityDomainId; }
+    // Registers `handler` for the selection domain, or withdraws it.
+    void addSelectionEventHandler(IZynEventHandler* handler);
+    void removeSelectionEventHandler(IZynEventHandler* handler);
+    // What the selection sends after each change, and when the pointer comes to rest over entities.
+    void notifySelectionChanged(const EntityReferenceSequence& selection);
+    void notifyPreSelection(const EntityReferenceSequence& hovered);
+    // What a command of the host's plug-ins sends on the entities it runs on: before it runs
+    // (`CommandNotification::Starting`) and once it has (`CommandNotification::Done`).
+    void notifyCommand(const std::string& command, std::uint32_t flags,
+                       const EntityReferenceSequence& entities);
+    // What the browser sends when the user shows or hides entities there.
+    void notifyVisibility(const EntityReferenceSequence& entities, bool shown);
+
     // Registers `handler` for the events of `domainId`; registering it again changes nothing.
     void addDomainEventHandler(std::uint64_t domainId, IZynEventHandler* handler);
     // Withdraws the registration; an unknown handler or domain is ignored.
@@ -91,6 +130,7 @@ class EventHandler {
     };
 
     void sendUndoRedo(UndoRedoEventId id);
+    void sendSelectionEvent(SelectionEventId id, const EntityReferenceSequence& entities);
 
     std::vector<Registration> registrations_;
 };
