@@ -64,6 +64,8 @@ DiscreteTieBizLogicSS::DiscreteTieBizLogicSS(Zyn::Framework::ZynIFactoryAccess* 
 }
 
 DiscreteTieBizLogicSS::~DiscreteTieBizLogicSS() {
+    // The host must not hand events to a tool that is gone.
+    attachEventHandlers(false);
     host::EntityObserverManager::instance().removeObserver(
         this, icu::UnicodeString(host::entitytype::DiscreteTieRep));
     manipulator_.reset();

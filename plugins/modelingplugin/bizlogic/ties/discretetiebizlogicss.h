@@ -28,6 +28,7 @@
 #include "host/api/observers/entityobserver.h"
 #include "host/api/panels/dataservicewrapper.h"
 #include "host/api/panels/discretetiedataservice.h"
+#include "host/api/tools/domainevents.h"
 #include "host/api/undo/urfactory.h"
 #include "host/api/utilities/modelcompare.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
@@ -125,6 +126,12 @@ class DiscreteTieBizLogicSS final
     // representation marks it as edited, and the panel asks the host to hand the view to the tool.
     void beginNodeTieEdit(const icu::UnicodeString& tieName, const icu::UnicodeString& nodeTieName,
                           ResumeStage stage);
+
+    // Selection and entity events while a container is open for editing (and no node tie is
+    // reopened in the form); the running tool's undo and redo as for every tool.
+    void handleEvent(std::uint64_t domainId, const Zyn::ZynEvent& event) override;
+    // Whether the reference is of a node tie's type or of one of its glyphs' types.
+    static bool isNodeTieEntity(const host::EntityReference& reference);
 
     TieStage stage() const { return stage_; }
     const host::EntityReferenceSequence& attachmentPoints() const { return attachments_; }
@@ -262,6 +269,24 @@ class DiscreteTieBizLogicSS final
     void deleteMovedNodeTie(const icu::UnicodeString& name, const NodeTieUnit& unit);
     void tellPanelOfRemovals(const NodeTiesByTie& byTie);
 
+    // The view's selection, pre-selection and show and hide reaching the panel.
+    void attachEventHandlers(bool attach);
+    void onSelectionEvent(const Zyn::ZynEvent& event);
+    void onEntityEvent(const Zyn::ZynEvent& event);
+    void preSelectFromView(const host::EntityReferenceSequence& hovered);
+    void selectFromView();
+    bool locateViewNodeTie(const host::EntityReference& reference, icu::UnicodeString& tieName,
+                           icu::UnicodeString& nodeTieName);
+    // The model object of a node tie, or of a piece of its glyph; empty for anything else.
+    static ObjectPointer getPickedTieObject(const host::EntityReference& reference);
+    bool followShellCommand(const host::CommandNotification& notification);
+    bool followShown(const host::EntityReferenceSequence& entities, bool shown);
+    bool affectsContainer(const host::EntityReferenceSequence& entities,
+                          host::EntityReferenceSequence& nodeTies) const;
+    bool setAllNodeTiesShown(bool shown);
+    bool setListedNodeTiesShown(const host::EntityReferenceSequence& nodeTies, bool shown);
+    void refreshRowVisibility();
+
     // Ties shown and hidden from the panel.
     void onChangeDiscreteTieVisibility();
     void onChangeNodeTieVisibility();
@@ -318,8 +343,7 @@ class DiscreteTieBizLogicSS final
     bool applyEditChanges();
     void noteDeletedNodeTies(
         const std::vector<Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface>>& candidates,
-        const std::vector<Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface>>& moved,
-        Zyn::ZynSequence<icu::UnicodeString>& paths);
+        const std::set<ObjectPointer, EOMCompare>& moved, Zyn::ZynSequence<icu::UnicodeString>& paths);
     void onEditDone() { finishEdit(); }
 
     // The previews.

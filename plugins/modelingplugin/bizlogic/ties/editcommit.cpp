@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <map>
+#include <set>
 
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/base/databunch.h"
@@ -26,10 +27,10 @@ namespace tiekey = host::tiekey;
 
 using Strings = Zyn::StringUtilityInstance_22_3;
 using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
-using TiePointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteTieInterface>;
 using NodeTiePointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface>;
 using EntityPointer = DiscreteTieBizLogicSS::EntityPointer;
 using Elements = Zyn::ZynSequence<Zyn::CmdParameters>;
+using ObjectSet = std::set<ObjectPointer, EOMCompare>;
 
 // The names of a model object and of the objects above it, from the top, joined by "/": what the
 // object factory's path look-up reads.
@@ -136,44 +137,51 @@ struct EditLists {
     Zyn::ZynSequence<icu::UnicodeString> deletedTies;
     Zyn::ZynSequence<icu::UnicodeString> deletedNodeTies;
     Elements newTies;
-    std::vector<TiePointer> leftTies;
+    // The container's interactions that no unit holds: discrete ties to delete.
+    std::vector<ObjectPointer> leftInteractions;
     std::vector<NodeTiePointer> leftNodeTies;
-    std::vector<NodeTiePointer> moved;
+    ObjectSet moved;
     HeldLists held;
 };
 
+// A container holds thousands of node ties: which of them a unit still holds is looked up, not
+// searched for.
 void gatherUnit(const DiscreteUnit& unit, EditLists& lists) {
     const bool holder = unit.name == ReparentUnitName;
     EntityPointer tieEntity;
-    std::vector<NodeTiePointer> nodeTies;
+    Zyn::EOM::IEOMNodeTieSequence modelNodeTies;
     if (!holder) {
         tieEntity = softCast<appfw::IEntityInterface>(unit.discreteTie);
         if (!tieEntity) {
             return;
         }
-        (void)takeOut(lists.leftTies, softCast<Zyn::EOM::IEOMObjectInterface>(unit.discreteTie));
+        (void)takeOut(lists.leftInteractions, softCast<Zyn::EOM::IEOMObjectInterface>(unit.discreteTie));
         if ((unit.editFlags & (tieedit::NameChanged | tieedit::DofChanged)) != 0) {
             lists.tieUpdates.push_back(tieElement(unit, tieEntity, lists.held));
         }
-        const auto held = unit.discreteTie->getNodeTies();
-        nodeTies.assign(held.begin(), held.end());
+        modelNodeTies = unit.discreteTie->getNodeTies();
     }
+    ObjectSet kept;
     for (const auto& [name, nodeUnit] : unit.nodeTies) {
         if (!nodeUnit->nodeTie) {
             continue;
         }
-        (void)takeOut(nodeTies, softCast<Zyn::EOM::IEOMObjectInterface>(nodeUnit->nodeTie));
+        kept.insert(softCast<Zyn::EOM::IEOMObjectInterface>(nodeUnit->nodeTie));
         if (nodeUnit->editFlags == 0) {
             continue;
         }
         EntityPointer parent = tieEntity;
         if (holder) {
             parent = softCast<appfw::IEntityInterface>(nodeUnit->nodeTie->getDiscreteTie());
-            lists.moved.push_back(nodeUnit->nodeTie);
+            lists.moved.insert(softCast<Zyn::EOM::IEOMObjectInterface>(nodeUnit->nodeTie));
         }
         lists.nodeTieUpdates.push_back(nodeTieElement(*nodeUnit, parent, lists.held));
     }
-    lists.leftNodeTies.insert(lists.leftNodeTies.end(), nodeTies.begin(), nodeTies.end());
+    for (const auto& nodeTie : modelNodeTies) {
+        if (kept.count(softCast<Zyn::EOM::IEOMObjectInterface>(nodeTie)) == 0) {
+            lists.leftNodeTies.push_back(nodeTie);
+        }
+    }
 }
 
 DataBunch editBundle(const EditLists& lists) {
@@ -222,15 +230,17 @@ bool DiscreteTieBizLogicSS::applyEditChanges() {
         return false;
     }
     for (const auto& child : editedTie_->getChildren()->getEntities()) {
-        if (auto tie = softCast<Zyn::EOM::IEOMDiscreteTieInterface>(child)) {
-            lists.leftTies.push_back(tie);
+        if (auto interaction = softCast<Zyn::EOM::IEOMObjectInterface>(child);
+            host::DiscreteTieHelper::getDiscreteTieFromInteraction(interaction)) {
+            lists.leftInteractions.push_back(interaction);
         }
     }
     const DiscreteTieUnits::UnitMap units = tieUnits_->units();
     for (const auto& [name, unit] : units) {
         gatherUnit(*unit, lists);
     }
-    for (const auto& tie : lists.leftTies) {
+    for (const auto& interaction : lists.leftInteractions) {
+        const auto tie = host::DiscreteTieHelper::getDiscreteTieFromInteraction(interaction);
         const auto entity = softCast<appfw::IEntityInterface>(tie);
         if (!entity) {
             continue;
@@ -260,12 +270,11 @@ bool DiscreteTieBizLogicSS::applyEditChanges() {
 // The node ties the model holds and the working copy no longer does, but for those moved to
 // another instance: their paths, and by owner the names the host is told of.
 void DiscreteTieBizLogicSS::noteDeletedNodeTies(const std::vector<NodeTiePointer>& candidates,
-                                                const std::vector<NodeTiePointer>& moved,
+                                                const std::set<ObjectPointer, EOMCompare>& moved,
                                                 Zyn::ZynSequence<icu::UnicodeString>& paths) {
     std::map<ObjectPointer, Zyn::ZynSequence<icu::UnicodeString>, EOMCompare> byOwner;
     for (const auto& nodeTie : candidates) {
-        std::vector<NodeTiePointer> stay = moved;
-        if (takeOut(stay, softCast<Zyn::EOM::IEOMObjectInterface>(nodeTie))) {
+        if (moved.count(softCast<Zyn::EOM::IEOMObjectInterface>(nodeTie)) != 0) {
             continue;
         }
         paths.push_back(modelPathOf(softCast<Zyn::EOM::IEOMObjectInterface>(nodeTie)));

@@ -194,6 +194,7 @@ void DiscreteTieBizLogicSS::loadContainer(const EntityPointer& container, const 
     tiePreviews_ = std::make_shared<DiscreteTiesPreviewMgr>();
     setApplyButtonEnabled(false);
     tiePreviews_->setParent(editedTie_);
+    attachEventHandlers(true);
 }
 
 // The panel's rows from the working copy, in name order; the row of `selectedTie` is the one the
@@ -296,6 +297,7 @@ void DiscreteTieBizLogicSS::endEdit() {
     applyEnabled_ = false;
     tiePreviews_.reset();
     reloadEdit_ = false;
+    attachEventHandlers(false);
     host::EntityObserverManager::instance().removeObserver(
         this, icu::UnicodeString(host::entitytype::DiscreteTieRep));
 }

@@ -96,6 +96,8 @@ Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::endNodeTieTool() {
 // record.
 void DiscreteTieBizLogicSS::resumeNodeTieEdit() {
     referenceNodeId_ = nextNodeId_;
+    // The view's picks belong to the node tie until its edit ends.
+    attachEventHandlers(false);
     refreshNodeTieData(true);
     switch (resume_.stage) {
         case ResumeStage::AttachmentPoints:

@@ -328,6 +328,7 @@ Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::finishNodeTieEdit() {
     const NodeTieUnit* unit = tieUnits_->findNodeUnitAnywhere(resume_.nodeTieName);
     if (unit == nullptr) {
         resume_.reset();
+        attachEventHandlers(true);
         return {};
     }
     const bool reparented = !unit->otherInstance.isNull();
@@ -336,6 +337,7 @@ Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::finishNodeTieEdit() {
         return Zyn::ZynResult_22_3::failure();
     }
     resume_.reset();
+    attachEventHandlers(true);
     return {};
 }
 

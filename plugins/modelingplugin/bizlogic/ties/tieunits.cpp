@@ -6,7 +6,6 @@
 #include <set>
 
 #include "framework/kernel/zynstringutility.h"
-#include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/ties.h"
@@ -174,7 +173,7 @@ void DiscreteUnit::refreshVisibility() {
     if (!rep) {
         return;
     }
-    const bool shown = host::PluginHelper::getShellVisibleCell(rep->getEntityReference());
+    const bool shown = host::DiscreteTieHelper::isDiscreteTieShown(rep->getEntityReference());
     hidden = shown ? 0 : 1;
     for (auto& [key, unit] : nodeTies) {
         unit->visible = shown;
