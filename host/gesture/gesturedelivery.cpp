@@ -88,6 +88,14 @@ Zyn::ZynResult_22_3 GestureDelivery::deliver(const GestureEventParameter& event)
     return listForm_ ? active_->dispatchWithList(event) : active_->dispatchWithSequence(event);
 }
 
+Zyn::ZynResult_22_3 GestureDelivery::refreshSelection() {
+    if (active_ == nullptr) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    active_->customAction();
+    return {};
+}
+
 GestureEventParameter GestureDelivery::makeEvent(GestureEventType type, GestureKind kind,
                                                  const EntityReferenceSequence& entities) {
     GestureEventParameter event;

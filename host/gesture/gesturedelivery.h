@@ -35,6 +35,9 @@ class GestureDelivery {
 
     // Hands `event` to the active tool; the generic failure without one.
     Zyn::ZynResult_22_3 deliver(const GestureEventParameter& event);
+    // Asks the active tool to bring its own selection in step with the host's (its selection
+    // refresh); the generic failure without one.
+    Zyn::ZynResult_22_3 refreshSelection();
     std::int64_t delivered() const { return delivered_; }
 
     // An event as the view makes it: named after its type, the picks in the second list for

@@ -221,6 +221,13 @@ Zyn::ZynResult_22_3 ToolDriver::pickFromBrowser(const EntityReferenceSequence& e
     });
 }
 
+Zyn::ZynResult_22_3 ToolDriver::deselectInBrowser(const EntityReferenceSequence& entities) {
+    return asUserAction([&] {
+        SelectionState::instance().select(SelectionMode::Remove, entities, 0);
+        return GestureDelivery::instance().refreshSelection();
+    });
+}
+
 Zyn::ZynResult_22_3 ToolDriver::editFromBrowser(const EntityReference& entity) {
     Zyn::ZynAny_22_3 reference;
     reference <<= entity;

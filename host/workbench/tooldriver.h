@@ -80,6 +80,10 @@ class ToolDriver {
     Zyn::ZynResult_22_3 pickAt(ViewPoint pixel);
     // A selection handed over from the browser.
     Zyn::ZynResult_22_3 pickFromBrowser(const EntityReferenceSequence& entities);
+    // The user takes entities out of the selection in the browser: no gesture reaches the tool,
+    // which is asked to bring its own selection in step instead. The generic failure when no tool
+    // gets the view's gestures.
+    Zyn::ZynResult_22_3 deselectInBrowser(const EntityReferenceSequence& entities);
     // The user double-clicks an entity in the browser: the host hands it to the tool to edit.
     Zyn::ZynResult_22_3 editFromBrowser(const EntityReference& entity);
     // The user selects entities in another panel (the material panel): the tool registered with that

@@ -1,7 +1,7 @@
 // The glue tool as a user drives it through the loaded library: two touching blocks glued at the
 // second pick, glue that exists updated, kept or left by a cancel, a pair that meets only along an
-// edge, candidates without a partner, the host's refusal of bad parameters, and the confirmed pick
-// mode.
+// edge, a mesh without geometry on a block, candidates without a partner, objects deselected in the
+// browser, the host's refusal of bad parameters, and the confirmed pick mode.
 
 #include <gtest/gtest.h>
 
@@ -249,6 +249,26 @@ TEST(GlueJourney, ObjectsOfDifferentTopLevelInstancesAreRefusedAndStaySelected) 
     // The selection stays: picking B as well glues A and B.
     ASSERT_TRUE(tool.pick(instanceRef(model.b)).isOk());
     EXPECT_EQ(entitiesOf(host::entitytype::GlueContact).size(), 1U);
+}
+
+// What the user takes out of the selection in the browser leaves the tool's selection too: once A
+// and C were refused and both deselected, B alone is one object to glue, and A then glues with it.
+TEST(GlueJourney, ObjectsDeselectedInTheBrowserLeaveTheToolsSelection) {
+    GlueBench model;
+    const auto other = model.bench.addSubAssembly("Asm-2");
+    const auto c = model.bench.addBlockIn("C", {Side, Side, Side}, other, {2 * Side, 0, 0});
+    auto tool = model.start();
+    ASSERT_TRUE(tool.pick(instanceRef(model.a)).isOk());
+    ASSERT_TRUE(tool.pick(instanceRef(c)).isOk());
+    ASSERT_EQ(model.lastMessage().key, "130043");
+    ASSERT_TRUE(tool.deselectInBrowser({instanceRef(model.a), instanceRef(c)}).isOk());
+
+    ASSERT_TRUE(tool.pick(instanceRef(model.b)).isOk());
+    EXPECT_EQ(instruction(), "130080");
+    EXPECT_TRUE(entitiesOf(host::entitytype::GlueContact).empty());
+    ASSERT_TRUE(tool.pick(instanceRef(model.a)).isOk());
+    EXPECT_EQ(entitiesOf(host::entitytype::GlueContact).size(), 1U);
+    EXPECT_EQ(argumentsOf(model.lastMessage()), (std::vector<std::string>{"1", "1", "2"}));
 }
 
 // What the host's command is handed past the tool's panel: every entry must be there, and of its

@@ -31,8 +31,9 @@ class GestureEventHandler {
                                                  const EntityReferenceSequence& entities) = 0;
     virtual Zyn::ZynResult_22_3 dispatchWithList(const GestureEventParameter& event) = 0;
     virtual Zyn::ZynResult_22_3 dispatchWithSequence(const GestureEventParameter& event) = 0;
-    // A tool's own action outside the gesture slots. The framework's base leaves it empty and no
-    // tool on this host overrides it or is sent it: it is the glue tool's, which is still to come.
+    // The selection refresh: the host asks the running tool to bring a selection it keeps of its
+    // own in step with the host's when the user changes the selection outside the view (in the
+    // browser). The framework's base leaves it empty.
     virtual void customAction() = 0;
     virtual ~GestureEventHandler() = default;
 };

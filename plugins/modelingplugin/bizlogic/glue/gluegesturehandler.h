@@ -136,7 +136,10 @@ class GlueGestureHandler : public GestureEventHandlerImpl,
     Zyn::ZynResult_22_3 createFromParams(Zyn::ZynResult_22_3& result, const Zyn::CmdParameters& parameters,
                                          appfw::IEntities& created, Command& outCommand) override;
     void reset() override;
+    // The selection refresh the host asks for when the user changes the selection outside the
+    // view: the tool's selection follows the host's.
     void refreshSelection() override;
+    void customAction() override { refreshSelection(); }
 
     // The references of `in` whose type is one of the glue pick types, in order.
     static void applyPickFilter(const Entities& in, Entities& out);
