@@ -1,8 +1,9 @@
 // The glue tool in the soak: the lightning bolt, the minimum option and the two tolerances typed
-// into the panel, good and bad, the plate's and the block's instances picked one at a time or
-// together, and the confirming click. The plate and the block are instances of the model's own
-// assembly, so each is a top-level instance of its own and the tool must refuse to glue them,
-// whatever the tolerances reach.
+// into the panel, good and bad, the model's part instances picked one at a time, the plate's and
+// the block's together, and the confirming click. The plate and the block are instances of the
+// model's own assembly, so each is a top-level instance of its own and the tool must refuse to glue
+// them, whatever the tolerances reach; the two cubes of the sub-assembly lie against each other, and
+// picking both glues them, or asks about their glue once it exists.
 
 #include <limits>
 #include <string>
@@ -51,8 +52,10 @@ host::EntityReference instanceOf(const host::BenchPart& part) {
             part.instanceEntityId};
 }
 
+// One of the model's part instances, as the user finds them in the browser.
 soak::Outcome pickAnInstance(Context& context) {
-    return soak::answered(context.tool()->pick(instanceOf(context.oneOf(context.parts()))));
+    return soak::answered(
+        context.tool()->pick(context.oneOf(Context::entitiesOfType(host::entitytype::PartInstance))));
 }
 
 soak::Outcome pickBothInstances(Context& context) {
@@ -68,8 +71,9 @@ const bool Registered = soak::registerTool({
     .command = key::Panel,
     .panel = {aSwitch(key::LightingBolt), aSwitch(key::UseMinimumPatchTolerance),
               aTolerance(key::PairTolerance), aTolerance(key::PatchTolerance)},
-    .actions = {{"pick an instance", true, pickAnInstance},
-                {"pick both instances", true, pickBothInstances, 2}},
+    .actions = {{"pick an instance", true, pickAnInstance, 2},
+                {"pick both instances", true, pickBothInstances}},
+    .makes = {"Create Glue"},
 });
 
 }  // namespace

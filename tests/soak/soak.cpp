@@ -110,6 +110,9 @@ constexpr double SlabSide = 40.0;
 constexpr double SlabThickness = 2.0;
 constexpr double SlabX = 200.0;
 constexpr std::uint32_t SlabMeshCells = 4;
+// Two cubes of one sub-assembly that lie against each other, away from what the view shows.
+constexpr double JoinedSide = 10.0;
+constexpr Zyn::ZynDouble3DPoint JoinedCorner{1000.0, 1000.0, 0.0};
 
 std::vector<Tool>& toolTable() {
     static std::vector<Tool> tools;
@@ -223,6 +226,12 @@ Soak::Soak(const Settings& settings) : settings_(settings), context_(bench_, set
     bench_.meshQuads(mid, testsupport::topFaceIndex(mid), SlabMeshCells, SlabMeshCells);
     context_.addNamedPart(SlabPart, slab);
     context_.addNamedPart(MidSurfacePart, mid);
+    // Further off, a sub-assembly of two cubes side by side, which the tools that join objects of
+    // one instance find in the browser.
+    const auto joined = bench_.addSubAssembly("Asm-1");
+    (void)bench_.addBlockIn("Left", {JoinedSide, JoinedSide, JoinedSide}, joined, JoinedCorner);
+    (void)bench_.addBlockIn("Right", {JoinedSide, JoinedSide, JoinedSide}, joined,
+                            JoinedCorner + Zyn::ZynDouble3DPoint{JoinedSide, 0.0, 0.0});
     report_.seed = settings.seed;
 }
 
