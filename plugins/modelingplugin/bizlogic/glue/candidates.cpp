@@ -62,6 +62,18 @@ std::optional<Zyn::EOM::PersistentId> GlueGestureHandler::meshOfBody(const Entit
     return mesh ? std::optional(mesh->getPersistentId()) : std::nullopt;
 }
 
+Zyn::EOM::IEOMObjectSequence GlueGestureHandler::validMeshesOf(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface>& part) {
+    Zyn::EOM::IEOMObjectSequence valid;
+    for (const auto& object : part->getMeshBodies()) {
+        const auto mesh = softCast<Zyn::EOM::IEOMMeshBodyInterface>(object);
+        if (mesh && mesh->getMesh() && mesh->getMesh()->elementCount() > 0) {
+            valid.push_back(object);
+        }
+    }
+    return valid;
+}
+
 void GlueGestureHandler::highlight(const EntityReference& reference) {
     highlightEntities_.push_back(reference);
 }
@@ -108,7 +120,7 @@ void GlueGestureHandler::collectOfPartInstance(const EntityReference& pick, Refe
             bodyMeshes.push_back(*mesh);
         }
     }
-    for (const auto& object : part->getMeshBodies()) {
+    for (const auto& object : validMeshesOf(part)) {
         const auto mesh = softCast<Zyn::EOM::IEOMMeshBodyInterface>(object);
         if (!mesh || mesh->getMeshDimension() < LeastGluedDimension) {
             continue;

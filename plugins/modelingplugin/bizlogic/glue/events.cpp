@@ -42,7 +42,7 @@ std::uint32_t partsToGlue() {
     std::uint32_t count = 0;
     for (const auto& object : parts) {
         const auto part = softCast<Zyn::EOM::IEOMPartInterface>(object);
-        if (part && (!part->getMeshBodies().empty() || !part->getGeomBodies().empty())) {
+        if (part && (!GlueGestureHandler::validMeshesOf(part).empty() || !part->getGeomBodies().empty())) {
             ++count;
         }
     }

@@ -146,6 +146,10 @@ class GlueGestureHandler : public GestureEventHandlerImpl,
     static void keepEntitiesOfTypes(const Zyn::ZynSequence<std::uint32_t>& types, const Entities& in,
                                     Entities& out);
 
+    // The meshes of a part that hold elements, in creation order.
+    static Zyn::EOM::IEOMObjectSequence validMeshesOf(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface>& part);
+
     // What a run counted and recorded, for the report and for tests.
     std::uint64_t newPairCount() const { return newPairCount_; }
     std::uint64_t gluedPairCount() const { return gluedPairCount_; }

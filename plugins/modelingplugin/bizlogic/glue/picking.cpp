@@ -104,7 +104,7 @@ bool GlueGestureHandler::hasSeveralGlueObjects(const host::EntityReference& enti
         return false;
     }
     const auto bodies = part->getGeomBodies();
-    const auto meshes = part->getMeshBodies();
+    const auto meshes = validMeshesOf(part);
     std::size_t count = bodies.size();
     if (!meshes.empty()) {
         if (bodies.size() > 1 || meshes.size() >= 2) {
