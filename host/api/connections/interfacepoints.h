@@ -3,7 +3,7 @@
 // solver reads of it (the degrees of freedom it passes on, as a `DegreeFreedom` code, whether it
 // spreads rigidly over its region, its description, when it has one its orientation as intrinsic
 // z-x-z Euler angles, the regions it is attached to and, when it was made through one, its remote
-// point), and the entity the browser shows ("Simulation.Modeling.InterfacePoint"), which keeps how
+// point), and the entity the browser shows (`entitytype::InterfacePoint`), which keeps how
 // it was made: on its regions directly or through a remote point. The entity takes the interface-
 // point tool's parameters as one property when it is made ("DataCreation") and again for each edit
 // ("iPointparam"): the regions, the remote point and the values become the model object's, and

@@ -11,6 +11,7 @@
 #include "host/api/gesture/guiexecutive.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/composites.h"
+#include "host/api/keys/mesh.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/icmhelper.h"
@@ -95,12 +96,12 @@ CoreSampleBizLogicSS::Result CoreSampleBizLogicSS::onExit() {
 
 void CoreSampleBizLogicSS::setModelModeFilter() {
     composite::installStageFilter(
-        {u"SHEETBODY", u"FEM.Simulation.2DElement", host::entitytype::CompositeZone}, ModelModeFilter, false,
-        false, composite::pickmode::Replace);
+        {u"SHEETBODY", host::entitytype::FEM2DElement, host::entitytype::CompositeZone}, ModelModeFilter,
+        false, false, composite::pickmode::Replace);
 }
 
 void CoreSampleBizLogicSS::setPostModeFilter() {
-    composite::installStageFilter({u"FEM.Simulation.2DElement"}, PostModeFilter, false, false,
+    composite::installStageFilter({host::entitytype::FEM2DElement}, PostModeFilter, false, false,
                                   composite::pickmode::Replace);
 }
 
