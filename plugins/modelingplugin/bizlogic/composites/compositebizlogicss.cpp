@@ -42,26 +42,29 @@ void CompositeBizLogicSS::bindGestures() {
 }
 
 void CompositeBizLogicSS::buildStageTable() {
+    using Tool = CompositeBizLogicSS;
     const auto any = StageStateSet::anyState();
     const StageStateSet panelSide{stage::Idle,        stage::Starting,          stage::ChoosingPanel,
                                   stage::PanelGlyphs, stage::MaterialDirection, stage::PanelOffset};
     const StageStateSet plySide{stage::Plies, stage::AssigningPly, stage::PlyAngle};
     auto& table = stageTable_;
-    table.addTransition(any, stage::ChoosingPanel, StageAction([this] { enterPanelSelectionStage(); }));
+    table.addTransition(any, stage::ChoosingPanel, StageAction::of(this, &Tool::enterPanelSelectionStage));
     table.addTransition(any, stage::ChoosingPanel, StageAction([this] { tintCandidateBodies(true); }));
-    table.addTransition(stage::ChoosingPanel, any, StageAction([this] { applyStoredColors(); }));
-    table.addTransition(any, stage::PanelGlyphs, StageAction([this] { enterPanelGlyphStage(); }));
-    table.addTransition(any, {stage::Plies, stage::PlyAngle}, StageAction([this] { enterPlyStage(); }));
-    table.addTransition(any, stage::AssigningPly, StageAction([this] { enterAssigningStage(); }));
-    table.addTransition(stage::AssigningPly, any, StageAction([this] { onAddingPlyStage(); }, order::Leave));
+    table.addTransition(stage::ChoosingPanel, any, StageAction::of(this, &Tool::applyStoredColors));
+    table.addTransition(any, stage::PanelGlyphs, StageAction::of(this, &Tool::enterPanelGlyphStage));
+    table.addTransition(any, {stage::Plies, stage::PlyAngle}, StageAction::of(this, &Tool::enterPlyStage));
+    table.addTransition(any, stage::AssigningPly, StageAction::of(this, &Tool::enterAssigningStage));
+    table.addTransition(stage::AssigningPly, any,
+                        StageAction::of(this, &Tool::onAddingPlyStage, order::Clear));
     table.addTransition(stage::ChoosingPanel, any,
-                        StageAction([this] { leavePanelSelectionStage(); }, order::LeavePanelChoice));
+                        StageAction::of(this, &Tool::leavePanelSelectionStage, order::LeavePanelChoice));
     table.addTransition(!StageStateSet(stage::Starting), stage::ChoosingPanel,
-                        StageAction([this] { releaseCurrentPanel(); }, order::LeavePanelChoice));
-    table.addTransition(any, any, StageAction([this] { showStageInstruction(); }));
+                        StageAction::of(this, &Tool::releaseCurrentPanel, order::LeavePanelChoice));
+    table.addTransition(any, any, StageAction::of(this, &Tool::showStageInstruction));
     table.addTransition(panelSide, plySide, StageAction([this] { pushActiveTab(tab::Ply); }));
     table.addTransition(plySide, panelSide, StageAction([this] { pushActiveTab(tab::Panel); }));
-    table.addTransition(stage::Plies, stage::AssigningPly, StageAction([this] { dropZonesFromSelection(); }));
+    table.addTransition(stage::Plies, stage::AssigningPly,
+                        StageAction::of(this, &Tool::dropZonesFromSelection));
 }
 
 void CompositeBizLogicSS::buildNamedEvents() {

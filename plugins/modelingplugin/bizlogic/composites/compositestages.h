@@ -1,6 +1,6 @@
 #pragma once
-// The stages of the composite tool, and the order keys of its stage actions: a higher key runs
-// earlier among the actions of one stage change.
+// The stages of the composite tool, and the order keys of its stage actions: the shared keys, and
+// the tool's own above them (a higher key runs earlier among the actions of one stage change).
 
 #include <array>
 #include <cstdint>
@@ -8,6 +8,7 @@
 
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/composites.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
 
 namespace drovek::vorla::plugin::modeling::composite {
 
@@ -24,10 +25,9 @@ inline constexpr std::int32_t PlyAngle = 8;
 }  // namespace stage
 
 namespace order {
-inline constexpr std::int32_t Enter = -10;
-inline constexpr std::int32_t Plain = 0;
-inline constexpr std::int32_t Leave = 10;
-inline constexpr std::int32_t LeavePanelChoice = 11;
+using stageorder::Clear;
+// Leaving the panel choice settles the current panel before any other action of the change.
+inline constexpr std::int32_t LeavePanelChoice = stageorder::ReleaseManipulator + 1;
 }  // namespace order
 
 // The types the composite tools observe while they run.
