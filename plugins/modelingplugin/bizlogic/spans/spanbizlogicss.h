@@ -134,6 +134,13 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     void setFacePickFilter();
     void updateEdgeHighlight(bool clear);
     void updateFaceHighlight(bool clear);
+    // The stage table's forms of the highlight and selection upkeep.
+    void lightPickedEdges();
+    void lightPickedFaces();
+    void clearEdgeHighlight();
+    void clearFaceHighlight();
+    void selectPickedEdges();
+    void selectPickedFaces();
     void updateApplyEnable();
     void updateAtMouseInstruction();
     void restoreSelection(const References& list);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
+
 namespace drovek::vorla::plugin::modeling::span {
 
 namespace stage {
@@ -20,13 +22,18 @@ inline constexpr std::int32_t Edges = 0;
 inline constexpr std::int32_t Faces = 1;
 }  // namespace button
 
-// The order keys of the stage table: a higher one runs earlier within one change.
+// The order keys of the stage table: the shared ones, and the tool's own between them. A new pass
+// takes its panel values before anything reads them; the other stage's picks are lit after the
+// stage's own work.
 namespace order {
-inline constexpr std::int32_t PreparePanel = 10;
-inline constexpr std::int32_t ClearFaces = 1;
-inline constexpr std::int32_t Show = 0;
-inline constexpr std::int32_t OtherStagePicks = -2;
-inline constexpr std::int32_t ApplyEnable = -10;
+using stageorder::Clear;
+using stageorder::Manipulator;
+using stageorder::Panel;
+using stageorder::Plain;
+using stageorder::Preview;
+using stageorder::ReleaseManipulator;
+inline constexpr std::int32_t PreparePass = Manipulator - 1;
+inline constexpr std::int32_t OtherStagePicks = Plain - 1;
 }  // namespace order
 
 // How a highlight lights what it holds: the other stage's picks as pieces; the selection it leaves

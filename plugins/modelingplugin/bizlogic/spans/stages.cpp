@@ -36,36 +36,51 @@ void clearHighlight(std::uint32_t index) {
 }  // namespace
 
 void SpanBizLogicSS::fillStageTable() {
+    using Tool = SpanBizLogicSS;
     const StageStateSet any = StageStateSet::anyState();
-    const auto run = [this](void (SpanBizLogicSS::*action)()) {
-        return [this, action] { (this->*action)(); };
-    };
-    stageTable_.addTransition(any, any,
-                              StageAction(run(&SpanBizLogicSS::updateAtMouseInstruction), order::Show));
-    stageTable_.addTransition(any, stage::Edges,
-                              StageAction(run(&SpanBizLogicSS::setEdgePickFilter), order::Show));
-    stageTable_.addTransition(any, stage::Faces,
-                              StageAction(run(&SpanBizLogicSS::setFacePickFilter), order::Show));
-    stageTable_.addTransition(stage::Edges, stage::Faces,
-                              StageAction(run(&SpanBizLogicSS::refreshStageButtons), order::Show));
-    stageTable_.addTransition(stage::Faces, stage::Edges,
-                              StageAction(run(&SpanBizLogicSS::refreshStageButtons), order::Show));
-    stageTable_.addTransition(any, stage::Faces,
-                              StageAction([this] { updateEdgeHighlight(false); }, order::OtherStagePicks));
-    stageTable_.addTransition(any, stage::Edges,
-                              StageAction([this] { updateFaceHighlight(false); }, order::OtherStagePicks));
-    stageTable_.addTransition(stage::Edges, any,
-                              StageAction([this] { updateFaceHighlight(true); }, order::ClearFaces));
-    stageTable_.addTransition(stage::Faces, any,
-                              StageAction([this] { updateEdgeHighlight(true); }, order::Show));
-    stageTable_.addTransition(any, stage::Faces,
-                              StageAction([this] { restoreSelection(pickedFaces_); }, order::Show));
-    stageTable_.addTransition(any, stage::Edges,
-                              StageAction([this] { restoreSelection(pickedEdges_); }, order::Show));
-    stageTable_.addTransition(any, any,
-                              StageAction(run(&SpanBizLogicSS::updateApplyEnable), order::ApplyEnable));
-    stageTable_.addTransition(stage::Restart, stage::Edges,
-                              StageAction(run(&SpanBizLogicSS::preparePanelRecord), order::PreparePanel));
+    auto& t = stageTable_;
+    t.addTransition(any, any, StageAction::of(this, &Tool::updateAtMouseInstruction, order::Plain));
+    t.addTransition(any, stage::Edges, StageAction::of(this, &Tool::setEdgePickFilter, order::Plain));
+    t.addTransition(any, stage::Faces, StageAction::of(this, &Tool::setFacePickFilter, order::Plain));
+    t.addTransition(stage::Edges, stage::Faces,
+                    StageAction::of(this, &Tool::refreshStageButtons, order::Plain));
+    t.addTransition(stage::Faces, stage::Edges,
+                    StageAction::of(this, &Tool::refreshStageButtons, order::Plain));
+    t.addTransition(any, stage::Faces,
+                    StageAction::of(this, &Tool::lightPickedEdges, order::OtherStagePicks));
+    t.addTransition(any, stage::Edges,
+                    StageAction::of(this, &Tool::lightPickedFaces, order::OtherStagePicks));
+    t.addTransition(stage::Edges, any, StageAction::of(this, &Tool::clearFaceHighlight, order::Clear));
+    t.addTransition(stage::Faces, any, StageAction::of(this, &Tool::clearEdgeHighlight, order::Plain));
+    t.addTransition(any, stage::Faces, StageAction::of(this, &Tool::selectPickedFaces, order::Plain));
+    t.addTransition(any, stage::Edges, StageAction::of(this, &Tool::selectPickedEdges, order::Plain));
+    t.addTransition(any, any, StageAction::of(this, &Tool::updateApplyEnable, order::Panel));
+    t.addTransition(stage::Restart, stage::Edges,
+                    StageAction::of(this, &Tool::preparePanelRecord, order::PreparePass));
+}
+
+void SpanBizLogicSS::lightPickedEdges() {
+    updateEdgeHighlight(false);
+}
+
+void SpanBizLogicSS::lightPickedFaces() {
+    updateFaceHighlight(false);
+}
+
+void SpanBizLogicSS::clearEdgeHighlight() {
+    updateEdgeHighlight(true);
+}
+
+void SpanBizLogicSS::clearFaceHighlight() {
+    updateFaceHighlight(true);
+}
+
+void SpanBizLogicSS::selectPickedEdges() {
+    restoreSelection(pickedEdges_);
+}
+
+void SpanBizLogicSS::selectPickedFaces() {
+    restoreSelection(pickedFaces_);
 }
 
 void SpanBizLogicSS::setEdgePickFilter() {
