@@ -1,5 +1,5 @@
 #include "plugins/modelingplugin/bizlogic/import/importbdfbizlogic.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/interfacecasts.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 #include <algorithm>
 

@@ -16,7 +16,7 @@
 #include "host/api/model/baseentity.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "plugins/modelingplugin/bizlogic/import/importbdfbizlogic.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/interfacecasts.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 

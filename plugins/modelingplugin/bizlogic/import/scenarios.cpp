@@ -14,7 +14,7 @@
 #include "plugins/modelingplugin/api/zynibucklingscenariobizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/import/importbdfbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/interfacecasts.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 

@@ -14,7 +14,7 @@
 #include "host/api/properties/association.h"
 #include "host/api/utilities/entitycompare.h"
 #include "plugins/modelingplugin/bizlogic/observers/changekinds.h"
-#include "plugins/modelingplugin/bizlogic/observers/observercasts.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {

@@ -5,7 +5,7 @@
 #include "host/api/model/baseentity.h"
 #include "host/api/model/propertykeys.h"
 #include "plugins/modelingplugin/bizlogic/observers/changekinds.h"
-#include "plugins/modelingplugin/bizlogic/observers/observercasts.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {

@@ -15,7 +15,7 @@
 #include "host/api/model/eommodel.h"
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/sectionvalues.h"
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/thicknessdisplay.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/interfacecasts.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 

@@ -5,7 +5,7 @@
 #include "host/api/base/servicehelper.h"
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/nodenormals.h"
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/thicknessdisplay.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/interfacecasts.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 

@@ -2,7 +2,7 @@
 
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/sectionvalues.h"
 
-#include "plugins/modelingplugin/bizlogic/toolkit/interfacecasts.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 #include <algorithm>
 #include <cmath>

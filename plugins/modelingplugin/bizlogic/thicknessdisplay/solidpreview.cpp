@@ -11,7 +11,7 @@
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/faceslab.h"
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/sectionvalues.h"
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/thicknessdisplay.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/interfacecasts.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 

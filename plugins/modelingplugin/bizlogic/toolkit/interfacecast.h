@@ -1,6 +1,7 @@
 #pragma once
 // The two interface casts of framework pointers: a strict one that raises the framework's cast
-// exception when the object lacks the interface, and a soft one that answers empty.
+// exception when the object lacks the interface, and a soft one that answers empty. An empty pointer
+// stays empty under either cast: only an object that lacks the interface raises.
 
 #include "framework/bindings/zynsmartpointer.h"
 
