@@ -45,8 +45,8 @@ struct Table {
 };
 
 const Table& table() {
-    static const Table made;
-    return made;
+    static const Table Made;
+    return Made;
 }
 
 // Reads every element, so that a sequence that claims more than it holds shows.

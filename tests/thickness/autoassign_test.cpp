@@ -79,8 +79,8 @@ modeling::SemiAutoAssignData pairRequest(const PlateWithMidSurface& model, const
     request.midFace = listOf({model.midFace()});
     request.topFaces = listOf({model.plate.topFace()});
     request.bottomFaces = listOf({model.plate.bottomFace()});
-    request.maxThickness = {5.0, kLengthUnit};
-    request.tolerance = {0.1, kLengthUnit};
+    request.maxThickness = {5.0, LengthUnit};
+    request.tolerance = {0.1, LengthUnit};
     request.approach = approach;
     request.ignoreOffset = ignoreOffset;
     return request;

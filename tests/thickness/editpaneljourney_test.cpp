@@ -17,7 +17,7 @@ namespace item = host::panelkey::thickness::edititem;
 namespace text = modeling::thickness::text;
 
 Zyn::ZynAny_22_3 length(double value) {
-    return Zyn::ZynAny_22_3(modeling::SettedFloatValue{value, kLengthUnit});
+    return Zyn::ZynAny_22_3(modeling::SettedFloatValue{value, LengthUnit});
 }
 
 const host::PresentationModel& toolPanel() {

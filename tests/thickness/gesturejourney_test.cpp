@@ -66,10 +66,10 @@ void expectColour(const Zyn::ZynFloat3DPoint& actual, const Zyn::ZynFloat3DPoint
 void typeOptions(host::ToolDriver& tool, double maximum, double tolerance) {
     ASSERT_TRUE(tool.set(panel::Name, "Plate shell").isOk());
     ASSERT_TRUE(
-        tool.set(panel::MaxThickness, Zyn::ZynAny_22_3(modeling::SettedFloatValue{maximum, kLengthUnit}))
+        tool.set(panel::MaxThickness, Zyn::ZynAny_22_3(modeling::SettedFloatValue{maximum, LengthUnit}))
             .isOk());
     ASSERT_TRUE(
-        tool.set(panel::Tolerance, Zyn::ZynAny_22_3(modeling::SettedFloatValue{tolerance, kLengthUnit}))
+        tool.set(panel::Tolerance, Zyn::ZynAny_22_3(modeling::SettedFloatValue{tolerance, LengthUnit}))
             .isOk());
 }
 

@@ -15,7 +15,7 @@ Zyn::ZynResult_22_3 runEdit(host::Workbench& bench, const host::EntityReference&
                             const host::EntityReference& section, double thicknessValue) {
     modeling::DataBunch attributes;
     attributes.setValue(host::thicknesskey::Thickness,
-                        modeling::SettedFloatValue{thicknessValue, kLengthUnit});
+                        modeling::SettedFloatValue{thicknessValue, LengthUnit});
     modeling::DataBunch bundle;
     bundle.setValue(host::thicknesskey::EditFace, face);
     bundle.setValue(host::thicknesskey::EditSection, section);
@@ -88,7 +88,7 @@ TEST(SectionEdit, FacesTakeANewConstantSectionOfTheGivenThickness) {
     const auto faces = listOf({model.midFace()});
     modeling::DataBunch bundle;
     bundle.setValue(host::thicknesskey::EditFace, faces);
-    bundle.setValue(host::thicknesskey::NewThickness, modeling::SettedFloatValue{3.0, kLengthUnit});
+    bundle.setValue(host::thicknesskey::NewThickness, modeling::SettedFloatValue{3.0, LengthUnit});
     ASSERT_TRUE(
         testsupport::runCommand(model.bench, host::commandname::thickness::AssignInRecalculate, bundle)
             .isOk());

@@ -18,7 +18,7 @@ namespace thicknesstests {
 
 namespace modeling = drovek::vorla::plugin::modeling;
 
-constexpr std::uint16_t kLengthUnit = 1;
+constexpr std::uint16_t LengthUnit = 1;
 
 // A solid plate 100 by 50 of the given thickness centred on z = 0, and the sheet "Mid" at
 // `midHeight` inside it, meshed by 10 by 5 quadrilaterals.
@@ -56,8 +56,8 @@ inline modeling::AutoAssignData autoRequest(const PlateWithMidSurface& model, do
     request.description = u"measured";
     request.midSurfaces = listOf({model.midFace()});
     request.solids = listOf({model.plate.bodyRef()});
-    request.maxThickness = {maximum, kLengthUnit};
-    request.tolerance = {0.1, kLengthUnit};
+    request.maxThickness = {maximum, LengthUnit};
+    request.tolerance = {0.1, LengthUnit};
     request.approach = approach;
     return request;
 }
