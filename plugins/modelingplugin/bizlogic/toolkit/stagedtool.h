@@ -1,0 +1,67 @@
+#pragma once
+// The frame a staged tool stands on: the framework service of the tool's generated base, which is
+// also an interactive tool (the gesture framework's handler slots), a feature object the registry
+// files, a session observer and an entity observer. It keeps what every staged tool keeps: the stage
+// table its stage changes fire, the reaction table its panel data's changes run, the notices it
+// sends its panel, and its subscription to the panel data's changes. The tool names its stages,
+// fills both tables in its constructor and says whether it applies by itself; the stage buttons'
+// mode follows that. What a tool does beyond this it declares itself.
+
+#include <cstdint>
+#include <string>
+
+#include "framework/kernel/zynresult.h"
+#include "host/api/observers/entityobserver.h"
+#include "host/api/session/sessionmanager.h"
+#include "plugins/modelingplugin/api/ibizlogic.h"
+#include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/panelnotices.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/panelreactions.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+template <class Service>
+class StagedTool : public Service,
+                   public GestureEventHandlerImpl,
+                   public IBizlogic,
+                   public host::ISessionObserver,
+                   public host::EntityObserver {
+  public:
+    explicit StagedTool(Zyn::Framework::ZynIFactoryAccess* access) : Service(access) {}
+    StagedTool(const StagedTool&) = delete;
+    StagedTool& operator=(const StagedTool&) = delete;
+
+    // The panel data announces a changed key: the reaction table runs what the tool does for it,
+    // and the tool's own writes, which come back under `ToolChangeSource`, run nothing.
+    Zyn::ZynResult_22_3 propertyChanged(const std::string& source, const std::string& key) override {
+        (void)reactions_.react(source, key);
+        return {};
+    }
+    // Values typed into the tool's own panel reach the gesture framework's handler.
+    using GestureEventHandlerImpl::propertyChanged;
+
+    // The panel shows its stage buttons; a tool that must answer it says so.
+    void stageButtonsShown() override {}
+    std::int32_t isAutoMode() override { return isAutoApplied() ? 1 : 0; }
+
+    // A model opened or closed reaches the tool through its end and start; the notice itself asks
+    // nothing more of a tool that does not say otherwise.
+    void sessionChanged(std::int32_t /*change*/) override {}
+
+  protected:
+    ~StagedTool() override = default;
+
+    // Whether the tool applies by itself as soon as the picks are complete.
+    virtual bool isAutoApplied() const = 0;
+
+    StageTransitionTable stageTable_;
+    PanelReactionTable reactions_;
+    PanelNotices panel_;
+    // The panel data tells the tool its changes through this, withdrawn when the tool ends or goes,
+    // so that the data holds no reference to the tool.
+    PropertyChangeSubscription panelSubscription_;
+};
+
+}  // namespace drovek::vorla::plugin::modeling
