@@ -70,7 +70,7 @@ bool isReferenceConstraintKind(const Zyn::ZynSmartPointer<appfw::IEntityInterfac
 }  // namespace
 
 ForceMomentBizLogicSS::ForceMomentBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
-    : generated::ForceMomentBizLogicSSBase(access),
+    : StagedTool(access),
       manipulators_(
           paramService_, [this](const host::UTMPosition& position) { onManipulatorPreview(position); },
           [this](host::UTMPosition& position) { onManipulatorTransform(position); }),
@@ -367,7 +367,7 @@ void ForceMomentBizLogicSS::endEditing() {
 
 // Only a constraint that leaves some degree of freedom free can be a reference constraint.
 void ForceMomentBizLogicSS::rebuildReferenceConstraints() {
-    referenceConstraints_.clear();
+    preview_.referenceConstraints.clear();
     Zyn::ZynSequence<icu::UnicodeString> names;
     const auto events = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
         icu::UnicodeString(host::entitytype::ModelConstraintEvent));
@@ -376,10 +376,10 @@ void ForceMomentBizLogicSS::rebuildReferenceConstraints() {
         if (!event || !event->getFixedConstraint() || heldByReferenceConstraint(event).toInt() == AllHeld) {
             continue;
         }
-        if (referenceConstraints_.find(entity->getName()) == referenceConstraints_.end()) {
+        if (preview_.referenceConstraints.find(entity->getName()) == preview_.referenceConstraints.end()) {
             names.push_back(entity->getName());
         }
-        referenceConstraints_[entity->getName()] = entity;
+        preview_.referenceConstraints[entity->getName()] = entity;
     }
     if (paramService_) {
         (void)paramService_->setConstraintReferences(ToolChangeSource, names);

@@ -23,30 +23,20 @@
 #include "host/api/manipulator/forcemomentmanipulator.h"
 #include "host/api/manipulator/generalizedpoint.h"
 #include "host/api/manipulator/utmhelper.h"
-#include "host/api/observers/entityobserver.h"
-#include "host/api/session/sessionmanager.h"
-#include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/iforcemomentparaminterface.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/bizlogic/generated/forcemomentbizlogicssbase.h"
-#include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentmanipulators.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentpicks.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentpreview.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentstages.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentvalues.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/panelnotices.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/panelreactions.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/stagedtool.h"
 
 namespace drovek::vorla::plugin::modeling {
 
-class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
-                                    public generated::ForceMomentBizLogicSSBase,
-                                    public IBizlogic,
-                                    public host::ISessionObserver,
-                                    public host::EntityObserver {
+class ForceMomentBizLogicSS final : public StagedTool<generated::ForceMomentBizLogicSSBase> {
   public:
     using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
     using References = host::EntityReferenceSequence;
@@ -80,11 +70,6 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
                     const host::FFTHelper::Array& imaginary, host::FFTHelper::Array& times,
                     host::FFTHelper::Array& values) override;
 
-    // The panel's changes, which the tool hears as the parameter service's handler.
-    Result propertyChanged(const std::string& source, const std::string& key) override;
-    // Panel values typed into the tool's own panel go to the parameter service, not to a cache.
-    using GestureEventHandlerImpl::propertyChanged;
-
     // The stage buttons: 0 the regions, 1 the remote point.
     std::int32_t getCurrentStage() override;
     void stageButtonPressed(std::int32_t index) override;
@@ -92,8 +77,6 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     void getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
     bool isStageEnabled(std::int32_t index) override;
     bool isStagePopulated(std::int32_t index) override;
-    void stageButtonsShown() override {}
-    std::int32_t isAutoMode() override;
     std::string getStageTipColor(std::int32_t index) override;
     bool areStageButtonsVisible() override;
     // The panel's reset of a stage button, run as a work item.
@@ -130,7 +113,6 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     void addPreviewTransitions();
     void bindGestures();
     Result onInitialize();
-    void createRemotePointEntity();
     Result onExit();
     void editLoad(const host::EntityReference& reference);
     void readEditedRegions(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event);
@@ -147,7 +129,7 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     void restart();
     void moveToArrowOrGlyph(std::uint32_t glyph, std::uint32_t force, std::uint32_t moment, bool orient);
     bool isRemoteApproach() const;
-    bool isAutoApplied() const;
+    bool isAutoApplied() const override;
     void notifyPanel(const char* key);
     void notifyStageProperties();
     void notifyApplyEnable();
@@ -240,15 +222,7 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     Zyn::ZynSmartPointer<IForceMomentParamInterface> paramService_;
     ForceMomentPicks picks_;
     ForceMomentManipulators manipulators_;
-    PanelNotices panel_;
-    StageTransitionTable stageTable_;
-    PanelReactionTable reactions_;
-    using RemotePointEntity = Zyn::ZynSmartPointer<IGeneralizedPointEntityInterface>;
-    // The host's point that shows the remote point, made anew at each start.
-    RemotePointEntity remotePointEntity_;
-    ForceMomentPreview::ReferenceConstraints referenceConstraints_;
-    ForceMomentPreview preview_{paramService_, picks_, referenceConstraints_};
-    References preselection_;
+    ForceMomentPreview preview_{paramService_, picks_};
     Zyn::ZynSmartPointer<IModelLoadEventEntityInterface> editedLoad_;
     host::EntityReference editedReference_;
     bool regionsPickedFlag_ = false;
@@ -259,9 +233,6 @@ class ForceMomentBizLogicSS final : public GestureEventHandlerImpl,
     // The reference lists the last Apply's bundle names.
     EntityList appliedRegions_;
     EntityList appliedRemoteRegions_;
-    // The parameter service tells the tool its changes through this, withdrawn when the tool ends
-    // or goes, so that the service holds no reference to the tool.
-    PropertyChangeSubscription panelSubscription_;
     SessionAttachment session_;
     TypeObservation loadObservation_;
     TypeObservation constraintObservation_;

@@ -62,6 +62,8 @@ class ForceMomentPicks {
     static void setPickCursor(bool remote);
 
     References regions;
+    // What the pointer rests on, which the preview follows while it moves.
+    References preselection;
     References remoteRegions;
     bool hasRemotePoint = false;
     Point remotePoint{0.0, 0.0, 0.0};

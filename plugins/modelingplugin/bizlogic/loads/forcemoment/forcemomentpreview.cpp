@@ -5,6 +5,7 @@
 #include "host/api/keys/forcemoment.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/regions.h"
+#include "host/api/manipulator/generalizedpoint.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/api/setteddynamicvalue.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::int32_t StaticType = 0;
 constexpr std::int32_t DynamicType = 1;
+// The rows and columns of the frame a generalized point keeps.
+constexpr std::size_t FrameSide = 4;
 
 bool isIntegratedOff() {
     return orientation::isCurrentIntegCoordSysOff();
@@ -22,9 +25,23 @@ bool isIntegratedOff() {
 
 }  // namespace
 
-ForceMomentPreview::ForceMomentPreview(const Param& param, const ForceMomentPicks& picks,
-                                       const ReferenceConstraints& referenceConstraints)
-    : param_(param), picks_(picks), referenceConstraints_(referenceConstraints) {}
+ForceMomentPreview::ForceMomentPreview(const Param& param, const ForceMomentPicks& picks)
+    : param_(param), picks_(picks) {}
+
+void ForceMomentPreview::createRemotePointEntity() {
+    const auto manager = host::GeneralizedPoints::manager();
+    remotePointEntity_ = manager ? manager->createPointEntity() : RemotePointEntity();
+    if (!remotePointEntity_) {
+        return;
+    }
+    Zyn::ZynSequence<double> identity;
+    for (std::size_t row = 0; row < FrameSide; ++row) {
+        for (std::size_t column = 0; column < FrameSide; ++column) {
+            identity.push_back(row == column ? 1.0 : 0.0);
+        }
+    }
+    remotePointEntity_->setMatrix(identity);
+}
 
 bool ForceMomentPreview::isRemote() const {
     return param_ && param_->isRemoteApproach();
@@ -182,8 +199,8 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> ForceMomentPreview::ref
     if (!param_) {
         return {};
     }
-    const auto found = referenceConstraints_.find(param_->getSelectedConstraintReferenceName());
-    const auto event = found == referenceConstraints_.end()
+    const auto found = referenceConstraints.find(param_->getSelectedConstraintReferenceName());
+    const auto event = found == referenceConstraints.end()
                            ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>()
                            : softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(found->second);
     return event && !event->hasOrientation() ? event->getCoordinateSystem()

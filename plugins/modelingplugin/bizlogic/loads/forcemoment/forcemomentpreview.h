@@ -13,6 +13,7 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
 #include "host/api/coordinates/coordinatesystems.h"
+#include "host/api/manipulator/generalizedpoint.h"
 #include "plugins/modelingplugin/api/iforcemomentparaminterface.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentpicks.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentvalues.h"
@@ -30,9 +31,8 @@ class ForceMomentPreview {
     static constexpr std::uint32_t Placed = 0xFF00FF;
     static constexpr std::uint32_t Unplaced = 0xFFFFFF;
 
-    // Reads the tool's parameter service, picks and reference constraints while they are there.
-    ForceMomentPreview(const Param& param, const ForceMomentPicks& picks,
-                       const ReferenceConstraints& referenceConstraints);
+    // Reads the tool's parameter service and picks while they are there.
+    ForceMomentPreview(const Param& param, const ForceMomentPicks& picks);
 
     ForceMomentMgr& glyphs() { return glyphs_; }
     // Draws the preview of a stage again; the tool's end tears it down.
@@ -46,8 +46,13 @@ class ForceMomentPreview {
     // Orients by that coordinate system; the failure status when there is none.
     Zyn::ZynResult_22_3 applyCoordinateSystemFrame(const Point& point);
 
+    // The host's point that shows the remote point, made anew at each start at the identity frame.
+    void createRemotePointEntity();
+
     // Where the mouse last pointed, which the glyph follows before the regions are picked.
     Point mousePoint{0.0, 0.0, 0.0};
+    // The constraints the panel offers as the load's reference, by name; the tool fills them.
+    ReferenceConstraints referenceConstraints;
 
   private:
     bool isRemote() const;
@@ -61,8 +66,9 @@ class ForceMomentPreview {
 
     const Param& param_;
     const ForceMomentPicks& picks_;
-    const ReferenceConstraints& referenceConstraints_;
     ForceMomentMgr glyphs_;
+    using RemotePointEntity = Zyn::ZynSmartPointer<IGeneralizedPointEntityInterface>;
+    RemotePointEntity remotePointEntity_;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

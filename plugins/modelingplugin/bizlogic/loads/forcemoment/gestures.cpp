@@ -361,7 +361,7 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onMouseFollow(const Event& 
         return {};
     }
     const ForceMomentValues values = readForceMomentValues(paramService_);
-    if (preselection_.empty()) {
+    if (picks_.preselection.empty()) {
         if (stage_ == RemotePointPick) {
             preview_.glyphs().setPrimaryPoints({preview_.mousePoint});
             preview_.frameAt(preview_.mousePoint, values);
@@ -375,7 +375,7 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onMouseFollow(const Event& 
         }
         return {};
     }
-    const host::EntityReference& first = preselection_[0];
+    const host::EntityReference& first = picks_.preselection[0];
     if (stage_ == RemotePointPick &&
         (host::SelectFilter::isFace(first) || host::SelectFilter::isEdge(first))) {
         Zyn::ZynDouble3DPoint point = preview_.mousePoint;
@@ -413,7 +413,7 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onPickUnderMouse(const Even
 
 ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onPreselection(const Event& /*event*/,
                                                                     const References& picks) {
-    preselection_ = picks;
+    picks_.preselection = picks;
     const ForceMomentValues values = readForceMomentValues(paramService_);
     if (picks.empty()) {
         if (stage_ == RegionPick || stage_ == RegionsPicked) {

@@ -27,8 +27,6 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 constexpr const char* StageFilter = "ForceMoment.Initialize";
-// The rows and columns of the frame a generalized point keeps.
-constexpr std::size_t FrameSide = 4;
 constexpr const char* ParamCommand = host::panelkey::forcemoment::Panel;
 constexpr const char* ForceMarker = "DisplayMarkerCforceArrow";
 constexpr const char* MomentMarker = "DisplayMarker_Moment";
@@ -73,7 +71,7 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onInitialize() {
     }
     rebuildReferenceConstraints();
     syncReferenceConstraintOrientation();
-    createRemotePointEntity();
+    preview_.createRemotePointEntity();
     restart();
     preview_.glyphs().build(host::entitytype::PreviewGraphForce, host::entitytype::PreviewGraphMoment,
                             host::entitytype::PreviewGraphForceMomentAxis, ForceMarker, MomentMarker);
@@ -86,22 +84,6 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onInitialize() {
     }
     setODMVisibility(true, LoadsAndConstraintsCategory);
     return {};
-}
-
-// The point that shows the remote point starts at the identity frame.
-void ForceMomentBizLogicSS::createRemotePointEntity() {
-    const auto manager = host::GeneralizedPoints::manager();
-    remotePointEntity_ = manager ? manager->createPointEntity() : RemotePointEntity();
-    if (!remotePointEntity_) {
-        return;
-    }
-    Zyn::ZynSequence<double> identity;
-    for (std::size_t row = 0; row < FrameSide; ++row) {
-        for (std::size_t column = 0; column < FrameSide; ++column) {
-            identity.push_back(row == column ? 1.0 : 0.0);
-        }
-    }
-    remotePointEntity_->setMatrix(identity);
 }
 
 ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onExit() {
@@ -118,7 +100,7 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onExit() {
     }
     panel_.detach();
     paramService_.release();
-    referenceConstraints_.clear();
+    preview_.referenceConstraints.clear();
     preview_.glyphs().tearDown();
     host::IPMAccessManager::instance()
         .getPresentationModel(PalettePanel)

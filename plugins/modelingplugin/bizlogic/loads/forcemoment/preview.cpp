@@ -55,8 +55,9 @@ void ForceMomentBizLogicSS::syncReferenceConstraintOrientation() {
     if (!paramService_) {
         return;
     }
-    const auto found = referenceConstraints_.find(paramService_->getSelectedConstraintReferenceName());
-    if (found == referenceConstraints_.end()) {
+    const auto found =
+        preview_.referenceConstraints.find(paramService_->getSelectedConstraintReferenceName());
+    if (found == preview_.referenceConstraints.end()) {
         (void)paramService_->setSelectedConstraintReference(ToolChangeSource, {});
         orientation::onReferenceConstraintSelectionChange({}, {});
     } else if (const auto event = softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(found->second)) {

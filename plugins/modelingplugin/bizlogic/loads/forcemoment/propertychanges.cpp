@@ -96,12 +96,6 @@ void ForceMomentBizLogicSS::addReactions() {
                   [this](const std::string& /*key*/) { manipulators_.followPanelAngles(); });
 }
 
-ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::propertyChanged(const std::string& source,
-                                                                     const std::string& changed) {
-    (void)reactions_.react(source, changed);
-    return {};
-}
-
 void ForceMomentBizLogicSS::onAutoAppliedChanged() {
     host::MessageHandler::showMessage(host::LocalStr(isAutoApplied() ? AutoMessage : ManualMessage).getUStr(),
                                       host::Severity::Info, false);

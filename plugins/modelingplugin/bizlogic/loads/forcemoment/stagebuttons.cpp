@@ -54,10 +54,6 @@ bool ForceMomentBizLogicSS::isStagePopulated(std::int32_t index) {
     return index == RemoteButton && picks_.hasRemotePoint;
 }
 
-std::int32_t ForceMomentBizLogicSS::isAutoMode() {
-    return isAutoApplied() ? 1 : 0;
-}
-
 std::string ForceMomentBizLogicSS::getStageTipColor(std::int32_t index) {
     if ((index != RegionButton && index != RemoteButton) || index == getCurrentStage() ||
         !isStagePopulated(index)) {
