@@ -127,6 +127,9 @@ class Composite final : public Zyn::Framework::ZynObjectImpl<modeling::ZynICompo
                                     Command& /*command*/) override {
         return Zyn::ZynResult_22_3::failure();
     }
+    Zyn::ZynResult_22_3 removePanels(const EntityList& /*picks*/, Command& /*command*/) override {
+        return Zyn::ZynResult_22_3::failure();
+    }
     Zyn::ZynResult_22_3 createPly(const Zyn::CmdParameters& /*params*/, EntityPointer& /*ply*/,
                                   Command& /*command*/) override {
         return Zyn::ZynResult_22_3::failure();

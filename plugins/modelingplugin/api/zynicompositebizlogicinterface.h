@@ -38,14 +38,10 @@ class ZynICompositeBizLogicInterface : public Zyn::ZynIServiceInterface {
     // A sheet body becomes a layered panel; its material and shell-section assignments go.
     virtual Zyn::ZynResult_22_3 createPanel(const host::EntityReference& body, EntityPointer& panelEntity,
                                             Command& command) = 0;
-    // Removes the layered panels on the targets and hands back their removal as one command
-    // (labelled "Remove Composite Layered Panel"), empty when nothing was removed. A service that
-    // removes no panels yet answers success with no command.
-    virtual void removePanels(Zyn::ZynResult_22_3& result, const EntityList& targets, Command& command) {
-        (void)targets;
-        result = Zyn::ZynResult_22_3();
-        command.release();
-    }
+    // Removes every layered panel that a pick names or lies under (sheet bodies, faces, 2-D meshes
+    // and their elements) and hands back the removal as one command ("Remove Composite Layered
+    // Panel"). A model without panels answers success with no command; picks under no panel fail.
+    virtual Zyn::ZynResult_22_3 removePanels(const EntityList& picks, Command& command) = 0;
     // A new ply on the panel and faces the parameters name; an existing ply changed.
     virtual Zyn::ZynResult_22_3 createPly(const Zyn::CmdParameters& params, EntityPointer& plyEntity,
                                           Command& command) = 0;

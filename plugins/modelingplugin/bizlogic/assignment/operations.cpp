@@ -84,8 +84,7 @@ void collectAssociations(host::IEOMAssociationSequence& associations, const Obje
 URCommandPtr AssignPropertyBizlogic::removeLayeredPanels(const EntityList& targets) {
     URCommandPtr removal;
     if (const auto composite = compositeService(); !composite.isNull()) {
-        Zyn::ZynResult_22_3 ignored;
-        composite->removePanels(ignored, targets, removal);
+        (void)composite->removePanels(targets, removal);
     }
     return removal;
 }

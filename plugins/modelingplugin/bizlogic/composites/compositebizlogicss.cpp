@@ -10,7 +10,9 @@
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/tools/entconvert.h"
+#include "plugins/modelingplugin/bizlogic/composites/meshowners.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gesevtfunsimp.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -101,10 +103,21 @@ bool CompositeBizLogicSS::isPickedEntityInPanel(const EntityList& picks) {
     if (picks.isNull() || host::EntConvert::toEntRefSeq(picks).empty()) {
         return false;
     }
-    const auto root = host::ServiceHelper::getRootManager();
+    MeshOwnerCache owners;
     for (const auto& pick : host::EntConvert::toEntRefSeq(picks)) {
         ObjectPointer body;
-        if (host::SelectFilter::isSheetBody(pick)) {
+        if (host::SelectFilter::is2DElement(pick)) {
+            if (owners.isLayeredPanelMesh(pick)) {
+                return true;
+            }
+            continue;
+        }
+        if (host::SelectFilter::is2dMesh(pick)) {
+            body = owners.findOwner(pick);
+            if (!softCast<Zyn::EOM::IEOMGeomBodyInterface>(body)) {
+                continue;
+            }
+        } else if (host::SelectFilter::isSheetBody(pick)) {
             body = objectOf(pick);
         } else if (host::SelectFilter::isFace(pick)) {
             body = ObjectPointer(host::GeomTopo(pick).getIGeomBody());

@@ -63,6 +63,7 @@ class CompositeBizLogicSS final
     EntityPointer getCurrentZoneEntity() override { return {}; }
     Result createPanel(const host::EntityReference& body, EntityPointer& panelEntity,
                        Command& command) override;
+    Result removePanels(const EntityList& picks, Command& command) override;
     Result createPly(const Zyn::CmdParameters& params, EntityPointer& plyEntity, Command& command) override;
     Result removePlies(const EntityList& plies, Zyn::EOM::IEOMObjectSequence& objects,
                        Command& command) override;
@@ -132,6 +133,8 @@ class CompositeBizLogicSS final
 
     // Picks.
     Result onPick(const Event& event, const Picks& picks);
+    // Takes the facet bodies out of the selection and its highlight.
+    void clearFacetBodySelection();
     void onAddingPly();
     void dropZonesFromSelection();
 
@@ -158,7 +161,10 @@ class CompositeBizLogicSS final
 
     // Creation.
     void numberZones(const ZoneSequence& zones) const;
-    Command panelCommand(const Command& creation, const PanelPointer& panel);
+    // The command alone, or in a sequence under `label` with a record that regroups the coordinate
+    // systems after each undo and redo (they are regrouped at once too).
+    static Command withRegrouping(const Command& command, const Zyn::EOM::IEOMObjectSequence& systems,
+                                  const char16_t* label);
     bool takePlyValues(const DataBunch& values, const PlyPointer& ply,
                        Zyn::ZynSmartPointer<Zyn::EOM::IEOMSheetStockInterface>& stock);
 

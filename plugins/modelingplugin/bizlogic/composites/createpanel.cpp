@@ -171,23 +171,23 @@ CompositeBizLogicSS::Result CompositeBizLogicSS::createPanel(const host::EntityR
     numberZones(created);
     host::ModelBrowserHelper().addNode(panelEntity);
     creation->complete(panel);
-    command = panelCommand(Command(creation), panel);
+    command = withRegrouping(
+        Command(creation),
+        host::CoordinateHelper::collectRelatedCoordinateSystemObjects({entityOf(Zyn::ZynIService(panel))}),
+        SequenceLabel);
     (void)host::PluginHelper::bulkGenerateObjects({ObjectPointer(panel)});
     messageText1_ = host::LocalStr(host::compositetext::CreatedSuccess).format(panel->getName()).getUStr();
     return {};
 }
 
-// The creation alone, or with a record that regroups the coordinate systems the panel refers to
-// after each undo and redo.
-CompositeBizLogicSS::Command CompositeBizLogicSS::panelCommand(const Command& creation,
-                                                               const PanelPointer& panel) {
-    const auto systems =
-        host::CoordinateHelper::collectRelatedCoordinateSystemObjects({entityOf(Zyn::ZynIService(panel))});
+CompositeBizLogicSS::Command CompositeBizLogicSS::withRegrouping(const Command& command,
+                                                                 const Zyn::EOM::IEOMObjectSequence& systems,
+                                                                 const char16_t* label) {
     if (systems.empty()) {
-        return creation;
+        return command;
     }
-    Zyn::ZynSmartPointer<URSequence> sequence(new URSequence(icu::UnicodeString(SequenceLabel)));
-    sequence->pushStack(creation);
+    Zyn::ZynSmartPointer<URSequence> sequence(new URSequence(icu::UnicodeString(label)));
+    sequence->pushStack(command);
     if (auto* regrouping = host::InterfaceStub::getIBizlogicFactory()->createCoordiSysReparentingBizlogic()) {
         auto record = URFactory::getURFull(CoordinatesLabel);
         regrouping->runExtraLogic(systems);

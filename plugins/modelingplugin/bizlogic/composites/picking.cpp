@@ -30,10 +30,7 @@ CompositeBizLogicSS::Result CompositeBizLogicSS::onPick(const Event& /*event*/, 
     auto references = host::EntConvert::toEntRefSeq(picks);
     if (stage_ == stage::ChoosingPanel) {
         if (!references.empty() && host::GeometryHelp::removeFacetBody(references)) {
-            if (const auto selection =
-                    softCast<host::ISelectionManagerInterface>(host::ServiceHelper::getSelectionManager())) {
-                selection->selectEntities(0, host::EntConvert::toEntRefList(references));
-            }
+            clearFacetBodySelection();
             host::MessageHandler::showMessage(
                 host::LocalStr(host::compositetext::ClearFacetBodySelection).getUStr(), host::Severity::Info,
                 false);
