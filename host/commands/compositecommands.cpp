@@ -4,6 +4,10 @@
 // "CreateCompositePly"), and the creation puts the new ply under "spEntityPly". Each command stacks
 // the tool's undo command; one without its input fails and changes nothing.
 
+#include <algorithm>
+#include <vector>
+
+#include "host/api/composites/layeredpanel.h"
 #include "host/api/keys/composites.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/tools/entconvert.h"
@@ -22,6 +26,69 @@ Zyn::ZynSmartPointer<ZynICompositeBizLogicInterface> compositeTool(const std::st
     tool.narrowFrom(RegistryAccess::featureService(commandName).target(), false);
     return tool;
 }
+
+using ObjectSequence = Zyn::EOM::IEOMObjectSequence;
+using PanelPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMLayeredPanelInterface>;
+
+// The zones of the panels a ply command touches, as they were before it ran. Zones are rebuilt
+// rather than edited, and a retired zone goes to the trash unannounced, so afterwards each panel
+// whose zones changed tells those who follow it which zones were made and which retired.
+class ZoneWatch {
+  public:
+    void watch(const PanelPointer& panel) {
+        if (!panel) {
+            return;
+        }
+        for (const auto& watched : panels_) {
+            if (watched.panel->isSame(Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>(panel))) {
+                return;
+            }
+        }
+        panels_.push_back({panel, objectsOf(panel->getZones())});
+    }
+    void announce() const {
+        for (const auto& watched : panels_) {
+            const ObjectSequence now = objectsOf(watched.panel->getZones());
+            const ObjectSequence added = missingFrom(now, watched.zones);
+            const ObjectSequence removed = missingFrom(watched.zones, now);
+            if (added.empty() && removed.empty()) {
+                continue;
+            }
+            drovek::vorla::plugin::modeling::DataBunch notice;
+            notice.setValue(compositekey::AddedZones, added);
+            notice.setValue(compositekey::RemovedZones, removed);
+            EditEntityHelper::EntityPointer entity;
+            entity.narrowFrom(watched.panel.target(), false);
+            (void)EntityObserverManager::instance().entityChanged(entity, ChangeKind::Updated, notice);
+        }
+    }
+
+  private:
+    struct Watched {
+        PanelPointer panel;
+        ObjectSequence zones;
+    };
+    static ObjectSequence objectsOf(const Zyn::EOM::IEOMCompositeZoneSequence& zones) {
+        ObjectSequence objects;
+        for (const auto& zone : zones) {
+            objects.push_back(Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>(zone));
+        }
+        return objects;
+    }
+    // The objects of `from` that `in` lacks, in order.
+    static ObjectSequence missingFrom(const ObjectSequence& from, const ObjectSequence& in) {
+        ObjectSequence missing;
+        for (const auto& object : from) {
+            if (std::none_of(in.begin(), in.end(),
+                             [&](const auto& other) { return object->isSame(other); })) {
+                missing.push_back(object);
+            }
+        }
+        return missing;
+    }
+
+    std::vector<Watched> panels_;
+};
 
 }  // namespace
 
@@ -109,7 +176,24 @@ Zyn::ZynResult_22_3 commands::removePlies(const drovek::vorla::appfw::IEntities&
     ZynICompositeBizLogicInterface::Command command;
     const ZynICompositeBizLogicInterface::EntityList plies(
         EntConvert::toEntRefList(EntConvert::toEntRefSeq(entities)));
+    ZoneWatch zones;
+    for (const auto& entity : entities) {
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMPlyInterface> ply;
+        ply.narrowFrom(entity.target(), false);
+        if (ply) {
+            PanelPointer panel;
+            panel.narrowFrom(ply->getParent().target(), false);
+            zones.watch(panel);
+        }
+    }
     const auto result = tool->removePlies(plies, objects, command);
+    if (result.isOk()) {
+        // The plies leave as the model's plies do, announced to those who follow plies.
+        for (const auto& entity : entities) {
+            (void)EntityObserverManager::instance().entityChanged(entity, ChangeKind::Removed);
+        }
+        zones.announce();
+    }
     return call.answerWith(result, command);
 }
 

@@ -8,6 +8,8 @@
 
 #include "host/api/display/displayentities.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/keys/tools.h"
+#include "host/api/tools/entconvert.h"
 #include "host/picking/viewpicking.h"
 
 #include "host/api/selection/selectfilter.h"
@@ -22,6 +24,7 @@ namespace event = host::compositeevent;
 constexpr std::int32_t FirstColour = 0x336699;
 constexpr std::int32_t SecondColour = 0x996633;
 constexpr std::uint32_t FirstColourShown = 0xFF336699U;
+constexpr std::uint32_t SecondColourShown = 0xFF996633U;
 // The zone's own colour: each channel the root mean square of its plies' channels.
 constexpr std::uint32_t ZoneColourShown = 0xFF726672U;
 constexpr float ProbeSize = 40.0F;
@@ -213,3 +216,42 @@ TEST(CoreSampleJourney, AMeshedPanelsZonesGetMarkersAtTheirMiddleNodes) {
 }
 
 }  // namespace
+
+// Deleting a ply of the sampled stack: where the zone keeps its faces it keeps its place and the
+// rows follow its stack; where the zones are rebuilt without it, the sample goes with its rows,
+// probe and colours.
+TEST(CoreSampleJourney, DeletingAPlyOfTheSampledStackIsHeardByTheProbe) {
+    for (const bool secondOnHalf : {false, true}) {
+        ProbedModel model(secondOnHalf);
+        auto& bench = model.bench;
+        model.sampleAt(model.overFace(1));
+        // The zone is painted in the colour of the ply that goes.
+        model.choosePly(1);
+        const host::EntityReference sampled = model.zoneReference();
+        ASSERT_EQ(model.rows().plyRows.size(), 2U);
+        EntityPointer second;
+        second.narrowFrom(model.panel()->getPlies()[1].target(), false);
+        bench.act([&] {
+            drovek::vorla::plugin::modeling::DataBunch parameters;
+            const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> listed(
+                host::EntConvert::toEntRefList({second->getEntityReference()}));
+            parameters.setValue(host::parameterkey::Entities, listed);
+            EXPECT_TRUE(host::CmdInvoker(host::commandname::DeleteEntities, host::plugins::BasePlugin)
+                            .invoke(parameters)
+                            .isOk());
+        });
+        ASSERT_EQ(model.panel()->getPlies().size(), 1U);
+        Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> display;
+        display.narrowFrom(host::ServiceHelper::getDisplayDataManager().target(), false);
+        if (!secondOnHalf) {
+            ASSERT_EQ(model.rows().plyRows.size(), 1U);
+            EXPECT_EQ(model.rows().plyRows[0].entityName, model.plyName(0));
+            continue;
+        }
+        ASSERT_EQ(model.panel()->getZones().size(), 1U);
+        EXPECT_TRUE(model.rows().plyRows.empty());
+        EXPECT_FALSE(markersOf(host::entitytype::CoreSampleMarker).at(0).visible);
+        EXPECT_NE(display->getEntityColor(sampled), SecondColourShown);
+        EXPECT_FALSE(display->isEntityEmphasized(sampled));
+    }
+}

@@ -82,6 +82,9 @@ inline constexpr const char* FemObjects = "femObjects";
 inline constexpr const char* GeomObjects = "geomObjects";
 // The entry of a panel's change notice that lists the zones a move changed.
 inline constexpr const char* ReorderedZones = "reorderZoneLayer";
+// The panel's change notice after its zones were rebuilt: the zones made and those retired.
+inline constexpr const char* AddedZones = "addedZones";
+inline constexpr const char* RemovedZones = "removedZones";
 }  // namespace compositekey
 
 // The presentation model whose option the composite tool switches while it runs.

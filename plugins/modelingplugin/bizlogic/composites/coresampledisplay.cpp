@@ -2,6 +2,7 @@
 // picked zone's markers and the zone emphasised among the others; and the zones of the ply the
 // panel selects, painted in that ply's colour and given back each zone's own colour after.
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/api/base/servicehelper.h"
@@ -119,7 +120,13 @@ void CoreSampleBizLogicSS::showPlyColors(bool on) {
     if (!softCast<ICompositePlyEntityInterface>(ply) || !display) {
         return;
     }
-    const auto related = ply->getReferencingObjects(host::objectclass::CompositeZone);
+    auto related = ply->getReferencingObjects(host::objectclass::CompositeZone);
+    // A zone retired by a rebuild no longer refers to the ply, but it was painted too.
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> sampled(currentZone_);
+    if (std::none_of(related.begin(), related.end(),
+                     [&](const auto& zone) { return zone->isSame(sampled); })) {
+        related.push_back(sampled);
+    }
     host::EntityReferenceSequence references;
     for (const auto& object : related) {
         if (const auto entity = softCast<appfw::IEntityInterface>(object)) {

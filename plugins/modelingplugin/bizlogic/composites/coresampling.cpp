@@ -169,6 +169,12 @@ bool CoreSampleBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer&
     if (!currentZone_ || !service) {
         return false;
     }
+    // A ply change rebuilds the zones, and a retired zone goes to the trash without a removal of
+    // its own: the sample goes with it.
+    if (currentZone_->isDeleted()) {
+        resetSample();
+        return false;
+    }
     const auto zonePanel = softCast<Zyn::EOM::IEOMLayeredPanelInterface>(currentZone_->getParent());
     const auto related = [&](const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& parent) {
         return !zonePanel || zonePanel->isSame(parent);

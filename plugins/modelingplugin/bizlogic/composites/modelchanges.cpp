@@ -21,8 +21,6 @@ namespace {
 constexpr std::int32_t Added = host::ChangeKind::Added;
 constexpr std::int32_t Changed = host::ChangeKind::Updated;
 constexpr std::int32_t Removed = host::ChangeKind::Removed;
-constexpr const char* RemovedZones = "removedZones";
-constexpr const char* AddedZones = "addedZones";
 constexpr const char* UpdatedZones = "updatedZones";
 constexpr const char* PliesChanged = "PliesChanged";
 constexpr const char* PliesRemoved = "PliesRemoved";
@@ -70,8 +68,9 @@ void CompositeBizLogicSS::onPanelChanged(std::int32_t kind, const DataBunch& dat
         updatePanelData(host::compositeevent::PanelTab);
     }
     notifyPanelState(PliesChanged);
-    const bool zonesChanged = data.hasData(RemovedZones) || data.hasData(AddedZones) ||
-                              data.hasData(UpdatedZones) || data.hasData(host::compositekey::ReorderedZones);
+    const bool zonesChanged = data.hasData(host::compositekey::RemovedZones) ||
+                              data.hasData(host::compositekey::AddedZones) || data.hasData(UpdatedZones) ||
+                              data.hasData(host::compositekey::ReorderedZones);
     if (zonesChanged) {
         clearPlyTable(record);
         for (const auto& zone : currentPanel_->getZones()) {
