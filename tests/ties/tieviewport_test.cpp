@@ -89,6 +89,19 @@ TEST(TieViewport, ASelectionThePanelMadeIsNotReportedBack) {
     EXPECT_EQ(OpenTies::highlighted().nodeTieNames, std::vector<std::wstring>{L"Tie-B"});
 }
 
+// Clearing the panel's highlight leaves the view's selection alone, so nothing is held back: the
+// user's next selection reaches the panel.
+TEST(TieViewport, AfterTheHighlightIsClearedTheUsersNextSelectionReachesThePanel) {
+    OpenTies model;
+    ASSERT_TRUE(model.tool.pickFromBrowser({nodeTieRef(0)}).isOk());
+    ASSERT_TRUE(fire(model.bench, "ClearHighlight"));
+
+    panel().clearEvents();
+    ASSERT_TRUE(model.tool.pickFromBrowser({nodeTieRef(1)}).isOk());
+    EXPECT_TRUE(panel().wasSent("ViewportNodeTieSelectionChanged"));
+    EXPECT_EQ(OpenTies::highlighted().nodeTieNames, std::vector<std::wstring>{L"Tie-B"});
+}
+
 TEST(TieViewport, ThePointerOverNodeTiesPreSelectsTheFirstOfThem) {
     OpenTies model;
     (void)model.tool.hover({nodeTieRef(1), nodeTieRef(0)});

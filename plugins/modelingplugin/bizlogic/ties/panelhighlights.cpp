@@ -3,7 +3,6 @@
 // as its hover, and the same taken away again. The panel names what it means in its highlight
 // selection.
 
-#include "framework/kernel/zynstringutility.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/display/highlightmanager.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
@@ -12,6 +11,7 @@
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/widetext.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -24,8 +24,6 @@ constexpr auto LitAlone = static_cast<std::int32_t>(host::HighlightMode::Replace
 constexpr auto AddToSelection = static_cast<std::int32_t>(host::SelectionMode::Add);
 // The selection manager's removal takes a flag it gives no meaning.
 constexpr std::int32_t RemovalFlag = 1;
-
-using Strings = Zyn::StringUtilityInstance_22_3;
 
 std::uint32_t indexOf(bool pre) {
     return pre ? HoverIndex : SelectedIndex;
@@ -146,7 +144,7 @@ Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::getHighlightedTieRow(icu::UnicodeStri
     if (!panel || panel->getHighlightSelection().discreteTieNames.empty()) {
         return Zyn::ZynResult_22_3::failure();
     }
-    tieName = Strings::ustringFromWString(panel->getHighlightSelection().discreteTieNames[0]);
+    tieName = fromWide(panel->getHighlightSelection().discreteTieNames[0]);
     return {};
 }
 
@@ -161,8 +159,8 @@ Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::getHighlightedNodeTieRow(icu::Unicode
         selection.discreteTieNames.size() != selection.nodeTieNames.size()) {
         return Zyn::ZynResult_22_3::failure();
     }
-    tieName = Strings::ustringFromWString(selection.discreteTieNames[0]);
-    nodeTieName = Strings::ustringFromWString(selection.nodeTieNames[0]);
+    tieName = fromWide(selection.discreteTieNames[0]);
+    nodeTieName = fromWide(selection.nodeTieNames[0]);
     return {};
 }
 
@@ -173,7 +171,7 @@ void DiscreteTieBizLogicSS::forEachHighlightedTie(bool clear) {
         return;
     }
     for (const std::wstring& name : panel->getHighlightSelection().discreteTieNames) {
-        highlightDiscreteTie(Strings::ustringFromWString(name), false, clear);
+        highlightDiscreteTie(fromWide(name), false, clear);
     }
 }
 
@@ -189,8 +187,8 @@ void DiscreteTieBizLogicSS::forEachHighlightedNodeTie(bool clear) {
         return;
     }
     for (std::size_t k = 0; k < selection.discreteTieNames.size(); ++k) {
-        highlightNodeTie(Strings::ustringFromWString(selection.discreteTieNames[k]),
-                         Strings::ustringFromWString(selection.nodeTieNames[k]), false, clear);
+        highlightNodeTie(fromWide(selection.discreteTieNames[k]), fromWide(selection.nodeTieNames[k]), false,
+                         clear);
     }
 }
 
@@ -238,13 +236,12 @@ void DiscreteTieBizLogicSS::onHighlightReferencePoint() {
     }
 }
 
+// Clearing the highlight leaves the view's selection as it is, so no selection event follows it:
+// the flag that keeps the tool's own selections from coming back to the panel stays as it was,
+// and the user's next selection reaches the panel.
 void DiscreteTieBizLogicSS::onClearHighlight() {
-    const auto selection = selectionManager();
-    if (!selection) {
+    if (!selectionManager()) {
         return;
-    }
-    if (!host::EntConvert::toEntRefSeq(selection->getSelection()).empty()) {
-        highlightShown_ = true;
     }
     highlightReferences({}, SelectedIndex, true);
 }
