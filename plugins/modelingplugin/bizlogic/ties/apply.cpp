@@ -1,7 +1,6 @@
 // The discrete-tie tool's answers to the panel's Apply, its switch between the auto-applied and the
 // manual mode, a typed coordinate point and a change of the tie's distribution.
 
-#include "framework/kernel/zynstringutility.h"
 #include "host/api/loads/regions.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"

@@ -5,7 +5,6 @@
 
 #include <set>
 
-#include "framework/kernel/zynstringutility.h"
 #include "host/api/base/databunch.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
@@ -30,6 +29,7 @@
 #include "plugins/modelingplugin/bizlogic/ties/tieforms.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/widetext.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -307,7 +307,7 @@ bool DiscreteTieBizLogicSS::refuseWithoutDof(const Form& form) {
         refreshStageButtons();
     }
     host::AtMouseInstruction::instance().showError(NoDofId);
-    host::MessageHandler::showMessage(host::LocalStr(NoDofMessage).format(textOf(form.nodeTieName)),
+    host::MessageHandler::showMessage(host::LocalStr(NoDofMessage).format(fromWide(form.nodeTieName)),
                                       host::Severity::Error);
     return true;
 }
@@ -318,8 +318,8 @@ Zyn::CmdParameters DiscreteTieBizLogicSS::creationParameters(const Form& form,
     DataBunch bundle;
     bundle.setValue(key::AttachmentPoints, attachments);
     bundle.setValue(key::ReferencePoint, reference);
-    bundle.setValue(key::Name, textOf(form.nodeTieName));
-    bundle.setValue(key::Description, textOf(form.description));
+    bundle.setValue(key::Name, fromWide(form.nodeTieName));
+    bundle.setValue(key::Description, fromWide(form.description));
     bundle.setValue(key::DistributionType, form.isCompliant);
     bundle.setValue(key::DistributionProperty, form.isCustomDof);
     bundle.setValue(key::HasTransformPoint, coordinateSet_);

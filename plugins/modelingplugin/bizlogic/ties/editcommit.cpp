@@ -5,7 +5,6 @@
 #include <map>
 #include <set>
 
-#include "framework/kernel/zynstringutility.h"
 #include "host/api/base/databunch.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/connections/tierecords.h"
@@ -17,6 +16,7 @@
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/widetext.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -25,7 +25,6 @@ namespace {
 namespace key = host::tieeditkey;
 namespace tiekey = host::tiekey;
 
-using Strings = Zyn::StringUtilityInstance_22_3;
 using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
 using NodeTiePointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface>;
 using EntityPointer = DiscreteTieBizLogicSS::EntityPointer;
@@ -252,7 +251,7 @@ bool DiscreteTieBizLogicSS::applyEditChanges() {
     }
     for (const auto& row : newTieRows_) {
         DataBunch element;
-        element.setValue(key::DiscreteTieName, Strings::ustringFromWString(row.name));
+        element.setValue(key::DiscreteTieName, fromWide(row.name));
         lists.newTies.push_back(element.toCmdParams());
     }
     noteDeletedNodeTies(lists.leftNodeTies, lists.moved, lists.deletedNodeTies);

@@ -3,7 +3,6 @@
 // name; finishing commits the copy and loads it again; ending drops the edit and its marks; the
 // panel closes on changes not yet applied only when the user lets them go.
 
-#include "framework/kernel/zynstringutility.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
@@ -16,6 +15,7 @@
 #include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/ties/tieforms.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/widetext.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -32,7 +32,6 @@ constexpr const char* DiscardButton = "BUTTON_DISCARD";
 constexpr const char* DiscardTitle = "10077";
 constexpr const char* ClosePanelEvent = "ClosePanel";
 
-using Strings = Zyn::StringUtilityInstance_22_3;
 using RepPointer = DiscreteTieBizLogicSS::RepPointer;
 
 bool isGlyphType(const icu::UnicodeString& type) {
@@ -72,7 +71,7 @@ std::vector<RepPointer> repsOf(const DiscreteTieBizLogicSS::EntityPointer& conta
 
 ModelingServiceModule::DiscreteTieRow tieRowOf(const DiscreteUnit& unit) {
     ModelingServiceModule::DiscreteTieRow row;
-    row.name = Strings::wstringFromUString(unit.name);
+    row.name = wideText(unit.name);
     row.distributionType = unit.distributionType ? 1 : 0;
     row.distributionProperty = unit.distributionProperty ? 1 : 0;
     row.visible = unit.hidden != 1;
@@ -209,7 +208,7 @@ void DiscreteTieBizLogicSS::fillTieRows(const icu::UnicodeString& selectedTie) {
     for (const auto& [name, unit] : tieUnits_->units()) {
         rows.push_back(tieRowOf(*unit));
     }
-    const std::wstring selected = Strings::wstringFromUString(selectedTie);
+    const std::wstring selected = wideText(selectedTie);
     for (auto& row : rows) {
         if (!selectedTie.isEmpty() && row.name == selected) {
             row.selected = true;
@@ -251,7 +250,7 @@ void DiscreteTieBizLogicSS::onNewDiscreteTie() {
         return;
     }
     ModelingServiceModule::DiscreteTieRow row;
-    row.name = Strings::wstringFromUString(unit->name);
+    row.name = wideText(unit->name);
     row.dof = {};
     panel->getTieRows().push_back(row);
     newTieRows_.push_back(row);

@@ -6,7 +6,6 @@
 
 #include <charconv>
 
-#include "framework/kernel/zynstringutility.h"
 #include "host/api/base/databunch.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
@@ -21,6 +20,7 @@
 #include "plugins/modelingplugin/bizlogic/ties/tiepanelevents.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/widetext.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -36,17 +36,12 @@ constexpr const char* NotUpdatedMessage = "MSG_NODETIE_UPDATE_REFUSED";
 // The colour of a reopened node tie's preview once its new picks were written into its record.
 constexpr std::uint32_t AppliedColour = 0x8000FF;
 
-using Strings = Zyn::StringUtilityInstance_22_3;
 using RepInterface = appfw::IDiscreteTieRepEntityInterface;
-
-std::wstring wide(const icu::UnicodeString& text) {
-    return Strings::wstringFromUString(text);
-}
 
 // A node id as the panel's per-point rows write it; false for a text that is no id.
 bool nodeIdOf(const std::wstring& text, std::uint64_t& id) {
     std::string narrow;
-    Strings::ustringFromWString(text).toUTF8String(narrow);
+    fromWide(text).toUTF8String(narrow);
     const auto [end, error] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), id);
     return !narrow.empty() && error == std::errc() && end == narrow.data() + narrow.size();
 }
@@ -95,8 +90,8 @@ Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::getSelectedNodeTieRow(icu::UnicodeStr
     if (record.discreteTieNames.empty() || record.discreteTieNames.size() != record.nodeTieNames.size()) {
         return Zyn::ZynResult_22_3::failure();
     }
-    tieName = textOf(record.discreteTieNames[0]);
-    nodeTieName = textOf(record.nodeTieNames[0]);
+    tieName = fromWide(record.discreteTieNames[0]);
+    nodeTieName = fromWide(record.nodeTieNames[0]);
     return {};
 }
 
@@ -126,8 +121,8 @@ void DiscreteTieBizLogicSS::beginNodeTieEdit(const icu::UnicodeString& tieName,
 
 void DiscreteTieBizLogicSS::fillFormFromRecord(Form& form, const NodeTieUnit& unit) {
     form.isAutoAppliedMode = false;
-    form.nodeTieName = wide(unit.name);
-    form.description = wide(unit.description);
+    form.nodeTieName = wideText(unit.name);
+    form.description = wideText(unit.description);
     form.isCompliant = unit.compliant;
     form.isCustomDof = unit.isCustom;
     form.isUniformDof = !unit.individualDof;
@@ -173,7 +168,7 @@ void DiscreteTieBizLogicSS::fillCompliantForm(Form& form, const NodeTieUnit& uni
         ModelingServiceModule::CompliantNodeRow row;
         row.nodeId = std::to_wstring(unit.attachDof[i].nodeId);
         if (i < unit.nodeParents.size()) {
-            row.parentPath = wide(host::DiscreteTieHelper::getNamePathByEnt(unit.nodeParents[i]));
+            row.parentPath = wideText(host::DiscreteTieHelper::getNamePathByEnt(unit.nodeParents[i]));
             compliantDofPoints_.push_back(unit.nodeParents[i]);
         }
         setsOfDof(unit.attachDof[i], row.dofSets, row.values);
@@ -218,7 +213,7 @@ void DiscreteTieBizLogicSS::openForRepair(const icu::UnicodeString& nodeTieName)
 // edit is committed (at once, for a repair).
 void DiscreteTieBizLogicSS::updateFromPicks(
     const Form& form, const Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>& instance) {
-    const icu::UnicodeString requested = textOf(form.nodeTieName);
+    const icu::UnicodeString requested = fromWide(form.nodeTieName);
     NodeTieUnit* unit = tieUnits_->findNodeUnit(resume_.tieName, resume_.nodeTieName);
     if (unit == nullptr) {
         // Nothing was written: saying the node tie changed would be untrue.
@@ -256,7 +251,7 @@ bool DiscreteTieBizLogicSS::attachDofOfForm(const Form& form, const icu::Unicode
         AttachmentDof dof = dofOfSets(form.nodeRows[i].dofSets, form.nodeRows[i].values);
         if (i >= compliantDofPoints_.size() || !nodeIdOf(form.nodeRows[i].nodeId, dof.nodeId)) {
             host::MessageHandler::showMessage(
-                host::LocalStr(NotUpdatedMessage).format(name, textOf(form.nodeRows[i].nodeId)),
+                host::LocalStr(NotUpdatedMessage).format(name, fromWide(form.nodeRows[i].nodeId)),
                 host::Severity::Error);
             return false;
         }
@@ -273,10 +268,10 @@ void DiscreteTieBizLogicSS::renameReopened(const icu::UnicodeString& name) {
         given = name;
     }
     if (const auto panel = lockDataService()) {
-        auto* row = rowNamed(panel->getTieRows(), wide(resume_.tieName));
-        auto* nodeRow = row == nullptr ? nullptr : rowNamed(row->nodeTies, wide(resume_.nodeTieName));
+        auto* row = rowNamed(panel->getTieRows(), wideText(resume_.tieName));
+        auto* nodeRow = row == nullptr ? nullptr : rowNamed(row->nodeTies, wideText(resume_.nodeTieName));
         if (nodeRow != nullptr) {
-            nodeRow->name = wide(given);
+            nodeRow->name = wideText(given);
         }
     }
     if (tiePreviews_) {
@@ -297,7 +292,7 @@ bool DiscreteTieBizLogicSS::writePicksInto(NodeTieUnit& unit, const Form& form,
     resume_.applied = true;
     renameReopened(name);
     resume_.stage = ResumeStage::AttachmentPoints;
-    unit.description = textOf(form.description);
+    unit.description = fromWide(form.description);
     unit.compliant = form.isCompliant;
     unit.isCustom = form.isCustomDof;
     unit.individualDof = !form.isUniformDof;
@@ -381,8 +376,8 @@ bool DiscreteTieBizLogicSS::refreshReopenedRows(const NodeTieUnit& unit, bool re
         return false;
     }
     auto& rows = panel->getTieRows();
-    const std::wstring tieName = wide(resume_.tieName);
-    const std::wstring nodeTieName = wide(resume_.nodeTieName);
+    const std::wstring tieName = wideText(resume_.tieName);
+    const std::wstring nodeTieName = wideText(resume_.nodeTieName);
     const auto tieRow = std::find_if(rows.begin(), rows.end(), [&](const auto& row) {
         return row.name == tieName && (!reparented || !row.nodeTies.empty());
     });

@@ -5,7 +5,6 @@
 #include <map>
 #include <vector>
 
-#include "framework/kernel/zynstringutility.h"
 #include "host/api/base/databunch.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/keys/ties.h"
@@ -14,6 +13,7 @@
 #include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/ties/tiepanelevents.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/widetext.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -25,7 +25,6 @@ constexpr const char* DeleteNodeTieKey = "DeleteNodeTie";
 // The type of the glyph groups of the node ties' previews.
 constexpr std::int32_t NoRow = -1;
 
-using Strings = Zyn::StringUtilityInstance_22_3;
 using ModelingServiceModule::DiscreteTieRow;
 
 template <class Rows>
@@ -70,7 +69,7 @@ void DiscreteTieBizLogicSS::handleDiscreteTieDeletion(bool deleteModelEntities) 
     for (const std::wstring& name : names) {
         eraseFirstNamed(panel->getTieRows(), name);
         eraseFirstNamed(newTieRows_, name);
-        const icu::UnicodeString key = Strings::ustringFromWString(name);
+        const icu::UnicodeString key = fromWide(name);
         if (const DiscreteUnit* unit = tieUnits_->findUnit(key)) {
             if (const auto rep = softCast<appfw::IDiscreteTieRepEntityInterface>(unit->discreteTie)) {
                 gone.push_back(rep->getEntityReference());
@@ -109,8 +108,8 @@ void DiscreteTieBizLogicSS::handleNodeTieDeletion(bool deleteModelEntities) {
         if (row != rows.end()) {
             eraseFirstNamed(row->nodeTies, nodeTie);
         }
-        const icu::UnicodeString tieKey = Strings::ustringFromWString(tie);
-        const icu::UnicodeString nodeKey = Strings::ustringFromWString(nodeTie);
+        const icu::UnicodeString tieKey = fromWide(tie);
+        const icu::UnicodeString nodeKey = fromWide(nodeTie);
         if (const NodeTieUnit* unit = tieUnits_->findNodeUnit(tieKey, nodeKey)) {
             if (const auto entity = softCast<appfw::IEntityInterface>(unit->nodeTie)) {
                 gone.push_back(entity->getEntityReference());
@@ -145,7 +144,7 @@ void DiscreteTieBizLogicSS::handleTieNotification(const std::string& key, const 
         icu::UnicodeString name;
         if (value >>= name) {
             panel->getEditRecord().clear();
-            panel->getEditRecord().discreteTieNames.push_back(Strings::wstringFromUString(name));
+            panel->getEditRecord().discreteTieNames.push_back(wideText(name));
             handleDiscreteTieDeletion(false);
         }
         return;
@@ -167,12 +166,12 @@ void DiscreteTieBizLogicSS::handleTieNotification(const std::string& key, const 
     const auto& rows = panel->getTieRows();
     record.clear();
     for (const auto& [tie, nodeTies] : named) {
-        const std::wstring tieName = Strings::wstringFromUString(tie);
+        const std::wstring tieName = wideText(tie);
         const std::int32_t index = rowIndexOf(rows, tieName);
         for (const auto& nodeTie : nodeTies) {
             record.discreteTieNames.push_back(tieName);
             record.discreteTieIndices.push_back(index);
-            record.nodeTieNames.push_back(Strings::wstringFromUString(nodeTie));
+            record.nodeTieNames.push_back(wideText(nodeTie));
         }
     }
     handleNodeTieDeletion(fromPreviews);

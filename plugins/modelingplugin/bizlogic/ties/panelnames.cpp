@@ -2,15 +2,14 @@
 // copy's record of the row the panel's edit record names, marked for the next commit; a name comes
 // back to the row made unique.
 
-#include "framework/kernel/zynstringutility.h"
 #include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/ties/tieforms.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/widetext.h"
 
 namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-using Strings = Zyn::StringUtilityInstance_22_3;
 using ModelingServiceModule::DiscreteTieEditRecord;
 using ModelingServiceModule::DiscreteTieRow;
 using ModelingServiceModule::NodeTieRow;
@@ -49,9 +48,9 @@ void DiscreteTieBizLogicSS::onDiscreteTieName() {
     if (row == nullptr) {
         return;
     }
-    const icu::UnicodeString given = tieUnits_->renameUnit(
-        Strings::ustringFromWString(record.discreteTieNames[0]), Strings::ustringFromWString(row->name));
-    row->name = Strings::wstringFromUString(given);
+    const icu::UnicodeString given =
+        tieUnits_->renameUnit(fromWide(record.discreteTieNames[0]), fromWide(row->name));
+    row->name = wideText(given);
     // A discrete tie added in the panel is made under the name it has when the edit is committed.
     for (auto& added : newTieRows_) {
         if (!given.isEmpty() && added.name == record.discreteTieNames[0]) {
@@ -72,11 +71,11 @@ void DiscreteTieBizLogicSS::onNodeTieName() {
     if (row == nullptr) {
         return;
     }
-    const icu::UnicodeString oldName = Strings::ustringFromWString(record.nodeTieNames[0]);
-    const icu::UnicodeString requested = Strings::ustringFromWString(row->name);
+    const icu::UnicodeString oldName = fromWide(record.nodeTieNames[0]);
+    const icu::UnicodeString requested = fromWide(row->name);
     const icu::UnicodeString given =
-        tieUnits_->renameNodeTie(Strings::ustringFromWString(record.discreteTieNames[0]), oldName, requested);
-    row->name = Strings::wstringFromUString(given);
+        tieUnits_->renameNodeTie(fromWide(record.discreteTieNames[0]), oldName, requested);
+    row->name = wideText(given);
     // The preview follows the record, which later look-ups by glyph find it by.
     if (tiePreviews_ && !given.isEmpty()) {
         tiePreviews_->rename(oldName, given);
@@ -91,9 +90,7 @@ void DiscreteTieBizLogicSS::onDiscreteTieReferDoF() {
     }
     const DiscreteTieEditRecord& record = panel->getEditRecord();
     const DiscreteTieRow* row = editedTieRow(record, panel->getTieRows());
-    DiscreteUnit* unit = row == nullptr
-                             ? nullptr
-                             : tieUnits_->findUnit(Strings::ustringFromWString(record.discreteTieNames[0]));
+    DiscreteUnit* unit = row == nullptr ? nullptr : tieUnits_->findUnit(fromWide(record.discreteTieNames[0]));
     if (unit == nullptr) {
         return;
     }
@@ -114,10 +111,9 @@ void DiscreteTieBizLogicSS::onNodeTieReferDoF() {
     }
     const DiscreteTieEditRecord& record = panel->getEditRecord();
     const NodeTieRow* row = editedNodeTieRow(record, panel->getTieRows());
-    NodeTieUnit* unit = row == nullptr
-                            ? nullptr
-                            : tieUnits_->findNodeUnit(Strings::ustringFromWString(record.discreteTieNames[0]),
-                                                      Strings::ustringFromWString(record.nodeTieNames[0]));
+    NodeTieUnit* unit = row == nullptr ? nullptr
+                                       : tieUnits_->findNodeUnit(fromWide(record.discreteTieNames[0]),
+                                                                 fromWide(record.nodeTieNames[0]));
     if (unit == nullptr) {
         return;
     }

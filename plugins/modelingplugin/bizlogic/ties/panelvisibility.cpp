@@ -2,16 +2,14 @@
 // names gives the state, which reaches the working copy, the previews of the node ties and the
 // view's display of the discrete tie's representation.
 
-#include "framework/kernel/zynstringutility.h"
 #include "host/api/base/pluginhelper.h"
 #include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/widetext.h"
 
 namespace drovek::vorla::plugin::modeling {
 
 namespace {
-
-using Strings = Zyn::StringUtilityInstance_22_3;
 
 bool validIndex(std::int32_t index, std::size_t count) {
     return index >= 0 && static_cast<std::size_t>(index) < count;
@@ -45,7 +43,7 @@ void DiscreteTieBizLogicSS::onChangeDiscreteTieVisibility() {
         return;
     }
     const bool shown = rows[static_cast<std::size_t>(record.discreteTieIndices[0])].visible;
-    DiscreteUnit* unit = tieUnits_->findUnit(Strings::ustringFromWString(record.discreteTieNames[0]));
+    DiscreteUnit* unit = tieUnits_->findUnit(fromWide(record.discreteTieNames[0]));
     if (unit == nullptr) {
         return;
     }
@@ -79,8 +77,8 @@ void DiscreteTieBizLogicSS::onChangeNodeTieVisibility() {
         return;
     }
     const bool shown = tieRow.nodeTies[static_cast<std::size_t>(record.nodeTieIndices[0])].visible;
-    const icu::UnicodeString tieName = Strings::ustringFromWString(record.discreteTieNames[0]);
-    const icu::UnicodeString nodeTieName = Strings::ustringFromWString(record.nodeTieNames[0]);
+    const icu::UnicodeString tieName = fromWide(record.discreteTieNames[0]);
+    const icu::UnicodeString nodeTieName = fromWide(record.nodeTieNames[0]);
     NodeTieUnit* nodeUnit = tieUnits_->findNodeUnit(tieName, nodeTieName);
     if (nodeUnit == nullptr) {
         return;

@@ -5,8 +5,6 @@
 #include <array>
 #include <charconv>
 
-#include "framework/kernel/zynstringutility.h"
-
 namespace drovek::vorla::plugin::modeling {
 
 namespace {
@@ -15,10 +13,6 @@ namespace {
 constexpr std::array<std::size_t, host::DegreeFreedom::Components> BundleOrder{3, 4, 5, 0, 1, 2};
 
 }  // namespace
-
-icu::UnicodeString textOf(const std::wstring& text) {
-    return Zyn::StringUtilityInstance_22_3::ustringFromWString(text);
-}
 
 host::BitDegreeFreedom bitsOf(const ModelingServiceModule::DofFlags& flags) {
     host::BitDegreeFreedom bits;

@@ -15,9 +15,6 @@
 
 namespace drovek::vorla::plugin::modeling {
 
-// A text of the panel as the records hold it.
-icu::UnicodeString textOf(const std::wstring& text);
-
 host::BitDegreeFreedom bitsOf(const ModelingServiceModule::DofFlags& flags);
 ModelingServiceModule::DofFlags flagsOf(std::uint64_t mask);
 host::DegreeFreedom degreeFreedomOf(const ModelingServiceModule::DofFlags& flags);

@@ -5,7 +5,6 @@
 
 #include <set>
 
-#include "framework/kernel/zynstringutility.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/ties.h"
@@ -16,6 +15,7 @@
 #include "host/api/session/persistence.h"
 #include "plugins/modelingplugin/bizlogic/ties/tieforms.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/widetext.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -26,7 +26,6 @@ constexpr const char* DefaultNodeTieName = "DEFAULT_NAME_NODE_TIE";
 constexpr const char16_t* NodeTieClass = u"Interactions::NodeTie2";
 constexpr const char* NodesSuffix = " nodes";
 
-using Strings = Zyn::StringUtilityInstance_22_3;
 using host::SelectFilter;
 
 // The node ids a point stands for: a node's own, or the nodes a piece of geometry carries.
@@ -334,9 +333,9 @@ bool DiscreteTieUnits::hasEdits() const {
 }
 
 void fillNodeTieRow(ModelingServiceModule::NodeTieRow& row, const NodeTieUnit& unit) {
-    row.name = Strings::wstringFromUString(unit.name);
-    row.referenceText = std::wstring(unit.refPointId.begin(), unit.refPointId.end());
-    row.attachmentText = std::wstring(unit.attachmentText.begin(), unit.attachmentText.end());
+    row.name = wideText(unit.name);
+    row.referenceText = wideText(icu::UnicodeString::fromUTF8(unit.refPointId));
+    row.attachmentText = wideText(icu::UnicodeString::fromUTF8(unit.attachmentText));
     row.compliant = unit.compliant;
     row.custom = unit.isCustom;
     row.visible = unit.visible;

@@ -6,7 +6,6 @@
 #include <map>
 #include <set>
 
-#include "framework/kernel/zynstringutility.h"
 #include "host/api/base/databunch.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
@@ -22,6 +21,7 @@
 #include "plugins/modelingplugin/bizlogic/previews/glyphstyle.h"
 #include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/widetext.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -33,7 +33,6 @@ constexpr const char* VisibilityEvent = "RefreshVisibility";
 constexpr const char* PreSelectionEvent = "ViewportNodeTiePreSelectionChanged";
 constexpr const char* SelectionEvent = "ViewportNodeTieSelectionChanged";
 
-using Strings = Zyn::StringUtilityInstance_22_3;
 using Record = ModelingServiceModule::DiscreteTieEditRecord;
 using Rows = std::vector<ModelingServiceModule::DiscreteTieRow>;
 
@@ -206,8 +205,8 @@ void DiscreteTieBizLogicSS::preSelectFromView(const host::EntityReferenceSequenc
     icu::UnicodeString nodeTieName;
     if (!hovered.empty() && locateViewNodeTie(hovered[0], tieName, nodeTieName)) {
         RowIndex rows(panel->getTieRows());
-        const std::wstring tie = Strings::wstringFromUString(tieName);
-        const std::wstring nodeTie = Strings::wstringFromUString(nodeTieName);
+        const std::wstring tie = wideText(tieName);
+        const std::wstring nodeTie = wideText(nodeTieName);
         std::int32_t row = 0;
         std::int32_t nodeRow = 0;
         if (rows.find(tie, nodeTie, row, nodeRow)) {
@@ -239,8 +238,8 @@ void DiscreteTieBizLogicSS::selectFromView() {
         if (!locateViewNodeTie(reference, tieName, nodeTieName)) {
             continue;
         }
-        const std::wstring tie = Strings::wstringFromUString(tieName);
-        const std::wstring nodeTie = Strings::wstringFromUString(nodeTieName);
+        const std::wstring tie = wideText(tieName);
+        const std::wstring nodeTie = wideText(nodeTieName);
         std::int32_t row = 0;
         std::int32_t nodeRow = 0;
         if (listed.erase(nodeTie) != 0) {
@@ -366,13 +365,12 @@ void DiscreteTieBizLogicSS::refreshRowVisibility() {
         return;
     }
     for (auto& row : panel->getTieRows()) {
-        const icu::UnicodeString tieName = Strings::ustringFromWString(row.name);
+        const icu::UnicodeString tieName = fromWide(row.name);
         if (const DiscreteUnit* unit = tieUnits_->findUnit(tieName)) {
             row.visible = unit->hidden != 1;
         }
         for (auto& nodeRow : row.nodeTies) {
-            if (const NodeTieUnit* nodeUnit =
-                    tieUnits_->findNodeUnit(tieName, Strings::ustringFromWString(nodeRow.name))) {
+            if (const NodeTieUnit* nodeUnit = tieUnits_->findNodeUnit(tieName, fromWide(nodeRow.name))) {
                 nodeRow.visible = nodeUnit->visible;
             }
         }
