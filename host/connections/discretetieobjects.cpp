@@ -8,6 +8,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/connections/tierecords.h"
 #include "host/api/keys/ties.h"
+#include "host/api/loads/nodetie.h"
 #include "host/api/loads/regions.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
@@ -163,15 +164,26 @@ std::optional<Zyn::ZynDouble3DPoint> referenceLocation(const drovek::vorla::plug
     return picks.empty() ? std::nullopt : GeometryHelp::getLocation(picks[0]);
 }
 
-// The node tie's point region at that place, owned by the node tie.
-void placeReferencePoint(ModelObject& nodeTieObject, Zyn::EOM::IEOMNodeTieInterface& nodeTie,
-                         const Zyn::ZynDouble3DPoint& at, bool picked) {
-    auto& point = PointRegionObject::add(LiveParts::store(), at, picked);
-    LiveParts::store().setParent(point, nodeTieObject.id());
-    nodeTie.setReferenceRegion(pointerTo<Zyn::EOM::IEOMRegionInterface>(&point));
+// The picks a record's reference point stands on; none for a typed point.
+EntityReferenceSequence referencePicksOf(const drovek::vorla::plugin::modeling::NodeTie& record) {
+    return record.referencePoint && !record.hasTransformPoint ? EntConvert::toEntRefSeq(record.referencePoint)
+                                                              : EntityReferenceSequence();
 }
 
 }  // namespace
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> DiscreteTieHelper::buildReferenceRegion(
+    const drovek::vorla::plugin::modeling::NodeTie& record,
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface>& tie) {
+    ModelObject* tieObject = modelObjectOf(tie);
+    const auto location = referenceLocation(record, referencePicksOf(record));
+    if (tieObject == nullptr || !LiveParts::isLive() || !location) {
+        return {};
+    }
+    auto& point = PointRegionObject::add(LiveParts::store(), *location, !record.hasTransformPoint);
+    LiveParts::store().setParent(point, tieObject->id());
+    return pointerTo<Zyn::EOM::IEOMRegionInterface>(&point);
+}
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> DiscreteTieObject::getInstance() {
     return liveAs<Zyn::EOM::IEOMInstanceInterface>(*this, state_.state().instance);
@@ -260,9 +272,7 @@ Zyn::ZynResult_22_3 DiscreteTieRepEntity::addNodeTie(const Zyn::CmdParameters& p
         return Zyn::ZynResult_22_3::failure();
     }
     const EntityReferenceSequence attachments = EntConvert::toEntRefSeq(record.attachmentPoints);
-    const EntityReferenceSequence picks = record.referencePoint && !record.hasTransformPoint
-                                              ? EntConvert::toEntRefSeq(record.referencePoint)
-                                              : EntityReferenceSequence();
+    const EntityReferenceSequence picks = referencePicksOf(record);
     const auto location = referenceLocation(record, picks);
     if (attachments.empty() || !location) {
         return Zyn::ZynResult_22_3::failure();
@@ -284,7 +294,7 @@ Zyn::ZynResult_22_3 DiscreteTieRepEntity::addNodeTie(const Zyn::CmdParameters& p
     nodeTie->setReferencePicks(picks);
     nodeTie->setTransformPoint(record.hasTransformPoint, record.transformPoint);
     nodeTie->setRefPointId(record.refPointID);
-    placeReferencePoint(*object, *nodeTie, *location, !record.hasTransformPoint);
+    nodeTie->setReferenceRegion(DiscreteTieHelper::buildReferenceRegion(record, nodeTie));
     name = entity->getName();
     return {};
 }

@@ -387,6 +387,19 @@ void ModelConstraintEventObject::setNodeTiePoints(const Zyn::EOM::IEOMRegionSequ
     relinkAll(*this, before.nodeTieInstances, instanceIds);
 }
 
+bool ModelConstraintEventObject::repointNodeTiePoint(ObjectId from, ObjectId to) {
+    const EventTies& ties = state_.state().tiesState();
+    if (std::find(ties.nodeTiePoints.begin(), ties.nodeTiePoints.end(), from) == ties.nodeTiePoints.end()) {
+        return false;
+    }
+    std::vector<ObjectId> points = ties.nodeTiePoints;
+    std::replace(points.begin(), points.end(), from, to);
+    const std::vector<ObjectId> before = ties.nodeTiePoints;
+    change([&](ModelConstraintEventState& s) { s.ties.edit().nodeTiePoints = points; });
+    relinkAll(*this, before, points);
+    return true;
+}
+
 Zyn::EOM::IEOMRegionSequence ModelConstraintEventObject::getNodeTiePoints() {
     return liveSequence<Zyn::EOM::IEOMRegionInterface>(*this, state_.state().tiesState().nodeTiePoints);
 }

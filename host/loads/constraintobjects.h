@@ -180,6 +180,9 @@ class ModelConstraintEventObject final : public EOMObjectImpl<Zyn::EOM::IEOMMode
     void setNodeTiePoints(const Zyn::EOM::IEOMRegionSequence& points,
                           const Zyn::EOM::IEOMObjectSequence& instances) override;
     Zyn::EOM::IEOMRegionSequence getNodeTiePoints() override;
+    // Names the point `to` wherever the event holds a node tie through the point `from`; false,
+    // and nothing written, when it names no such point.
+    bool repointNodeTiePoint(ObjectId from, ObjectId to);
     bool hasElement() override;
     std::int32_t getElementMode() override;
     void setElementMode(std::int32_t mode) override;

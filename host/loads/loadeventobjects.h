@@ -337,6 +337,9 @@ class ModelLoadEventObject final
                            const Zyn::EOM::IEOMObjectSequence& instances) override;
     void clearNodeTieRegions() override;
     Zyn::EOM::IEOMRegionSequence getNodeTieRegions() override;
+    // Names the region `to` wherever the event acts on a node tie through the region `from`; false,
+    // and nothing written, when it names no such region.
+    bool repointNodeTieRegion(ObjectId from, ObjectId to);
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> getCoordinateSystem() override;
     void setCoordinateSystem(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface>& system) override;
     void setOrientation(double alpha, double beta, double gamma) override;

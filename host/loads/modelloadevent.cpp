@@ -298,6 +298,17 @@ void ModelLoadEventObject::clearNodeTieRegions() {
     });
 }
 
+bool ModelLoadEventObject::repointNodeTieRegion(ObjectId from, ObjectId to) {
+    const auto& regions = state_.state().nodeTieRegions;
+    if (std::find(regions.begin(), regions.end(), from) == regions.end()) {
+        return false;
+    }
+    change([&](ModelLoadEventState& s) {
+        std::replace(s.nodeTieRegions.begin(), s.nodeTieRegions.end(), from, to);
+    });
+    return true;
+}
+
 Zyn::EOM::IEOMRegionSequence ModelLoadEventObject::getNodeTieRegions() {
     return liveSequence<Zyn::EOM::IEOMRegionInterface>(*this, state_.state().nodeTieRegions);
 }

@@ -14,6 +14,8 @@
 #include "host/base/liveparts.h"
 #include "host/display/displaystate.h"
 #include "host/entity/entitykinds.h"
+#include "host/loads/constraintobjects.h"
+#include "host/loads/loadeventobjects.h"
 #include "host/loads/regionobjects.h"
 #include "host/model/entityimpl.h"
 #include "host/model/eomobjectimpl.h"
@@ -193,6 +195,25 @@ EntityReference tieOfReferencePoint(const EntityReference& pick) {
                  : EntityReference();
 }
 
+// True while the entity the reference names and every entity above it are shown; false for a
+// reference to nothing.
+bool shownWithWhatHoldsIt(const EntityReference& reference) {
+    if (!LiveParts::isLive()) {
+        return false;
+    }
+    ModelObject* object = LiveParts::store().find(reference.objectId());
+    if (object == nullptr) {
+        return false;
+    }
+    for (; object != nullptr; object = LiveParts::store().find(object->parentId())) {
+        const auto entity = pointerTo<drovek::vorla::appfw::IEntityInterface>(object);
+        if (entity && !DisplayState::instance().isEntityVisible(entity->getEntityReference())) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 // Whether the running tool has entered the tie assistant is what the pick filter offers.
@@ -243,20 +264,11 @@ bool DiscreteTieHelper::isNodeTieGlyph(const EntityReference& reference) {
 }
 
 bool DiscreteTieHelper::isDiscreteTieShown(const EntityReference& tie) {
-    if (!LiveParts::isLive()) {
-        return false;
-    }
-    ModelObject* object = LiveParts::store().find(tie.objectId());
-    if (object == nullptr) {
-        return false;
-    }
-    for (; object != nullptr; object = LiveParts::store().find(object->parentId())) {
-        const auto entity = pointerTo<drovek::vorla::appfw::IEntityInterface>(object);
-        if (entity && !DisplayState::instance().isEntityVisible(entity->getEntityReference())) {
-            return false;
-        }
-    }
-    return true;
+    return shownWithWhatHoldsIt(tie);
+}
+
+bool DiscreteTieHelper::isDiscreteTiesShown(const EntityReference& container) {
+    return shownWithWhatHoldsIt(container);
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteTieInterface> DiscreteTieHelper::getDiscreteTieFromInteraction(
@@ -286,31 +298,6 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> DiscreteTieHelper::getComm
     }
     return all.empty() ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>()
                        : PluginHelper::getCommonInstance(all);
-}
-
-Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> DiscreteTieHelper::replaceReferencePoint(
-    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface>& tie, const EntityReferenceSequence& picks,
-    bool hasTransformPoint, const Zyn::ZynDouble3DPoint& transformPoint) {
-    ModelObject* tieObject = modelObjectOf(tie);
-    if (tieObject == nullptr || !LiveParts::isLive()) {
-        return {};
-    }
-    std::optional<Zyn::ZynDouble3DPoint> location;
-    if (hasTransformPoint) {
-        location = transformPoint;
-    } else if (!picks.empty()) {
-        location = GeometryHelp::getLocation(picks[0]);
-    }
-    if (!location) {
-        return {};
-    }
-    auto before = pointerTo<Zyn::EOM::IEOMObjectInterface>(modelObjectOf(tie->getReferenceRegion()));
-    auto& point = PointRegionObject::add(LiveParts::store(), *location, !hasTransformPoint);
-    LiveParts::store().setParent(point, tieObject->id());
-    tie->setReferenceRegion(pointerTo<Zyn::EOM::IEOMRegionInterface>(&point));
-    tie->setReferencePicks(hasTransformPoint ? EntityReferenceSequence() : picks);
-    tie->setTransformPoint(hasTransformPoint, transformPoint);
-    return before;
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> TieAssistantTool::getReferencePoint(
@@ -389,6 +376,29 @@ bool TieAssistantTool::getTieRefPointRef(const Zyn::ZynSmartPointer<Zyn::EOM::IE
     // The region is the tie's reference point, which the view picks under its own type.
     point = EntityReference(referencePointType(), modelObjectOf(region)->id());
     return true;
+}
+
+Zyn::EOM::IEOMObjectSequence TieAssistantTool::updateRelatedObjectsToRefPoint(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& from,
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& to) {
+    Zyn::EOM::IEOMObjectSequence changed;
+    const ModelObject* before = modelObjectOf(from);
+    const ModelObject* after = modelObjectOf(to);
+    if (before == nullptr || after == nullptr || before == after || !LiveParts::isLive()) {
+        return changed;
+    }
+    for (ModelObject* user : LiveParts::store().referrers(before->id())) {
+        bool repointed = false;
+        if (auto* load = dynamic_cast<ModelLoadEventObject*>(user)) {
+            repointed = load->repointNodeTieRegion(before->id(), after->id());
+        } else if (auto* constraint = dynamic_cast<ModelConstraintEventObject*>(user)) {
+            repointed = constraint->repointNodeTiePoint(before->id(), after->id());
+        }
+        if (repointed) {
+            changed.push_back(pointerTo<Zyn::EOM::IEOMObjectInterface>(user));
+        }
+    }
+    return changed;
 }
 
 EntityReference TieAssistantTool::getNodeTieByReferencePoint(

@@ -12,6 +12,9 @@
 #include "host/api/base/pluginhelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/connections/tierecords.h"
+#include "host/api/keys/constraints.h"
+#include "host/api/loads/constraints.h"
+#include "host/api/loads/nodetie.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
@@ -337,6 +340,51 @@ TEST(DiscreteTieEdit, ANodeTieWhoseNewPointsMakeNoTieIsLeftAsItWas) {
                   ->getAttachmentPoints()
                   .size(),
               3U);
+}
+
+// A constraint held on a node tie through its reference point follows the point the edit gives the
+// tie; the old point leaves the model, and the undo brings both back.
+TEST(DiscreteTieEdit, WhatActsOnANodeTiesReferencePointFollowsItsNewOne) {
+    namespace constraintkey = host::panelkey::constraint;
+    TwoTies model;
+    const auto tie = testsupport::as<Zyn::EOM::IEOMNodeTieInterface>(TieBench::nodeTies()[0]);
+    const auto oldPoint = tie->getReferenceRegion();
+    auto constraintTool = model.bench.startTool("DisplacementConstraintGestureCmd");
+    ASSERT_TRUE(constraintTool.set(constraintkey::AutoApplied, false).isOk());
+    ASSERT_TRUE(constraintTool.set(constraintkey::Kind, "pinned").isOk());
+    ASSERT_TRUE(constraintTool.set(constraintkey::Name, "OnTie").isOk());
+    ASSERT_TRUE(constraintTool.pick(host::TieAssistantTool::getNodeTieRefPointByEOMObj(tie)).isOk());
+    ASSERT_TRUE(constraintTool.confirm().isOk());
+    ASSERT_TRUE(constraintTool.confirm().isOk());
+    const auto events = testsupport::entitiesOf(host::entitytype::ModelConstraintEvent);
+    ASSERT_EQ(events.size(), 1U);
+    const auto constraint = testsupport::as<Zyn::EOM::IEOMModelConstraintEventInterface>(events[0]);
+    const auto heldPoint = [&constraint] {
+        const auto points = constraint->getNodeTiePoints();
+        return points.size() == 1 ? points[0] : Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>();
+    };
+    ASSERT_TRUE(heldPoint() && heldPoint()->isSame(oldPoint));
+    const std::string before = model.bench.fingerprint();
+
+    const auto reference = host::EntConvert::toEntRefList({model.node1(22)});
+    DataBunch update;
+    update.setValue(key::NodeTie, pathOf(TieBench::nodeTies()[0]));
+    update.setValue(host::tiekey::ReferencePoint, reference);
+    DataBunch changes;
+    changes.setValue(key::NodeTieUpdate, Zyn::ZynSequence<Zyn::CmdParameters>{update.toCmdParams()});
+    ASSERT_TRUE(runEdit(model.bench, changes).isOk());
+    const auto newPoint = tie->getReferenceRegion();
+    ASSERT_TRUE(newPoint && !newPoint->isSame(oldPoint));
+    EXPECT_EQ(testsupport::as<Zyn::EOM::IEOMPointInterface>(newPoint)->getLocation(),
+              tietest::placeOf(model.node1(22)));
+    ASSERT_TRUE(heldPoint());
+    EXPECT_TRUE(heldPoint()->isSame(newPoint));
+    EXPECT_TRUE(testsupport::as<Zyn::EOM::IEOMObjectInterface>(oldPoint)->isDeleted());
+
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    ASSERT_TRUE(heldPoint());
+    EXPECT_TRUE(heldPoint()->isSame(oldPoint));
 }
 
 TEST(DiscreteTieEdit, WithoutItsContainerTheCommandFailsAndStacksNothing) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/api/keys/shell.h"
+#include "host/api/loads/nodetie.h"
 #include "host/api/tools/eventhandler.h"
 #include "tests/ties/tiebench.h"
 
@@ -147,6 +148,23 @@ TEST(TieViewport, TheBrowsersShowSwitchOnANodeTieRefreshesItsDiscreteTie) {
     EXPECT_EQ(OpenTies::shownMarks(), std::vector<bool>(3, false));
     model.bench.setShownInBrowser({nodeTieRef(0), TwoTies::reps()[0]->getEntityReference()}, true);
     EXPECT_EQ(OpenTies::shownMarks(), std::vector<bool>(3, true));
+}
+
+// A discrete tie hidden on its own leaves the ties of its group shown; the group hidden hides them.
+TEST(TieViewport, TheTiesOfAGroupAreShownWhileTheGroupAndWhatHoldsItAre) {
+    OpenTies model;
+    const auto rep = TwoTies::reps()[0];
+    const EntityReference group = rep->getParent()->getEntityReference();
+    model.bench.setShownInBrowser({rep->getEntityReference()}, false);
+    EXPECT_FALSE(host::DiscreteTieHelper::isDiscreteTieShown(rep->getEntityReference()));
+    EXPECT_TRUE(host::DiscreteTieHelper::isDiscreteTiesShown(group));
+
+    model.bench.setShownInBrowser({rep->getEntityReference()}, true);
+    model.bench.setShownInBrowser({group}, false);
+    EXPECT_FALSE(host::DiscreteTieHelper::isDiscreteTiesShown(group));
+    EXPECT_FALSE(host::DiscreteTieHelper::isDiscreteTieShown(rep->getEntityReference()));
+    EXPECT_EQ(OpenTies::shownMarks(), std::vector<bool>(3, false));
+    EXPECT_FALSE(host::DiscreteTieHelper::isDiscreteTiesShown(EntityReference()));
 }
 
 TEST(TieViewport, AReopenedNodeTieHearsNothingOfTheViewUntilItsToolEnds) {

@@ -16,6 +16,10 @@
 #include "host/api/loads/regions.h"
 #include "host/api/model/part.h"
 
+namespace drovek::vorla::plugin::modeling {
+struct NodeTie;
+}  // namespace drovek::vorla::plugin::modeling
+
 namespace Zyn::EOM {
 
 class IEOMDiscreteTieInterface;
@@ -86,6 +90,10 @@ class DiscreteTieHelper {
     // True while the view shows the discrete tie the reference names: the tie's entity and every
     // entity above it are shown. False for a reference to nothing.
     static bool isDiscreteTieShown(const EntityReference& tie);
+    // True while the view shows the discrete ties a container or a group holds: the container's
+    // entity and every entity above it are shown, whatever the ties' own switches say. False for a
+    // reference to nothing.
+    static bool isDiscreteTiesShown(const EntityReference& container);
     // The discrete tie an interaction of a discrete-tie container stands for: the interaction seen
     // as its discrete tie, which the container holds as it is; empty for any other object.
     static Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteTieInterface> getDiscreteTieFromInteraction(
@@ -97,13 +105,13 @@ class DiscreteTieHelper {
     // in several instances or in none.
     static Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> getCommonEOMInstance(
         const EntityReferenceSequence& attachments, const EntityReferenceSequence& references);
-    // Gives the node tie a new reference point: a point region of its own at the typed point, or
-    // at the picked vertex or node, which the tie then names. Answers the point region it had,
-    // which the caller takes out of the model; empty, and nothing changed, when the new point has
+    // The reference point a node-tie record asks for, as a point region of the node tie's own: at
+    // the record's typed point, or where its first reference pick (a vertex or a node) lies. The
+    // tie does not name it yet. Empty, and nothing made, without a live tie or when the point has
     // no place.
-    static Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> replaceReferencePoint(
-        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface>& tie, const EntityReferenceSequence& picks,
-        bool hasTransformPoint, const Zyn::ZynDouble3DPoint& transformPoint);
+    static Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> buildReferenceRegion(
+        const drovek::vorla::plugin::modeling::NodeTie& record,
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface>& tie);
 };
 
 // The tie assistant lets the running tool pick node ties by their reference points: a tool that
@@ -146,6 +154,12 @@ class TieAssistantTool {
     static EntityReferenceSequence convertSub2Ties(const EntityReferenceSequence& picks);
     // Where the picked reference point lies; nothing for another pick.
     static std::optional<Zyn::ZynDouble3DPoint> getLocation(const EntityReference& pick);
+    // Every load and constraint that acts on a node tie through its reference point `from` names
+    // `to` in its place; answers those that changed, which the caller regenerates. Nothing changes
+    // when either region is no live model object, or both are one.
+    static Zyn::EOM::IEOMObjectSequence updateRelatedObjectsToRefPoint(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& from,
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& to);
     // When `region` is the reference point of a live node tie: true, with `point` the pick that
     // stands for it in the view. Otherwise false, and `point` empty.
     static bool getTieRefPointRef(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region,

@@ -123,6 +123,36 @@ NewPoints pointsOf(const DataBunch& element, Zyn::EOM::IEOMNodeTieInterface& tie
     return points;
 }
 
+// The node tie's new reference point; what acted on the old one acts on the new one, and the old
+// one leaves the model. A point without a place changes nothing.
+void moveReferencePoint(const NewPoints& points, const NodeTiePointer& tie, EditRun& run) {
+    NodeTie record;
+    record.distributionProperty = true;
+    record.distributionType = true;
+    record.attachmentPoints = host::EntConvert::toEntRefList(points.attachments);
+    record.referencePoint = host::EntConvert::toEntRefList(points.references);
+    record.hasTransformPoint = points.hasTransformPoint;
+    record.transformPoint = points.transformPoint;
+    record.refPointID = points.refPointId;
+    if (points.hasTransformPoint && record.refPointID == 0) {
+        record.refPointID = static_cast<std::uint64_t>(host::MeshHelper::getNextAvailableNodeId());
+    }
+    const auto region = host::DiscreteTieHelper::buildReferenceRegion(record, tie);
+    if (!region) {
+        return;
+    }
+    const auto before = tie->getReferenceRegion();
+    tie->setReferenceRegion(region);
+    tie->setReferencePicks(points.hasTransformPoint ? host::EntityReferenceSequence() : points.references);
+    tie->setTransformPoint(points.hasTransformPoint, points.transformPoint);
+    tie->setRefPointId(record.refPointID);
+    (void)host::PluginHelper::bulkGenerateObjects(
+        host::TieAssistantTool::updateRelatedObjectsToRefPoint(before, region));
+    if (before) {
+        run.toDelete.push_back(softCast<Zyn::EOM::IEOMObjectInterface>(before));
+    }
+}
+
 // The attachment points and the reference point; false, with the warning shown, for points that
 // make no tie.
 bool movePoints(const DataBunch& element, const NodeTiePointer& tie, EditRun& run) {
@@ -138,18 +168,8 @@ bool movePoints(const DataBunch& element, const NodeTiePointer& tie, EditRun& ru
         }
         tie->setAttachmentPoints(points.attachments);
     }
-    if (!points.referenceChanged) {
-        return true;
-    }
-    std::uint64_t id = points.refPointId;
-    if (points.hasTransformPoint && id == 0) {
-        id = static_cast<std::uint64_t>(host::MeshHelper::getNextAvailableNodeId());
-    }
-    const auto before = host::DiscreteTieHelper::replaceReferencePoint(
-        tie, points.references, points.hasTransformPoint, points.transformPoint);
-    tie->setRefPointId(id);
-    if (before) {
-        run.toDelete.push_back(before);
+    if (points.referenceChanged) {
+        moveReferencePoint(points, tie, run);
     }
     return true;
 }

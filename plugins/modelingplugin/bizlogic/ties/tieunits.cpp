@@ -94,6 +94,13 @@ std::uint8_t checksOf(const NodeTieUnit& unit, Zyn::EOM::IEOMNodeTieInterface& t
     return flags;
 }
 
+// A node tie is shown while the container or group that holds its discrete tie is.
+bool isShownWithItsGroup(Zyn::EOM::IEOMNodeTieInterface& tie) {
+    const auto owner = softCast<appfw::IEntityInterface>(tie.getDiscreteTie());
+    const auto group = owner ? owner->getParent() : Zyn::ZynSmartPointer<appfw::IEntityInterface>();
+    return !group || host::DiscreteTieHelper::isDiscreteTiesShown(group->getEntityReference());
+}
+
 // The model's next free number for default names of the class made with the pattern.
 std::uint32_t nextNumberOf(const icu::UnicodeString& className, const icu::UnicodeString& pattern) {
     constexpr std::uint32_t FirstNumber = 1;
@@ -144,6 +151,7 @@ void NodeTieUnit::load(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface
     attachmentText = attachmentTextOf(attachmentPoints);
     dof = isCustom ? definition.dof : host::BitDegreeFreedom::All;
     checkFlags = checksOf(*this, *tie);
+    visible = isShownWithItsGroup(*tie);
 }
 
 void DiscreteUnit::load(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteTieInterface>& tie) {
