@@ -1,6 +1,7 @@
 // Figures of the discrete-tie tool: a node tie on a meshed face opens in the ties panel at a cost
-// that follows the face's nodes (their ids are sorted once), and a container of many node ties
-// opens in the panel and commits one change at a cost that follows its node ties.
+// that follows the face's nodes (their ids are sorted once); a container of many node ties opens in
+// the panel and commits one change, and a selection of many of them in the browser reaches the
+// panel, at costs that follow its node ties.
 
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,10 @@ constexpr std::int64_t FaceNodes = 10'000;
 constexpr double SortGrowth = 14.0;
 constexpr std::int64_t NodeTies = 250;
 constexpr std::uint32_t NodesPerTie = 50;
+// The view selection: every fifth of 500 node ties of two nodes each.
+constexpr std::int64_t SelectedNodeTies = 500;
+constexpr std::uint32_t SelectionTieNodes = 2;
+constexpr std::size_t SelectedEvery = 5;
 // The plate the node ties of the container are made on: enough nodes for one tie and its
 // reference.
 constexpr std::uint32_t SmallPlateSide = 10;
@@ -81,24 +86,29 @@ double faceTieLoad(std::int64_t nodes) {
     });
 }
 
-// Seconds to open a container of n node ties of fifty nodes each in the panel, rename one node tie
-// there and commit the change.
-double containerEdit(std::int64_t count) {
-    host::Workbench bench;
+// `count` node ties of `nodesPerTie` nodes each on a small meshed plate, made with the tool.
+void makeTies(host::Workbench& bench, host::ToolDriver& tool, std::int64_t count, std::uint32_t nodesPerTie) {
     const auto* mesh = figures::meshPlate(bench, SmallPlateSide);
     const auto& ids = mesh->mesh()->nodeIds();
     host::EntityReferenceSequence attachments;
-    for (std::uint32_t i = 0; i < NodesPerTie; ++i) {
+    for (std::uint32_t i = 0; i < nodesPerTie; ++i) {
         attachments.push_back(host::nodeReference(mesh->id(), ids[i]));
     }
-    const auto reference = host::nodeReference(mesh->id(), ids[NodesPerTie]);
-    auto tool = startTool(bench);
+    const auto reference = host::nodeReference(mesh->id(), ids[nodesPerTie]);
     for (std::int64_t i = 0; i < count; ++i) {
         makeTie(bench, tool, L"Tie " + std::to_wstring(i), attachments, reference);
     }
     if (reps().empty()) {
         throw std::runtime_error("no node tie was made");
     }
+}
+
+// Seconds to open a container of n node ties of fifty nodes each in the panel, rename one node tie
+// there and commit the change.
+double containerEdit(std::int64_t count) {
+    host::Workbench bench;
+    auto tool = startTool(bench);
+    makeTies(bench, tool, count, NodesPerTie);
     const auto rep = reps()[0]->getEntityReference();
     return figures::secondsOf([&] {
         if (!tool.editFromBrowser(rep).isOk()) {
@@ -117,6 +127,28 @@ double containerEdit(std::int64_t count) {
     });
 }
 
+// Seconds for a selection in the browser of every fifth of n node ties, open in the panel, to
+// become the panel's selection.
+double viewSelection(std::int64_t count) {
+    host::Workbench bench;
+    auto tool = startTool(bench);
+    makeTies(bench, tool, count, SelectionTieNodes);
+    if (!tool.editFromBrowser(reps()[0]->getEntityReference()).isOk()) {
+        throw std::runtime_error("the container did not open in the panel");
+    }
+    host::EntityReferenceSequence selected;
+    const auto nodeTies = testsupport::entitiesOf(host::entitytype::NodeTie);
+    for (std::size_t i = 0; i < nodeTies.size(); i += SelectedEvery) {
+        selected.push_back(nodeTies[i]->getEntityReference());
+    }
+    return figures::secondsOf([&] {
+        if (!tool.pickFromBrowser(selected).isOk() ||
+            panel().getHighlightSelection().nodeTieNames.size() != selected.size()) {
+            throw std::runtime_error("the selection did not reach the panel");
+        }
+    });
+}
+
 }  // namespace
 
 int main() {
@@ -126,5 +158,9 @@ int main() {
     const double edit = figures::growth(NodeTies, containerEdit);
     const bool editOk = report("node ties opened in the panel and one committed, 2500 / 250", edit,
                                figures::tenfoldGrowth, "x");
-    return faceOk && editOk ? 0 : 1;
+    const double selection = figures::growth(SelectedNodeTies, viewSelection);
+    const bool selectionOk =
+        report("a view selection of a fifth of the node ties reaching the panel, 5000 / 500", selection,
+               figures::tenfoldGrowth, "x");
+    return faceOk && editOk && selectionOk ? 0 : 1;
 }

@@ -214,21 +214,50 @@ NodeTieUnit* DiscreteTieUnits::findNodeUnitAnywhere(const icu::UnicodeString& no
 
 bool DiscreteTieUnits::locateNodeTie(const icu::UnicodeString& name, bool byModelName,
                                      icu::UnicodeString& nodeTieKey, icu::UnicodeString& tieKey) const {
+    bool stale = !indexed_;
+    const NodeTieKeys* keys = indexed_ ? indexedKeys(name, byModelName, stale) : nullptr;
+    if (stale) {
+        buildIndex();
+        keys = indexedKeys(name, byModelName, stale);
+    }
+    if (keys == nullptr) {
+        return false;
+    }
+    nodeTieKey = keys->nodeTie;
+    tieKey = keys->tie;
+    return true;
+}
+
+void DiscreteTieUnits::buildIndex() const {
+    byRecordName_.clear();
+    byModelName_.clear();
     for (const auto& [unitKey, unit] : units_) {
         for (const auto& [key, nodeUnit] : unit->nodeTies) {
-            const bool matches =
-                byModelName ? nodeUnit->nodeTie && nodeUnit->nodeTie->getName() == name : key == name;
-            if (matches) {
-                nodeTieKey = key;
-                tieKey = unitKey;
-                return true;
+            (void)byRecordName_.emplace(key, NodeTieKeys{key, unitKey});
+            if (nodeUnit->nodeTie) {
+                (void)byModelName_.emplace(nodeUnit->nodeTie->getName(), NodeTieKeys{key, unitKey});
             }
         }
     }
-    return false;
+    indexed_ = true;
+}
+
+const DiscreteTieUnits::NodeTieKeys* DiscreteTieUnits::indexedKeys(const icu::UnicodeString& name,
+                                                                   bool byModelName, bool& stale) const {
+    const NodeTieIndex& index = byModelName ? byModelName_ : byRecordName_;
+    const auto found = index.find(name);
+    if (found == index.end()) {
+        return nullptr;
+    }
+    const NodeTieUnit* unit = findNodeUnit(found->second.tie, found->second.nodeTie);
+    const bool holds =
+        unit != nullptr && (!byModelName || (unit->nodeTie && unit->nodeTie->getName() == name));
+    stale = !holds;
+    return holds ? &found->second : nullptr;
 }
 
 void DiscreteTieUnits::addUnit(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteTieInterface>& tie) {
+    indexed_ = false;
     if (!tie) {
         return;
     }
@@ -248,6 +277,7 @@ void DiscreteTieUnits::addUnit(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscrete
 
 void DiscreteTieUnits::reparentNodeTie(const icu::UnicodeString& nodeTie, const icu::UnicodeString& tie,
                                        const Zyn::ZynSmartPointer<appfw::IEntityInterface>& instance) {
+    indexed_ = false;
     DiscreteUnit* source = findUnit(tie);
     if (source == nullptr) {
         return;
@@ -268,6 +298,7 @@ void DiscreteTieUnits::reparentNodeTie(const icu::UnicodeString& nodeTie, const 
 }
 
 DiscreteUnit* DiscreteTieUnits::newUnit() {
+    indexed_ = false;
     icu::UnicodeString name;
     if (nameGenerator_) {
         name = nameGenerator_->generateName(host::objectclass::DiscreteTie, icu::UnicodeString());
@@ -301,6 +332,7 @@ icu::UnicodeString DiscreteTieUnits::renameUnit(const icu::UnicodeString& oldNam
     }
     const auto unit = found->second;
     units_.erase(found);
+    indexed_ = false;
     unit->name = giveName(oldName, newName);
     unit->editFlags |= tieedit::NameChanged;
     units_[unit->name] = unit;
@@ -320,6 +352,7 @@ icu::UnicodeString DiscreteTieUnits::renameNodeTie(const icu::UnicodeString& tie
     }
     const auto nodeUnit = found->second;
     unit->nodeTies.erase(found);
+    indexed_ = false;
     nodeUnit->name = giveName(oldName, newName);
     nodeUnit->editFlags |= tieedit::NameChanged;
     unit->nodeTies[nodeUnit->name] = nodeUnit;

@@ -96,13 +96,20 @@ class DiscreteTieUnits {
     // node tie's); false when none has it.
     bool locateNodeTie(const icu::UnicodeString& name, bool byModelName, icu::UnicodeString& nodeTieKey,
                        icu::UnicodeString& tieKey) const;
-    void removeUnit(const icu::UnicodeString& tie) { units_.erase(tie); }
+    void removeUnit(const icu::UnicodeString& tie) {
+        units_.erase(tie);
+        indexed_ = false;
+    }
     void removeNodeUnit(const icu::UnicodeString& tie, const icu::UnicodeString& nodeTie) {
         if (const auto found = units_.find(tie); found != units_.end()) {
             found->second->nodeTies.erase(nodeTie);
         }
+        indexed_ = false;
     }
-    void clear() { units_.clear(); }
+    void clear() {
+        units_.clear();
+        indexed_ = false;
+    }
     // Files a unit loaded from the model's tie and takes its names as they stand; a unit of that
     // name already there stays.
     void addUnit(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteTieInterface>& tie);
@@ -126,9 +133,26 @@ class DiscreteTieUnits {
     const std::shared_ptr<UniqueNameRegistry>& nameGenerator() const { return nameGenerator_; }
 
   private:
+    struct NodeTieKeys {
+        icu::UnicodeString nodeTie;
+        icu::UnicodeString tie;
+    };
+    using NodeTieIndex = std::map<icu::UnicodeString, NodeTieKeys>;
+
     icu::UnicodeString giveName(const icu::UnicodeString& oldName, const icu::UnicodeString& newName);
+    // The keys of the first node tie of each record name and of each model name, in the records'
+    // order; built when a lookup needs it after the records changed.
+    void buildIndex() const;
+    // The indexed keys of that name, still true of the records; null when none are, with `stale`
+    // set when the index names keys the records no longer hold.
+    const NodeTieKeys* indexedKeys(const icu::UnicodeString& name, bool byModelName, bool& stale) const;
 
     UnitMap units_;
+    // A model node tie may be renamed behind the records' back: a hit is checked against the
+    // records, and one that no longer holds is looked up afresh.
+    mutable NodeTieIndex byRecordName_;
+    mutable NodeTieIndex byModelName_;
+    mutable bool indexed_ = false;
     std::shared_ptr<UniqueNameRegistry> nameGenerator_;
 };
 
