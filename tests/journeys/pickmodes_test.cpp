@@ -17,8 +17,12 @@
 #include "host/api/keys/coordinates.h"
 #include "host/api/keys/enforcedmotion.h"
 #include "host/api/keys/forcemoment.h"
+#include "host/api/keys/interfacepoints.h"
+#include "host/api/keys/joints.h"
 #include "host/api/keys/loads.h"
 #include "host/api/selection/selectfilter.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/mesh/meshentities.h"
 #include "host/workbench/workbench.h"
 #include "tests/support/plates.h"
 
@@ -42,6 +46,7 @@ constexpr PickMode OnePoint{true, SelectionChangeMode::Replace, false};
 constexpr PickMode SeveralToggled{false, SelectionChangeMode::Toggle, false};
 constexpr PickMode SeveralToggledFlagged{false, SelectionChangeMode::Toggle, true};
 constexpr PickMode SeveralReplacing{false, SelectionChangeMode::Replace, false};
+constexpr PickMode OneToggled{true, SelectionChangeMode::Toggle, false};
 
 // The stage filters by name, with the mode each tool's design sets with it.
 const std::map<std::string, PickMode>& designedModes() {
@@ -75,6 +80,15 @@ const std::map<std::string, PickMode>& designedModes() {
         {"CONNECTOR_STAGE_SINGLE_2", SeveralToggled},
         {"CONNECTOR_STAGE_REGION_2", SeveralToggled},
         {"CONNECTOR_STAGE_LOCATION_2", OnePoint},
+        {"Modeling.Joint.region1", OneToggled},
+        {"Modeling.Joint.region2", OneToggled},
+        {"Modeling.Joint.Select.Axis", OnePoint},
+        {"InterfacePoint.Select.Region.Remote", OneToggled},
+        {"InterfacePoint.Select.Region.Direct", OneToggled},
+        {"InterfacePoint.Select.Remote", OnePoint},
+        {"InterfacePoint.Select.Region.Transform", OnePoint},
+        {"InterfacePoint.Select.Remote.Glyph", OnePoint},
+        {"InterfacePoint.Select.Remote.Transform", OnePoint},
     };
     return Modes;
 }
@@ -84,7 +98,7 @@ PickMode currentMode() {
     return {filter.isSingle(), filter.changeMode(), filter.pickFlag()};
 }
 
-using Step = std::function<void(host::ToolDriver&, const host::BenchPart&)>;
+using Step = std::function<void(host::ToolDriver&, const testsupport::MeshedPlate&)>;
 
 struct ToolWalk {
     const char* tool;
@@ -95,17 +109,24 @@ struct ToolWalk {
     std::optional<PickMode> unnamed;
 };
 
-const Step PickTopFace = [](host::ToolDriver& tool, const host::BenchPart& plate) {
-    (void)tool.pick(plate.topFace());
+const Step PickTopFace = [](host::ToolDriver& tool, const testsupport::MeshedPlate& model) {
+    (void)tool.pick(model.plate.topFace());
 };
-const Step PickCorner = [](host::ToolDriver& tool, const host::BenchPart& plate) {
-    (void)tool.pick(plate.vertex(0));
+const Step PickCorner = [](host::ToolDriver& tool, const testsupport::MeshedPlate& model) {
+    (void)tool.pick(model.plate.vertex(0));
 };
-const Step Confirm = [](host::ToolDriver& tool, const host::BenchPart&) { (void)tool.confirm(); };
-const Step StepBack = [](host::ToolDriver& tool, const host::BenchPart&) { (void)tool.stepBack(); };
-// The panel's switch to the remote approach (or to a located end).
+// The first node of the plate's mesh.
+const Step PickNode = [](host::ToolDriver& tool, const testsupport::MeshedPlate& model) {
+    (void)tool.pick(host::nodeReference(model.mesh->id(), model.mesh->mesh()->nodeId(0)));
+};
+const Step Confirm = [](host::ToolDriver& tool, const testsupport::MeshedPlate&) { (void)tool.confirm(); };
+const Step StepBack = [](host::ToolDriver& tool, const testsupport::MeshedPlate&) { (void)tool.stepBack(); };
+// The panel's switch to the remote approach (or to a located end), or off again.
+Step switchTo(const char* key, bool on) {
+    return [key, on](host::ToolDriver& tool, const testsupport::MeshedPlate&) { (void)tool.set(key, on); };
+}
 Step switchOn(const char* key) {
-    return [key](host::ToolDriver& tool, const host::BenchPart&) { (void)tool.set(key, true); };
+    return switchTo(key, true);
 }
 
 std::vector<ToolWalk> walks() {
@@ -141,6 +162,20 @@ std::vector<ToolWalk> walks() {
          {switchOn(keys::connection::End1Approach), PickTopFace},
          {"CONNECTOR_STAGE_REGION_1", "CONNECTOR_STAGE_LOCATION_1"},
          {}},
+        {host::commandname::joint::Init,
+         {switchTo(keys::joint::AutoAxis, false), PickTopFace, Confirm, PickCorner, Confirm},
+         {"Modeling.Joint.region1", "Modeling.Joint.region2", "Modeling.Joint.Select.Axis"},
+         {}},
+        {host::commandname::interfacepoint::Init,
+         {switchTo(keys::interfacepoint::AutoApplied, false), PickTopFace, Confirm},
+         {"InterfacePoint.Select.Region.Direct", "InterfacePoint.Select.Region.Transform"},
+         {}},
+        {host::commandname::interfacepoint::Init,
+         {switchOn(keys::interfacepoint::Approach), switchTo(keys::interfacepoint::AutoApplied, false),
+          PickTopFace, Confirm, PickNode},
+         {"InterfacePoint.Select.Region.Remote", "InterfacePoint.Select.Remote",
+          "InterfacePoint.Select.Remote.Transform"},
+         {}},
         {keys::pressure::Panel, {PickTopFace}, {}, SeveralReplacing},
         {keys::gravity::Panel, {}, {}, SeveralReplacing},
         {host::commandname::VariablePressureLoadEditGesture, {}, {}, SeveralReplacing},
@@ -167,7 +202,7 @@ TEST(PickModes, EveryStageOfEveryToolPicksAsItsDesignSays) {
         std::set<std::string> met;
         checkMode(walk, met, "the start");
         for (std::size_t step = 0; step < walk.steps.size(); ++step) {
-            walk.steps[step](tool, model.plate);
+            walk.steps[step](tool, model);
             checkMode(walk, met, "step " + std::to_string(step + 1));
         }
         for (const std::string& name : walk.met) {

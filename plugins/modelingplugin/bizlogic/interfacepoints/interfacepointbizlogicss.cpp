@@ -27,18 +27,16 @@ namespace {
 using namespace interfacepoint;
 namespace textid = host::textid::interfacepoint;
 
-// The order keys of the table, highest first: the manipulator dropped before anything else runs,
-// then the pick filters and the selection left behind, the new manipulator, the highlights and the
-// remote selection taken away, the regions selected, the stages' own actions, the preview, and the panel and
-// the mouse instruction last.
-constexpr std::int32_t DropManipulator = 12;
-constexpr std::int32_t Filters = 11;
-constexpr std::int32_t MakeManipulator = 10;
-constexpr std::int32_t ClearUp = 5;
-constexpr std::int32_t SelectRegions = 1;
-constexpr std::int32_t Plain = 0;
-constexpr std::int32_t Preview = -5;
-constexpr std::int32_t Panel = -10;
+// The order keys of the table: the shared ones, and the tool's own between them. A stage's pick
+// filter is set before the clearing of the stage it leaves, and the regions picked are selected
+// just before the stage's plain work; leaving the picked regions clears the selection first, as a
+// manipulator is let go.
+namespace order {
+using namespace stageorder;
+inline constexpr std::int32_t Filter = Clear + 1;
+inline constexpr std::int32_t Select = Plain + 1;
+inline constexpr std::int32_t ClearFirst = ReleaseManipulator;
+}  // namespace order
 
 // The pick filters of the stages.
 constexpr const char* RegionRemoteFilter = "InterfacePoint.Select.Region.Remote";
@@ -109,6 +107,15 @@ void InterfacePointBizLogicSS::bindGestures() {
 }
 
 void InterfacePointBizLogicSS::addStageTransitions() {
+    using Tool = InterfacePointBizLogicSS;
+    const auto action = [this](void (Tool::*operation)(), std::int32_t order) {
+        return StageAction::of(this, operation, order);
+    };
+    // The stages that take one point or one handle, each under a filter of its own.
+    const auto selectStage = [this](const char* filter, std::uint32_t mask, std::int32_t order) {
+        return StageAction([this, filter, mask] { enterSelectStage(filter, mask, false, OnePickMode); },
+                           order);
+    };
     const StageStateSet any = StageStateSet::anyState();
     const StageStateSet remoteStages{stage::PickRemote, stage::TurnRegions, stage::PlaceRemote};
     const StageStateSet regionStages{stage::PickRegions, stage::RegionsPicked};
@@ -118,42 +125,40 @@ void InterfacePointBizLogicSS::addStageTransitions() {
     const StageStateSet place(stage::PlaceRemote);
     const StageStateSet typed(stage::TypedRemote);
     const StageStateSet pickRemote(stage::PickRemote);
-    const auto add = [this](const StageStateSet& from, const StageStateSet& to, std::int32_t order,
-                            std::function<void()> action) {
-        stageTable_.addTransition(from, to, StageAction(std::move(action), order));
-    };
-    add(!remoteStages, remoteStages, Plain, [this] { highlightRegionsForRemote(); });
-    add(remoteStages, !remoteStages, ClearUp, [this] { clearRegionHighlights(); });
-    add(StageStateSet{stage::PlaceRemote, stage::TypedRemote}, regionStages, Plain,
-        [this] { highlightRemotePicks(); });
-    add(regionStages, !regionStages, ClearUp, [this] { clearRemoteHighlight(); });
-    add(!startStages, startStages, Plain, [this] { clearRegions(); });
-    add(any, StageStateSet{stage::Idle, stage::Restart, stage::PickRemote}, Plain,
-        [this] { resetPickState(); });
-    add(any, any, Panel, [this] { updateMouseInstruction(); });
-    add(any, any, Panel, [this] { notifyStageButtons(); });
-    add(any, any, Panel, [this] { notifyApplyEnable(); });
-    add(stage::RegionsPicked, any, Filters, [this] { clearSelection(); });
-    add(pickRemote, any, ClearUp, [this] { clearRemoteSelection(); });
-    add(any, stage::RegionsPicked, SelectRegions, [this] { syncSelection(regions_); });
-    add(any, regionStages, Filters, [this] { enterRegionStage(); });
-    add(!remotePicking, remotePicking, Filters,
-        [this] { enterSelectStage(RemoteFilter, pick::RemotePoints, false, OnePickMode); });
-    add(!turn, turn, MakeManipulator, [this] { createRegionManipulator(); });
-    add(turn, !turn, DropManipulator, [this] { transform_.release(); });
-    add(!place, place, MakeManipulator, [this] { createRemoteManipulator(); });
-    add(place, !place, DropManipulator, [this] { transform_.release(); });
-    add(stage::Idle, stage::Restart, Plain, [this] { showNodesAndVertices(true); });
-    add(any, stage::Idle, Plain, [this] { showNodesAndVertices(false); });
-    add(pickRemote, !pickRemote, Plain,
-        [this] { showHideCoordInputPanel(host::panelkey::coordinput::Hide); });
-    add(any, any, Preview, [this] { refreshPreview(); });
-    add(!turn, turn, Panel,
-        [this] { enterSelectStage(RegionTransformFilter, pick::RegionTransform, false, OnePickMode); });
-    add(!typed, typed, Panel,
-        [this] { enterSelectStage(RemoteGlyphFilter, pick::RemotePoints, false, OnePickMode); });
-    add(!place, place, Panel,
-        [this] { enterSelectStage(RemoteTransformFilter, pick::RemotePoints, false, OnePickMode); });
+
+    auto& t = stageTable_;
+    t.addTransition(!remoteStages, remoteStages, action(&Tool::highlightRegionsForRemote, order::Plain));
+    t.addTransition(remoteStages, !remoteStages, action(&Tool::clearRegionHighlights, order::Clear));
+    t.addTransition(StageStateSet{stage::PlaceRemote, stage::TypedRemote}, regionStages,
+                    action(&Tool::highlightRemotePicks, order::Plain));
+    t.addTransition(regionStages, !regionStages, action(&Tool::clearRemoteHighlight, order::Clear));
+    t.addTransition(!startStages, startStages, action(&Tool::clearRegions, order::Plain));
+    t.addTransition(any, StageStateSet{stage::Idle, stage::Restart, stage::PickRemote},
+                    action(&Tool::resetPickState, order::Plain));
+    t.addTransition(any, any, action(&Tool::updateMouseInstruction, order::Panel));
+    t.addTransition(any, any, StageAction([this] { notifyStageButtons(); }, order::Panel));
+    t.addTransition(any, any, StageAction([this] { notifyApplyEnable(); }, order::Panel));
+    t.addTransition(stage::RegionsPicked, any, action(&Tool::clearSelection, order::ClearFirst));
+    t.addTransition(pickRemote, any, action(&Tool::clearRemoteSelection, order::Clear));
+    t.addTransition(any, stage::RegionsPicked,
+                    StageAction([this] { syncSelection(regions_); }, order::Select));
+    t.addTransition(any, regionStages, action(&Tool::enterRegionStage, order::Filter));
+    t.addTransition(!remotePicking, remotePicking,
+                    selectStage(RemoteFilter, pick::RemotePoints, order::Filter));
+    t.addTransition(!turn, turn, action(&Tool::createRegionManipulator, order::Manipulator));
+    t.addTransition(turn, !turn, StageAction([this] { transform_.release(); }, order::ReleaseManipulator));
+    t.addTransition(!place, place, action(&Tool::createRemoteManipulator, order::Manipulator));
+    t.addTransition(place, !place, StageAction([this] { transform_.release(); }, order::ReleaseManipulator));
+    t.addTransition(stage::Idle, stage::Restart,
+                    StageAction([this] { showNodesAndVertices(true); }, order::Plain));
+    t.addTransition(any, stage::Idle, StageAction([this] { showNodesAndVertices(false); }, order::Plain));
+    t.addTransition(
+        pickRemote, !pickRemote,
+        StageAction([this] { showHideCoordInputPanel(host::panelkey::coordinput::Hide); }, order::Plain));
+    t.addTransition(any, any, action(&Tool::refreshPreview, order::Preview));
+    t.addTransition(!turn, turn, selectStage(RegionTransformFilter, pick::RegionTransform, order::Panel));
+    t.addTransition(!typed, typed, selectStage(RemoteGlyphFilter, pick::RemotePoints, order::Panel));
+    t.addTransition(!place, place, selectStage(RemoteTransformFilter, pick::RemotePoints, order::Panel));
 }
 
 void InterfacePointBizLogicSS::setStage(Stage next) {

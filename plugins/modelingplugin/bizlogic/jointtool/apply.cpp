@@ -3,7 +3,6 @@
 // the filling of the panel's record as the tool enters its first stage, and the change of the
 // execution mode.
 
-#include "framework/kernel/zynstringutility.h"
 #include "host/api/base/databunch.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/commands/cmdinvoker.h"
@@ -16,6 +15,7 @@
 #include "plugins/modelingplugin/bizlogic/jointtool/jointbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/jointtool/jointstages.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/widetext.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -42,14 +42,6 @@ void writeDistribution(std::int32_t mode, bool& none, bool& choice) {
 
 SettedFloatValueWraper angleOf(const JointAngle& angle) {
     return {angle.isSet, angle.isSet ? angle.value : 0.0, AngleUnit};
-}
-
-icu::UnicodeString fromWide(const std::wstring& text) {
-    return Zyn::StringUtilityInstance_22_3::ustringFromWString(text);
-}
-
-std::wstring toWide(const icu::UnicodeString& text) {
-    return Zyn::StringUtilityInstance_22_3::wstringFromUString(text);
 }
 
 void showWithToolName(const char* key, const char* argument, host::Severity severity) {
@@ -128,7 +120,7 @@ void JointBizLogicSS::initJointPanelData() {
         loadEditedJoint(data, *rep);
     } else {
         if (data.name.empty()) {
-            data.name = toWide(host::LocalStr(host::textkey::joint::DefaultName).getUStr());
+            data.name = wideText(host::LocalStr(host::textkey::joint::DefaultName).getUStr());
         }
         data.applyEnabled = false;
         data.axisLocationSet = false;
@@ -154,8 +146,8 @@ void JointBizLogicSS::loadEditedJoint(JointPanelData& data, Zyn::EOM::IEOMJointR
     const bool autoApplied = false;
     data = JointPanelData();
     data.autoAppliedMode = autoApplied;
-    data.name = toWide(rep.getName());
-    data.description = toWide(rep.getDescription());
+    data.name = wideText(rep.getName());
+    data.description = wideText(rep.getDescription());
     data.kind = rep.getKind();
     data.autoAxis = true;
     const auto modeOf = [&rep](JointSide side) {

@@ -16,15 +16,17 @@ namespace {
 
 using namespace joint;
 
-// The order keys of the table: the panel's record filled and the manipulator dropped before
-// anything else runs, the stage buttons and the new stage's highlight before the stage's own
-// actions, the Apply state and the old stage's highlight after them, the manipulator and the
-// coordinate-input panel last.
-constexpr std::int32_t First = 10;
-constexpr std::int32_t Early = 2;
-constexpr std::int32_t Plain = 0;
-constexpr std::int32_t Late = -10;
-constexpr std::int32_t Last = -20;
+// The order keys of the table: the shared ones, and the tool's own between them. The panel's
+// record is filled right after the manipulator is let go, and the stage buttons are told before
+// the new stage's picks are cleared from the view (the host's selection shows them there); what
+// the old stage picked is lit again as a preview, the Apply state is told with the panel, and the
+// axis manipulator and the coordinate-input panel come after everything else.
+namespace order {
+using namespace stageorder;
+inline constexpr std::int32_t Record = Clear + 2;
+inline constexpr std::int32_t StageButtons = Clear + 1;
+inline constexpr std::int32_t AfterPanel = Panel - 1;
+}  // namespace order
 
 constexpr const char* AxisFilter = "Modeling.Joint.Select.Axis";
 
@@ -35,39 +37,52 @@ Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> displayManager() {
 }  // namespace
 
 void JointBizLogicSS::addStageTransitions() {
-    const StageStateSet any = StageStateSet::anyState();
-    const StageStateSet axisStages{stage::AxisLocation, stage::AxisManipulator};
-    const StageStateSet pickStages{stage::Side1, stage::Side2, stage::AxisLocation, stage::AxisManipulator};
-    const auto add = [this](const StageStateSet& from, const StageStateSet& to, std::int32_t order,
-                            std::function<void()> action) {
-        stageTable_.addTransition(from, to, StageAction(std::move(action), order));
+    using Tool = JointBizLogicSS;
+    const auto action = [this](void (Tool::*operation)(), std::int32_t order) {
+        return StageAction::of(this, operation, order);
     };
-    add(any, any, Plain, [this] { updateAtMouseInstruction(); });
-    add(any, stage::Side1, Plain, [this] { setRegionPickFilter(RegionStage1); });
-    add(any, stage::Side2, Plain, [this] { setRegionPickFilter(RegionStage2); });
-    add(!axisStages, axisStages, Plain, [this] { setAxisPickFilter(); });
-    add(pickStages, pickStages, Early, [this] { notifyStageButtons(); });
-    add(stage::Side1, !StageStateSet(stage::Side1), Late, [this] { highlightRegion1Picks(false); });
-    add(stage::Side2, !StageStateSet(stage::Side2), Late, [this] { highlightRegion2Picks(false); });
-    add(stage::AxisLocation, !StageStateSet(stage::AxisLocation), Late,
-        [this] { highlightAxisPicks(false); });
-    add(axisStages, !axisStages, Last, [this] { (void)showHideCoordInputPanel(CoordInputHide); });
-    add(any, stage::Side1, Early, [this] { highlightRegion1Picks(true); });
-    add(any, stage::Side2, Early, [this] { highlightRegion2Picks(true); });
-    add(any, stage::AxisLocation, Early, [this] { highlightAxisPicks(true); });
-    add(any, stage::Side1, Plain, [this] { syncHostSelection(region1Picks_); });
-    add(any, stage::Side2, Plain, [this] { syncHostSelection(region2Picks_); });
-    add(any, axisStages, Plain, [this] { syncHostSelection({}); });
-    add(any, stage::AxisManipulator, Last, [this] { showAxisManipulator(); });
-    add(stage::AxisManipulator, any, First, [this] { manipulator_.reset(); });
-    add(any, any, Late, [this] { updateApplyEnable(); });
-    add(any, stage::Initialise, First, [this] { initJointPanelData(); });
-    add(any, stage::Idle, Plain, [this] { showEditedJoint(true); });
-    add(stage::Idle, stage::Initialise, Plain, [this] { showEditedJoint(false); });
-    add(any, any, Plain, [this] { refreshJointPreview(); });
-    add(any, axisStages, Plain, [this] { updateAxisLocationEnable(); });
-    add(axisStages, any, Plain, [this] { updateAxisLocationEnable(); });
-    add(any, StageStateSet{stage::Side1, stage::Side2}, Plain, [this] { ignoreNextPick_ = true; });
+    const StageStateSet any = StageStateSet::anyState();
+    const StageStateSet axisStages = StageStateSet{stage::AxisLocation, stage::AxisManipulator};
+    const StageStateSet pickStages =
+        StageStateSet{stage::Side1, stage::Side2, stage::AxisLocation, stage::AxisManipulator};
+    const StageStateSet side1(stage::Side1);
+    const StageStateSet side2(stage::Side2);
+    const StageStateSet axisLocation(stage::AxisLocation);
+    const StageStateSet axisManipulator(stage::AxisManipulator);
+    const StageStateSet idle(stage::Idle);
+    const StageStateSet initialise(stage::Initialise);
+
+    auto& t = stageTable_;
+    t.addTransition(any, any, action(&Tool::updateAtMouseInstruction, order::Plain));
+    t.addTransition(any, side1, StageAction([this] { setRegionPickFilter(RegionStage1); }, order::Plain));
+    t.addTransition(any, side2, StageAction([this] { setRegionPickFilter(RegionStage2); }, order::Plain));
+    t.addTransition(!axisStages, axisStages, action(&Tool::setAxisPickFilter, order::Plain));
+    t.addTransition(pickStages, pickStages, action(&Tool::notifyStageButtons, order::StageButtons));
+    t.addTransition(side1, !side1, StageAction([this] { highlightRegion1Picks(false); }, order::Preview));
+    t.addTransition(side2, !side2, StageAction([this] { highlightRegion2Picks(false); }, order::Preview));
+    t.addTransition(axisLocation, !axisLocation,
+                    StageAction([this] { highlightAxisPicks(false); }, order::Preview));
+    t.addTransition(
+        axisStages, !axisStages,
+        StageAction([this] { (void)showHideCoordInputPanel(CoordInputHide); }, order::AfterPanel));
+    t.addTransition(any, side1, StageAction([this] { highlightRegion1Picks(true); }, order::Clear));
+    t.addTransition(any, side2, StageAction([this] { highlightRegion2Picks(true); }, order::Clear));
+    t.addTransition(any, axisLocation, StageAction([this] { highlightAxisPicks(true); }, order::Clear));
+    t.addTransition(any, side1, StageAction([this] { syncHostSelection(region1Picks_); }, order::Plain));
+    t.addTransition(any, side2, StageAction([this] { syncHostSelection(region2Picks_); }, order::Plain));
+    t.addTransition(any, axisStages, StageAction([this] { syncHostSelection({}); }, order::Plain));
+    t.addTransition(any, axisManipulator, action(&Tool::showAxisManipulator, order::AfterPanel));
+    t.addTransition(axisManipulator, any,
+                    StageAction([this] { manipulator_.reset(); }, order::ReleaseManipulator));
+    t.addTransition(any, any, action(&Tool::updateApplyEnable, order::Panel));
+    t.addTransition(any, initialise, action(&Tool::initJointPanelData, order::Record));
+    t.addTransition(any, idle, StageAction([this] { showEditedJoint(true); }, order::Plain));
+    t.addTransition(idle, initialise, StageAction([this] { showEditedJoint(false); }, order::Plain));
+    t.addTransition(any, any, action(&Tool::refreshJointPreview, order::Plain));
+    t.addTransition(any, axisStages, action(&Tool::updateAxisLocationEnable, order::Plain));
+    t.addTransition(axisStages, any, action(&Tool::updateAxisLocationEnable, order::Plain));
+    t.addTransition(any, StageStateSet{stage::Side1, stage::Side2},
+                    StageAction([this] { ignoreNextPick_ = true; }, order::Plain));
 }
 
 void JointBizLogicSS::setAxisPickFilter() {
