@@ -9,6 +9,7 @@
 #include "host/api/base/pluginhelper.h"
 #include "host/api/connections/joints.h"
 #include "host/api/keys/joints.h"
+#include "host/api/keys/parts.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/entity/entitykinds.h"
@@ -387,6 +388,22 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMInteractionInterface> InteractionHelper::getP
         return {};
     }
     interaction->fileUnder(idOf(PluginHelper::getPartInstancebyPart(part).target()));
+    return pointerTo<Zyn::EOM::IEOMInteractionInterface>(interaction);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMInteractionInterface> InteractionHelper::getAssemblyInteraction(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>& instance, const icu::UnicodeString& name) {
+    ModelObject* holder = modelObjectOf(instance);
+    ModelObject* owner = instance ? modelObjectOf(instance->getReferencedObject()) : nullptr;
+    if (holder == nullptr || owner == nullptr || !holder->live() ||
+        owner->typeKey() != icu::UnicodeString(objectclass::Assembly)) {
+        return {};
+    }
+    auto* interaction = static_cast<InteractionObject*>(makeChild(*owner, objectclass::Interaction, name));
+    if (interaction == nullptr) {
+        return {};
+    }
+    interaction->fileUnder(holder->id());
     return pointerTo<Zyn::EOM::IEOMInteractionInterface>(interaction);
 }
 

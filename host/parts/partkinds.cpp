@@ -46,6 +46,14 @@ std::size_t sideIndex(Zyn::EOM::GlueSide side) {
     return static_cast<std::size_t>(side);
 }
 
+// Where the walk up from an object to the assemblies that hold it starts: an instance that places
+// a sub-assembly stands for that assembly, which holds what lies in it.
+ModelObject* startOfHolders(ModelObject* object) {
+    auto* instance = dynamic_cast<InstanceObject*>(object);
+    ModelObject* placed = instance == nullptr ? nullptr : instance->placed();
+    return dynamic_cast<AssemblyObject*>(placed) != nullptr ? placed : object;
+}
+
 }  // namespace
 
 EntityPointer AssemblyRepEntity::getLinkedEntity() {
@@ -388,10 +396,10 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> GlueHelper::getCommonInstanc
     }
     ModelStore* store = one->store();
     std::vector<ModelObject*> above;
-    for (ModelObject* at = one; at != nullptr; at = store->find(at->parentId())) {
+    for (ModelObject* at = startOfHolders(one); at != nullptr; at = store->find(at->parentId())) {
         above.push_back(at);
     }
-    for (ModelObject* at = other; at != nullptr; at = store->find(at->parentId())) {
+    for (ModelObject* at = startOfHolders(other); at != nullptr; at = store->find(at->parentId())) {
         if (std::find(above.begin(), above.end(), at) == above.end()) {
             continue;
         }

@@ -213,8 +213,15 @@ Zyn::EOM::IEOMObjectSequence AssemblyObject::getInstances() {
     return eomSequenceOf(placing);
 }
 
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> AssemblyObject::getReferencedObject() {
+    return live() && placement() == nullptr ? pointerTo<Zyn::EOM::IEOMObjectInterface>(this)
+                                            : Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>();
+}
+
 std::int32_t AssemblyObject::getInterface(const Zyn::ZynUUID& id, void** out) {
-    const std::int32_t status = EOMObjectImpl::getInterface(id, out);
+    const bool placedInstance = id == Zyn::EOM::IEOMInstanceInterface::identity.id && placement() != nullptr;
+    const std::int32_t status =
+        placedInstance ? Zyn::ZynInterfaceNotImplemented : EOMObjectImpl::getInterface(id, out);
     if (status == Zyn::ZynInterfaceFound || entityOf(*this) != nullptr) {
         return status;
     }

@@ -57,10 +57,16 @@ class InstanceObject final
     ModelObject* placed() const;
 };
 
-class AssemblyObject final : public EOMObjectImpl<Zyn::EOM::IEOMAssemblyInterface> {
+// The model's own assembly, which nothing places, is its own top instance: it answers the instance
+// interface, placing itself, so that what joins two top-level parts has an instance to lie in. A
+// sub-assembly is placed by an instance object and answers no instance interface of its own.
+class AssemblyObject final
+    : public EOMObjectImpl<Zyn::EOM::IEOMAssemblyInterface, Zyn::EOM::IEOMInstanceInterface> {
   public:
     explicit AssemblyObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
     Zyn::EOM::IEOMObjectSequence getInstances() override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface> getPart() override { return {}; }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getReferencedObject() override;
     // A sub-assembly is shown by the entity of the instance that places it, so without an entity
     // of its own it answers that entity's interfaces.
     std::int32_t getInterface(const Zyn::ZynUUID& id, void** out) override;

@@ -176,20 +176,54 @@ TEST(JointCreation, ARefusedBundleLeavesNothing) {
     EXPECT_TRUE(wasShown(model.bench, host::textkey::joint::CreationFailed, host::Severity::Error));
 }
 
-// Two parts side by side in the model's assembly share no instance a joint could be filed under:
-// the model's own assembly is none. The user is told, and nothing changes.
-TEST(JointCreation, SidesInTwoTopLevelPartsAreRefused) {
-    host::Workbench bench;
-    const auto left = bench.addCylinder("Left", {PinRadius, PinHeight}, {0, 0, 0});
-    const auto right = bench.addCylinder("Right", {PinRadius, PinHeight}, {0, 0, 30});
-    const std::string before = bench.fingerprint();
-    const auto joint = jointBundle(Revolute, {Bracket::lateralOf(left)}, {Bracket::lateralOf(right)});
-    EXPECT_FALSE(testsupport::runCommand(bench, host::commandname::joint::Create, joint.creation()).isOk());
-    EXPECT_EQ(bench.fingerprint(), before);
-    EXPECT_TRUE(wasShown(bench, host::textkey::joint::CreationFailed, host::Severity::Error));
-    const std::string refusal =
-        utf8(host::LocalStr(static_cast<int>(host::textid::joint::NoCommonInstance)).getUStr());
-    EXPECT_NE(utf8(bench.messages().back().text).find(refusal), std::string::npos);
+// A joint between two parts lies in the assembly that holds both: for two top-level parts the
+// model's own assembly, which is its own instance, and for two parts of a sub-assembly the
+// instance that places it. It goes into a joint group under that instance's browser entity, joins
+// the two part instances, and comes and goes with undo.
+struct AssemblyCase {
+    const char* name;
+    bool inSubAssembly;
+};
+
+TEST(JointCreation, SidesInTwoPartsJoinUnderTheAssemblyThatHoldsBoth) {
+    for (const AssemblyCase& each : {AssemblyCase{"top level", false}, AssemblyCase{"sub-assembly", true}}) {
+        SCOPED_TRACE(each.name);
+        host::Workbench bench;
+        const host::BenchAssembly holder =
+            each.inSubAssembly ? bench.addSubAssembly("Sub") : bench.topAssembly();
+        const host::BlockSize size{20, 20, 10};
+        const auto left = each.inSubAssembly ? bench.addBlockIn("Left", size, holder)
+                                             : bench.addCylinder("Left", {PinRadius, PinHeight}, {0, 0, 0});
+        const auto right = each.inSubAssembly
+                               ? bench.addBlockIn("Right", size, holder, {0, 0, 30})
+                               : bench.addCylinder("Right", {PinRadius, PinHeight}, {0, 0, 30});
+        const auto side = [&](const host::BenchPart& part) {
+            return each.inSubAssembly ? part.topFace() : Bracket::lateralOf(part);
+        };
+        const std::string before = bench.fingerprint();
+        const auto bundle =
+            jointAtBundle(Spherical, {side(left)}, {side(right)}, right.vertex(0), {0, 0, 30});
+        ASSERT_TRUE(
+            testsupport::runCommand(bench, host::commandname::joint::Create, bundle.creation()).isOk());
+
+        const auto joint = onlyJoint();
+        ASSERT_TRUE(joint);
+        const auto instance = host::ServiceHelper::getEntityFactory()->getEntityForObject(
+            as<Zyn::EOM::IEOMObjectInterface>(joint->getInstance()));
+        ASSERT_TRUE(instance);
+        EXPECT_EQ(instance->getEntityReference(), holder.instanceRef());
+        const auto group = as<drovek::vorla::appfw::IEntityInterface>(joint)->getParent();
+        ASSERT_TRUE(group);
+        EXPECT_EQ(utf8(group->getTypeName()), utf8(host::entitytype::JointGroup));
+        EXPECT_EQ(group->getParent()->getEntityReference(), holder.instanceRef());
+        EXPECT_TRUE(host::hasBrowserNode(as<drovek::vorla::appfw::IEntityInterface>(joint)));
+
+        const std::string after = bench.fingerprint();
+        ASSERT_TRUE(bench.undo());
+        EXPECT_EQ(bench.fingerprint(), before);
+        ASSERT_TRUE(bench.redo());
+        EXPECT_EQ(bench.fingerprint(), after);
+    }
 }
 
 }  // namespace

@@ -157,6 +157,12 @@ class InteractionHelper {
     // empty part or one out of the model.
     static Zyn::ZynSmartPointer<Zyn::EOM::IEOMInteractionInterface> getPartInteraction(
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface>& part, const icu::UnicodeString& name);
+    // A new interaction, named, of the assembly that `instance` places (the model's own assembly
+    // being its own instance), filed under that instance: what joins parts of one assembly. Empty
+    // for an instance of a part or one out of the model.
+    static Zyn::ZynSmartPointer<Zyn::EOM::IEOMInteractionInterface> getAssemblyInteraction(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>& instance,
+        const icu::UnicodeString& name);
     // The icon the browser shows a joint of the kind with.
     static std::string jointIconOf(std::int32_t kind);
 };

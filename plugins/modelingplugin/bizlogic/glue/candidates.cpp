@@ -27,6 +27,18 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 using host::EntityReference;
+
+// Whether an assembly instance places a sub-assembly. The model's own assembly is shown as an
+// assembly instance too, but nothing places it (it is its own instance): the top instances are
+// those it holds.
+bool placesAnAssembly(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity) {
+    const auto instance = softCast<Zyn::EOM::IEOMInstanceInterface>(entity);
+    if (!instance) {
+        return false;
+    }
+    const auto placed = instance->getReferencedObject();
+    return placed && !placed->isSame(softCast<Zyn::EOM::IEOMObjectInterface>(instance));
+}
 using host::PluginHelper;
 
 // The highlight call lights the glue selection in scope 0, adding to what it lights (mode 4).
@@ -256,12 +268,10 @@ GlueGestureHandler::EntityPointer GlueGestureHandler::getTopInstance(const Entit
         found = softCast<appfw::IEntityInterface>(
             PluginHelper::pfwObject2EOMObject(Zyn::ZynIService(instance.target())));
     }
-    // The model's own assembly is shown as an assembly instance too, but places nothing: the top
-    // instances are those it holds.
     while (found) {
         const EntityPointer parent = found->getParent();
         if (!parent || !host::SelectFilter::isAssemblyInstance(parent->getEntityReference()) ||
-            !softCast<Zyn::EOM::IEOMInstanceInterface>(parent)) {
+            !placesAnAssembly(parent)) {
             break;
         }
         found = parent;

@@ -99,10 +99,21 @@ std::optional<JointAxisPlace> axisPlaceOf(const DataBunch& bundle, bool automati
     return place;
 }
 
+// A joint in one part belongs to that part's interaction; one that joins parts of an assembly (the
+// model's own included) to an interaction of the assembly, filed under the assembly's instance.
 InteractionPointer interactionFor(const JointHelper::InstancePointer& instance,
                                   const icu::UnicodeString& name) {
     const ObjectPointer owner = instance->getReferencedObject();
-    if (!owner || owner->getTypeName() != host::objectclass::Part) {
+    if (!owner) {
+        return {};
+    }
+    if (owner->getTypeName() == host::objectclass::Assembly) {
+        const auto factory = host::ServiceHelper::getEntityFactory();
+        const bool shown =
+            factory && factory->getEntityForObject(softCast<Zyn::EOM::IEOMObjectInterface>(instance));
+        return shown ? host::InteractionHelper::getAssemblyInteraction(instance, name) : InteractionPointer();
+    }
+    if (owner->getTypeName() != host::objectclass::Part) {
         return {};
     }
     const auto part = softCast<Zyn::EOM::IEOMPartInterface>(owner);
