@@ -20,6 +20,18 @@ namespace drovek::vorla::plugin::modeling {
 void resetPickState(host::EntityReferenceSequence& remoteRegions, bool& hasRemotePoint,
                     Zyn::ZynDouble3DPoint& remotePoint);
 
+// What a tool that applies through a remote point has picked: the application regions, and the
+// remote point with the entities it stands on.
+struct RemotePointPicks {
+    host::EntityReferenceSequence regions;
+    host::EntityReferenceSequence remoteRegions;
+    bool hasRemotePoint = false;
+    Zyn::ZynDouble3DPoint remotePoint{0.0, 0.0, 0.0};
+
+    // Forgets the remote point and its entities.
+    void resetRemotePoint() { resetPickState(remoteRegions, hasRemotePoint, remotePoint); }
+};
+
 // Takes the remote point of an edited load or constraint again from the region it stands on: a
 // point region gives its place and the picks of the region it was picked on, as they were picked;
 // an application region that stands for a point gives that point, with its picks as the instances

@@ -6,11 +6,17 @@
 // sends its panel, and its subscription to the panel data's changes. The tool names its stages,
 // fills both tables in its constructor and says whether it applies by itself; the stage buttons'
 // mode follows that. What a tool does beyond this it declares itself.
+//
+// A tool that applies directly on picked regions or through a remote point stands on
+// `RemotePointTool`, which adds what those tools keep alike: the picks of both stage buttons and the
+// transform manipulator that orients the regions or places the remote point, turned by the panel's
+// angles and shown or hidden by the orientation panel.
 
 #include <cstdint>
 #include <string>
 
 #include "framework/kernel/zynresult.h"
+#include "host/api/base/utmposition.h"
 #include "host/api/observers/entityobserver.h"
 #include "host/api/session/sessionmanager.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
@@ -18,7 +24,9 @@
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/panelnotices.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/panelreactions.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/transformslot.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -62,6 +70,38 @@ class StagedTool : public Service,
     // The panel data tells the tool its changes through this, withdrawn when the tool ends or goes,
     // so that the data holds no reference to the tool.
     PropertyChangeSubscription panelSubscription_;
+};
+
+template <class Service>
+class RemotePointTool : public StagedTool<Service> {
+  public:
+    using StagedTool<Service>::StagedTool;
+
+    // The orientation panel shows or hides the transform manipulator while there is one.
+    void showTransformManipulator() override {
+        if (transform_.get() != nullptr) {
+            transform_.get()->show();
+        }
+    }
+    void hideTransformManipulator() override {
+        if (transform_.get() != nullptr) {
+            transform_.get()->hide();
+        }
+    }
+
+  protected:
+    ~RemotePointTool() override = default;
+
+    // The panel's angles, which turn the manipulator.
+    virtual host::EulerAngles panelAngles() const = 0;
+    // Each step of a drag of the manipulator, and the drag's end.
+    virtual void onTransformPreview(const host::UTMPosition& position) = 0;
+    virtual void onTransformDone(host::UTMPosition& position) = 0;
+
+    RemotePointPicks picks_;
+    TransformSlot transform_{[this] { return panelAngles(); },
+                             [this](const host::UTMPosition& position) { onTransformPreview(position); },
+                             [this](host::UTMPosition& position) { onTransformDone(position); }};
 };
 
 }  // namespace drovek::vorla::plugin::modeling

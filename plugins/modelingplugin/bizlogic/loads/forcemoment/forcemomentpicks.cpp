@@ -299,10 +299,6 @@ bool ForceMomentPicks::takeRemotePoint(const References& candidates, std::int32_
     return true;
 }
 
-void ForceMomentPicks::resetRemotePoint() {
-    resetPickState(remoteRegions, hasRemotePoint, remotePoint);
-}
-
 Zyn::ZynDouble3DPointSequence ForceMomentPicks::regionPoints() const {
     return host::RegionHelper::getRegionPoints(regions);
 }

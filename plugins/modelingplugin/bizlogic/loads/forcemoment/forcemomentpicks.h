@@ -11,10 +11,11 @@
 #include "framework/bindings/zynsequence.h"
 #include "host/api/base/entityreference.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentstages.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
 
 namespace drovek::vorla::plugin::modeling {
 
-class ForceMomentPicks {
+class ForceMomentPicks : public RemotePointPicks {
   public:
     using References = host::EntityReferenceSequence;
     using Point = Zyn::ZynDouble3DPoint;
@@ -51,8 +52,6 @@ class ForceMomentPicks {
     // The remote point where the first candidate of the remote-point kinds lies; the nodes and
     // vertices among them become its entities. False, and nothing changes, when none has a place.
     bool takeRemotePoint(const References& candidates, std::int32_t x, std::int32_t y);
-    // Forgets the remote point and its entities.
-    void resetRemotePoint();
     // The places of the picked regions, and the one of them where the load's glyph is anchored.
     Zyn::ZynDouble3DPointSequence regionPoints() const;
     Point regionAnchor() const;
@@ -61,12 +60,8 @@ class ForceMomentPicks {
     static void updateMouseInstruction(std::uint32_t stage, bool remote, bool automatic);
     static void setPickCursor(bool remote);
 
-    References regions;
     // What the pointer rests on, which the preview follows while it moves.
     References preselection;
-    References remoteRegions;
-    bool hasRemotePoint = false;
-    Point remotePoint{0.0, 0.0, 0.0};
 
   private:
     static constexpr std::uint32_t NoHighlight = 0xFFFFFFFF;
