@@ -57,10 +57,10 @@ void regroupSystems(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& event,
 }  // namespace
 
 bool EnforcedMotionBizLogicSS::canApply() {
-    if (regionRefs_.empty()) {
+    if (picks_.regions.empty()) {
         return false;
     }
-    return !isRemoteApproach() || remotePointPicked_;
+    return !isRemoteApproach() || picks_.hasRemotePoint;
 }
 
 Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::apply() {
@@ -77,12 +77,12 @@ DataBunch EnforcedMotionBizLogicSS::applyBundle(std::vector<ReferenceList>& list
     };
     const bool remote = isRemoteApproach();
     if (remote) {
-        bundle.setValue(loadevents::RemotePointKey, remotePoint_);
+        bundle.setValue(loadevents::RemotePointKey, picks_.remotePoint);
     }
     // A picked node-tie reference point stands for its node tie, which the motion acts on.
-    bundle.setAny(loadevents::RegionsKey, listOf(host::TieAssistantTool::convertSub2Ties(regionRefs_)));
-    if (!remoteRegionRefs_.empty()) {
-        bundle.setAny(loadevents::RemoteRegionsKey, listOf(remoteRegionRefs_));
+    bundle.setAny(loadevents::RegionsKey, listOf(host::TieAssistantTool::convertSub2Ties(picks_.regions)));
+    if (!picks_.remoteRegions.empty()) {
+        bundle.setAny(loadevents::RemoteRegionsKey, listOf(picks_.remoteRegions));
     }
     const bool standard = orientation::isIntegCoordSysOff(orientationclient::EnforcedMotion);
     bundle.setValue(loadevents::UseStandardCoordSysKey, standard);
@@ -104,16 +104,16 @@ void EnforcedMotionBizLogicSS::applyWorkItem() {
         return;
     }
     // A free node picked as the remote point is no region of the motion.
-    if (isRemoteApproach() && !remoteRegionRefs_.empty() &&
-        !host::MeshHelper::isConnectedNode(remoteRegionRefs_[0])) {
-        const host::EntityReference orphan = remoteRegionRefs_[0];
+    if (isRemoteApproach() && !picks_.remoteRegions.empty() &&
+        !host::MeshHelper::isConnectedNode(picks_.remoteRegions[0])) {
+        const host::EntityReference orphan = picks_.remoteRegions[0];
         host::EntityReferenceSequence kept;
-        for (const host::EntityReference& region : regionRefs_) {
+        for (const host::EntityReference& region : picks_.regions) {
             if (!(region == orphan)) {
                 kept.push_back(region);
             }
         }
-        regionRefs_ = kept;
+        picks_.regions = kept;
     }
     std::vector<ReferenceList> lists;
     const DataBunch bundle = applyBundle(lists);

@@ -116,7 +116,7 @@ Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> displayData() {
 }  // namespace
 
 EnforcedMotionBizLogicSS::EnforcedMotionBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
-    : generated::EnforcedMotionBizLogicSSBase(access), session_(this) {
+    : RemotePointTool(access), session_(this) {
     bindHandler(GestureSlot::Start, this, &EnforcedMotionBizLogicSS::onToolStarted);
     bindHandler(GestureSlot::Terminate, this, &EnforcedMotionBizLogicSS::onToolFinished);
     bindHandler(GestureSlot::Pick, this, &EnforcedMotionBizLogicSS::onGlyphEvent);
@@ -194,10 +194,9 @@ void EnforcedMotionBizLogicSS::addPickTransitions() {
     t.addTransition(remoteShown, picking, StageAction::of(this, &Tool::highlightRemotePicks));
     t.addTransition(picking, !picking, StageAction::of(this, &Tool::unhighlightRemotePicks, order::Clear));
     const S regionStart = stages({Stage::NotRunning, Stage::Starting, Stage::PickRegions});
-    t.addTransition(!regionStart, regionStart, StageAction([this] { regionRefs_ = {}; }));
-    t.addTransition(any, stages({Stage::NotRunning, Stage::Starting, Stage::PickRemote}), StageAction([this] {
-                        resetPickState(remoteRegionRefs_, remotePointPicked_, remotePoint_);
-                    }));
+    t.addTransition(!regionStart, regionStart, StageAction([this] { picks_.regions = {}; }));
+    t.addTransition(any, stages({Stage::NotRunning, Stage::Starting, Stage::PickRemote}),
+                    StageAction([this] { picks_.resetRemotePoint(); }));
     t.addTransition(any, any, StageAction::of(this, &Tool::showStageInstruction, order::Panel));
     t.addTransition(any, any, StageAction::of(this, &Tool::notifyStageProperties, order::Panel));
     t.addTransition(any, any, StageAction::of(this, &Tool::notifyApplyEnable, order::Panel));
@@ -270,7 +269,7 @@ void EnforcedMotionBizLogicSS::addViewTransitions() {
 
 void EnforcedMotionBizLogicSS::highlightRegionPicks() {
     host::EntityReferenceSequence ties;
-    const host::EntityReferenceSequence plain = host::TieAssistantTool::filterOutTies(regionRefs_, ties);
+    const host::EntityReferenceSequence plain = host::TieAssistantTool::filterOutTies(picks_.regions, ties);
     const auto manager = displayData();
     if (!manager) {
         return;
@@ -291,7 +290,7 @@ void EnforcedMotionBizLogicSS::unhighlightRegionPicks() {
 
 void EnforcedMotionBizLogicSS::highlightRemotePicks() {
     if (const auto manager = displayData()) {
-        manager->highlightEntitySequence(remoteHighlightId_, PickHighlightStyle, remoteRegionRefs_);
+        manager->highlightEntitySequence(remoteHighlightId_, PickHighlightStyle, picks_.remoteRegions);
     }
 }
 
@@ -379,9 +378,9 @@ bool EnforcedMotionBizLogicSS::isCoordInputPanelVisible() {
 void EnforcedMotionBizLogicSS::useCoordInputPoint() {
     const auto input = softCast<IW2CoordInputPanelDSInterface>(dataService_);
     if (input) {
-        remotePoint_ = input->getCoordValue();
-        remoteRegionRefs_ = {};
-        remotePointPicked_ = true;
+        picks_.remotePoint = input->getCoordValue();
+        picks_.remoteRegions = {};
+        picks_.hasRemotePoint = true;
         if (isAutoApplied()) {
             (void)apply();
             return;
@@ -415,10 +414,10 @@ void EnforcedMotionBizLogicSS::stageButtonPressed(std::int32_t index) {
 
 void EnforcedMotionBizLogicSS::pressStageButton(std::int32_t index) {
     if (index == RegionsButton && getCurrentStage() == RemoteButton) {
-        setStage(regionRefs_.empty() ? Stage::PickRegions : Stage::RegionsPicked);
+        setStage(picks_.regions.empty() ? Stage::PickRegions : Stage::RegionsPicked);
     } else if (index == RemoteButton &&
                (currentStage() == Stage::PickRegions || currentStage() == Stage::RegionsPicked)) {
-        if (remotePointPicked_) {
+        if (picks_.hasRemotePoint) {
             setStage(Stage::RemoteGlyph);
             setStage(Stage::PlaceRemote);
         } else {
@@ -440,7 +439,7 @@ void EnforcedMotionBizLogicSS::clearStageWork(std::int32_t index) {
             setStage(Stage::PickRegions);
             return;
         }
-        regionRefs_ = {};
+        picks_.regions = {};
         unhighlightRegionPicks();
     } else if (index == RemoteButton) {
         if (getCurrentStage() == RemoteButton) {
@@ -448,7 +447,7 @@ void EnforcedMotionBizLogicSS::clearStageWork(std::int32_t index) {
             return;
         }
         unhighlightRemotePicks();
-        resetPickState(remoteRegionRefs_, remotePointPicked_, remotePoint_);
+        picks_.resetRemotePoint();
     } else {
         return;
     }
@@ -476,9 +475,9 @@ bool EnforcedMotionBizLogicSS::isStageEnabled(std::int32_t /*index*/) {
 
 bool EnforcedMotionBizLogicSS::isStagePopulated(std::int32_t index) {
     if (index == RegionsButton) {
-        return !regionRefs_.empty();
+        return !picks_.regions.empty();
     }
-    return index == RemoteButton && remotePointPicked_;
+    return index == RemoteButton && picks_.hasRemotePoint;
 }
 
 std::string EnforcedMotionBizLogicSS::getStageTipColor(std::int32_t index) {
@@ -489,20 +488,8 @@ std::string EnforcedMotionBizLogicSS::getStageTipColor(std::int32_t index) {
     return index == RegionsButton ? host::toolcolor::GreenText : host::toolcolor::PinkText;
 }
 
-void EnforcedMotionBizLogicSS::showTransformManipulator() {
-    if (transform_.get()) {
-        transform_.get()->show();
-    }
-}
-
-void EnforcedMotionBizLogicSS::hideTransformManipulator() {
-    if (transform_.get()) {
-        transform_.get()->hide();
-    }
-}
-
 void EnforcedMotionBizLogicSS::selectRegionPicks() {
-    syncSelection(regionRefs_);
+    syncSelection(picks_.regions);
 }
 
 void EnforcedMotionBizLogicSS::syncSelection(const host::EntityReferenceSequence& entities) {

@@ -18,21 +18,14 @@
 #include "host/api/loads/loadevents.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
 #include "host/api/manipulator/utmhelper.h"
-#include "host/api/observers/entityobserver.h"
-#include "host/api/session/sessionmanager.h"
-#include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/ienforcedmotiondatainterface.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/bizlogic/generated/enforcedmotionbizlogicssbase.h"
-#include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/motionvectors.h"
 #include "plugins/modelingplugin/bizlogic/previews/forcemomentmgr.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/applycode.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/panelnotices.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/panelreactions.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/transformslot.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/stagedtool.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -63,12 +56,8 @@ constexpr bool isTranslationStage(MotionStage stage) {
     return stage == MotionStage::RegionTranslation || stage == MotionStage::RemoteTranslation;
 }
 
-class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
-                                       public generated::EnforcedMotionBizLogicSSBase,
-                                       public ApplyCodeHandler<EnforcedMotionBizLogicSS>,
-                                       public IBizlogic,
-                                       public host::ISessionObserver,
-                                       public host::EntityObserver {
+class EnforcedMotionBizLogicSS final : public RemotePointTool<generated::EnforcedMotionBizLogicSSBase>,
+                                       public ApplyCodeHandler<EnforcedMotionBizLogicSS> {
   public:
     using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
     using Event = host::GestureEventParameter;
@@ -92,12 +81,7 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
     BaseEntityPointer copyLoadDefinition(const BaseEntityPointer& source, const icu::UnicodeString& name,
                                          Command& command) override;
 
-    // The panel data tells what changed; the tool's own writes come back as "bizlogic".
-    Zyn::ZynResult_22_3 propertyChanged(const std::string& sender, const std::string& key) override;
-    using GestureEventHandlerImpl::propertyChanged;
     void applyOrientation(bool usesCoordinateSystem) override;
-    void showTransformManipulator() override;
-    void hideTransformManipulator() override;
 
     // The stage buttons: 0 for the regions, 1 for the remote point.
     std::int32_t getCurrentStage() override;
@@ -106,24 +90,21 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
     void getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
     bool isStageEnabled(std::int32_t index) override;
     bool isStagePopulated(std::int32_t index) override;
-    void stageButtonsShown() override {}
-    std::int32_t isAutoMode() override { return isAutoApplied() ? 1 : 0; }
     std::string getStageTipColor(std::int32_t index) override;
     bool areStageButtonsVisible() override { return isStageEnabled(0); }
     // Empties a button's stage: the regions (0) or the remote point (1).
     void onStageButtonReset(std::int32_t index) override;
 
-    void sessionChanged(std::int32_t /*change*/) override {}
     bool entityChanged(std::int32_t kind, const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity,
                        const DataBunch& data) override;
     using host::EntityObserver::entityChanged;
 
     // Readable state.
     MotionStage currentStage() const { return static_cast<MotionStage>(currentStage_); }
-    const host::EntityReferenceSequence& pickedRegions() const { return regionRefs_; }
-    const host::EntityReferenceSequence& pickedRemoteRegions() const { return remoteRegionRefs_; }
-    bool hasRemotePoint() const { return remotePointPicked_; }
-    const Zyn::ZynDouble3DPoint& remotePoint() const { return remotePoint_; }
+    const host::EntityReferenceSequence& pickedRegions() const { return picks_.regions; }
+    const host::EntityReferenceSequence& pickedRemoteRegions() const { return picks_.remoteRegions; }
+    bool hasRemotePoint() const { return picks_.hasRemotePoint; }
+    const Zyn::ZynDouble3DPoint& remotePoint() const { return picks_.remotePoint; }
     host::UTMHelper* transformManipulator() const { return transform_.get(); }
     const ForceMomentMgr& preview() const { return preview_; }
     const Zyn::ZynSmartPointer<IModelLoadEventEntityInterface>& editedLoadEvent() const {
@@ -192,7 +173,7 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
     // panel's angles (an unset angle counts as 0).
     void turnTransformToPanelAngles();
     void placeTransformAt(const Zyn::ZynDouble3DPoint& location);
-    host::EulerAngles panelAngles() const;
+    host::EulerAngles panelAngles() const override;
 
     // Stages.
     void setStage(MotionStage next);
@@ -201,7 +182,7 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
     void addPickTransitions();
     void addFilterTransitions();
     void addViewTransitions();
-    bool isAutoApplied() const;
+    bool isAutoApplied() const override;
     bool isRemoteApproach() const;
     void highlightRegionPicks();
     void unhighlightRegionPicks();
@@ -226,8 +207,8 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
     void updatePreview();
     void updatePickedPreview(const EnforcedMotionVectors& vectors);
     void updateArrowPreview(const EnforcedMotionVectors& vectors);
-    void onTransformPreview(const host::UTMPosition& position);
-    void onTransformDone(host::UTMPosition& position);
+    void onTransformPreview(const host::UTMPosition& position) override;
+    void onTransformDone(host::UTMPosition& position) override;
     void writePanelAngles(const host::UTMPosition& position);
     void orientGraphs(const EnforcedMotionVectors& vectors);
     void showDimensionBox(std::int32_t handleKind, bool translation);
@@ -261,21 +242,11 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
     DataBunch applyBundle(std::vector<ReferenceList>& lists);
 
     std::int32_t currentStage_ = 0;
-    bool remotePointPicked_ = false;
-    Zyn::ZynDouble3DPoint remotePoint_;
-    host::EntityReferenceSequence regionRefs_;
-    host::EntityReferenceSequence remoteRegionRefs_;
     std::int32_t selectionContextId_ = 0;
     std::uint32_t regionHighlightId_ = 0xFFFFFFFF;
     std::uint32_t remoteHighlightId_ = 0xFFFFFFFF;
     std::uint32_t tieHighlightId_ = 0xFFFFFFFF;
-    StageTransitionTable stageTable_;
-    PanelReactionTable reactions_;
-    PanelNotices panel_;
     Zyn::ZynSmartPointer<IEnforcedMotionDataInterface> dataService_;
-    TransformSlot transform_{[this] { return panelAngles(); },
-                             [this](const host::UTMPosition& at) { onTransformPreview(at); },
-                             [this](host::UTMPosition& at) { onTransformDone(at); }};
     Zyn::ZynSmartPointer<IModelLoadEventEntityInterface> editedLoadEvent_;
     bool tieRefPointPending_ = false;
     ForceMomentMgr preview_;
@@ -286,8 +257,6 @@ class EnforcedMotionBizLogicSS final : public GestureEventHandlerImpl,
     bool regionStageEntered_ = false;
     bool dragActive_ = false;
     bool applyInProgress_ = false;
-    // The panel data tells the tool through a forwarder it holds, so that neither keeps the other.
-    PropertyChangeSubscription panelSubscription_;
     TypeObservation motionObservation_;
     SessionAttachment session_;
 };

@@ -109,7 +109,7 @@ void EnforcedMotionBizLogicSS::createRegionTransformManipulator() {
 }
 
 void EnforcedMotionBizLogicSS::createRemoteTransformManipulator() {
-    createTransformManipulator(RemoteManipulatorName, RemoteManipulatorMode, remotePoint_);
+    createTransformManipulator(RemoteManipulatorName, RemoteManipulatorMode, picks_.remotePoint);
 }
 
 void EnforcedMotionBizLogicSS::showArrow(bool translation, const EnforcedMotionVectors& vectors,
@@ -352,7 +352,7 @@ void EnforcedMotionBizLogicSS::previewWithoutHover() {
     const Stage now = currentStage();
     if (now == Stage::PickRegions || now == Stage::RegionsPicked) {
         preview_.setColor(Magenta);
-        const Zyn::ZynDouble3DPointSequence points = host::RegionHelper::getRegionPoints(regionRefs_);
+        const Zyn::ZynDouble3DPointSequence points = host::RegionHelper::getRegionPoints(picks_.regions);
         preview_.setSecondaryPoints(points);
         preview_.updateMaker(false, true);
         preview_.updateSpiderPoints(false, true);
@@ -362,10 +362,10 @@ void EnforcedMotionBizLogicSS::previewWithoutHover() {
             (void)placePreviewFrame(nearest);
             preview_.updateForceMomentGraphs(false, true);
         }
-    } else if (now == Stage::PickRemote && remotePointPicked_) {
+    } else if (now == Stage::PickRemote && picks_.hasRemotePoint) {
         preview_.setColor(Magenta);
-        anchorAt(remotePoint_);
-        (void)placePreviewFrame(remotePoint_);
+        anchorAt(picks_.remotePoint);
+        (void)placePreviewFrame(picks_.remotePoint);
         preview_.updateSpiderPoints(false, true);
         preview_.updateForceMomentGraphs(false, true);
     }
@@ -402,7 +402,7 @@ void EnforcedMotionBizLogicSS::previewHovered(const host::EntityReference& hover
         preview_.updateForceMomentGraphs(false, true);
     } else if (now == Stage::PickRemote && point) {
         preview_.setColor(White);
-        if (!remoteRegionRefs_.empty() && remoteRegionRefs_[0] == hovered) {
+        if (!picks_.remoteRegions.empty() && picks_.remoteRegions[0] == hovered) {
             preview_.setPrimaryPoints({});
         } else if (const auto location = host::LocationHelper::getLocation(hovered)) {
             anchorAt(*location);
@@ -418,7 +418,7 @@ host::EntityReferenceSequence EnforcedMotionBizLogicSS::tentativeRegions(
     const host::EntityReference& hovered) const {
     host::EntityReferenceSequence tentative;
     bool removed = false;
-    for (const host::EntityReference& region : regionRefs_) {
+    for (const host::EntityReference& region : picks_.regions) {
         if (region == hovered) {
             removed = true;
         } else {

@@ -300,9 +300,9 @@ bool EnforcedMotionBizLogicSS::takeRemotePick(const host::EntityReferenceSequenc
         !pickLocation(remote, static_cast<float>(event.x), static_cast<float>(event.y), location)) {
         return false;
     }
-    remotePoint_ = location;
-    remotePointPicked_ = true;
-    (void)filterPicks(remote, RemoteRegionKinds, remoteRegionRefs_);
+    picks_.remotePoint = location;
+    picks_.hasRemotePoint = true;
+    (void)filterPicks(remote, RemoteRegionKinds, picks_.remoteRegions);
     return true;
 }
 
@@ -316,12 +316,12 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onGlyphEvent(const Event& event, c
     const std::uint16_t regionKinds = isRemoteApproach() ? RegionKindsRemote : RegionKindsDirect;
     switch (currentStage()) {
         case Stage::PickRegions:
-            if (filterRegionPicks(picks, regionKinds, regionRefs_)) {
+            if (filterRegionPicks(picks, regionKinds, picks_.regions)) {
                 enterPickedRegionStage();
             }
             return {};
         case Stage::RegionsPicked:
-            if (!filterRegionPicks(picks, regionKinds, regionRefs_)) {
+            if (!filterRegionPicks(picks, regionKinds, picks_.regions)) {
                 setStage(Stage::PickRegions);
             } else {
                 updatePreview();
@@ -372,13 +372,13 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInTransformStage(
         if (!filterRegionPicks(picks, RegionKindsDirect, kept)) {
             return onPick(event, list);
         }
-        regionRefs_ = kept;
+        picks_.regions = kept;
         placeTransformAt(nearestRegionPoint());
     } else {
         if (!takeRemotePick(picks, event)) {
             return onPick(event, list);
         }
-        placeTransformAt(remotePoint_);
+        placeTransformAt(picks_.remotePoint);
     }
     updatePreview();
     return {};
@@ -403,12 +403,12 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInGlyphStage(const Event& even
         }
     } else if (regions) {
         if (filterRegionPicks(picks, RegionKindsDirect, kept)) {
-            regionRefs_ = kept;
+            picks_.regions = kept;
             updatePreview();
         }
     } else if (!picks.empty() && takeRemotePick(picks, event)) {
         if (transform_.get()) {
-            placeTransformAt(remotePoint_);
+            placeTransformAt(picks_.remotePoint);
             if (!orientation::isCurrentIntegCoordSysOff()) {
                 transform_.get()->show();
             }
@@ -436,14 +436,14 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::pickInArrowStage(const Event& even
         setStage(translation ? (regions ? Stage::RegionRotation : Stage::RemoteRotation)
                              : (regions ? Stage::RegionTranslation : Stage::RemoteTranslation));
     } else if (regions && filterRegionPicks(picks, RegionKindsDirect, kept)) {
-        regionRefs_ = kept;
+        picks_.regions = kept;
         arrowAnchor_ = nearestRegionPoint();
         if (arrowManipulator_ != nullptr) {
             arrowManipulator_->setLocation(toFloat(arrowAnchor_));
         }
         updatePreview();
     } else if (!regions && takeRemotePick(picks, event)) {
-        arrowAnchor_ = remotePoint_;
+        arrowAnchor_ = picks_.remotePoint;
         if (arrowManipulator_ != nullptr) {
             arrowManipulator_->setLocation(toFloat(arrowAnchor_));
         }
@@ -498,7 +498,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onEventType5Sub2(const Event& /*ev
     if (now == Stage::RegionsPicked) {
         if (!isRemoteApproach()) {
             advanceFromRegions(true);
-        } else if (remotePointPicked_) {
+        } else if (picks_.hasRemotePoint) {
             setStage(Stage::RemoteGlyph);
             setStage(Stage::PlaceRemote);
         } else {
@@ -576,8 +576,8 @@ void EnforcedMotionBizLogicSS::onEditEntity(const host::EntityReference& referen
     }
     loadEditedRemote(event);
     if (isRemoteApproach()) {
-        setStage(regionRefs_.empty() ? Stage::PickRegions : Stage::RegionsPicked);
-    } else if (regionRefs_.empty()) {
+        setStage(picks_.regions.empty() ? Stage::PickRegions : Stage::RegionsPicked);
+    } else if (picks_.regions.empty()) {
         setStage(Stage::PickRegions);
     } else {
         advanceFromRegions(false);
@@ -586,18 +586,18 @@ void EnforcedMotionBizLogicSS::onEditEntity(const host::EntityReference& referen
 
 bool EnforcedMotionBizLogicSS::loadEditedRegions(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
-    regionRefs_ = {};
+    picks_.regions = {};
     for (const auto& application : event->getApplications()) {
         if (const auto applied = softCast<Zyn::EOM::IEOMApplyAppRegLoadInterface>(application)) {
             const auto entities =
                 host::PluginHelper::getReferencedObjectFromAttachmentRegion(applied->getRegions());
-            (void)regionRefs_.insert(regionRefs_.end(), entities.begin(), entities.end());
+            (void)picks_.regions.insert(picks_.regions.end(), entities.begin(), entities.end());
         }
     }
     tieRefPointPending_ = false;
     const auto tieRegions = event->getNodeTieRegions();
     if (tieRegions.empty()) {
-        regionRefs_ = host::PluginHelper::toInstanceEntRefs(regionRefs_);
+        picks_.regions = host::PluginHelper::toInstanceEntRefs(picks_.regions);
         return true;
     }
     // A motion on a node tie stands on the tie's reference point again; without a live tie that
@@ -609,15 +609,15 @@ bool EnforcedMotionBizLogicSS::loadEditedRegions(
     // The reference point's pick may come later; the tool reloads when it is there.
     tieRefPointPending_ = point->isNull();
     if (!tieRefPointPending_) {
-        regionRefs_.push_back(*point);
+        picks_.regions.push_back(*point);
     }
-    regionRefs_ = host::PluginHelper::toInstanceEntRefs(regionRefs_);
+    picks_.regions = host::PluginHelper::toInstanceEntRefs(picks_.regions);
     return true;
 }
 
 void EnforcedMotionBizLogicSS::loadEditedRemote(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
-    loadRemotePick(event->getRemoteRegion(), remoteRegionRefs_, remotePointPicked_, remotePoint_);
+    loadRemotePick(event->getRemoteRegion(), picks_.remoteRegions, picks_.hasRemotePoint, picks_.remotePoint);
 }
 
 bool EnforcedMotionBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& entity,

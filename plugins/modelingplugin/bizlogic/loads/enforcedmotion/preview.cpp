@@ -56,7 +56,7 @@ EnforcedMotionVectors EnforcedMotionBizLogicSS::computeMotionVectors(
 }
 
 Zyn::ZynDouble3DPoint EnforcedMotionBizLogicSS::nearestRegionPoint() const {
-    const Zyn::ZynDouble3DPointSequence points = host::RegionHelper::getRegionPoints(regionRefs_);
+    const Zyn::ZynDouble3DPointSequence points = host::RegionHelper::getRegionPoints(picks_.regions);
     return host::RegionHelper::getNearestPoint(points);
 }
 
@@ -114,15 +114,15 @@ void EnforcedMotionBizLogicSS::updatePreview() {
             return;
         case Stage::PickRegions:
             preview_.clear();
-            if (!remotePointPicked_) {
+            if (!picks_.hasRemotePoint) {
                 anchorAt(glyphPosition_);
                 preview_.setGraphNames(vectors.hasTranslation, vectors.hasRotation);
                 frameAt(glyphPosition_, vectors);
                 preview_.updateForceMomentGraphs(true, !isRemoteApproach());
             } else {
                 preview_.setColor(Magenta);
-                anchorAt(remotePoint_);
-                frameAt(remotePoint_, vectors);
+                anchorAt(picks_.remotePoint);
+                frameAt(picks_.remotePoint, vectors);
                 preview_.updateForceMomentGraphs(true, true);
             }
             return;
@@ -138,7 +138,7 @@ void EnforcedMotionBizLogicSS::updatePreview() {
 
 void EnforcedMotionBizLogicSS::updatePickedPreview(const EnforcedMotionVectors& vectors) {
     preview_.setGraphNames(vectors.hasTranslation, vectors.hasRotation);
-    preview_.setSecondaryPoints(host::RegionHelper::getRegionPoints(regionRefs_));
+    preview_.setSecondaryPoints(host::RegionHelper::getRegionPoints(picks_.regions));
     if (currentStage() == Stage::PickRemote) {
         preview_.setColor(White);
         anchorAt(glyphPosition_);
@@ -155,7 +155,7 @@ void EnforcedMotionBizLogicSS::updatePickedPreview(const EnforcedMotionVectors& 
         frameAt(anchor, vectors);
         preview_.updateForceMomentGraphs(true, true);
         preview_.updateSpiderPoints(true, false);
-    } else if (!remotePointPicked_) {
+    } else if (!picks_.hasRemotePoint) {
         // Until the remote point is given the spider has no anchor, and the graphs wait for one.
         preview_.setColor(White);
         preview_.setPrimaryPoints({});
@@ -164,8 +164,8 @@ void EnforcedMotionBizLogicSS::updatePickedPreview(const EnforcedMotionVectors& 
         preview_.updateSpiderPoints(true, false);
     } else {
         preview_.setColor(Magenta);
-        anchorAt(remotePoint_);
-        frameAt(remotePoint_, vectors);
+        anchorAt(picks_.remotePoint);
+        frameAt(picks_.remotePoint, vectors);
         preview_.updateForceMomentGraphs(true, true);
         preview_.updateSpiderPoints(true, true);
     }
@@ -195,8 +195,8 @@ void EnforcedMotionBizLogicSS::updateArrowPreview(const EnforcedMotionVectors& v
     }
     preview_.setGraphNames(translationShown, rotationShown);
     preview_.setColor(Magenta);
-    preview_.setSecondaryPoints(host::RegionHelper::getRegionPoints(regionRefs_));
-    const Zyn::ZynDouble3DPoint anchor = atRemote ? remotePoint_ : nearestRegionPoint();
+    preview_.setSecondaryPoints(host::RegionHelper::getRegionPoints(picks_.regions));
+    const Zyn::ZynDouble3DPoint anchor = atRemote ? picks_.remotePoint : nearestRegionPoint();
     anchorAt(anchor);
     frameAt(anchor, vectors);
     if (!translationArrow && !rotationArrow) {
@@ -228,14 +228,14 @@ void EnforcedMotionBizLogicSS::onTransformPreview(const host::UTMPosition& posit
         return;
     }
     if (currentStage() == Stage::PlaceRemote) {
-        remotePoint_ = position.getLocation();
-        remotePointPicked_ = true;
+        picks_.remotePoint = position.getLocation();
+        picks_.hasRemotePoint = true;
     }
     writePanelAngles(position);
     orientGraphs(computeMotionVectors());
     if (currentStage() == Stage::PlaceRemote) {
         preview_.setColor(White);
-        anchorAt(remotePoint_);
+        anchorAt(picks_.remotePoint);
         preview_.updateSpiderPoints(false, true);
     }
     preview_.updateForceMomentGraphs(false, true);
@@ -250,7 +250,7 @@ void EnforcedMotionBizLogicSS::onTransformDone(host::UTMPosition& position) {
         writePanelAngles(position);
         const auto& anchors = preview_.primaryPoints();
         position.setLocation(anchors.empty() ? host::RegionHelper::getBoundingBoxCenter(
-                                                   host::RegionHelper::getRegionPoints(regionRefs_))
+                                                   host::RegionHelper::getRegionPoints(picks_.regions))
                                              : anchors[0]);
         orientGraphs(computeMotionVectors());
         preview_.updateForceMomentGraphs(false, true);
@@ -259,21 +259,21 @@ void EnforcedMotionBizLogicSS::onTransformDone(host::UTMPosition& position) {
     if (currentStage() != Stage::PlaceRemote) {
         return;
     }
-    remotePoint_ = position.getLocation();
-    remotePointPicked_ = true;
+    picks_.remotePoint = position.getLocation();
+    picks_.hasRemotePoint = true;
     // The remote regions are nodes and vertices, whose place needs no pointer.
     Zyn::ZynDouble3DPoint picked;
-    if (pickLocation(remoteRegionRefs_, 0.0F, 0.0F, picked)) {
-        const Zyn::ZynDouble3DPoint moved = picked - remotePoint_;
+    if (pickLocation(picks_.remoteRegions, 0.0F, 0.0F, picked)) {
+        const Zyn::ZynDouble3DPoint moved = picked - picks_.remotePoint;
         if (std::abs(moved.x) >= MotionTolerance || std::abs(moved.y) >= MotionTolerance ||
             std::abs(moved.z) >= MotionTolerance) {
-            remoteRegionRefs_ = {};
+            picks_.remoteRegions = {};
         }
     }
     writePanelAngles(position);
     orientGraphs(computeMotionVectors());
     preview_.setColor(Magenta);
-    anchorAt(remotePoint_);
+    anchorAt(picks_.remotePoint);
     preview_.updateSpiderPoints(false, true);
     preview_.updateForceMomentGraphs(false, true);
 }

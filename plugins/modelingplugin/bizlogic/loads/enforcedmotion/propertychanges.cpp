@@ -44,12 +44,6 @@ void EnforcedMotionBizLogicSS::addReactions() {
     reactions_.on({key::Alpha, key::Beta, key::Gamma}, runs(this, &Tool::turnTransformToPanelAngles));
 }
 
-Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::propertyChanged(const std::string& sender,
-                                                              const std::string& changed) {
-    (void)reactions_.react(sender, changed);
-    return {};
-}
-
 void EnforcedMotionBizLogicSS::onAutoAppliedChanged() {
     host::MessageHandler::showMessage(
         host::LocalStr(isAutoApplied() ? "MSG_ENFORCED_MOTION_CHANGE_TO_AUTO"
