@@ -36,9 +36,9 @@ Zyn::CmdParameters extendedParams() {
 
 bool DisplacementConstraintBizLogicSS::canApply() {
     if (dataService && dataService->isRemoteApproach()) {
-        return !regions.empty() && hasRemotePick();
+        return !picks_.regions.empty() && hasRemotePick();
     }
-    return !regions.empty();
+    return !picks_.regions.empty();
 }
 
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::queueApply() {
@@ -67,22 +67,22 @@ void DisplacementConstraintBizLogicSS::applyWorkItem() {
         return;
     }
     // A remote point picked on one of the regions is the point, not a region.
-    if (dataService->isRemoteApproach() && !remoteRegions.empty()) {
-        const host::EntityReference point = remoteRegions[0];
+    if (dataService->isRemoteApproach() && !picks_.remoteRegions.empty()) {
+        const host::EntityReference point = picks_.remoteRegions[0];
         host::EntityReferenceSequence kept;
-        for (const auto& region : regions) {
+        for (const auto& region : picks_.regions) {
             if (!(region == point)) {
                 kept.push_back(region);
             }
         }
-        regions = kept;
+        picks_.regions = kept;
     }
     // A bundle names the pick lists by reference, so they live until the command has run.
     // A picked node-tie reference point stands for its node tie, which the constraint acts on.
     const RegionParam regionParam{
-        host::EntConvert::toEntRefList(host::TieAssistantTool::convertSub2Ties(regions))};
-    const RemoteParam remoteParam{remotePoint.x, remotePoint.y, remotePoint.z,
-                                  host::EntConvert::toEntRefList(remoteRegions)};
+        host::EntConvert::toEntRefList(host::TieAssistantTool::convertSub2Ties(picks_.regions))};
+    const RemoteParam remoteParam{picks_.remotePoint.x, picks_.remotePoint.y, picks_.remotePoint.z,
+                                  host::EntConvert::toEntRefList(picks_.remoteRegions)};
     DataBunch bundle;
     bundle.setValue(constraintbundle::Type, dataService->getConstraintType());
     bundle.setValue(constraintbundle::Values, dataService->getConstraintValues());

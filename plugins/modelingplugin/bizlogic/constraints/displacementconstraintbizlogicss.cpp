@@ -89,7 +89,7 @@ Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> displayData() {
 }  // namespace
 
 DisplacementConstraintBizLogicSS::DisplacementConstraintBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
-    : generated::DisplacementConstraintBizLogicSSBase(access) {
+    : RemotePointTool(access) {
     bindHandler(GestureSlot::Start, this, &DisplacementConstraintBizLogicSS::onToolStart);
     bindHandler(GestureSlot::Terminate, this, &DisplacementConstraintBizLogicSS::onToolEnd);
     bindHandler(GestureSlot::Pick, this, &DisplacementConstraintBizLogicSS::onSelection);
@@ -127,7 +127,7 @@ DisplacementConstraintBizLogicSS::DisplacementConstraintBizLogicSS(Zyn::Framewor
 DisplacementConstraintBizLogicSS::~DisplacementConstraintBizLogicSS() = default;
 
 void DisplacementConstraintBizLogicSS::setStage(Stage next) {
-    stageTable.moveTo(stage, static_cast<std::uint32_t>(next));
+    stageTable_.moveTo(stage, static_cast<std::uint32_t>(next));
 }
 
 void DisplacementConstraintBizLogicSS::restartPicking() {
@@ -147,7 +147,7 @@ void DisplacementConstraintBizLogicSS::buildStageTable() {
     const StageStateSet regionStages = StageStateSet{PickRegions, RegionsPicked};
     const StageStateSet startStages = StageStateSet{Started, PickRegions};
 
-    auto& t = stageTable;
+    auto& t = stageTable_;
     t.addTransition(!remoteStages, remoteStages, action(&Tool::highlightRemoteStage, order::Plain));
     t.addTransition(remoteStages, !remoteStages, action(&Tool::clearRemoteStageHighlights, order::Clear));
     t.addTransition(stageNumber(Stage::PlaceRemote), regionStages,
@@ -184,12 +184,12 @@ void DisplacementConstraintBizLogicSS::buildStageTable() {
 }
 
 void DisplacementConstraintBizLogicSS::highlightRemoteStage() {
-    if (transform.get()) {
-        transform.get()->clearAllHighlights();
+    if (transform_.get()) {
+        transform_.get()->clearAllHighlights();
     }
     if (const auto manager = displayData()) {
-        manager->highlightEntitySequence(highlightIndices[RemoteSlot], 0, remoteRegions);
-        manager->highlightEntitySequence(highlightIndices[GlyphSlot], 0, remoteRegions);
+        manager->highlightEntitySequence(highlightIndices[RemoteSlot], 0, picks_.remoteRegions);
+        manager->highlightEntitySequence(highlightIndices[GlyphSlot], 0, picks_.remoteRegions);
     }
 }
 
@@ -201,7 +201,7 @@ void DisplacementConstraintBizLogicSS::clearRemoteStageHighlights() {
 
 void DisplacementConstraintBizLogicSS::highlightRegionStage() {
     if (const auto manager = displayData()) {
-        manager->highlightEntitySequence(highlightIndices[RegionSlot], 0, regions);
+        manager->highlightEntitySequence(highlightIndices[RegionSlot], 0, picks_.regions);
     }
 }
 
@@ -212,11 +212,11 @@ void DisplacementConstraintBizLogicSS::clearRegionStageHighlights() {
 }
 
 void DisplacementConstraintBizLogicSS::clearRegions() {
-    regions = {};
+    picks_.regions = {};
 }
 
 void DisplacementConstraintBizLogicSS::resetRemotePick() {
-    resetPickState(remoteRegions, hasRemotePoint, remotePoint);
+    picks_.resetRemotePoint();
 }
 
 void DisplacementConstraintBizLogicSS::updateMouseInstruction() {
@@ -247,16 +247,16 @@ void DisplacementConstraintBizLogicSS::updateMouseInstruction() {
 }
 
 void DisplacementConstraintBizLogicSS::notifyStageProperties() {
-    panel.notifyStageButtons();
+    panel_.notifyStageButtons();
 }
 
 void DisplacementConstraintBizLogicSS::notifyApplyEnable() {
-    panel.notifyApplyEnable();
+    panel_.notifyApplyEnable();
 }
 
 void DisplacementConstraintBizLogicSS::notifyPanel(std::initializer_list<const char*> keys) const {
     for (const char* key : keys) {
-        panel.notify(key);
+        panel_.notify(key);
     }
 }
 
@@ -265,7 +265,7 @@ void DisplacementConstraintBizLogicSS::clearToolSelection() {
 }
 
 void DisplacementConstraintBizLogicSS::selectRegions() {
-    syncSelection(regions);
+    syncSelection(picks_.regions);
 }
 
 void DisplacementConstraintBizLogicSS::syncSelection(const host::EntityReferenceSequence& entities) {
@@ -296,7 +296,7 @@ void DisplacementConstraintBizLogicSS::showManipulator(const char* name, const c
     auto& instruction = host::AtMouseInstruction::instance();
     instruction.close(host::AtMouseInstruction::CloseInstruction);
     instruction.show(messageId);
-    transform.show(name, mode, location);
+    transform_.show(name, mode, location);
 }
 
 host::EulerAngles DisplacementConstraintBizLogicSS::panelAngles() const {
@@ -310,15 +310,16 @@ host::EulerAngles DisplacementConstraintBizLogicSS::panelAngles() const {
 void DisplacementConstraintBizLogicSS::showRegionManipulator() {
     // Where the glyph stands on the regions, and where every turn of the manipulator ends.
     showManipulator(RegionManipulatorName, RegionManipulatorMode, RegionManipulatorMessage,
-                    nearestRegionPoint(regions).value_or(Zyn::ZynDouble3DPoint{}));
+                    nearestRegionPoint(picks_.regions).value_or(Zyn::ZynDouble3DPoint{}));
 }
 
 void DisplacementConstraintBizLogicSS::showRemoteManipulator() {
-    showManipulator(RemoteManipulatorName, RemoteManipulatorMode, RemoteManipulatorMessage, remotePoint);
+    showManipulator(RemoteManipulatorName, RemoteManipulatorMode, RemoteManipulatorMessage,
+                    picks_.remotePoint);
 }
 
 void DisplacementConstraintBizLogicSS::releaseManipulator() {
-    transform.release();
+    transform_.release();
 }
 
 void DisplacementConstraintBizLogicSS::showNodesAndVertices() {
@@ -381,7 +382,7 @@ void DisplacementConstraintBizLogicSS::onStageButtonReset(std::int32_t index) {
             setStage(Stage::PickRegions);
             return;
         }
-        regions.clear();
+        picks_.regions.clear();
         clearRegionStageHighlights();
         notifyPanel({stagekey::IsPopulated, stagekey::TipColor});
         updateGlyph();
@@ -428,7 +429,7 @@ bool DisplacementConstraintBizLogicSS::isStageEnabled(std::int32_t index) {
 
 bool DisplacementConstraintBizLogicSS::isStagePopulated(std::int32_t index) {
     if (index == RegionsButton) {
-        return !regions.empty();
+        return !picks_.regions.empty();
     }
     return index == RemoteButton && hasRemotePick();
 }
@@ -445,20 +446,8 @@ std::string DisplacementConstraintBizLogicSS::getStageTipColor(std::int32_t inde
 }
 
 void DisplacementConstraintBizLogicSS::applyOrientation(bool usesCoordinateSystem) {
-    if (transform.get() && usesCoordinateSystem) {
-        transform.get()->hide();
-    }
-}
-
-void DisplacementConstraintBizLogicSS::showTransformManipulator() {
-    if (transform.get()) {
-        transform.get()->show();
-    }
-}
-
-void DisplacementConstraintBizLogicSS::hideTransformManipulator() {
-    if (transform.get()) {
-        transform.get()->hide();
+    if (transform_.get() && usesCoordinateSystem) {
+        transform_.get()->hide();
     }
 }
 

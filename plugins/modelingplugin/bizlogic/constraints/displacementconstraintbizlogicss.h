@@ -18,19 +18,12 @@
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/manipulator/utmhelper.h"
-#include "host/api/observers/entityobserver.h"
-#include "host/api/session/sessionmanager.h"
-#include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/idisplacementconstraintdatainterface.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/bizlogic/generated/displacementconstraintbizlogicssbase.h"
-#include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/previews/constraintmgr.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/panelnotices.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/panelreactions.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/transformslot.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/stagedtool.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -45,11 +38,8 @@ enum class ConstraintStage : std::uint32_t {
     PlaceRemote = 6,
 };
 
-class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
-                                               public generated::DisplacementConstraintBizLogicSSBase,
-                                               public IBizlogic,
-                                               public host::ISessionObserver,
-                                               public host::EntityObserver {
+class DisplacementConstraintBizLogicSS final
+    : public RemotePointTool<generated::DisplacementConstraintBizLogicSSBase> {
   public:
     using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
 
@@ -72,12 +62,7 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
                                const ConstraintParam& values, const RegionParam& regions,
                                const RemoteParam& remote, const Zyn::CmdParameters& extendedParams,
                                Command& command) override;
-    // The panel data announces a changed value; the tool's own writes come back as "bizlogic".
-    Zyn::ZynResult_22_3 propertyChanged(const std::string& sender, const std::string& key) override;
-    using GestureEventHandlerImpl::propertyChanged;
     void applyOrientation(bool usesCoordinateSystem) override;
-    void showTransformManipulator() override;
-    void hideTransformManipulator() override;
 
     // The stage buttons: 0 for the regions, 1 for the remote point.
     std::int32_t getCurrentStage() override;
@@ -87,7 +72,6 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     bool isStageEnabled(std::int32_t index) override;
     bool isStagePopulated(std::int32_t index) override;
     void stageButtonsShown() override;
-    std::int32_t isAutoMode() override { return isAutoApplied() ? 1 : 0; }
     std::string getStageTipColor(std::int32_t index) override;
     // The remote point has a stage button of its own.
     bool areStageButtonsVisible() override { return isTwoStage(); }
@@ -95,10 +79,6 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     // past that stage.
     void onStageButtonReset(std::int32_t index) override;
     bool isTwoStage() override { return dataService && dataService->isRemoteApproach(); }
-
-    // A model opened or closed reaches the tool through its end and start; the notice itself asks
-    // nothing more of it.
-    void sessionChanged(std::int32_t /*change*/) override {}
 
     // The constraint being edited changed: taken away, it ends the edit; otherwise the panel and
     // the picks follow it.
@@ -108,9 +88,9 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
 
     // Readable state.
     ConstraintStage currentStage() const { return static_cast<ConstraintStage>(stage); }
-    const host::EntityReferenceSequence& pickedRegions() const { return regions; }
-    const host::EntityReferenceSequence& pickedRemoteEntities() const { return remoteRegions; }
-    host::UTMHelper* manipulator() const { return transform.get(); }
+    const host::EntityReferenceSequence& pickedRegions() const { return picks_.regions; }
+    const host::EntityReferenceSequence& pickedRemoteEntities() const { return picks_.remoteRegions; }
+    host::UTMHelper* manipulator() const { return transform_.get(); }
     const Zyn::ZynSmartPointer<appfw::IEntityInterface>& edited() const { return editedConstraint; }
 
   private:
@@ -169,10 +149,10 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     std::optional<host::UTMPosition> panelSnapFrame(const host::EntityReferenceSequence& regionsToSnap) const;
     void writePanelAngles(const host::EulerAngles& angles);
     // The panel's angles as it holds them, set or not.
-    host::EulerAngles panelAngles() const;
+    host::EulerAngles panelAngles() const override;
     // The manipulator's moves.
-    void onTransformPreview(const host::UTMPosition& position);
-    void onTransformDone(host::UTMPosition& position);
+    void onTransformPreview(const host::UTMPosition& position) override;
+    void onTransformDone(host::UTMPosition& position) override;
     bool movedOffRemotePicks() const;
     void useCoordInputPoint();
     bool locateRemotePoint(const host::GestureEventParameter& event,
@@ -198,8 +178,8 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     void setStage(ConstraintStage next);
     void restartPicking();
     void buildStageTable();
-    bool hasRemotePick() const { return hasRemotePoint || !remoteRegions.empty(); }
-    bool isAutoApplied() const;
+    bool hasRemotePick() const { return picks_.hasRemotePoint || !picks_.remoteRegions.empty(); }
+    bool isAutoApplied() const override;
     void applyWorkItem();
     void showApplyFailure(const icu::UnicodeString& reason) const;
 
@@ -230,21 +210,9 @@ class DisplacementConstraintBizLogicSS final : public GestureEventHandlerImpl,
     void notifyPanel(std::initializer_list<const char*> keys) const;
 
     std::uint32_t stage = 0;
-    bool hasRemotePoint = false;
-    Zyn::ZynDouble3DPoint remotePoint;
-    host::EntityReferenceSequence regions;
-    host::EntityReferenceSequence remoteRegions;
     std::int32_t selectionClientId = 0;
     std::array<std::uint32_t, 3> highlightIndices{0xFFFFFFFF, 0xFFFFFFFF, 0};
-    StageTransitionTable stageTable;
-    PanelReactionTable reactions;
-    PanelNotices panel;
     Zyn::ZynSmartPointer<IDisplacementConstraintDataInterface> dataService;
-    // The tool hears its panel data's changes while it runs; the data never holds the tool itself.
-    PropertyChangeSubscription propertyHolder;
-    TransformSlot transform{[this] { return panelAngles(); },
-                            [this](const host::UTMPosition& position) { onTransformPreview(position); },
-                            [this](host::UTMPosition& position) { onTransformDone(position); }};
     ConstraintMgr preview;
     host::EntityReferenceSequence preselection;
     Zyn::ZynSmartPointer<appfw::IEntityInterface> editedConstraint;

@@ -150,12 +150,12 @@ void DisplacementConstraintBizLogicSS::onEditEntity(const host::EntityReference&
     if (!loadEditedPicks(event)) {
         return;
     }
-    setStage(regions.empty() ? ConstraintStage::PickRegions : ConstraintStage::RegionsPicked);
+    setStage(picks_.regions.empty() ? ConstraintStage::PickRegions : ConstraintStage::RegionsPicked);
 }
 
 bool DisplacementConstraintBizLogicSS::loadEditedPicks(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>& event) {
-    regions = {};
+    picks_.regions = {};
     editedOnNodeTie = false;
     if (!event->getNodeTiePoints().empty()) {
         if (!loadNodeTiePick(event)) {
@@ -170,10 +170,10 @@ bool DisplacementConstraintBizLogicSS::loadEditedPicks(
             }
             const auto picked = host::PluginHelper::getReferencedObjectFromAttachmentRegion(
                 application->getApplicationRegions());
-            (void)regions.insert(regions.end(), picked.begin(), picked.end());
+            (void)picks_.regions.insert(picks_.regions.end(), picked.begin(), picked.end());
         }
     }
-    regions = host::PluginHelper::toInstanceEntRefs(regions);
+    picks_.regions = host::PluginHelper::toInstanceEntRefs(picks_.regions);
     loadEditedRemotePick(event);
     return true;
 }
@@ -190,7 +190,7 @@ bool DisplacementConstraintBizLogicSS::loadNodeTiePick(
     // loads the constraint again.
     editedOnNodeTie = true;
     if (!point->isNull()) {
-        regions.push_back(*point);
+        picks_.regions.push_back(*point);
     }
     return true;
 }
@@ -198,7 +198,7 @@ bool DisplacementConstraintBizLogicSS::loadNodeTiePick(
 void DisplacementConstraintBizLogicSS::loadEditedRemotePick(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>& event) {
     resetRemotePick();
-    loadRemotePick(event->getRegion(), remoteRegions, hasRemotePoint, remotePoint);
+    loadRemotePick(event->getRegion(), picks_.remoteRegions, picks_.hasRemotePoint, picks_.remotePoint);
 }
 
 void DisplacementConstraintBizLogicSS::finishEditing() {

@@ -80,8 +80,8 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolStart() {
     if (dataService && !editedConstraint) {
         dataService->setEditEntity(ToolChangeSource, Zyn::ZynIService());
     }
-    panel.attach(softCast<IW2PropertyChangeHolderInterface>(dataService));
-    propertyHolder.subscribe(panel.holder(), this);
+    panel_.attach(softCast<IW2PropertyChangeHolderInterface>(dataService));
+    panelSubscription_.subscribe(panel_.holder(), this);
     // Nothing is picked until the stages set their filters.
     host::SelectFilter::instance().initStageFilterByID(Zyn::ZynSequence<std::uint32_t>(), false,
                                                        StartFilterName);
@@ -109,9 +109,9 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolEnd() {
         highlights.unregisterHighlightIndex(index);
     }
     host::AtMouseInstruction::instance().close(host::AtMouseInstruction::CloseAll);
-    propertyHolder.stop();
+    panelSubscription_.stop();
     dataService.release();
-    panel.detach();
+    panel_.detach();
     // The palette's button of the tool pops up again.
     host::InterfaceStub::getPMAccessManager()
         ->getPresentationModel(host::panelkey::labc::Palette)
@@ -167,7 +167,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onSelection(const host::Ge
 void DisplacementConstraintBizLogicSS::repickRemotePoint(const host::GestureEventParameter& event,
                                                          const EntityList& picks,
                                                          const host::EntityReferenceSequence& picked) {
-    if (transform.get() && transform.get()->isDragging()) {
+    if (transform_.get() && transform_.get()->isDragging()) {
         (void)onManipulatorDrag(event, picks);
         return;
     }
@@ -178,14 +178,14 @@ void DisplacementConstraintBizLogicSS::repickRemotePoint(const host::GestureEven
         (void)onManipulatorDrag(event, picks);
         return;
     }
-    if (!locateRemotePoint(event, picked) || !transform.get()) {
+    if (!locateRemotePoint(event, picked) || !transform_.get()) {
         return;
     }
-    host::UTMPosition position = transform.get()->getPosition();
-    position.setLocation(remotePoint);
-    transform.get()->setPosition(position);
-    if (!transform.get()->isVisible() && !orientation::isCurrentIntegCoordSysOff()) {
-        transform.get()->show();
+    host::UTMPosition position = transform_.get()->getPosition();
+    position.setLocation(picks_.remotePoint);
+    transform_.get()->setPosition(position);
+    if (!transform_.get()->isVisible() && !orientation::isCurrentIntegCoordSysOff()) {
+        transform_.get()->show();
     }
     updateGlyph();
 }
@@ -194,11 +194,11 @@ void DisplacementConstraintBizLogicSS::repickRemotePoint(const host::GestureEven
 // the regions, each run of equal neighbours counted once, are no more than the picks.
 bool DisplacementConstraintBizLogicSS::picksEditedRegionsAgain(
     const host::EntityReferenceSequence& picks) const {
-    if (!editedConstraint || picks.size() != regions.size()) {
+    if (!editedConstraint || picks.size() != picks_.regions.size()) {
         return false;
     }
     std::vector<host::EntityReference> both(picks.begin(), picks.end());
-    both.insert(both.end(), regions.begin(), regions.end());
+    both.insert(both.end(), picks_.regions.begin(), picks_.regions.end());
     both.erase(std::unique(both.begin(), both.end()), both.end());
     return both.size() <= picks.size();
 }
@@ -206,11 +206,11 @@ bool DisplacementConstraintBizLogicSS::picksEditedRegionsAgain(
 // The picks of the kinds a region can be become the regions; without any the tool waits for them.
 void DisplacementConstraintBizLogicSS::takeRegions(const host::EntityReferenceSequence& picks) {
     const bool remote = dataService && dataService->isRemoteApproach();
-    regions = constraintpicks::keepPickable(
+    picks_.regions = constraintpicks::keepPickable(
         picks, remote ? constraintpicks::RemoteRegionPickMask : constraintpicks::DirectRegionPickMask);
-    if (regions.empty()) {
+    if (picks_.regions.empty()) {
         setStage(Stage::PickRegions);
-        syncSelection(regions);
+        syncSelection(picks_.regions);
         return;
     }
     snapOrientationToRegions();
@@ -247,14 +247,14 @@ bool DisplacementConstraintBizLogicSS::locateRemotePoint(const host::GestureEven
         !firstPickLocation(static_cast<float>(event.x), static_cast<float>(event.y), usable, location)) {
         return false;
     }
-    remotePoint = location;
-    remoteRegions.clear();
+    picks_.remotePoint = location;
+    picks_.remoteRegions.clear();
     for (const host::EntityReference& pick : usable) {
         if (host::SelectFilter::isNode(pick) || host::SelectFilter::isVertex(pick)) {
-            remoteRegions.push_back(pick);
+            picks_.remoteRegions.push_back(pick);
         }
     }
-    hasRemotePoint = remoteRegions.empty();
+    picks_.hasRemotePoint = picks_.remoteRegions.empty();
     return true;
 }
 
@@ -299,8 +299,8 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onKey(const host::GestureE
     if (!event.isEscape()) {
         return {};
     }
-    if (currentStage() == Stage::PlaceRemote && transform.get() && transform.get()->isVisible()) {
-        transform.get()->hide();
+    if (currentStage() == Stage::PlaceRemote && transform_.get() && transform_.get()->isVisible()) {
+        transform_.get()->hide();
         return {};
     }
     restartPicking();
@@ -313,11 +313,11 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onKey(const host::GestureE
 
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onManipulatorDrag(
     const host::GestureEventParameter& event, const EntityList& picks) {
-    if (!transform.get()) {
+    if (!transform_.get()) {
         return Zyn::ZynResult_22_3::failure();
     }
     host::TransformParam parameter = host::TransformParam::of(event);
-    return transform.get()->transformContinue(host::EntConvert::toEntRefSeq(picks), parameter)
+    return transform_.get()->transformContinue(host::EntConvert::toEntRefSeq(picks), parameter)
                ? Zyn::ZynResult_22_3()
                : Zyn::ZynResult_22_3::failure();
 }
@@ -357,19 +357,14 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPanelValue(const std::st
 // whether Apply can run.
 void DisplacementConstraintBizLogicSS::addReactions() {
     using Tool = DisplacementConstraintBizLogicSS;
-    reactions.on(panelkey::AutoApplied, runs(this, &Tool::onAutoAppliedChanged));
-    reactions.on(panelkey::Approach, runs(this, &Tool::restartPicking));
-    reactions.on(panelkey::Kind, runs(this, &Tool::onKindChanged));
-    reactions.on({panelkey::Alpha, panelkey::Beta, panelkey::Gamma}, runs(this, &Tool::onPanelAnglesChanged));
-    reactions.onEach(panelkey::Dofs, runs(this, &Tool::onDofsChanged));
-    reactions.on(panelkey::CoordValue, runs(this, &Tool::useCoordInputPoint));
-    reactions.afterEvery(runs(this, &Tool::notifyApplyEnable));
-}
-
-Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::propertyChanged(const std::string& sender,
-                                                                      const std::string& changed) {
-    (void)reactions.react(sender, changed);
-    return {};
+    reactions_.on(panelkey::AutoApplied, runs(this, &Tool::onAutoAppliedChanged));
+    reactions_.on(panelkey::Approach, runs(this, &Tool::restartPicking));
+    reactions_.on(panelkey::Kind, runs(this, &Tool::onKindChanged));
+    reactions_.on({panelkey::Alpha, panelkey::Beta, panelkey::Gamma},
+                  runs(this, &Tool::onPanelAnglesChanged));
+    reactions_.onEach(panelkey::Dofs, runs(this, &Tool::onDofsChanged));
+    reactions_.on(panelkey::CoordValue, runs(this, &Tool::useCoordInputPoint));
+    reactions_.afterEvery(runs(this, &Tool::notifyApplyEnable));
 }
 
 void DisplacementConstraintBizLogicSS::onAutoAppliedChanged() {
@@ -409,11 +404,11 @@ void DisplacementConstraintBizLogicSS::setKindCursor() {
 // An axial, symmetry or pinned constraint takes its angles from the frame its first region snaps
 // it to, turned by the angles the panel had.
 void DisplacementConstraintBizLogicSS::snapOrientationToRegions() {
-    if (!dataService || regions.empty()) {
+    if (!dataService || picks_.regions.empty()) {
         return;
     }
     host::EntityReferenceSequence first;
-    first.push_back(regions[0]);
+    first.push_back(picks_.regions[0]);
     if (const auto frame = panelSnapFrame(first)) {
         writePanelAngles(frame->getEulerAngle());
     }
@@ -450,13 +445,13 @@ void DisplacementConstraintBizLogicSS::writePanelAngles(const host::EulerAngles&
 
 // The manipulator turns with the angles typed into the panel.
 void DisplacementConstraintBizLogicSS::followPanelAngles() {
-    if (!transform.get() || !dataService) {
+    if (!transform_.get() || !dataService) {
         return;
     }
-    host::UTMPosition position = transform.get()->getPosition();
+    host::UTMPosition position = transform_.get()->getPosition();
     position.setEulerAngle(dataService->getAlpha().value.value, dataService->getBeta().value.value,
                            dataService->getGamma().value.value);
-    transform.get()->setPosition(position);
+    transform_.get()->setPosition(position);
 }
 
 // The point typed into the coordinate-input panel is the remote point.
@@ -466,9 +461,9 @@ void DisplacementConstraintBizLogicSS::useCoordInputPoint() {
     if (!input) {
         return;
     }
-    remotePoint = input->getCoordValue();
-    remoteRegions = {};
-    hasRemotePoint = true;
+    picks_.remotePoint = input->getCoordValue();
+    picks_.remoteRegions = {};
+    picks_.hasRemotePoint = true;
     if (isAutoApplied()) {
         (void)queueApply();
         return;

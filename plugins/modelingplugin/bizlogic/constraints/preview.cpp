@@ -112,8 +112,8 @@ void DisplacementConstraintBizLogicSS::showKindGlyph() {
 void DisplacementConstraintBizLogicSS::updateGlyph() {
     showKindGlyph();
     const bool remote = dataService && dataService->isRemoteApproach();
-    const Points regionPoints = host::RegionHelper::getRegionPoints(regions);
-    const auto nearest = nearestRegionPoint(regions);
+    const Points regionPoints = host::RegionHelper::getRegionPoints(picks_.regions);
+    const auto nearest = nearestRegionPoint(picks_.regions);
     switch (currentStage()) {
         case Stage::PickRegions:
             preview.clearPoints();
@@ -132,7 +132,7 @@ void DisplacementConstraintBizLogicSS::updateGlyph() {
                 return;
             }
             preview.setColor(AnchoredColour);
-            anchorAt(remote ? remotePoint : nearest.value_or(lastMousePoint));
+            anchorAt(remote ? picks_.remotePoint : nearest.value_or(lastMousePoint));
             preview.updateParts(true, true);
             preview.updateSpider(true, remote);
             preview.updateMaker(true, false);
@@ -144,7 +144,9 @@ void DisplacementConstraintBizLogicSS::updateGlyph() {
             const bool orienting = currentStage() == Stage::OrientRegions;
             preview.setColor(picking ? ProvisionalColour : AnchoredColour);
             preview.setSecondaryPoints(regionPoints);
-            anchorAt(picking ? lastMousePoint : orienting ? nearest.value_or(lastMousePoint) : remotePoint);
+            anchorAt(picking     ? lastMousePoint
+                     : orienting ? nearest.value_or(lastMousePoint)
+                                 : picks_.remotePoint);
             preview.updateParts(true, true);
             preview.updateSpider(true, !orienting);
             preview.updateMaker(true, orienting);
@@ -248,7 +250,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPreselection(
         !Filter::isFace(first)) {
         return {};
     }
-    host::EntityReferenceSequence candidates = regions;
+    host::EntityReferenceSequence candidates = picks_.regions;
     if (std::none_of(candidates.begin(), candidates.end(),
                      [&](const host::EntityReference& region) { return region == first; })) {
         candidates.push_back(first);
@@ -258,7 +260,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPreselection(
     if (direct) {
         if (const auto nearest = nearestRegionPoint(candidates)) {
             // Before any region is picked, a snapped kind shows the frame it would snap to.
-            anchorAt(*nearest, regions.empty() ? panelSnapFrame(candidates) : std::nullopt);
+            anchorAt(*nearest, picks_.regions.empty() ? panelSnapFrame(candidates) : std::nullopt);
         } else {
             preview.setPrimaryPoints({});
         }
@@ -275,18 +277,18 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPreselection(
 // remote point already known, and otherwise stays where the mouse took it.
 void DisplacementConstraintBizLogicSS::showRemotePreselection() {
     if (preselection.empty()) {
-        if (!hasRemotePoint) {
+        if (!picks_.hasRemotePoint) {
             return;
         }
         preview.setColor(AnchoredColour);
-        anchorAt(remotePoint);
+        anchorAt(picks_.remotePoint);
     } else {
         const host::EntityReference& first = preselection[0];
         if (!host::SelectFilter::isNode(first) && !host::SelectFilter::isVertex(first)) {
             return;
         }
         preview.setColor(ProvisionalColour);
-        if (!remoteRegions.empty() && remoteRegions[0] == first) {
+        if (!picks_.remoteRegions.empty() && picks_.remoteRegions[0] == first) {
             preview.setPrimaryPoints({});
         } else if (const auto location = host::LocationHelper::getLocation(first)) {
             anchorAt(*location);
@@ -315,10 +317,10 @@ void DisplacementConstraintBizLogicSS::onTransformPreview(const host::UTMPositio
     writePanelAngles(position.getEulerAngle());
     axesFrom(position);
     if (now == Stage::PlaceRemote) {
-        remotePoint = position.getLocation();
-        hasRemotePoint = true;
+        picks_.remotePoint = position.getLocation();
+        picks_.hasRemotePoint = true;
         preview.setColor(ProvisionalColour);
-        preview.setPrimaryPoints(onePoint(remotePoint));
+        preview.setPrimaryPoints(onePoint(picks_.remotePoint));
         preview.updateSpider(false, true);
     }
     preview.updateParts(false, true);
@@ -333,20 +335,20 @@ void DisplacementConstraintBizLogicSS::onTransformDone(host::UTMPosition& positi
     const Stage now = currentStage();
     writePanelAngles(position.getEulerAngle());
     if (now == Stage::PlaceRemote) {
-        remotePoint = position.getLocation();
-        hasRemotePoint = true;
-        if (!remoteRegions.empty() && movedOffRemotePicks()) {
-            remoteRegions.clear();
+        picks_.remotePoint = position.getLocation();
+        picks_.hasRemotePoint = true;
+        if (!picks_.remoteRegions.empty() && movedOffRemotePicks()) {
+            picks_.remoteRegions.clear();
         }
-        position.setLocation(remotePoint);
+        position.setLocation(picks_.remotePoint);
         axesFrom(position);
         preview.setColor(AnchoredColour);
-        preview.setPrimaryPoints(onePoint(remotePoint));
+        preview.setPrimaryPoints(onePoint(picks_.remotePoint));
         preview.updateSpider(false, true);
         preview.updateParts(false, true);
         return;
     }
-    if (const auto anchor = nearestRegionPoint(regions)) {
+    if (const auto anchor = nearestRegionPoint(picks_.regions)) {
         position.setLocation(*anchor);
     }
     axesFrom(position);
@@ -355,13 +357,13 @@ void DisplacementConstraintBizLogicSS::onTransformDone(host::UTMPosition& positi
 
 bool DisplacementConstraintBizLogicSS::movedOffRemotePicks() const {
     constexpr double RemotePickTolerance = 5e-05;
-    const auto picked = host::LocationHelper::getLocation(remoteRegions[0]);
+    const auto picked = host::LocationHelper::getLocation(picks_.remoteRegions[0]);
     if (!picked) {
         return false;
     }
-    return std::abs(picked->x - remotePoint.x) >= RemotePickTolerance ||
-           std::abs(picked->y - remotePoint.y) >= RemotePickTolerance ||
-           std::abs(picked->z - remotePoint.z) >= RemotePickTolerance;
+    return std::abs(picked->x - picks_.remotePoint.x) >= RemotePickTolerance ||
+           std::abs(picked->y - picks_.remotePoint.y) >= RemotePickTolerance ||
+           std::abs(picked->z - picks_.remotePoint.z) >= RemotePickTolerance;
 }
 
 }  // namespace drovek::vorla::plugin::modeling
