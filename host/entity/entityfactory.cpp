@@ -191,7 +191,7 @@ class EntityFactory final
     EntityPointer getEntity(const icu::UnicodeString& typeKey, std::uint32_t id) override {
         ModelObject* object = store().find(static_cast<ObjectId>(id));
         return object != nullptr && object->typeKey() == typeKey ? pointerTo<IEntityInterface>(object)
-                                                                 : EntityPointer();
+                                                                 : findDisplayEntity(typeKey, id);
     }
     EntityPointer createDisplayEntity(const icu::UnicodeString& name, const icu::UnicodeString& typeKey,
                                       std::int32_t /*flag*/, const EntityPointer& /*parent*/) override {

@@ -1,6 +1,10 @@
 #include "host/api/manipulator/utmhelper.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <optional>
+#include <utility>
 
 #include "host/api/base/entityreference.h"
 #include "host/api/gesture/gestureeventparameter.h"
@@ -20,6 +24,37 @@ std::vector<const UTMHelper*>& liveManipulators() {
 constexpr const char16_t* HandleType = u"Modeling.UTM.Handle";
 
 // The one translation axis a mode offers, or null when it offers none or several (or the free origin).
+// The one turn a mode offers alone, as the index of the manipulator's axis; none for a mode that
+// also moves, frees its origin or offers several turns.
+std::optional<std::size_t> singleTurn(const std::string& mode) {
+    static const char* const Turns[] = {"rx", "ry", "rz"};
+    std::optional<std::size_t> found;
+    for (std::size_t axis = 0; axis < std::size(Turns); ++axis) {
+        if (mode.find(Turns[axis]) != std::string::npos) {
+            if (found) {
+                return std::nullopt;
+            }
+            found = axis;
+        }
+    }
+    const bool moves = mode.find('t') != std::string::npos || mode.find('o') != std::string::npos;
+    return moves ? std::nullopt : found;
+}
+
+Zyn::ZynSequence<double> matrixOf(const UTMPosition& position) {
+    const Matrix4 matrix = position.getMatrix4();
+    return {matrix.begin(), matrix.end()};
+}
+
+void takeMatrix(UTMPosition& position, const Zyn::ZynSequence<double>& values) {
+    Matrix4 matrix{};
+    if (values.size() != matrix.size()) {
+        return;
+    }
+    std::copy(values.begin(), values.end(), matrix.begin());
+    position.setMatrix4(matrix);
+}
+
 const Zyn::ZynDouble3DPoint* singleAxis(const std::string& mode) {
     struct Translation {
         const char* name;
@@ -94,12 +129,34 @@ bool UTMHelper::dragTo(const TransformParam& parameter) {
     if (!dragging_) {
         return false;
     }
-    const auto& origin = dragStart_.getLocation();
-    position_ = dragStart_;
-    position_.setLocation(origin + dragMove(origin, parameter));
+    if (!dragTurn(parameter)) {
+        const auto& origin = dragStart_.getLocation();
+        position_ = dragStart_;
+        position_.setLocation(origin + dragMove(origin, parameter));
+    }
+    if (matrixPreview_) {
+        matrixPreview_(matrixOf(position_));
+    }
     if (preview_) {
         preview_(position_);
     }
+    return true;
+}
+
+bool UTMHelper::dragTurn(const TransformParam& parameter) {
+    const auto turn = singleTurn(mode_);
+    if (!turn) {
+        return false;
+    }
+    const Matrix33 axes(dragStart_.getMatrix3());
+    const Zyn::ZynDouble3DPoint axis = std::array{axes.x(), axes.y(), axes.z()}[*turn];
+    const Zyn::ZynDouble3DPoint origin = dragStart_.getLocation();
+    const double angle = drag::sweptAngle(origin, axis, startX_, startY_, parameter.x, parameter.y);
+    UTMPosition unmoved = dragStart_;
+    unmoved.setLocation(0.0, 0.0, 0.0);
+    position_.setMatrix4(Transform3::rotationAbout(angle, axis, {0, 0, 0}));
+    position_.push(unmoved);
+    position_.setLocation(origin);
     return true;
 }
 
@@ -109,11 +166,21 @@ Zyn::ZynDouble3DPoint UTMHelper::dragMove(const Zyn::ZynDouble3DPoint& origin,
         return *axis * (drag::alongAxis(origin, *axis, parameter.x, parameter.y) -
                         drag::alongAxis(origin, *axis, startX_, startY_));
     }
-    // The pointer's move at the manipulator's depth, kept to the translations the mode offers.
+    // The pointer's move at the manipulator's depth, kept to the translations the mode offers, along
+    // the manipulator's own axes.
     const Zyn::ZynDouble3DPoint move = drag::inViewPlane(origin, startX_, startY_, parameter.x, parameter.y);
-    const bool free = allows("o");
-    return {free || allows("tx") ? move.x : 0.0, free || allows("ty") ? move.y : 0.0,
-            free || allows("tz") ? move.z : 0.0};
+    if (allows("o")) {
+        return move;
+    }
+    const Matrix33 axes(dragStart_.getMatrix3());
+    Zyn::ZynDouble3DPoint kept{0, 0, 0};
+    for (const auto& [name, axis] :
+         {std::pair{"tx", axes.x()}, std::pair{"ty", axes.y()}, std::pair{"tz", axes.z()}}) {
+        if (allows(name)) {
+            kept += axis * move.dot(axis);
+        }
+    }
+    return kept;
 }
 
 bool UTMHelper::endDrag() {
@@ -121,6 +188,11 @@ bool UTMHelper::endDrag() {
         return false;
     }
     dragging_ = false;
+    if (matrixTransform_) {
+        Zyn::ZynSequence<double> matrix = matrixOf(position_);
+        matrixTransform_(matrix);
+        takeMatrix(position_, matrix);
+    }
     if (transform_) {
         transform_(position_);
     }

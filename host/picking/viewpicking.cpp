@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/api/display/spanpreviews.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/parts.h"
@@ -20,6 +21,14 @@ namespace {
 
 PointedPlace placeAt(const EntityReference& entity, const Zyn::ZynDouble3DPoint& point) {
     return {entity, point, ViewPicking::pixelOf(point), VirtualCamera::depthOf(point.array())};
+}
+
+// A span preview's handle, or a selected span's.
+std::optional<Zyn::ZynDouble3DPoint> placeOfHandle(const EntityReference& handle) {
+    if (auto place = placeOfSpanPreviewHandle(handle)) {
+        return place;
+    }
+    return spanhandles::placeOf(handle);
 }
 
 bool isShown(const GeomBodyObject& body) {
@@ -61,8 +70,12 @@ std::vector<PointedPlace> ViewPicking::facesAt(ViewPoint pixel) {
 
 std::vector<PointedPlace> ViewPicking::handlesAt(ViewPoint pixel) {
     std::vector<PointedPlace> found;
-    for (const EntityReference& handle : spanhandles::shownHandles()) {
-        const auto point = spanhandles::placeOf(handle);
+    std::vector<EntityReference> handles = spanhandles::shownHandles();
+    for (const ShownSpanPreview& preview : shownSpanPreviews()) {
+        handles.insert(handles.end(), preview.handles.begin(), preview.handles.end());
+    }
+    for (const EntityReference& handle : handles) {
+        const auto point = placeOfHandle(handle);
         if (!point) {
             continue;
         }
@@ -79,7 +92,7 @@ std::vector<PointedPlace> ViewPicking::handlesAt(ViewPoint pixel) {
 }
 
 std::optional<PointedPlace> ViewPicking::placeOf(const EntityReference& entity) {
-    if (const auto handle = spanhandles::placeOf(entity)) {
+    if (const auto handle = placeOfHandle(entity)) {
         return placeAt(entity, *handle);
     }
     const GeomTopo piece(entity);

@@ -5,13 +5,21 @@
 // the boundary distance, the orientation angle and the section offsets. It shows the points where
 // its path starts and ends. A display entity made by the entity factory: view state, outside the
 // journal and the fingerprint.
+//
+// It also offers handles to move its ends with the transform manipulator: at end A, at end B and,
+// for both ends at once, in the middle of its path, each a centre and two axis tips (which move the
+// end across the path) and a point on a circle (which turns the end about the path). A handle is
+// picked as an entity of its component's type whose id is the preview's entity id times 16 plus the
+// handle's code.
 
 #include <unicode/unistr.h>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/base/entityreference.h"
@@ -49,7 +57,46 @@ class IBeamSpanPreviewEntity2Interface : public IDisplayEntityInterface {
     virtual void setOffsetsB(double x, double y) = 0;
     // What the glyph draws the span as; the span tool draws a span being made as 2.
     virtual void setState(std::int32_t state) = 0;
+
+    // The handle the manipulator stands on, by its whole id; an id of another preview, or of no
+    // handle, selects none.
+    virtual void selectHandle(std::uint32_t handleId) = 0;
+    virtual void releaseHandle() = 0;
+    // The frame the selected handle's end stands in, 16 values row by row (the location in the last
+    // column): X along the path, Y and Z the section's turned axes. The identity without a handle.
+    virtual Zyn::ZynSequence<double> getCurrentMatrix() = 0;
+    virtual double getOrientationA() = 0;
+    virtual double getOrientationB() = 0;
+    virtual void getOffsetsA(double& x, double& y) = 0;
+    virtual void getOffsetsB(double& x, double& y) = 0;
+    // The frame the user drags the selected handle to, shown until the drag ends.
+    virtual void previewManipulator(const Zyn::ZynSequence<double>& matrix) = 0;
+    // The drag ends at the frame: the ends of the selected handle move across the path by its move,
+    // or turn by its turn about the path, and the frame becomes the one they now stand in.
+    virtual void transformManipulator(Zyn::ZynSequence<double>& matrix) = 0;
 };
+
+// Which ends a preview handle moves, and whether it turns them or moves them across the path.
+enum class SpanPreviewEnds : std::uint8_t { A, Both, B };
+struct SpanPreviewHandle {
+    SpanPreviewEnds ends = SpanPreviewEnds::A;
+    bool turns = false;
+};
+// Codes 3 to 6 are end A's centre, circle, Y and Z tips, 7 to 10 both ends', 11 to 14 end B's.
+inline constexpr std::uint32_t FirstSpanHandleCode = 3;
+inline constexpr std::uint32_t LastSpanHandleCode = 14;
+inline constexpr std::uint32_t HandlesPerEnd = 4;
+inline constexpr std::uint32_t CircleHandle = 1;
+
+// The handle of a code; none for the codes that name no handle.
+inline std::optional<SpanPreviewHandle> spanPreviewHandleOf(std::uint32_t code) {
+    if (code < FirstSpanHandleCode || code > LastSpanHandleCode) {
+        return std::nullopt;
+    }
+    const std::uint32_t index = code - FirstSpanHandleCode;
+    return SpanPreviewHandle{static_cast<SpanPreviewEnds>(index / HandlesPerEnd),
+                             index % HandlesPerEnd == CircleHandle};
+}
 
 // What a span preview was last handed, readable. The shapes are kept as the handles given.
 struct ShownSpanPreview {
@@ -73,7 +120,15 @@ struct ShownSpanPreview {
     std::int32_t state = 0;
     int updates = 0;
     std::vector<Zyn::ZynFloat3DPoint> points;
+    // The handles it offers, codes 3 to 14 in order (none without a path of some length); the id of
+    // the one selected (0 for none); the frame of a drag not yet ended.
+    EntityReferenceSequence handles;
+    std::uint32_t selectedHandle = 0;
+    std::optional<std::array<double, 16>> draggedFrame;
 };
+
+// Where a handle a span preview in the view offers stands; none for any other reference.
+std::optional<Zyn::ZynDouble3DPoint> placeOfSpanPreviewHandle(const EntityReference& handle);
 
 // The span previews the view holds, in the order they were made.
 std::vector<ShownSpanPreview> shownSpanPreviews();

@@ -46,6 +46,9 @@ class UTMHelper {
   public:
     using PreviewCallback = std::function<void(const UTMPosition&)>;
     using TransformCallback = std::function<void(UTMPosition&)>;
+    // The same as 4x4 matrices, 16 values row by row; the matrix form runs first.
+    using MatrixPreviewCallback = std::function<void(const Zyn::ZynSequence<double>&)>;
+    using MatrixTransformCallback = std::function<void(Zyn::ZynSequence<double>&)>;
 
     explicit UTMHelper(const std::string& name);
     UTMHelper(const UTMHelper&) = delete;
@@ -65,6 +68,12 @@ class UTMHelper {
     bool isActive() const { return visible_ && !targets_.empty(); }
     void setPreviewCallback(PreviewCallback callback) { preview_ = std::move(callback); }
     void setTransformCallback(TransformCallback callback) { transform_ = std::move(callback); }
+    void setPreviewCallback2(MatrixPreviewCallback callback) { matrixPreview_ = std::move(callback); }
+    // The matrix a drag ends at, which the callback may change; the position then takes it.
+    void setTransformCallback2(MatrixTransformCallback callback) { matrixTransform_ = std::move(callback); }
+    // What the manipulator says it moves.
+    void setTargetEntityName(const icu::UnicodeString& name) { targetName_ = name; }
+    const icu::UnicodeString& targetEntityName() const { return targetName_; }
 
     // Hands a gesture event to the manipulator: entities given attach it and are lit; a handle press
     // starts a drag, a drag moves it, a release ends the drag. Answers whether the event moved or
@@ -92,6 +101,8 @@ class UTMHelper {
     // The move of a drag from its start, along the translations the mode offers.
     Zyn::ZynDouble3DPoint dragMove(const Zyn::ZynDouble3DPoint& origin,
                                    const TransformParam& parameter) const;
+    // The drag's turn about the manipulator's one axis of turning; false for a mode of any other kind.
+    bool dragTurn(const TransformParam& parameter);
 
     std::string name_;
     std::string mode_;
@@ -105,6 +116,9 @@ class UTMHelper {
     EntityReferenceSequence targets_;
     PreviewCallback preview_;
     TransformCallback transform_;
+    MatrixPreviewCallback matrixPreview_;
+    MatrixTransformCallback matrixTransform_;
+    icu::UnicodeString targetName_;
 };
 
 }  // namespace host
