@@ -46,9 +46,11 @@ Zyn::ZynResult_22_3 SpanBizLogicSS::onToolEnd() {
     edgeHighlightIndex_ = 0;
     faceHighlightIndex_ = 0;
     removePreviews(0);
+    handlePreview_.release();
     editedSpan_.release();
     pickedEdges_ = {};
     pickedFaces_ = {};
+    pickedHandle_ = {};
     auto& instruction = host::AtMouseInstruction::instance();
     instruction.resetCursor();
     instruction.close(host::AtMouseInstruction::CloseAll);
@@ -57,7 +59,7 @@ Zyn::ZynResult_22_3 SpanBizLogicSS::onToolEnd() {
     return {};
 }
 
-Zyn::ZynResult_22_3 SpanBizLogicSS::onPick(const Event& /*event*/, const References& picks) {
+Zyn::ZynResult_22_3 SpanBizLogicSS::onPick(const Event& event, const References& picks) {
     if (picks.empty()) {
         return {};
     }
@@ -65,13 +67,20 @@ Zyn::ZynResult_22_3 SpanBizLogicSS::onPick(const Event& /*event*/, const Referen
         pickEdges(picks);
     } else if (stage_ == span::stage::Faces) {
         pickFaces(picks);
+    } else if (stage_ == span::stage::Manipulator) {
+        pickHandles(event, picks);
     }
     return {};
 }
 
 void SpanBizLogicSS::pickEdges(const References& picks) {
     const References edges = filterByTypes(picks, edgeTypeIds());
-    if (sameEntitySet(edges, pickedEdges_)) {
+    if (const References handles = filterByTypes(picks, handleTypeIds()); !handles.empty()) {
+        pickedHandle_ = handles[0];
+        moveToStage(span::stage::Manipulator);
+        return;
+    }
+    if (sameEntitySet(edges, pickedEdges_) || (edges.empty() && manipulator_)) {
         return;
     }
     pickedEdges_ = edges;
@@ -108,11 +117,44 @@ void SpanBizLogicSS::pickFaces(const References& picks) {
     }
 }
 
-Zyn::ZynResult_22_3 SpanBizLogicSS::onRestartKey(const Event& event, const References& /*picks*/) {
+// Another handle picked moves the manipulator there; a pick while it is attached is its own.
+void SpanBizLogicSS::pickHandles(const Event& event, const References& picks) {
+    if (manipulator_ && manipulator_->isActive()) {
+        (void)forwardToManipulator(event, picks);
+        return;
+    }
+    if (const References handles = filterByTypes(picks, handleTypeIds()); !handles.empty()) {
+        pickedHandle_ = handles[0];
+        setUpManipulator();
+    } else if (manipulator_) {
+        (void)forwardToManipulator(event, picks);
+    }
+}
+
+Zyn::ZynResult_22_3 SpanBizLogicSS::onRestartKey(const Event& event, const References& picks) {
     if (event.isEscape()) {
-        restartStages();
+        // Leaving the manipulator is a restart of its own.
+        if (!manipulator_) {
+            moveToStage(span::stage::Restart);
+        }
+        moveToStage(span::stage::Edges);
+    } else if (event.keyCode != span::SwallowedKey) {
+        (void)forwardToManipulator(event, picks);
     }
     return {};
+}
+
+Zyn::ZynResult_22_3 SpanBizLogicSS::forwardToManipulator(const Event& event, const References& picks) {
+    if (!manipulator_) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    host::TransformParam parameter = host::TransformParam::of(event);
+    (void)manipulator_->transformContinue(picks, parameter);
+    return {};
+}
+
+Zyn::ZynResult_22_3 SpanBizLogicSS::onManipulatorEvent(const Event& event, const References& picks) {
+    return forwardToManipulator(event, picks);
 }
 
 Zyn::ZynResult_22_3 SpanBizLogicSS::onAdvance(const Event& /*event*/, const References& /*picks*/) {
@@ -138,12 +180,12 @@ Zyn::ZynResult_22_3 SpanBizLogicSS::onBackToEdges(const Event& /*event*/, const 
     return {};
 }
 
-Zyn::ZynResult_22_3 SpanBizLogicSS::onHover(const Event& /*event*/, const References& picks) {
+Zyn::ZynResult_22_3 SpanBizLogicSS::onHover(const Event& event, const References& picks) {
     if (picks.empty()) {
         host::AtMouseInstruction::instance().setCursorIcon(host::span::Cursor);
         updateAtMouseInstruction();
     }
-    return {};
+    return forwardToManipulator(event, picks);
 }
 
 }  // namespace drovek::vorla::plugin::modeling

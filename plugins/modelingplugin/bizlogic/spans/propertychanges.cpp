@@ -29,6 +29,7 @@ void SpanBizLogicSS::onAutoAppliedModeChanged(PanelData& /*data*/) {
 
 void SpanBizLogicSS::onIsStiffenerChanged(PanelData& data) {
     if (data.IsStiffener) {
+        discardManipulator();
         updateStiffenerOffsets(false);
         if (stage_ == span::stage::Edges) {
             updateFaceHighlight(false);

@@ -55,6 +55,16 @@ void SpanBizLogicSS::bindGestures() {
     bindHandler(GestureSlot::Key, this, &Tool::onRestartKey, true, true);
     bindHandler(GestureSlot::PreSelection, this, &Tool::onHover);
     bindHandler(GestureSlot::PreSelectionList, this, &Tool::onHover);
+    // What the manipulator of the span's ends hears while it is shown.
+    bindHandler(GestureSlot::HandlePress, this, &Tool::forwardToManipulator);
+    bindHandler(GestureSlot::ManipulatorStep, this, &Tool::forwardToManipulator);
+    bindHandler(GestureSlot::PrimaryClick, this, &Tool::forwardToManipulator);
+    bindHandler(GestureSlot::ManipulatorDragEnd, this, &Tool::forwardToManipulator, true, true);
+    for (const GestureSlot slot :
+         {GestureSlot::MouseMove, GestureSlot::ManipulatorLeave, GestureSlot::TransformHandlePress,
+          GestureSlot::TransformHandleDrag, GestureSlot::HandlePick, GestureSlot::TransformHandleRelease}) {
+        bindHandler(slot, this, &Tool::onManipulatorEvent);
+    }
     // The panel tells the tool of its changes through `onPanelPropertyChanged`.
     editEntityCallback_ = [](const host::EntityReference& /*reference*/) {};
 }

@@ -8,6 +8,7 @@
 // span panel, which lends its data service to the tool.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "host/api/base/entityreference.h"
 #include "host/api/display/spanpreviews.h"
 #include "host/api/gesture/gestureeventparameter.h"
+#include "host/api/manipulator/utmhelper.h"
 #include "host/api/panels/dataservicewrapper.h"
 #include "host/api/panels/spandataservice.h"
 #include "host/api/properties/beams.h"
@@ -79,6 +81,8 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     EntityPointer shapeBEntity() const;
     // The text of a self-intersecting sweep's status; empty for any other result.
     static icu::UnicodeString selfIntersectionMessage(const Result& result);
+    // Whether the shape is a numeric shape of the second type, whose span ends take no handles.
+    static bool isNumericShapeType2(const EntityPointer& shape);
     // Whether the first edge lies on the first face; false when either is empty.
     static bool isEdgeOnFace(const References& edges, const References& faces);
 
@@ -86,12 +90,21 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     std::int32_t stage() const { return stage_; }
     const References& pickedEdges() const { return pickedEdges_; }
     const References& pickedFaces() const { return pickedFaces_; }
+    const host::EntityReference& pickedHandle() const { return pickedHandle_; }
 
     // The previews follow the picked paths, one each, with the panel's values (preview.cpp).
     void updatePreview();
     // A stiffener's offsets follow from its plate; with `adjustable` the centring across the plate
     // is taken too.
     void updateStiffenerOffsets(bool adjustable);
+
+    // The manipulator on a picked handle of a span preview, and the values it moves coming back
+    // into the panel (manipulator.cpp).
+    void setUpManipulator();
+    void discardManipulator();
+    void onManipulatorTransform(host::UTMPosition& position);
+    void onManipulatorPreview(const Zyn::ZynSequence<double>& matrix);
+    void onManipulatorTransformMatrix(Zyn::ZynSequence<double>& matrix);
 
   private:
     // A property handler gets the record of the panel it was locked from.
@@ -120,6 +133,9 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     Result onAdvance(const Event& event, const References& picks);
     Result onBackToEdges(const Event& event, const References& picks);
     Result onHover(const Event& event, const References& picks);
+    Result forwardToManipulator(const Event& event, const References& picks);
+    Result onManipulatorEvent(const Event& event, const References& picks);
+    void pickHandles(const Event& event, const References& picks);
     void pickEdges(const References& picks);
     void pickFaces(const References& picks);
     void removePreviews(std::size_t kept);
@@ -132,6 +148,7 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     // Stages and what they show.
     void setEdgePickFilter();
     void setFacePickFilter();
+    void setManipulatorPickFilter();
     void updateEdgeHighlight(bool clear);
     void updateFaceHighlight(bool clear);
     // The stage table's forms of the highlight and selection upkeep.
@@ -173,6 +190,11 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     std::vector<PropertyTableEntry> propertyTable_;
     References pickedEdges_;
     References pickedFaces_;
+    // The preview handle picked to enter the manipulator stage, the preview it belongs to and the
+    // manipulator on it; the last two only in that stage.
+    host::EntityReference pickedHandle_;
+    Zyn::ZynSmartPointer<host::IBeamSpanPreviewEntity2Interface> handlePreview_;
+    std::shared_ptr<host::UTMHelper> manipulator_;
     std::uint32_t edgeHighlightIndex_ = 0;
     std::uint32_t faceHighlightIndex_ = 0;
     // One preview per picked path, in the order of the paths.

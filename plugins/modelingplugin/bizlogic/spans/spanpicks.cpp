@@ -61,6 +61,15 @@ const std::vector<std::uint64_t>& edgeTypeIds() {
     return Ids;
 }
 
+const std::vector<std::uint64_t>& handleTypeIds() {
+    static constexpr std::array<const char16_t*, 4> HandleTypes{
+        host::entitytype::BeamSpanCenter, host::entitytype::BeamSpanCircle, host::entitytype::BeamSpanY,
+        host::entitytype::BeamSpanZ};
+    static const std::vector<std::uint64_t> Ids =
+        idsOf(HandleTypes.data(), HandleTypes.data() + HandleTypes.size());
+    return Ids;
+}
+
 const std::vector<std::uint64_t>& faceTypeIds() {
     static const std::vector<std::uint64_t> Ids = idsOf(&FaceType, &FaceType + 1);
     return Ids;

@@ -17,6 +17,8 @@ namespace drovek::vorla::plugin::modeling {
 // filters take them. The picks of some types are `filterByTypes`.
 const std::vector<std::uint64_t>& edgeTypeIds();
 const std::vector<std::uint64_t>& faceTypeIds();
+// The handles of a span preview the manipulator stands on: centre, circle, Y and Z tips.
+const std::vector<std::uint64_t>& handleTypeIds();
 Zyn::ZynSequence<std::uint32_t> filterIdsOf(const std::vector<std::uint64_t>& typeIds);
 
 // The edges of a pick or of a span, by topology, in ascending order, and the spans found on them.

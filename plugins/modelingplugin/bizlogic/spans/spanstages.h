@@ -14,6 +14,8 @@ inline constexpr std::int32_t Idle = 0;
 inline constexpr std::int32_t Restart = 1;
 inline constexpr std::int32_t Edges = 2;
 inline constexpr std::int32_t Faces = 3;
+// A handle of a span preview is picked: the manipulator moves or turns the span's ends.
+inline constexpr std::int32_t Manipulator = 4;
 }  // namespace stage
 
 // The stage buttons: the edges and the plate faces.
@@ -46,5 +48,9 @@ inline constexpr std::uint32_t SelectionHighlight = 0;
 inline constexpr std::int32_t ReplaceSelection = 4;
 // The key the tool keeps from the manipulator.
 inline constexpr std::int32_t SwallowedKey = 82;
+// The manipulator of the span's ends and its modes: moving an end across the path, turning it.
+inline constexpr const char* ManipulatorName = "Drovek.Vorla.Modeling.AssignBeam.UTM";
+inline constexpr const char* MoveAcrossMode = "tytz";
+inline constexpr const char* TurnMode = "rx";
 
 }  // namespace drovek::vorla::plugin::modeling::span

@@ -55,6 +55,12 @@ void SpanBizLogicSS::fillStageTable() {
     t.addTransition(any, stage::Faces, StageAction::of(this, &Tool::selectPickedFaces, order::Plain));
     t.addTransition(any, stage::Edges, StageAction::of(this, &Tool::selectPickedEdges, order::Plain));
     t.addTransition(any, any, StageAction::of(this, &Tool::updateApplyEnable, order::Panel));
+    t.addTransition(any, stage::Manipulator,
+                    StageAction::of(this, &Tool::setManipulatorPickFilter, order::Plain));
+    t.addTransition(any, stage::Manipulator,
+                    StageAction::of(this, &Tool::setUpManipulator, order::Manipulator));
+    t.addTransition(stage::Manipulator, any,
+                    StageAction::of(this, &Tool::discardManipulator, order::ReleaseManipulator));
     t.addTransition(stage::Restart, stage::Edges,
                     StageAction::of(this, &Tool::preparePanelRecord, order::PreparePass));
 }
@@ -89,10 +95,26 @@ void SpanBizLogicSS::setEdgePickFilter() {
     }
     Zyn::ZynSequence<std::uint32_t> types = filterIdsOf(edgeTypeIds());
     types.push_back(host::filterTypeId(icu::UnicodeString(host::entitytype::BeamSpan)));
-    const auto mode = isStiffener() ? host::SelectionChangeMode::Replace : host::SelectionChangeMode::Toggle;
+    const bool replace = isStiffener() || !editedSpan_.isNull();
+    const auto mode = replace ? host::SelectionChangeMode::Replace : host::SelectionChangeMode::Toggle;
+    // A plain span's ends can be moved by the handles of its preview, but not a numeric shape's of
+    // the second type.
+    if (!isStiffener() && !isNumericShapeType2(shapeAEntity()) && !isNumericShapeType2(shapeBEntity())) {
+        for (const std::uint32_t handle : filterIdsOf(handleTypeIds())) {
+            types.push_back(handle);
+        }
+    }
     auto& filter = host::SelectFilter::instance();
     filter.initStageFilterByID(types, mode != host::SelectionChangeMode::Replace, host::span::EdgeFilter);
     filter.setPickMode(true, mode, false);
+}
+
+void SpanBizLogicSS::setManipulatorPickFilter() {
+    Zyn::ZynSequence<std::uint32_t> types = filterIdsOf(handleTypeIds());
+    types.push_back(host::filterTypeId(icu::UnicodeString(host::entitytype::BeamSpan)));
+    auto& filter = host::SelectFilter::instance();
+    filter.initStageFilterByID(types, false, host::span::HandleFilter);
+    filter.setPickMode(true, host::SelectionChangeMode::Replace, false);
 }
 
 void SpanBizLogicSS::setFacePickFilter() {
@@ -139,6 +161,7 @@ void SpanBizLogicSS::updateAtMouseInstruction() {
     auto& instruction = host::AtMouseInstruction::instance();
     switch (stage_) {
         case stage::Idle:
+        case stage::Manipulator:
             instruction.close(host::AtMouseInstruction::CloseAll);
             instruction.resetCursor();
             return;
