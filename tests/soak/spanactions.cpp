@@ -1,17 +1,22 @@
 // The beam span tool in the soak: rod shapes made for it, the span panel opened and its choices
 // changed (the two end shapes, tapered, stiffener, Apply by itself, the stiffener's quarter turns
 // and plate side, the boundary distance, an end's orientation and offsets); edges and faces picked,
-// the confirming click, a back step, Escape, the pointer over the model, and the panel's Apply.
+// the confirming click, a back step, Escape, the pointer over the model, and the panel's Apply; a
+// handle of a span preview picked and dragged.
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "host/api/display/spanpreviews.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/spans.h"
 #include "host/api/properties/beams.h"
 #include "host/api/units/unitcodes.h"
+#include "host/picking/viewpicking.h"
 #include "host/properties/spanpanel.h"
 #include "tests/soak/soak.h"
 #include "tests/support/beamshapes.h"
@@ -30,6 +35,8 @@ constexpr double LargestRadius = 20.0;
 constexpr std::int32_t LastQuarterTurn = 3;
 constexpr double LargestPlacement = 10.0;
 constexpr std::int32_t RodForm = 0;
+// How far a handle is dragged, in pixels either way.
+constexpr std::int32_t LargestDrag = 60;
 
 // The user changes the span panel, which tells the tool; refused without a tool to tell.
 soak::Outcome changePanel(Context& context, const char* name, const std::function<void(Data&)>& edit) {
@@ -135,6 +142,34 @@ soak::Outcome apply(Context& context) {
     return changePanel(context, key::ApplyCommand, [](Data&) {});
 }
 
+// A handle of one of the span previews in the view, or none.
+std::optional<host::EntityReference> anyHandle(Context& context) {
+    std::vector<host::EntityReference> handles;
+    for (const host::ShownSpanPreview& preview : host::shownSpanPreviews()) {
+        handles.insert(handles.end(), preview.handles.begin(), preview.handles.end());
+    }
+    return handles.empty() ? std::nullopt : std::optional(context.oneOf(handles));
+}
+
+soak::Outcome pickHandle(Context& context) {
+    const auto handle = anyHandle(context);
+    if (!handle) {
+        return {true, soak::Verdict::Unchanged};
+    }
+    return soak::answered(context.tool()->pick(*handle), soak::Verdict::Unchanged);
+}
+
+soak::Outcome dragHandle(Context& context) {
+    const auto handle = anyHandle(context);
+    const auto place = handle ? host::ViewPicking::placeOf(*handle) : std::nullopt;
+    if (!place) {
+        return {true, soak::Verdict::Unchanged};
+    }
+    const host::ViewPoint to{place->pixel.x + context.integer(-LargestDrag, LargestDrag),
+                             place->pixel.y + context.integer(-LargestDrag, LargestDrag)};
+    return soak::answered(context.tool()->drag(place->pixel, to, 2, {*handle}), soak::Verdict::Unchanged);
+}
+
 soak::Outcome escape(Context& context) {
     return soak::answered(context.tool()->key(host::GestureKeyCode::Escape), soak::Verdict::Unchanged);
 }
@@ -161,6 +196,8 @@ const bool Registered = soak::registerTool({
                 {"confirm", true, soak::confirmPicks},
                 {"step back", true, soak::stepBackOnce},
                 {"press Escape", true, escape},
+                {"pick a preview's handle", true, pickHandle},
+                {"drag a preview's handle", true, dragHandle},
                 {"apply", true, apply, 2}},
     .makes = {"Create Beam Span"},
 });
