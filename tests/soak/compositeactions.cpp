@@ -1,0 +1,157 @@
+// The composite tool in the soak: the mid-surface sheet picked and confirmed as a panel, the ply
+// tab chosen, faces picked for a ply and the ply added with a material, thickness and angle (good
+// and bad), a ply of a zone moved up or down, the chosen ply deleted, and Escape.
+
+#include <limits>
+#include <string>
+
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/gesture/gestureeventtype.h"
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/composites.h"
+#include "host/api/selection/selectionmanager.h"
+#include "host/composites/compositepanel.h"
+#include "tests/soak/soak.h"
+
+namespace {
+
+using soak::Context;
+namespace event = host::compositeevent;
+using Record = ModelingServiceModule::CompositePanelRecord;
+
+constexpr double LargestThickness = 5.0;
+constexpr double LargestAngle = 180.0;
+
+const host::BenchPart* sheet(Context& context) {
+    return context.namedPart(soak::MidSurfacePart);
+}
+
+// The user changes what the panel shows and presses what sends the event, as one user action. A
+// panel that is not open sends nothing.
+template <class Change>
+soak::Outcome fire(Context& context, const char* name, Change&& change,
+                   soak::Verdict verdict = soak::Verdict::Either) {
+    bool sent = false;
+    context.bench().act([&] {
+        if (host::CompositePanel::open()) {
+            change(host::CompositePanel::instance().getData());
+            sent = host::CompositePanel::fire(name);
+        }
+    });
+    return {!sent, verdict};
+}
+
+// The user clears what is selected, picks the sheet alone and confirms it as the panel; a sheet
+// that carries a material or a section asks first, and the user proceeds or cancels.
+soak::Outcome chooseTheSheet(Context& context) {
+    const host::BenchPart* part = sheet(context);
+    if (part == nullptr) {
+        return {true, soak::Verdict::Unchanged};
+    }
+    context.bench().act([] {
+        const auto selection = host::SelectionState::service();
+        selection->removeEntities(0, selection->getSelection());
+    });
+    if (!context.tool()->pick(part->bodyRef()).isOk()) {
+        return {true, soak::Verdict::Unchanged};
+    }
+    context.bench().answerDialogs(
+        {context.chance(0.8) ? host::DialogAnswer::First : host::DialogAnswer::Cancel});
+    return soak::confirmPicks(context);
+}
+
+soak::Outcome pickASheetFace(Context& context) {
+    const host::BenchPart* part = sheet(context);
+    if (part == nullptr) {
+        return {true, soak::Verdict::Unchanged};
+    }
+    return soak::answered(context.tool()->pick(part->face(1)));
+}
+
+soak::Outcome chooseTab(Context& context) {
+    const std::int32_t tab = context.integer(0, 1);
+    return fire(context, event::ActiveTabIndex, [tab](Record& record) { record.activeTabIndex = tab; });
+}
+
+soak::Outcome startAddingAPly(Context& context) {
+    return fire(context, event::AddingPly, [](Record& record) { record.addingPly = true; });
+}
+
+// A material of the model by name, or a name no material has.
+std::wstring someMaterialName(Context& context) {
+    const auto materials = Context::entitiesOfType(host::entitytype::LineIsoMaterial);
+    if (materials.empty() || context.chance(0.1)) {
+        return L"No such material";
+    }
+    const auto entity = host::ServiceHelper::getRootManager()->getEntity(context.oneOf(materials));
+    return entity ? entity->getWideName() : std::wstring();
+}
+
+// The user goes to the ply tab, starts adding a ply, picks a face of the sheet and adds the ply
+// with a material, thickness and angle; only the last step can change the model.
+soak::Outcome addAPly(Context& context) {
+    const host::BenchPart* part = sheet(context);
+    if (part == nullptr ||
+        fire(context, event::ActiveTabIndex, [](Record& record) { record.activeTabIndex = 1; }).failed) {
+        return {true, soak::Verdict::Unchanged};
+    }
+    (void)startAddingAPly(context);
+    (void)context.tool()->pick(part->face(1));
+    const std::wstring material = someMaterialName(context);
+    const bool badThickness = context.chance(0.1);
+    const double thickness =
+        badThickness ? std::numeric_limits<double>::quiet_NaN() : context.number(0.0, LargestThickness);
+    const double angle = context.number(-LargestAngle, LargestAngle);
+    return fire(context, event::AddPlyCommand, [&](Record& record) {
+        record.plyMaterialName = material;
+        record.plyThickness = {true, thickness};
+        record.plyAngle = {context.chance(0.9), angle};
+    });
+}
+
+// The first ply of a zone the panel lists, chosen in that zone's list, moved up or down.
+soak::Outcome moveAPly(Context& context) {
+    const char* name = context.chance(0.5) ? event::LayerUpCommand : event::LayerDownCommand;
+    return fire(context, name, [&](Record& record) {
+        if (record.zoneRows.empty()) {
+            return;
+        }
+        const auto& zone = context.oneOf(record.zoneRows);
+        record.selectedZone = zone.name;
+        record.selectedZonePlies.clear();
+        if (!zone.plyNames.empty()) {
+            record.selectedZonePlies.push_back(context.oneOf(zone.plyNames));
+        }
+    });
+}
+
+soak::Outcome deleteTheChosenPly(Context& context) {
+    return fire(context, event::DeletePlyCommand, [&](Record& record) {
+        if (!record.plyRows.empty()) {
+            record.selectedPly = context.oneOf(record.plyRows).entityName;
+        }
+    });
+}
+
+soak::Outcome escape(Context& context) {
+    return soak::answered(context.tool()->key(host::GestureKeyCode::Escape), soak::Verdict::Unchanged);
+}
+
+const bool Registered = soak::registerTool({
+    .name = "composite",
+    .command = host::commandname::InitComposite,
+    .panel = {},
+    .actions = {{"choose the sheet as the panel", true, chooseTheSheet, 2},
+                {"choose a tab", true, chooseTab},
+                {"start adding a ply", true, startAddingAPly},
+                {"pick a face of the sheet", true, pickASheetFace, 2},
+                {"add a ply", true, addAPly, 2},
+                {"move a ply in its zone", true, moveAPly},
+                {"delete the chosen ply", true, deleteTheChosenPly},
+                {"press Escape", true, escape}},
+    .makes = {"Create Composite Panel", "Create Composite Ply"},
+    .partners = {"assignment"},
+});
+
+}  // namespace
