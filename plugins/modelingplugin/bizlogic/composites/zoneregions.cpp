@@ -1,7 +1,7 @@
 #include "plugins/modelingplugin/bizlogic/composites/zoneregions.h"
 
 #include <algorithm>
-#include <map>
+#include <utility>
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
@@ -97,16 +97,25 @@ bool repairPlyRegion(const PanelTopology& panel, const PlyPointer& ply) {
     return true;
 }
 
-// The faces of the panel with the plies on each, grouped by shared edges into keys.
+// The faces of the panel with the plies on each, grouped by shared edges into keys. Faces and edges
+// are found by the numbers the body gives them, and each zone's faces come out in the panel's
+// order, so that the grouping costs what the faces and plies hold and nothing grows faster.
 class ZoneGrouping {
   public:
     ZoneGrouping(const PanelTopology& panel, const Zyn::EOM::IEOMPlySequence& plies)
         : faces_(panel.faces), plyIds_(faces_.size()), neighbours_(faces_.size()) {
+        // The body numbers its faces from 1; a face's number leads to its place among the panel's.
+        std::vector<std::size_t> placeOfFace;
+        for (std::size_t place = 0; place < faces_.size(); ++place) {
+            setAt(placeOfFace, faces_[place].key().id.index, place);
+        }
+        const std::int64_t body = faces_.empty() ? 0 : faces_.front().key().body;
         for (const auto& ply : plies) {
             for (const auto& face : regionFaces(ply->getRegion())) {
-                const auto at = std::lower_bound(faces_.begin(), faces_.end(), face);
-                if (at != faces_.end() && *at == face) {
-                    plyIds_[static_cast<std::size_t>(at - faces_.begin())].push_back(ply->getPlyId());
+                const std::uint32_t number = face.key().id.index;
+                if (face.key().body == body && number < placeOfFace.size() &&
+                    placeOfFace[number] != Unassigned) {
+                    plyIds_[placeOfFace[number]].push_back(ply->getPlyId());
                 }
             }
         }
@@ -115,28 +124,57 @@ class ZoneGrouping {
 
     std::vector<ZoneKey> keys() const {
         std::vector<ZoneKey> keys;
-        std::vector<bool> visited(faces_.size(), false);
+        std::vector<std::size_t> zoneOf(faces_.size(), Unassigned);
         for (std::size_t start = 0; start < faces_.size(); ++start) {
-            if (!visited[start]) {
-                keys.push_back(fill(start, visited));
+            if (zoneOf[start] == Unassigned) {
+                keys.push_back({plyIds_[start], {}, {}});
+                fill(start, keys.size() - 1, zoneOf);
             }
+        }
+        for (std::size_t index = 0; index < faces_.size(); ++index) {
+            keys[zoneOf[index]].faces.push_back(faces_[index]);
         }
         std::sort(keys.begin(), keys.end());
         return keys;
     }
 
   private:
-    // Faces that share an edge are neighbours; an index of edges to faces finds them.
+    static constexpr std::size_t Unassigned = static_cast<std::size_t>(-1);
+
+    static void setAt(std::vector<std::size_t>& slots, std::uint32_t number, std::size_t value) {
+        if (number >= slots.size()) {
+            slots.resize(static_cast<std::size_t>(number) + 1, Unassigned);
+        }
+        slots[number] = value;
+    }
+
+    // Faces that share an edge are neighbours. The edges, numbered by the body from 1, are put in
+    // order of their numbers by counting, so that the faces of one edge stand together.
     void joinByEdges() {
-        std::map<host::GeomTopo, std::vector<std::size_t>> facesOfEdge;
-        for (std::size_t index = 0; index < faces_.size(); ++index) {
-            for (const auto& edge : faces_[index].getChildEdges()) {
-                facesOfEdge[edge].push_back(index);
+        std::vector<std::pair<std::uint32_t, std::size_t>> edgeOfFace;
+        std::vector<std::size_t> count;
+        for (std::size_t place = 0; place < faces_.size(); ++place) {
+            for (const auto& edge : faces_[place].getChildEdges()) {
+                const std::uint32_t number = edge.key().id.index;
+                if (number >= count.size()) {
+                    count.resize(static_cast<std::size_t>(number) + 1, 0);
+                }
+                ++count[number];
+                edgeOfFace.emplace_back(number, place);
             }
         }
-        for (const auto& [edge, sharing] : facesOfEdge) {
-            for (std::size_t a = 0; a < sharing.size(); ++a) {
-                for (std::size_t b = a + 1; b < sharing.size(); ++b) {
+        std::vector<std::size_t> start(count.size() + 1, 0);
+        for (std::size_t number = 0; number < count.size(); ++number) {
+            start[number + 1] = start[number] + count[number];
+        }
+        std::vector<std::size_t> sharing(edgeOfFace.size());
+        std::vector<std::size_t> next(start.begin(), start.end() - 1);
+        for (const auto& [number, place] : edgeOfFace) {
+            sharing[next[number]++] = place;
+        }
+        for (std::size_t number = 0; number < count.size(); ++number) {
+            for (std::size_t a = start[number]; a < start[number + 1]; ++a) {
+                for (std::size_t b = a + 1; b < start[number + 1]; ++b) {
                     neighbours_[sharing[a]].push_back(sharing[b]);
                     neighbours_[sharing[b]].push_back(sharing[a]);
                 }
@@ -144,26 +182,24 @@ class ZoneGrouping {
         }
     }
 
-    ZoneKey fill(std::size_t start, std::vector<bool>& visited) const {
-        ZoneKey key{plyIds_[start], {faces_[start]}, {}};
-        visited[start] = true;
+    // Gives `zone` to the faces reached from `start` over faces of the same stack.
+    void fill(std::size_t start, std::size_t zone, std::vector<std::size_t>& zoneOf) const {
+        const auto& stackOfZone = plyIds_[start];
+        zoneOf[start] = zone;
         std::vector<std::size_t> stack(neighbours_[start]);
         while (!stack.empty()) {
             const std::size_t next = stack.back();
             stack.pop_back();
-            if (visited[next] || plyIds_[next] != key.plyIds) {
+            if (zoneOf[next] != Unassigned || plyIds_[next] != stackOfZone) {
                 continue;
             }
-            visited[next] = true;
-            key.faces.push_back(faces_[next]);
+            zoneOf[next] = zone;
             for (const std::size_t neighbour : neighbours_[next]) {
-                if (!visited[neighbour]) {
+                if (zoneOf[neighbour] == Unassigned) {
                     stack.push_back(neighbour);
                 }
             }
         }
-        std::sort(key.faces.begin(), key.faces.end());
-        return key;
     }
 
     const std::vector<host::GeomTopo>& faces_;
@@ -197,6 +233,13 @@ void renumberZones(const PanelPointer& panel) {
     }
 }
 
+// The host answers faces in creation order, which is mostly their order already.
+void sortFaces(std::vector<host::GeomTopo>& faces) {
+    if (!std::is_sorted(faces.begin(), faces.end())) {
+        std::sort(faces.begin(), faces.end());
+    }
+}
+
 }  // namespace
 
 PanelTopology::PanelTopology(const PanelPointer& panelIn) : panel(panelIn) {
@@ -206,7 +249,7 @@ PanelTopology::PanelTopology(const PanelPointer& panelIn) : panel(panelIn) {
     body.narrowFrom(panel->getGeomBody().target(), false);
     if (body) {
         faces = host::GeomTopo(body).getChildFaces();
-        std::sort(faces.begin(), faces.end());
+        sortFaces(faces);
     }
 }
 
@@ -220,7 +263,7 @@ std::vector<host::GeomTopo> regionFaces(const Zyn::ZynSmartPointer<Zyn::EOM::IEO
             }
         }
     }
-    std::sort(faces.begin(), faces.end());
+    sortFaces(faces);
     return faces;
 }
 
