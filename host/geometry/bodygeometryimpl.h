@@ -11,6 +11,7 @@
 #include <gp_Vec.hxx>
 
 #include <optional>
+#include <vector>
 
 #include "framework/bindings/zynpoint3d.h"
 #include "host/api/geometry/bodygeometry.h"
@@ -31,6 +32,13 @@ struct BodyGeometry::Impl {
     mutable std::optional<std::uint64_t> hash;
     mutable std::optional<Box3> box;
     mutable std::optional<bool> faceted;
+    // The edges of each face, in order of their numbers: those of face f stand from edgeStart[f]
+    // to edgeStart[f + 1] in edgesOfFaces. Made the first time a face is asked for its edges.
+    struct FaceEdges {
+        std::vector<std::uint32_t> edgeStart;
+        std::vector<std::uint32_t> edgesOfFaces;
+    };
+    mutable std::optional<FaceEdges> faceEdges;
 
     // The piece named by an id; a wrong kind or index throws std::out_of_range.
     const TopoDS_Shape& piece(TopoId id) const;
@@ -42,6 +50,8 @@ struct BodyGeometry::Impl {
     const TopTools_IndexedMapOfShape& mapOf(TopoKind kind) const;
     // The id of a piece of this body, found by identity whatever its orientation; body when not found.
     TopoId idOf(const TopoDS_Shape& s) const;
+    // The edges of every face, from the index of faces at an edge.
+    const FaceEdges& edgesByFace() const;
 };
 
 inline gp_Pnt toOcc(const Zyn::ZynDouble3DPoint& p) {

@@ -78,6 +78,33 @@ const TopoDS_Shape& BodyGeometry::Impl::piece(TopoId id) const {
     return map.FindKey(static_cast<int>(id.index));
 }
 
+const BodyGeometry::Impl::FaceEdges& BodyGeometry::Impl::edgesByFace() const {
+    if (faceEdges) {
+        return *faceEdges;
+    }
+    // One pass over the edges, each once, so that a face's edges stand in order of their numbers.
+    const auto faceCount = static_cast<std::size_t>(faces.Extent());
+    std::vector<std::vector<std::uint32_t>> lists(faceCount + 1);
+    for (int edge = 1; edge <= facesOfEdge.Extent(); ++edge) {
+        const auto number = static_cast<std::uint32_t>(edges.FindIndex(facesOfEdge.FindKey(edge)));
+        for (const TopoDS_Shape& face : facesOfEdge.FindFromIndex(edge)) {
+            auto& list = lists[static_cast<std::size_t>(faces.FindIndex(face))];
+            if (number > 0 && (list.empty() || list.back() != number)) {
+                list.push_back(number);
+            }
+        }
+    }
+    FaceEdges made;
+    made.edgeStart.reserve(faceCount + 2);
+    made.edgeStart.push_back(0);
+    for (const auto& list : lists) {
+        made.edgesOfFaces.insert(made.edgesOfFaces.end(), list.begin(), list.end());
+        made.edgeStart.push_back(static_cast<std::uint32_t>(made.edgesOfFaces.size()));
+    }
+    faceEdges = std::move(made);
+    return *faceEdges;
+}
+
 TopoId BodyGeometry::Impl::idOf(const TopoDS_Shape& s) const {
     for (const TopoKind k : {TopoKind::Face, TopoKind::Edge, TopoKind::Vertex}) {
         if (s.ShapeType() == occKind(k)) {
@@ -161,6 +188,14 @@ bool BodyGeometry::contains(TopoId id) const {
 std::vector<TopoId> BodyGeometry::children(TopoId parent, TopoKind childKind) const {
     std::vector<TopoId> out;
     if (childKind == TopoKind::Body) {
+        return out;
+    }
+    if (parent.isFace() && childKind == TopoKind::Edge) {
+        (void)impl_->piece(parent);  // a face the body lacks throws, as below
+        const auto& index = impl_->edgesByFace();
+        for (std::uint32_t at = index.edgeStart[parent.index]; at < index.edgeStart[parent.index + 1]; ++at) {
+            out.push_back(TopoId::edge(index.edgesOfFaces[at]));
+        }
         return out;
     }
     TopTools_IndexedMapOfShape found;
