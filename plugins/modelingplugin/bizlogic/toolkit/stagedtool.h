@@ -4,8 +4,9 @@
 // files, a session observer and an entity observer. It keeps what every staged tool keeps: the stage
 // table its stage changes fire, the reaction table its panel data's changes run, the notices it
 // sends its panel, and its subscription to the panel data's changes. The tool names its stages,
-// fills both tables in its constructor and says whether it applies by itself; the stage buttons'
-// mode follows that. What a tool does beyond this it declares itself.
+// fills both tables in its constructor and, when its service has stage buttons, says whether it
+// applies by itself, which the buttons' mode follows. What a tool does beyond this it declares
+// itself.
 //
 // A tool that applies directly on picked regions or through a remote point stands on
 // `RemotePointTool`, which adds what those tools keep alike: the picks of both stage buttons and the
@@ -14,12 +15,14 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "framework/kernel/zynresult.h"
 #include "host/api/base/utmposition.h"
 #include "host/api/observers/entityobserver.h"
 #include "host/api/session/sessionmanager.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
+#include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/panelnotices.h"
@@ -30,14 +33,38 @@
 
 namespace drovek::vorla::plugin::modeling {
 
+namespace staged {
+
+// The stage buttons' mode, for a service that has stage buttons.
 template <class Service>
-class StagedTool : public Service,
+class StageButtonMode : public Service {
+  public:
+    using Service::Service;
+
+    // The panel shows its stage buttons; a tool that must answer it says so.
+    void stageButtonsShown() override {}
+    std::int32_t isAutoMode() override { return isAutoApplied() ? 1 : 0; }
+
+  protected:
+    // Whether the tool applies by itself as soon as the picks are complete.
+    virtual bool isAutoApplied() const = 0;
+};
+
+template <class Service>
+using WithStageButtonMode = std::conditional_t<std::is_base_of_v<IW2StageButtonInterface, Service>,
+                                               StageButtonMode<Service>, Service>;
+
+}  // namespace staged
+
+template <class Service>
+class StagedTool : public staged::WithStageButtonMode<Service>,
                    public GestureEventHandlerImpl,
                    public IBizlogic,
                    public host::ISessionObserver,
                    public host::EntityObserver {
   public:
-    explicit StagedTool(Zyn::Framework::ZynIFactoryAccess* access) : Service(access) {}
+    explicit StagedTool(Zyn::Framework::ZynIFactoryAccess* access)
+        : staged::WithStageButtonMode<Service>(access) {}
     StagedTool(const StagedTool&) = delete;
     StagedTool& operator=(const StagedTool&) = delete;
 
@@ -50,19 +77,12 @@ class StagedTool : public Service,
     // Values typed into the tool's own panel reach the gesture framework's handler.
     using GestureEventHandlerImpl::propertyChanged;
 
-    // The panel shows its stage buttons; a tool that must answer it says so.
-    void stageButtonsShown() override {}
-    std::int32_t isAutoMode() override { return isAutoApplied() ? 1 : 0; }
-
     // A model opened or closed reaches the tool through its end and start; the notice itself asks
     // nothing more of a tool that does not say otherwise.
     void sessionChanged(std::int32_t /*change*/) override {}
 
   protected:
     ~StagedTool() override = default;
-
-    // Whether the tool applies by itself as soon as the picks are complete.
-    virtual bool isAutoApplied() const = 0;
 
     StageTransitionTable stageTable_;
     PanelReactionTable reactions_;
