@@ -38,7 +38,7 @@ Set stages(std::initializer_list<std::int32_t> list) {
 }  // namespace
 
 PointSensorBizLogicSS::PointSensorBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
-    : generated::PointSensorBizLogicSSBase(access), session_(this) {
+    : StagedTool(access), session_(this) {
     bindGestures();
     const auto selection =
         softCast<host::ISelectionManagerInterface>(host::ServiceHelper::getSelectionManager());

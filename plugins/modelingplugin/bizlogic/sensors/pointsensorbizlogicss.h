@@ -15,20 +15,14 @@
 #include "host/api/base/entityreference.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/manipulator/utmhelper.h"
-#include "host/api/observers/entityobserver.h"
 #include "host/api/sensors/pointsensors.h"
-#include "host/api/session/sessionmanager.h"
 #include "host/api/undo/urmodelingimpl1.h"
-#include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/ipointsensordatainterface.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/bizlogic/generated/pointsensorbizlogicssbase.h"
-#include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/previews/pointsensormgr.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/panelnotices.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/panelreactions.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/stagedtool.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -42,11 +36,7 @@ enum PointSensorStage : std::uint32_t {
     SensorEditRestoring = 6,
 };
 
-class PointSensorBizLogicSS final : public GestureEventHandlerImpl,
-                                    public generated::PointSensorBizLogicSSBase,
-                                    public IBizlogic,
-                                    public host::ISessionObserver,
-                                    public host::EntityObserver {
+class PointSensorBizLogicSS final : public StagedTool<generated::PointSensorBizLogicSSBase> {
   public:
     using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
     using References = host::EntityReferenceSequence;
@@ -76,16 +66,11 @@ class PointSensorBizLogicSS final : public GestureEventHandlerImpl,
     Result stateChanged(const std::string& /*state*/) override { return {}; }
     Result modeChanged(std::int32_t /*mode*/) override { return {}; }
 
-    // The panel's changes, which the tool hears as the panel data's handler.
-    Result propertyChanged(const std::string& source, const std::string& key) override;
-    using GestureEventHandlerImpl::propertyChanged;
-
     // The orientation panel's client.
     void applyOrientation(bool usesCoordinateSystem) override;
     void showTransformManipulator() override;
     void hideTransformManipulator() override;
 
-    void sessionChanged(std::int32_t /*change*/) override {}
     bool entityChanged(std::int32_t kind, const EntityPointer& entity) override;
     using host::EntityObserver::entityChanged;
 
@@ -164,9 +149,6 @@ class PointSensorBizLogicSS final : public GestureEventHandlerImpl,
     bool previewBuilt_ = false;
     References regionEntities_;
     std::uint32_t highlightIndex_ = 0xFFFFFFFF;
-    StageTransitionTable stageTable_;
-    PanelReactionTable reactions_;
-    PanelNotices panel_;
     Zyn::ZynSmartPointer<IPointSensorDataInterface> dataService_;
     std::shared_ptr<host::UTMHelper> manipulator_;
     Zyn::ZynSmartPointer<IBaseEntityInterface> editedSensor_;
@@ -180,9 +162,7 @@ class PointSensorBizLogicSS final : public GestureEventHandlerImpl,
     // moved to another part.
     RegionList appliedRegion_;
     RegionList appliedTarget_;
-    // The panel data tells the tool its changes through this, so that it holds no reference to the
-    // tool; the session and the observed type go with the tool.
-    PropertyChangeSubscription panelSubscription_;
+    // The session and the observed type go with the tool.
     SessionAttachment session_;
     TypeObservation sensorObservation_;
     bool started_ = false;

@@ -20,12 +20,6 @@ void PointSensorBizLogicSS::addReactions() {
         [this](const std::string& /*key*/) { onChannelsChanged(); });
 }
 
-PointSensorBizLogicSS::Result PointSensorBizLogicSS::propertyChanged(const std::string& source,
-                                                                     const std::string& changed) {
-    (void)reactions_.react(source, changed);
-    return {};
-}
-
 void PointSensorBizLogicSS::onApplyModeChanged() {
     showApplyModeInstruction();
     if (!editedSensor_) {
