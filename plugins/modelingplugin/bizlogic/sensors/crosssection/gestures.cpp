@@ -46,7 +46,7 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::onEscape(const Event& event, const 
 }
 
 XSensorBizLogicSS::Result XSensorBizLogicSS::onAdvance(const Event& /*event*/, const EntityList& /*picks*/) {
-    if (dataService_ && dataService_->getIsAutoAppliedMode()) {
+    if (isAutoApplied()) {
         return {};
     }
     if (currentStage_ == XSensorSelectTargets && dataService_ &&

@@ -80,7 +80,7 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::onPick(const Event& event, const En
 
 void XSensorBizLogicSS::pickTargets(const References& picked) {
     crossedEntities_ = passing(picked, TargetTypes);
-    const bool automatic = dataService_ && dataService_->getIsAutoAppliedMode();
+    const bool automatic = isAutoApplied();
     if (!automatic) {
         notifyStageProperties();
         notifyApplyEnable();
@@ -104,7 +104,7 @@ void XSensorBizLogicSS::pickPlaneReference(const References& picked, bool placed
         return;
     }
     planeReferences_ = references;
-    const bool automatic = dataService_ && dataService_->getIsAutoAppliedMode();
+    const bool automatic = isAutoApplied();
     if (placed) {
         clearStageFourHighlight();
         highlightPlaneReferences();

@@ -1,5 +1,5 @@
 // How the cross-section sensor tool follows its panel: each change the panel tells (but the tool's
-// own) is handled one work item later, when the panel holds the value.
+// own) runs the reaction table one work item later, when the panel holds the value.
 
 #include "host/api/panels/xsensorkeys.h"
 #include "host/api/workitems/workitemmanager.h"
@@ -19,27 +19,33 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::propertyChanged(const std::string& 
     if (source == ToolChangeSource) {
         return {};
     }
-    host::WorkItemManager::instance().push([this, key] { handlePanelValueChanged(key); }, true);
+    host::WorkItemManager::instance().push([this, source, key] { handlePanelValueChanged(source, key); },
+                                           true);
     return {};
 }
 
-void XSensorBizLogicSS::handlePanelValueChanged(const std::string& key) {
+void XSensorBizLogicSS::addReactions() {
+    reactions_.on(panelkey::SelectedAll, runs(this, &XSensorBizLogicSS::onSelectAllChanged));
+    reactions_.on({panelkey::XCoord, panelkey::YCoord, panelkey::ZCoord},
+                  runs(this, &XSensorBizLogicSS::onCoordinatesChanged));
+    reactions_.on({panelkey::Alpha, panelkey::Beta, panelkey::Gamma},
+                  runs(this, &XSensorBizLogicSS::onAnglesChanged));
+    reactions_.on(panelkey::AutoApplied, [this](const std::string& /*key*/) { restartStages(false); });
+}
+
+void XSensorBizLogicSS::handlePanelValueChanged(const std::string& sender, const std::string& key) {
     if (currentStage_ == XSensorInactive || !dataService_) {
         return;
     }
-    if (key == panelkey::SelectedAll) {
-        setStage(XSensorReset);
-        setStage(XSensorSelectTargets);
-        if (dataService_->getIsSelectedAll()) {
-            crossedEntities_ = getCutCandidateRefs();
-            setStage(planeStage());
-        }
-    } else if (key == panelkey::XCoord || key == panelkey::YCoord || key == panelkey::ZCoord) {
-        onCoordinatesChanged();
-    } else if (key == panelkey::Alpha || key == panelkey::Beta || key == panelkey::Gamma) {
-        onAnglesChanged();
-    } else if (key == panelkey::AutoApplied) {
-        restartStages(false);
+    (void)reactions_.react(sender, key);
+}
+
+void XSensorBizLogicSS::onSelectAllChanged() {
+    setStage(XSensorReset);
+    setStage(XSensorSelectTargets);
+    if (dataService_->getIsSelectedAll()) {
+        crossedEntities_ = getCutCandidateRefs();
+        setStage(planeStage());
     }
 }
 

@@ -67,8 +67,8 @@ bool XSensorBizLogicSS::isStagePopulated(std::int32_t index) {
     return index == PlaneButton && hasPanelLocation();
 }
 
-std::int32_t XSensorBizLogicSS::isAutoMode() {
-    return dataService_ && dataService_->getIsAutoAppliedMode() ? 1 : 0;
+bool XSensorBizLogicSS::isAutoApplied() const {
+    return dataService_ && dataService_->getIsAutoAppliedMode();
 }
 
 std::string XSensorBizLogicSS::getStageTipColor(std::int32_t index) {

@@ -26,9 +26,10 @@ using Set = StageStateSet;
 }  // namespace
 
 XSensorBizLogicSS::XSensorBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
-    : generated::XSensorBizLogicSSBase(access), session_(this) {
+    : StagedTool(access), session_(this) {
     bindGestures();
     addTransitions();
+    addReactions();
 }
 
 // The session attachment, the observation and the panel subscription withdraw themselves.

@@ -19,20 +19,15 @@
 #include "host/api/base/utmposition.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/manipulator/utmhelper.h"
-#include "host/api/observers/entityobserver.h"
 #include "host/api/sensors/crosssectionsensors.h"
-#include "host/api/session/sessionmanager.h"
 #include "host/api/undo/urmodelingimpl1.h"
-#include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/api/ixsensordatainterface.h"
 #include "plugins/modelingplugin/bizlogic/generated/xsensorbizlogicssbase.h"
-#include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/previews/xsectionpreview.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/applycode.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/panelnotices.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/stagedtool.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -46,11 +41,7 @@ enum XSensorStage : std::int32_t {
     XSensorPlacePlane = 4,
 };
 
-class XSensorBizLogicSS final : public GestureEventHandlerImpl,
-                                public generated::XSensorBizLogicSSBase,
-                                public IBizlogic,
-                                public host::ISessionObserver,
-                                public host::EntityObserver,
+class XSensorBizLogicSS final : public StagedTool<generated::XSensorBizLogicSSBase>,
                                 public ApplyCodeHandler<XSensorBizLogicSS> {
   public:
     using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
@@ -77,9 +68,9 @@ class XSensorBizLogicSS final : public GestureEventHandlerImpl,
     Zyn::EOM::IEOMObjectSequence getCutCandidates(
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& scenario) override;
 
-    // The panel's changes, heard as the panel data's handler.
+    // The panel's changes, heard as the panel data's handler, run the reaction table one work item
+    // later, when the panel holds the value.
     Result propertyChanged(const std::string& source, const std::string& key) override;
-    using GestureEventHandlerImpl::propertyChanged;
 
     // The stage buttons: 0 chooses the targets, 1 places the plane.
     std::int32_t getCurrentStage() override;
@@ -88,8 +79,6 @@ class XSensorBizLogicSS final : public GestureEventHandlerImpl,
     void getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
     bool isStageEnabled(std::int32_t index) override;
     bool isStagePopulated(std::int32_t index) override;
-    void stageButtonsShown() override {}
-    std::int32_t isAutoMode() override;
     std::string getStageTipColor(std::int32_t index) override;
     bool areStageButtonsVisible() override { return true; }
     void onStageButtonReset(std::int32_t index) override;
@@ -99,7 +88,6 @@ class XSensorBizLogicSS final : public GestureEventHandlerImpl,
     void showTransformManipulator() override;
     void hideTransformManipulator() override;
 
-    void sessionChanged(std::int32_t /*change*/) override {}
     bool entityChanged(std::int32_t kind, const EntityPointer& entity) override;
     using host::EntityObserver::entityChanged;
 
@@ -115,6 +103,8 @@ class XSensorBizLogicSS final : public GestureEventHandlerImpl,
     // Construction and the stage table.
     void bindGestures();
     void addTransitions();
+    void addReactions();
+    bool isAutoApplied() const override;
     void setStage(std::int32_t next);
     // From a reset to the targets, or with every candidate taken to the plane stage.
     void restartStages(bool planeWhenAll);
@@ -179,7 +169,8 @@ class XSensorBizLogicSS final : public GestureEventHandlerImpl,
     void onManipulatorTransform(host::UTMPosition& position);
 
     // Panel reactions, one work item after the panel's notice.
-    void handlePanelValueChanged(const std::string& key);
+    void handlePanelValueChanged(const std::string& sender, const std::string& key);
+    void onSelectAllChanged();
     void onCoordinatesChanged();
     void onAnglesChanged();
 
@@ -198,8 +189,6 @@ class XSensorBizLogicSS final : public GestureEventHandlerImpl,
     static void updateLinearStaticResults();
 
     std::int32_t currentStage_ = XSensorInactive;
-    StageTransitionTable stageTable_;
-    PanelNotices panel_;
     Zyn::ZynSmartPointer<IXSensorDataInterface> dataService_;
     Zyn::ZynSmartPointer<IBaseEntityInterface> editedSensor_;
     std::shared_ptr<host::UTMHelper> planeManipulator_;
@@ -218,7 +207,6 @@ class XSensorBizLogicSS final : public GestureEventHandlerImpl,
     // The lists the last commit's bundle names, kept until the next.
     std::vector<EntityList> appliedLists_;
     // The registrations of one use of the tool, made once however often the host starts it again.
-    PropertyChangeSubscription panelSubscription_;
     SessionAttachment session_;
     TypeObservation sensorObservation_;
     bool started_ = false;
