@@ -16,13 +16,6 @@
 namespace host {
 namespace {
 
-constexpr const char* PropertyKey = parameterkey::AssignedProperty;
-constexpr const char* TargetsKey = parameterkey::AssignTargets;
-constexpr const char* AssociationsKey = parameterkey::EditedAssociations;
-constexpr const char* NewTargetsKey = parameterkey::EditedTargets;
-constexpr const char* ShowKey = parameterkey::ShowFlag;
-constexpr const char* EventKey = parameterkey::MeshFaceEvent;
-
 using drovek::vorla::plugin::modeling::IAssignPropertyBizlogic;
 using EntityList = IAssignPropertyBizlogic::EntityList;
 
@@ -32,8 +25,8 @@ Zyn::ZynResult_22_3 commands::assignProperty(CommandCall& call) {
     auto* tool = RegistryAccess::feature<IAssignPropertyBizlogic>(call.name());
     EntityReference property;
     EntityList targets;
-    if (tool == nullptr || !call.parameters().getValue(PropertyKey, property) ||
-        !call.parameters().getValue(TargetsKey, targets)) {
+    if (tool == nullptr || !call.parameters().getValue(parameterkey::AssignedProperty, property) ||
+        !call.parameters().getValue(parameterkey::AssignTargets, targets)) {
         return Zyn::ZynResult_22_3::failure();
     }
     Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface> entity;
@@ -46,8 +39,8 @@ Zyn::ZynResult_22_3 commands::editProperty(CommandCall& call) {
     auto* tool = RegistryAccess::feature<IAssignPropertyBizlogic>(call.name());
     EntityList associations;
     EntityList targets;
-    if (tool == nullptr || !call.parameters().getValue(AssociationsKey, associations) ||
-        !call.parameters().getValue(NewTargetsKey, targets)) {
+    if (tool == nullptr || !call.parameters().getValue(parameterkey::EditedAssociations, associations) ||
+        !call.parameters().getValue(parameterkey::EditedTargets, targets)) {
         return Zyn::ZynResult_22_3::failure();
     }
     const Zyn::ZynResult_22_3 result = tool->reassign(associations, targets);
@@ -57,10 +50,10 @@ Zyn::ZynResult_22_3 commands::editProperty(CommandCall& call) {
 Zyn::ZynResult_22_3 commands::showMeshFace(CommandCall& call) {
     bool shown = false;
     int event = 0;
-    if (!call.parameters().getValue(ShowKey, shown)) {
+    if (!call.parameters().getValue(parameterkey::ShowFlag, shown)) {
         return Zyn::ZynResult_22_3::failure();
     }
-    (void)call.parameters().getValue(EventKey, event);
+    (void)call.parameters().getValue(parameterkey::MeshFaceEvent, event);
     MeshFaceDisplay::instance().showMeshFaces(shown, event);
     return {};
 }

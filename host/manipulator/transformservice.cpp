@@ -23,16 +23,6 @@ using drovek::vorla::appfw::ZynITransformObserverInterface;
 using drovek::vorla::appfw::ZynITransformServiceInterface;
 using Observer = ZynITransformServiceInterface::Observer;
 
-constexpr const char* ActivityProperty = manipulatorkey::Activity;
-constexpr const char* ModeProperty = manipulatorkey::Mode;
-constexpr const char* TransformationProperty = manipulatorkey::Transformation;
-constexpr const char* StateProperty = manipulatorkey::State;
-
-constexpr const char* StateFree = manipulatorkey::StateFree;
-constexpr const char* StateAttached = manipulatorkey::StateAttached;
-constexpr const char* StateTranslate = manipulatorkey::StateTranslate;
-constexpr const char* StateRotate = manipulatorkey::StateRotate;
-
 constexpr std::int32_t MoveMode = 0;
 constexpr std::int32_t TurnMode = 1;
 constexpr std::int32_t OwnAxes = 0;
@@ -96,9 +86,9 @@ ManipulatorState& live() {
 
 std::string stateText(const ManipulatorState& s) {
     if (s.grabbed) {
-        return isTurn(*s.grabbed) ? StateRotate : StateTranslate;
+        return isTurn(*s.grabbed) ? manipulatorkey::StateRotate : manipulatorkey::StateTranslate;
     }
-    return s.targets.empty() ? StateFree : StateAttached;
+    return s.targets.empty() ? manipulatorkey::StateFree : manipulatorkey::StateAttached;
 }
 
 // Observers are told from a copy, so that one may withdraw itself or another while it is told.
@@ -307,13 +297,13 @@ class TransformService final : public Zyn::Framework::ZynObjectImpl<ZynITransfor
     Zyn::ZynResult_22_3 getProperty(const std::string& name, std::int32_t index,
                                     Zyn::ZynAny_22_3& value) override {
         const ManipulatorState& s = live();
-        if (name == ActivityProperty && index >= FirstHandle && index <= HandleCount) {
+        if (name == manipulatorkey::Activity && index >= FirstHandle && index <= HandleCount) {
             value <<= s.active.at(slotOf(static_cast<TransformHandle>(index)));
-        } else if (name == ModeProperty && index == 0) {
+        } else if (name == manipulatorkey::Mode && index == 0) {
             value <<= s.mode;
-        } else if (name == TransformationProperty && index == 0) {
+        } else if (name == manipulatorkey::Transformation && index == 0) {
             value <<= asSequence(s.frame.getMatrix4());
-        } else if (name == StateProperty && index == 0) {
+        } else if (name == manipulatorkey::State && index == 0) {
             value <<= stateText(s);
         } else {
             return Zyn::ZynResult_22_3::failure();
@@ -323,13 +313,13 @@ class TransformService final : public Zyn::Framework::ZynObjectImpl<ZynITransfor
 
     Zyn::ZynResult_22_3 setProperty(const std::string& name, std::int32_t index,
                                     Zyn::ZynAny_22_3 value) override {
-        if (name == ActivityProperty) {
+        if (name == manipulatorkey::Activity) {
             return setActivity(index, value);
         }
-        if (name == ModeProperty && index == 0) {
+        if (name == manipulatorkey::Mode && index == 0) {
             return setMode(value);
         }
-        if (name == TransformationProperty && index == 0) {
+        if (name == manipulatorkey::Transformation && index == 0) {
             Matrix4 matrix{};
             if (!readMatrix(value, matrix)) {
                 return Zyn::ZynResult_22_3::failure();
