@@ -14,6 +14,8 @@
 
 #include "host/api/selection/selectfilter.h"
 #include "host/composites/coresamplepanel.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/mesh/meshentities.h"
 #include "tests/composites/compositefixture.h"
 
 namespace {
@@ -254,4 +256,27 @@ TEST(CoreSampleJourney, DeletingAPlyOfTheSampledStackIsHeardByTheProbe) {
         EXPECT_NE(display->getEntityColor(sampled), SecondColourShown);
         EXPECT_FALSE(display->isEntityEmphasized(sampled));
     }
+}
+
+// A pick of a shell element samples the zone of the face the element lies on; an element of a
+// body without a panel samples nothing.
+TEST(CoreSampleJourney, AnElementPickSamplesTheZoneOfItsFace) {
+    ProbedModel model(true);
+    auto& bench = model.bench;
+    constexpr std::uint32_t Divisions = 2;
+    const auto elementOn = [&](const host::BenchPart& part, std::uint32_t face) {
+        host::MeshBodyObject* mesh = bench.meshQuads(part, face, Divisions, Divisions);
+        return host::elementReference(mesh->id(), mesh->getMesh()->elementIds().front(),
+                                      mesh->getMeshDimension());
+    };
+    const auto onThird = elementOn(model.plate, 3);
+    const auto onFirst = elementOn(model.plate, 1);
+    const auto onBlock = elementOn(model.block, 1);
+    ASSERT_TRUE(model.probe.pick(onThird).isOk());
+    ASSERT_EQ(model.rows().plyRows.size(), 1U);
+    EXPECT_EQ(model.rows().plyRows[0].entityName, model.plyName(0));
+    ASSERT_TRUE(model.probe.pick(onFirst).isOk());
+    EXPECT_EQ(model.rows().plyRows.size(), 2U);
+    (void)model.probe.pick(onBlock);
+    EXPECT_TRUE(model.rows().plyRows.empty());
 }

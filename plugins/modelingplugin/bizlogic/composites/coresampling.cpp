@@ -12,6 +12,8 @@
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/composites.h"
 #include "host/api/loads/regions.h"
+#include "host/api/mesh/facemeshchecks.h"
+#include "host/api/mesh/meshhelper.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/selection/selectfilter.h"
@@ -19,6 +21,7 @@
 #include "plugins/modelingplugin/bizlogic/composites/compositerecords.h"
 #include "plugins/modelingplugin/bizlogic/composites/compositestages.h"
 #include "plugins/modelingplugin/bizlogic/composites/coresamplebizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/composites/meshowners.h"
 #include "plugins/modelingplugin/bizlogic/composites/zoneregions.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
@@ -94,10 +97,33 @@ ZonePointer zoneOfFace(const BodyPointer& body, const host::GeomTopo& face) {
     return {};
 }
 
+// The zone of the face a picked shell element lies on, in the panels of the body its mesh was made
+// of; the probe then stands at the element's centre. An element of a mesh made without geometry,
+// or one whose mesh is gone, lies in no zone.
+ZonePointer zoneOfElement(const host::EntityReference& element, host::UTMPosition& frame, bool skipFrame) {
+    MeshOwnerCache owners;
+    const auto body = softCast<Zyn::EOM::IEOMGeomBodyInterface>(owners.findOwner(element));
+    const host::GeomTopo face(host::getFaceByElement(element));
+    if (!body || !face.isFace()) {
+        return {};
+    }
+    ZonePointer zone = zoneOfFace(body, face);
+    Zyn::ZynDouble3DPoint location;
+    Zyn::ZynDouble3DPoint normal;
+    if (zone && !skipFrame && host::MeshHelper::getElemLocNormal(element, location, normal)) {
+        frame.setLocation(location);
+    }
+    return zone;
+}
+
 }  // namespace
 
 bool CoreSampleBizLogicSS::isCompositePick(const host::EntityReference& reference) const {
     BodyPointer owner;
+    if (host::SelectFilter::is2DElement(reference)) {
+        MeshOwnerCache owners;
+        return owners.isLayeredPanelMesh(reference);
+    }
     if (host::SelectFilter::isSheetBody(reference)) {
         owner = softCast<Zyn::EOM::IEOMGeomBodyInterface>(objectOf(reference));
     } else if (host::SelectFilter::isFace(reference)) {
@@ -109,7 +135,10 @@ bool CoreSampleBizLogicSS::isCompositePick(const host::EntityReference& referenc
 }
 
 ZonePointer CoreSampleBizLogicSS::findZoneAtPick(const host::EntityReference& reference,
-                                                 host::UTMPosition& frame, bool /*skipElementFrame*/) const {
+                                                 host::UTMPosition& frame, bool skipElementFrame) const {
+    if (host::SelectFilter::is2DElement(reference)) {
+        return zoneOfElement(reference, frame, skipElementFrame);
+    }
     if (host::SelectFilter::isSheetBody(reference)) {
         const auto body = softCast<Zyn::EOM::IEOMGeomBodyInterface>(objectOf(reference));
         if (!body) {
