@@ -107,6 +107,20 @@ Zyn::ZynResult_22_3 commands::createSpan(CommandCall& call) {
     return call.answerWith(tool->createSpan(parameters, created, command), command);
 }
 
+Zyn::ZynResult_22_3 commands::editSpan(CommandCall& call) {
+    Zyn::ZynSmartPointer<ZynISpanBizLogicInterface> tool;
+    tool.narrowFrom(RegistryAccess::featureService(call.name()).target(), false);
+    EntityReference span;
+    Zyn::CmdParameters parameters;
+    if (!tool || !call.parameters().getValue(commandkey::span::EditedSpan, span) ||
+        !call.parameters().getValue(commandkey::span::Parameters, parameters)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    ZynISpanBizLogicInterface::Command command;
+    return call.answerWith(
+        tool->editSpan(entityOf<drovek::vorla::appfw::IEntityInterface>(span), parameters, command), command);
+}
+
 Zyn::ZynResult_22_3 commands::assignBeam(CommandCall& call) {
     auto* tool = RegistryAccess::feature<IAssignBeamBizLogic>(call.name());
     EntityReference beam;

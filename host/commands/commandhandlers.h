@@ -224,6 +224,7 @@ Zyn::ZynResult_22_3 removeBeamShape(CommandCall& call);
 // (the span tool).
 Zyn::ZynResult_22_3 createBeamSpan(CommandCall& call);
 Zyn::ZynResult_22_3 createSpan(CommandCall& call);
+Zyn::ZynResult_22_3 editSpan(CommandCall& call);
 Zyn::ZynResult_22_3 editBeamAssignments(CommandCall& call);
 Zyn::ZynResult_22_3 unassignBeam(CommandCall& call);
 

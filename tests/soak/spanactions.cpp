@@ -2,7 +2,7 @@
 // changed (the two end shapes, tapered, stiffener, Apply by itself, the stiffener's quarter turns
 // and plate side, the boundary distance, an end's orientation and offsets); edges and faces picked,
 // the confirming click, a back step, Escape, the pointer over the model, and the panel's Apply; a
-// handle of a span preview picked and dragged.
+// handle of a span preview picked and dragged; the panel opened on a span to edit it.
 
 #include <functional>
 #include <optional>
@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/display/spanpreviews.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/spans.h"
@@ -20,6 +22,7 @@
 #include "host/properties/spanpanel.h"
 #include "tests/soak/soak.h"
 #include "tests/support/beamshapes.h"
+#include "tests/support/texts.h"
 
 namespace {
 
@@ -51,6 +54,17 @@ ModelingServiceModule::SpanPanelNumber anyPlacement(Context& context) {
 
 soak::Outcome openPanel(Context& /*context*/) {
     return {!host::SpanPanel::open(), soak::Verdict::Unchanged};
+}
+
+// The panel opened on one of the model's spans: the tool edits it when it next starts.
+soak::Outcome openPanelOnSpan(Context& context) {
+    const auto spans = Context::entitiesOfType(host::entitytype::BeamSpan);
+    if (spans.empty()) {
+        return {true, soak::Verdict::Unchanged};
+    }
+    const auto span = testsupport::as<modeling::IBeamSpanEntityInterface>(
+        host::ServiceHelper::getRootManager()->getEntity(context.oneOf(spans)));
+    return {!host::SpanPanel::open(span), soak::Verdict::Unchanged};
 }
 
 // A rod as the beam panel makes it: a standard shape of the first form with its radius.
@@ -179,6 +193,7 @@ const bool Registered = soak::registerTool({
     .command = host::commandname::span::Init,
     .panel = {},
     .actions = {{"open the span panel", false, openPanel},
+                {"open the span panel on a span", false, openPanelOnSpan},
                 {"make a rod", false, makeRod},
                 {"name the span", true, nameSpan},
                 {"choose the shape at end A", true, chooseShapeA, 2},
@@ -198,7 +213,7 @@ const bool Registered = soak::registerTool({
                 {"press Escape", true, escape},
                 {"pick a preview's handle", true, pickHandle},
                 {"drag a preview's handle", true, dragHandle},
-                {"apply", true, apply, 2}},
+                {"apply", true, apply, 3}},
     .makes = {"Create Beam Span"},
 });
 

@@ -40,6 +40,8 @@ inline constexpr const char* OrientationB = "ObjEdit.Beam.Span.Orientation.B";
 // The directions of the two ends, given by the end manipulator; only their presence counts.
 inline constexpr const char* DirectionA = "EndA.Direction.1";
 inline constexpr const char* DirectionB = "EndB.Direction.1";
+// Of an edit only: whether a swept body the span no longer needs is removed, or left standing.
+inline constexpr const char* RemoveReferenceBody = "removeReferenceBody";
 }  // namespace host::parameterkey::span
 
 // The span panel's properties (the tool hears them changed) and the actions the tool raises.
@@ -104,6 +106,14 @@ inline constexpr const char* SeveralCreated = "MSG_MULTI_BEAM_SPANS_CREATED";
 inline constexpr const char* SpansLabel = "LABEL_BEAM_SPAN_TYPE_NAME_S";
 inline constexpr const char* SpanOnEdge = "MSG_EXIST_SPAN_ON_EDGE";
 inline constexpr const char* Replace = "MSG_REPLACE";
+inline constexpr const char* Edit = "MSG_EDIT_BEAM_SPAN";
+inline constexpr const char* UpdateFailed = "MSG_WARNING_UPDATED_FAILED";
+inline constexpr const char* UpdateSucceeded = "MSG_WARNING_UPDATED_SUCCESSED";
+inline constexpr const char* SeveralEdges = "MSG_WARNING_SPAN_BROKEN_MUILTIPLE_EDGES";
+inline constexpr const char* OrphanMeshProfile = "MSG_WARNING_ORPHANMESH_SPAN_CHANGE_SHAPE_TO_1DPROFILE";
+inline constexpr const char* RemoveBody = "MSG_WARNING_REMOVE_RESULTANT_BODY";
+inline constexpr const char* Yes = "MECHANISM_CHECK_YES";
+inline constexpr int RemoveBodyTitle = 10533;
 // Why a stiffener's offsets do not follow from its plate.
 inline constexpr const char* StiffenerOffPlate = "MSG_STIFFENER_EDGE_OFF_PLATE";
 inline constexpr const char* StiffenerWithoutOutline = "MSG_STIFFENER_SHAPE_WITHOUT_OUTLINE";

@@ -25,6 +25,10 @@ class ZynISpanBizLogicInterface : public Zyn::ZynIServiceInterface {
     // ones displaced removed; `created` takes the new spans.
     virtual Zyn::ZynResult_22_3 createSpan(const Zyn::CmdParameters& parameters, appfw::IEntities& created,
                                            Command& command) = 0;
+    // The bundle's values given to the span (one edge at most): it moves to the edge given when that
+    // is not its own.
+    virtual Zyn::ZynResult_22_3 editSpan(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& span,
+                                         const Zyn::CmdParameters& parameters, Command& command) = 0;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -1,6 +1,7 @@
-// Apply: whether the panel's values and the picks make a span, the question before a span replaces
-// those on its edges, and the bundle of the panel and the picks that goes to the host's
-// "CreateSpan". The tool always starts a new pass afterwards.
+// Apply: whether the panel's values and the picks make a span, the questions before a span replaces
+// those on its edges or an edit leaves a swept body behind, and the bundle of the panel and the
+// picks that goes to the host's "CreateSpan", or with the edited span to its "EditSpan". The tool
+// starts a new pass afterwards.
 
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/keys/spans.h"
@@ -95,17 +96,74 @@ void SpanBizLogicSS::applySpan(PanelData& data) {
         showNotReady(host::spantext::EdgeAndFaceApart);
         return;
     }
-    if (!askToReplaceSpans()) {
+    if (!editedSpan_.isNull() && pickedEdges_.size() > 1) {
+        host::MessageHandler::showMessage(
+            host::LocalStr(host::spantext::UpdateFailed)
+                .format(fromWide(data.name), host::LocalStr(host::spantext::SeveralEdges).getUStr()),
+            host::Severity::Warning);
+        return;
+    }
+    if (!editsTheSpanOnThePickedEdge() && !askToReplaceSpans()) {
         restartStages();
         return;
     }
     // The bundle carries the lists by reference: they live until the command has run.
     const EntityList edges = listOf(pickedEdges_);
     const EntityList faces = listOf(pickedFaces_);
-    DataBunch command;
-    command.setValue(host::commandkey::span::Parameters, spanBundle(data, edges, faces).toCmdParams());
-    (void)host::CmdInvoker(host::commandname::span::Create, host::plugins::ModelingPlugin).invoke(command);
+    DataBunch bundle = spanBundle(data, edges, faces);
+    if (!editedSpan_.isNull()) {
+        const auto removeBody = askToRemoveBody(data);
+        if (!removeBody) {
+            return;
+        }
+        if (*removeBody) {
+            bundle.setValue(key::RemoveReferenceBody, true);
+        }
+    }
+    sendSpanBundle(bundle);
     restartStages();
+}
+
+void SpanBizLogicSS::sendSpanBundle(const DataBunch& bundle) {
+    DataBunch command;
+    const char* name = host::commandname::span::Create;
+    if (!editedSpan_.isNull()) {
+        command.setValue(host::commandkey::span::EditedSpan, editedSpan_->getEntityReference());
+        name = host::commandname::span::Edit;
+    }
+    command.setValue(host::commandkey::span::Parameters, bundle.toCmdParams());
+    (void)host::CmdInvoker(name, host::plugins::ModelingPlugin).invoke(command);
+}
+
+// The edited span lies on the edge picked first: no question of replacing it.
+bool SpanBizLogicSS::editsTheSpanOnThePickedEdge() {
+    if (editedSpan_.isNull() || pickedEdges_.empty()) {
+        return false;
+    }
+    const References path = editedSpan_->getPathGeometries();
+    return !path.empty() && path[0] == pickedEdges_[0];
+}
+
+// Asked only when an end of the edited span leaves a shape drawn from a 1-D profile, whose swept
+// body the span then no longer needs.
+std::optional<bool> SpanBizLogicSS::askToRemoveBody(const PanelData& data) const {
+    auto& span = *strictCast<appfw::IEntityInterface>(editedSpan_);
+    const SpanShapeRef newA = makeSpanShapeRef(findSpanShape(data.BeamShapeItemA));
+    const EntityPointer shapeB = findSpanShape(data.BeamShapeItemB);
+    const SpanShapeRef newB = shapeB.isNull() ? newA : makeSpanShapeRef(shapeB);
+    if (!leavesProfile(spanShapeRefAt(span, host::beamkey::SpanShapeA),
+                       spanShapeRefAt(span, host::beamkey::SpanShapeB), newA, newB)) {
+        return false;
+    }
+    bool cancelled = false;
+    const auto answer = host::MessageHandler::showThreeButtonMessageBox(
+        host::LocalStr(host::spantext::RemoveBody).getUStr(), cancelled,
+        host::LocalStr(host::spantext::Yes).getUStr(),
+        host::LocalStr(std::to_string(host::spantext::RemoveBodyTitle)).getUStr());
+    if (cancelled) {
+        return std::nullopt;
+    }
+    return answer.isOk();
 }
 
 // A span on an edge that carries one already replaces it once the user agrees.
@@ -122,12 +180,14 @@ bool SpanBizLogicSS::askToReplaceSpans() {
 }
 
 DataBunch SpanBizLogicSS::spanBundle(const PanelData& data, const EntityList& edges,
-                                     const EntityList& faces) {
+                                     const EntityList& faces) const {
     DataBunch bunch;
     bunch.setValue(key::Name, fromWide(data.name));
     bunch.setValue(key::Stiffener, data.IsStiffener);
     bunch.setValue(key::Tapered, data.IsTapered);
-    bunch.setValue(key::Edges, edges);
+    if (!(SpanEdgeSet(editedSpan_) == SpanEdgeSet(pickedEdges_))) {
+        bunch.setValue(key::Edges, edges);
+    }
     const EntityPointer shapeA = findSpanShape(data.BeamShapeItemA);
     const EntityPointer shapeB = findSpanShape(data.BeamShapeItemB);
     if (!shapeA.isNull()) {

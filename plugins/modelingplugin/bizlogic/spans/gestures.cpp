@@ -2,14 +2,21 @@
 // and plate faces (which the previews follow), the keys that restart the stages, the clicks that
 // advance or step back, and the cursor while the pointer moves.
 
+#include "host/api/base/pluginhelper.h"
 #include "host/api/display/highlightmanager.h"
+#include "host/api/gesture/gestureeventtype.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/keys/spans.h"
+#include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/atmouseinstruction.h"
+#include "host/api/utilities/entitycompare.h"
+#include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatestageinput.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
 #include "plugins/modelingplugin/bizlogic/spans/spanbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/spans/spanpicks.h"
 #include "plugins/modelingplugin/bizlogic/spans/spanstages.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -26,6 +33,7 @@ Zyn::ZynSequence<std::uint32_t> spanCategories() {
 }  // namespace
 
 Zyn::ZynResult_22_3 SpanBizLogicSS::onToolStart() {
+    host::EntityObserverManager::instance().addObserver(this, icu::UnicodeString(host::entitytype::BeamSpan));
     auto& highlights = host::HighlightManager::instance();
     edgeHighlightIndex_ = highlights.registerHighlightByColor(host::span::EdgeColour);
     faceHighlightIndex_ = highlights.registerHighlightByColor(host::span::FaceColour);
@@ -40,6 +48,8 @@ Zyn::ZynResult_22_3 SpanBizLogicSS::onToolStart() {
 
 Zyn::ZynResult_22_3 SpanBizLogicSS::onToolEnd() {
     moveToStage(span::stage::Idle);
+    host::EntityObserverManager::instance().removeObserver(this,
+                                                           icu::UnicodeString(host::entitytype::BeamSpan));
     auto& highlights = host::HighlightManager::instance();
     highlights.unregisterHighlightIndex(edgeHighlightIndex_);
     highlights.unregisterHighlightIndex(faceHighlightIndex_);
@@ -60,6 +70,9 @@ Zyn::ZynResult_22_3 SpanBizLogicSS::onToolEnd() {
 }
 
 Zyn::ZynResult_22_3 SpanBizLogicSS::onPick(const Event& event, const References& picks) {
+    if (undoRedoGuard_ && event.eventType == static_cast<std::int32_t>(host::GestureEventType::AreaPick)) {
+        return {};
+    }
     if (picks.empty()) {
         return {};
     }
@@ -186,6 +199,17 @@ Zyn::ZynResult_22_3 SpanBizLogicSS::onHover(const Event& event, const References
         updateAtMouseInstruction();
     }
     return forwardToManipulator(event, picks);
+}
+
+bool SpanBizLogicSS::entityChanged(std::int32_t /*kind*/, const EntityPointer& entity) {
+    const auto edited = softCast<appfw::IEntityInterface>(editedSpan_);
+    if (!edited.isNull() && !entity.isNull() && host::EntityCompare::equals(edited, entity) &&
+        host::PluginHelper::isUndoRedoCommand()) {
+        undoRedoGuard_ = true;
+        host::WorkItemManager::instance().push([this] { undoRedoGuard_ = false; }, true);
+        restartStages();
+    }
+    return false;
 }
 
 }  // namespace drovek::vorla::plugin::modeling

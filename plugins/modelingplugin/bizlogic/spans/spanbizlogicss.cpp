@@ -8,6 +8,7 @@
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/spans.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/properties/beamkeys.h"
@@ -41,7 +42,11 @@ SpanBizLogicSS::SpanBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
     fillStageTable();
 }
 
-SpanBizLogicSS::~SpanBizLogicSS() = default;
+// A tool destroyed while it runs hears the spans no more.
+SpanBizLogicSS::~SpanBizLogicSS() {
+    host::EntityObserverManager::instance().removeObserver(this,
+                                                           icu::UnicodeString(host::entitytype::BeamSpan));
+}
 
 void SpanBizLogicSS::bindGestures() {
     using Tool = SpanBizLogicSS;
@@ -169,18 +174,37 @@ bool SpanBizLogicSS::isEdgeOnFace(const References& edges, const References& fac
     return query->isEdgeOnFace(edges[0], faces[0]);
 }
 
+namespace {
+
+IAssignBeamBizLogic* assignmentTool() {
+    auto* factory = host::InterfaceStub::getIBizlogicFactory();
+    return factory == nullptr
+               ? nullptr
+               : dynamic_cast<IAssignBeamBizLogic*>(factory->getBizlogic(host::commandname::AssignBeam));
+}
+
+}  // namespace
+
 Zyn::ZynResult_22_3 SpanBizLogicSS::assignSpanToEdges(const EntityPointer& span, const EntityList& edges,
                                                       Command& command) {
     command = Command();
-    auto* factory = host::InterfaceStub::getIBizlogicFactory();
-    auto* assignment =
-        factory == nullptr
-            ? nullptr
-            : dynamic_cast<IAssignBeamBizLogic*>(factory->getBizlogic(host::commandname::AssignBeam));
+    auto* assignment = assignmentTool();
     if (assignment == nullptr) {
         return Zyn::ZynResult_22_3::failure();
     }
     Result result = assignment->assignBeam(softCast<IBaseEntityInterface>(span), edges);
+    command = assignment->getURCommand();
+    return result;
+}
+
+Zyn::ZynResult_22_3 SpanBizLogicSS::moveSpanToEdges(const EntityPointer& span, const EntityList& edges,
+                                                    Command& command) {
+    command = Command();
+    auto* assignment = assignmentTool();
+    if (assignment == nullptr) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    Result result = assignment->reassignSpan(softCast<IBaseEntityInterface>(span), edges, {});
     command = assignment->getURCommand();
     return result;
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "host/api/display/spanpreviews.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/manipulator/utmhelper.h"
+#include "host/api/observers/entityobserver.h"
 #include "host/api/panels/dataservicewrapper.h"
 #include "host/api/panels/spandataservice.h"
 #include "host/api/properties/beams.h"
@@ -33,9 +35,19 @@ class SpanEdgeSet;
 
 namespace drovek::vorla::plugin::modeling {
 
+// The shape at one end of a span, and whether it is drawn from a 1-D profile.
+struct SpanShapeRef {
+    bool isProfile1D = false;
+    Zyn::ZynSmartPointer<IBeamShapeEntityInterface> shape;
+};
+SpanShapeRef makeSpanShapeRef(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& shape);
+// The shape the span has at that end (`beamkey::SpanShapeA` or `SpanShapeB`).
+SpanShapeRef spanShapeRefAt(appfw::IEntityInterface& span, const char* end);
+
 class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
                              public IBizlogic,
                              public GestureEventHandlerImpl,
+                             public host::EntityObserver,
                              public host::DataServiceWrapper<ModelingServiceModule::ISpanDataService> {
   public:
     using Result = Zyn::ZynResult_22_3;
@@ -51,8 +63,20 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     void onPanelPropertyChanged(std::string name) override;
     Result createSpan(const Zyn::CmdParameters& parameters, appfw::IEntities& created,
                       Command& command) override;
+    Result editSpan(const EntityPointer& span, const Zyn::CmdParameters& parameters,
+                    Command& command) override;
+    // Whether an end leaves a shape drawn from a 1-D profile for another kind.
+    static bool leavesProfile(const SpanShapeRef& oldA, const SpanShapeRef& oldB, const SpanShapeRef& newA,
+                              const SpanShapeRef& newB);
+    // The span the tool edits; empty while it makes new spans.
+    Zyn::ZynSmartPointer<IBeamSpanEntityInterface> getEditedSpan() const { return editedSpan_; }
+    // An undo or redo of the edited span starts the tool afresh.
+    using host::EntityObserver::entityChanged;
+    bool entityChanged(std::int32_t kind, const EntityPointer& entity) override;
     // The span to the edges through the beam assignment, which hands back its undo command.
     Result assignSpanToEdges(const EntityPointer& span, const EntityList& edges, Command& command);
+    // The span off the edges it lies on and onto these, likewise.
+    Result moveSpanToEdges(const EntityPointer& span, const EntityList& edges, Command& command);
 
     // The stage buttons: 0 the edges, 1 the plate faces (stiffeners only).
     std::int32_t getCurrentStage() override;
@@ -162,6 +186,10 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     void updateAtMouseInstruction();
     void restoreSelection(const References& list);
     void refreshStageButtons();
+    // The edited span is hidden while the tool runs: its preview stands for it.
+    void showEditedSpan(bool show);
+    void showEditedSpanAgain();
+    void hideEditedSpan();
 
     // Property handlers.
     void onAutoAppliedModeChanged(PanelData& data);
@@ -183,7 +211,12 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
 
     // Apply.
     bool askToReplaceSpans();
-    static DataBunch spanBundle(const PanelData& data, const EntityList& edges, const EntityList& faces);
+    bool editsTheSpanOnThePickedEdge();
+    void sendSpanBundle(const DataBunch& bundle);
+    // The edges travel only when they are not the edited span's own.
+    DataBunch spanBundle(const PanelData& data, const EntityList& edges, const EntityList& faces) const;
+    // Whether a swept body the edit leaves behind is to go; none when the user cancels.
+    std::optional<bool> askToRemoveBody(const PanelData& data) const;
 
     std::int32_t stage_ = 0;
     StageTransitionTable stageTable_;
@@ -204,6 +237,9 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     Zyn::ZynSmartPointer<IBeamSpanEntityInterface> editedSpan_;
     // Set when the tool starts; the first pass without an edited span takes it.
     bool firstPass_ = false;
+    // Set from an undo or redo of the edited span until the host's queue has run: the area picks
+    // the undo brings back are not the user's.
+    bool undoRedoGuard_ = false;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -61,8 +61,26 @@ void SpanBizLogicSS::fillStageTable() {
                     StageAction::of(this, &Tool::setUpManipulator, order::Manipulator));
     t.addTransition(stage::Manipulator, any,
                     StageAction::of(this, &Tool::discardManipulator, order::ReleaseManipulator));
+    t.addTransition(any, stage::Idle, StageAction::of(this, &Tool::showEditedSpanAgain, order::Plain));
+    t.addTransition(stage::Idle, stage::Restart, StageAction::of(this, &Tool::hideEditedSpan, order::Plain));
     t.addTransition(stage::Restart, stage::Edges,
                     StageAction::of(this, &Tool::preparePanelRecord, order::PreparePass));
+}
+
+void SpanBizLogicSS::showEditedSpan(bool show) {
+    if (editedSpan_.isNull()) {
+        return;
+    }
+    displayManager()->setEntitiesVisible(References{editedSpan_->getEntityReference()}, show);
+    editedSpan_->updateDisplay();
+}
+
+void SpanBizLogicSS::showEditedSpanAgain() {
+    showEditedSpan(true);
+}
+
+void SpanBizLogicSS::hideEditedSpan() {
+    showEditedSpan(false);
 }
 
 void SpanBizLogicSS::lightPickedEdges() {

@@ -1,0 +1,118 @@
+// `editSpan`: the panel's values applied to the span the tool edits, which writes them itself; the
+// span moves to the one edge picked when it differs from its own, through the beam assignment,
+// which takes it off its own. A
+// span is refused before anything changes when more than one edge is picked, and when a span along
+// a mesh without geometry would take a shape drawn from a 1-D profile.
+
+#include "host/api/base/databunch.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/keys/spans.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/properties/association.h"
+#include "host/api/properties/beamkeys.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "plugins/modelingplugin/bizlogic/spans/spanbizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/spans/spanpicks.h"
+#include "plugins/modelingplugin/bizlogic/spans/ureditspan.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+
+namespace drovek::vorla::plugin::modeling {
+
+namespace {
+
+namespace key = host::parameterkey::span;
+using Severity = host::Severity;
+
+// The change kind of a span whose values changed, and the browser tab that names it.
+constexpr std::uint32_t ValuesChanged = 3;
+constexpr int ModelTab = 0;
+
+void showUpdateFailure(const icu::UnicodeString& name, const char* reason, Severity severity) {
+    host::MessageHandler::showMessage(
+        host::LocalStr(host::spantext::UpdateFailed).format(name, host::LocalStr(reason).getUStr()),
+        severity);
+}
+
+// The end the bundle gives, or the one the span has.
+SpanShapeRef newEnd(const DataBunch& bundle, const char* end, const SpanShapeRef& current) {
+    host::EntityReference reference;
+    if (!bundle.getValue(end, reference)) {
+        return current;
+    }
+    return makeSpanShapeRef(host::ServiceHelper::getRootManager()->getEntity(reference));
+}
+
+}  // namespace
+
+SpanShapeRef spanShapeRefAt(appfw::IEntityInterface& span, const char* end) {
+    Zyn::ZynAny_22_3 any;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamShapeInterface> shape;
+    if (!span.getProperty(end, any).isOk() || !(any >>= shape)) {
+        return {};
+    }
+    return makeSpanShapeRef(host::ServiceHelper::getEntityFactory()->getEntityForObject(shape));
+}
+
+SpanShapeRef makeSpanShapeRef(const SpanBizLogicSS::EntityPointer& shape) {
+    SpanShapeRef ref;
+    ref.shape = softCast<IBeamShapeEntityInterface>(shape);
+    ref.isProfile1D = !shape.isNull() && shape->getTypeName() == host::beamtype::ShapeProfiling;
+    return ref;
+}
+
+bool SpanBizLogicSS::leavesProfile(const SpanShapeRef& oldA, const SpanShapeRef& oldB,
+                                   const SpanShapeRef& newA, const SpanShapeRef& newB) {
+    return (oldA.isProfile1D && !newA.isProfile1D) || (oldB.isProfile1D && !newB.isProfile1D);
+}
+
+SpanBizLogicSS::Result SpanBizLogicSS::editSpan(const EntityPointer& span,
+                                                const Zyn::CmdParameters& parameters, Command& command) {
+    command = Command();
+    const auto spanEntity = softCast<IBeamSpanEntityInterface>(span);
+    if (spanEntity.isNull()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    const icu::UnicodeString name = span->getName();
+    DataBunch bundle(parameters);
+    EntityList edges;
+    const bool edgesGiven = bundle.getValue(key::Edges, edges) && !edges.isNull();
+    const References edgeList = edgesGiven ? host::EntConvert::toEntRefSeq(edges) : References();
+    if (edgeList.size() > 1) {
+        showUpdateFailure(name, host::spantext::SeveralEdges, Severity::Warning);
+        return Zyn::ZynResult_22_3::failure();
+    }
+    const SpanShapeRef endA =
+        newEnd(bundle, host::beamkey::SpanShapeA, spanShapeRefAt(*span, host::beamkey::SpanShapeA));
+    const SpanShapeRef endB =
+        newEnd(bundle, host::beamkey::SpanShapeB, spanShapeRefAt(*span, host::beamkey::SpanShapeB));
+    if (spanEntity->isOrphanMesh() && (endA.isProfile1D || endB.isProfile1D)) {
+        showUpdateFailure(name, host::spantext::OrphanMeshProfile, Severity::Error);
+        return Zyn::ZynResult_22_3::failure();
+    }
+    // Whether to remove a swept body no longer wanted is the edit's, not one of the span's values.
+    bundle.remove(host::parameterkey::span::RemoveReferenceBody);
+    Command applied;
+    (void)span->applyParameters(bundle.toCmdParams(), applied);
+    if (bundle.hasData(key::Name)) {
+        host::ModelBrowserHelper(ModelTab).updateAttribute(span, host::propertykey::Name,
+                                                           Zyn::ZynAny_22_3(span->getName()), true);
+    }
+    host::EOMChangeListBaseImpl::setupChanges(span, ValuesChanged, DataBunch(), true, false);
+    Zyn::ZynSmartPointer<UREditSpan> edit(new UREditSpan(spanEntity));
+    if (edgeList.size() == 1 && !(SpanEdgeSet(spanEntity) == SpanEdgeSet(edgeList))) {
+        Command assignment;
+        (void)moveSpanToEdges(span, edges, assignment);
+        edit->setAssignmentCommand(assignment);
+    }
+    command = edit;
+    host::MessageHandler::showMessage(host::LocalStr(host::spantext::UpdateSucceeded).format(span->getName()),
+                                      Severity::Info);
+    return {};
+}
+
+}  // namespace drovek::vorla::plugin::modeling
