@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "host/api/keys/assignment.h"
 #include "host/api/keys/connections.h"
 #include "host/api/keys/constraints.h"
 #include "host/api/keys/coordinates.h"
@@ -304,6 +305,14 @@ const std::vector<std::string>& panelItems(const std::string& panelName) {
     static const std::vector<std::string> None;
     const auto found = Items.find(panelName);
     return found == Items.end() ? None : found->second;
+}
+
+const std::string& panelOfCommand(const std::string& commandName) {
+    static const std::map<std::string, std::string> Borrowed{
+        {commandname::EditProperty, panelkey::assignment::Panel},
+    };
+    const auto found = Borrowed.find(commandName);
+    return found == Borrowed.end() ? commandName : found->second;
 }
 
 const std::vector<PanelField>& panelLayout(const std::string& panelName) {

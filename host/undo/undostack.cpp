@@ -125,7 +125,7 @@ bool UndoStack::closeLeftovers(const icu::UnicodeString& label) {
 }
 
 bool UndoStack::isReplaying() const {
-    return journal_->replaying();
+    return journal_->replaying() || tellingObservers_;
 }
 
 bool UndoStack::undo() {
@@ -198,6 +198,13 @@ void UndoStack::restore(Entry& entry, bool undo) {
         base->afterRestore(undo);
         extra.keep();
     }
+    struct Telling {
+        bool& flag;
+        explicit Telling(bool& telling) : flag(telling) { flag = true; }
+        Telling(const Telling&) = delete;
+        Telling& operator=(const Telling&) = delete;
+        ~Telling() { flag = false; }
+    } telling(tellingObservers_);
     for (const auto& [object, wasLive] : written.objects()) {
         object->changedByUndo(wasLive);
     }

@@ -53,7 +53,9 @@ class UndoStack {
     bool undo();
     bool redo();
     bool canUndo() const { return !done_.empty(); }
-    // True while an undo or redo puts its step back.
+    // True while an undo or redo puts its step back, and while it tells the observers of the
+    // objects the step wrote: the journal has put every object back, so what they hear then is no
+    // change of the user's for them to follow with changes of their own.
     bool isReplaying() const;
     bool canRedo() const { return !undone_.empty(); }
     // Labels of the next undo and redo; empty when there is none.
@@ -94,6 +96,7 @@ class UndoStack {
     std::deque<Entry> undone_;
     std::vector<Listener> listeners_;
     std::string lastFailure_;
+    bool tellingObservers_ = false;
 };
 
 }  // namespace host

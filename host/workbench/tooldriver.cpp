@@ -13,6 +13,7 @@
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/gesture/gesturedelivery.h"
+#include "host/panels/panellayouts.h"
 #include "host/workbench/workbench.h"
 
 namespace host {
@@ -75,7 +76,7 @@ Zyn::ZynResult_22_3 ToolDriver::start() {
     }
     return asUserAction([this] {
         Zyn::ZynResult_22_3 answer;
-        run_ = RunningTools::instance().start(*tool_, commandName_, release_, &answer);
+        run_ = RunningTools::instance().start(*tool_, panelOfCommand(commandName_), release_, &answer);
         return answer;
     });
 }

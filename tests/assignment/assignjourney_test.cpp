@@ -11,6 +11,7 @@
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/assignment.h"
+#include "host/api/keys/tools.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/pmaccessmanager.h"
@@ -20,10 +21,12 @@
 #include "host/api/properties/properties.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionbuffer.h"
+#include "host/api/tools/entconvert.h"
 #include "host/display/displaystate.h"
 #include "host/model/entityimpl.h"
 #include "host/properties/propertyobjects.h"
 #include "host/workbench/workbench.h"
+#include "tests/support/plates.h"
 #include "tests/support/texts.h"
 
 namespace {
@@ -318,6 +321,74 @@ TEST(AssignJourney, TheEditingToolTakesOnlyTargetsOfThePresentKind) {
         EXPECT_EQ(channel->wholeEntities.size(), c.onBody ? 1U : 0U);
         EXPECT_EQ(channel->pieces.size(), c.onBody ? 0U : 1U);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A material picked in its panel and given to a picked face with Apply.
+void assignWithApply(host::ToolDriver& tool, const EntityPointer& material,
+                     const host::EntityReference& face) {
+    ASSERT_TRUE(tool.selectInPanel(keys::MaterialPanel, {material->getEntityReference()}).isOk());
+    ASSERT_TRUE(tool.pick(face).isOk());
+    ASSERT_TRUE(tool.apply().isOk());
+}
+
+// The editing tool works in the assignment panel: the Apply pressed there, after a pick without
+// auto-apply, moves the assignment (before, the host ran the tool with an empty panel of its own,
+// whose Apply reached nothing and answered success).
+TEST(AssignJourney, TheEditingToolsApplyMovesTheAssignmentToThePickedFace) {
+    DeckModel model;
+    auto& bench = model.bench;
+    assignSteelToTopFace(model);
+    leaveEditContext(model.steel->getEntityReference(), {model.deck.topFace()});
+    auto tool = bench.startTool(host::commandname::EditProperty);
+    panelNamed(keys::Panel).setAutoApply(false);
+    const std::size_t steps = bench.undoStack().undoCount();
+    ASSERT_TRUE(tool.pick(model.deck.bottomFace()).isOk());
+    EXPECT_EQ(bench.undoStack().undoCount(), steps);
+    ASSERT_TRUE(tool.apply().isOk());
+    EXPECT_EQ(bench.undoStack().undoCount(), steps + 1);
+    EXPECT_EQ(targetsOfOnlyAssociation(), host::EntityReferenceSequence{model.deck.bottomFace()});
+}
+
+// A material that lost its face to another, and so its node in the browser, removed and the
+// removal undone: one step back, one to redo, and the model as it was, without the node (before,
+// the browser's observer gave the material back its node as if it had just been made, a change of
+// the model's own that became a step of its own and emptied the redo list).
+TEST(AssignJourney, AnUndoneRemovalOfAMaterialThatLostItsFaceIsOneStepBack) {
+    DeckModel model;
+    auto& bench = model.bench;
+    EntityPointer other;
+    bench.act([&] {
+        other = host::ServiceHelper::getEntityFactory()->createEntity(
+            icu::UnicodeString(host::entitytype::LineIsoMaterial), u"Other", {}, true);
+    });
+    {
+        auto tool = bench.startTool(keys::Panel);
+        panelNamed(keys::Panel).setAutoApply(false);
+        assignWithApply(tool, model.steel, model.deck.topFace());
+        assignWithApply(tool, other, model.deck.topFace());
+        ASSERT_TRUE(tool.terminate().isOk());
+    }
+    ASSERT_FALSE(isAssigned(model.steel));
+    const auto before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+
+    const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> removed(
+        host::EntConvert::toEntRefList({model.steel->getEntityReference()}));
+    modeling::DataBunch remove;
+    remove.setValue(host::parameterkey::Entities, removed);
+    bool done = false;
+    (void)testsupport::runCommandForReference(bench, host::commandname::RemoveMaterial, remove, &done);
+    ASSERT_TRUE(done);
+    ASSERT_EQ(bench.undoStack().undoCount(), steps + 1);
+
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.undoStack().undoCount(), steps);
+    EXPECT_EQ(bench.undoStack().redoCount(), 1U);
+    EXPECT_EQ(bench.fingerprint(), before);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "plugins/modelingplugin/bizlogic/observers/typedobservers.h"
 
+#include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
@@ -75,7 +76,10 @@ bool AttributeNodeObserver::entityChanged(std::int32_t kind, const EntityPointer
         return false;
     }
     if (kind == changekind::Created) {
-        placeAttributeNode(entity);
+        // An undo or redo that brings a property back has put its node back as it stood.
+        if (!host::PluginHelper::isUndoRedoCommand()) {
+            placeAttributeNode(entity);
+        }
         return false;
     }
     return TypeObserversBaseImpl::entityChanged(kind, entity);
