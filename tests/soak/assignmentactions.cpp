@@ -61,6 +61,22 @@ soak::Outcome pickFace(Context& context) {
     return soak::answered(context.tool()->pick(context.oneOf(context.parts()).topFace()));
 }
 
+// A material chosen in its panel, a face picked and Apply pressed, one after the other: the
+// assignment the editing tool then finds on a face.
+soak::Outcome assignMaterialToAFace(Context& context) {
+    const auto materials = Context::entitiesOfType(host::entitytype::LineIsoMaterial);
+    if (materials.empty()) {
+        return {};
+    }
+    host::ToolDriver& tool = *context.tool();
+    const auto chosen =
+        tool.selectInPanel(host::panelkey::assignment::MaterialPanel, {context.oneOf(materials)});
+    const auto& part = context.oneOf(context.parts());
+    const auto picked = tool.pick(context.chance(0.5) ? part.topFace() : part.bottomFace());
+    const auto applied = tool.apply();
+    return {!chosen.isOk() || !picked.isOk() || !applied.isOk(), soak::Verdict::Either};
+}
+
 soak::Outcome pickEdge(Context& context) {
     return soak::answered(context.tool()->pick(context.oneOf(context.parts()).edge(1)));
 }
@@ -73,7 +89,9 @@ const bool Registered = soak::registerTool({
                 {"remove a material", false, removeMaterial},
                 {"choose a material in its panel", true, chooseMaterial},
                 {"pick a face", true, pickFace},
-                {"pick an edge", true, pickEdge}},
+                {"pick an edge", true, pickEdge},
+                {"assign a material to a face", true, assignMaterialToAFace, 3}},
+    .makes = {"* assigned to * target(s)."},
 });
 
 }  // namespace

@@ -1,6 +1,9 @@
-// The tool that moves an assignment to other targets, in the soak: the host leaves one of the
-// model's assignments for it, as the browser does when the user asks to edit one, and while it runs
-// faces are picked, which it takes only when the assignment lies on faces.
+// The tool that moves an assignment to other targets, in the soak. Editing an assignment is one user
+// action: the host leaves one of the model's assignments on faces for the tool, as the browser does
+// when the user asks to edit it, the tool starts, a face is picked (sometimes an edge, which the
+// tool does not take while the assignment lies on faces), Apply is pressed and the tool ends.
+
+#include <algorithm>
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
@@ -13,45 +16,83 @@ namespace {
 
 using soak::Context;
 
-soak::Outcome leaveAssignmentForEditing(Context& context) {
-    const auto associations = Context::entitiesOfType(host::entitytype::Association);
-    if (associations.empty()) {
-        return {};
+// A box has six faces and twelve edges.
+constexpr std::int32_t LastFace = 5;
+constexpr std::int32_t LastEdge = 11;
+
+using AssociationPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssociationInterface>;
+
+bool isFaceOfARunPart(const Context& context, const host::EntityReference& target) {
+    return std::any_of(context.parts().begin(), context.parts().end(), [&](const host::BenchPart& part) {
+        for (std::int32_t face = 0; face <= LastFace; ++face) {
+            if (part.face(static_cast<std::uint32_t>(face)) == target) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+// The model's assignments whose targets are all faces of the run's parts.
+std::vector<AssociationPointer> assignmentsOnFaces(const Context& context) {
+    std::vector<AssociationPointer> found;
+    for (const auto& reference : Context::entitiesOfType(host::entitytype::Association)) {
+        AssociationPointer association;
+        association.narrowFrom(host::ServiceHelper::getRootManager()->getEntity(reference).target(), false);
+        if (association.isNull()) {
+            continue;
+        }
+        const auto targets = association->getTargets();
+        if (!targets.empty() && std::all_of(targets.begin(), targets.end(), [&](const auto& target) {
+                return isFaceOfARunPart(context, target);
+            })) {
+            found.push_back(association);
+        }
     }
-    const host::EntityReference chosen = context.oneOf(associations);
-    Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssociationInterface> association;
-    association.narrowFrom(host::ServiceHelper::getRootManager()->getEntity(chosen).target(), false);
-    if (association.isNull()) {
-        return {};
-    }
+    return found;
+}
+
+// What the host leaves for the editing tool before it starts it; false when the assignment's
+// property is gone.
+bool leaveForEditing(const AssociationPointer& association) {
     Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface> property;
     property.narrowFrom(association->getProperty().target(), false);
-    if (property.isNull()) {
-        return {};
+    Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface> entity;
+    entity.narrowFrom(association.target(), false);
+    if (property.isNull() || entity.isNull()) {
+        return false;
     }
     auto& buffer = host::SelectionBuffer::instance();
     buffer.pushSelectionList(host::panelkey::assignment::EditTargetsList, association->getTargets());
-    buffer.pushSelectionList(host::panelkey::assignment::EditAssociationsList, {chosen});
+    buffer.pushSelectionList(host::panelkey::assignment::EditAssociationsList,
+                             {entity->getEntityReference()});
     buffer.pushSelectionList(host::panelkey::assignment::EditPropertyList, {property->getEntityReference()});
-    // What the host leaves for the tool is no part of the model.
-    return {false, soak::Verdict::Unchanged};
+    return true;
 }
 
-soak::Outcome pickTopFace(Context& context) {
-    return soak::answered(context.tool()->pick(context.oneOf(context.parts()).topFace()));
-}
-
-soak::Outcome pickBottomFace(Context& context) {
-    return soak::answered(context.tool()->pick(context.oneOf(context.parts()).bottomFace()));
+soak::Outcome moveAnAssignment(Context& context) {
+    const auto candidates = assignmentsOnFaces(context);
+    if (candidates.empty() || !leaveForEditing(context.oneOf(candidates))) {
+        return {};
+    }
+    auto tool = context.bench().startTool(host::commandname::EditProperty);
+    const host::BenchPart& part = context.oneOf(context.parts());
+    const bool onAnEdge = context.chance(0.2);
+    const auto picked = onAnEdge
+                            ? tool.pick(part.edge(static_cast<std::uint32_t>(context.integer(0, LastEdge))))
+                            : tool.pick(part.face(static_cast<std::uint32_t>(context.integer(0, LastFace))));
+    const auto applied = tool.apply();
+    const auto ended = tool.terminate();
+    const soak::Verdict verdict = onAnEdge ? soak::Verdict::Unchanged : soak::Verdict::Either;
+    return {!picked.isOk() || !applied.isOk() || !ended.isOk(), verdict};
 }
 
 const bool Registered = soak::registerTool({
     .name = "assignment editing",
-    .command = host::commandname::EditProperty,
+    .command = {},
     .panel = {},
-    .actions = {{"leave an assignment for editing", false, leaveAssignmentForEditing},
-                {"pick a top face", true, pickTopFace},
-                {"pick a bottom face", true, pickBottomFace}},
+    .actions = {{.name = "move an assignment on faces", .run = moveAnAssignment, .alone = true}},
+    .makes = {"* assigned to * target(s)."},
     .partners = {"assignment"},
 });
 

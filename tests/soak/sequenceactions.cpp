@@ -79,6 +79,8 @@ const bool Registered = soak::registerTool({
             {"run a sequential scenario", false, runSequence},
             {"create a sequential scenario under nothing", false, describeUnderNothing},
         },
+    // The sequence logic makes its scenarios as changes of the model's own, without a command.
+    .makes = {"Model Change"},
     .partners = {"scenarios"},
 });
 

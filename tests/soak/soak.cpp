@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "framework/bindings/settedfloatvalue.h"
@@ -135,6 +136,8 @@ struct Candidate {
     std::string name;
     std::function<Outcome()> run;
     int weight = 1;
+    // The tool whose action it is.
+    std::string tool = {};
 };
 
 // What the soak compares across an action.
@@ -362,6 +365,7 @@ Outcome Soak::clickSomewhere(ToolRun& run) {
 
 void Soak::addToolCandidates(ToolRun& run, bool anotherToolActive, std::vector<Candidate>& out) {
     const std::string& name = run.tool->name;
+    const std::size_t first = out.size();
     const bool hasCommand = !run.tool->command.empty();
     if (hasCommand && run.state == ToolState::Stopped && !anotherToolActive) {
         out.push_back({"start " + name, [this, &run] { return startTool(run); }});
@@ -395,11 +399,14 @@ void Soak::addToolCandidates(ToolRun& run, bool anotherToolActive, std::vector<C
         }
     }
     for (const Action& action : run.tool->actions) {
-        if (action.needsTool && !running) {
+        if ((action.needsTool && !running) || (action.alone && anotherToolActive)) {
             continue;
         }
         out.push_back(
             {name + ": " + action.name, [this, &action] { return action.run(context_); }, action.weight});
+    }
+    for (std::size_t i = first; i < out.size(); ++i) {
+        out[i].tool = name;
     }
 }
 
@@ -483,7 +490,9 @@ bool Soak::takeCandidate(const Candidate& candidate) {
     ++level_;
     ++report_.steps[candidate.name];
     std::string label;
-    ++report_.stepKinds[bench_.undoStack().undoLabel().toUTF8String(label)];
+    bench_.undoStack().undoLabel().toUTF8String(label);
+    ++report_.stepKinds[label];
+    ++report_.toolStepKinds[candidate.tool][label];
     return true;
 }
 
@@ -515,7 +524,14 @@ bool Soak::redo() {
 bool Soak::arrivedAt(const std::string& after) {
     if (bench_.undoStack().undoCount() != baseUndoCount_ + level_ ||
         bench_.undoStack().redoCount() + level_ + 1 != history_.size()) {
-        return fail("after " + after + " the undo stack is not where the soak's steps put it");
+        std::ostringstream where;
+        where << "after " << after << " the undo stack is not where the soak's steps put it ("
+              << bench_.undoStack().undoCount() - baseUndoCount_ << " undo and "
+              << bench_.undoStack().redoCount() << " redo steps for " << level_ << " and "
+              << history_.size() - level_ - 1 << "; on top \"";
+        std::string top;
+        where << bench_.undoStack().undoLabel().toUTF8String(top) << "\")";
+        return fail(where.str());
     }
     takePrint();
     if (print_.fingerprint != history_[level_]) {
@@ -672,6 +688,40 @@ host::EntityReferenceSequence Context::entitiesOfType(const char16_t* typeKey) {
 Report run(const Settings& settings) {
     Soak soak(settings);
     return soak.run();
+}
+
+namespace {
+
+// Whether `label` is of `kind`, where each '*' of the kind stands for any text, none included.
+bool isOfKind(std::string_view label, std::string_view kind) {
+    const std::size_t star = kind.find('*');
+    if (star == std::string_view::npos) {
+        return label == kind;
+    }
+    if (label.substr(0, star) != kind.substr(0, star)) {
+        return false;
+    }
+    const std::string_view rest = kind.substr(star + 1);
+    for (std::size_t from = star; from <= label.size(); ++from) {
+        if (isOfKind(label.substr(from), rest)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::size_t stepsOfKind(const Report& report, const std::string& tool, const std::string& kind) {
+    const auto made = report.toolStepKinds.find(tool);
+    if (made == report.toolStepKinds.end()) {
+        return 0;
+    }
+    std::size_t count = 0;
+    for (const auto& [label, steps] : made->second) {
+        count += isOfKind(label, kind) ? steps : 0;
+    }
+    return count;
 }
 
 void printSummary(const Report& report, std::FILE* out) {

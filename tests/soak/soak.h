@@ -99,6 +99,9 @@ struct Action {
     std::function<Outcome(Context&)> run;
     // How much more often than a tool's other actions of weight 1 it runs.
     int weight = 1;
+    // Offered only while no tool runs or waits suspended: the action starts a tool of its own,
+    // drives it and ends it, as one user action.
+    bool alone = false;
 };
 
 struct Tool {
@@ -110,8 +113,9 @@ struct Tool {
     // The tool answers the confirming click with failure even where the click applied, so that the
     // view goes on with it: its answer there tells no refusal, and only an error shown does.
     bool confirmAnswersFailure = false;
-    // The kinds of step, by their undo labels, that a run of the tool must make: the soak's own
-    // test fails when a short run of the tool, with its partners, makes none of one of them.
+    // The kinds of step, by their undo labels, that the tool's own actions must make in a run: the
+    // soak's own test fails when a short run of the tool, with its partners, makes none of one of
+    // them. A '*' in a kind stands for any text (the name or the count a label carries).
     std::vector<std::string> makes = {};
     // The registered tools, by name, that make what this tool works on: a run of this tool alone
     // drives them beside it.
@@ -209,12 +213,17 @@ struct Report {
     std::map<std::string, std::size_t> unchanged;
     // How many steps of each kind, by their undo labels, the run made.
     std::map<std::string, std::size_t> stepKinds;
+    // The same, by the tool whose action made the step.
+    std::map<std::string, std::map<std::string, std::size_t>> toolStepKinds;
     std::size_t undos = 0;
     std::size_t redos = 0;
 };
 
 // Runs `settings.actions` random actions in a fresh workbench and checks them as they go.
 Report run(const Settings& settings);
+
+// How many steps of `kind` (as a tool's `makes` names it) the actions of `tool` made in the run.
+std::size_t stepsOfKind(const Report& report, const std::string& tool, const std::string& kind);
 
 // Prints what the report counted, one line per action.
 void printSummary(const Report& report, std::FILE* out);

@@ -62,7 +62,8 @@ TEST(Soak, EachToolsActionsUndoAndRedoExactly) {
             EXPECT_GT(taken(report, tool.name + ": " + action.name), 0U) << tool.name << ": " << action.name;
         }
         for (const std::string& kind : tool.makes) {
-            EXPECT_GT(counted(report.stepKinds, kind), 0U) << tool.name << " made no step \"" << kind << '"';
+            EXPECT_GT(soak::stepsOfKind(report, tool.name, kind), 0U)
+                << tool.name << " made no step \"" << kind << '"';
         }
     }
     ASSERT_TRUE(reports.count("gravity") && reports.count("deletion"));
