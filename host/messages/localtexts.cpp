@@ -11,7 +11,6 @@ constexpr LocalText Texts[] = {
     {"STATUS_GRAVITY_LOAD_CREATE_PROGRESS", "Creating the gravity load..."},
     {"STATUS_GRAVITY_LOAD_CREATE_SUCCESSFUL", "Gravity load {0} created."},
     {"MSG_GRAVITY_VECTOR_INCOMPLETE", "The gravity direction vector needs three numbers; it has {0}."},
-    {"MSG_GRAVITY_VALUE_NOT_FINITE", "The gravity {0} must be a finite number; it is {1}."},
     {"MSG_GRAVITY_DIRECTION_INVALID", "The gravity direction index must lie between 0 and 6; it is {0}."},
     {"MSG_GRAVITY_UNIT_MODE_INVALID",
      "The gravity unit mode must be 0 (a multiple of the constant) or 1 (an acceleration); it is {0}."},

@@ -16,9 +16,15 @@
 #include "host/api/keys/coordinates.h"
 #include "host/api/keys/enforcedmotion.h"
 #include "host/api/keys/forcemoment.h"
+#include "host/api/keys/interfacepoints.h"
 #include "host/api/keys/loads.h"
+#include "host/api/keys/pointmass.h"
+#include "host/api/keys/thickness.h"
 #include "host/api/messages/anytext.h"
+#include "host/api/panels/gluekeys.h"
 #include "host/api/panels/pmaccessmanager.h"
+#include "host/api/panels/pointsensorkeys.h"
+#include "host/api/panels/xsensorkeys.h"
 #include "host/panels/panellayouts.h"
 #include "host/workbench/workbench.h"
 #include "tests/badinput/refusal.h"
@@ -63,6 +69,12 @@ const std::vector<std::pair<const char*, const char*>>& panelsAndCommands() {
         {key::forcemoment::Panel, key::forcemoment::Panel},
         {key::enforcedmotion::Panel, key::enforcedmotion::Panel},
         {key::connection::Panel, key::connection::Panel},
+        {key::pointsensor::Panel, key::pointsensor::Panel},
+        {key::xsensor::PanelNames[0], key::xsensor::PanelNames[0]},
+        {host::commandname::pointmass::Init, host::commandname::pointmass::Init},
+        {host::commandname::interfacepoint::Init, host::commandname::interfacepoint::Init},
+        {key::glue::Panel, key::glue::Panel},
+        {host::commandname::thickness::Gesture, host::commandname::thickness::Gesture},
     };
     return All;
 }

@@ -1,7 +1,6 @@
 // Where a gravity load's values come from: the gravity panel's present values, or the host's
 // gravity options.
 
-#include <cmath>
 #include <cstddef>
 #include <sstream>
 #include <string>
@@ -28,7 +27,6 @@ namespace keys = host::panelkey::gravity;
 constexpr int DefaultNameText = 10658;
 constexpr const char* DefaultDescription = "description";
 constexpr const char* ShortVectorMessage = "MSG_GRAVITY_VECTOR_INCOMPLETE";
-constexpr const char* NotFiniteMessage = "MSG_GRAVITY_VALUE_NOT_FINITE";
 constexpr const char* DirectionMessage = "MSG_GRAVITY_DIRECTION_INVALID";
 constexpr const char* UnitModeMessage = "MSG_GRAVITY_UNIT_MODE_INVALID";
 // The precision of an acceleration made as a multiple of the constant.
@@ -76,18 +74,6 @@ void refuse(const char* key, const icu::UnicodeString& value) {
     host::MessageHandler::showMessage(host::LocalStr(key).format(value), host::Severity::Error);
 }
 
-// A value that is not a finite number would make a load with no meaningful acceleration: it is
-// refused with its name and value.
-bool isFiniteValue(const char* what, double value) {
-    if (std::isfinite(value)) {
-        return true;
-    }
-    host::MessageHandler::showMessage(
-        host::LocalStr(NotFiniteMessage).format(icu::UnicodeString::fromUTF8(what), numberText(value)),
-        host::Severity::Error);
-    return false;
-}
-
 // The unit mode and direction index choose how the acceleration is made; any other number would
 // make a load of magnitude zero or without a direction.
 bool choicesAreKnown(std::int32_t unitMode, std::int32_t directionIndex) {
@@ -108,13 +94,13 @@ bool choicesAreKnown(std::int32_t unitMode, std::int32_t directionIndex) {
 // The numbers the acceleration is made of: the constant always, the multiplier in its own unit mode.
 bool magnitudeIsFinite(std::int32_t unitMode, double multiplier, const SettedFloatValue& constant,
                        const SettedFloatValue& acceleration) {
-    if (!isFiniteValue("constant", constant.value)) {
+    if (!realcheck::isTaken("The gravity constant", constant.value)) {
         return false;
     }
     if (unitMode == static_cast<std::int32_t>(GravityUnitMode::MultipleOfConstant)) {
-        return isFiniteValue("magnitude", multiplier);
+        return realcheck::isTaken("The gravity magnitude", multiplier);
     }
-    return isFiniteValue("acceleration", acceleration.value);
+    return realcheck::isTaken(AccelerationField, acceleration.value);
 }
 
 // The acceleration of a unit mode: a multiple of the constant, or the acceleration as given. Any
@@ -143,12 +129,8 @@ bool finishDirection(GravityLoadParaData& param, const Zyn::ZynSequence<double>&
                 host::Severity::Error);
             return false;
         }
-        const char* components[VectorLength] = {"vector x component", "vector y component",
-                                                "vector z component"};
-        for (std::size_t i = 0; i < VectorLength; ++i) {
-            if (!isFiniteValue(components[i], vector[i])) {
-                return false;
-            }
+        if (!realcheck::isPoint("The gravity vector", vector[0], vector[1], vector[2])) {
+            return false;
         }
         freeVector = {vector[0], vector[1], vector[2]};
         if (!realcheck::isDirection("The gravity vector", freeVector, ShortestDoubleVector)) {
