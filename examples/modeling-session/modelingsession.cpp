@@ -5,8 +5,10 @@
 // meshed plate, a gravity load applied from the gravity panel, the browser tree and the messages,
 // a coordinate system, a tube sent from the beam-section panel with the section values the
 // panel shows, and a solid plate's thickness measured on its mid-surface and assigned; each with an undo and
-// a redo whose fingerprints must match the model's before and after. Given a bulk-data file, it
-// imports the file instead and prints what the model then holds.
+// a redo whose fingerprints must match the model's before and after; then the loads, constraints,
+// connections, material, glue and sensor tools, and the whole session undone to its first
+// fingerprint and redone to its last. Given a bulk-data file, it imports the file instead and
+// prints what the model then holds.
 
 #include <algorithm>
 #include <cstdio>
@@ -64,6 +66,7 @@
 #include "plugins/modelingplugin/api/zynibizlogicserviceaccess.h"
 #include "plugins/modelingplugin/api/zynistagebuttonbizlogicinterface.h"
 #include "readinesssession.h"
+#include "toolsession.h"
 
 namespace {
 
@@ -636,13 +639,19 @@ int main(int argc, char** argv) {
         std::printf("\nZyn_Comp_Init answered %d\n", bench.initResult());
         printServices(*bench.publisher());
         printCommandNames(*bench.publisher());
+        const std::string first = bench.fingerprint();
         const bool gravity = runGravitySession(bench);
         const bool coordinates = runCoordinateSystemSession(bench);
         const bool beams = runBeamShapeSession(bench) && runSpanSession(bench);
         const bool thickness = runThicknessSession(bench);
         const bool composites = runCompositeSession(bench);
+        const bool tools = runToolSession(bench);
+        std::printf("\nBrowser\n");
+        printIndented(host::describeBrowser());
         const bool readiness = runReadinessSession(bench);
-        return gravity && coordinates && beams && thickness && composites && readiness ? 0 : 1;
+        const bool whole = undoAndRedoTheWholeSession(bench, first, bench.fingerprint());
+        return gravity && coordinates && beams && thickness && composites && tools && readiness && whole ? 0
+                                                                                                         : 1;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "the session could not run: %s\n", failure.what());
         return 1;

@@ -1,0 +1,264 @@
+#include "toolsession.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/bindings/settedfloatvalue.h"
+#include "host/api/base/databunch.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/connections.h"
+#include "host/api/keys/constraints.h"
+#include "host/api/keys/enforcedmotion.h"
+#include "host/api/keys/forcemoment.h"
+#include "host/api/keys/loads.h"
+#include "host/api/keys/parts.h"
+#include "host/api/keys/pointmass.h"
+#include "host/api/model/propertykeys.h"
+#include "host/api/model/topokey.h"
+#include "host/api/panels/gluekeys.h"
+#include "host/api/panels/pmaccessmanager.h"
+#include "host/api/panels/pointsensorkeys.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/mesh/meshentities.h"
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+using modeling::SettedFloatValue;
+using modeling::SettedFloatValueWraper;
+
+// The unit codes of the values the session types: force, pressure, length, mass.
+constexpr std::uint16_t ForceUnit = 41;
+constexpr std::uint16_t PressureUnit = 91;
+constexpr std::uint16_t LengthUnit = 1;
+constexpr std::uint16_t MassUnit = 16;
+constexpr std::uint16_t StiffnessUnit = 336;
+
+// The deck: a meshed plate away from the other sessions' parts; the block stands on its far end.
+constexpr double DeckX = 0.0;
+constexpr double DeckY = -200.0;
+constexpr double DeckLength = 80.0;
+constexpr double DeckWidth = 40.0;
+constexpr double DeckThickness = 2.0;
+constexpr std::uint32_t DeckCellsAlong = 8;
+constexpr std::uint32_t DeckCellsAcross = 4;
+constexpr double BlockSide = 20.0;
+// Two blocks side by side, one face against the other, for the glue between them.
+constexpr double GluedSide = 10.0;
+constexpr double GluedX = 200.0;
+constexpr double GluedY = -200.0;
+
+constexpr double TipForce = 100.0;
+constexpr double LidPressure = 2.5;
+constexpr double Lift = 2.5;
+constexpr double DeckMass = 2.5;
+constexpr double SpringStiffness = 1000.0;
+constexpr double PairTolerance = 0.01;
+constexpr double PatchTolerance = 0.05;
+// Two corners of a box that share no face: the spring runs across the block.
+constexpr std::uint32_t SpringStart = 1;
+constexpr std::uint32_t SpringEnd = 7;
+
+// The parts the tools work on.
+struct SessionParts {
+    host::BenchPart deck;
+    const host::MeshBodyObject* deckMesh = nullptr;
+    host::BenchPart block;
+    host::BenchPart left;
+    host::BenchPart right;
+};
+
+SessionParts buildParts(host::Workbench& bench) {
+    SessionParts parts;
+    parts.deck = bench.addPlate("Deck", {DeckLength, DeckWidth, DeckThickness}, {DeckX, DeckY, 0.0});
+    const auto top = host::TopoKey::fromPacked(parts.deck.bodyId,
+                                               static_cast<std::uint32_t>(parts.deck.topFace().subId()));
+    parts.deckMesh = bench.meshQuads(parts.deck, top.id.index, DeckCellsAlong, DeckCellsAcross);
+    parts.block = bench.addBlock("Pier", {BlockSide, BlockSide, BlockSide},
+                                 {DeckX + DeckLength - BlockSide, DeckY, DeckThickness});
+    const auto joined = bench.addSubAssembly("Pair");
+    parts.left = bench.addBlockIn("Left", {GluedSide, GluedSide, GluedSide}, joined, {GluedX, GluedY, 0.0});
+    parts.right = bench.addBlockIn("Right", {GluedSide, GluedSide, GluedSide}, joined,
+                                   {GluedX + GluedSide, GluedY, 0.0});
+    std::printf(
+        "  deck %g x %g x %g meshed with %u quadrilaterals, a block on it, and two blocks side by side\n",
+        DeckLength, DeckWidth, DeckThickness, parts.deckMesh->mesh()->elementCount());
+    return parts;
+}
+
+host::EntityReference instanceOf(const host::BenchPart& part) {
+    return {host::EntityTypeID(icu::UnicodeString(host::entitytype::PartInstance)).typeID(),
+            part.instanceEntityId};
+}
+
+// One thing the user does with a tool, from its start to its end.
+struct ToolRun {
+    const char* what;
+    std::function<void(host::Workbench&, const SessionParts&)> run;
+};
+
+host::ToolDriver started(host::Workbench& bench, const char* command) {
+    return bench.startTool(command);
+}
+
+void forceOnACorner(host::Workbench& bench, const SessionParts& parts) {
+    namespace key = host::panelkey::forcemoment;
+    auto tool = started(bench, key::Panel);
+    tool.set(key::Name, "Tip");
+    tool.set(key::FX, Zyn::ZynAny_22_3(SettedFloatValueWraper(true, TipForce, ForceUnit)));
+    tool.pick(parts.block.vertex(1));
+    tool.apply();
+    tool.terminate();
+}
+
+void pressureOnTheDeck(host::Workbench& bench, const SessionParts& parts) {
+    namespace key = host::panelkey::pressure;
+    auto tool = started(bench, key::Panel);
+    tool.set(key::Magnitude, Zyn::ZynAny_22_3(SettedFloatValue(LidPressure, PressureUnit)));
+    tool.set(key::Name, "Lid");
+    tool.pick(parts.deck.topFace());
+    tool.terminate();
+}
+
+void pinTheBlock(host::Workbench& bench, const SessionParts& parts) {
+    namespace key = host::panelkey::constraint;
+    auto tool = started(bench, key::Panel);
+    tool.set(key::AutoApplied, false);
+    tool.set(key::Kind, "pinned");
+    tool.set(key::Name, "Pin");
+    tool.pick(parts.block.bottomFace());
+    // The first confirming click ends the picks, the second applies.
+    tool.confirm();
+    tool.confirm();
+    tool.terminate();
+}
+
+void liftACorner(host::Workbench& bench, const SessionParts& parts) {
+    namespace key = host::panelkey::enforcedmotion;
+    auto tool = started(bench, key::Panel);
+    tool.set(key::AutoApplied, false);
+    tool.set(key::Translations[0], Zyn::ZynAny_22_3(SettedFloatValueWraper(true, Lift, LengthUnit)));
+    tool.pick(parts.deck.vertex(1));
+    tool.confirm();
+    tool.terminate();
+}
+
+void springAcrossTheBlock(host::Workbench& bench, const SessionParts& parts) {
+    auto tool = started(bench, host::panelkey::connection::Panel);
+    tool.set(host::panelkey::connection::SpringStiffness,
+             Zyn::ZynAny_22_3(SettedFloatValueWraper(true, SpringStiffness, StiffnessUnit)));
+    tool.pick(parts.block.vertex(SpringStart));
+    tool.pick(parts.block.vertex(SpringEnd));
+    tool.terminate();
+}
+
+void massOnACorner(host::Workbench& bench, const SessionParts& parts) {
+    auto tool = started(bench, host::commandname::pointmass::Init);
+    tool.set(host::panelkey::pointmass::Mass,
+             Zyn::ZynAny_22_3(SettedFloatValueWraper(true, DeckMass, MassUnit)));
+    tool.pick(parts.deck.vertex(0));
+    tool.terminate();
+}
+
+void makeSteel(host::Workbench& bench, const SessionParts& /*parts*/) {
+    modeling::DataBunch parameters;
+    parameters.setValue(host::propertykey::Name, icu::UnicodeString(u"Steel"));
+    bench.act([&] {
+        host::CmdInvoker invoker(host::commandname::CreateMaterial, host::plugins::ModelingPlugin);
+        (void)invoker.invoke(parameters);
+    });
+}
+
+void steelOnTheBlock(host::Workbench& bench, const SessionParts& parts) {
+    namespace key = host::panelkey::assignment;
+    const auto materials = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
+        icu::UnicodeString(host::entitytype::LineIsoMaterial));
+    if (materials.empty()) {
+        return;
+    }
+    auto tool = started(bench, key::Panel);
+    tool.selectInPanel(key::MaterialPanel, {materials[materials.size() - 1]->getEntityReference()});
+    tool.pick(parts.block.topFace());
+    tool.apply();
+    tool.terminate();
+}
+
+void glueThePair(host::Workbench& bench, const SessionParts& parts) {
+    namespace key = host::panelkey::glue;
+    host::IPMAccessManager::instance().getPresentationModel(key::Panel)->setAutoApply(true);
+    auto tool = started(bench, key::Panel);
+    tool.set(key::PairTolerance, Zyn::ZynAny_22_3(SettedFloatValue(PairTolerance, LengthUnit)));
+    tool.set(key::UseMinimumPatchTolerance, false);
+    tool.set(key::PatchTolerance, Zyn::ZynAny_22_3(SettedFloatValue(PatchTolerance, LengthUnit)));
+    tool.pick(instanceOf(parts.left));
+    tool.pick(instanceOf(parts.right));
+    tool.terminate();
+}
+
+void sensorOnANode(host::Workbench& bench, const SessionParts& parts) {
+    namespace key = host::panelkey::pointsensor;
+    auto tool = started(bench, key::PanelNames[0]);
+    tool.set(key::AutoApplied, false);
+    tool.set(key::Name, "Sensor-A");
+    tool.pick(host::nodeReference(parts.deckMesh->id(), parts.deckMesh->mesh()->nodeId(0)));
+    tool.apply();
+    tool.terminate();
+}
+
+const std::vector<ToolRun>& toolRuns() {
+    static const std::vector<ToolRun> Runs{
+        {"force/moment panel: Fx 100 on a corner of the block; Apply", forceOnACorner},
+        {"pressure panel: 2.5 on the deck's top face", pressureOnTheDeck},
+        {"constraint panel: pinned on the block's bottom face; two confirming clicks", pinTheBlock},
+        {"enforced-motion panel: 2.5 along X at a corner of the deck; the confirming click", liftACorner},
+        {"connection panel: stiffness 1000, then two corners of the block", springAcrossTheBlock},
+        {"point-mass panel: 2.5 on a corner of the deck", massOnACorner},
+        {"material panel: a new material named Steel", makeSteel},
+        {"assignment tool: Steel on the block's top face; Apply", steelOnTheBlock},
+        {"glue tool: the two blocks side by side", glueThePair},
+        {"point-sensor panel: a sensor on a node of the deck; Apply", sensorOnANode},
+    };
+    return Runs;
+}
+
+}  // namespace
+
+bool runToolSession(host::Workbench& bench) {
+    std::printf("\nTools\n");
+    const SessionParts parts = buildParts(bench);
+    bool allMade = true;
+    for (const ToolRun& run : toolRuns()) {
+        const std::size_t steps = bench.undoStack().undoCount();
+        run.run(bench, parts);
+        const bool made = bench.undoStack().undoCount() == steps + 1;
+        std::string label;
+        bench.undoStack().undoLabel().toUTF8String(label);
+        std::printf("  %s\n    %s \"%s\"\n", run.what, made ? "step" : "NO SINGLE STEP, top", label.c_str());
+        allMade = allMade && made;
+    }
+    return allMade;
+}
+
+bool undoAndRedoTheWholeSession(host::Workbench& bench, const std::string& first, const std::string& last) {
+    std::size_t undone = 0;
+    while (bench.undoStack().canUndo() && bench.undo()) {
+        ++undone;
+    }
+    const bool atFirst = bench.fingerprint() == first;
+    std::size_t redone = 0;
+    while (bench.undoStack().canRedo() && bench.redo()) {
+        ++redone;
+    }
+    const bool atLast = bench.fingerprint() == last;
+    std::printf(
+        "\nThe whole session: %zu steps undone, the fingerprint %s the first; %zu redone, it %s the last\n",
+        undone, atFirst ? "matches" : "DIFFERS FROM", redone, atLast ? "matches" : "DIFFERS FROM");
+    return atFirst && atLast && undone == redone && undone > 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The session's tools on a meshed deck and a block beside it, each driven as the user drives it
+// through its panel and the view: a force/moment, a pressure, a displacement constraint, an
+// enforced motion, a spring between two corners, a point mass, a material assigned to a face, glue
+// between two touching blocks and a point sensor on a node. Each must make one undo step, which the
+// session prints by its label. Then the whole session is undone to the model it started from and
+// redone to its end, each checked by the model's fingerprint.
+
+#include <string>
+
+#include "host/workbench/workbench.h"
+
+// Answers whether every tool made its step.
+bool runToolSession(host::Workbench& bench);
+
+// Undoes every step to the first and redoes them all; answers whether the model was the one of
+// `first` at the bottom and the one of `last` at the top again.
+bool undoAndRedoTheWholeSession(host::Workbench& bench, const std::string& first, const std::string& last);
