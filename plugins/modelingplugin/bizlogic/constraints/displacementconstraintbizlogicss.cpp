@@ -5,7 +5,6 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/connections/connections.h"
-#include "host/api/display/colorargb.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/gesture/guiexecutive.h"
 #include "host/api/keys/tools.h"
@@ -47,9 +46,6 @@ constexpr int PickRemoteAutoMessage = 51003;
 constexpr int PickRemoteMessage = 51004;
 constexpr const char* InstructionIcon = "displacement_constraint.png";
 constexpr const char* CoordInputPanel = "DisplacementConstraint";
-
-constexpr std::int32_t RegionsButton = 0;
-constexpr std::int32_t RemoteButton = 1;
 
 enum HighlightSlot : std::size_t { RemoteSlot = 0, RegionSlot = 1, GlyphSlot = 2 };
 
@@ -436,13 +432,6 @@ bool DisplacementConstraintBizLogicSS::isStagePopulated(std::int32_t index) {
 
 void DisplacementConstraintBizLogicSS::stageButtonsShown() {
     notifyStageProperties();
-}
-
-std::string DisplacementConstraintBizLogicSS::getStageTipColor(std::int32_t index) {
-    if (!isStagePopulated(index) || index == getCurrentStage()) {
-        return {};
-    }
-    return index == RegionsButton ? host::toolcolor::GreenText : host::toolcolor::PinkText;
 }
 
 void DisplacementConstraintBizLogicSS::applyOrientation(bool usesCoordinateSystem) {

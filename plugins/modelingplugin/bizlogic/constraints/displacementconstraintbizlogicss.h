@@ -72,7 +72,6 @@ class DisplacementConstraintBizLogicSS final
     bool isStageEnabled(std::int32_t index) override;
     bool isStagePopulated(std::int32_t index) override;
     void stageButtonsShown() override;
-    std::string getStageTipColor(std::int32_t index) override;
     // The remote point has a stage button of its own.
     bool areStageButtonsVisible() override { return isTwoStage(); }
     // Forgets the regions or the remote point; the tool goes back to picking them when it was

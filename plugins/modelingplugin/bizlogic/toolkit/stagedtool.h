@@ -9,9 +9,10 @@
 // itself.
 //
 // A tool that applies directly on picked regions or through a remote point stands on
-// `RemotePointTool`, which adds what those tools keep alike: the picks of both stage buttons and the
-// transform manipulator that orients the regions or places the remote point, turned by the panel's
-// angles and shown or hidden by the orientation panel.
+// `RemotePointTool`, which adds what those tools keep alike: the picks of its two stage buttons (the
+// regions, the remote point) with the colour a button's tip shows, and the transform manipulator
+// that orients the regions or places the remote point, turned by the panel's angles and shown or
+// hidden by the orientation panel.
 
 #include <cstdint>
 #include <string>
@@ -19,6 +20,7 @@
 
 #include "framework/kernel/zynresult.h"
 #include "host/api/base/utmposition.h"
+#include "host/api/display/colorargb.h"
 #include "host/api/observers/entityobserver.h"
 #include "host/api/session/sessionmanager.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
@@ -96,6 +98,19 @@ template <class Service>
 class RemotePointTool : public StagedTool<Service> {
   public:
     using StagedTool<Service>::StagedTool;
+
+    // The two stage buttons.
+    static constexpr std::int32_t RegionsButton = 0;
+    static constexpr std::int32_t RemoteButton = 1;
+
+    // A button's tip shows its side's colour while its stage holds picks and is not the current one.
+    std::string getStageTipColor(std::int32_t index) override {
+        if ((index != RegionsButton && index != RemoteButton) || index == this->getCurrentStage() ||
+            !this->isStagePopulated(index)) {
+            return {};
+        }
+        return index == RegionsButton ? host::toolcolor::GreenText : host::toolcolor::PinkText;
+    }
 
     // The orientation panel shows or hides the transform manipulator while there is one.
     void showTransformManipulator() override {

@@ -7,7 +7,6 @@
 
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
-#include "host/api/display/colorargb.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/gesture/guiexecutive.h"
 #include "host/api/keys/tools.h"
@@ -76,9 +75,6 @@ constexpr const char* ToolIcon = "enforcedD.png";
 constexpr const char* ToolCursor = "motion_cursors.cur";
 constexpr const char* TransformErrorIcon = "sim_status_executed_warning.png";
 constexpr int CloseInstruction = 2;
-
-constexpr std::int32_t RegionsButton = 0;
-constexpr std::int32_t RemoteButton = 1;
 
 // A pick filter: the pick kinds it lets through, its flag and its pick mode.
 struct StageFilter {
@@ -478,14 +474,6 @@ bool EnforcedMotionBizLogicSS::isStagePopulated(std::int32_t index) {
         return !picks_.regions.empty();
     }
     return index == RemoteButton && picks_.hasRemotePoint;
-}
-
-std::string EnforcedMotionBizLogicSS::getStageTipColor(std::int32_t index) {
-    if ((index != RegionsButton && index != RemoteButton) || index == getCurrentStage() ||
-        !isStagePopulated(index)) {
-        return {};
-    }
-    return index == RegionsButton ? host::toolcolor::GreenText : host::toolcolor::PinkText;
 }
 
 void EnforcedMotionBizLogicSS::selectRegionPicks() {

@@ -90,7 +90,6 @@ class EnforcedMotionBizLogicSS final : public RemotePointTool<generated::Enforce
     void getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
     bool isStageEnabled(std::int32_t index) override;
     bool isStagePopulated(std::int32_t index) override;
-    std::string getStageTipColor(std::int32_t index) override;
     bool areStageButtonsVisible() override { return isStageEnabled(0); }
     // Empties a button's stage: the regions (0) or the remote point (1).
     void onStageButtonReset(std::int32_t index) override;
