@@ -1,6 +1,7 @@
 #include "host/loads/regionobjects.h"
 
 #include <algorithm>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -98,6 +99,21 @@ void ApplicationRegionObject::setEntities(const EntityReferenceSequence& entitie
     if (!std::equal(before.begin(), before.end(), entities.begin(), entities.end())) {
         state_.edit().picks = RegionPicks::of(entities);
     }
+}
+
+Zyn::ZynResult_22_3 ApplicationRegionObject::addEntities(const EntityReferenceSequence& picks) {
+    if (picks.empty()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    EntityReferenceSequence entities = getEntities();
+    std::set<EntityReference> held(entities.begin(), entities.end());
+    for (const EntityReference& pick : picks) {
+        if (held.insert(pick).second) {
+            entities.push_back(pick);
+        }
+    }
+    setEntities(entities);
+    return {};
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> ApplicationRegionObject::getBody() {

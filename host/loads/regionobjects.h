@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "host/api/loads/applicationregion.h"
 #include "host/api/loads/regions.h"
 #include "host/loads/regionpicks.h"
 #include "host/model/eomobjectimpl.h"
@@ -22,7 +23,8 @@ struct ApplicationRegionState {
     bool operator==(const ApplicationRegionState& other) const { return sameState(*this, other); }
 };
 
-class ApplicationRegionObject final : public EOMObjectImpl<Zyn::EOM::IEOMApplicationRegionInterface> {
+class ApplicationRegionObject final
+    : public EOMObjectImpl<Zyn::EOM::IEOMApplicationRegionInterface, IApplicationRegionInterface> {
   public:
     explicit ApplicationRegionObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
     // A new region over `picks`, lying on `owner` (a part or an instance).
@@ -31,6 +33,7 @@ class ApplicationRegionObject final : public EOMObjectImpl<Zyn::EOM::IEOMApplica
 
     EntityReferenceSequence getEntities() override;
     void setEntities(const EntityReferenceSequence& entities) override;
+    Zyn::ZynResult_22_3 addEntities(const EntityReferenceSequence& picks) override;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getBody() override;
     // The picks as the region keeps them; null for none.
     const RegionPicksPtr& picks() const { return state_.state().picks; }

@@ -15,6 +15,7 @@
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/mesh.h"
+#include "host/api/loads/applicationregion.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/loads/regions.h"
 #include "host/api/mesh/distributionpoints.h"
@@ -217,6 +218,28 @@ TEST(FindPick, IsTheFirstPickTakenInTheOrderPicked) {
     EXPECT_EQ(RegionHelper::findPick(region, [](const EntityReference&) { return false; }), std::nullopt);
     EXPECT_EQ(RegionHelper::findPick(pointRegion(model.bench, {1, 2, 3}), takesAll), std::nullopt);
     EXPECT_EQ(RegionHelper::findPick(RegionPointer(), takesAll), std::nullopt);
+}
+
+// A region made empty takes its picks through its modeling side, after those it holds and each once.
+TEST(ApplicationRegionPicks, AreAddedAfterThoseHeldAndEachOnce) {
+    Plate model;
+    const auto region = regionOver(model.bench, listOf({model.plate.topFace()}));
+    ASSERT_TRUE(region);
+    Zyn::ZynSmartPointer<host::IApplicationRegionInterface> modeling;
+    modeling.narrowFrom(region.target(), false);
+    ASSERT_TRUE(modeling);
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface> application;
+    application.narrowFrom(region.target(), false);
+    const auto before = vectorOf(application->getEntities());
+    ASSERT_EQ(before.size(), 1U);
+
+    model.bench.act([&] {
+        EXPECT_TRUE(
+            modeling->addEntities(listOf({model.plate.edge(1), before[0], model.plate.edge(2)})).isOk());
+        EXPECT_FALSE(modeling->addEntities({}).isOk());
+    });
+    EXPECT_EQ(vectorOf(application->getEntities()),
+              (std::vector<EntityReference>{before[0], model.plate.edge(1), model.plate.edge(2)}));
 }
 
 // The elements of a whole mesh, whose ids run in order, are kept as one run beside the picks that
