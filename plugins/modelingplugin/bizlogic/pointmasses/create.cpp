@@ -12,9 +12,11 @@
 #include "host/api/entity/modelingidhelper.h"
 #include "host/api/entity/trashbin.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/keys/loads.h"
 #include "host/api/keys/mesh.h"
 #include "host/api/keys/parts.h"
 #include "host/api/keys/pointmass.h"
+#include "host/api/loads/applicationregion.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/loads/regions.h"
 #include "host/api/mesh/eommeshbody.h"
@@ -83,6 +85,23 @@ ObjectPointer attachmentRegionOf(const host::EntityReferenceSequence& picks, con
     (void)regions[0]->setName(name);
     regions[0]->setBooleanSetting(true);
     return regions[0];
+}
+
+// A region of its own for picks of one geometry body: made empty through the object factory, the
+// picks added through the region's modeling side.
+ObjectPointer geometryRegionOf(const host::EntityReferenceSequence& picks,
+                               Zyn::EOM::IEOMObjectFactoryInterface& objects,
+                               const icu::UnicodeString& name) {
+    ObjectPointer made = objects.createObject(icu::UnicodeString(host::objectclass::ApplicationRegion), name,
+                                              host::ServiceHelper::getCurrentModel());
+    if (!made) {
+        return {};
+    }
+    strictCast<Zyn::EOM::IEOMApplicationRegionInterface>(made)->setBooleanSetting(true);
+    if (!picks.empty()) {
+        (void)strictCast<host::IApplicationRegionInterface>(made)->addEntities(picks);
+    }
+    return made;
 }
 
 }  // namespace
@@ -334,7 +353,7 @@ void PointMassBizLogicSS::buildAttachmentRegions(const References& picks, const 
         }
     }
     for (const auto& [body, pieces] : geometryByBody) {
-        if (auto region = attachmentRegionOf(pieces, ownerObject, numbered(GeometryRegionPrefix, number++))) {
+        if (auto region = geometryRegionOf(pieces, *objects, numbered(GeometryRegionPrefix, number++))) {
             out.push_back(region);
         }
     }
