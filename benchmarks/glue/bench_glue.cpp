@@ -42,6 +42,9 @@ constexpr double Tolerance = 0.01;
 // The growths the glue's figures are held to.
 constexpr double DetectionGrowth = 13.0;
 constexpr double CountGrowth = 11.0;
+// A row's detection takes milliseconds, so that a burst of load on the shared machine can double
+// one run: the detection figures take the median of more pairs of runs than the others.
+constexpr int DetectionRuns = 9;
 // Each adjacent pair of the counted row has two patches: twice as many patches as members.
 constexpr int PatchesPerPair = 2;
 
@@ -172,13 +175,18 @@ double meshPatch(std::int64_t facets) {
 }  // namespace
 
 int main() {
+    // The first detection of the process also pays for what the geometry kernel sets up once; run
+    // untimed, so that it does not fall on the first figure's larger row alone.
+    (void)detection(Row, Axis::X);
     bool ok = true;
     ok &= report("touching pairs of a row of blocks along x, growth from 25 to 250",
-                 figures::growth(Row, [](std::int64_t n) { return detection(n, Axis::X); }), DetectionGrowth,
-                 "x");
+                 figures::growth(
+                     Row, [](std::int64_t n) { return detection(n, Axis::X); }, DetectionRuns),
+                 DetectionGrowth, "x");
     ok &= report("touching pairs of a row of blocks along y, growth from 25 to 250",
-                 figures::growth(Row, [](std::int64_t n) { return detection(n, Axis::Y); }), DetectionGrowth,
-                 "x");
+                 figures::growth(
+                     Row, [](std::int64_t n) { return detection(n, Axis::Y); }, DetectionRuns),
+                 DetectionGrowth, "x");
     ok &= report("glue patch of two meshes of their own, growth from 9k to 90k facets a side",
                  figures::growth(Facets, meshPatch), DetectionGrowth, "x");
     ok &= report("glue patches among the members of a group, growth from 100 to 1000 members",
