@@ -135,6 +135,28 @@ void glueAAndB(GlueBench& model, host::ToolDriver& tool) {
     ASSERT_EQ(entitiesOf(host::entitytype::GlueContact).size(), 1U);
 }
 
+// Glue of A with a mesh of its own on it, with as many patches in the model as the pair has
+// members: the user is asked about it, as about glue of two bodies.
+TEST(GlueJourney, GlueWithAMeshSideIsAskedAboutWhateverThePatchesNumber) {
+    GlueBench model;
+    const auto cube = host::ShapeBuilder::block({Side, Side, Side}, {0, 0, Side});
+    const auto mesh =
+        addMeshPartIn(model.bench, u"M", host::StructuredMesher::hexes(*cube, 2, 2, 2), model.assembly);
+    auto tool = model.start();
+    glueAAndB(model, tool);
+    ASSERT_TRUE(tool.pick(instanceRef(model.a)).isOk());
+    ASSERT_TRUE(tool.pick(instanceRef(mesh)).isOk());
+    ASSERT_EQ(entitiesOf(host::entitytype::GlueContact).size(), 2U);
+
+    model.bench.answerDialogs({host::DialogAnswer::First});
+    ASSERT_TRUE(tool.pick(instanceRef(model.a)).isOk());
+    ASSERT_TRUE(tool.pick(instanceRef(mesh)).isOk());
+    const auto dialogs = host::MessageArea::instance().messagesOf(host::MessageKind::ThreeButton);
+    ASSERT_EQ(dialogs.size(), 1U);
+    EXPECT_EQ(utf8(dialogs[0].text), "1" + textOf(130059));
+    EXPECT_EQ(entitiesOf(host::entitytype::GlueContact).size(), 2U);
+}
+
 Zyn::ZynSmartPointer<drovek::vorla::appfw::IGlueEntityInterface> onlyGlue() {
     return testsupport::as<drovek::vorla::appfw::IGlueEntityInterface>(
         only(host::entitytype::GlueInteraction));

@@ -93,20 +93,25 @@ std::size_t countFromPatches(const host::EntityReferenceSequence& group, const a
     return count;
 }
 
-// Many patches: each member names the glue representations that reach it through its regions;
-// a representation reached by two members joins them. Each representation is counted once.
+// Many patches: each member names the glue representations that reach it through its regions, or
+// that name it as a side of their own without a region (a mesh's side); a representation reached
+// by two members joins them. Each representation is counted once.
 std::size_t countFromMembers(const host::EntityReferenceSequence& group) {
     std::map<Zyn::EOM::PersistentId, std::set<std::size_t>> reachedBy;
+    const auto reach = [&reachedBy](const Zyn::EOM::IEOMObjectSequence& reps, std::size_t member) {
+        for (const auto& rep : reps) {
+            reachedBy[rep->getPersistentObject()->getPersistentId()].insert(member);
+        }
+    };
     for (std::size_t index = 0; index < group.size(); ++index) {
         const auto object = memberObject(group[index]);
         if (!object) {
             continue;
         }
         for (const auto& region : object->getReferencingObjects(host::objectclass::ApplicationRegion)) {
-            for (const auto& rep : region->getReferencingObjects(host::objectclass::GlueRep)) {
-                reachedBy[rep->getPersistentObject()->getPersistentId()].insert(index);
-            }
+            reach(region->getReferencingObjects(host::objectclass::GlueRep), index);
         }
+        reach(object->getReferencingObjects(host::objectclass::GlueRep), index);
     }
     std::size_t count = 0;
     for (const auto& [rep, members] : reachedBy) {
