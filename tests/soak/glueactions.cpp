@@ -58,12 +58,14 @@ soak::Outcome pickAnInstance(Context& context) {
         context.tool()->pick(context.oneOf(Context::entitiesOfType(host::entitytype::PartInstance))));
 }
 
+// The plate's and the block's instances, picked one after the other: the tool takes one entity a
+// pick and holds the first while the second comes, and refuses to glue the two.
 soak::Outcome pickBothInstances(Context& context) {
-    host::EntityReferenceSequence both;
+    Zyn::ZynResult_22_3 answer;
     for (const auto& part : context.parts()) {
-        both.push_back(instanceOf(part));
+        answer = context.tool()->pick(instanceOf(part));
     }
-    return soak::answered(context.tool()->pick(both), soak::Verdict::Unchanged);
+    return soak::answered(answer, soak::Verdict::Unchanged);
 }
 
 const bool Registered = soak::registerTool({
