@@ -97,9 +97,13 @@ class PointMassContainerObject final : public EOMObjectImpl<Zyn::EOM::IEOMObject
     explicit PointMassContainerObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
 };
 
+// A point mass no edit has given a creation option stands as it was made: attached when its common
+// data says so, else alone.
+constexpr std::int32_t OptionOfItsMaking = -1;
+
 struct PointMassState {
     PointMassCommonData common;
-    std::int32_t createOption = drovek::vorla::plugin::modeling::pointmassoption::Alone;
+    std::int32_t createOption = OptionOfItsMaking;
     std::array<double, 3> eulerAngles{};
     bool pointLocated = false;
     bool operator==(const PointMassState& other) const { return sameState(*this, other); }
@@ -113,7 +117,14 @@ class PointMassEntity final : public EntityImpl<drovek::vorla::plugin::modeling:
     void setCommonData(const PointMassCommonData& data) override {
         change([&](PointMassState& next) { next.common = data; });
     }
-    std::int32_t getCreateOption() override { return state_.state().createOption; }
+    std::int32_t getCreateOption() override {
+        const PointMassState& state = state_.state();
+        if (state.createOption != OptionOfItsMaking) {
+            return state.createOption;
+        }
+        return state.common.inertia.approach ? drovek::vorla::plugin::modeling::pointmassoption::Attached
+                                             : drovek::vorla::plugin::modeling::pointmassoption::Alone;
+    }
     void setCreateOption(std::int32_t option) override {
         change([&](PointMassState& next) { next.createOption = option; });
     }

@@ -15,6 +15,7 @@
 #include "host/api/connections/pointmasses.h"
 #include "host/api/display/previewrecords.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/geometry/geomtopo.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/gesture/guiexecutive.h"
@@ -345,6 +346,47 @@ TEST(PointMassJourney, AttachedToAFaceAtATypedLocationItIsAppliedByApply) {
     EXPECT_EQ(model.bench.fingerprint(), model.before);
     ASSERT_TRUE(model.bench.redo());
     EXPECT_EQ(model.bench.fingerprint(), after);
+}
+
+// Every line of the spider joins its centre to one of the points it holds.
+void expectLinesWithinPoints(const host::ShownPreview& spider, std::size_t lines) {
+    ASSERT_FALSE(spider.parts.empty());
+    const auto& indices = spider.parts.front().indices;
+    EXPECT_EQ(indices.size(), 2 * lines);
+    for (const int index : indices) {
+        EXPECT_LT(static_cast<std::size_t>(index), spider.points.size());
+    }
+}
+
+// A point mass attached to two nodes at a typed point, edited: the pointer over a third node draws
+// the spider to three points, and away from it the spider is drawn anew to the two it holds.
+TEST(PointMassJourney, TheSpiderOfAnEditedPointMassFollowsTheCountOfItsEndPoints) {
+    PointMassBench model;
+    const auto nodes = host::GeomTopo(model.plate.topFace()).getNodeReferences();
+    ASSERT_GE(nodes.size(), 3U);
+    auto tool = model.bench.startTool(ToolCommand);
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    ASSERT_TRUE(tool.set(key::Approach, true).isOk());
+    ASSERT_TRUE(tool.pick(host::EntityReferenceSequence{nodes[0], nodes[1]}).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_TRUE(tool.set(key::CoordValue, Zyn::ZynAny_22_3(Zyn::ZynSequence<double>{10, 20, 5})).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_TRUE(tool.apply().isOk());
+    ASSERT_EQ(pointMasses().size(), 1U);
+    // Made attached, it is edited attached.
+    EXPECT_EQ(pointMasses().front()->getCreateOption(), modeling::pointmassoption::Attached);
+
+    ASSERT_TRUE(tool.editFromBrowser(pointMasses().front()->getEntityReference()).isOk());
+    EXPECT_EQ(host::SelectFilter::instance().filterName(), "POINTMASS_STAGE_1_EDIT");
+    (void)tool.hover({nodes[2]});
+    ASSERT_NE(spider(), nullptr);
+    EXPECT_EQ(spider()->points.size(), 1U + 3U);
+    expectLinesWithinPoints(*spider(), 3);
+
+    (void)tool.hover({});
+    ASSERT_NE(spider(), nullptr);
+    EXPECT_EQ(spider()->points.size(), 1U + 2U);
+    expectLinesWithinPoints(*spider(), 2);
 }
 
 TEST(PointMassJourney, TheBackStepAndEscapeReturnThroughTheStages) {
