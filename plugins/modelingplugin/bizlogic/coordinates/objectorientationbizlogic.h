@@ -118,6 +118,8 @@ class ObjectOrientationBizLogic final : public generated::ObjectOrientationBizLo
     // The panel, with the key brought up to date; null when the panel has gone.
     std::shared_ptr<host::IObjectOrientationDataService> lockPanelOfKind();
     void onCoordSysParamChanged(std::int32_t index);
+    // The panel shows the angles it had again, after a refusal of the ones typed.
+    static void showRefusedAngles(host::IObjectOrientationDataService& panel, const CachedEulerAngles& kept);
     // The kind keeps the panel's creation approach or type.
     void storeCreationChoice(std::string OrientationClientSettings::*setting,
                              std::string host::ObjectOrientationPanelData::*shown);

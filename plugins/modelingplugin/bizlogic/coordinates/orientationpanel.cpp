@@ -2,6 +2,7 @@
 // the model's coordinate systems and the highlight of the one in use or under the mouse.
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "framework/kernel/zynstringutility.h"
@@ -15,6 +16,7 @@
 #include "plugins/modelingplugin/api/zynicompositebizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordsyshighlight.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/objectorientationbizlogic.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/realcheck.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -54,6 +56,16 @@ void assignAngles(const CachedEulerAngles& from, host::ObjectOrientationPanelDat
 
 CachedEulerAngles anglesOf(const host::ObjectOrientationPanelData& record) {
     return {record.alpha, record.beta, record.gamma};
+}
+
+// The angles a user typed pass the one check before any tool hears of them: an angle that is set
+// and not finite is refused with its name and value.
+bool anglesAreTaken(const host::ObjectOrientationPanelData& record) {
+    const std::pair<const char*, const host::OrientationAnglePair*> angles[] = {
+        {"Alpha", &record.alpha}, {"Beta", &record.beta}, {"Gamma", &record.gamma}};
+    return std::all_of(std::begin(angles), std::end(angles), [](const auto& named) {
+        return !named.second->isSet || realcheck::isTaken(named.first, named.second->angle);
+    });
 }
 
 void assignSettings(const OrientationClientSettings& from, host::ObjectOrientationPanelData& to) {
@@ -228,8 +240,13 @@ void ObjectOrientationBizLogic::setEulerAnglesToCache() {
     if (!panel) {
         return;
     }
-    const auto& record = panel->getPanelData();
-    orientationRecords().angles[orientationRecords().currentKey] = anglesOf(record);
+    auto& record = panel->getPanelData();
+    CachedEulerAngles& cached = orientationRecords().angles[orientationRecords().currentKey];
+    if (!anglesAreTaken(record)) {
+        showRefusedAngles(*panel, cached);
+        return;
+    }
+    cached = anglesOf(record);
 }
 
 void ObjectOrientationBizLogic::onCoordSysParamChanged(std::int32_t index) {
@@ -237,11 +254,21 @@ void ObjectOrientationBizLogic::onCoordSysParamChanged(std::int32_t index) {
     if (!panel) {
         return;
     }
-    const auto& record = panel->getPanelData();
+    auto& record = panel->getPanelData();
     CachedEulerAngles& cached = orientationRecords().angles[orientationRecords().currentKey];
+    if (!anglesAreTaken(record)) {
+        showRefusedAngles(*panel, cached);
+        return;
+    }
     cached = anglesOf(record);
     loadStaticAnglesFromCache(cached);
     runPushes(index, "panel", true);
+}
+
+void ObjectOrientationBizLogic::showRefusedAngles(host::IObjectOrientationDataService& panel,
+                                                  const CachedEulerAngles& kept) {
+    assignAngles(kept, panel.getPanelData());
+    panel.notify("ParamSetChanged");
 }
 
 void ObjectOrientationBizLogic::mouseEnterCoordSysItem() {
