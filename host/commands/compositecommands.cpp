@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "host/api/base/databunch.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/composites/layeredpanel.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/keys/composites.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/tools/entconvert.h"
@@ -90,6 +93,26 @@ class ZoneWatch {
     std::vector<Watched> panels_;
 };
 
+// The panel a ply command works on: the one it names, or the parent of the ply it edits.
+PanelPointer panelOfPlyCommand(const Zyn::CmdParameters& inner) {
+    const drovek::vorla::plugin::modeling::DataBunch values(inner);
+    const auto root = ServiceHelper::getRootManager();
+    const auto objectOf = [&](const char* key) {
+        const auto reference = values.getValueOr<EntityReference>(key, {});
+        return reference.isNull() || !root ? EditEntityHelper::EntityPointer() : root->getEntity(reference);
+    };
+    PanelPointer panel;
+    panel.narrowFrom(objectOf(compositekey::LayeredPanel).target(), false);
+    if (!panel) {
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMPlyInterface> ply;
+        ply.narrowFrom(objectOf(compositekey::Ply).target(), false);
+        if (ply) {
+            panel.narrowFrom(ply->getParent().target(), false);
+        }
+    }
+    return panel;
+}
+
 }  // namespace
 
 Zyn::ZynResult_22_3 commands::createCompositePanel(CommandCall& call) {
@@ -114,12 +137,19 @@ Zyn::ZynResult_22_3 commands::composePly(CommandCall& call) {
         return Zyn::ZynResult_22_3::failure();
     }
     ZynICompositeBizLogicInterface::Command command;
+    ZoneWatch zones;
+    zones.watch(panelOfPlyCommand(inner));
     if (call.name() == commandname::EditCompositePly) {
-        return call.answerWith(tool->editPly(inner, command), command);
+        const auto result = tool->editPly(inner, command);
+        if (result.isOk()) {
+            zones.announce();
+        }
+        return call.answerWith(result, command);
     }
     ZynICompositeBizLogicInterface::EntityPointer ply;
     const auto result = tool->createPly(inner, ply, command);
     if (result.isOk()) {
+        zones.announce();
         call.outputs().setValue(compositekey::PlyOut, ply);
         // The new ply is announced to those who follow plies, as the model's new plies are.
         (void)EntityObserverManager::instance().entityChanged(ply, ChangeKind::Added);

@@ -114,6 +114,9 @@ TEST(CompositeJourney, APlyOnTwoFacesSplitsThePanelIntoTheZoneWithItAndTheZoneWi
     const auto& panel = host::CompositePanel::instance();
     EXPECT_TRUE(panel.wasSent(event::SelectedPly));
     EXPECT_TRUE(panel.wasSent(event::PliesAdded));
+    // The host's notice of the zones the rebuild made and retired reaches the tool, which lists
+    // the panel's zones again.
+    EXPECT_TRUE(panel.wasSent("AllZonesUpdated"));
     EXPECT_TRUE(shownAtSeverity(bench, utf8(ply->getName()) + " created.", host::Severity::Info));
 
     ASSERT_EQ(bench.undoStack().undoCount(), steps + 1);
