@@ -4,44 +4,19 @@
 // the panel's offset with it. The panel's flip button does the same through the mesh plug-in's
 // reversal of shell normals.
 
-#include "framework/kernel/zynevent.h"
-#include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/commands/geomcommands.h"
 #include "host/api/composites/compositeentities.h"
-#include "host/api/gesture/gestureeventrecord.h"
 #include "host/api/keys/composites.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/composites/compositebizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/topologyflip.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
 constexpr const char16_t* FlipLabel = u"Flip Direction";
-
-using FlipCommand = Zyn::ZynSmartPointer<host::ZynIFlipTopologyDirectionGesCommandInterface>;
-
-FlipCommand flipCommand() {
-    const auto service =
-        softCast<host::ZynIGeomPluginGesCommandsInterface>(host::ServiceHelper::getGeomCommandService());
-    return service ? service->getFlipTopologyDirectionCommand() : FlipCommand();
-}
-
-// The request of a flip: a gesture record whose first picked list names the faces. The record
-// carries the list by reference: the caller holds it while the flip runs.
-Zyn::CmdParameters flipRequest(const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& faces) {
-    host::GestureEventRecord record;
-    record.entities = faces;
-    Zyn::ZynEvent event;
-    event.id = host::geomcommandkey::FlipEventId;
-    event.payload <<= record;
-    Zyn::ZynAny_22_3 value;
-    value <<= event;
-    Zyn::CmdParameters request;
-    request.push_back({host::geomcommandkey::ZynEvent, value});
-    return request;
-}
 
 // The flip's own undo: the geometry plug-in's command object turns the faces back and again; the
 // journal gives the offset its sign back.
@@ -89,7 +64,7 @@ CompositeBizLogicSS::Result CompositeBizLogicSS::flipPanelDirection(
     const auto panel = softCast<Zyn::EOM::IEOMLayeredPanelInterface>(objectOf(panelReference));
     const auto faces = panel ? panelFaces(panel) : host::EntityReferenceSequence();
     // Without the geometry plug-in's flip nothing can turn, so nothing changes.
-    const FlipCommand flip = faces.empty() ? FlipCommand() : flipCommand();
+    const FlipCommand flip = faces.empty() ? FlipCommand() : flipCommandObject();
     if (!flip) {
         return Result::failure();
     }
