@@ -12,6 +12,7 @@
 #include "host/api/keys/spans.h"
 #include "host/api/keys/tools.h"
 #include "host/api/properties/beamkeys.h"
+#include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
 #include "host/registry/registryaccess.h"
@@ -119,6 +120,19 @@ Zyn::ZynResult_22_3 commands::editSpan(CommandCall& call) {
     ZynISpanBizLogicInterface::Command command;
     return call.answerWith(
         tool->editSpan(entityOf<drovek::vorla::appfw::IEntityInterface>(span), parameters, command), command);
+}
+
+// The span tool reverses the spans; its answer carries the text it showed.
+Zyn::ZynResult_22_3 commands::reverseSpan(CommandCall& call) {
+    Zyn::ZynSmartPointer<ZynISpanBizLogicInterface> tool;
+    tool.narrowFrom(RegistryAccess::featureService(commandname::span::Create).target(), false);
+    Zyn::ZynSmartPointer<IEntityReferenceConstListInterface> list;
+    if (!tool || !call.parameters().getValue(beamkey::ReversedSpans, list) || list.isNull()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    ZynISpanBizLogicInterface::Command command;
+    return call.answerWith(tool->reverseSpans(EntConvert::toEntities(EntConvert::toEntRefSeq(list)), command),
+                           command);
 }
 
 Zyn::ZynResult_22_3 commands::assignBeam(CommandCall& call) {

@@ -225,6 +225,7 @@ Zyn::ZynResult_22_3 removeBeamShape(CommandCall& call);
 Zyn::ZynResult_22_3 createBeamSpan(CommandCall& call);
 Zyn::ZynResult_22_3 createSpan(CommandCall& call);
 Zyn::ZynResult_22_3 editSpan(CommandCall& call);
+Zyn::ZynResult_22_3 reverseSpan(CommandCall& call);
 Zyn::ZynResult_22_3 editBeamAssignments(CommandCall& call);
 Zyn::ZynResult_22_3 unassignBeam(CommandCall& call);
 

@@ -138,6 +138,7 @@ const std::array Rows{
     CommandRow{plugins::ModelingPlugin, commandname::beam::CreateBeamSpan, &commands::createBeamSpan},
     CommandRow{plugins::ModelingPlugin, commandname::span::Create, &commands::createSpan},
     CommandRow{plugins::ModelingPlugin, commandname::span::Edit, &commands::editSpan},
+    CommandRow{plugins::ModelingPlugin, commandname::span::Reverse, &commands::reverseSpan},
     CommandRow{plugins::ModelingPlugin, commandname::CreateMaterial, &commands::createMaterial},
     CommandRow{plugins::ModelingPlugin, commandname::CloneMaterial, &commands::cloneMaterial},
     CommandRow{plugins::ModelingPlugin, commandname::RemoveMaterial, &commands::removeMaterial},

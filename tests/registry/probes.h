@@ -55,6 +55,10 @@ class ProbeSpanService final : public generated::SpanBizLogicSSBase,
                                    Command& /*command*/) override {
         return Zyn::ZynResult_22_3::failure();
     }
+    Zyn::ZynResult_22_3 reverseSpans(const drovek::vorla::appfw::IEntities& /*spans*/,
+                                     Command& /*command*/) override {
+        return Zyn::ZynResult_22_3::failure();
+    }
     Zyn::ZynResult_22_3 editSpan(const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& /*span*/,
                                  const Zyn::CmdParameters& /*parameters*/, Command& /*command*/) override {
         return Zyn::ZynResult_22_3::failure();

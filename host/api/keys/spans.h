@@ -9,6 +9,8 @@ inline constexpr const char* Gesture = "SpanGesture";
 inline constexpr const char* Create = "CreateSpan";
 inline constexpr const char* Edit = "EditSpan";
 inline constexpr const char* All[] = {Init, Gesture, Create, Edit};
+// The host's command that reverses spans through the tool.
+inline constexpr const char* Reverse = "ReverseSpan";
 }  // namespace host::commandname::span
 
 // The outer bundle of the span commands.
@@ -114,6 +116,12 @@ inline constexpr const char* OrphanMeshProfile = "MSG_WARNING_ORPHANMESH_SPAN_CH
 inline constexpr const char* RemoveBody = "MSG_WARNING_REMOVE_RESULTANT_BODY";
 inline constexpr const char* Yes = "MECHANISM_CHECK_YES";
 inline constexpr int RemoveBodyTitle = 10533;
+inline constexpr const char* ReverseLabel = "CMD_BEAM_SPAN_REVERSE";
+inline constexpr const char* SingleReversed = "MSG_SINGLE_BEAM_SPAN_REVERSED";
+inline constexpr const char* SeveralReversed = "MSG_MULTI_BEAM_SPANS_REVERSED";
+inline constexpr const char* ReverseFailed = "MSG_REVERSE_SPAN_FAIL";
+inline constexpr const char* NoSpanFound = "MSG_SAPN_ERROR_NO_SPAN_FOUND";
+inline constexpr const char* NoGeometryFound = "MSG_SAPN_ERROR_NO_GEOMETRY_FOUND";
 // Why a stiffener's offsets do not follow from its plate.
 inline constexpr const char* StiffenerOffPlate = "MSG_STIFFENER_EDGE_OFF_PLATE";
 inline constexpr const char* StiffenerWithoutOutline = "MSG_STIFFENER_SHAPE_WITHOUT_OUTLINE";

@@ -55,6 +55,8 @@ inline constexpr const char* SpanShapeA = "ObjEdit.Beam.Span.Shape.A";
 inline constexpr const char* SpanShapeB = "ObjEdit.Beam.Span.Shape.B";
 // "RemoveBeamShape": the shapes and spans removed.
 inline constexpr const char* RemovedEntities = "spEntRefList";
+// "ReverseSpan": the spans reversed, under the same key.
+inline constexpr const char* ReversedSpans = RemovedEntities;
 // "CloneBeamShape": the shape copied.
 inline constexpr const char* CloneSource = "entRef";
 

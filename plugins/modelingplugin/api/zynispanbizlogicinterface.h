@@ -29,6 +29,8 @@ class ZynISpanBizLogicInterface : public Zyn::ZynIServiceInterface {
     // is not its own.
     virtual Zyn::ZynResult_22_3 editSpan(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& span,
                                          const Zyn::CmdParameters& parameters, Command& command) = 0;
+    // The spans' edges turned the other way, in one command; the answer carries the text shown.
+    virtual Zyn::ZynResult_22_3 reverseSpans(const appfw::IEntities& spans, Command& command) = 0;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

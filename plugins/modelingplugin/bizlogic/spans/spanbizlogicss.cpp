@@ -89,6 +89,7 @@ void SpanBizLogicSS::fillPropertyTable() {
         {key::DistanceA, &Tool::onDistanceAChanged, true, true},
         {key::DistanceB, &Tool::onDistanceBChanged, true, true},
         {key::ApplyCommand, &Tool::applySpan, true, true},
+        {key::Reverse, &Tool::onReverseBeamSpan, true, true},
     };
 }
 

@@ -65,6 +65,7 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
                       Command& command) override;
     Result editSpan(const EntityPointer& span, const Zyn::CmdParameters& parameters,
                     Command& command) override;
+    Result reverseSpans(const appfw::IEntities& spans, Command& command) override;
     // Whether an end leaves a shape drawn from a 1-D profile for another kind.
     static bool leavesProfile(const SpanShapeRef& oldA, const SpanShapeRef& oldB, const SpanShapeRef& newA,
                               const SpanShapeRef& newB);
@@ -204,6 +205,7 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     void onDistanceBChanged(PanelData& data);
     void onShapeChanged(PanelData& data);
     void applySpan(PanelData& data);
+    void onReverseBeamSpan(PanelData& data);
 
     // Creation.
     Command removeDisplacedSpans(IBeamBizLogic& beams, SpanEdgeSet& edgeSet);

@@ -1,0 +1,99 @@
+// Reversal of spans, through the loaded library: the edited span reversed from the span panel turns
+// its line's edge the other way in one undo step, with its message, and the pass starts afresh;
+// "ReverseSpan" of no span, or of no beam span, is refused with its reason.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "host/geometry/bodybuilders.h"
+#include "host/geometry/geombodyobject.h"
+#include "host/undo/undostack.h"
+#include "tests/spans/spanbench.h"
+
+namespace {
+
+using namespace spantests;
+using testsupport::utf8;
+using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
+
+// Where a line's one edge starts, along its direction.
+double edgeStartX(const host::BenchPart& line) {
+    return host::builders::edgePoints(*line.body->geometry(), 1, 1).front().x;
+}
+
+std::size_t timesShown(const host::Workbench& bench, const char* key) {
+    const auto& shown = bench.messages();
+    return static_cast<std::size_t>(std::count_if(
+        shown.begin(), shown.end(), [key](const host::ShownMessage& message) { return message.key == key; }));
+}
+
+Zyn::ZynResult_22_3 reverseSpan(const host::EntityReferenceSequence& spans) {
+    const EntityList listed(host::EntConvert::toEntRefList(spans));
+    modeling::DataBunch parameters;
+    parameters.setValue(host::beamkey::ReversedSpans, listed);
+    host::CmdInvoker invoker(host::commandname::span::Reverse, host::plugins::ModelingPlugin);
+    (void)invoker.invoke(parameters);
+    Zyn::ZynResult_22_3 answered;
+    EXPECT_TRUE(invoker.getReturnValue() >>= answered);
+    return answered;
+}
+
+TEST(SpanReverse, TheEditedSpanReversedFromThePanelTurnsItsEdgeInOneStep) {
+    SpanModel model;
+    const host::BenchPart line = model.bench.addLine("Path", {0, 0, 0}, {10, 0, 0});
+    model.makeSpanOn(line.edge(1), L"Span-1");
+    const auto span = onlySpan();
+    ASSERT_TRUE(model.tool.terminate().isOk());
+    Panel::close();
+    ASSERT_TRUE(Panel::open(span));
+    auto editing = model.bench.startTool(host::commandname::span::Init);
+    const auto before = model.bench.fingerprint();
+    const auto steps = model.bench.undoStack().undoCount();
+
+    EXPECT_TRUE(Panel::change(host::panelkey::span::Reverse, [](Panel::Data&) {}));
+    EXPECT_DOUBLE_EQ(edgeStartX(line), 10.0);
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps + 1);
+    EXPECT_EQ(utf8(model.bench.undoStack().undoLabel()), testsupport::text(host::spantext::ReverseLabel));
+    // The tool shows the text, and the panel's reversal the text the answer carries.
+    EXPECT_EQ(timesShown(model.bench, host::spantext::SingleReversed), 2U);
+    EXPECT_EQ(utf8(model.bench.messages().back().text),
+              utf8(host::LocalStr(host::spantext::SingleReversed).format(u"Span-1").getUStr()));
+    EXPECT_EQ(Panel::instance().getPanelData().name, L"Span-1");
+
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_DOUBLE_EQ(edgeStartX(line), 0.0);
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_DOUBLE_EQ(edgeStartX(line), 10.0);
+}
+
+TEST(SpanReverse, ReversingNoSpanOrNoBeamSpanIsRefusedWithItsReason) {
+    SpanModel model;
+    struct Case {
+        host::EntityReferenceSequence spans;
+        const char* reason;
+    };
+    for (const Case& each : {Case{{}, host::spantext::NoSpanFound},
+                             Case{{model.shape->getEntityReference()}, host::spantext::NoGeometryFound}}) {
+        const auto steps = model.bench.undoStack().undoCount();
+        Zyn::ZynResult_22_3 answered;
+        model.bench.act([&] { answered = reverseSpan(each.spans); });
+        EXPECT_FALSE(answered.isOk());
+        const std::string shown = utf8(host::LocalStr(host::spantext::ReverseFailed)
+                                           .format(host::LocalStr(each.reason).getUStr())
+                                           .getUStr());
+        ASSERT_EQ(answered.parameters().size(), 1U);
+        EXPECT_EQ(answered.parameters()[0], shown);
+        EXPECT_EQ(model.bench.messages().back().utf8(), shown);
+        EXPECT_EQ(model.bench.messages().back().severity, host::Severity::Info);
+        EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+    }
+}
+
+}  // namespace
