@@ -23,13 +23,6 @@
 namespace host {
 namespace {
 
-constexpr const char* PropertyKey = parameterkey::AssignedProperty;
-constexpr const char* TargetsKey = parameterkey::AssignTargets;
-constexpr const char* AssignParamsKey = parameterkey::BeamEdit;
-constexpr const char* EditPropertyKey = parameterkey::BeamEditSpan;
-constexpr const char* EditTargetKey = parameterkey::BeamEditTargets;
-constexpr const char* EditPartKey = parameterkey::BeamEditPart;
-
 using drovek::vorla::plugin::modeling::DataBunch;
 using drovek::vorla::plugin::modeling::IAssignBeamBizLogic;
 
@@ -139,8 +132,8 @@ Zyn::ZynResult_22_3 commands::assignBeam(CommandCall& call) {
     auto* tool = RegistryAccess::feature<IAssignBeamBizLogic>(call.name());
     EntityReference beam;
     IAssignBeamBizLogic::EntityList targets;
-    if (tool == nullptr || !call.parameters().getValue(PropertyKey, beam) ||
-        !call.parameters().getValue(TargetsKey, targets)) {
+    if (tool == nullptr || !call.parameters().getValue(parameterkey::AssignedProperty, beam) ||
+        !call.parameters().getValue(parameterkey::AssignTargets, targets)) {
         return Zyn::ZynResult_22_3::failure();
     }
     const auto result =
@@ -151,17 +144,18 @@ Zyn::ZynResult_22_3 commands::assignBeam(CommandCall& call) {
 Zyn::ZynResult_22_3 commands::editBeamAssignments(CommandCall& call) {
     auto* tool = RegistryAccess::feature<IAssignBeamBizLogic>(call.name());
     Zyn::CmdParameters wrapped;
-    if (tool == nullptr || !call.parameters().getValue(AssignParamsKey, wrapped)) {
+    if (tool == nullptr || !call.parameters().getValue(parameterkey::BeamEdit, wrapped)) {
         return Zyn::ZynResult_22_3::failure();
     }
     const DataBunch edit(wrapped);
     EntityReference span;
     IAssignBeamBizLogic::EntityList targets;
-    if (!edit.getValue(EditPropertyKey, span) || !edit.getValue(EditTargetKey, targets)) {
+    if (!edit.getValue(parameterkey::BeamEditSpan, span) ||
+        !edit.getValue(parameterkey::BeamEditTargets, targets)) {
         return Zyn::ZynResult_22_3::failure();
     }
     EntityReference part;
-    const auto partEntity = edit.getValue(EditPartKey, part)
+    const auto partEntity = edit.getValue(parameterkey::BeamEditPart, part)
                                 ? entityOf<drovek::vorla::appfw::IEntityInterface>(part)
                                 : Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>();
     const auto result = tool->reassignSpan(
