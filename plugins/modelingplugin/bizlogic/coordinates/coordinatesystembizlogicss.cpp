@@ -31,6 +31,8 @@ constexpr std::int32_t EntityUpdated = 2;
 constexpr std::int32_t OriginButton = 0;
 constexpr std::int32_t AxisButton = 1;
 constexpr std::int32_t PlaneButton = 2;
+// The source the panel's record changes are run under.
+constexpr const char* PanelRecordSource = "CoordinateSystemPanel";
 const char* const StageButtonNames[] = {"Coordinate_Stage_1", "Coordinate_Stage_2", "Coordinate_Stage_3"};
 
 using Stage = CoordinateToolStage;
@@ -47,7 +49,7 @@ host::CoordinateHelper::SystemPointer asSystem(const Zyn::ZynSmartPointer<appfw:
 }  // namespace
 
 CoordinateSystemBizLogicSS::CoordinateSystemBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
-    : generated::CoordinateSystemBizLogicSSBase(access), session_(this) {
+    : StagedToolFrame(access), session_(this) {
     bindHandler(GestureSlot::Start, this, &CoordinateSystemBizLogicSS::activate);
     bindHandler(GestureSlot::Terminate, this, &CoordinateSystemBizLogicSS::deactivate);
     bindHandler(GestureSlot::Key, this, &CoordinateSystemBizLogicSS::onEscapeKey);
@@ -79,16 +81,7 @@ CoordinateSystemBizLogicSS::CoordinateSystemBizLogicSS(Zyn::Framework::ZynIFacto
     }
     attachDataService(host::CoordinateSystemPanel::dataService());
 
-    panelHandlers_ = {
-        {host::panelkey::coordinatesystem::AutoApplied, &CoordinateSystemBizLogicSS::onAutoAppliedMode, true,
-         true},
-        {host::panelkey::coordinatesystem::Type, &CoordinateSystemBizLogicSS::onType, true, true},
-        {host::panelkey::coordinatesystem::OrientationType, &CoordinateSystemBizLogicSS::onOrientationType,
-         true, true},
-        {host::panelkey::coordinatesystem::EulerAngle, &CoordinateSystemBizLogicSS::onEulerAngle, true, true},
-        {host::panelkey::coordinatesystem::Point, &CoordinateSystemBizLogicSS::onPointInput, true, true},
-        {host::panelkey::coordinatesystem::Apply, &CoordinateSystemBizLogicSS::applyCommand, true, true},
-    };
+    addReactions();
     addTransitions();
     cartesianObservation_.observe(this, host::entitytype::CoordSystemCartesian);
     cylindricalObservation_.observe(this, host::entitytype::CoordSystemCylindrical);
@@ -102,20 +95,33 @@ CoordinateSystemBizLogicSS::~CoordinateSystemBizLogicSS() {
     detachDataService();
 }
 
-void CoordinateSystemBizLogicSS::onPanelValueChanged(std::string name) {
-    if (stage_ == Stage::Inactive) {
-        return;
-    }
-    const auto service = lockDataService();
-    if (!service || service->getPanelData() == nullptr) {
-        return;
-    }
-    for (const auto& entry : panelHandlers_) {
-        if (entry.name == name) {
-            const host::ScopeWait wait(entry.firstWait, entry.secondWait);
-            (this->*entry.handler)(*service->getPanelData());
+void CoordinateSystemBizLogicSS::addReactions() {
+    namespace key = host::panelkey::coordinatesystem;
+    reactions_.on(key::AutoApplied, onRecord(&CoordinateSystemBizLogicSS::onAutoAppliedMode));
+    reactions_.on(key::Type, onRecord(&CoordinateSystemBizLogicSS::onType));
+    reactions_.on(key::OrientationType, onRecord(&CoordinateSystemBizLogicSS::onOrientationType));
+    reactions_.on(key::EulerAngle, onRecord(&CoordinateSystemBizLogicSS::onEulerAngle));
+    reactions_.on(key::Point, onRecord(&CoordinateSystemBizLogicSS::onPointInput));
+    reactions_.on(key::Apply, onRecord(&CoordinateSystemBizLogicSS::applyCommand));
+}
+
+PanelReactionTable::Reaction CoordinateSystemBizLogicSS::onRecord(
+    void (CoordinateSystemBizLogicSS::*handler)(Record&)) {
+    return [this, handler](const std::string& /*key*/) {
+        const auto service = lockDataService();
+        if (!service || service->getPanelData() == nullptr) {
             return;
         }
+        const host::ScopeWait wait(true, true);
+        (this->*handler)(*service->getPanelData());
+    };
+}
+
+// The panel tells the tool only of the values the user types, never of the tool's own writes to
+// the record, so every notice runs under the panel's source.
+void CoordinateSystemBizLogicSS::onPanelValueChanged(std::string name) {
+    if (stage_ != Stage::Inactive) {
+        (void)reactions_.react(PanelRecordSource, name);
     }
 }
 
@@ -286,7 +292,7 @@ std::int32_t CoordinateSystemBizLogicSS::getCurrentStage() {
 }
 
 void CoordinateSystemBizLogicSS::stageButtonPressed(std::int32_t index) {
-    if (isAutoMode() != 0 || stageInput(index) == nullptr) {
+    if (isAutoApplied() || stageInput(index) == nullptr) {
         return;
     }
     setStage(static_cast<Stage>(static_cast<std::int32_t>(Stage::OriginStage) + index));
@@ -314,9 +320,9 @@ bool CoordinateSystemBizLogicSS::isStagePopulated(std::int32_t index) {
     return input != nullptr && input->isPopulated();
 }
 
-std::int32_t CoordinateSystemBizLogicSS::isAutoMode() {
+bool CoordinateSystemBizLogicSS::isAutoApplied() const {
     const auto service = lockDataService();
-    return service && service->getPanelData()->isAutoAppliedMode ? 1 : 0;
+    return service && service->getPanelData() != nullptr && service->getPanelData()->isAutoAppliedMode;
 }
 
 std::string CoordinateSystemBizLogicSS::getStageTipColor(std::int32_t index) {

@@ -26,10 +26,9 @@
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatestageinput.h"
 #include "plugins/modelingplugin/bizlogic/generated/coordinatesystembizlogicssbase.h"
-#include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/previews/orientedpointmgr.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/stagedtool.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -43,11 +42,7 @@ enum class CoordinateToolStage : std::int32_t {
 };
 
 class CoordinateSystemBizLogicSS final
-    : public generated::CoordinateSystemBizLogicSSBase,
-      public IBizlogic,
-      public GestureEventHandlerImpl,
-      public host::ISessionObserver,
-      public host::EntityObserver,
+    : public StagedToolFrame<generated::CoordinateSystemBizLogicSSBase>,
       public host::DataServiceWrapper<ModelingServiceModule::ICoordinateSystemDataService> {
   public:
     using Record = ModelingServiceModule::CoordinateSystemPanelRecord;
@@ -59,6 +54,8 @@ class CoordinateSystemBizLogicSS final
 
     void setChangeNotification(bool enable) override { notifyOnChange_ = enable; }
     bool changeNotification() const { return notifyOnChange_; }
+    // The panel's record names the value the user changed: the reaction table runs what the tool
+    // does for it, while the tool runs.
     void onPanelValueChanged(std::string name) override;
 
     // Framework exceptions on the way are logged and answered as failure without a command; the
@@ -76,12 +73,9 @@ class CoordinateSystemBizLogicSS final
     void getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
     bool isStageEnabled(std::int32_t /*index*/) override { return true; }
     bool isStagePopulated(std::int32_t index) override;
-    void stageButtonsShown() override {}
-    std::int32_t isAutoMode() override;
     std::string getStageTipColor(std::int32_t index) override;
     bool areStageButtonsVisible() override { return true; }
 
-    void sessionChanged(std::int32_t /*change*/) override {}
     bool entityChanged(std::int32_t kind, const EntityPointer& entity) override;
     using host::EntityObserver::entityChanged;
 
@@ -92,15 +86,13 @@ class CoordinateSystemBizLogicSS final
     bool hasManipulator() const { return manipulator_ != nullptr; }
 
   private:
-    struct PanelValueHandler {
-        std::string name;
-        void (CoordinateSystemBizLogicSS::*handler)(Record&);
-        bool firstWait;
-        bool secondWait;
-    };
+    bool isAutoApplied() const override;
 
     // Construction and tool start and end.
     void addTransitions();
+    void addReactions();
+    // A reaction that runs a handler of the panel's values on the panel's record, the view waiting.
+    PanelReactionTable::Reaction onRecord(void (CoordinateSystemBizLogicSS::*handler)(Record&));
     Zyn::ZynResult_22_3 activate();
     Zyn::ZynResult_22_3 deactivate();
     Zyn::ZynResult_22_3 noGesture();
@@ -189,7 +181,6 @@ class CoordinateSystemBizLogicSS final
     static Zyn::ZynResult_22_3 removeSystems(const appfw::IEntities& entities, Command& command);
 
     CoordinateToolStage stage_ = CoordinateToolStage::Inactive;
-    StageTransitionTable transitions_;
     CoordinateStageInput origin_;
     CoordinateStageInput axisPoint_;
     CoordinateStageInput planePoint_;
@@ -198,7 +189,6 @@ class CoordinateSystemBizLogicSS final
     std::uint32_t planeHighlight_ = 0;
     std::int32_t selectionClientId_ = 0;
     std::shared_ptr<host::UTMHelper> manipulator_;
-    std::vector<PanelValueHandler> panelHandlers_;
     CoordinateSystemMgr preview_;
     host::EntityReferenceSequence hovered_;
     EntityPointer editedEntity_;

@@ -96,7 +96,7 @@ void CoordinateSystemBizLogicSS::addTransitions() {
                                     asInt(Stage::PlanePointStage)};
     const auto add = [this](const StageStateSet& from, const StageStateSet& to, std::int32_t order,
                             std::function<void()> action) {
-        transitions_.addTransition(from, to, StageAction(std::move(action), order));
+        stageTable_.addTransition(from, to, StageAction(std::move(action), order));
     };
     add(any, any, 0, [this] { refreshMouseInstruction(); });
     for (const Stage stage :
@@ -123,12 +123,12 @@ void CoordinateSystemBizLogicSS::addTransitions() {
 }
 
 void CoordinateSystemBizLogicSS::setStage(CoordinateToolStage stage) {
-    transitions_.moveTo(stage_, stage);
+    stageTable_.moveTo(stage_, stage);
 }
 
 void CoordinateSystemBizLogicSS::refreshMouseInstruction() {
     auto& instruction = host::AtMouseInstruction::instance();
-    const bool automatic = isAutoMode() != 0;
+    const bool automatic = isAutoApplied();
     switch (stage_) {
         case Stage::Inactive:
             instruction.close(host::AtMouseInstruction::CloseAll);

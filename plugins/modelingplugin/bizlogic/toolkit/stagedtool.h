@@ -8,6 +8,11 @@
 // applies by itself, which the buttons' mode follows. What a tool does beyond this it declares
 // itself.
 //
+// `StagedToolFrame` is that frame without the panel data's layer: the stage table, the reaction
+// table and the buttons' mode. A tool whose panel tells it a changed value through the panel
+// record's own notifier, and not through a property-change handler, stands on it and runs the
+// reaction table from that notice; it sends its panel no notices and holds no subscription.
+//
 // A tool that applies directly on picked regions or through a remote point stands on
 // `RemotePointTool`, which adds what those tools keep alike: the picks of its two stage buttons (the
 // regions, the remote point) with the colour a button's tip shows, and the transform manipulator
@@ -59,35 +64,45 @@ using WithStageButtonMode = std::conditional_t<std::is_base_of_v<IW2StageButtonI
 }  // namespace staged
 
 template <class Service>
-class StagedTool : public staged::WithStageButtonMode<Service>,
-                   public GestureEventHandlerImpl,
-                   public IBizlogic,
-                   public host::ISessionObserver,
-                   public host::EntityObserver {
+class StagedToolFrame : public staged::WithStageButtonMode<Service>,
+                        public GestureEventHandlerImpl,
+                        public IBizlogic,
+                        public host::ISessionObserver,
+                        public host::EntityObserver {
   public:
-    explicit StagedTool(Zyn::Framework::ZynIFactoryAccess* access)
+    explicit StagedToolFrame(Zyn::Framework::ZynIFactoryAccess* access)
         : staged::WithStageButtonMode<Service>(access) {}
-    StagedTool(const StagedTool&) = delete;
-    StagedTool& operator=(const StagedTool&) = delete;
-
-    // The panel data announces a changed key: the reaction table runs what the tool does for it,
-    // and the tool's own writes, which come back under `ToolChangeSource`, run nothing.
-    Zyn::ZynResult_22_3 propertyChanged(const std::string& source, const std::string& key) override {
-        (void)reactions_.react(source, key);
-        return {};
-    }
-    // Values typed into the tool's own panel reach the gesture framework's handler.
-    using GestureEventHandlerImpl::propertyChanged;
+    StagedToolFrame(const StagedToolFrame&) = delete;
+    StagedToolFrame& operator=(const StagedToolFrame&) = delete;
 
     // A model opened or closed reaches the tool through its end and start; the notice itself asks
     // nothing more of a tool that does not say otherwise.
     void sessionChanged(std::int32_t /*change*/) override {}
 
   protected:
-    ~StagedTool() override = default;
+    ~StagedToolFrame() override = default;
 
     StageTransitionTable stageTable_;
     PanelReactionTable reactions_;
+};
+
+template <class Service>
+class StagedTool : public StagedToolFrame<Service> {
+  public:
+    using StagedToolFrame<Service>::StagedToolFrame;
+
+    // The panel data announces a changed key: the reaction table runs what the tool does for it,
+    // and the tool's own writes, which come back under `ToolChangeSource`, run nothing.
+    Zyn::ZynResult_22_3 propertyChanged(const std::string& source, const std::string& key) override {
+        (void)this->reactions_.react(source, key);
+        return {};
+    }
+    // Values typed into the tool's own panel reach the gesture framework's handler.
+    using GestureEventHandlerImpl::propertyChanged;
+
+  protected:
+    ~StagedTool() override = default;
+
     PanelNotices panel_;
     // The panel data tells the tool its changes through this, withdrawn when the tool ends or goes,
     // so that the data holds no reference to the tool.
