@@ -6,9 +6,9 @@
 // a coordinate system, a tube sent from the beam-section panel with the section values the
 // panel shows, and a solid plate's thickness measured on its mid-surface and assigned; each with an undo and
 // a redo whose fingerprints must match the model's before and after; then the loads, constraints,
-// connections, material, glue and sensor tools, and the whole session undone to its first
-// fingerprint and redone to its last. Given a bulk-data file, it imports the file instead and
-// prints what the model then holds.
+// connections, material, glue and sensor tools, a study with a linear-static and a modes scenario
+// that are run, and the whole session undone to its first fingerprint and redone to its last. Given a
+// bulk-data file, it imports the file instead and prints what the model then holds.
 
 #include <algorithm>
 #include <cstdio>

@@ -19,14 +19,20 @@
 #include "host/api/keys/loads.h"
 #include "host/api/keys/parts.h"
 #include "host/api/keys/pointmass.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/topokey.h"
 #include "host/api/panels/gluekeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/panels/pointsensorkeys.h"
+#include "host/api/scenarios/scenario.h"
+#include "host/api/solver/simulation.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/mesh/meshentities.h"
+#include "host/registry/registryaccess.h"
+#include "plugins/modelingplugin/api/iscenariobizlogic.h"
+#include "plugins/modelingplugin/api/zynibucklingscenariobizlogicinterface.h"
 
 namespace {
 
@@ -101,33 +107,37 @@ host::EntityReference instanceOf(const host::BenchPart& part) {
 // One thing the user does with a tool, from its start to its end.
 struct ToolRun {
     const char* what;
-    std::function<void(host::Workbench&, const SessionParts&)> run;
+    // Answers the tool's last answer.
+    std::function<Zyn::ZynResult_22_3(host::Workbench&, const SessionParts&)> run;
+    // A run of a scenario changes the model only when its solver leaves results in it: it must answer
+    // success, and may make a step or none.
+    bool makesStep = true;
 };
 
 host::ToolDriver started(host::Workbench& bench, const char* command) {
     return bench.startTool(command);
 }
 
-void forceOnACorner(host::Workbench& bench, const SessionParts& parts) {
+Zyn::ZynResult_22_3 forceOnACorner(host::Workbench& bench, const SessionParts& parts) {
     namespace key = host::panelkey::forcemoment;
     auto tool = started(bench, key::Panel);
     tool.set(key::Name, "Tip");
     tool.set(key::FX, Zyn::ZynAny_22_3(SettedFloatValueWraper(true, TipForce, ForceUnit)));
     tool.pick(parts.block.vertex(1));
     tool.apply();
-    tool.terminate();
+    return tool.terminate();
 }
 
-void pressureOnTheDeck(host::Workbench& bench, const SessionParts& parts) {
+Zyn::ZynResult_22_3 pressureOnTheDeck(host::Workbench& bench, const SessionParts& parts) {
     namespace key = host::panelkey::pressure;
     auto tool = started(bench, key::Panel);
     tool.set(key::Magnitude, Zyn::ZynAny_22_3(SettedFloatValue(LidPressure, PressureUnit)));
     tool.set(key::Name, "Lid");
     tool.pick(parts.deck.topFace());
-    tool.terminate();
+    return tool.terminate();
 }
 
-void pinTheBlock(host::Workbench& bench, const SessionParts& parts) {
+Zyn::ZynResult_22_3 pinTheBlock(host::Workbench& bench, const SessionParts& parts) {
     namespace key = host::panelkey::constraint;
     auto tool = started(bench, key::Panel);
     tool.set(key::AutoApplied, false);
@@ -137,60 +147,62 @@ void pinTheBlock(host::Workbench& bench, const SessionParts& parts) {
     // The first confirming click ends the picks, the second applies.
     tool.confirm();
     tool.confirm();
-    tool.terminate();
+    return tool.terminate();
 }
 
-void liftACorner(host::Workbench& bench, const SessionParts& parts) {
+Zyn::ZynResult_22_3 liftACorner(host::Workbench& bench, const SessionParts& parts) {
     namespace key = host::panelkey::enforcedmotion;
     auto tool = started(bench, key::Panel);
     tool.set(key::AutoApplied, false);
     tool.set(key::Translations[0], Zyn::ZynAny_22_3(SettedFloatValueWraper(true, Lift, LengthUnit)));
     tool.pick(parts.deck.vertex(1));
     tool.confirm();
-    tool.terminate();
+    return tool.terminate();
 }
 
-void springAcrossTheBlock(host::Workbench& bench, const SessionParts& parts) {
+Zyn::ZynResult_22_3 springAcrossTheBlock(host::Workbench& bench, const SessionParts& parts) {
     auto tool = started(bench, host::panelkey::connection::Panel);
     tool.set(host::panelkey::connection::SpringStiffness,
              Zyn::ZynAny_22_3(SettedFloatValueWraper(true, SpringStiffness, StiffnessUnit)));
     tool.pick(parts.block.vertex(SpringStart));
     tool.pick(parts.block.vertex(SpringEnd));
-    tool.terminate();
+    return tool.terminate();
 }
 
-void massOnACorner(host::Workbench& bench, const SessionParts& parts) {
+Zyn::ZynResult_22_3 massOnACorner(host::Workbench& bench, const SessionParts& parts) {
     auto tool = started(bench, host::commandname::pointmass::Init);
     tool.set(host::panelkey::pointmass::Mass,
              Zyn::ZynAny_22_3(SettedFloatValueWraper(true, DeckMass, MassUnit)));
     tool.pick(parts.deck.vertex(0));
-    tool.terminate();
+    return tool.terminate();
 }
 
-void makeSteel(host::Workbench& bench, const SessionParts& /*parts*/) {
+Zyn::ZynResult_22_3 makeSteel(host::Workbench& bench, const SessionParts& /*parts*/) {
     modeling::DataBunch parameters;
     parameters.setValue(host::propertykey::Name, icu::UnicodeString(u"Steel"));
+    Zyn::ZynResult_22_3 answer;
     bench.act([&] {
         host::CmdInvoker invoker(host::commandname::CreateMaterial, host::plugins::ModelingPlugin);
-        (void)invoker.invoke(parameters);
+        answer = invoker.invoke(parameters);
     });
+    return answer;
 }
 
-void steelOnTheBlock(host::Workbench& bench, const SessionParts& parts) {
+Zyn::ZynResult_22_3 steelOnTheBlock(host::Workbench& bench, const SessionParts& parts) {
     namespace key = host::panelkey::assignment;
     const auto materials = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
         icu::UnicodeString(host::entitytype::LineIsoMaterial));
     if (materials.empty()) {
-        return;
+        return Zyn::ZynResult_22_3::failure();
     }
     auto tool = started(bench, key::Panel);
     tool.selectInPanel(key::MaterialPanel, {materials[materials.size() - 1]->getEntityReference()});
     tool.pick(parts.block.topFace());
     tool.apply();
-    tool.terminate();
+    return tool.terminate();
 }
 
-void glueThePair(host::Workbench& bench, const SessionParts& parts) {
+Zyn::ZynResult_22_3 glueThePair(host::Workbench& bench, const SessionParts& parts) {
     namespace key = host::panelkey::glue;
     host::IPMAccessManager::instance().getPresentationModel(key::Panel)->setAutoApply(true);
     auto tool = started(bench, key::Panel);
@@ -199,17 +211,88 @@ void glueThePair(host::Workbench& bench, const SessionParts& parts) {
     tool.set(key::PatchTolerance, Zyn::ZynAny_22_3(SettedFloatValue(PatchTolerance, LengthUnit)));
     tool.pick(instanceOf(parts.left));
     tool.pick(instanceOf(parts.right));
-    tool.terminate();
+    return tool.terminate();
 }
 
-void sensorOnANode(host::Workbench& bench, const SessionParts& parts) {
+Zyn::ZynResult_22_3 sensorOnANode(host::Workbench& bench, const SessionParts& parts) {
     namespace key = host::panelkey::pointsensor;
     auto tool = started(bench, key::PanelNames[0]);
     tool.set(key::AutoApplied, false);
     tool.set(key::Name, "Sensor-A");
     tool.pick(host::nodeReference(parts.deckMesh->id(), parts.deckMesh->mesh()->nodeId(0)));
     tool.apply();
-    tool.terminate();
+    return tool.terminate();
+}
+
+// The session's study, and its scenarios of a kind.
+host::EntityReference only(const char16_t* type) {
+    const auto all = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(icu::UnicodeString(type));
+    return all.empty() ? host::EntityReference() : all[all.size() - 1]->getEntityReference();
+}
+
+Zyn::ZynSmartPointer<modeling::ZynIBucklingScenarioBizLogicInterface> staticScenarios() {
+    Zyn::ZynSmartPointer<modeling::ZynIBucklingScenarioBizLogicInterface> service;
+    service.narrowFrom(host::RegistryAccess::featureService("CreateLinearStaticScenario").target(), false);
+    return service;
+}
+
+modeling::IScenarioBizlogic* modesScenarios() {
+    return host::RegistryAccess::feature<modeling::IScenarioBizlogic>("CreateModesScenario");
+}
+
+Zyn::ZynResult_22_3 makeAStudy(host::Workbench& bench, const SessionParts& /*parts*/) {
+    modeling::DataBunch bundle;
+    bundle.setValue(host::propertykey::Name, icu::UnicodeString(u"Study 1"));
+    bundle.setValue(host::propertykey::Description, icu::UnicodeString(u"the deck"));
+    Zyn::ZynResult_22_3 answer;
+    bench.act(
+        [&] { answer = host::CmdInvoker("CreateStudy", host::plugins::ModelingPlugin).invoke(bundle); });
+    return answer;
+}
+
+// The linear-static scenario the session made, which it runs.
+host::EntityReference& madeStaticScenario() {
+    static host::EntityReference made;
+    return made;
+}
+
+// A linear-static scenario of the deck's loads and constraints, as the deck's menu makes one.
+Zyn::ZynResult_22_3 makeAStaticScenario(host::Workbench& bench, const SessionParts& parts) {
+    const auto deck =
+        host::ServiceHelper::getRootManager()->getEntity(host::EntityReference(0, parts.deck.partEntityId));
+    Zyn::ZynSmartPointer<modeling::ILinearStaticScenarioEntityInterface> created;
+    Zyn::ZynResult_22_3 answer = Zyn::ZynResult_22_3::failure();
+    bench.act([&] {
+        if (deck) {
+            answer = staticScenarios()->autoCreateLinearStatic(deck->getEntityReference(), created);
+        }
+    });
+    madeStaticScenario() = created ? created->getEntityReference() : host::EntityReference();
+    return answer;
+}
+
+Zyn::ZynResult_22_3 makeAModesScenario(host::Workbench& bench, const SessionParts& /*parts*/) {
+    modeling::EntityPointer created;
+    Zyn::ZynResult_22_3 answer;
+    bench.act([&] {
+        answer = modesScenarios()->createModesScenario(only(host::entitytype::Study), u"Modes", u"", created);
+    });
+    return answer;
+}
+
+Zyn::ZynResult_22_3 runTheStaticScenario(host::Workbench& bench, const SessionParts& /*parts*/) {
+    Zyn::Nalv::SimulationResult outcome;
+    Zyn::ZynResult_22_3 answer;
+    bench.act([&] { answer = staticScenarios()->runScenario(madeStaticScenario(), outcome); });
+    return answer;
+}
+
+Zyn::ZynResult_22_3 runTheModesScenario(host::Workbench& bench, const SessionParts& /*parts*/) {
+    Zyn::Nalv::SimulationResult outcome;
+    Zyn::ZynResult_22_3 answer;
+    bench.act(
+        [&] { answer = modesScenarios()->runScenario(only(host::entitytype::ModesScenario), outcome); });
+    return answer;
 }
 
 const std::vector<ToolRun>& toolRuns() {
@@ -224,6 +307,11 @@ const std::vector<ToolRun>& toolRuns() {
         {"assignment tool: Steel on the block's top face; Apply", steelOnTheBlock},
         {"glue tool: the two blocks side by side", glueThePair},
         {"point-sensor panel: a sensor on a node of the deck; Apply", sensorOnANode},
+        {"a study", makeAStudy},
+        {"a linear-static scenario of the deck", makeAStaticScenario},
+        {"a modes scenario in the study", makeAModesScenario},
+        {"the linear-static scenario run", runTheStaticScenario, false},
+        {"the modes scenario run", runTheModesScenario, false},
     };
     return Runs;
 }
@@ -236,12 +324,14 @@ bool runToolSession(host::Workbench& bench) {
     bool allMade = true;
     for (const ToolRun& run : toolRuns()) {
         const std::size_t steps = bench.undoStack().undoCount();
-        run.run(bench, parts);
-        const bool made = bench.undoStack().undoCount() == steps + 1;
+        const Zyn::ZynResult_22_3 answer = run.run(bench, parts);
+        const std::size_t made = bench.undoStack().undoCount() - steps;
+        const bool done = run.makesStep ? made == 1 : answer.isOk() && made <= 1;
         std::string label;
         bench.undoStack().undoLabel().toUTF8String(label);
-        std::printf("  %s\n    %s \"%s\"\n", run.what, made ? "step" : "NO SINGLE STEP, top", label.c_str());
-        allMade = allMade && made;
+        std::printf("  %s\n    %s, %zu step(s), the last \"%s\"\n", run.what, done ? "done" : "NOT DONE",
+                    made, label.c_str());
+        allMade = allMade && done;
     }
     return allMade;
 }

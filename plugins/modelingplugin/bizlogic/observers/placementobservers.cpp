@@ -232,6 +232,11 @@ bool ReferenceEntityObserver::entityChanged(std::int32_t kind, const EntityPoint
         case changekind::Updated:
             return false;
         case changekind::Created:
+            // An undo or redo that brings the entity back has put its node back as it stood.
+            if (!host::PluginHelper::isUndoRedoCommand()) {
+                host::ModelBrowserHelper().addNode(entity);
+            }
+            return false;
         case changekind::Shown:
             host::ModelBrowserHelper().addNode(entity);
             return false;
