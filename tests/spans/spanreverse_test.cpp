@@ -1,6 +1,7 @@
 // Reversal of spans, through the loaded library: the edited span reversed from the span panel turns
 // its line's edge the other way in one undo step, with its message, and the pass starts afresh;
-// "ReverseSpan" of no span, or of no beam span, is refused with its reason.
+// "ReverseSpan" of no span, or of no beam span, is refused with its reason; the beam panel's
+// reversal of spans turns their edges through the geometry plug-in's stacked flip.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,9 @@
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/geometry/bodybuilders.h"
 #include "host/geometry/geombodyobject.h"
+#include "host/registry/registryaccess.h"
 #include "host/undo/undostack.h"
+#include "plugins/modelingplugin/api/ibeambizlogic.h"
 #include "tests/spans/spanbench.h"
 
 namespace {
@@ -94,6 +97,36 @@ TEST(SpanReverse, ReversingNoSpanOrNoBeamSpanIsRefusedWithItsReason) {
         EXPECT_EQ(model.bench.messages().back().severity, host::Severity::Info);
         EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
     }
+}
+
+TEST(SpanReverse, TheBeamPanelReversesSpansByTheGeometryPluginsStackedFlip) {
+    SpanModel model;
+    const host::BenchPart first = model.bench.addLine("First", {0, 0, 0}, {10, 0, 0});
+    const host::BenchPart second = model.bench.addLine("Second", {0, 5, 0}, {10, 5, 0});
+    model.makeSpanOn(first.edge(1), L"Span-1");
+    model.makeSpanOn(second.edge(1), L"Span-2");
+    const auto spans = testsupport::entitiesOf(host::entitytype::BeamSpan);
+    ASSERT_EQ(spans.size(), 2U);
+    const auto before = model.bench.fingerprint();
+    auto* beams =
+        host::RegistryAccess::feature<modeling::IBeamBizLogic>(host::commandname::beam::CreateBeamSpan);
+    ASSERT_NE(beams, nullptr);
+
+    model.bench.act([&] {
+        beams->reverseBeamSpans(
+            EntityList(host::EntConvert::toEntRefList(host::EntConvert::toEntRefSeq(spans))));
+    });
+    EXPECT_DOUBLE_EQ(edgeStartX(first), 10.0);
+    EXPECT_DOUBLE_EQ(edgeStartX(second), 10.0);
+    const auto& shown = model.bench.messages().back();
+    EXPECT_EQ(shown.key, host::spantext::SeveralReversed);
+    EXPECT_EQ(shown.severity, host::Severity::Info);
+    const auto label = spans[0]->getTypeLabel();
+    EXPECT_EQ(utf8(shown.text),
+              utf8(host::LocalStr(host::spantext::SeveralReversed).format(u"2", label + u"s").getUStr()));
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_DOUBLE_EQ(edgeStartX(first), 0.0);
+    EXPECT_EQ(model.bench.fingerprint(), before);
 }
 
 }  // namespace

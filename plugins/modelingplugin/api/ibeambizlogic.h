@@ -44,6 +44,10 @@ class IBeamBizLogic {
     // The offset and thickness of the face with the id when both are one value over it (true); false,
     // the outputs untouched, when the face has none or they vary.
     virtual bool measureFace(std::uint32_t faceId, double& offset, double& thickness) = 0;
+    // The edges the listed spans run along turned the other way by the geometry plug-in's flip,
+    // which stacks its own undo step; nothing, and no message, when they run along no edge.
+    virtual void reverseBeamSpans(
+        const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& spans) = 0;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -46,6 +46,8 @@ class BeamBizlogic : public IBizlogic,
     bool spansQualify(const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& spans) override;
     void notifyAssociationChanged() override;
     bool measureFace(std::uint32_t faceId, double& offset, double& thickness) override;
+    void reverseBeamSpans(
+        const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& spans) override;
 
     // BeamSectionDataServiceBase: the panel's attachment, its lists and the selected shape
     // (beambizlogic.cpp), edits handed back (shapeedits.cpp), checks (shapechecks.cpp).
