@@ -10,6 +10,7 @@
 #include "host/api/base/databunch.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/damping/dampingkeys.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/connections.h"
@@ -32,6 +33,7 @@
 #include "host/mesh/meshentities.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/iscenariobizlogic.h"
+#include "plugins/modelingplugin/api/isequentialscenariosbizlogic.h"
 #include "plugins/modelingplugin/api/zynibucklingscenariobizlogicinterface.h"
 
 namespace {
@@ -295,6 +297,33 @@ Zyn::ZynResult_22_3 runTheModesScenario(host::Workbench& bench, const SessionPar
     return answer;
 }
 
+Zyn::ZynResult_22_3 makeADampingTable(host::Workbench& bench, const SessionParts& /*parts*/) {
+    modeling::DataBunch bundle;
+    bundle.setValue(host::dampingkey::Name, icu::UnicodeString(u"Damping 1"));
+    bundle.setValue(host::dampingkey::TableType, std::uint32_t{0});
+    Zyn::ZynResult_22_3 answer;
+    bench.act([&] {
+        answer = host::CmdInvoker(host::commandname::CreateDampingTable, host::plugins::ModelingPlugin)
+                     .invoke(bundle);
+    });
+    return answer;
+}
+
+// A sequence of a modes step and a frequency-response step in the study.
+Zyn::ZynResult_22_3 makeAFrequencyResponse(host::Workbench& bench, const SessionParts& /*parts*/) {
+    auto* sequences =
+        host::RegistryAccess::feature<modeling::ISequentialScenariosBizLogic>("CreateSequentialScenarios");
+    const modeling::SequentialScenarioDescription description{u"Response", u"the deck", false, true, true};
+    modeling::ISequentialScenariosBizLogic::SequenceEntity created;
+    Zyn::ZynResult_22_3 answer = Zyn::ZynResult_22_3::failure();
+    bench.act([&] {
+        if (sequences != nullptr) {
+            sequences->createSequentialScenario(answer, only(host::entitytype::Study), description, created);
+        }
+    });
+    return answer;
+}
+
 const std::vector<ToolRun>& toolRuns() {
     static const std::vector<ToolRun> Runs{
         {"force/moment panel: Fx 100 on a corner of the block; Apply", forceOnACorner},
@@ -312,6 +341,8 @@ const std::vector<ToolRun>& toolRuns() {
         {"a modes scenario in the study", makeAModesScenario},
         {"the linear-static scenario run", runTheStaticScenario, false},
         {"the modes scenario run", runTheModesScenario, false},
+        {"a damping table", makeADampingTable},
+        {"a sequence of modes and frequency response in the study", makeAFrequencyResponse},
     };
     return Runs;
 }

@@ -3,9 +3,10 @@
 // through its panel and the view: a force/moment, a pressure, a displacement constraint, an
 // enforced motion, a spring between two corners, a point mass, a material assigned to a face, glue
 // between two touching blocks and a point sensor on a node; then a study, a linear-static scenario
-// of the deck and a modes scenario, each run. Each must make one undo step, which the session
-// prints by its label (a run may make none, but must answer success). Then the whole session is undone to the
-// model it started from and redone to its end, each checked by the model's fingerprint.
+// of the deck and a modes scenario, each run, a damping table and a sequence of a modes and a
+// frequency-response step. Each must make one undo step, which the session prints by its label (a
+// run may make none, but must answer success). Then the whole session is undone to the model it
+// started from and redone to its end, each checked by the model's fingerprint.
 
 #include <string>
 
