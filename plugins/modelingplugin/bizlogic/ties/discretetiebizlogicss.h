@@ -296,6 +296,10 @@ class DiscreteTieBizLogicSS final
     enum class HoverPart { NodeTie, AttachmentPoints, ReferencePoint };
     void highlightReferences(const host::EntityReferenceSequence& references, std::uint32_t index,
                              bool clear);
+    // A node tie's glyphs on its representation lit under the index, then the entities added to
+    // them; or the index put out.
+    void highlightRepNodeTie(const host::EntityReferenceSequence& entities,
+                             const host::EntityReferenceSequence& glyphs, std::uint32_t index, bool clear);
     void selectFromPanel(const host::EntityReferenceSequence& references, bool clear);
     void highlightDiscreteTie(const icu::UnicodeString& tieName, bool pre, bool clear);
     void highlightNodeTie(const icu::UnicodeString& tieName, const icu::UnicodeString& nodeTieName, bool pre,

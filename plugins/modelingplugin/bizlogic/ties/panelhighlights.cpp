@@ -21,6 +21,7 @@ namespace {
 constexpr std::uint32_t SelectedIndex = 0;
 constexpr std::uint32_t HoverIndex = 1;
 constexpr auto LitAlone = static_cast<std::int32_t>(host::HighlightMode::Replace);
+constexpr auto AddToLit = static_cast<std::int32_t>(host::HighlightMode::Add);
 constexpr auto AddToSelection = static_cast<std::int32_t>(host::SelectionMode::Add);
 // The selection manager's removal takes a flag it gives no meaning.
 constexpr std::int32_t RemovalFlag = 1;
@@ -57,6 +58,16 @@ void DiscreteTieBizLogicSS::highlightReferences(const host::EntityReferenceSeque
         manager->clearHighlights({index}, 0);
     } else {
         manager->highlightEntitySequence(index, LitAlone, references);
+    }
+}
+
+void DiscreteTieBizLogicSS::highlightRepNodeTie(const host::EntityReferenceSequence& entities,
+                                                const host::EntityReferenceSequence& glyphs,
+                                                std::uint32_t index, bool clear) {
+    highlightReferences(glyphs, index, clear);
+    const auto manager = display();
+    if (!clear && manager && !entities.empty()) {
+        manager->highlightEntitySequence(index, AddToLit, entities);
     }
 }
 
@@ -112,7 +123,7 @@ void DiscreteTieBizLogicSS::highlightNodeTie(const icu::UnicodeString& tieName,
     const auto rep =
         softCast<appfw::IDiscreteTieRepEntityInterface>(tieUnits_->findUnit(tieName)->discreteTie);
     if (rep && unit->nodeTie) {
-        highlightReferences(rep->getNodeTieGlyphs(unit->nodeTie->getName()), indexOf(pre), clear);
+        highlightRepNodeTie({}, rep->getNodeTieGlyphs(unit->nodeTie->getName()), indexOf(pre), clear);
     }
     if (const auto entity = softCast<appfw::IEntityInterface>(unit->nodeTie); references.empty() && entity) {
         references.push_back(entity->getEntityReference());
