@@ -2,9 +2,9 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/keys/browser.h"
 #include "host/api/messages/anytext.h"
 #include "host/api/model/baseentity.h"
+#include "host/browser/browserroots.h"
 #include "host/browser/browsertree.h"
 #include "host/display/previewentity.h"
 #include "host/model/entityimpl.h"

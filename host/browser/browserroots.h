@@ -1,5 +1,5 @@
 #pragma once
-// The entity types of the browser's two roots.
+// The entity types of the browser's two roots, which only the browser itself names.
 
 namespace host::entitytype {
 inline constexpr const char16_t* BrowserRootModel = u"Simulation.Modeling.BrowserRoot.Model";
