@@ -10,13 +10,13 @@
 #include "host/api/commands/createentityhelper.h"
 #include "host/api/commands/editentityhelper.h"
 #include "host/api/keys/loads.h"
-#include "host/api/model/topokey.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/tools/entconvert.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "plugins/modelingplugin/bizlogic/loads/pressure/pressuregesturehandler.h"
 #include "tests/badinput/refusal.h"
+#include "tests/support/plates.h"
 #include "tests/support/texts.h"
 
 namespace {
@@ -26,6 +26,7 @@ namespace pressurekey = host::panelkey::pressure;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 using modeling::SettedFloatValue;
 using testsupport::entitiesOf;
+using testsupport::MeshedPlate;
 
 constexpr std::uint16_t PressureUnit = 91;
 constexpr double LidMagnitude = 2.5;
@@ -45,17 +46,6 @@ double magnitudeOfTheLoad() {
     (void)(value >>= magnitude);
     return magnitude.value;
 }
-
-struct MeshedPlate {
-    MeshedPlate() {
-        plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
-        const auto top =
-            host::TopoKey::fromPacked(plate.bodyId, static_cast<std::uint32_t>(plate.topFace().subId()));
-        bench.meshQuads(plate, top.id.index, 4, 2);
-    }
-    host::Workbench bench;
-    host::BenchPart plate;
-};
 
 TEST(PressureBadInput, TheCreationPanelAndTheDimensionBoxKeepTheMagnitudeTheyHad) {
     for (const badinput::BadReal& bad : badinput::badReals()) {
