@@ -100,9 +100,11 @@ bool UndoStack::push(const Command& command, const icu::UnicodeString& label) {
     }
     auto step = journal_->takeStep();
     if (step == nullptr && command.isNull()) {
+        reminders_.clear();
         return false;
     }
-    Entry entry{std::move(step), command, label};
+    Entry entry{std::move(step), command, label, std::move(reminders_)};
+    reminders_.clear();
     if (entry.label.isEmpty() && !command.isNull()) {
         entry.label = command->description();
     }
@@ -119,6 +121,7 @@ bool UndoStack::closeLeftovers(const icu::UnicodeString& label) {
         // Records of cells written back to what they were are dropped here: kept, an undo that
         // later restores such a cell would make them a step of changes nobody made.
         (void)journal_->takeStep();
+        reminders_.clear();
         return false;
     }
     return push(Command(), label);
@@ -139,6 +142,7 @@ bool UndoStack::undo() {
     Entry entry = std::move(done_.back());
     done_.pop_back();
     restore(entry, true);
+    remind(entry);
     undone_.push_back(std::move(entry));
     for (const auto& listener : listeners_) {
         listener(true);
@@ -155,6 +159,7 @@ bool UndoStack::redo() {
     Entry entry = std::move(undone_.back());
     undone_.pop_back();
     restore(entry, false);
+    remind(entry);
     done_.push_back(std::move(entry));
     for (const auto& listener : listeners_) {
         listener(false);
@@ -271,6 +276,26 @@ void UndoStack::clear() {
 
 void UndoStack::addListener(Listener listener) {
     listeners_.push_back(std::move(listener));
+}
+
+void UndoStack::remindOnReplay(Reminder reminder) {
+    if (!reminding_ && reminder) {
+        reminders_.push_back(std::move(reminder));
+    }
+}
+
+void UndoStack::remind(const Entry& entry) {
+    struct Reminding {
+        bool& on;
+        explicit Reminding(bool& flag) : on(flag) { on = true; }
+        Reminding(const Reminding&) = delete;
+        Reminding& operator=(const Reminding&) = delete;
+        ~Reminding() { on = false; }
+    };
+    const Reminding reminding(reminding_);
+    for (const Reminder& reminder : entry.reminders) {
+        reminder();
+    }
 }
 
 }  // namespace host

@@ -9,6 +9,11 @@
 // of each entity the step wrote hear of it once, whoever made the step: made (it is live now and
 // was not), removed (it was live and is not) or changed. Last the undo/redo listeners hear of it
 // (the tools' undo/redo events hang there).
+//
+// What is kept beside the model (the change entries the readiness checks read) cannot be put back
+// by the journal: it asks to be reminded instead. A reminder given while an action is under way
+// goes with the step that action closes into, and runs after each undo and redo of that step,
+// before the listeners hear of it.
 
 #include <unicode/unistr.h>
 
@@ -30,6 +35,8 @@ class UndoStack {
     using Command = Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>;
     // Told after every undo (`undone` true) and redo.
     using Listener = std::function<void(bool undone)>;
+    // Told after each undo and redo of the step it was given for.
+    using Reminder = std::function<void()>;
 
     // The new stack becomes the live one.
     explicit UndoStack(Journal& journal);
@@ -76,12 +83,17 @@ class UndoStack {
     const std::string& lastFailure() const { return lastFailure_; }
 
     void addListener(Listener listener);
+    // Joins the step of the action under way. Ignored while a reminder runs (a replayed change
+    // records nothing new); dropped when the action closes no step.
+    void remindOnReplay(Reminder reminder);
+    std::size_t pendingReminders() const { return reminders_.size(); }
 
   private:
     struct Entry {
         std::unique_ptr<JournalStep> step;
         Command command;
         icu::UnicodeString label;
+        std::vector<Reminder> reminders;
     };
 
     void restore(Entry& entry, bool undo);
@@ -89,12 +101,15 @@ class UndoStack {
     void notifyObservers(const Entry& entry, bool undo);
     static void removed(Entry& entry);
     void dropRedo();
+    void remind(const Entry& entry);
 
     Journal* journal_;
     // Kept in deques, so that a long session of steps appends each without moving the ones before.
     std::deque<Entry> done_;
     std::deque<Entry> undone_;
     std::vector<Listener> listeners_;
+    std::vector<Reminder> reminders_;
+    bool reminding_ = false;
     std::string lastFailure_;
     bool tellingObservers_ = false;
 };
