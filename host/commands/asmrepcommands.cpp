@@ -1,11 +1,16 @@
 // "AddAsmRep" and "AddAsmRepWithTie" of the modeling plug-in: the assembly, name, option and picks
 // (and the owners of tie edges) go to the object filed under the command's name, which makes the
 // representation. It hands back no command; the step of the user's action holds what it made, and
-// a representation that could not be made fails the command, which puts the model back.
+// a representation that could not be made fails the command, which puts the model back. The new
+// representation is recorded for the readiness checks as the model's representations changed.
 
 #include "host/api/keys/parts.h"
+#include "host/api/keys/readiness.h"
+#include "host/api/readiness/changeentries.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
+#include "host/model/entityimpl.h"
+#include "host/model/frameworkobject.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/iassemblyrepbizlogic.h"
 
@@ -32,6 +37,14 @@ Zyn::ZynResult_22_3 answerWith(CommandCall& call, const IAssemblyRepBizLogic::Re
         return Zyn::ZynResult_22_3::failure();
     }
     call.setCreatedEntity(Zyn::ZynIService(made.target()));
+    Zyn::EOM::IEOMObjectSequence representations;
+    if (auto object = pointerTo<Zyn::EOM::IEOMObjectInterface>(underlyingObject(modelObjectOf(made)))) {
+        representations.push_back(object);
+    }
+    Zyn::ZynAny_22_3 changed;
+    changed <<= representations;
+    call.recordChange(Zyn::ZynIService(made.target()),
+                      ChangeEntries::entityChange(changekey::Representations, changed));
     return {};
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // One run of a named command as its row sees it: the parameters, the answer besides success or
 // failure, the named outputs, the entity an entity creator made, and the undo commands the tool
-// handed back, which the processor stacks when the outermost command ends.
+// handed back, which the processor stacks when the outermost command ends, and the change entries
+// it records for the readiness checks, which reach them only when the command succeeds.
 
 #include <string>
 #include <utility>
@@ -53,6 +54,19 @@ class CommandCall {
         const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface>& made);
     std::vector<Command> takeHandedBack() { return std::move(commands_); }
 
+    // A change entry (`ChangeEntries`) of a model object the command changed, named by the object
+    // or by its entity.
+    struct RecordedChange {
+        Zyn::ZynIService changed;
+        Zyn::ZynIService entry;
+    };
+    void recordChange(const Zyn::ZynIService& changed, const Zyn::ZynIService& entry) {
+        if (changed && entry) {
+            changes_.push_back({changed, entry});
+        }
+    }
+    std::vector<RecordedChange> takeRecordedChanges() { return std::move(changes_); }
+
   private:
     std::string name_;
     const drovek::vorla::plugin::modeling::DataBunch& parameters_;
@@ -60,6 +74,7 @@ class CommandCall {
     drovek::vorla::plugin::modeling::DataBunch outputs_;
     Zyn::ZynIService createdEntity_;
     std::vector<Command> commands_;
+    std::vector<RecordedChange> changes_;
 };
 
 }  // namespace host

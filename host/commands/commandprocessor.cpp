@@ -10,6 +10,9 @@
 #include "host/api/undo/urfirstrun.h"
 #include "host/api/undo/ursequence.h"
 #include "host/journal/journal.h"
+#include "host/model/entityimpl.h"
+#include "host/model/frameworkobject.h"
+#include "host/readiness/readinesspanel.h"
 #include "host/undo/undostack.h"
 
 namespace host {
@@ -122,6 +125,16 @@ Zyn::ZynResult_22_3 CommandProcessor::runAsCommand(
         }
         scope.commit();
         commands = call.takeHandedBack();
+    }
+    // A nested command's changes are the enclosing command's, and stand or fall with it.
+    for (const auto& [changed, entry] : call.takeRecordedChanges()) {
+        if (running_.empty()) {
+            ReadinessPanel::record(
+                pointerTo<Zyn::EOM::IEOMObjectInterface>(underlyingObject(modelObjectOf(changed.target()))),
+                entry);
+        } else {
+            running_.back()->recordChange(changed, entry);
+        }
     }
     finish(std::move(commands));
     return {};

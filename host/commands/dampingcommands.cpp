@@ -1,9 +1,14 @@
 // The damping commands of the modeling plug-in: each hands its bundle's arguments to the model's
 // side of the damping service filed under "CreateDampingTable" and stacks the undo command that a
 // make, copy or removal hands back. A bundle without its keys, or no damping service, fails before
-// the service hears of it.
+// the service hears of it. A command that succeeds records its change for the readiness checks on
+// the object it worked on.
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/damping/dampingkeys.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/keys/readiness.h"
+#include "host/api/readiness/changeentries.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
 #include "host/registry/registryaccess.h"
@@ -23,29 +28,45 @@ Service dampingService() {
     return service;
 }
 
+Zyn::ZynIService objectAt(const EntityReference& reference) {
+    const auto root = ServiceHelper::getRootManager();
+    return root ? Zyn::ZynIService(root->getEntity(reference).target()) : Zyn::ZynIService();
+}
+
+// The tool's answer; a success records the change on what changed.
+Result answerRecorded(CommandCall& call, const Result& result, const Command& command,
+                      const Zyn::ZynIService& changed, const char* changeKey) {
+    if (result.isOk()) {
+        call.recordChange(changed, ChangeEntries::entityChange(changeKey));
+    }
+    return call.answerWith(result, command);
+}
+
 // A command on one object: the service's operation for the reference under "entRef".
 template <Result (DampingService::*operation)(const EntityReference&, Command&)>
-Result onObject(CommandCall& call) {
+Result onObject(CommandCall& call, const char* changeKey) {
     const Service service = dampingService();
     EntityReference reference;
     if (!service || !call.parameters().getValue(dampingkey::Object, reference)) {
         return call.answerWith(Result::failure(), {});
     }
+    // The object is named before the operation, which may take it out of the model.
+    const Zyn::ZynIService changed = objectAt(reference);
     Command command;
     const Result result = ((*service).*operation)(reference, command);
-    return call.answerWith(result, command);
+    return answerRecorded(call, result, command, changed, changeKey);
 }
 
 // A switch of the model's choice: no undo command of its own, the journal keeps the change.
 template <void (DampingService::*operation)(const EntityReference&)>
-Result chooseObject(CommandCall& call) {
+Result chooseObject(CommandCall& call, const char* changeKey) {
     const Service service = dampingService();
     EntityReference reference;
     if (!service || !call.parameters().getValue(dampingkey::Object, reference)) {
         return call.answerWith(Result::failure(), {});
     }
     ((*service).*operation)(reference);
-    return call.answerWith({}, {});
+    return answerRecorded(call, {}, {}, objectAt(reference), changeKey);
 }
 
 template <void (DampingService::*operation)()>
@@ -85,22 +106,26 @@ Result commands::createGlobalStructuralDamping(CommandCall& call) {
 }
 
 Result commands::cloneDampingTable(CommandCall& call) {
-    return onObject<&DampingService::cloneDampingTableWithUR>(call);
+    return onObject<&DampingService::cloneDampingTableWithUR>(call, changekey::SetSystemDampingTable);
 }
 Result commands::deleteDampingTable(CommandCall& call) {
-    return onObject<&DampingService::deleteDampingTableWithUR>(call);
+    return onObject<&DampingService::deleteDampingTableWithUR>(call, dampingkey::DeletedTable);
 }
 Result commands::cloneGlobalStructuralDamping(CommandCall& call) {
-    return onObject<&DampingService::cloneGlobalStructuralDampingWithUR>(call);
+    return onObject<&DampingService::cloneGlobalStructuralDampingWithUR>(
+        call, changekey::SetGlobalStructuralDamping);
 }
 Result commands::deleteGlobalStructuralDamping(CommandCall& call) {
-    return onObject<&DampingService::deleteGlobalStructuralDampingWithUR>(call);
+    return onObject<&DampingService::deleteGlobalStructuralDampingWithUR>(
+        call, changekey::SetGlobalStructuralDamping);
 }
 Result commands::setActiveDampingTable(CommandCall& call) {
-    return chooseObject<&DampingService::setActiveDampingTableInModel>(call);
+    return chooseObject<&DampingService::setActiveDampingTableInModel>(call,
+                                                                       commandname::SetActiveDampingTable);
 }
 Result commands::setActiveGlobalStructuralDamping(CommandCall& call) {
-    return chooseObject<&DampingService::setActiveGlobalStructuralDampingInModel>(call);
+    return chooseObject<&DampingService::setActiveGlobalStructuralDampingInModel>(
+        call, commandname::SetActiveGlobalStructuralDamping);
 }
 Result commands::clearActiveDampingTable(CommandCall& call) {
     return clearChoice<&DampingService::clearActiveDampingTableInModel>(call);

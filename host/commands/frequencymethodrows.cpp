@@ -3,7 +3,8 @@
 // named by the record, or after its kind with the next free number; two methods of one settings
 // never share a name. Each command answers its result as its return value, and a reference that
 // names no frequency-response settings, a record of another kind or values the method refuses
-// change nothing.
+// change nothing. A command that succeeds records its change for the readiness checks on the
+// settings it changed.
 
 #include <algorithm>
 #include <optional>
@@ -12,9 +13,11 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/keys/readiness.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/eommodel.h"
+#include "host/api/readiness/changeentries.h"
 #include "host/api/scenarios/frequencyresponse.h"
 #include "host/api/scenarios/scenario.h"
 #include "host/api/session/persistence.h"
@@ -192,10 +195,17 @@ icu::UnicodeString nameFor(const Settings& settings, const icu::UnicodeString& a
     }
 }
 
-Zyn::ZynResult_22_3 answerMethod(CommandCall& call, const Method& method) {
+// A change that succeeded: recorded on the settings under its change key.
+Zyn::ZynResult_22_3 answerChanged(CommandCall& call, const Settings& settings, const char* changeKey) {
+    call.recordChange(Zyn::ZynIService(settings.target()), ChangeEntries::entityChange(changeKey));
+    return answerWith(call, {});
+}
+
+Zyn::ZynResult_22_3 answerMethod(CommandCall& call, const Settings& settings, const Method& method,
+                                 const char* changeKey) {
     call.outputs().setValue(frequencymethodkey::FullNameOut, method->getText());
     call.outputs().setValue(frequencymethodkey::NameOut, method->getName());
-    return answerWith(call, {});
+    return answerChanged(call, settings, changeKey);
 }
 
 template <class Record>
@@ -220,7 +230,7 @@ Zyn::ZynResult_22_3 createMethod(CommandCall& call) {
         !settings->addFrequencySelectionMethod(method, record.active).isOk()) {
         return answerWith(call, Zyn::ZynResult_22_3::failure());
     }
-    return answerMethod(call, method);
+    return answerMethod(call, settings, method, changekey::AddFrequencySelectionMethod);
 }
 
 // An edit changes the values of the method the record names; the kind stays what it was.
@@ -236,7 +246,7 @@ Zyn::ZynResult_22_3 editMethod(CommandCall& call) {
         !setUp(settings, method, record).isOk()) {
         return answerWith(call, Zyn::ZynResult_22_3::failure());
     }
-    return answerMethod(call, method);
+    return answerMethod(call, settings, method, changekey::EditFrequencySelectionMethod);
 }
 
 Method namedMethod(const CommandCall& call, const Settings& settings) {
@@ -301,7 +311,7 @@ Zyn::ZynResult_22_3 commands::deleteFrequencyMethod(CommandCall& call) {
         method->getReferencingObjects(objectclass::FrequencyResponseSimulationSettings).empty()) {
         (void)model->disposeObject(object);
     }
-    return answerWith(call, {});
+    return answerChanged(call, settings, changekey::DeleteFrequencySelectionMethod);
 }
 
 Zyn::ZynResult_22_3 commands::setFrequencyMethodActive(CommandCall& call) {
@@ -311,7 +321,9 @@ Zyn::ZynResult_22_3 commands::setFrequencyMethodActive(CommandCall& call) {
     if (!method || !call.parameters().getValue(frequencymethodkey::Active, active)) {
         return answerWith(call, Zyn::ZynResult_22_3::failure());
     }
-    return answerWith(call, settings->setFrequencySelectionMethodActive(method, active));
+    const Zyn::ZynResult_22_3 result = settings->setFrequencySelectionMethodActive(method, active);
+    return result.isOk() ? answerChanged(call, settings, changekey::EditFrequencySelectionMethod)
+                         : answerWith(call, result);
 }
 
 }  // namespace host

@@ -1,7 +1,8 @@
 // The scenario commands of the modeling plug-in: switching a load event or a constraint event on
 // or off in a scenario event, copying an event with what it switches on into its step, the same
 // switches per step of a sequential scenario, and running a sequential scenario. Each refuses
-// references that name nothing of the right kind, and then changes nothing.
+// references that name nothing of the right kind, and then changes nothing. A switch that
+// succeeds records its change for the readiness checks on what it switched.
 
 #include <algorithm>
 
@@ -10,8 +11,10 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/constraints.h"
 #include "host/api/keys/loads.h"
+#include "host/api/keys/readiness.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/model/propertykeys.h"
+#include "host/api/readiness/changeentries.h"
 #include "host/api/scenarios/scenario.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
@@ -78,6 +81,15 @@ Zyn::ZynResult_22_3 answerWith(CommandCall& call, const Zyn::ZynResult_22_3& res
     return result;
 }
 
+// Answers the result of a switch; one that succeeded records its change key on what it changed.
+Zyn::ZynResult_22_3 answerSwitch(CommandCall& call, const Zyn::ZynResult_22_3& result,
+                                 const Zyn::ZynIService& changed, const char* changeKey) {
+    if (result.isOk()) {
+        call.recordChange(changed, ChangeEntries::entityChange(changeKey));
+    }
+    return answerWith(call, result);
+}
+
 }  // namespace
 
 Zyn::ZynResult_22_3 commands::setModelLoadToScenario(CommandCall& call) {
@@ -87,8 +99,9 @@ Zyn::ZynResult_22_3 commands::setModelLoadToScenario(CommandCall& call) {
     if (!event || !loadEvent || !isLoadEvent(loadEvent) || !flagOf(call, on)) {
         return answerWith(call, Zyn::ZynResult_22_3::failure());
     }
-    return answerWith(call,
-                      on ? event->activateLoad(loadEvent, loadFor(call)) : event->deactivateLoad(loadEvent));
+    return answerSwitch(call,
+                        on ? event->activateLoad(loadEvent, loadFor(call)) : event->deactivateLoad(loadEvent),
+                        Zyn::ZynIService(event.target()), changekey::ScenarioLoadChange);
 }
 
 Zyn::ZynResult_22_3 commands::setModelConstraintToScenario(CommandCall& call) {
@@ -98,8 +111,9 @@ Zyn::ZynResult_22_3 commands::setModelConstraintToScenario(CommandCall& call) {
     if (!event || !isConstraintEvent(constraint) || !flagOf(call, on)) {
         return answerWith(call, Zyn::ZynResult_22_3::failure());
     }
-    return answerWith(call,
-                      on ? event->activateConstraint(constraint) : event->deactivateConstraint(constraint));
+    return answerSwitch(call,
+                        on ? event->activateConstraint(constraint) : event->deactivateConstraint(constraint),
+                        Zyn::ZynIService(event.target()), changekey::ScenarioConstraintChange);
 }
 
 Zyn::ZynResult_22_3 commands::copyEventForScenario(CommandCall& call) {
@@ -136,7 +150,7 @@ Zyn::ZynResult_22_3 commands::copyEventForScenario(CommandCall& call) {
         typed.narrowFrom(boundary.target(), false);
         (void)copy->addBoundaryEvent(typed);
     }
-    return answerWith(call, {});
+    return answerSwitch(call, {}, Zyn::ZynIService(copy.target()), changekey::ScenarioEventChange);
 }
 
 Zyn::ZynResult_22_3 commands::createStudy(CommandCall& call) {
@@ -170,7 +184,8 @@ Zyn::ZynResult_22_3 commands::setSeqScenarioModelLoad(CommandCall& call) {
     if (!load) {
         return answerWith(call, Zyn::ZynResult_22_3::failure());
     }
-    return answerWith(call, scenario->setStepLoadDefinition(stepType, loadEvent, load));
+    return answerSwitch(call, scenario->setStepLoadDefinition(stepType, loadEvent, load),
+                        Zyn::ZynIService(scenario.target()), changekey::ScenarioLoadChange);
 }
 
 Zyn::ZynResult_22_3 commands::setSeqScenarioModelConstraint(CommandCall& call) {
@@ -181,7 +196,8 @@ Zyn::ZynResult_22_3 commands::setSeqScenarioModelConstraint(CommandCall& call) {
     if (!scenario || !isConstraintEvent(constraint) || !flagOf(call, on)) {
         return answerWith(call, Zyn::ZynResult_22_3::failure());
     }
-    return answerWith(call, scenario->setConstraintActive(constraint, on));
+    return answerSwitch(call, scenario->setConstraintActive(constraint, on),
+                        Zyn::ZynIService(scenario.target()), changekey::ScenarioConstraintChange);
 }
 
 Zyn::ZynResult_22_3 commands::runSeqScenario(CommandCall& call) {

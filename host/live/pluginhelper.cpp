@@ -14,6 +14,7 @@
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/parts/representations.h"
+#include "host/api/readiness/changeentries.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/persistence.h"
 #include "host/api/tools/basehelper.h"
@@ -27,6 +28,7 @@
 #include "host/model/frameworkobject.h"
 #include "host/parts/partkinds.h"
 #include "host/parts/partobjects.h"
+#include "host/readiness/readinesspanel.h"
 #include "host/undo/undostack.h"
 
 namespace host {
@@ -448,8 +450,13 @@ Zyn::ZynResult_22_3 PluginHelper::bulkGenerateObjects(
         }
     }
     Zyn::ZynResult_22_3 result = bulkGenerateObjects(distinct);
+    // Why the objects were generated again is a change of each for the readiness checks too.
+    const Zyn::CmdParameters parameters = change.toCmdParams();
     for (const auto& each : distinct) {
         ModelObject* object = modelObjectOf(each);
+        if (object != nullptr && object->live()) {
+            ReadinessPanel::record(each, ChangeEntries::entityChange(parameters));
+        }
         if (ModelObject* entity = object != nullptr && object->live() ? entityOf(*object) : nullptr) {
             (void)EntityObserverManager::instance().entityChanged(
                 pointerTo<drovek::vorla::appfw::IEntityInterface>(entity), ChangeKind::Updated, change);

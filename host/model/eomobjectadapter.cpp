@@ -105,4 +105,16 @@ Zyn::EOM::IEOMObjectSequence EOMObjectAdapter::getDownstreamNodes() const {
     return linkedTo(liveObjectOf(object_), &DependencyLinkState::upstream, &DependencyLinkState::downstream);
 }
 
+bool EOMObjectAdapter::getTag(const std::string& name, Zyn::ZynAny_22_3& value) const {
+    if (object_.isNull()) {
+        return false;
+    }
+    Zyn::ZynAny_22_3 tag;
+    if (!object_->getAttribute(name, tag).isOk()) {
+        return false;
+    }
+    value = tag;
+    return true;
+}
+
 }  // namespace host

@@ -17,6 +17,7 @@
 #include "host/model/entityimpl.h"
 #include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"
+#include "host/parts/changelistwatch.h"
 #include "host/parts/partkinds.h"
 #include "host/parts/partobjects.h"
 
@@ -183,12 +184,24 @@ class AssemblyRepManager final
     }
 };
 
+ChangeListWatcher& changeListWatcher() {
+    static ChangeListWatcher watcher = nullptr;
+    return watcher;
+}
+
 class ChangeList final : public Zyn::Framework::ZynObjectImpl<Zyn::EOM::IEOMChangeListInterface> {
   public:
-    void addChange(Zyn::EOM::ChangeRecord record) override { changes_.push_back(std::move(record)); }
+    explicit ChangeList(ObjectId key) : key_(key) {}
+    void addChange(Zyn::EOM::ChangeRecord record) override {
+        changes_.push_back(std::move(record));
+        if (ChangeListWatcher watcher = changeListWatcher(); watcher != nullptr) {
+            watcher(key_, changes_.back());
+        }
+    }
     const std::vector<Zyn::EOM::ChangeRecord>& changes() override { return changes_; }
 
   private:
+    ObjectId key_;
     std::vector<Zyn::EOM::ChangeRecord> changes_;
 };
 
@@ -225,7 +238,7 @@ class ARCheckManager final
     Zyn::ZynSmartPointer<ChangeList> listOf(ObjectId key) {
         auto& list = lists_[key];
         if (!list) {
-            list = Zyn::Framework::makeObject<ChangeList>();
+            list = Zyn::Framework::makeObject<ChangeList>(key);
         }
         return list;
     }
@@ -257,6 +270,10 @@ Managers& managers() {
 }
 
 }  // namespace
+
+void watchChangeLists(ChangeListWatcher watcher) {
+    changeListWatcher() = watcher;
+}
 
 void EntityManagers::startFresh() {
     liveManagers().reset();

@@ -161,6 +161,28 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> AssociationObject::getProper
                            : pointerTo<Zyn::EOM::IEOMObjectInterface>(live->find(propertyId()));
 }
 
+std::int32_t AssociationObject::getAssociationKind() {
+    using drovek::vorla::appfw::AssignedKind;
+    const auto property = getProperty();
+    const icu::UnicodeString propertyClass = property ? property->getTypeName() : icu::UnicodeString();
+    AssignedKind kind = AssignedKind::Other;
+    if (propertyClass == objectclass::LineIsoMaterial) {
+        kind = AssignedKind::Material;
+    } else if (propertyClass == objectclass::ShellSection || propertyClass == objectclass::BeamSpan) {
+        kind = AssignedKind::SectionOrSpan;
+    } else if (placement().kind == Zyn::EOM::AssociationKind::Elements) {
+        kind = AssignedKind::ElementProperty;
+    }
+    return static_cast<std::int32_t>(kind);
+}
+
+Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> AssociationObject::getAssociatedEntity() {
+    ModelStore* live = store();
+    ModelObject* property = live == nullptr ? nullptr : live->find(propertyId());
+    ModelObject* entity = property == nullptr ? nullptr : entityOf(*property);
+    return pointerTo<drovek::vorla::appfw::IEntityInterface>(entity);
+}
+
 EntityReferenceSequence AssociationObject::getTargets() {
     EntityReferenceSequence out;
     ModelStore* live = store();

@@ -67,7 +67,8 @@ class AssignedProperties final : public StoreIndex {
     std::vector<std::uint32_t> associations_;
 };
 
-class AssociationObject final : public EOMObjectImpl<Zyn::EOM::IEOMAssociationInterface> {
+class AssociationObject final : public EOMObjectImpl<Zyn::EOM::IEOMAssociationInterface,
+                                                     drovek::vorla::appfw::IAssociationEntityInterface> {
   public:
     explicit AssociationObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
     void enteredModel() override { countUnderProperty(); }
@@ -78,6 +79,8 @@ class AssociationObject final : public EOMObjectImpl<Zyn::EOM::IEOMAssociationIn
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getParentObject() override { return getParent(); }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getProperty() override;
     EntityReferenceSequence getTargets() override;
+    std::int32_t getAssociationKind() override;
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> getAssociatedEntity() override;
 
     // Host side.
     void setAssociationType(Zyn::EOM::AssociationType type);

@@ -53,6 +53,12 @@ Zyn::ZynIService ChangeEntries::entityChange(const Zyn::CmdParameters& parameter
     return Zyn::Framework::makeObject<EntityChangeEntry>(parameters);
 }
 
+Zyn::ZynIService ChangeEntries::entityChange(const char* key, const Zyn::ZynAny_22_3& value) {
+    Zyn::CmdParameters parameters;
+    parameters.push_back({key, value});
+    return entityChange(parameters);
+}
+
 Zyn::ZynIService ChangeEntries::instanceChange(Zyn::EOM::InstanceChangeKind kind,
                                                const Zyn::EOM::PersistentId& object,
                                                const Zyn::EOM::PersistentId& newOwner,

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynexception.h"
@@ -11,9 +12,14 @@
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/parts/entitymanagers.h"
 #include "host/api/properties/association.h"
+#include "host/api/readiness/changeentries.h"
+#include "host/model/entityimpl.h"
 #include "host/model/frameworkobject.h"
 #include "host/model/modelobject.h"
+#include "host/model/modelstore.h"
 #include "host/model/presencewatch.h"
+#include "host/parts/changelistwatch.h"
+#include "host/undo/undostack.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
 
@@ -60,6 +66,7 @@ ReadinessPanel& ReadinessPanel::instance() {
 void ReadinessPanel::startFresh() {
     watchPresence(nullptr);
     livePanel().reset();
+    watchChangeLists(&ReadinessPanel::heardChange);
 }
 
 void ReadinessPanel::open(const ReadinessObject& context, std::int32_t kind) {
@@ -92,6 +99,31 @@ void ReadinessPanel::heard(ModelObject& object, bool /*entered*/) {
     instance().cameOrWent_.push_back(model);
 }
 
+void ReadinessPanel::record(const ReadinessObject& changed, const Zyn::ZynIService& entry) {
+    if (changed.isNull() || entry.isNull()) {
+        return;
+    }
+    remember(changed, entry);
+    if (UndoStack* stack = UndoStack::live()) {
+        stack->remindOnReplay([changed, entry] { remember(changed, entry); });
+    }
+}
+
+void ReadinessPanel::remember(const ReadinessObject& changed, const Zyn::ZynIService& entry) {
+    if (livePanel()) {
+        livePanel()->recordChange(changed, entry);
+    }
+}
+
+void ReadinessPanel::heardChange(ObjectId listed, const Zyn::EOM::ChangeRecord& change) {
+    ModelStore* store = ModelStore::live();
+    ModelObject* object = store == nullptr || listed == NoObject ? nullptr : store->find(listed);
+    const auto changed = pointerTo<Zyn::EOM::IEOMObjectInterface>(underlyingObject(object));
+    if (!changed.isNull()) {
+        record(changed, ChangeEntries::entityChange(change.data.toCmdParams()));
+    }
+}
+
 void ReadinessPanel::recordChange(const ReadinessObject& changed, const Zyn::ZynIService& entry) {
     if (isOpen() && !changed.isNull() && !entry.isNull()) {
         changes_[changed].push_back(entry);
@@ -109,31 +141,34 @@ modeling::AffectedCodeMap ReadinessPanel::collect(modeling::IAnalysisReadinessCh
     return order;
 }
 
-void ReadinessPanel::afterUserAction() {
+std::optional<modeling::AffectedCodeMap> ReadinessPanel::collectPending() {
     if (!isOpen() || (changes_.empty() && cameOrWent_.empty())) {
-        return;
+        return std::nullopt;
     }
     modeling::IAnalysisReadinessCheckBizLogic* checks = checksOfLibrary();
-    ModelObject* context = modelObjectOf(context_);
-    if (checks == nullptr || context == nullptr) {
-        changes_.clear();
-        cameOrWent_.clear();
-        return;
-    }
-    try {
-        lastOrder_ = collect(*checks);
-    } catch (const Zyn::ZynException_22& failure) {
-        changes_.clear();
-        cameOrWent_.clear();
-        const std::string text = "The readiness panel could not collect the changes (code " +
-                                 std::to_string(failure.code()) + "):\n" + failure.what();
-        LogHelper::instance().logMessage(ErrorLevel, "%s", text);
-        return;
+    std::optional<modeling::AffectedCodeMap> order;
+    if (checks != nullptr && modelObjectOf(context_) != nullptr) {
+        try {
+            order = collect(*checks);
+        } catch (const Zyn::ZynException_22& failure) {
+            const std::string text = "The readiness panel could not collect the changes (code " +
+                                     std::to_string(failure.code()) + "):\n" + failure.what();
+            LogHelper::instance().logMessage(ErrorLevel, "%s", text);
+        }
     }
     changes_.clear();
     cameOrWent_.clear();
+    return order;
+}
+
+void ReadinessPanel::afterUserAction() {
+    std::optional<modeling::AffectedCodeMap> order = collectPending();
+    if (!order) {
+        return;
+    }
+    lastOrder_ = std::move(*order);
     ++refreshes_;
-    checks->refreshReadiness(context->id(), kind_, lastOrder_);
+    checksOfLibrary()->refreshReadiness(modelObjectOf(context_)->id(), kind_, lastOrder_);
 }
 
 }  // namespace host

@@ -6,15 +6,27 @@
 // `collectObjectCodes`, merges the work orders, asks for a refresh of the context and empties its
 // lists, so that no recorded change outlives its action. A framework exception raised while it
 // collects is logged at level 3 and nothing is refreshed.
+//
+// Change entries reach it through `record`: the host's commands record theirs when they succeed,
+// and each change recorded on a readiness change list becomes an entity change entry of the object
+// whose list it joined, its data the entry's parameters. Every entry recorded while an action is
+// under way is recorded again by each undo and redo of the action's step, since the checks it
+// asked for are due again whichever way the model went.
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "framework/bindings/zynsequence.h"
 #include "host/api/readiness/analysisreadiness.h"
 #include "host/api/readiness/readinesscheck.h"
+#include "host/model/objectids.h"
+
+namespace Zyn::EOM {
+struct ChangeRecord;
+}  // namespace Zyn::EOM
 
 namespace host {
 
@@ -31,8 +43,13 @@ class ReadinessPanel {
     void close();
     bool isOpen() const { return !context_.isNull(); }
 
+    // Records a change entry of a changed object for the action under way, open panel or not.
+    static void record(const ReadinessObject& changed, const Zyn::ZynIService& entry);
     // A change entry recorded for a changed object during the current action.
     void recordChange(const ReadinessObject& changed, const Zyn::ZynIService& entry);
+    // Collects and merges what the action under way recorded, and empties the lists; nothing when
+    // the panel is closed, nothing was recorded, or the collecting failed (the failure is logged).
+    std::optional<drovek::vorla::plugin::modeling::AffectedCodeMap> collectPending();
     // Runs the collecting and the refresh for the action that just ended.
     void afterUserAction();
 
@@ -45,6 +62,8 @@ class ReadinessPanel {
 
   private:
     static void heard(ModelObject& object, bool entered);
+    static void heardChange(ObjectId listed, const Zyn::EOM::ChangeRecord& change);
+    static void remember(const ReadinessObject& changed, const Zyn::ZynIService& entry);
     drovek::vorla::plugin::modeling::AffectedCodeMap collect(
         drovek::vorla::plugin::modeling::IAnalysisReadinessCheckBizLogic& checks);
 

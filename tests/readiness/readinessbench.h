@@ -63,6 +63,10 @@ struct ReadinessBench : scenariotest::ScenarioBench {
     std::int64_t contextId() const { return host::modelObjectOf(context())->id(); }
     Object target() const { return host::getTargetObjectFromContext(context()); }
     Object bracketPart() const { return objectOf(bracket.partId); }
+    EntityPointer bracketEntity() const {
+        return host::pointerTo<drovek::vorla::appfw::IEntityInterface>(
+            host::ModelStore::requireLive().find(bracket.partEntityId));
+    }
     Object platePart() const { return objectOf(plate.partId); }
 
     static host::ReadinessCheck& check(const char* name) {

@@ -1,6 +1,7 @@
 // The work orders that changes make, through the loaded library: a geometry body added to a part,
 // a scenario switch, bodies moved between parts and instances added, change keys of the damping and
-// glue tools, and the inputs that make nothing. Each order is then refreshed as the host would.
+// glue tools, a part's association manager, and the inputs that make nothing. Each order is then refreshed as
+// the host would.
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,21 @@
 #include <vector>
 
 #include "framework/bindings/cmdparameters.h"
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/parts.h"
 #include "host/api/keys/readiness.h"
 #include "host/api/readiness/changeentries.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "host/entity/entitykinds.h"
+#include "host/live/livehost.h"
 #include "host/mesh/meshbodyobject.h"
+#include "host/model/entityimpl.h"
+#include "host/model/modelstore.h"
+#include "host/parts/associationmanager.h"
+#include "host/parts/partobjects.h"
 #include "host/session/persistencesession.h"
 #include "tests/readiness/readinessbench.h"
 
@@ -124,6 +137,95 @@ TEST(ReadinessObjects, ChangeKeysMatchExactlyAndSettingsChangesAskForTheirCheck)
     const auto glued =
         readiness->collectChangeCodes(body, keyed(host::changekey::GlueAdded), model.context());
     EXPECT_EQ(codesFor(glued, model.bracketPart()), Codes{40});
+}
+
+TEST(ReadinessObjects, APartsAssociationManagerAsksForThePartsPropertyChecks) {
+    ReadinessBench model;
+    auto* readiness = model.readiness();
+    const Codes propertyCodes{5, 6, 7, 8, 10, 12, 14, 15, 16};
+    Object manager;
+    Object stray;
+    model.bench.act([&] {
+        manager = objectOf(host::PartAssociationManager::of(*model.bracket.part));
+        auto* untagged = host::EntityKinds::makeObject(host::objectclass::PlaceHolder);
+        (void)host::LiveHost::store().add(*untagged, u"Stray", model.plate.partId);
+        stray = objectOf(untagged);
+    });
+    ASSERT_TRUE(manager);
+    // One manager to a part: asked again, the part answers the same one.
+    model.bench.act(
+        [&] { EXPECT_EQ(objectOf(host::PartAssociationManager::of(*model.bracket.part)), manager); });
+
+    // Made or changed without parameters, the manager asks for its part's property checks.
+    modeling::AffectedCodeMap made;
+    readiness->collectObjectCodes(manager, model.context(), made);
+    EXPECT_EQ(codesFor(made, model.bracketPart()), propertyCodes);
+    const auto changed = readiness->collectChangeCodes(
+        manager, {host::ChangeEntries::entityChange(Zyn::CmdParameters())}, model.context());
+    EXPECT_EQ(codesFor(changed, model.bracketPart()), propertyCodes);
+    const auto untagged = readiness->collectChangeCodes(
+        stray, {host::ChangeEntries::entityChange(Zyn::CmdParameters())}, model.context());
+    EXPECT_TRUE(untagged.empty());
+
+    // "DelayCheck" asks for the delayed checks of the context, tagged or not; what another
+    // parameter names counts only on a manager.
+    Zyn::CmdParameters delayed;
+    delayed.push_back({host::changekey::DelayCheck, Zyn::ZynAny_22_3(true)});
+    delayed.push_back({host::changekey::AssociationChanged, Zyn::ZynAny_22_3(model.bracketPart())});
+    const auto strayDelayed =
+        readiness->collectChangeCodes(stray, {host::ChangeEntries::entityChange(delayed)}, model.context());
+    EXPECT_EQ(codesFor(strayDelayed, model.context()), Codes{57});
+    EXPECT_EQ(strayDelayed.size(), 1U);
+}
+
+TEST(ReadinessObjects, AnAssociationAsksForTheChecksOfWhatItAssigns) {
+    struct Case {
+        const char16_t* propertyType;
+        Codes codes;
+    };
+    for (const Case& each : {Case{host::entitytype::LineIsoMaterial, {5, 6, 7}},
+                             Case{host::entitytype::ShellSectionProperty, {8, 10, 12}}}) {
+        ReadinessBench model;
+        EntityPointer property;
+        model.bench.act([&] {
+            property = host::ServiceHelper::getEntityFactory()->createEntity(
+                icu::UnicodeString(each.propertyType), u"Assigned", {}, true);
+        });
+        modeling::DataBunch bundle;
+        bundle.setValue(host::parameterkey::AssignedProperty, property->getEntityReference());
+        const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> part(
+            host::EntConvert::toEntRefList({model.bracketEntity()->getEntityReference()}));
+        bundle.setValue(host::parameterkey::AssignTargets, part);
+        model.bench.act([&] {
+            EXPECT_TRUE(host::CmdInvoker(host::commandname::AssignProperty, host::plugins::ModelingPlugin)
+                            .invoke(bundle)
+                            .isOk());
+        });
+        const auto associations = host::ModelStore::requireLive().referrers(
+            host::underlyingObject(host::modelObjectOf(property))->id(),
+            icu::UnicodeString(host::objectclass::Association));
+        ASSERT_EQ(associations.size(), 1U);
+        modeling::AffectedCodeMap order;
+        model.readiness()->collectObjectCodes(objectOf(associations.front()), model.context(), order);
+        EXPECT_EQ(codesFor(order, model.bracketPart()), each.codes);
+    }
+}
+
+TEST(ReadinessObjects, AMeshChangeOutsideAnyPartRecordsNothing) {
+    ReadinessBench model;
+    auto* bracketMesh = static_cast<host::MeshBodyObject*>(
+        model.bench.model().ofType(icu::UnicodeString(host::objectclass::MeshBody)).front());
+    host::MeshBodyObject* loose = nullptr;
+    model.bench.act([&] {
+        loose = &host::MeshBodyObject::add(host::LiveHost::store(), host::Mesh(*bracketMesh->mesh()),
+                                           u"Loose", nullptr, model.bench.topAssembly().assemblyId);
+    });
+    Zyn::ZynSequence<Zyn::EOM::MeshChangeRecord> records;
+    records.push_back({1, 1, {}});
+    const modeling::ChangeEntrySequence entries{host::ChangeEntries::meshChange(records)};
+    auto* readiness = model.readiness();
+    EXPECT_FALSE(readiness->collectChangeCodes(objectOf(bracketMesh), entries, model.context()).empty());
+    EXPECT_TRUE(readiness->collectChangeCodes(objectOf(loose), entries, model.context()).empty());
 }
 
 TEST(ReadinessObjects, NothingToDoMakesNoOrder) {

@@ -1,8 +1,8 @@
 #pragma once
 // The names the analysis-readiness checks share with the host: the command name the checks are
-// filed under, and the change keys of entity change entries (the first parameter's name) that ask
-// for checks again. The change keys of the inertia relief and of the damping commands are those
-// of their features' key headers.
+// filed under, the change keys of entity change entries (the first parameter's name) that ask
+// for checks again, and the part's association manager with the tag that marks it. The change keys of the
+// inertia relief and of the damping commands are those of their features' key headers.
 
 namespace host::commandname {
 inline constexpr const char* AnalysisReadinessCheck = "AnalysisReadinessCheck";
@@ -27,4 +27,16 @@ inline constexpr const char* GlueChange = "GlueChange";
 inline constexpr const char* GlueAdded = "GlueAdded";
 inline constexpr const char* Representations = "Reps";
 inline constexpr const char* DelayCheck = "DelayCheck";
+// The parameter that names a changed association on its part's association manager.
+inline constexpr const char* AssociationChanged = "Association";
 }  // namespace host::changekey
+
+// A part's association manager: a placeholder object the part owns, tagged as its manager, on
+// which the changes of the part's associations are recorded.
+namespace host::objectclass {
+inline constexpr const char16_t* PlaceHolder = u"EOM_Internal::PlaceHolder";
+}  // namespace host::objectclass
+
+namespace host::tagkey {
+inline constexpr const char* PartAssociationManager = "isPartAssocationMgr";
+}  // namespace host::tagkey

@@ -3,9 +3,14 @@
 // of it, and the objects downstream of it depend on it: a step comes after its settings and before
 // its status. Links are journaled model state (undo takes them away again) and are answered from
 // the store's index of who refers to whom, so asking costs what the object has, not what the model
-// holds. A link to an object that has left the model is not answered.
+// holds. A link to an object that has left the model is not answered. The adapter also reads the
+// tags that mark an object for what it stands for (a part's association manager, say), which the
+// object keeps among its named attributes.
+
+#include <string>
 
 #include "framework/bindings/zynsmartpointer.h"
+#include "framework/kernel/zynany.h"
 #include "framework/kernel/zynresult.h"
 #include "host/api/model/eomobject.h"
 
@@ -25,6 +30,10 @@ class EOMObjectAdapter {
     // The live objects linked, in the order the links were made.
     Zyn::EOM::IEOMObjectSequence getUpstreamNodes() const;
     Zyn::EOM::IEOMObjectSequence getDownstreamNodes() const;
+
+    // Reads the object's tag `name` into `value`; false, and `value` left alone, when the object
+    // has no such tag.
+    bool getTag(const std::string& name, Zyn::ZynAny_22_3& value) const;
 
   private:
     ObjectPointer object_;

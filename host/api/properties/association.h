@@ -62,6 +62,27 @@ class IEOMChangeListInterface : public ZynIServiceInterface {
 
 namespace drovek::vorla::appfw {
 
+// What an association assigns, as the readiness checks tell associations apart: a material; a
+// shell section or a beam span (which of the two, the assigned property's entity type says); a
+// property of another class assigned to elements; or any other (its entity type says what).
+enum class AssignedKind : std::int32_t {
+    Other = 0,
+    Material = 1,
+    SectionOrSpan = 2,
+    ElementProperty = 3,
+};
+
+// An association as the readiness checks meet it: what it assigns (`AssignedKind`) and the entity
+// of the assigned property, empty when the property has none.
+class IAssociationEntityInterface : public Zyn::ZynIServiceInterface {
+  public:
+    static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.appfw.IAssociationEntity",
+                                                        {0x3e7c91d4a2b84f05, 0x8d16f0a3c5e2b794}};
+    virtual std::int32_t getAssociationKind() = 0;
+    virtual Zyn::ZynSmartPointer<IEntityInterface> getAssociatedEntity() = 0;
+    ~IAssociationEntityInterface() override = default;
+};
+
 // The readiness view as the user opened it: the model object whose readiness it examines.
 class IARCheckEntityInterface : public Zyn::ZynIServiceInterface {
   public:

@@ -76,6 +76,8 @@ namespace host {
 class ChangeEntries {
   public:
     static Zyn::ZynIService entityChange(const Zyn::CmdParameters& parameters);
+    // A change of an entity whose one parameter is the change key, with its value.
+    static Zyn::ZynIService entityChange(const char* key, const Zyn::ZynAny_22_3& value = {});
     static Zyn::ZynIService instanceChange(Zyn::EOM::InstanceChangeKind kind,
                                            const Zyn::EOM::PersistentId& object,
                                            const Zyn::EOM::PersistentId& newOwner,

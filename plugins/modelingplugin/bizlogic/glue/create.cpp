@@ -7,6 +7,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/display/elementquality.h"
+#include "host/api/keys/readiness.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/parts/entitymanagers.h"
 #include "host/api/parts/glueentities.h"
@@ -26,7 +27,7 @@ using Zyn::EOM::GlueSide;
 using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
 
 constexpr const char* GlueCreationLabel = "CMD_GLUE_CREATE";
-constexpr const char* GlueAddedKey = "GlueAdded";
+constexpr const char* GlueAddedKey = host::changekey::GlueAdded;
 constexpr std::uint32_t GlueAddedChange = 0;
 // "GluePatch_Using_Mininum_Tolerance_Value" beside a patch tolerance to use, and alone for the least.
 constexpr std::int32_t UsesGivenPatchTolerance = 1;

@@ -48,7 +48,7 @@ class AnalysisReadinessCheckBizlogic final : public IBizlogic, public IAnalysisR
                             AffectedCodeMap& order) override;
     void collectLoadConstraintCodes(const ReadinessObjectPointer& object, AffectedCodeMap& order) override;
 
-    // The codes an association of the assignment type asks for on its part.
+    // The codes an association asks for on its part, by what it assigns.
     static void collectAssociationCodes(
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssociationInterface>& association,
         std::set<std::int32_t>& codes);

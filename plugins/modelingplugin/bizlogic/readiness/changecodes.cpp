@@ -121,9 +121,14 @@ void applyTypeRule(const ChangeIntake& intake) {
 }
 
 void applyEntityChange(const ChangeIntake& intake, Zyn::EOM::IEntityChangeEntryInterface& entry) {
-    applyTypeRule(intake);
+    const Zyn::ZynAny_22_3 value = entry.getParameters();
+    if (intake.changed->getTypeName() == host::objectclass::PlaceHolder) {
+        applyPlaceHolderChange(intake, value);
+    } else {
+        applyTypeRule(intake);
+    }
     Zyn::CmdParameters parameters;
-    if (!(entry.getParameters() >>= parameters) || parameters.empty()) {
+    if (!(value >>= parameters) || parameters.empty()) {
         return;
     }
     applyChangeKey(intake, parameters[0]);

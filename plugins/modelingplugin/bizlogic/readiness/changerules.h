@@ -1,6 +1,7 @@
 #pragma once
 // The rules of the change intake, one file for each kind of change: the change keys of entity
-// changes, the changes of an instance's bodies and instances, and mesh changes.
+// changes, the changes of an instance's bodies and instances, mesh changes, and the changes of
+// placeholders.
 
 #include "framework/bindings/cmdparameters.h"
 #include "host/api/readiness/analysisreadiness.h"
@@ -22,6 +23,8 @@ struct ChangeIntake {
 void applyChangeKey(const ChangeIntake& intake, const Zyn::CmdParameter& first);
 void applyInstanceChange(const ChangeIntake& intake, Zyn::EOM::IEOMInstanceChangeEntryInterface& entry);
 void applyMeshChange(const ChangeIntake& intake, Zyn::EOM::IMeshChangeEntryInterface& entry);
+// The rule of a change of a placeholder, which reads all of the entry's parameters.
+void applyPlaceHolderChange(const ChangeIntake& intake, const Zyn::ZynAny_22_3& parameters);
 
 // Empties the parts-in-context cache and fills it with the context's parts.
 void refillPartsInContext(const ReadinessObjectPointer& context);

@@ -12,9 +12,9 @@
 #include "host/api/keys/loads.h"
 #include "host/api/keys/parts.h"
 #include "host/api/keys/pointmass.h"
+#include "host/api/keys/readiness.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/loads/discreteties.h"
-#include "host/api/model/associationkinds.h"
 #include "host/api/model/part.h"
 #include "host/api/properties/association.h"
 #include "host/api/readiness/offensecodes.h"
@@ -80,6 +80,10 @@ void onAssociation(const ObjectChange& change) {
     std::set<std::int32_t> codes;
     AnalysisReadinessCheckBizlogic::collectAssociationCodes(association, codes);
     record(change.order, part, codes);
+}
+
+void onPlaceHolder(const ObjectChange& change) {
+    record(change.order, ownerAsPart(change.object), PartPropertyCodes);
 }
 
 void onGlue(const ObjectChange& change) {
@@ -193,6 +197,7 @@ const std::array ObjectRules{
     ObjectRule{host::objectclass::MeshBody, &onMeshBody},
     ObjectRule{host::objectclass::Association, &onAssociation},
     ObjectRule{host::objectclass::GlueRep, &onGlue},
+    ObjectRule{host::objectclass::PlaceHolder, &onPlaceHolder},
     ObjectRule{host::objectclass::ModelLoadEvent, &onLoadOrConstraint},
     ObjectRule{host::objectclass::ModelConstraintEvent, &onLoadOrConstraint},
     ObjectRule{host::objectclass::ApplyAppRegLoad, &onLoadOrConstraint},
@@ -214,6 +219,20 @@ const std::array ObjectRules{
     ObjectRule{host::objectclass::LinearStaticsScenario, &onLinearStatics},
 };
 
+// The codes the entity of an assigned property asks for by its type: a span's, a shell section's
+// and, where the association's kind does not say, a material's.
+void collectAssignedEntityCodes(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& assigned,
+                                bool materialToo, std::set<std::int32_t>& codes) {
+    const icu::UnicodeString type = assigned.isNull() ? icu::UnicodeString() : assigned->getTypeName();
+    if (type == host::entitytype::BeamSpan) {
+        codes.insert({offense::SpanMissing, offense::SpanEmpty, offense::SpanIncompatible});
+    } else if (type == host::entitytype::ShellSectionProperty) {
+        codes.insert({offense::SectionMissing, offense::SectionIncomplete, offense::SectionValueInvalid});
+    } else if (materialToo && type == host::entitytype::LineIsoMaterial) {
+        codes.insert({offense::MaterialMissing, offense::MaterialIncomplete, offense::MaterialValueInvalid});
+    }
+}
+
 }  // namespace
 
 void AnalysisReadinessCheckBizlogic::collectObjectCodes(const ReadinessObjectPointer& object,
@@ -228,22 +247,25 @@ void AnalysisReadinessCheckBizlogic::collectObjectCodes(const ReadinessObjectPoi
 void AnalysisReadinessCheckBizlogic::collectAssociationCodes(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssociationInterface>& association,
     std::set<std::int32_t>& codes) {
-    if (association.isNull() || association->getAssociationType() !=
-                                    static_cast<std::int32_t>(Zyn::EOM::AssociationType::Assignment)) {
+    const auto assigned = softCast<appfw::IAssociationEntityInterface>(association);
+    if (assigned.isNull()) {
         return;
     }
-    const auto property = association->getProperty();
-    const icu::UnicodeString propertyClass =
-        property.isNull() ? icu::UnicodeString() : property->getTypeName();
-    if (propertyClass == host::objectclass::LineIsoMaterial) {
-        codes.insert({offense::MaterialMissing, offense::MaterialIncomplete, offense::MaterialValueInvalid});
-    } else if (propertyClass == host::objectclass::ShellSection) {
-        codes.insert({offense::SectionMissing, offense::SectionIncomplete, offense::SectionValueInvalid});
-    } else if (propertyClass == host::objectclass::BeamSpan) {
-        codes.insert({offense::SpanMissing, offense::SpanEmpty, offense::SpanIncompatible});
-    } else if (association->getKind() == static_cast<std::int32_t>(Zyn::EOM::AssociationKind::Elements)) {
-        codes.insert(
-            {offense::LineSectionMissing, offense::LineSectionIncomplete, offense::LineSectionValueInvalid});
+    switch (static_cast<appfw::AssignedKind>(assigned->getAssociationKind())) {
+        case appfw::AssignedKind::Material:
+            codes.insert(
+                {offense::MaterialMissing, offense::MaterialIncomplete, offense::MaterialValueInvalid});
+            break;
+        case appfw::AssignedKind::ElementProperty:
+            codes.insert({offense::LineSectionMissing, offense::LineSectionIncomplete,
+                          offense::LineSectionValueInvalid});
+            break;
+        case appfw::AssignedKind::SectionOrSpan:
+            collectAssignedEntityCodes(assigned->getAssociatedEntity(), false, codes);
+            break;
+        case appfw::AssignedKind::Other:
+            collectAssignedEntityCodes(assigned->getAssociatedEntity(), true, codes);
+            break;
     }
 }
 

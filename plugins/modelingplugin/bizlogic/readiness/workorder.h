@@ -10,6 +10,7 @@
 #include <unicode/unistr.h>
 
 #include "host/api/readiness/analysisreadiness.h"
+#include "host/api/readiness/offensecodes.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -18,6 +19,12 @@ void record(AffectedCodeMap& order, const ReadinessObjectPointer& object,
             std::initializer_list<std::int32_t> codes);
 void record(AffectedCodeMap& order, const ReadinessObjectPointer& object,
             const std::set<std::int32_t>& codes);
+
+// What a part's property assignments ask for: its materials, shell sections and beam spans.
+inline constexpr std::initializer_list<std::int32_t> PartPropertyCodes{
+    host::offense::MaterialMissing, host::offense::MaterialIncomplete, host::offense::MaterialValueInvalid,
+    host::offense::SectionMissing,  host::offense::SectionIncomplete,  host::offense::SectionValueInvalid,
+    host::offense::SpanMissing,     host::offense::SpanEmpty,          host::offense::SpanIncompatible};
 
 // Which of the mesh body rule's two forms applies: to a mesh body added to or removed from a
 // part, or to a mesh that changed.

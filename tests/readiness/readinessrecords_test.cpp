@@ -1,0 +1,214 @@
+// The change entries the host's commands and the tools' change lists record, as the open readiness
+// panel collects them: each command that succeeds asks for the checks its change reaches, a
+// command that fails asks for nothing, and undo and redo of the step ask for them again.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "framework/bindings/settedfloatvalue.h"
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/constraints.h"
+#include "host/api/keys/loads.h"
+#include "host/api/keys/scenarios.h"
+#include "host/api/properties/association.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "host/readiness/readinesspanel.h"
+#include "host/registry/registryaccess.h"
+#include "plugins/modelingplugin/api/isequentialscenariosbizlogic.h"
+#include "plugins/modelingplugin/api/zynifreqrespsimsettingbizlogicinterface.h"
+#include "plugins/modelingplugin/api/zynisysdampingbizlogicinterface.h"
+#include "tests/readiness/readinessbench.h"
+
+namespace {
+
+using namespace readinesstest;
+
+// The panel's unit code of frequencies.
+constexpr std::uint16_t Hertz = 251;
+
+// The panel's unit code of pressures.
+constexpr std::uint16_t PressureUnit = 91;
+
+const Codes DampingCodes{17, 48};
+const Codes LoadCodes{24, 25, 26, 28, 30, 32, 33, 34, 36};
+const Codes ConstraintCodes{24, 27, 29, 31, 32, 33, 34, 35, 36};
+const Codes MaterialCodes{5, 6, 7};
+const Codes FrequencySelectionCodes{45};
+const Codes ScenarioLoadCodes{5, 6, 7, 24, 25, 26, 28, 30, 32, 33, 34};
+
+struct OpenPanel : ReadinessBench {
+    host::ReadinessPanel& panel = host::ReadinessPanel::instance();
+    OpenPanel() { panel.open(context(), 0); }
+
+    Codes contextCodes() const { return codesFor(panel.lastOrder(), context()); }
+    Zyn::ZynResult_22_3 run(const char* command, const modeling::DataBunch& bundle) {
+        Zyn::ZynResult_22_3 result;
+        bench.act([&] { result = host::CmdInvoker(command, host::plugins::ModelingPlugin).invoke(bundle); });
+        return result;
+    }
+};
+
+// The readiness model with a sequential scenario of a frequency-response step in its study, the
+// settings of that step and the damping and frequency-response services the panels call.
+struct DynamicModel : OpenPanel {
+    Zyn::ZynSmartPointer<modeling::ZynISysDampingBizLogicInterface> damping =
+        as<modeling::ZynISysDampingBizLogicInterface>(
+            host::RegistryAccess::featureService("CreateDampingTable"));
+    Zyn::ZynSmartPointer<modeling::ZynIFreqRespSimSettingBizLogicInterface> frequencies =
+        as<modeling::ZynIFreqRespSimSettingBizLogicInterface>(
+            host::RegistryAccess::featureService("EditFreqRespSimSetting"));
+    modeling::ISequentialScenariosBizLogic::SequenceEntity sequence;
+    std::uint32_t settingsId = 0;
+
+    DynamicModel() {
+        auto* logic = host::RegistryAccess::feature<modeling::ISequentialScenariosBizLogic>(
+            "CreateSequentialScenarios");
+        Zyn::ZynResult_22_3 made;
+        bench.act([&] {
+            logic->createSequentialScenario(made, study->getEntityReference(),
+                                            {u"Seq A", u"", false, true, true}, sequence);
+        });
+        EXPECT_TRUE(made.isOk());
+        settingsId = host::ServiceHelper::getEntityFactory()
+                         ->getEntitiesOfType(host::entitytype::SeqScenarioSimSettings)[0]
+                         ->getEntityReference()
+                         .objectId();
+    }
+};
+
+TEST(ReadinessRecords, DampingCommandsAskForTheDampingChecksAgainOnUndoAndRedo) {
+    DynamicModel model;
+    model.bench.act([&] { ASSERT_TRUE(model.damping->createDampingTable().isOk()); });
+    drovek::vorla::appfw::IEntities tables;
+    model.damping->getDampingTables(tables);
+    ASSERT_FALSE(tables.empty());
+    const std::uint32_t table = tables[tables.size() - 1]->getEntityReference().objectId();
+
+    auto& invalid = ReadinessBench::check("InvalidSystemDampingCheck");
+    auto& missing = ReadinessBench::check("MissingSystemDampingCheck");
+    const std::size_t before = model.panel.refreshes();
+    model.bench.act([&] { ASSERT_TRUE(model.damping->deleteDampingTable(table).isOk()); });
+    EXPECT_EQ(model.panel.refreshes(), before + 1);
+    EXPECT_EQ(model.contextCodes(), DampingCodes);
+    EXPECT_EQ(invalid.runsOn(model.context()), 1U);
+    EXPECT_EQ(missing.runsOn(model.context()), 1U);
+
+    // The table comes back and goes again: both times the damping checks are due.
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.panel.refreshes(), before + 2);
+    EXPECT_EQ(model.contextCodes(), DampingCodes);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(model.contextCodes(), DampingCodes);
+    EXPECT_EQ(invalid.runsOn(model.context()), 3U);
+    EXPECT_EQ(model.panel.pendingChanges(), 0U);
+}
+
+TEST(ReadinessRecords, AFrequencyMethodMadeAsksForTheFrequencySelectionCheck) {
+    DynamicModel model;
+    modeling::IncrementMethodData increment;
+    increment.name = u"Sweep";
+    increment.start = modeling::SettedFloatValue(0.0, Hertz);
+    increment.step = modeling::SettedFloatValue(2.0, Hertz);
+    increment.count = 10;
+    icu::UnicodeString fullName;
+    icu::UnicodeString name;
+    model.bench.act([&] {
+        ASSERT_TRUE(
+            model.frequencies->createIncrementMethod(model.settingsId, increment, fullName, name).isOk());
+    });
+    EXPECT_EQ(model.contextCodes(), FrequencySelectionCodes);
+
+    // A method of a name the settings hold already is refused, and asks for nothing.
+    const std::size_t before = model.panel.refreshes();
+    model.bench.act([&] {
+        EXPECT_FALSE(
+            model.frequencies->createIncrementMethod(model.settingsId, increment, fullName, name).isOk());
+    });
+    EXPECT_EQ(model.panel.refreshes(), before);
+    EXPECT_EQ(model.panel.pendingChanges(), 0U);
+}
+
+TEST(ReadinessRecords, ALoadSwitchedOnInAScenarioEventAsksForTheScenarioLoadChecks) {
+    OpenPanel model;
+    EntityPointer event;
+    model.bench.act([&] {
+        const auto step = as<Zyn::EOM::IEOMScenarioInterface>(model.scenario)
+                              ->addStep(host::objectclass::LinearStaticsScenario, u"Step 1");
+        event = host::ServiceHelper::getEntityFactory()->createEntityForObject(
+            as<Zyn::EOM::IEOMObjectInterface>(step->addEvent(u"Event")), {});
+    });
+    const auto definitions = as<Zyn::EOM::IEOMModelLoadEventInterface>(model.force)->getLoadDefinitionSet();
+    modeling::DataBunch bundle;
+    bundle.setValue(host::scenariokey::Event, event->getEntityReference());
+    bundle.setValue(host::scenariokey::Load, model.force->getEntityReference());
+    bundle.setValue(host::scenariokey::Definition, host::ServiceHelper::getEntityFactory()
+                                                       ->getEntityForObject(definitions->getDefinitions()[0])
+                                                       ->getEntityReference());
+    bundle.setValue(host::scenariokey::Activate, true);
+    ASSERT_TRUE(model.run("SetModelLoadToScenario", bundle).isOk());
+    EXPECT_EQ(model.contextCodes(), ScenarioLoadCodes);
+
+    // A switch the row refuses (a load event where the event should be) records nothing.
+    const std::size_t before = model.panel.refreshes();
+    bundle.setValue(host::scenariokey::Event, model.force->getEntityReference());
+    EXPECT_FALSE(model.run("SetModelLoadToScenario", bundle).isOk());
+    EXPECT_EQ(model.panel.refreshes(), before);
+}
+
+TEST(ReadinessRecords, ALoadAndAConstraintMadeWithTheirToolsAskForTheirChecksOnTheirPart) {
+    OpenPanel model;
+    auto pressure = model.bench.startTool(host::panelkey::pressure::Panel);
+    ASSERT_TRUE(pressure
+                    .set(host::panelkey::pressure::Magnitude,
+                         Zyn::ZynAny_22_3(modeling::SettedFloatValue(2.5, PressureUnit)))
+                    .isOk());
+    ASSERT_TRUE(pressure.pick(model.plate.topFace()).isOk());
+    ASSERT_TRUE(pressure.terminate().isOk());
+    EXPECT_EQ(codesFor(model.panel.lastOrder(), model.platePart()), LoadCodes);
+    EXPECT_TRUE(codesFor(model.panel.lastOrder(), model.bracketPart()).empty());
+    // The one check registered under two of the codes runs twice on the plate, and nowhere else.
+    auto& definitions = ReadinessBench::check("LoadDefinitionCheck");
+    EXPECT_EQ(definitions.runsOn(model.platePart()), 2U);
+    EXPECT_EQ(definitions.runsOn(model.bracketPart()), 0U);
+
+    auto pin = model.bench.startTool("DisplacementConstraintGestureCmd");
+    ASSERT_TRUE(pin.set(host::panelkey::constraint::AutoApplied, false).isOk());
+    ASSERT_TRUE(pin.set(host::panelkey::constraint::Kind, "pinned").isOk());
+    ASSERT_TRUE(pin.set(host::panelkey::constraint::Name, "Pin").isOk());
+    ASSERT_TRUE(pin.pick(model.bracket.topFace()).isOk());
+    ASSERT_TRUE(pin.confirm().isOk());
+    ASSERT_TRUE(pin.confirm().isOk());
+    EXPECT_EQ(codesFor(model.panel.lastOrder(), model.bracketPart()), ConstraintCodes);
+}
+
+TEST(ReadinessRecords, SteelAssignedToBracketClearsItsMissingMaterial) {
+    OpenPanel model;
+    modeling::AffectedCodeMap full;
+    full[model.context()].insert(57);
+    model.readiness()->refreshReadiness(model.contextId(), 0, full);
+    ASSERT_TRUE(ReadinessBench::reports().back().full);
+    EXPECT_EQ(ReadinessBench::foundCodes(ReadinessBench::reports().back(), model.bracketPart()).count(5), 1U);
+
+    EntityPointer steel;
+    model.bench.act([&] {
+        steel = host::ServiceHelper::getEntityFactory()->createEntity(
+            icu::UnicodeString(host::entitytype::LineIsoMaterial), u"Steel", {}, true);
+    });
+    modeling::DataBunch bundle;
+    bundle.setValue(host::parameterkey::AssignedProperty, steel->getEntityReference());
+    const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> part(
+        host::EntConvert::toEntRefList({model.bracketEntity()->getEntityReference()}));
+    bundle.setValue(host::parameterkey::AssignTargets, part);
+    ASSERT_TRUE(model.run(host::commandname::AssignProperty, bundle).isOk());
+
+    const Codes codes = codesFor(model.panel.lastOrder(), model.bracketPart());
+    EXPECT_TRUE(std::includes(codes.begin(), codes.end(), MaterialCodes.begin(), MaterialCodes.end()));
+    ASSERT_FALSE(ReadinessBench::reports().back().full);
+    EXPECT_EQ(ReadinessBench::foundCodes(ReadinessBench::reports().back(), model.bracketPart()).count(5), 0U);
+}
+
+}  // namespace
