@@ -11,16 +11,19 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/constraints.h"
+#include "host/api/keys/glue.h"
 #include "host/api/keys/loads.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/properties/association.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
+#include "host/model/entityimpl.h"
 #include "host/readiness/readinesspanel.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/isequentialscenariosbizlogic.h"
 #include "plugins/modelingplugin/api/zynifreqrespsimsettingbizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynisysdampingbizlogicinterface.h"
+#include "tests/glue/gluebench.h"
 #include "tests/readiness/readinessbench.h"
 
 namespace {
@@ -209,6 +212,24 @@ TEST(ReadinessRecords, SteelAssignedToBracketClearsItsMissingMaterial) {
     EXPECT_TRUE(std::includes(codes.begin(), codes.end(), MaterialCodes.begin(), MaterialCodes.end()));
     ASSERT_FALSE(ReadinessBench::reports().back().full);
     EXPECT_EQ(ReadinessBench::foundCodes(ReadinessBench::reports().back(), model.bracketPart()).count(5), 0U);
+}
+
+TEST(ReadinessRecords, GlueMadeWithItsToolAsksForTheGlueCheckOfTheContextAndOfTheGlue) {
+    gluetest::GlueBench model;
+    const auto representation = model.bench.addAssemblyRep(u"Model", {model.a, model.b});
+    const Object context = host::pointerTo<Zyn::EOM::IEOMObjectInterface>(
+        host::underlyingObject(host::modelObjectOf(representation)));
+    host::ReadinessPanel& panel = host::ReadinessPanel::instance();
+    panel.open(context, 0);
+    auto tool = model.start();
+    ASSERT_TRUE(tool.pick(gluetest::instanceRef(model.a)).isOk());
+    ASSERT_TRUE(tool.pick(gluetest::instanceRef(model.b)).isOk());
+    EXPECT_EQ(codesFor(panel.lastOrder(), context), Codes{40});
+    // The new patch records its glue as added: the glue check of the glue that holds it is due.
+    const auto patches = model.bench.model().ofType(icu::UnicodeString(host::objectclass::GlueRep));
+    ASSERT_EQ(patches.size(), 1U);
+    EXPECT_EQ(codesFor(panel.lastOrder(), objectOf(patches.front())->getOwner()), Codes{40});
+    panel.close();
 }
 
 }  // namespace
