@@ -149,10 +149,12 @@ Zyn::ZynResult_22_3 commands::composePly(CommandCall& call) {
     ZynICompositeBizLogicInterface::EntityPointer ply;
     const auto result = tool->createPly(inner, ply, command);
     if (result.isOk()) {
-        zones.announce();
         call.outputs().setValue(compositekey::PlyOut, ply);
-        // The new ply is announced to those who follow plies, as the model's new plies are.
+        // The new ply is announced to those who follow plies, as the model's new plies are, and
+        // before its panel's zone notice: a follower that refills its whole view on a new ply
+        // would otherwise drop the zones that notice has just given it.
         (void)EntityObserverManager::instance().entityChanged(ply, ChangeKind::Added);
+        zones.announce();
     }
     return call.answerWith(result, command);
 }

@@ -117,6 +117,12 @@ TEST(CompositeJourney, APlyOnTwoFacesSplitsThePanelIntoTheZoneWithItAndTheZoneWi
     // The host's notice of the zones the rebuild made and retired reaches the tool, which lists
     // the panel's zones again.
     EXPECT_TRUE(panel.wasSent("AllZonesUpdated"));
+    // The panel's record keeps both tables once the command is done: the new ply's row and the
+    // rows of the two zones the rebuild made.
+    EXPECT_EQ(model.record().plyRows.size(), 1U);
+    ASSERT_EQ(model.record().zoneRows.size(), 2U);
+    EXPECT_TRUE(model.record().zoneRows[0].plyNames.empty());
+    EXPECT_EQ(model.record().zoneRows[1].plyNames.size(), 1U);
     EXPECT_TRUE(shownAtSeverity(bench, utf8(ply->getName()) + " created.", host::Severity::Info));
 
     ASSERT_EQ(bench.undoStack().undoCount(), steps + 1);
