@@ -25,6 +25,7 @@
 #include "host/model/frameworkobject.h"
 #include "host/undo/undostack.h"
 #include "host/workbench/workbench.h"
+#include "tests/support/texts.h"
 
 namespace composites {
 
@@ -33,10 +34,7 @@ using PanelPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMLayeredPanelInterface>;
 
 inline constexpr std::uint32_t StripFaces = 4;
 
-inline std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    return text.toUTF8String(out);
-}
+using testsupport::utf8;
 
 // Part "Plate", a sheet strip of faces 1 to 4, the solid "Block" and the materials "Carbon" and
 // "Steel"; the composite tool runs with its panel open.

@@ -13,6 +13,7 @@
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/tools/entconvert.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/joints/jointaxis.h"
 #include "plugins/modelingplugin/bizlogic/joints/jointhighlights.h"
 #include "plugins/modelingplugin/bizlogic/joints/jointsides.h"
@@ -31,7 +32,6 @@ using ModelingServiceModule::JointPanelData;
 constexpr std::int32_t AllInstructions = 2;
 constexpr const char* FilterPrefix = "Modeling.Joint.";
 constexpr const char* CoordInputPanel = "Joint";
-constexpr const char16_t* SelectionClient = u"drovek.vorla.plugin.modeling";
 
 // The instruction of a stage, with automatic apply and without.
 struct Instruction {
@@ -150,7 +150,7 @@ void JointBizLogicSS::syncHostSelection(const References& picks) {
         }
         return;
     }
-    manager->setSelection(manager->getContextId(SelectionClient),
+    manager->setSelection(manager->getContextId(icu::UnicodeString(PluginNamespace)),
                           static_cast<std::int32_t>(host::SelectionMode::Replace),
                           host::EntConvert::toEntRefList(picks), false);
     highlightPicks(host::HighlightManager::PrimaryIndex, static_cast<std::int32_t>(host::HighlightMode::Add),

@@ -97,7 +97,4 @@ inline constexpr const char* SingleCursor = "PointMass_SingleSelection.cur";
 inline constexpr const char* RegionsCursor = "PointMass_DualSelection_AssociationStage.cur";
 inline constexpr const char* LocationCursor = "PointMass_DualSelection_LocationStage.cur";
 
-// The selection set of the plug-in.
-inline constexpr const char16_t* SelectionDomain = u"drovek.vorla.plugin.modeling";
-
 }  // namespace drovek::vorla::plugin::modeling::pointmass

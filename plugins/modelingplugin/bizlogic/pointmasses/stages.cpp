@@ -22,6 +22,7 @@
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/pointmasses/pointmassbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
@@ -608,7 +609,7 @@ void PointMassBizLogicSS::highlightEntities(const References& references, std::u
 
 void PointMassBizLogicSS::selectInHost(const References& references) {
     const auto manager = selectionManager();
-    manager->setSelection(manager->getContextId(SelectionDomain),
+    manager->setSelection(manager->getContextId(icu::UnicodeString(PluginNamespace)),
                           static_cast<std::int32_t>(host::SelectionMode::Replace),
                           host::EntConvert::toEntRefList(references), false);
 }
