@@ -585,7 +585,7 @@ constexpr LocalText Texts[] = {
     {"283007", "Only one kind of target can be given to a ply; the others were taken out of the selection."},
     {"283008", "Pick the material axes or the offset arrow of the panel to change them."},
     {"283009", "Pick a ply's axes or a zone of the panel."},
-    {"91008", "A facet body cannot become a layered panel."},
+    {"91008", "A facet body cannot be taken here."},
     {"Composite_Zone_Default_Name", "Zone"},
     {"COMPOSITE_PANEL_LAYERED_TYPE", "Layered"},
     {"MSG_COMPOSITE_CREATED_SUCCESS", "{0} created."},

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/api/display/spanpreviews.h"
+#include "host/api/keys/composites.h"
 #include "host/api/keys/spans.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/selection/selectfilter.h"
+#include "host/api/selection/selectionmanager.h"
 #include "host/properties/spanpanel.h"
 #include "tests/spans/spanbench.h"
 #include "tests/support/texts.h"
@@ -174,6 +177,21 @@ TEST(SpanPreview, SwitchingTheStiffenerOffWhilePickingFacesReturnsToTheEdges) {
     EXPECT_FALSE(shown[0].stiffener);
     // The faces picked stay with the tool, but a plain span's preview has none.
     EXPECT_TRUE(shown[0].stiffenerFaces.empty());
+}
+
+TEST(SpanPreview, AFacetBodyInAPickIsTakenOutWithAWarningAndTheRestIsPicked) {
+    SpanModel model;
+    model.chooseShape(model.shapeId());
+    const auto facets = model.bench.addFacets("Scan", {{0, 0, 20}, {1, 0, 20}, {0, 1, 20}}, {{{0, 1, 2}}});
+    ASSERT_TRUE(model.tool.pickFromBrowser({facets.bodyRef(), model.block.edge(1)}).isOk());
+    const auto& shown = model.bench.messages().back();
+    EXPECT_EQ(shown.key, host::compositetext::ClearFacetBodySelection);
+    EXPECT_EQ(shown.severity, host::Severity::Warning);
+    const auto shownPreviews = previews();
+    ASSERT_EQ(shownPreviews.size(), 1U);
+    EXPECT_EQ(shownPreviews[0].path, host::EntityReferenceSequence{model.block.edge(1)});
+    const auto& selected = host::SelectionState::instance().selection();
+    EXPECT_EQ(std::count(selected.begin(), selected.end(), facets.bodyRef()), 0);
 }
 
 }  // namespace

@@ -87,6 +87,8 @@ inline constexpr const char* EdgeColour = "#FF00FF00";
 inline constexpr const char* FaceColour = "#FFFF60B0";
 inline constexpr const char* Icon = "beamspan.png";
 inline constexpr const char* Cursor = "beamspan.cur";
+// The cursor over what the tool cannot take.
+inline constexpr const char* RefusedCursor = "cursor_cannot_perform.cur";
 }  // namespace host::span
 
 namespace host::spantext {
@@ -134,6 +136,8 @@ inline constexpr int ApplyFaces = 91004;
 inline constexpr int SameShapes = 91005;
 inline constexpr int AutoEdges = 91006;
 inline constexpr int ApplyEdges = 91007;
+// The pointer is over a facet body, which no span takes.
+inline constexpr int FacetBody = 91008;
 }  // namespace host::spantext
 
 // The status the host's sweep answers when the swept surface intersects itself.

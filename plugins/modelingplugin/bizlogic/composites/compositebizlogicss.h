@@ -134,7 +134,6 @@ class CompositeBizLogicSS final
     // Picks.
     Result onPick(const Event& event, const Picks& picks);
     // Takes the facet bodies out of the selection and its highlight.
-    void clearFacetBodySelection();
     void onAddingPly();
     void dropZonesFromSelection();
 

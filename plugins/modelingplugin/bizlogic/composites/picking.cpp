@@ -12,6 +12,7 @@
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/composites/compositebizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/facetselection.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -30,7 +31,7 @@ CompositeBizLogicSS::Result CompositeBizLogicSS::onPick(const Event& /*event*/, 
     auto references = host::EntConvert::toEntRefSeq(picks);
     if (stage_ == stage::ChoosingPanel) {
         if (!references.empty() && host::GeometryHelp::removeFacetBody(references)) {
-            clearFacetBodySelection();
+            clearFacetSelection();
             host::MessageHandler::showMessage(
                 host::LocalStr(host::compositetext::ClearFacetBodySelection).getUStr(), host::Severity::Info,
                 false);

@@ -28,7 +28,6 @@ namespace {
 
 constexpr const char16_t* RemovePanelLabel = u"Remove Composite Layered Panel";
 constexpr const char16_t* SequenceLabel = u"UR Delete Panel";
-constexpr std::uint32_t SelectionHighlight = 0;
 
 using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
 using PanelSet = std::set<PanelPointer, host::EOMCompare>;
@@ -159,36 +158,6 @@ CompositeBizLogicSS::Result CompositeBizLogicSS::removePanels(const EntityList& 
     (void)host::EOMTrashbin::instance().softDelete(removal->panels());
     command = withRegrouping(Command(removal), systems, SequenceLabel);
     return {};
-}
-
-void CompositeBizLogicSS::clearFacetBodySelection() {
-    const auto selection =
-        softCast<host::ISelectionManagerInterface>(host::ServiceHelper::getSelectionManager());
-    if (!selection) {
-        return;
-    }
-    const host::EntityReferenceSequence former = host::EntConvert::toEntRefSeq(selection->getSelection());
-    host::EntityReferenceSequence kept;
-    for (const auto& reference : former) {
-        if (!host::GeometryHelp::isFacetBody(reference)) {
-            kept.push_back(reference);
-        }
-    }
-    if (kept.size() == former.size()) {
-        return;
-    }
-    selection->selectEntities(static_cast<std::int32_t>(host::SelectionMode::Replace),
-                              host::EntConvert::toEntRefList(kept));
-    const auto display =
-        softCast<host::ZynIDisplay3DDataManagerInterface>(host::ServiceHelper::getDisplayDataManager());
-    if (display) {
-        display->highlightEntitySequence(SelectionHighlight,
-                                         static_cast<std::int32_t>(host::HighlightMode::Add),
-                                         host::PluginHelper::getHighlightEntitySeq(former));
-        display->highlightEntitySequence(SelectionHighlight,
-                                         static_cast<std::int32_t>(host::HighlightMode::Replace),
-                                         host::PluginHelper::getHighlightEntitySeq(kept));
-    }
 }
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -1,12 +1,16 @@
 // The span tool's gestures: its start and end (which takes its previews away), the picks of edges
-// and plate faces (which the previews follow), the keys that restart the stages, the clicks that
-// advance or step back, and the cursor while the pointer moves.
+// and plate faces (which the previews follow; facet bodies are taken out of a pick), the keys that
+// restart the stages, the clicks that advance or step back, and the cursor while the pointer moves.
 
 #include "host/api/base/pluginhelper.h"
 #include "host/api/display/highlightmanager.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/keys/assignment.h"
+#include "host/api/keys/composites.h"
 #include "host/api/keys/spans.h"
+#include "host/api/mesh/meshhelper.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/utilities/entitycompare.h"
@@ -16,6 +20,7 @@
 #include "plugins/modelingplugin/bizlogic/spans/spanbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/spans/spanpicks.h"
 #include "plugins/modelingplugin/bizlogic/spans/spanstages.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/facetselection.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -73,9 +78,20 @@ Zyn::ZynResult_22_3 SpanBizLogicSS::onPick(const Event& event, const References&
     if (undoRedoGuard_ && event.eventType == static_cast<std::int32_t>(host::GestureEventType::AreaPick)) {
         return {};
     }
-    if (picks.empty()) {
+    References kept = picks;
+    if (!kept.empty() && host::GeometryHelp::removeFacetBody(kept)) {
+        clearFacetSelection();
+        host::MessageHandler::showMessage(
+            host::LocalStr(host::compositetext::ClearFacetBodySelection).getUStr(), host::Severity::Warning);
+    }
+    if (kept.empty()) {
         return {};
     }
+    pickKept(event, kept);
+    return {};
+}
+
+void SpanBizLogicSS::pickKept(const Event& event, const References& picks) {
     if (stage_ == span::stage::Edges) {
         pickEdges(picks);
     } else if (stage_ == span::stage::Faces) {
@@ -83,7 +99,6 @@ Zyn::ZynResult_22_3 SpanBizLogicSS::onPick(const Event& event, const References&
     } else if (stage_ == span::stage::Manipulator) {
         pickHandles(event, picks);
     }
-    return {};
 }
 
 void SpanBizLogicSS::pickEdges(const References& picks) {
@@ -194,8 +209,12 @@ Zyn::ZynResult_22_3 SpanBizLogicSS::onBackToEdges(const Event& /*event*/, const 
 }
 
 Zyn::ZynResult_22_3 SpanBizLogicSS::onHover(const Event& event, const References& picks) {
-    if (picks.empty()) {
-        host::AtMouseInstruction::instance().setCursorIcon(host::span::Cursor);
+    auto& instruction = host::AtMouseInstruction::instance();
+    if (!picks.empty() && host::GeometryHelp::isFacetBody(picks[0])) {
+        instruction.setCursorIcon(host::span::RefusedCursor);
+        instruction.show(host::spantext::FacetBody);
+    } else if (picks.empty()) {
+        instruction.setCursorIcon(host::span::Cursor);
         updateAtMouseInstruction();
     }
     return forwardToManipulator(event, picks);

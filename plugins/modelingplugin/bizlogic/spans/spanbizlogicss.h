@@ -161,6 +161,7 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     Result forwardToManipulator(const Event& event, const References& picks);
     Result onManipulatorEvent(const Event& event, const References& picks);
     void pickHandles(const Event& event, const References& picks);
+    void pickKept(const Event& event, const References& picks);
     void pickEdges(const References& picks);
     void pickFaces(const References& picks);
     void removePreviews(std::size_t kept);
