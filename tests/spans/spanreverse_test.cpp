@@ -76,6 +76,21 @@ TEST(SpanReverse, TheEditedSpanReversedFromThePanelTurnsItsEdgeInOneStep) {
     EXPECT_DOUBLE_EQ(edgeStartX(line), 10.0);
 }
 
+// An entry that is no span before the spans is passed by, and the spans are reversed all the same.
+TEST(SpanReverse, AnEntryThatIsNoSpanFirstStillReversesTheSpansAfterIt) {
+    SpanModel model;
+    const host::BenchPart line = model.bench.addLine("Path", {0, 0, 0}, {10, 0, 0});
+    model.makeSpanOn(line.edge(1), L"Span-1");
+    const auto span = testsupport::as<drovek::vorla::appfw::IEntityInterface>(onlySpan());
+    Zyn::ZynResult_22_3 answered;
+    model.bench.act([&] {
+        answered = reverseSpan({model.shape->getEntityReference(), span->getEntityReference()});
+    });
+    EXPECT_TRUE(answered.isOk());
+    EXPECT_DOUBLE_EQ(edgeStartX(line), 10.0);
+    EXPECT_EQ(model.bench.messages().back().key, host::spantext::SeveralReversed);
+}
+
 TEST(SpanReverse, ReversingNoSpanOrNoBeamSpanIsRefusedWithItsReason) {
     SpanModel model;
     struct Case {

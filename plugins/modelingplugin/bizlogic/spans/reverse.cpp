@@ -88,11 +88,10 @@ SpanBizLogicSS::Result SpanBizLogicSS::reverseSpans(const appfw::IEntities& span
         sequence->add(flip);
     }
     command = sequence;
-    const auto first = strictCast<IBeamSpanEntityInterface>(spans[0]);
+    // One entry that gave edges is a span; with several, none needs a name.
     if (spans.size() == 1) {
-        return announced(Zyn::ZynStatusOk, host::LocalStr(text::SingleReversed)
-                                               .format(strictCast<appfw::IEntityInterface>(first)->getName())
-                                               .getUStr());
+        return announced(Zyn::ZynStatusOk,
+                         host::LocalStr(text::SingleReversed).format(spans[0]->getName()).getUStr());
     }
     return announced(Zyn::ZynStatusOk, host::LocalStr(text::SeveralReversed)
                                            .format(icu::UnicodeString::fromUTF8(std::to_string(spans.size())),
