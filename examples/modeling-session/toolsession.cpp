@@ -17,18 +17,22 @@
 #include "host/api/keys/constraints.h"
 #include "host/api/keys/enforcedmotion.h"
 #include "host/api/keys/forcemoment.h"
+#include "host/api/keys/joints.h"
 #include "host/api/keys/loads.h"
 #include "host/api/keys/parts.h"
 #include "host/api/keys/pointmass.h"
 #include "host/api/keys/scenarios.h"
+#include "host/api/keys/ties.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/topokey.h"
+#include "host/api/panels/discretetiedataservice.h"
 #include "host/api/panels/gluekeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/panels/pointsensorkeys.h"
 #include "host/api/scenarios/scenario.h"
 #include "host/api/solver/simulation.h"
 #include "host/api/utilities/modelmarshalling.h"
+#include "host/connections/jointpanel.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/mesh/meshentities.h"
 #include "host/registry/registryaccess.h"
@@ -70,6 +74,12 @@ constexpr double DeckMass = 2.5;
 constexpr double SpringStiffness = 1000.0;
 constexpr double PairTolerance = 0.01;
 constexpr double PatchTolerance = 0.05;
+// Three nodes of the deck's mesh tied rigidly to a fourth, all on its first row (0 first).
+constexpr std::uint32_t TiedNodes[] = {1, 2, 3};
+constexpr std::uint32_t TieReferenceNode = 4;
+// The joint's kind in its panel: a ball joint, centred at a picked vertex.
+constexpr std::int32_t SphericalJoint = 3;
+constexpr std::uint32_t JointCorner = 1;
 // Two corners of a box that share no face: the spring runs across the block.
 constexpr std::uint32_t SpringStart = 1;
 constexpr std::uint32_t SpringEnd = 7;
@@ -104,6 +114,11 @@ SessionParts buildParts(host::Workbench& bench) {
 host::EntityReference instanceOf(const host::BenchPart& part) {
     return {host::EntityTypeID(icu::UnicodeString(host::entitytype::PartInstance)).typeID(),
             part.instanceEntityId};
+}
+
+// The node of the deck's mesh at that place among its nodes (0 first).
+host::EntityReference deckNode(const SessionParts& parts, std::uint32_t place) {
+    return host::nodeReference(parts.deckMesh->id(), parts.deckMesh->mesh()->nodeId(place));
 }
 
 // One thing the user does with a tool, from its start to its end.
@@ -221,9 +236,48 @@ Zyn::ZynResult_22_3 sensorOnANode(host::Workbench& bench, const SessionParts& pa
     auto tool = started(bench, key::PanelNames[0]);
     tool.set(key::AutoApplied, false);
     tool.set(key::Name, "Sensor-A");
-    tool.pick(host::nodeReference(parts.deckMesh->id(), parts.deckMesh->mesh()->nodeId(0)));
+    tool.pick(deckNode(parts, 0));
     tool.apply();
     return tool.terminate();
+}
+
+Zyn::ZynResult_22_3 tieOnTheDeck(host::Workbench& bench, const SessionParts& parts) {
+    host::DiscreteTiePanel::open();
+    auto& form = host::DiscreteTiePanel::instance().getPanelData();
+    form.isAutoAppliedMode = false;
+    auto tool = started(bench, host::discretetie::GestureCommand);
+    form.nodeTieName = L"Tie-A";
+    host::EntityReferenceSequence attached;
+    for (const std::uint32_t place : TiedNodes) {
+        attached.push_back(deckNode(parts, place));
+    }
+    tool.pick(attached);
+    // The confirming click ends the attachment points; the reference point follows.
+    tool.confirm();
+    tool.pick(deckNode(parts, TieReferenceNode));
+    bench.act([] { host::DiscreteTiePanel::fire("Apply"); });
+    return tool.terminate();
+}
+
+// A ball joint between the pier's top and the deck, centred at a corner of the pier; the tool
+// applies it by itself once the corner is picked.
+Zyn::ZynResult_22_3 jointOnThePier(host::Workbench& bench, const SessionParts& parts) {
+    namespace key = host::panelkey::joint;
+    using Data = ModelingServiceModule::JointPanelData;
+    host::JointPanel::open();
+    auto tool = started(bench, host::commandname::joint::Init);
+    const auto change = [&bench](const char* name, const std::function<void(Data&)>& edit) {
+        bench.act([&] { host::JointPanel::change(name, edit); });
+    };
+    change(key::Kind, [](Data& data) { data.kind = SphericalJoint; });
+    change(key::AutoAxis, [](Data& data) { data.autoAxis = false; });
+    change(key::AutoApplied, [](Data& data) { data.autoAppliedMode = true; });
+    tool.pick(parts.block.topFace());
+    tool.pick(parts.deck.topFace());
+    tool.pick(parts.block.vertex(JointCorner));
+    Zyn::ZynResult_22_3 answer = tool.terminate();
+    host::JointPanel::close();
+    return answer;
 }
 
 // The session's study, and its scenarios of a kind.
@@ -336,6 +390,9 @@ const std::vector<ToolRun>& toolRuns() {
         {"assignment tool: Steel on the block's top face; Apply", steelOnTheBlock},
         {"glue tool: the two blocks side by side", glueThePair},
         {"point-sensor panel: a sensor on a node of the deck; Apply", sensorOnANode},
+        {"discrete-tie panel: three nodes of the deck tied to a fourth; Apply", tieOnTheDeck},
+        {"joint panel: a ball joint between the pier's top and the deck, at a corner of the pier",
+         jointOnThePier},
         {"a study", makeAStudy},
         {"a linear-static scenario of the deck", makeAStaticScenario},
         {"a modes scenario in the study", makeAModesScenario},
