@@ -29,6 +29,7 @@
 #include "host/api/panels/gluekeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/panels/pointsensorkeys.h"
+#include "host/api/panels/xsensorkeys.h"
 #include "host/api/scenarios/scenario.h"
 #include "host/api/solver/simulation.h"
 #include "host/api/utilities/modelmarshalling.h"
@@ -80,6 +81,9 @@ constexpr std::uint32_t TieReferenceNode = 4;
 // The joint's kind in its panel: a ball joint, centred at a picked vertex.
 constexpr std::int32_t SphericalJoint = 3;
 constexpr std::uint32_t JointCorner = 1;
+// The cross-section sensor's plane runs through the middle of the pier.
+constexpr double PierMiddle[] = {DeckX + DeckLength - (BlockSide / 2), DeckY + (BlockSide / 2),
+                                 DeckThickness + (BlockSide / 2)};
 // Two corners of a box that share no face: the spring runs across the block.
 constexpr std::uint32_t SpringStart = 1;
 constexpr std::uint32_t SpringEnd = 7;
@@ -280,6 +284,21 @@ Zyn::ZynResult_22_3 jointOnThePier(host::Workbench& bench, const SessionParts& p
     return answer;
 }
 
+// A cross-section sensor on the pier: its body picked, the plane's point typed; the first confirming
+// click ends the picks, the second makes the sensor.
+Zyn::ZynResult_22_3 sectionOfThePier(host::Workbench& bench, const SessionParts& parts) {
+    namespace key = host::panelkey::xsensor;
+    auto tool = started(bench, key::PanelNames[0]);
+    tool.pick(parts.block.bodyRef());
+    const char* const axes[] = {key::XCoord, key::YCoord, key::ZCoord};
+    for (std::size_t axis = 0; axis < std::size(axes); ++axis) {
+        tool.set(axes[axis], Zyn::ZynAny_22_3(SettedFloatValueWraper(true, PierMiddle[axis], LengthUnit)));
+    }
+    tool.confirm();
+    tool.confirm();
+    return tool.terminate();
+}
+
 // The session's study, and its scenarios of a kind.
 host::EntityReference only(const char16_t* type) {
     const auto all = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(icu::UnicodeString(type));
@@ -393,6 +412,7 @@ const std::vector<ToolRun>& toolRuns() {
         {"discrete-tie panel: three nodes of the deck tied to a fourth; Apply", tieOnTheDeck},
         {"joint panel: a ball joint between the pier's top and the deck, at a corner of the pier",
          jointOnThePier},
+        {"cross-section sensor panel: a plane through the middle of the pier", sectionOfThePier},
         {"a study", makeAStudy},
         {"a linear-static scenario of the deck", makeAStaticScenario},
         {"a modes scenario in the study", makeAModesScenario},
