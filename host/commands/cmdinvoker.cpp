@@ -31,6 +31,7 @@ Zyn::ZynResult_22_3 CmdInvoker::invoke(const drovek::vorla::plugin::modeling::Da
     Zyn::ZynResult_22_3 result = CommandProcessor::instance().run(pluginId_, name_, call);
     returnValue_ = call.returnValue();
     outputs_ = call.outputs();
+    viewCommand_ = call.viewCommand();
     return result;
 }
 

@@ -67,6 +67,11 @@ class CommandCall {
     }
     std::vector<RecordedChange> takeRecordedChanges() { return std::move(changes_); }
 
+    // The undo command of a change of the view alone (a render mode, say): it goes back to the
+    // caller, who may put the view back with it, and is never stacked.
+    void setViewCommand(Command command) { viewCommand_ = std::move(command); }
+    const Command& viewCommand() const { return viewCommand_; }
+
   private:
     std::string name_;
     const drovek::vorla::plugin::modeling::DataBunch& parameters_;
@@ -75,6 +80,7 @@ class CommandCall {
     Zyn::ZynIService createdEntity_;
     std::vector<Command> commands_;
     std::vector<RecordedChange> changes_;
+    Command viewCommand_;
 };
 
 }  // namespace host

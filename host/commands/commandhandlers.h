@@ -45,6 +45,16 @@ Zyn::ZynResult_22_3 showCategory(CommandCall& call);
 // command fails and changes nothing), "Shell_ShowAllCommand" and "Shell_HideAllCommand" on the whole
 // model. The entity domain hears each as it starts and once it is done.
 Zyn::ZynResult_22_3 shellVisibility(CommandCall& call);
+// The shell's "Show" of "entRefs", with what holds them when "applyHALogic" is set.
+Zyn::ZynResult_22_3 showEntityList(CommandCall& call);
+// How the view draws the model (renderstylecommands.cpp): "SetDisplayAttributeEx" sets the
+// "rendermode" of the entities of each "attributeDataSeq" record and hands the caller the view's
+// undo command that puts the modes back; "SetHierarchicalAttribute" the "color" of "inputRefs";
+// "ChangeRenderingStyle" and "ChangeMeshRenderingStyle" the view's "renderingStyle".
+Zyn::ZynResult_22_3 setDisplayAttribute(CommandCall& call);
+Zyn::ZynResult_22_3 setHierarchicalAttribute(CommandCall& call);
+Zyn::ZynResult_22_3 changeRenderingStyle(CommandCall& call);
+Zyn::ZynResult_22_3 changeMeshRenderingStyle(CommandCall& call);
 
 // "CreateCoordinateSystem" of the modeling plug-in (coordinatesystemcommands.cpp): the tool
 // filed under the name makes the system from the parameters under "cmdParams".

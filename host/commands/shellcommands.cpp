@@ -10,6 +10,7 @@
 
 #include "host/api/base/databunch.h"
 #include "host/api/browser/mbtab.h"
+#include "host/api/keys/display.h"
 #include "host/api/keys/shell.h"
 #include "host/api/keys/tools.h"
 #include "host/api/tools/domainevents.h"
@@ -132,6 +133,23 @@ const ShellCommand* commandOf(const std::string& name) {
 }
 
 }  // namespace
+
+// The shell's "Show" of a list: with the hierarchy's logic, what holds the entities is shown too.
+Zyn::ZynResult_22_3 commands::showEntityList(CommandCall& call) {
+    Zyn::ZynSmartPointer<IEntityReferenceConstListInterface> entities;
+    bool withHolders = false;
+    if (!LiveParts::isLive() ||
+        !call.parameters().getValue(parameterkey::renderstyle::EntityRefs, entities) || entities.isNull() ||
+        !call.parameters().getValue(parameterkey::renderstyle::ApplyHALogic, withHolders)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    if (withHolders) {
+        show(entities->references());
+    } else {
+        DisplayState::instance().setEntitiesVisible(entities->references(), true);
+    }
+    return {};
+}
 
 // A command that runs on entities and is given none fails, and changes nothing.
 Zyn::ZynResult_22_3 commands::shellVisibility(CommandCall& call) {

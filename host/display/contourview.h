@@ -17,6 +17,7 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/base/entityreference.h"
 #include "host/api/display/colordatamap.h"
+#include "host/api/display/renderstyles.h"
 
 namespace host {
 
@@ -48,6 +49,8 @@ struct ThicknessToolState {
     std::map<std::int32_t, Zyn::CmdParameters> methodOptions;
     // Whether the view checks element quality while it shows meshes.
     bool elementQualityCheck = true;
+    // The render styles the tool changed and will put back, newest level on top.
+    RenderStyleStack renderStyles;
 };
 
 class ContourView {

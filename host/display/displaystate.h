@@ -27,6 +27,7 @@
 #include "host/display/contourview.h"
 #include "host/display/displaycategories.h"
 #include "host/display/highlightchannels.h"
+#include "host/display/renderstyleview.h"
 
 namespace host {
 
@@ -89,6 +90,10 @@ class DisplayState {
     // The thickness contour and the display choices it is drawn under.
     ContourView& contour() { return contour_; }
     const ContourView& contour() const { return contour_; }
+
+    // The rendering styles of the view and the render modes of entities.
+    RenderStyleView& renderStyles() { return renderStyles_; }
+    const RenderStyleView& renderStyles() const { return renderStyles_; }
 
     // How many palette colours objects of a type have taken, and taking more. Undo gives none back.
     std::int64_t colorsTaken(const icu::UnicodeString& typeKey) const;
@@ -168,6 +173,7 @@ class DisplayState {
     std::set<EntityReference> hidden_;
     std::set<std::uint64_t> hiddenTypes_;
     ContourView contour_;
+    RenderStyleView renderStyles_;
     std::map<EntityReference, std::uint32_t> colors_;
     std::set<EntityReference> emphasized_;
     std::map<EntityReference, DisplayFlags> displayFlags_;

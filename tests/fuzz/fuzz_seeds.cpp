@@ -21,6 +21,7 @@
 #include "host/api/connections/connections.h"
 #include "host/api/connections/pointmassrecords.h"
 #include "host/api/connections/tierecords.h"
+#include "host/api/display/renderstyles.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/gesture/gestureeventrecord.h"
 #include "host/api/import/importrecords.h"
@@ -108,6 +109,9 @@ void addThicknessRequests(Named& anys, const Zyn::ZynIService& tableList) {
     pairs.push_back({1, 2, {3, 4}, 4.0, 0.0});
     pairs.push_back({5, 0, {}, 3.0, 5e-5});
     anys.emplace_back("thickness-face-pairs", Zyn::ZynAny_22_3(pairs));
+    host::DisplayAttributeDataSequence attributes;
+    attributes.push_back({ListPointer(tableList), "rendermode", Zyn::ZynAny_22_3(5), false});
+    anys.emplace_back("display-attributes", Zyn::ZynAny_22_3(attributes));
 }
 
 Named values() {

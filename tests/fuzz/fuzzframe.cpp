@@ -11,6 +11,7 @@
 #include "framework/kernel/zynobjectimpl.h"
 #include "framework/kernel/zynpublisher.h"
 #include "host/api/connections/pointmassrecords.h"
+#include "host/api/display/renderstyles.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/gesture/gestureeventrecord.h"
 #include "host/api/import/importrecords.h"
@@ -248,6 +249,31 @@ void takeThicknessRecords(const Zyn::ZynAny_22_3& any) {
     }
 }
 
+// The display attributes of the shell's "SetDisplayAttributeEx": each record's list is walked, its
+// value read, and the whole reads back as written.
+void takeDisplayAttributes(const Zyn::ZynAny_22_3& any) {
+    try {
+        host::DisplayAttributeDataSequence attributes;
+        if (!take(any, attributes)) {
+            return;
+        }
+        volatile std::int64_t sink = 0;
+        for (const host::DisplayAttributeData& attribute : attributes) {
+            std::int32_t mode = 0;
+            sink = touchList(attribute.entities) + ((attribute.value >>= mode) ? mode : 0);
+        }
+        host::DisplayAttributeDataSequence again;
+        bool same = (Zyn::ZynAny_22_3(attributes) >>= again) && again.size() == attributes.size();
+        for (std::size_t i = 0; same && i < attributes.size(); ++i) {
+            same = again[i].name == attributes[i].name && again[i].flag == attributes[i].flag;
+        }
+        expect(same, "display attributes read back as written");
+        (void)sink;
+    } catch (const Zyn::ZynSystemException_22&) {
+        return;
+    }
+}
+
 void takeBasics(const Zyn::ZynAny_22_3& any) {
     int integer = 0;
     double real = 0;
@@ -338,6 +364,7 @@ const std::vector<Zyn::ZynTypeCode_22_3>& valueTypeCodes() {
         Zyn::typeCodeOf<modeling::AutoAssignData>(),
         Zyn::typeCodeOf<modeling::SemiAutoAssignData>(),
         Zyn::typeCodeOf<modeling::FacePairRecords>(),
+        Zyn::typeCodeOf<host::DisplayAttributeDataSequence>(),
         Zyn::typeCodeOf<Zyn::Nalv::ImportBulk::CardCountRecords>(),
     };
     return Codes;
@@ -350,6 +377,7 @@ void takeEveryType(const Zyn::ZynAny_22_3& any) {
     takeHostRecords(any);
     takePointMassRecords(any);
     takeThicknessRecords(any);
+    takeDisplayAttributes(any);
     takeRoundTrip<Zyn::Nalv::ImportBulk::CardCountRecords>(any, "a deck's card counts read back as written");
     Zyn::CmdParameters parameters;
     if (take(any, parameters)) {

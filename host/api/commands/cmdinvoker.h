@@ -17,6 +17,7 @@
 #include "framework/kernel/zynany.h"
 #include "framework/kernel/zynresult.h"
 #include "host/api/base/databunch.h"
+#include "host/api/base/urbase.h"
 
 namespace host {
 
@@ -41,6 +42,11 @@ class CmdInvoker {
     const Zyn::ZynAny_22_3& getReturnValue() const { return returnValue_; }
     // The command's named outputs ("spEntityOut", "seqImpactedZones", ...).
     const drovek::vorla::plugin::modeling::DataBunch& getOutputParams() const { return outputs_; }
+    // The undo command a command that changes only the view hands back to its caller instead of
+    // the undo stack; empty for any other.
+    const Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>& getViewCommand() const {
+        return viewCommand_;
+    }
 
     const std::string& name() const { return name_; }
     const std::string& pluginId() const { return pluginId_; }
@@ -53,6 +59,7 @@ class CmdInvoker {
     bool blockPanels_ = false;
     Zyn::ZynAny_22_3 returnValue_;
     drovek::vorla::plugin::modeling::DataBunch outputs_;
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> viewCommand_;
 };
 
 // The plug-in ids of the host.

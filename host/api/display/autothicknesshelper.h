@@ -11,6 +11,7 @@
 #include "framework/kernel/zynresult.h"
 #include "host/api/base/entityreference.h"
 #include "host/api/display/colordatamap.h"
+#include "host/api/display/renderstyles.h"
 #include "host/api/geometry/geometrykernel.h"
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/mesh/femesh.h"
@@ -70,6 +71,27 @@ class AutoThicknessHelper {
     static EntityReferenceSequence& sheetRefs();
     static EntityReferenceSequence& sheetBodyRefsWithMesh();
     static void clearStoredBodyRefs();
+
+    // The render styles the tool changed, level by level, for it to put back; shared by every use
+    // of the tool while the host runs.
+    static RenderStyleStack& stackRenderStyle();
+    // Appends to `out` what setting `value` would change: for a render mode (or colour) one entry
+    // per listed entity whose value differs, with its value now and `value`; for the view's
+    // geometry or mesh style (with no entities) one entry of the style now and `value`, also when
+    // they are equal. Other kinds append nothing.
+    static void addChangeEntityList(const EntityReferenceSequence& refs, ATTypeFlag type,
+                                    const Zyn::ZynAny_22_3& value, RenderStyleEntries& out);
+    // Whether the user changed recorded values since they were set. `answer` is the entries' kind,
+    // and `changed` receives each entity entry whose value the user set meanwhile, with that value
+    // as its new one. A view style the user changed answers `renderstyle::ShowAgain`: the user's
+    // style stays. An empty record answers `ShowAgain` too. True when the record held entries.
+    static bool checkUserChange(const RenderStyleEntries& recorded, RenderStyleEntries& changed,
+                                ATTypeFlag& answer);
+    // The view's geometry and mesh rendering styles; always known here.
+    static bool getGeomODMRenderStyle(std::int32_t& style);
+    static bool getFEMODMRenderStyle(std::int32_t& style);
+    // Off while the tool changes a style itself, so that the view does not take it for the user's.
+    static void enableHandlerRenderChange(bool enabled);
 
     // The options of a method (0 automatic, 1 face pairs): saving keeps what the tool's panel holds
     // now under the keys of `panelkey::thickness::MethodOptions`; restoring types the kept values

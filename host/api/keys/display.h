@@ -39,3 +39,30 @@ inline constexpr const char* ShowExportScenarioSettings = "ShowExportScenarioSet
 // The geometry plug-in's command that turns edges or faces the other way.
 inline constexpr const char* FlipTopologyDirectionCommand = "FlipTopologyDirectionCommand";
 }  // namespace host::commandname
+
+// The display commands that change how the view draws the model, with their parameters.
+namespace host::commandname::renderstyle {
+// On "Drovek.BasePlugin": a hierarchical attribute ("color") of entities.
+inline constexpr const char* SetHierarchicalAttribute = "SetHierarchicalAttribute";
+// On "Drovek.ShellPlugin": display attributes ("rendermode") of entities, and showing entities.
+inline constexpr const char* SetDisplayAttribute = "SetDisplayAttributeEx";
+inline constexpr const char* Show = "Show";
+// On "Drovek.FEMPlugin" and "Drovek.GeomPlugin": the view's mesh and geometry rendering styles.
+inline constexpr const char* ChangeMeshRenderingStyle = "ChangeMeshRenderingStyle";
+inline constexpr const char* ChangeRenderingStyle = "ChangeRenderingStyle";
+}  // namespace host::commandname::renderstyle
+
+namespace host::parameterkey::renderstyle {
+inline constexpr const char* InputRefs = "inputRefs";
+inline constexpr const char* AttributeName = "attrName";
+inline constexpr const char* AttributeValue = "attrValue";
+inline constexpr const char* ApplyToAllDescendants = "applyToAllDescendants";
+inline constexpr const char* AttributeData = "attributeDataSeq";
+inline constexpr const char* RenderingStyle = "renderingStyle";
+inline constexpr const char* EntityTypes = "entityTypesSeq";
+inline constexpr const char* EntityRefs = "entRefs";
+inline constexpr const char* ApplyHALogic = "applyHALogic";
+// The attributes those commands set.
+inline constexpr const char* RenderMode = "rendermode";
+inline constexpr const char* Colour = "color";
+}  // namespace host::parameterkey::renderstyle

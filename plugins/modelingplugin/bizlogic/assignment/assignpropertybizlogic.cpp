@@ -3,7 +3,6 @@
 #include "plugins/modelingplugin/bizlogic/assignment/assignpropertybizlogic.h"
 
 #include "host/api/base/servicehelper.h"
-#include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/display.h"
@@ -12,6 +11,7 @@
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/tools/entconvert.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/toolpanels.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
@@ -21,9 +21,6 @@ constexpr int PickTargetsInstruction = 10361;
 constexpr const char* ShowKey = host::panelkey::assignment::Shown;
 constexpr const char* AssignToKey = "IsAssignTo";
 constexpr const char* AssignButtonKey = "UpdateAssignBtn";
-constexpr const char* ShowMeshFaceKey = host::parameterkey::ShowFlag;
-constexpr const char* MeshFaceEventKey = host::parameterkey::MeshFaceEvent;
-constexpr std::int32_t MeshFaceEvent = 2;
 // The observer manager's kind for a property whose definition changed.
 constexpr std::int32_t PropertyRedefined = 4;
 
@@ -169,31 +166,7 @@ bool AssignPropertyBizlogic::entityChanged(std::int32_t kind, const EntityPointe
 }
 
 void AssignPropertyBizlogic::showMeshFace(bool show) {
-    if (sectionView.isNull()) {
-        return;
-    }
-    Zyn::ZynSmartPointer<host::ZynIFEMPluginPMInterface> fem;
-    fem.narrowFrom(host::ServiceHelper::getFEMPMService().target(), false);
-    const auto model = fem.isNull() ? Zyn::ZynSmartPointer<host::IPresentationModelInterface>()
-                                    : fem->getPresentationModel();
-    const auto root =
-        model.isNull() ? Zyn::ZynSmartPointer<host::IUIElementInterface>() : model->getRootElement();
-    const auto item = root.isNull() ? root : root->getChild(host::MeshFacePanelItem);
-    const auto toggle = item.isNull() ? item : item->getChild(host::MeshFaceToggleItem);
-    bool shown = false;
-    if (toggle.isNull() || !(toggle->getValue() >>= shown) || toggle->getVisibility() != "Visible") {
-        return;
-    }
-    const bool wanted = show || sectionView->isSectionViewOn();
-    if (wanted == shown) {
-        return;
-    }
-    Zyn::CmdParameters parameters;
-    parameters.push_back({ShowMeshFaceKey, Zyn::ZynAny_22_3(wanted)});
-    parameters.push_back({MeshFaceEventKey, Zyn::ZynAny_22_3(MeshFaceEvent)});
-    host::CmdInvoker invoker(host::commandname::ShowMeshFace, host::plugins::ModelingPlugin);
-    (void)invoker.invoke(parameters);
-    toggle->setValue(Zyn::ZynAny_22_3(wanted));
+    toolpanels::toggleMeshFaces(sectionView, show);
 }
 
 }  // namespace drovek::vorla::plugin::modeling

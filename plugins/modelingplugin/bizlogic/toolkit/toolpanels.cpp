@@ -3,12 +3,20 @@
 #include <cstdint>
 
 #include "host/api/base/databunch.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/commands/cmdinvoker.h"
 #include "host/api/gesture/guiexecutive.h"
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/display.h"
 #include "host/api/keys/tools.h"
 
 namespace drovek::vorla::plugin::modeling::toolpanels {
 
 namespace {
+
+constexpr const char* VisibleItem = "Visible";
+// Who asks "ShowMeshFace" to switch: a tool.
+constexpr std::int32_t MeshFaceEventFromTool = 2;
 
 std::string address(const std::string& panel, const char* operation) {
     return panel + "." + operation;
@@ -49,6 +57,34 @@ void showDimensionBox(const std::string& command, const std::string& name, const
     if (const auto gui = host::GuiExecutive::service()) {
         (void)gui->notify(host::ShowHideDimensionBox, request.toZynAny());
     }
+}
+
+void toggleMeshFaces(const Zyn::ZynSmartPointer<host::ZynISectionViewInterface>& sectionView, bool on) {
+    if (sectionView.isNull()) {
+        return;
+    }
+    Zyn::ZynSmartPointer<host::ZynIFEMPluginPMInterface> fem;
+    fem.narrowFrom(host::ServiceHelper::getFEMPMService().target(), false);
+    const auto model = fem.isNull() ? Zyn::ZynSmartPointer<host::IPresentationModelInterface>()
+                                    : fem->getPresentationModel();
+    const auto root =
+        model.isNull() ? Zyn::ZynSmartPointer<host::IUIElementInterface>() : model->getRootElement();
+    const auto item = root.isNull() ? root : root->getChild(host::MeshFacePanelItem);
+    const auto toggle = item.isNull() ? item : item->getChild(host::MeshFaceToggleItem);
+    bool shown = false;
+    if (toggle.isNull() || !(toggle->getValue() >>= shown) || toggle->getVisibility() != VisibleItem) {
+        return;
+    }
+    const bool wanted = on || sectionView->isSectionViewOn();
+    if (wanted == shown) {
+        return;
+    }
+    Zyn::CmdParameters parameters;
+    parameters.push_back({host::parameterkey::ShowFlag, Zyn::ZynAny_22_3(wanted)});
+    parameters.push_back({host::parameterkey::MeshFaceEvent, Zyn::ZynAny_22_3(MeshFaceEventFromTool)});
+    host::CmdInvoker invoker(host::commandname::ShowMeshFace, host::plugins::ModelingPlugin);
+    (void)invoker.invoke(parameters);
+    toggle->setValue(Zyn::ZynAny_22_3(wanted));
 }
 
 }  // namespace drovek::vorla::plugin::modeling::toolpanels

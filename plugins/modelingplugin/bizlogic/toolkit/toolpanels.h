@@ -3,9 +3,13 @@
 // panel in which the user types a point, addressed by the tool's panel name and an operation of
 // `host::panelkey::coordinput` ("<panel>.<operation>"), and the dimension box beside a glyph that
 // shows one value for the user to type over. Without a GUI executive nothing is shown and the
-// coordinate-input panel counts as hidden.
+// coordinate-input panel counts as hidden. Besides them, the mesh plug-in's toggle of the mesh
+// faces, which tools that work on mesh faces switch on while they run.
 
 #include <string>
+
+#include "framework/bindings/zynsmartpointer.h"
+#include "host/api/panels/sectionview.h"
 
 namespace drovek::vorla::plugin::modeling::toolpanels {
 
@@ -20,5 +24,10 @@ bool isCoordInputPanelVisible(const std::string& panel, VisibilityAnswer answer)
 // Shows the dimension box of a tool's command with one value, under the dimension's name and id.
 void showDimensionBox(const std::string& command, const std::string& name, const std::string& id,
                       double value);
+
+// Brings the mesh-face toggle to `on`, or when `on` is false back to what the section view needs,
+// running "ShowMeshFace" when the toggle is to change. Nothing without a section view, or while
+// the toggle is not shown.
+void toggleMeshFaces(const Zyn::ZynSmartPointer<host::ZynISectionViewInterface>& sectionView, bool on);
 
 }  // namespace drovek::vorla::plugin::modeling::toolpanels
