@@ -273,6 +273,11 @@ Zyn::ZynResult_22_3 recalculateEditFace(CommandCall& call);
 Zyn::ZynResult_22_3 assignConstantThickness(CommandCall& call);
 // Whole sections measured again ("sections", a list).
 Zyn::ZynResult_22_3 recalculateWholeThickness(CommandCall& call);
+// The thickness display's commands: "ClearThicknessDisplay" switches the contour off;
+// "ChangeThicknessDisplayType" ("displayType") sets the show type and, while the show-thickness
+// button is on, draws the contour again in it.
+Zyn::ZynResult_22_3 clearThicknessDisplay(CommandCall& call);
+Zyn::ZynResult_22_3 changeThicknessDisplayType(CommandCall& call);
 
 // The geometry plug-in's flip (flipcommand.cpp): turns the edges and faces of the request under
 // `geomcommandkey::CommandParameters` the other way, and stacks the flip when the request says so.

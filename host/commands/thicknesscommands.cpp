@@ -3,10 +3,13 @@
 // filed under the command's name and stacks the undo command the tool kept. A missing or
 // unreadable request is a failure that changes nothing.
 
+#include "host/api/display/autothicknesshelper.h"
 #include "host/api/keys/thickness.h"
+#include "host/api/panels/pmaccessmanager.h"
 #include "host/api/properties/thicknessrecords.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
+#include "host/commands/thicknessdisplaycontrols.h"
 #include "host/gesture/gesturedelivery.h"
 #include "host/gesture/runningtools.h"
 #include "host/registry/registryaccess.h"
@@ -54,7 +57,70 @@ Zyn::ZynResult_22_3 runFaceEdit(CommandCall& call, Operation operation) {
     return handBackOf(call, *tool, (tool->*operation)(face, section, modeling::DataBunch(attributes)));
 }
 
+// The tool whose display the display controls switch: the running thickness tool, else the
+// registry's object.
+modeling::IAutoThicknessBizlogic* displayTool() {
+    if (RunningTools::instance().activeCommand() == commandname::thickness::Gesture) {
+        if (auto* running =
+                dynamic_cast<modeling::IAutoThicknessBizlogic*>(GestureDelivery::instance().activeTool())) {
+            return running;
+        }
+    }
+    return RegistryAccess::feature<modeling::IAutoThicknessBizlogic>(commandname::thickness::Gesture);
+}
+
+PresentationModel& displayMenu() {
+    return *IPMAccessManager::instance().getPresentationModel(panelkey::thickness::DisplayMenu);
+}
+
 }  // namespace
+
+void ThicknessDisplayControls::pressShowThicknessButton(bool on) {
+    displayMenu().setElementValue(panelkey::thickness::ShowThicknessButton, Zyn::ZynAny_22_3(on));
+    AutoThicknessHelper::setShowThicknessButtonOn(on);
+    if (auto* tool = displayTool()) {
+        Zyn::ZynResult_22_3 result;
+        tool->showThicknessDisplay(result, on);
+    }
+}
+
+void ThicknessDisplayControls::displayedFacesChanged() {
+    if (auto* tool = displayTool()) {
+        tool->updateDisplayFaces();
+    }
+}
+
+bool ThicknessDisplayControls::isShowThicknessButtonChecked() {
+    const auto* button = displayMenu().findElement(panelkey::thickness::ShowThicknessButton);
+    bool checked = false;
+    return button != nullptr && (button->value >>= checked) && checked;
+}
+
+Zyn::ZynResult_22_3 commands::clearThicknessDisplay(CommandCall& /*call*/) {
+    auto* tool = displayTool();
+    if (tool == nullptr) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    Zyn::ZynResult_22_3 result;
+    tool->showThicknessDisplay(result, false);
+    return result;
+}
+
+// The contour is drawn again in the new type while the show-thickness button is on.
+Zyn::ZynResult_22_3 commands::changeThicknessDisplayType(CommandCall& call) {
+    auto* tool = displayTool();
+    std::int32_t type = 0;
+    if (tool == nullptr || !call.parameters().getValue(thicknesskey::DisplayType, type)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    AutoThicknessHelper::setShowThicknessType(type);
+    displayMenu().setValue(panelkey::thickness::ShowType, Zyn::ZynAny_22_3(type));
+    Zyn::ZynResult_22_3 result;
+    if (AutoThicknessHelper::isShowThicknessButtonOn()) {
+        tool->showThicknessDisplay(result, true);
+    }
+    return result;
+}
 
 Zyn::ZynResult_22_3 commands::editThickness(CommandCall& call) {
     return runFaceEdit(call, &modeling::IAutoThicknessBizlogic::editFaceSection);

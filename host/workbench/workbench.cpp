@@ -23,6 +23,7 @@
 #include "host/api/tools/entconvert.h"
 #include "host/api/tools/eventhandler.h"
 #include "host/api/workitems/workitemmanager.h"
+#include "host/commands/thicknessdisplaycontrols.h"
 #include "host/display/displaycategories.h"
 #include "host/display/displaystate.h"
 #include "host/display/scene.h"
@@ -431,6 +432,10 @@ Zyn::ZynResult_22_3 Workbench::deleteEntity(const EntityReference& entity) {
     EntityReferenceSequence one;
     one.push_back(entity);
     return deleteEntities(one);
+}
+
+void Workbench::pressShowThicknessButton(bool on) {
+    act([on] { ThicknessDisplayControls::pressShowThicknessButton(on); });
 }
 
 Zyn::ZynResult_22_3 Workbench::runShellCommand(const char* command, const EntityReferenceSequence& entities) {

@@ -199,6 +199,9 @@ class Workbench {
     // browser's menu, on entities of the browser or on the whole model; one user action. Answers
     // the command's result.
     Zyn::ZynResult_22_3 runShellCommand(const char* command, const EntityReferenceSequence& entities = {});
+    // The user checks or unchecks the display menu's show-thickness button, one user action; the
+    // contour of the thickness display follows.
+    void pressShowThicknessButton(bool on);
     // The user switches the show switch of entities in the browser, one user action: they are shown
     // or hidden, and the entity domain hears of it.
     void setShownInBrowser(const EntityReferenceSequence& entities, bool shown);

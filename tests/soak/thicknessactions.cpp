@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "host/api/commands/cmdinvoker.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/keys/thickness.h"
 #include "host/gesture/gesturedelivery.h"
@@ -26,6 +27,9 @@ constexpr double LargestLength = 10.0;
 constexpr std::int32_t LastMethod = 1;
 constexpr std::int32_t LastApproach = 2;
 constexpr std::int32_t UnknownChoice = 7;
+// How often the button is pressed on rather than off, and the show types: thickness, offset, solids.
+constexpr double ButtonOnShare = 0.7;
+constexpr std::int32_t LastShowType = 2;
 
 soak::PanelField aLength(const char* field) {
     const auto valueOf = [](const char* label, double value, soak::Verdict verdict) {
@@ -123,6 +127,27 @@ soak::Outcome stepBack(Context& context) {
     return soak::answered(context.tool()->stepBack(), soak::Verdict::Unchanged);
 }
 
+// The display menu's show-thickness button, checked or unchecked: the contour of the assigned
+// thickness comes or goes, and the model stays as it is.
+soak::Outcome pressTheShowThicknessButton(Context& context) {
+    context.bench().pressShowThicknessButton(context.chance(ButtonOnShare));
+    return {false, soak::Verdict::Unchanged};
+}
+
+// The display menu's show type, as the display command takes it: the contour is drawn again in it
+// while the button is on.
+soak::Outcome changeTheDisplayType(Context& context) {
+    modeling::DataBunch bundle;
+    bundle.setValue(host::thicknesskey::DisplayType, context.integer(0, LastShowType));
+    Zyn::ZynResult_22_3 answer;
+    context.bench().act([&] {
+        answer =
+            host::CmdInvoker(host::commandname::thickness::ChangeDisplayType, host::plugins::ModelingPlugin)
+                .invoke(bundle);
+    });
+    return soak::answered(answer, soak::Verdict::Unchanged);
+}
+
 const bool Registered = soak::registerTool({
     .name = "thickness",
     .command = host::commandname::thickness::Gesture,
@@ -137,6 +162,17 @@ const bool Registered = soak::registerTool({
                 {"press Escape", true, soak::pressEscape},
                 {"assign the mid-surface in its slab", true, assignTheMidSurface}},
     .makes = {"Change Thickness"},
+});
+
+// The thickness display beside the tool: switched on and off and changed in type while sections are
+// assigned, undone and redone. Its actions change only the view, so they make no step of their own.
+const bool DisplayRegistered = soak::registerTool({
+    .name = "thickness display",
+    .command = {},
+    .panel = {},
+    .actions = {{"press the show-thickness button", false, pressTheShowThicknessButton},
+                {"change the thickness display type", false, changeTheDisplayType}},
+    .partners = {"thickness"},
 });
 
 }  // namespace

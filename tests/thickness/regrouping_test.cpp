@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "host/api/display/autothicknesshelper.h"
 #include "host/api/geometry/geometrykernel.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/associationkinds.h"
+#include "host/api/panels/pmaccessmanager.h"
 #include "host/api/properties/association.h"
+#include "host/display/displaystate.h"
 #include "plugins/modelingplugin/bizlogic/thickness/facepairgroups.h"
 #include "tests/thickness/thicknessmodels.h"
 
@@ -131,6 +134,41 @@ TEST(FacePairRegrouping, EqualThicknessesShareANewSectionOfTheirMean) {
     EXPECT_EQ(model.bench.fingerprint(), before);
     ASSERT_TRUE(model.bench.redo());
     EXPECT_EQ(shellSections().size(), 2U);
+}
+
+// While the show-thickness button is on, undo and redo clear the contour and draw it again in the
+// display type of the moment, on the faces as they are then.
+TEST(FacePairRegrouping, TheShownContourFollowsUndoAndRedoInTheCurrentDisplayType) {
+    ThreeMidFaces model;
+    ASSERT_TRUE(runRegroup(model.bench,
+                           {model.pairOf(0, 4.0), model.pairOf(1, 3.9), model.pairOf(2, 3.0, 5e-5)}, {}, 0.05)
+                    .isOk());
+    model.bench.pressShowThicknessButton(true);
+    const auto& contour = host::DisplayState::instance().contour();
+    const auto faceOf = [&](std::size_t sheet) { return host::topologyIdOf(model.sheets[sheet].topFace()); };
+    for (std::size_t sheet = 0; sheet < 3; ++sheet) {
+        EXPECT_NE(contour.facePaint(faceOf(sheet)), nullptr) << sheet;
+    }
+    auto& menu =
+        *host::IPMAccessManager::instance().getPresentationModel(host::panelkey::thickness::DisplayMenu);
+    menu.setValue(host::panelkey::thickness::ShowType, Zyn::ZynAny_22_3(std::int32_t{0}));
+
+    // The contour was cleared and drawn again: no face has a section now.
+    ASSERT_TRUE(model.bench.undo());
+    for (std::size_t sheet = 0; sheet < 3; ++sheet) {
+        EXPECT_EQ(contour.facePaint(faceOf(sheet)), nullptr) << sheet;
+    }
+    std::int32_t shownType = -1;
+    EXPECT_TRUE(menu.getValue(host::panelkey::thickness::ShowType) >>= shownType);
+    EXPECT_EQ(shownType, host::AutoThicknessHelper::getShowThicknessType());
+
+    // Drawn again on the faces as redo leaves them.
+    ASSERT_TRUE(model.bench.redo());
+    for (std::size_t sheet = 0; sheet < 3; ++sheet) {
+        EXPECT_NE(contour.facePaint(faceOf(sheet)), nullptr) << sheet;
+    }
+    model.bench.pressShowThicknessButton(false);
+    EXPECT_EQ(contour.facePaint(faceOf(0)), nullptr);
 }
 
 TEST(FacePairRegrouping, AWiderShareGathersEqualPairsOfTwoSectionsIntoTheFirst) {

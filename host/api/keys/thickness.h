@@ -71,6 +71,10 @@ inline constexpr const char* LegendMin = "Modeling.CT.MinThick";
 // The display menu and the show type it holds.
 inline constexpr const char* DisplayMenu = "OnDisplayMenuPM";
 inline constexpr const char* ShowType = "Modeling.ShowThickness.Type";
+// The display menu's show-thickness split button, by its path in the menu; its value says whether
+// it is checked.
+inline constexpr const char* ShowThicknessButton =
+    "Modeling_Show_CommonThickness/Modeling.SplitButton.ShowThickness";
 // The property palette the composite tool switches too, and this tool's switch on it.
 inline constexpr const char* PropertyPalette = compositepanel::PresentationModel;
 inline constexpr const char* ToolOption = "CommonThickness_Option";

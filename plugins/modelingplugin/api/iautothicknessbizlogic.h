@@ -53,6 +53,12 @@ class IAutoThicknessBizlogic {
     virtual Zyn::ZynResult_22_3 assignFacePairGroups(const FacePairRecords& updatedPairs,
                                                      const FacePairRecords& storedPairs,
                                                      double tolerance) = 0;
+    // Shows the assigned thickness of the model's solids and sheets as a colour contour, in the
+    // view's styles for it and with its legend, or takes it away with them. Always success.
+    virtual void showThicknessDisplay(Zyn::ZynResult_22_3& result, bool on) = 0;
+    // Gives the display again the faces it works on (while the show-thickness button is on) and
+    // those undo or redo added or took away; draws nothing.
+    virtual void updateDisplayFaces() = 0;
     // The undo command of the last operation that changed the model; a command with nothing in it
     // when there was none. The caller owns it.
     virtual Zyn::ZynSmartPointer<appfw::IURCommandInterface> takeUndoCommand() = 0;

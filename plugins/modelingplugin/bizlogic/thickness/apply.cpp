@@ -30,7 +30,6 @@ using thickness::ThicknessStage;
 
 namespace {
 
-constexpr std::uint32_t ModelLock = 1;
 // The share of a sheet's elements the measurement samples: all of them.
 constexpr float AssignPrecision = 1.0F;
 
@@ -101,7 +100,7 @@ SemiAutoAssignData AutoThicknessBizlogic::semiAutoAssignRequest() const {
 }
 
 void AutoThicknessBizlogic::applyAutoAssign() {
-    const auto lock = appfw::ServiceProviderHelper::getModelScopedLock(ModelLock);
+    const auto lock = appfw::ServiceProviderHelper::getModelScopedLock(thickness::ModelLock);
     using Type = host::SelectFilterType;
     host::SelectFilter::instance().initStageFilter(
         {static_cast<std::uint32_t>(Type::SheetBody), static_cast<std::uint32_t>(Type::GeneralBody),
@@ -173,7 +172,7 @@ void AutoThicknessBizlogic::reportAutoAssign(const AutoThicknessBizlogic& run) {
 }
 
 void AutoThicknessBizlogic::applySemiAutoAssign() {
-    const auto lock = appfw::ServiceProviderHelper::getModelScopedLock(ModelLock);
+    const auto lock = appfw::ServiceProviderHelper::getModelScopedLock(thickness::ModelLock);
     if (topFaceRefs_.empty() || bottomFaceRefs_.empty()) {
         return;
     }

@@ -54,7 +54,7 @@ void AutoThicknessBizlogic::registerWithHost() {
     (void)host::UIUpdateManager::instance().regist(panelkeys::ShellSectionRefresh,
                                                    [this] { refresh(panelkeys::ShellSectionRefresh); });
     host::SessionManager::instance().attach(this);
-    sectionView_ = host::ServiceHelper::getSectionViewService();
+    sectionView_ = softCast<host::ZynISectionViewInterface>(host::ServiceHelper::getSectionViewService());
 }
 
 AutoThicknessBizlogic::Result AutoThicknessBizlogic::acceptOnly(const std::string& /*key*/,

@@ -19,10 +19,12 @@
 #include "framework/kernel/zynresult.h"
 #include "host/api/base/entityreference.h"
 #include "host/api/display/colordatamap.h"
+#include "host/api/display/renderstyles.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/geometry/thicknessqueries.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/observers/entityobserver.h"
+#include "host/api/panels/sectionview.h"
 #include "host/api/properties/properties.h"
 #include "host/api/properties/sectionthickness.h"
 #include "host/api/session/sessionmanager.h"
@@ -81,6 +83,8 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     Zyn::ZynResult_22_3 assignFacePairGroups(const FacePairRecords& updatedPairs,
                                              const FacePairRecords& storedPairs, double tolerance) override;
     Zyn::ZynSmartPointer<appfw::IURCommandInterface> takeUndoCommand() override;
+    void showThicknessDisplay(Zyn::ZynResult_22_3& result, bool on) override;
+    void updateDisplayFaces() override;
 
     // The host's notifications: the session changed, a shell section changed, and the refresh of
     // the section views.
@@ -181,6 +185,16 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     static void collectBodyRefs();
     void faceKeysToRefs(const Zyn::ZynSequence<std::string>& keys, std::vector<host::EntityReference>& out);
 
+    // How the view draws the model while the tool runs: the render mode of bodies and the view's
+    // styles, recorded level by level and put back newest first; a partial restore stops at a
+    // marked level.
+    void applyRenderMode(const References& refs, std::int32_t mode, host::RenderStyleLevel& level);
+    static void restoreRenderStyles(host::RenderStyleStack& stack, bool all);
+    void applyThicknessRenderStyles();
+    void applyStartRenderStyles();
+    void pushPickingRenderStyles();
+    static void collectDisplayBodyIds(Zyn::ZynSequence<std::int32_t>& ids);
+
     // The edit panel of one face, and the values typed into it.
     struct FaceSection {
         Zyn::ZynSmartPointer<IShellSectionPropertyEntityInterface> entity;
@@ -202,6 +216,16 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     void giveThicknessToBareFace(const SettedFloatValue& typed);
     host::EntityReference displayReferenceOfEditFace() const;
     void refreshFaceThickness(const host::EntityReference& face);
+
+    // The thickness display of the display's bodies and sheets, the display menu's button and the
+    // mesh-face toggle.
+    void gatherDisplayFaces();
+    void showThicknessOfDisplayBodies();
+    void showThicknessInRange(bool recompute);
+    void collectSheetFaces(std::int32_t unused, host::GeometryObjectSequence& meshFaces,
+                           host::GeometryObjectSequence& plainFaces) const;
+    static void setShowThicknessButtonChecked(bool checked);
+    void toggleMeshFaces(bool on);
 
     // The colouring of what the last assignment measured.
     void showMeasuredThickness(const AutoThicknessBizlogic& run);
@@ -285,7 +309,11 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     std::vector<Zyn::ZynFloat3DPoint> colorBands_;
     References paintedFaceSet1_;
     References paintedFaceSet2_;
-    Zyn::ZynIService sectionView_;
+    Zyn::ZynSmartPointer<host::ZynISectionViewInterface> sectionView_;
+    // What the tool's start changed of how the view draws the model, put back when it is left.
+    host::RenderStyleStack toolRenderStyleStack_;
+    // The solid bodies the thickness display works on, by topology id.
+    Zyn::ZynSequence<std::int32_t> displayBodyIds_;
 
     std::int32_t pairTotal_ = 0;
     std::int32_t pairFailed_ = 0;

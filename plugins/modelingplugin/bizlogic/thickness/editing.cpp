@@ -330,12 +330,7 @@ void AutoThicknessBizlogic::refreshFaceThickness(const host::EntityReference& fa
     } else {
         (void)thicknessDisplay_.addNewFaces(faces);
     }
-    ValueRange range{maxThickness_, minThickness_, maxThicknessType1_, minThicknessType1_};
-    thicknessDisplay_.showThickness(range, true);
-    maxThickness_ = range.maxThickness;
-    minThickness_ = range.minThickness;
-    maxThicknessType1_ = range.maxOffset;
-    minThicknessType1_ = range.minOffset;
+    showThicknessInRange(true);
     refreshColorRange(true);
 }
 

@@ -83,6 +83,7 @@ void AutoThicknessBizlogic::setUpMidFacePicking(const char* filterName) {
 }
 
 AutoThicknessBizlogic::Result AutoThicknessBizlogic::startTool() {
+    toggleMeshFaces(true);
     thicknessDisplay_.clear();
     resetRange();
     pendingSheetIds_.clear();
@@ -96,11 +97,13 @@ AutoThicknessBizlogic::Result AutoThicknessBizlogic::startTool() {
     pairRestored_ = false;
     host::AutoThicknessHelper::clearStoredBodyRefs();
     refreshColorRange(false);
-    host::AutoThicknessHelper::setShowThicknessButtonOn(false);
+    setShowThicknessButtonChecked(false);
     host::SelectFilter::instance().showHideVertex(true);
     host::AutoThicknessHelper::changeElementQualityODMCheck(false);
     tellStageHasPicks(false);
+    restoreRenderStyles(host::AutoThicknessHelper::stackRenderStyle(), true);
     setSolidTransparency(thickness::SolidTransparency, true);
+    applyStartRenderStyles();
     auto& instruction = host::AtMouseInstruction::instance();
     instruction.setInstructionIcon(thickness::InstructionIcon);
     instruction.setErrorIcon(thickness::ErrorIcon);
@@ -121,6 +124,7 @@ AutoThicknessBizlogic::Result AutoThicknessBizlogic::startTool() {
 
 AutoThicknessBizlogic::Result AutoThicknessBizlogic::restartSelection() {
     clearPickHighlights();
+    restoreRenderStyles(host::AutoThicknessHelper::stackRenderStyle(), false);
     if (std::abs(bodyTransparency_) < thickness::LengthTolerance) {
         setSolidTransparency(thickness::SolidTransparency, false);
     }
@@ -182,13 +186,14 @@ AutoThicknessBizlogic::Result AutoThicknessBizlogic::onMethodChanged(const std::
 }
 
 AutoThicknessBizlogic::Result AutoThicknessBizlogic::exitTool() {
+    toggleMeshFaces(false);
     hideEditPanel(panelkeys::EditThickContainer);
     refreshColorRange(false);
     clearPickHighlights();
     host::SelectFilter::instance().setPickMode(false, host::SelectionChangeMode::Toggle, false);
     restoreBodyTransparency();
     thicknessDisplay_.clear();
-    host::AutoThicknessHelper::setShowThicknessButtonOn(false);
+    setShowThicknessButtonChecked(false);
     host::AutoThicknessHelper::changeElementQualityODMCheck(true);
     host::SelectFilter::instance().showHideVertex(false);
     resetRange();
@@ -208,6 +213,8 @@ AutoThicknessBizlogic::Result AutoThicknessBizlogic::exitTool() {
     bottomFaceRefs_.clear();
     emptyMidFace();
     measuredData_.clear();
+    restoreRenderStyles(host::AutoThicknessHelper::stackRenderStyle(), true);
+    restoreRenderStyles(toolRenderStyleStack_, true);
     showSolidBodies(true);
     showSheetBodies(true);
     host::AutoThicknessHelper::clearStoredBodyRefs();

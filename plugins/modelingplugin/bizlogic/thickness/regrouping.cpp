@@ -46,7 +46,6 @@ constexpr double SmallestMaximum = 0.1;
 constexpr double MaximumFactor = 10.0;
 // The flags of a length the tool writes.
 constexpr std::uint8_t LengthFlags = 128;
-constexpr std::uint32_t ModelLock = 1;
 
 // Every number of the pairs is one; a refusal says which is not.
 bool allTaken(const FacePairRecords& records) {
@@ -247,7 +246,7 @@ Zyn::ZynResult_22_3 AutoThicknessBizlogic::assignFacePairGroups(const FacePairRe
     IAssignPropertyBizlogic::GeometryLists faces;
     host::GeometryObjectSequence shown;
     {
-        const auto lock = appfw::ServiceProviderHelper::getModelScopedLock(ModelLock);
+        const auto lock = appfw::ServiceProviderHelper::getModelScopedLock(thickness::ModelLock);
         records.insert(records.end(), stored.begin(), stored.end());
         std::vector<FacePairGroup> groups = thickness::groupFacePairs(records, tolerance);
         SectionMap unused = storedSections(stored);

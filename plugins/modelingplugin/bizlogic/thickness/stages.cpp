@@ -216,6 +216,7 @@ void AutoThicknessBizlogic::acceptMidSurfaces(const References& picks) {
             colorBodies(References(sort.bodies.begin(), sort.bodies.end()));
         }
         enterSolidStage();
+        pushPickingRenderStyles();
     }
     tellStageHasPicks(false);
 }
@@ -263,6 +264,7 @@ void AutoThicknessBizlogic::acceptMidFace() {
     }
     Zyn::ZynSequence<FaceColorRecord> colours;
     if (hasDisplayDataManager()) {
+        pushPickingRenderStyles();
         refreshColorRange(false);
         thicknessDisplay_.removeColoring();
         clearPickHighlights();

@@ -124,5 +124,7 @@ inline constexpr double LengthTolerance = 6e-7;
 
 // The code with which the tool's colour legend is activated and deactivated.
 inline constexpr int LegendPanelCode = 8;
+// The kind of the model's scoped lock the tool holds while it changes sections or the display.
+inline constexpr std::uint32_t ModelLock = 1;
 
 }  // namespace drovek::vorla::plugin::modeling::thickness

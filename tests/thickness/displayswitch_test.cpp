@@ -1,0 +1,153 @@
+// The thickness display as the user switches it from the display menu: the assigned thickness shown
+// as a contour in the view's styles for it, with its legend, and taken away with them; the styles
+// the tool itself sets while it runs; and the contour following undo and redo while it is shown.
+
+#include <gtest/gtest.h>
+
+#include "host/api/display/autothicknesshelper.h"
+#include "host/api/geometry/geometrykernel.h"
+#include "host/api/keys/display.h"
+#include "host/api/panels/pmaccessmanager.h"
+#include "host/commands/thicknessdisplaycontrols.h"
+#include "host/display/displaystate.h"
+#include "tests/thickness/thicknessmodels.h"
+
+namespace {
+
+using namespace thicknesstests;
+namespace panel = host::panelkey::thickness;
+using host::RenderStyleView;
+
+host::RenderStyleView& styles() {
+    return host::DisplayState::instance().renderStyles();
+}
+
+host::PresentationModel& legend() {
+    return *host::IPMAccessManager::instance().getPresentationModel(panel::ColorPanel);
+}
+
+double legendValue(const char* key) {
+    double value = 0.0;
+    (void)(legend().getValue(key) >>= value);
+    return value;
+}
+
+// The view as it is before any tool touches it.
+void expectPlainView(const PlateWithMidSurface& model) {
+    EXPECT_EQ(styles().geometryStyle(), RenderStyleView::DefaultGeometryStyle);
+    EXPECT_EQ(styles().meshStyle(), RenderStyleView::DefaultMeshStyle);
+    EXPECT_EQ(styles().renderMode(model.plate.bodyRef()), RenderStyleView::FollowsStyle);
+    EXPECT_EQ(styles().renderMode(model.mid.bodyRef()), RenderStyleView::FollowsStyle);
+    EXPECT_TRUE(host::AutoThicknessHelper::stackRenderStyle().empty());
+}
+
+TEST(ThicknessDisplaySwitch, TheButtonShowsTheAssignedPlateInItsStylesAndTakesThemAwayAgain) {
+    PlateWithMidSurface model;
+    ASSERT_TRUE(runAutoAssign(model.bench, autoRequest(model)).isOk());
+    const auto fingerprint = model.bench.fingerprint();
+    const auto steps = model.bench.undoStack().undoCount();
+    const auto elements = std::size_t{PlateWithMidSurface::Columns * PlateWithMidSurface::Rows};
+
+    host::IPMAccessManager::instance()
+        .getPresentationModel(panel::DisplayMenu)
+        ->setValue(panel::ShowType, Zyn::ZynAny_22_3(std::int32_t{0}));
+    model.bench.pressShowThicknessButton(true);
+    EXPECT_TRUE(host::ThicknessDisplayControls::isShowThicknessButtonChecked());
+    EXPECT_EQ(host::DisplayState::instance().contour().paintedElementCount(model.mesh->id()), elements);
+    EXPECT_TRUE(legend().isActive());
+    EXPECT_NEAR(legendValue(panel::LegendMax), 2.0, 1e-9);
+    EXPECT_NEAR(legendValue(panel::LegendMin), 2.0, 1e-9);
+    // The plate has no mesh, so the geometry is drawn see-through, the plate more so than the
+    // meshed sheet, and the meshes by their faces: one marked level that later restores keep.
+    EXPECT_EQ(styles().geometryStyle(), 6);
+    EXPECT_EQ(styles().renderMode(model.plate.bodyRef()), 5);
+    EXPECT_EQ(styles().renderMode(model.mid.bodyRef()), 0);
+    EXPECT_EQ(styles().meshStyle(), 5);
+    ASSERT_EQ(host::AutoThicknessHelper::stackRenderStyle().size(), 1U);
+    for (const auto& record : host::AutoThicknessHelper::stackRenderStyle().top()) {
+        EXPECT_TRUE(record.mark);
+    }
+    EXPECT_FALSE(host::AutoThicknessHelper::isElementQualityODMCheck());
+    // None of it is the user's change of a style, and none of it is an undo step.
+    EXPECT_EQ(styles().userStyleChanges(), 0);
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+    EXPECT_EQ(model.bench.fingerprint(), fingerprint);
+
+    model.bench.pressShowThicknessButton(false);
+    expectPlainView(model);
+    EXPECT_FALSE(legend().isActive());
+    EXPECT_EQ(host::DisplayState::instance().contour().paintedElementCount(model.mesh->id()), 0U);
+    EXPECT_TRUE(host::AutoThicknessHelper::isElementQualityODMCheck());
+    EXPECT_EQ(styles().userStyleChanges(), 0);
+    EXPECT_EQ(model.bench.fingerprint(), fingerprint);
+}
+
+TEST(ThicknessDisplaySwitch, AMeshedModelIsShadedWithoutTouchingTheBodies) {
+    PlateWithMidSurface model;
+    model.bench.meshHexes(model.plate, 2, 2, 1);
+    ASSERT_TRUE(runAutoAssign(model.bench, autoRequest(model)).isOk());
+    model.bench.pressShowThicknessButton(true);
+    EXPECT_EQ(styles().geometryStyle(), 0);
+    EXPECT_EQ(styles().renderMode(model.plate.bodyRef()), RenderStyleView::FollowsStyle);
+    EXPECT_EQ(styles().renderMode(model.mid.bodyRef()), RenderStyleView::FollowsStyle);
+    EXPECT_EQ(styles().meshStyle(), 5);
+    model.bench.pressShowThicknessButton(false);
+    expectPlainView(model);
+}
+
+TEST(ThicknessToolStyles, TheToolDrawsTheSolidsSeeThroughAndLeavesTheUsersChoiceWhenItEnds) {
+    PlateWithMidSurface model;
+    {
+        auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
+        EXPECT_EQ(styles().geometryStyle(), 6);
+        EXPECT_EQ(styles().renderMode(model.plate.bodyRef()), 5);
+        EXPECT_EQ(styles().userStyleChanges(), 0);
+        // Meanwhile the user draws the plate in a mode of their own.
+        host::DisplayAttributeDataSequence attributes;
+        attributes.push_back({listOf({model.plate.bodyRef()}), host::parameterkey::renderstyle::RenderMode,
+                              Zyn::ZynAny_22_3(std::int32_t{3}), false});
+        modeling::DataBunch bundle;
+        bundle.setValue(host::parameterkey::renderstyle::AttributeData, attributes);
+        ASSERT_TRUE(testsupport::runCommand(model.bench, host::commandname::renderstyle::SetDisplayAttribute,
+                                            bundle, host::plugins::ShellPlugin)
+                        .isOk());
+        ASSERT_TRUE(tool.terminate().isOk());
+    }
+    EXPECT_EQ(styles().geometryStyle(), RenderStyleView::DefaultGeometryStyle);
+    EXPECT_EQ(styles().renderMode(model.plate.bodyRef()), 3);
+}
+
+TEST(ThicknessToolStyles, PickingOnTheSolidsHidesTheMeshesAndLeavingPutsEverythingBack) {
+    PlateWithMidSurface model;
+    {
+        auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
+        ASSERT_TRUE(tool.pick(model.midFace()).isOk());
+        ASSERT_TRUE(tool.confirm().isOk());
+        EXPECT_EQ(styles().geometryStyle(), 6);
+        EXPECT_EQ(styles().meshStyle(), -1);
+        EXPECT_EQ(styles().renderMode(model.plate.bodyRef()), 5);
+        EXPECT_EQ(styles().renderMode(model.mid.bodyRef()), 5);
+        EXPECT_EQ(host::AutoThicknessHelper::stackRenderStyle().size(), 1U);
+        ASSERT_TRUE(tool.terminate().isOk());
+    }
+    expectPlainView(model);
+    EXPECT_EQ(styles().userStyleChanges(), 0);
+}
+
+TEST(ThicknessToolStyles, AViewStyleTheUserChoseWhileTheToolRanStays) {
+    PlateWithMidSurface model;
+    {
+        auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
+        modeling::DataBunch bundle;
+        bundle.setValue(host::parameterkey::renderstyle::RenderingStyle, std::int32_t{2});
+        ASSERT_TRUE(testsupport::runCommand(model.bench, host::commandname::renderstyle::ChangeRenderingStyle,
+                                            bundle, host::plugins::GeomPlugin)
+                        .isOk());
+        EXPECT_EQ(styles().userStyleChanges(), 1);
+        ASSERT_TRUE(tool.terminate().isOk());
+    }
+    EXPECT_EQ(styles().geometryStyle(), 2);
+    EXPECT_EQ(styles().renderMode(model.plate.bodyRef()), RenderStyleView::FollowsStyle);
+}
+
+}  // namespace
