@@ -589,15 +589,16 @@ void printZones(const host::BenchPart& sheet) {
     }
 }
 
-// Answers whether a sheet of four faces became a panel, a ply on two of its faces split it into
-// two zones, and undo and redo gave back the model from before and after the ply.
+// Answers whether a sheet of four faces became a panel with two plies, each its own step, and undo
+// and redo of the plies, one at a time, gave back the model from before, between and after them.
 bool runCompositeSession(host::Workbench& bench) {
     constexpr std::uint32_t SheetFaces = 4;
     const auto sheet = bench.addStrip("Sheet", {4.0, 1.0}, SheetFaces, {0.0, 200.0, 0.0});
     auto tool = bench.startTool(host::commandname::InitComposite);
     host::CompositePanel::open();
     std::printf(
-        "\n  composite tool: pick the sheet and confirm; on the ply tab, add a ply to faces 1 and 2\n");
+        "\n  composite tool: pick the sheet and confirm; on the ply tab, add a ply to faces 1 and 2, then "
+        "one to faces 2 and 3\n");
     tool.pick(sheet.bodyRef());
     tool.confirm();
     const auto fire = [&](const char* name, auto&& change) {
@@ -607,20 +608,28 @@ bool runCompositeSession(host::Workbench& bench) {
         });
     };
     fire(host::compositeevent::ActiveTabIndex, [](auto& record) { record.activeTabIndex = 1; });
-    fire(host::compositeevent::AddingPly, [](auto& record) { record.addingPly = true; });
-    tool.pick(sheet.face(1));
-    tool.pick(sheet.face(2));
+    // Each ply: its faces picked, then its thickness and the button that adds it.
+    const auto addPly = [&](std::uint32_t first, std::uint32_t second) {
+        fire(host::compositeevent::AddingPly, [](auto& record) { record.addingPly = true; });
+        tool.pick(sheet.face(first));
+        tool.pick(sheet.face(second));
+        fire(host::compositeevent::AddPlyCommand, [](auto& record) { record.plyThickness = {true, 0.25}; });
+    };
     const std::string before = bench.fingerprint();
-    fire(host::compositeevent::AddPlyCommand, [](auto& record) { record.plyThickness = {true, 0.25}; });
+    addPly(1, 2);
+    const std::string one = bench.fingerprint();
+    addPly(2, 3);
     const std::string after = bench.fingerprint();
     tool.terminate();
     printZones(sheet);
-    const bool undone = bench.undo() && bench.fingerprint() == before;
-    std::printf("  undo of the ply:\n");
+    const bool undone =
+        bench.undo() && bench.fingerprint() == one && bench.undo() && bench.fingerprint() == before;
+    std::printf("  undo of the plies:\n");
     printZones(sheet);
-    const bool redone = bench.redo() && bench.fingerprint() == after;
-    std::printf("  undo and redo of the ply: the fingerprints %s\n", undone && redone ? "match" : "DIFFER");
-    return undone && redone && before != after;
+    const bool redone =
+        bench.redo() && bench.fingerprint() == one && bench.redo() && bench.fingerprint() == after;
+    std::printf("  undo and redo of the plies: the fingerprints %s\n", undone && redone ? "match" : "DIFFER");
+    return undone && redone && before != one && one != after;
 }
 
 }  // namespace
