@@ -382,16 +382,37 @@ Zyn::ZynResult_22_3 makeADampingTable(host::Workbench& bench, const SessionParts
     return answer;
 }
 
+// The sequence of a modes and a frequency-response step the session made, which it runs.
+host::EntityReference& madeSequence() {
+    static host::EntityReference made;
+    return made;
+}
+
+modeling::ISequentialScenariosBizLogic* sequentialScenarios() {
+    return host::RegistryAccess::feature<modeling::ISequentialScenariosBizLogic>("CreateSequentialScenarios");
+}
+
 // A sequence of a modes step and a frequency-response step in the study.
 Zyn::ZynResult_22_3 makeAFrequencyResponse(host::Workbench& bench, const SessionParts& /*parts*/) {
-    auto* sequences =
-        host::RegistryAccess::feature<modeling::ISequentialScenariosBizLogic>("CreateSequentialScenarios");
+    auto* sequences = sequentialScenarios();
     const modeling::SequentialScenarioDescription description{u"Response", u"the deck", false, true, true};
     modeling::ISequentialScenariosBizLogic::SequenceEntity created;
     Zyn::ZynResult_22_3 answer = Zyn::ZynResult_22_3::failure();
     bench.act([&] {
         if (sequences != nullptr) {
             sequences->createSequentialScenario(answer, only(host::entitytype::Study), description, created);
+        }
+    });
+    madeSequence() = created ? created->getEntityReference() : host::EntityReference();
+    return answer;
+}
+
+Zyn::ZynResult_22_3 runTheFrequencyResponse(host::Workbench& bench, const SessionParts& /*parts*/) {
+    Zyn::Nalv::SimulationResult outcome;
+    Zyn::ZynResult_22_3 answer = Zyn::ZynResult_22_3::failure();
+    bench.act([&] {
+        if (auto* sequences = sequentialScenarios(); sequences != nullptr) {
+            answer = sequences->runSequentialScenario(madeSequence(), outcome);
         }
     });
     return answer;
@@ -420,6 +441,7 @@ const std::vector<ToolRun>& toolRuns() {
         {"the modes scenario run", runTheModesScenario, false},
         {"a damping table", makeADampingTable},
         {"a sequence of modes and frequency response in the study", makeAFrequencyResponse},
+        {"the sequence of modes and frequency response run", runTheFrequencyResponse, false},
     };
     return Runs;
 }
