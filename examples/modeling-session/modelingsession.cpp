@@ -54,6 +54,7 @@
 #include "host/api/properties/thicknessrecords.h"
 #include "host/api/tools/entconvert.h"
 #include "host/composites/compositepanel.h"
+#include "host/display/displaystate.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/frameworkobject.h"
 #include "host/panels/beamsectionpanel.h"
@@ -517,6 +518,23 @@ constexpr double ThicknessTolerance = 0.1;
 
 // Answers whether a solid plate's thickness, measured on its meshed mid-surface, became a shell
 // section, and undo and redo gave back the model from before and after it.
+// Answers whether the display menu's show-thickness button coloured every element of the mesh by its
+// thickness, took the colours away again when unchecked, and left the model as it was.
+bool showThicknessOf(host::Workbench& bench, const host::MeshBodyObject& mesh) {
+    const std::string before = bench.fingerprint();
+    const auto painted = [&mesh] {
+        return host::DisplayState::instance().contour().paintedElementCount(mesh.id());
+    };
+    bench.pressShowThicknessButton(true);
+    const std::size_t shown = painted();
+    bench.pressShowThicknessButton(false);
+    const std::size_t left = painted();
+    const std::uint32_t elements = mesh.mesh()->elementCount();
+    std::printf("  show-thickness button: %zu of %u elements coloured; unchecked, %zu\n", shown, elements,
+                left);
+    return shown == elements && left == 0 && bench.fingerprint() == before;
+}
+
 bool runThicknessSession(host::Workbench& bench) {
     namespace modeling = drovek::vorla::plugin::modeling;
     const auto solid =
@@ -524,7 +542,7 @@ bool runThicknessSession(host::Workbench& bench) {
     const auto mid = bench.addSheet("Mid", {PlateLength, PlateWidth}, {0, SolidY, MidAboveMiddle});
     const auto face =
         host::TopoKey::fromPacked(mid.bodyId, static_cast<std::uint32_t>(mid.topFace().subId()));
-    bench.meshQuads(mid, face.id.index, ElementsAlong, ElementsAcross);
+    const auto* mesh = bench.meshQuads(mid, face.id.index, ElementsAlong, ElementsAcross);
     const auto sheets = host::EntConvert::toEntRefList(host::EntityReferenceSequence{mid.topFace()});
     const auto solids = host::EntConvert::toEntRefList(host::EntityReferenceSequence{solid.bodyRef()});
     modeling::AutoAssignData request;
@@ -561,7 +579,7 @@ bool runThicknessSession(host::Workbench& bench) {
     const bool redone = bench.redo() && bench.fingerprint() == after;
     std::printf("  undo and redo of the thickness: the fingerprints %s\n",
                 undone && redone ? "match" : "DIFFER");
-    return undone && redone;
+    return undone && redone && showThicknessOf(bench, *mesh);
 }
 
 // The zones of the sheet's panel: each with its faces and its plies.
