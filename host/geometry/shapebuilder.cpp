@@ -2,11 +2,9 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
-#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeSolid.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
-#include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -25,8 +23,10 @@
 #include <gp_Pln.hxx>
 #include <gp_Vec.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 #include "host/geometry/bodygeometryimpl.h"
@@ -165,34 +165,93 @@ BodyGeometryPtr ShapeBuilder::surfaceThrough(const std::vector<std::vector<Zyn::
     return makeBody(face.Face());
 }
 
+namespace {
+
+// The corners, edges and faces of a facet body, each corner and each edge made once and shared by
+// every triangle that has it, so that the triangles join without a search for coincident pieces.
+class FacetShell {
+  public:
+    explicit FacetShell(const std::vector<Zyn::ZynDouble3DPoint>& points)
+        : points_(points), vertices_(points.size()) {
+        builder_.MakeShell(shell_);
+    }
+
+    void add(const std::array<std::uint32_t, 3>& triangle) {
+        const gp_Pnt a = toOcc(points_[triangle[0]]);
+        const gp_Pnt b = toOcc(points_[triangle[1]]);
+        const gp_Pnt c = toOcc(points_[triangle[2]]);
+        if (gp_Vec(a, b).Crossed(gp_Vec(a, c)).Magnitude() <= Precision::Confusion()) {
+            throw std::invalid_argument("a triangle of a facet body has no area");
+        }
+        BRepBuilderAPI_MakeWire outline(edge(triangle[0], triangle[1]), edge(triangle[1], triangle[2]),
+                                        edge(triangle[2], triangle[0]));
+        const TopoDS_Face face = BRepBuilderAPI_MakeFace(outline.Wire(), true).Face();
+        builder_.Add(shell_, face);
+        last_ = face;
+        ++faces_;
+    }
+
+    // The shell, a solid when it closes, or the one face of a single triangle.
+    TopoDS_Shape shape() const {
+        if (faces_ == 1) {
+            return last_;
+        }
+        if (BRep_Tool::IsClosed(shell_)) {
+            return BRepBuilderAPI_MakeSolid(shell_).Solid();
+        }
+        return shell_;
+    }
+
+  private:
+    const TopoDS_Vertex& vertex(std::uint32_t corner) {
+        if (vertices_[corner].IsNull()) {
+            vertices_[corner] = BRepBuilderAPI_MakeVertex(toOcc(points_[corner])).Vertex();
+        }
+        return vertices_[corner];
+    }
+
+    // The edge from one corner to the other, oriented that way.
+    TopoDS_Edge edge(std::uint32_t from, std::uint32_t to) {
+        const std::uint32_t low = std::min(from, to);
+        const std::uint32_t high = std::max(from, to);
+        const std::uint64_t key = (static_cast<std::uint64_t>(low) << CornerBits) | high;
+        auto found = edges_.find(key);
+        if (found == edges_.end()) {
+            found = edges_.emplace(key, BRepBuilderAPI_MakeEdge(vertex(low), vertex(high)).Edge()).first;
+        }
+        return from == low ? found->second : TopoDS::Edge(found->second.Reversed());
+    }
+
+    static constexpr unsigned CornerBits = 32U;
+
+    const std::vector<Zyn::ZynDouble3DPoint>& points_;
+    std::vector<TopoDS_Vertex> vertices_;
+    std::unordered_map<std::uint64_t, TopoDS_Edge> edges_;
+    BRep_Builder builder_;
+    TopoDS_Shell shell_;
+    TopoDS_Face last_;
+    std::size_t faces_ = 0;
+};
+
+}  // namespace
+
 BodyGeometryPtr ShapeBuilder::facets(const std::vector<Zyn::ZynDouble3DPoint>& points,
                                      const std::vector<std::array<std::uint32_t, 3>>& triangles) {
     if (triangles.empty()) {
         throw std::invalid_argument("a facet body needs at least one triangle");
     }
-    BRepBuilderAPI_Sewing sewing(Precision::Confusion());
     for (const auto& triangle : triangles) {
         for (const std::uint32_t corner : triangle) {
             if (corner >= points.size()) {
                 throw std::invalid_argument("a triangle names a point that is not there");
             }
         }
-        const gp_Pnt a = toOcc(points[triangle[0]]);
-        const gp_Pnt b = toOcc(points[triangle[1]]);
-        const gp_Pnt c = toOcc(points[triangle[2]]);
-        if (gp_Vec(a, b).Crossed(gp_Vec(a, c)).Magnitude() <= Precision::Confusion()) {
-            throw std::invalid_argument("a triangle of a facet body has no area");
-        }
-        BRepBuilderAPI_MakePolygon outline(a, b, c, true);
-        sewing.Add(BRepBuilderAPI_MakeFace(outline.Wire(), true).Face());
     }
-    sewing.Perform();
-    TopoDS_Shape sewn = sewing.SewedShape();
-    if (sewn.ShapeType() == TopAbs_SHELL && BRep_Tool::IsClosed(sewn)) {
-        BRepBuilderAPI_MakeSolid solid(TopoDS::Shell(sewn));
-        sewn = solid.Solid();
+    FacetShell shell(points);
+    for (const auto& triangle : triangles) {
+        shell.add(triangle);
     }
-    return makeBody(sewn);
+    return makeBody(shell.shape());
 }
 
 }  // namespace host

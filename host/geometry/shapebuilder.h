@@ -61,8 +61,8 @@ class ShapeBuilder {
     // approximating them within `tolerance`; a grid it cannot fit throws std::invalid_argument.
     static BodyGeometryPtr surfaceThrough(const std::vector<std::vector<Zyn::ZynDouble3DPoint>>& rows,
                                           double tolerance = 1e-3);
-    // A facet body: one flat face per triangle (indexes into `points`), sewn where triangles share
-    // an edge, a solid when they close. A triangle without area or an index out of range throws
+    // A facet body: one flat face per triangle (indexes into `points`), joined where triangles share
+    // two corners, a solid when they close. A triangle without area or an index out of range throws
     // std::invalid_argument.
     static BodyGeometryPtr facets(const std::vector<Zyn::ZynDouble3DPoint>& points,
                                   const std::vector<std::array<std::uint32_t, 3>>& triangles);
