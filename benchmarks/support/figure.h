@@ -165,6 +165,36 @@ inline double growth(std::int64_t n, const std::function<double(std::int64_t)>& 
     return medianRatio([&] { return secondsAt(growthFactor * n); }, [&] { return secondsAt(n); }, runs);
 }
 
+// The seconds of each of `runs` runs of the work, each timed as `secondsOf` times it.
+inline std::vector<double> timesOf(int runs, const std::function<void()>& work) {
+    std::vector<double> seconds;
+    seconds.reserve(static_cast<std::size_t>(std::max(runs, 0)));
+    for (int run = 0; run < runs; ++run) {
+        seconds.push_back(secondsOf(work));
+    }
+    return seconds;
+}
+
+// The time of work on a model of size `first` over that on one of size `second`, for models too
+// costly to build again for every run (one of a million elements, say): `timesAt(size, runs)`
+// builds the model of that size once and answers the seconds of `runs` runs of the work on it
+// (`timesOf`, from cold caches). The host keeps one model at a time, so the two sizes cannot
+// alternate pair by pair: each is measured in one stretch, `first` first, and the figure is the
+// median of the one over the median of the other.
+using TimesOnModel = std::function<std::vector<double>(std::int64_t size, int runs)>;
+inline double medianRatioOnBuiltModels(std::int64_t first, std::int64_t second, const TimesOnModel& timesAt,
+                                       int runs = minimumRuns) {
+    const int count = std::max(runs, minimumRuns);
+    const double over = median(timesAt(first, count));
+    const double under = median(timesAt(second, count));
+    return under > 0.0 ? over / under : 0.0;
+}
+
+// Growth from n to 10n of work on models built once for each size, as above.
+inline double growthOnBuiltModels(std::int64_t n, const TimesOnModel& timesAt, int runs = minimumRuns) {
+    return medianRatioOnBuiltModels(growthFactor * n, n, timesAt, runs);
+}
+
 // The work's time over the baseline's, each timed whole.
 inline double againstBaseline(const std::function<void()>& work, const std::function<void()>& baseline,
                               int runs = minimumRuns) {

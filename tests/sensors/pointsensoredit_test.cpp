@@ -12,6 +12,9 @@
 #include "host/api/keys/sensors.h"
 #include "host/api/loads/regions.h"
 #include "host/api/manipulator/utmhelper.h"
+#include "host/api/selection/selectfilter.h"
+#include "host/api/selection/selectionmanager.h"
+#include "host/api/sensors/pointsensors.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandprocessor.h"
@@ -57,11 +60,18 @@ struct EditedSensor : SensorBlocks {
 TEST(PointSensorEdit, AnEditedSensorPickedOnAnotherPartMovesThereInOneStep) {
     EditedSensor sensor;
     ASSERT_TRUE(sensor.only());
+    const SensorPointer edited = sensor.only();
     sensor.edit();
-    // The edit shows the sensor's region with the manipulator, and its values in the panel.
-    EXPECT_EQ(host::UTMHelper::all().size(), 1U);
+    // The edit walks the tool's stages one by one, each leaving its work: the start shows the
+    // nodes to pick, the loading hides the sensor's own glyph and fills the panel with its values,
+    // the restoring selects its region, and the orienting shows the manipulator.
+    EXPECT_TRUE(host::SelectFilter::instance().nodesShown());
+    EXPECT_FALSE(as<modeling::IPointSensorEntityInterface>(edited)->getDisplayState());
     EXPECT_EQ(utf8(sensor.data()->getSensorName()), "Sensor-A");
     EXPECT_FALSE(sensor.data()->getIsAutoAppliedMode());
+    EXPECT_EQ(host::SelectionState::instance().selection(),
+              (std::vector<host::EntityReference>{SensorBlocks::node(sensor.meshA, 0)}));
+    EXPECT_EQ(host::UTMHelper::all().size(), 1U);
     const std::string before = sensor.bench.fingerprint();
 
     ASSERT_TRUE(sensor.tool.pick(SensorBlocks::node(sensor.meshB, 1)).isOk());
