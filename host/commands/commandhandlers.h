@@ -278,6 +278,9 @@ Zyn::ZynResult_22_3 recalculateWholeThickness(CommandCall& call);
 // button is on, draws the contour again in it.
 Zyn::ZynResult_22_3 clearThicknessDisplay(CommandCall& call);
 Zyn::ZynResult_22_3 changeThicknessDisplayType(CommandCall& call);
+// "CreateTaperSweptRefFaceAndPath": the side of a meshed mid face's shell ("sheetId", "topSide",
+// "firstId") made a sheet; its outputs "sideSheet" and "sideFaceCount".
+Zyn::ZynResult_22_3 createShellSideSurface(CommandCall& call);
 
 // The geometry plug-in's flip (flipcommand.cpp): turns the edges and faces of the request under
 // `geomcommandkey::CommandParameters` the other way, and stacks the flip when the request says so.

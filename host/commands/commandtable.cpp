@@ -171,6 +171,8 @@ const std::array Rows{
                &commands::clearThicknessDisplay},
     CommandRow{plugins::ModelingPlugin, commandname::thickness::ChangeDisplayType,
                &commands::changeThicknessDisplayType},
+    CommandRow{plugins::ModelingPlugin, commandname::thickness::ShellSideSurface,
+               &commands::createShellSideSurface},
     CommandRow{plugins::GeomPlugin, commandname::FlipTopologyDirectionCommand,
                &commands::flipTopologyDirection},
     CommandRow{plugins::ModelingPlugin, commandname::CreateDisplacementConstraintCmd2,

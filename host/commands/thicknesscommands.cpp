@@ -122,6 +122,26 @@ Zyn::ZynResult_22_3 commands::changeThicknessDisplayType(CommandCall& call) {
     return result;
 }
 
+Zyn::ZynResult_22_3 commands::createShellSideSurface(CommandCall& call) {
+    auto* tool = RegistryAccess::feature<modeling::IAutoThicknessBizlogic>(call.name());
+    std::int32_t first = 0;
+    std::int32_t sheet = 0;
+    bool top = true;
+    if (tool == nullptr || !call.parameters().getValue(thicknesskey::SideSheetId, sheet) ||
+        !call.parameters().getValue(thicknesskey::SideTop, top)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    (void)call.parameters().getValue(thicknesskey::SideFirstId, first);
+    std::int32_t made = 0;
+    std::int32_t faces = 0;
+    Zyn::ZynResult_22_3 result = tool->buildShellSideSurface(first, sheet, top, 0, made, faces);
+    if (result.isOk()) {
+        call.outputs().setValue(thicknesskey::SideSheetOut, made);
+        call.outputs().setValue(thicknesskey::SideFacesOut, faces);
+    }
+    return result;
+}
+
 Zyn::ZynResult_22_3 commands::editThickness(CommandCall& call) {
     return runFaceEdit(call, &modeling::IAutoThicknessBizlogic::editFaceSection);
 }

@@ -20,6 +20,7 @@
 #include "host/api/parts/representations.h"
 #include "host/api/session/persistence.h"
 #include "host/api/session/sessionmanager.h"
+#include "host/api/tools/displaydomains.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/tools/eventhandler.h"
 #include "host/api/workitems/workitemmanager.h"
@@ -134,6 +135,7 @@ void Workbench::act(const std::function<void()>& action, const icu::UnicodeStrin
     ReadinessPanel::instance().afterUserAction();
     // As the real host does after each user action, the view pulls the previews that changed.
     Scene::instance().draw();
+    displaydomain::notifyDisplaysUpdated();
 }
 
 bool Workbench::undo() {

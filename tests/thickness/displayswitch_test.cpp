@@ -82,6 +82,21 @@ TEST(ThicknessDisplaySwitch, TheButtonShowsTheAssignedPlateInItsStylesAndTakesTh
     EXPECT_EQ(model.bench.fingerprint(), fingerprint);
 }
 
+// A colouring that waits for the mesh view is drawn again once the view has drawn the meshes.
+TEST(ThicknessDisplaySwitch, AContourWaitingForTheMeshViewIsDrawnAgainWhenItHasDrawn) {
+    PlateWithMidSurface model;
+    ASSERT_TRUE(runAutoAssign(model.bench, autoRequest(model)).isOk());
+    model.bench.pressShowThicknessButton(true);
+    auto& contour = host::DisplayState::instance().contour();
+    contour.removeElementColouring(model.mesh->id());
+    ASSERT_EQ(contour.paintedElementCount(model.mesh->id()), 0U);
+    model.bench.act([] { host::AutoThicknessHelper::setWaitingForMeshUpdateDone(true); });
+    EXPECT_FALSE(host::AutoThicknessHelper::isWaitingForMeshUpdateDone());
+    EXPECT_EQ(contour.paintedElementCount(model.mesh->id()),
+              std::size_t{PlateWithMidSurface::Columns * PlateWithMidSurface::Rows});
+    model.bench.pressShowThicknessButton(false);
+}
+
 TEST(ThicknessDisplaySwitch, AMeshedModelIsShadedWithoutTouchingTheBodies) {
     PlateWithMidSurface model;
     model.bench.meshHexes(model.plate, 2, 2, 1);

@@ -162,11 +162,13 @@ TEST(FacePairRegrouping, TheShownContourFollowsUndoAndRedoInTheCurrentDisplayTyp
     EXPECT_TRUE(menu.getValue(host::panelkey::thickness::ShowType) >>= shownType);
     EXPECT_EQ(shownType, host::AutoThicknessHelper::getShowThicknessType());
 
-    // Drawn again on the faces as redo leaves them.
+    // Drawn again on the faces as redo leaves them, and once more when the geometry view has
+    // drawn the faces redo brought back.
     ASSERT_TRUE(model.bench.redo());
     for (std::size_t sheet = 0; sheet < 3; ++sheet) {
         EXPECT_NE(contour.facePaint(faceOf(sheet)), nullptr) << sheet;
     }
+    EXPECT_FALSE(host::AutoThicknessHelper::isWaitingForGeometryUpdateDone());
     model.bench.pressShowThicknessButton(false);
     EXPECT_EQ(contour.facePaint(faceOf(0)), nullptr);
 }

@@ -107,6 +107,13 @@ inline constexpr const char* MaxThickness = "Modeling.CT.Edit.MaxThickValue";
 inline constexpr const char* UpdatedPairs = "updatedPairs";
 inline constexpr const char* StoredPairs = "storedPairs";
 inline constexpr const char* GroupTolerance = "tolerance";
+// The parameters of "CreateTaperSweptRefFaceAndPath": the body whose part takes the new sheet (0:
+// the sheet's own), the mid face, and which side; its outputs, the new sheet and its face count.
+inline constexpr const char* SideFirstId = "firstId";
+inline constexpr const char* SideSheetId = "sheetId";
+inline constexpr const char* SideTop = "topSide";
+inline constexpr const char* SideSheetOut = "sideSheet";
+inline constexpr const char* SideFacesOut = "sideFaceCount";
 // The parameter of "RecalculateWholeThickness": the sections to measure again, as a list.
 inline constexpr const char* Sections = "sections";
 // The approach a recalculation takes in place of the section's: `ApproachConstant` or

@@ -56,6 +56,17 @@ class IAutoThicknessBizlogic {
     // Shows the assigned thickness of the model's solids and sheets as a colour contour, in the
     // view's styles for it and with its legend, or takes it away with them. Always success.
     virtual void showThicknessDisplay(Zyn::ZynResult_22_3& result, bool on) = 0;
+    // Draws the contour of the display's faces again over the range they span; `type` is not read
+    // (the display draws in the host's show type).
+    virtual Zyn::ZynResult_22_3 redisplayThickness(std::int32_t type) = 0;
+    // The side of a meshed mid face's shell: every node of its mesh moved to the top (or bottom) of
+    // the shell there, from the thickness and offset its elements' sections give, handed to the
+    // geometry kernel's modify tool, which builds a sheet through them in the part of the body
+    // `firstId` (0: the sheet's own). `firstOut` receives the new sheet's topology id and
+    // `secondOut` its number of faces. Failure, and nothing made, without a mesh or a modify tool.
+    virtual Zyn::ZynResult_22_3 buildShellSideSurface(std::int32_t firstId, std::int32_t sheetId,
+                                                      bool topSide, std::int32_t unused,
+                                                      std::int32_t& firstOut, std::int32_t& secondOut) = 0;
     // Gives the display again the faces it works on (while the show-thickness button is on) and
     // those undo or redo added or took away; draws nothing.
     virtual void updateDisplayFaces() = 0;

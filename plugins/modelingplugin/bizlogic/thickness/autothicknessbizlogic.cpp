@@ -3,6 +3,8 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/keys/thickness.h"
 #include "host/api/panels/uiupdatemanager.h"
+#include "host/api/tools/displaydomains.h"
+#include "host/api/tools/eventhandler.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -17,6 +19,8 @@ AutoThicknessBizlogic::~AutoThicknessBizlogic() {
     thicknessDisplay_.clear();
     host::SessionManager::instance().detach(this);
     host::UIUpdateManager::instance().withdraw(panelkeys::ShellSectionRefresh);
+    host::EventHandler::instance().removeDomainEventHandler(host::displaydomain::GeomModelDisplay, this);
+    host::EventHandler::instance().removeDomainEventHandler(host::displaydomain::FEM, this);
 }
 
 void AutoThicknessBizlogic::bindHandlers() {
@@ -54,6 +58,8 @@ void AutoThicknessBizlogic::registerWithHost() {
     (void)host::UIUpdateManager::instance().regist(panelkeys::ShellSectionRefresh,
                                                    [this] { refresh(panelkeys::ShellSectionRefresh); });
     host::SessionManager::instance().attach(this);
+    host::EventHandler::instance().addDomainEventHandler(host::displaydomain::GeomModelDisplay, this);
+    host::EventHandler::instance().addDomainEventHandler(host::displaydomain::FEM, this);
     sectionView_ = softCast<host::ZynISectionViewInterface>(host::ServiceHelper::getSectionViewService());
 }
 

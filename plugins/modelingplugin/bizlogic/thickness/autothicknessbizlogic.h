@@ -85,6 +85,13 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     Zyn::ZynSmartPointer<appfw::IURCommandInterface> takeUndoCommand() override;
     void showThicknessDisplay(Zyn::ZynResult_22_3& result, bool on) override;
     void updateDisplayFaces() override;
+    Zyn::ZynResult_22_3 redisplayThickness(std::int32_t type) override;
+    Zyn::ZynResult_22_3 buildShellSideSurface(std::int32_t firstId, std::int32_t sheetId, bool topSide,
+                                              std::int32_t unused, std::int32_t& firstOut,
+                                              std::int32_t& secondOut) override;
+    // The geometry and mesh views finished an update: a colouring that waited for one is drawn.
+    // Undo and redo are not followed: the tool's undo command brings the display in step itself.
+    void handleEvent(std::uint64_t domainId, const Zyn::ZynEvent& event) override;
 
     // The host's notifications: the session changed, a shell section changed, and the refresh of
     // the section views.

@@ -132,6 +132,16 @@ void AutoThicknessBizlogic::updateDisplayFaces() {
     thicknessDisplay_.removeFaces(host::AutoThicknessHelper::getRemovedDisplayFaces());
 }
 
+Zyn::ZynResult_22_3 AutoThicknessBizlogic::redisplayThickness(std::int32_t /*type*/) {
+    thicknessDisplay_.removeColoring();
+    thicknessDisplay_.resetVisibleEntities();
+    if (!thicknessDisplay_.isInputEmpty()) {
+        showThicknessInRange(true);
+    }
+    refresh(panelkeys::ShellSectionRefresh);
+    return {};
+}
+
 // The faces of the display's bodies and of the sheets, but those the view hides, sorted by whether
 // they carry a surface mesh or no mesh at all.
 void AutoThicknessBizlogic::collectSheetFaces(std::int32_t /*unused*/,

@@ -9,6 +9,7 @@
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/properties/properties.h"
+#include "host/api/tools/displaydomains.h"
 #include "host/api/utilities/entitycompare.h"
 #include "plugins/modelingplugin/bizlogic/thickness/autothicknessbizlogic.h"
 
@@ -74,6 +75,27 @@ bool AutoThicknessBizlogic::entityChanged(std::int32_t kind,
         panel.show(panelkeys::EditThickContainer, false);
     }
     return false;
+}
+
+// A tool whose display holds nothing leaves the wait to the tool that colours: the registry's
+// object and a running tool both hear the views.
+void AutoThicknessBizlogic::handleEvent(std::uint64_t domainId, const Zyn::ZynEvent& event) {
+    if (thicknessDisplay_.isInputEmpty()) {
+        return;
+    }
+    if (domainId == host::displaydomain::GeomModelDisplay && event.id == host::displaydomain::GeometryShown &&
+        host::AutoThicknessHelper::isWaitingForGeometryUpdateDone()) {
+        thicknessDisplay_.removeColoring();
+        showThicknessInRange(false);
+        refreshColorRange(true);
+        host::AutoThicknessHelper::setWaitingForGeometryUpdateDone(false);
+    }
+    if (domainId == host::displaydomain::FEM && event.id == host::displaydomain::MeshShown &&
+        host::AutoThicknessHelper::isWaitingForMeshUpdateDone()) {
+        updateDisplayFaces();
+        (void)redisplayThickness(host::AutoThicknessHelper::getShowThicknessType());
+        host::AutoThicknessHelper::setWaitingForMeshUpdateDone(false);
+    }
 }
 
 void AutoThicknessBizlogic::refresh(const std::string& key) {

@@ -50,18 +50,6 @@ Zyn::ZynSmartPointer<host::TevkIQueryToolInterface> queryTool() {
     return softCast<host::TevkIQueryToolInterface>(host::ServiceHelper::getTevkQueryTool());
 }
 
-// The model object of a persistent object (a mesh body, a face's geometry).
-template <class T>
-Zyn::ZynSmartPointer<T> eomObjectOf(const Zyn::ZynIService& persistent) {
-    const auto object = softCast<Zyn::EOM::IPersistentObjectInterface>(persistent);
-    const auto factory = host::ServiceHelper::getEOMObjectFactory();
-    if (object.isNull() || factory.isNull()) {
-        return softCast<T>(persistent);
-    }
-    const auto opened = factory->openObjectById(object->getPersistentId());
-    return opened.isNull() ? softCast<T>(persistent) : softCast<T>(opened);
-}
-
 void paintRed(const host::EntityReference& geometry) {
     const auto manager = displayDataManager();
     if (manager.isNull()) {

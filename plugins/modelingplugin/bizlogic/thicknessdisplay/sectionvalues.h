@@ -4,8 +4,11 @@
 
 #include <cstdint>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/composites/layeredpanel.h"
+#include "host/api/model/eommodel.h"
 #include "plugins/modelingplugin/bizlogic/thicknessdisplay/thicknessdisplay.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -34,6 +37,18 @@ struct ElementValueRequest {
 // Fills the record's thickness (and offset) values for the ids from the mesh body's sections.
 void readElementValues(AutoThickData& record, MeshBodyRecord& sections, const MeshBodyPointer& meshBody,
                        const ElementValueRequest& request, ValueRange& range);
+
+// The model object of a persistent object (a mesh body, a face's geometry).
+template <class T>
+Zyn::ZynSmartPointer<T> eomObjectOf(const Zyn::ZynIService& persistent) {
+    const auto object = softCast<Zyn::EOM::IPersistentObjectInterface>(persistent);
+    const auto factory = host::ServiceHelper::getEOMObjectFactory();
+    if (object.isNull() || factory.isNull()) {
+        return softCast<T>(persistent);
+    }
+    const auto opened = factory->openObjectById(object->getPersistentId());
+    return opened.isNull() ? softCast<T>(persistent) : softCast<T>(opened);
+}
 
 // A value's place in the range, from 0 to 1; 0 when the range is not valid.
 float normalisedValue(double value, double max, double min, bool rangeValid);
