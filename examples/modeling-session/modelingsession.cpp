@@ -673,12 +673,17 @@ int main(int argc, char** argv) {
         const bool thickness = runThicknessSession(bench);
         const bool composites = runCompositeSession(bench);
         const bool tools = runToolSession(bench);
+        // The sample deck, imported as the import panel imports a file, among the session's own parts.
+        std::printf("\n");
+        const bool imported = runImportSession(bench, SESSION_DECK_PATH);
         std::printf("\nBrowser\n");
         printIndented(host::describeBrowser());
         const bool readiness = runReadinessSession(bench);
         const bool whole = undoAndRedoTheWholeSession(bench, first, bench.fingerprint());
-        return gravity && coordinates && beams && thickness && composites && tools && readiness && whole ? 0
-                                                                                                         : 1;
+        return gravity && coordinates && beams && thickness && composites && tools && imported && readiness &&
+                       whole
+                   ? 0
+                   : 1;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "the session could not run: %s\n", failure.what());
         return 1;
