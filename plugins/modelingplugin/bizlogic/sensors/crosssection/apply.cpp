@@ -27,14 +27,14 @@ constexpr const char* ModifyFailedText = "MSG_MODIFY_X_SENSOR_FAIL";
 }  // namespace
 
 bool XSensorBizLogicSS::isReadyToApply() {
-    return hasPanelLocation() && !crossedEntities_.empty();
+    return hasPanelLocation() && !crossedEntities.empty();
 }
 
 XSensorBizLogicSS::Result XSensorBizLogicSS::apply() {
     if (!isReadyToApply()) {
         return refuseApply(NotReadyText);
     }
-    if (!preview_.hasSectionGeometry()) {
+    if (!preview.hasSectionGeometry()) {
         return refuseApply(CutsNothingText);
     }
     host::WorkItemManager::instance().push([this] { commitPanelValues(); }, true);
@@ -43,7 +43,7 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::apply() {
 
 XSensorBizLogicSS::Result XSensorBizLogicSS::refuseApply(const char* reason) {
     const icu::UnicodeString why = host::LocalStr(reason, "").getUStr();
-    host::LocalStr text(editedSensor_ ? ModifyFailedText : CreateFailedText, "");
+    host::LocalStr text(editedSensor ? ModifyFailedText : CreateFailedText, "");
     host::MessageHandler::showMessage(text.format(why), host::Severity::Error);
     return Result::failure();
 }
@@ -57,16 +57,16 @@ DataBunch XSensorBizLogicSS::panelBundle() {
     };
     appliedLists_.clear();
     DataBunch bundle;
-    bundle.setValue(bundlekey::Name, dataService_->getSensorName());
-    bundle.setValue(bundlekey::PlaneReferences, listOf(planeReferences_));
-    bundle.setValue(bundlekey::PlaneX, dataService_->getXCoord().value);
-    bundle.setValue(bundlekey::PlaneY, dataService_->getYCoord().value);
-    bundle.setValue(bundlekey::PlaneZ, dataService_->getZCoord().value);
-    bundle.setValue(bundlekey::PlaneAlpha, dataService_->getAlpha());
-    bundle.setValue(bundlekey::PlaneBeta, dataService_->getBeta());
-    bundle.setValue(bundlekey::PlaneGamma, dataService_->getGamma());
-    if (!dataService_->getIsSelectedAll()) {
-        bundle.setValue(bundlekey::CrossedEntities, listOf(crossedEntities_));
+    bundle.setValue(bundlekey::Name, dataService->getSensorName());
+    bundle.setValue(bundlekey::PlaneReferences, listOf(planeReferences));
+    bundle.setValue(bundlekey::PlaneX, dataService->getXCoord().value);
+    bundle.setValue(bundlekey::PlaneY, dataService->getYCoord().value);
+    bundle.setValue(bundlekey::PlaneZ, dataService->getZCoord().value);
+    bundle.setValue(bundlekey::PlaneAlpha, dataService->getAlpha());
+    bundle.setValue(bundlekey::PlaneBeta, dataService->getBeta());
+    bundle.setValue(bundlekey::PlaneGamma, dataService->getGamma());
+    if (!dataService->getIsSelectedAll()) {
+        bundle.setValue(bundlekey::CrossedEntities, listOf(crossedEntities));
     }
     bundle.setValue(bundlekey::UseStandardCoordSys,
                     orientation::isIntegCoordSysOff(orientationclient::XSensor));
@@ -77,25 +77,25 @@ DataBunch XSensorBizLogicSS::panelBundle() {
 // The creation reports its own outcome; the tool then starts the next sensor. An edit reloads the
 // sensor as the edit left it.
 void XSensorBizLogicSS::commitPanelValues() {
-    if (!dataService_) {
+    if (!dataService) {
         return;
     }
     const DataBunch bundle = panelBundle();
-    if (!editedSensor_) {
+    if (!editedSensor) {
         DataBunch command;
         command.setValue(bundlekey::CommandParameters, bundle.toCmdParams());
         host::CmdInvoker invoker(host::commandname::CreateXSensor, host::plugins::ModelingPlugin);
         (void)invoker.invoke(command);
-        setStage(XSensorReset);
-        setStage(dataService_->getIsSelectedAll() ? planeStage() : XSensorSelectTargets);
+        setStage(XSensorStage::Reset);
+        setStage(dataService->getIsSelectedAll() ? planeStage() : XSensorStage::SelectTargets);
         return;
     }
-    isApplyingEdit_ = true;
-    const auto edited = softCast<appfw::IEntityInterface>(editedSensor_);
+    isApplyingEdit = true;
+    const auto edited = softCast<appfw::IEntityInterface>(editedSensor);
     DataBunch property;
     property.setValue(bundlekey::Edit, bundle.toCmdParams());
     (void)host::EditEntityHelper(edited).setProperties(property);
-    isApplyingEdit_ = false;
+    isApplyingEdit = false;
     loadSensorForEdit(edited->getEntityReference());
 }
 

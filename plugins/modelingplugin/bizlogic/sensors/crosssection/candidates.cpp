@@ -86,20 +86,20 @@ void XSensorBizLogicSS::dimCutCandidates() {
         return;
     }
     const References candidates = getCutCandidateRefs();
-    displayRecords_.clear();
+    displayRecords.clear();
     for (const auto& reference : candidates) {
-        displayRecords_.emplace_back(reference, display->getEntityDisplayValue(reference));
+        displayRecords.emplace_back(reference, display->getEntityDisplayValue(reference));
     }
     display->setEntitiesDisplayValue(candidates, DimmedValue);
 }
 
 void XSensorBizLogicSS::restoreCandidateDisplay() {
     if (const auto display = displayManager()) {
-        for (const auto& [reference, value] : displayRecords_) {
+        for (const auto& [reference, value] : displayRecords) {
             display->setEntitiesDisplayValue({reference}, value);
         }
     }
-    displayRecords_.clear();
+    displayRecords.clear();
 }
 
 }  // namespace drovek::vorla::plugin::modeling

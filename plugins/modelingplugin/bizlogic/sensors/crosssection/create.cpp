@@ -195,7 +195,7 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::placeSensorRecord(const EntityPoint
         sequence->pushStack(coordinates);
         command = handed;
     }
-    if (currentStage_ != XSensorInactive) {
+    if (currentStage != XSensorStage::Inactive) {
         host::WorkItemManager::instance().push(
             [successText] { host::MessageHandler::showMessage(successText, host::Severity::Info); }, true);
     }

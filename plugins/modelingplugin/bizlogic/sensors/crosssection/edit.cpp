@@ -117,7 +117,7 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::modify(const EntityPointer& entity,
     const auto systemsBefore = host::CoordinateHelper::collectRelatedCoordinateSystemObjects(own);
     const DataBunch bundle(parameters);
     icu::UnicodeString name;
-    RegionList planeReferences;
+    RegionList bundledReferences;
     SettedFloatValue x;
     SettedFloatValue y;
     SettedFloatValue z;
@@ -125,7 +125,7 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::modify(const EntityPointer& entity,
     SettedFloatValueWraper beta;
     SettedFloatValueWraper gamma;
     if (!bundle.getValue(bundlekey::Name, name) ||
-        !bundle.getValue(bundlekey::PlaneReferences, planeReferences) ||
+        !bundle.getValue(bundlekey::PlaneReferences, bundledReferences) ||
         !bundle.getValue(bundlekey::PlaneX, x) || !bundle.getValue(bundlekey::PlaneY, y) ||
         !bundle.getValue(bundlekey::PlaneZ, z) || !bundle.getValue(bundlekey::PlaneAlpha, alpha) ||
         !bundle.getValue(bundlekey::PlaneBeta, beta) || !bundle.getValue(bundlekey::PlaneGamma, gamma)) {
@@ -143,7 +143,7 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::modify(const EntityPointer& entity,
     sensor->setRegions(buildCrossedRegions(crossed, softCast<Zyn::EOM::IEOMObjectInterface>(container)));
     origin->setLocation({x.value, y.value, z.value});
     const auto regions =
-        host::PluginHelper::getEomRegionByRefs(host::EntConvert::toEntRefSeq(planeReferences), {});
+        host::PluginHelper::getEomRegionByRefs(host::EntConvert::toEntRefSeq(bundledReferences), {});
     origin->setRegion(regions.empty() ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface>()
                                       : regions[0]);
     orientPlane(*plane, bundle, alpha, beta, gamma);
@@ -156,7 +156,7 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::modify(const EntityPointer& entity,
         regroupCoordinateSystems(systems, *record);
     }
     command = record;
-    if (currentStage_ != XSensorInactive) {
+    if (currentStage != XSensorStage::Inactive) {
         host::WorkItemManager::instance().push(
             [success] { host::MessageHandler::showMessage(success, host::Severity::Info); }, true);
     }

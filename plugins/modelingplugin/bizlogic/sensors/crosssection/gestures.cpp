@@ -49,13 +49,13 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::onAdvance(const Event& /*event*/, c
     if (isAutoApplied()) {
         return {};
     }
-    if (currentStage_ == XSensorSelectTargets && dataService_ &&
-        (dataService_->getIsSelectedAll() || !crossedEntities_.empty())) {
+    if (currentStage == XSensorStage::SelectTargets && dataService &&
+        (dataService->getIsSelectedAll() || !crossedEntities.empty())) {
         if (hasPanelLocation()) {
             placePlaneFromPanel();
         }
         setStage(planeStage());
-    } else if (currentStage_ == XSensorPlacePlane) {
+    } else if (currentStage == XSensorStage::PlacePlane) {
         (void)apply();
     }
     return {};
@@ -63,29 +63,29 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::onAdvance(const Event& /*event*/, c
 
 XSensorBizLogicSS::Result XSensorBizLogicSS::onBackToTargets(const Event& /*event*/,
                                                              const EntityList& /*picks*/) {
-    if (!dataService_ || dataService_->getIsAutoAppliedMode()) {
+    if (!dataService || dataService->getIsAutoAppliedMode()) {
         return {};
     }
-    if (isPlaneStage() && !dataService_->getIsSelectedAll()) {
-        setStage(XSensorSelectTargets);
+    if (isPlaneStage() && !dataService->getIsSelectedAll()) {
+        setStage(XSensorStage::SelectTargets);
     }
     return {};
 }
 
 XSensorBizLogicSS::Result XSensorBizLogicSS::forwardToManipulator(const Event& event,
                                                                   const EntityList& picks) {
-    cursorX_ = event.x;
-    cursorY_ = event.y;
-    if (currentStage_ != XSensorPlacePlane || !planeManipulator_) {
+    cursorX = event.x;
+    cursorY = event.y;
+    if (currentStage != XSensorStage::PlacePlane || !planeManipulator) {
         return {};
     }
     host::TransformParam parameter = host::TransformParam::of(event);
-    (void)planeManipulator_->transformContinue(entRefListToSeq(picks), parameter);
+    (void)planeManipulator->transformContinue(entRefListToSeq(picks), parameter);
     return {};
 }
 
 XSensorBizLogicSS::Result XSensorBizLogicSS::onDragGesture(const Event& event, const EntityList& picks) {
-    return currentStage_ == XSensorPlacePlane ? forwardToManipulator(event, picks) : Result();
+    return currentStage == XSensorStage::PlacePlane ? forwardToManipulator(event, picks) : Result();
 }
 
 }  // namespace drovek::vorla::plugin::modeling

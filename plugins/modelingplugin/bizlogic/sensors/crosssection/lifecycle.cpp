@@ -44,16 +44,16 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::initializeTool() {
     const bool firstStart = !started_;
     if (firstStart) {
         auto& highlights = host::HighlightManager::instance();
-        planeStagesHighlight_ = highlights.registerHighlightByColor(TargetRed, TargetGreen, TargetBlue);
-        stageFourHighlight_ = highlights.copyHighlightIndex(HostFirstHighlight);
-        targetHighlight_ = highlights.registerHighlightByColor(DoneRed, DoneGreen, DoneBlue);
+        planeStagesHighlight = highlights.registerHighlightByColor(TargetRed, TargetGreen, TargetBlue);
+        stageFourHighlight = highlights.copyHighlightIndex(HostFirstHighlight);
+        targetHighlight = highlights.registerHighlightByColor(DoneRed, DoneGreen, DoneBlue);
         attachPanelData();
-        preview_.build();
+        preview.build();
         dimCutCandidates();
         sensorObservation_.observe(this, host::entitytype::CrossSectionSensor);
     }
-    if (dataService_) {
-        dataService_->setEditEntity(ToolChangeSource, {});
+    if (dataService) {
+        dataService->setEditEntity(ToolChangeSource, {});
     }
     host::SelectFilter::instance().showNode(true);
     host::SelectFilter::instance().showHideVertex(true);
@@ -68,7 +68,7 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::initializeTool() {
 }
 
 void XSensorBizLogicSS::attachPanelData() {
-    dataService_ = softCast<IXSensorDataInterface>(
+    dataService = softCast<IXSensorDataInterface>(
         panel_.attachFiled(host::panelkey::xsensor::Panel, panelSubscription_, this));
 }
 
@@ -77,23 +77,23 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::finishTool() {
         return {};
     }
     sensorObservation_.stop();
-    setStage(XSensorInactive);
+    setStage(XSensorStage::Inactive);
     restoreCandidateDisplay();
     host::SelectFilter::instance().showNode(false);
     host::SelectFilter::instance().showHideVertex(false);
     releaseEditedSensor();
-    preview_.tearDown();
+    preview.tearDown();
     auto& highlights = host::HighlightManager::instance();
-    for (std::uint32_t* index : {&targetHighlight_, &planeStagesHighlight_, &stageFourHighlight_}) {
+    for (std::uint32_t* index : {&targetHighlight, &planeStagesHighlight, &stageFourHighlight}) {
         highlights.unregisterHighlightIndex(*index);
         *index = 0;
     }
     panelSubscription_.stop();
-    if (dataService_) {
-        dataService_->setEditEntity(ToolChangeSource, {});
+    if (dataService) {
+        dataService->setEditEntity(ToolChangeSource, {});
     }
     panel_.detach();
-    dataService_.release();
+    dataService.release();
     host::SelectFilter::instance().setPickMode(false, PlainPickMode, false);
     if (auto* palette = host::InterfaceStub::getPMAccessManager()->getPresentationModel(Palette)) {
         palette->setValue(PaletteOption, Zyn::ZynAny_22_3(false), true);
@@ -105,30 +105,30 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::finishTool() {
 }
 
 void XSensorBizLogicSS::releaseEditedSensor() {
-    if (editedSensor_) {
-        editedSensor_->setBeingEdited(false);
+    if (editedSensor) {
+        editedSensor->setBeingEdited(false);
     }
-    editedSensor_.release();
+    editedSensor.release();
 }
 
 // The sensor's name, plane and targets go into the panel and the picks; a sensor that cuts no
 // object of its own cuts every candidate, and its plane is placed at once.
 void XSensorBizLogicSS::loadSensorForEdit(const host::EntityReference& reference) {
     const auto roots = host::ServiceHelper::getRootManager();
-    if (currentStage_ == XSensorInactive || !roots) {
+    if (currentStage == XSensorStage::Inactive || !roots) {
         return;
     }
     const auto entity = softCast<IBaseEntityInterface>(roots->getEntity(reference));
     releaseEditedSensor();
-    editedSensor_ = entity;
+    editedSensor = entity;
     const auto sensor = softCast<Zyn::EOM::IEOMCrossSectionSensorInterface>(entity);
-    if (!sensor || !dataService_) {
+    if (!sensor || !dataService) {
         return;
     }
-    setStage(XSensorReset);
-    editedSensor_->setBeingEdited(true);
+    setStage(XSensorStage::Reset);
+    editedSensor->setBeingEdited(true);
     const auto shown = softCast<appfw::IEntityInterface>(entity);
-    dataService_->setEditEntity(ToolChangeSource, shown);
+    dataService->setEditEntity(ToolChangeSource, shown);
     if (const auto plane = sensor->getPlane()) {
         if (const auto origin = plane->getOrigin()) {
             double alpha = 0.0;
@@ -140,13 +140,13 @@ void XSensorBizLogicSS::loadSensorForEdit(const host::EntityReference& reference
             if (const auto region = origin->getRegion()) {
                 regions.push_back(softCast<Zyn::EOM::IEOMRegionInterface>(region));
             }
-            planeReferences_ = host::PluginHelper::getReferencedObjectFromAttachmentRegion(regions);
+            planeReferences = host::PluginHelper::getReferencedObjectFromAttachmentRegion(regions);
         }
     }
     const bool cutsAll = sensor->getCrossedObjects().empty();
-    dataService_->setIsSelectedAll(ToolChangeSource, cutsAll);
-    crossedEntities_ = cutsAll ? getCutCandidateRefs() : entityRefsOfRegions(sensor->getRegions());
-    setStage(cutsAll ? planeStage() : XSensorSelectTargets);
+    dataService->setIsSelectedAll(ToolChangeSource, cutsAll);
+    crossedEntities = cutsAll ? getCutCandidateRefs() : entityRefsOfRegions(sensor->getRegions());
+    setStage(cutsAll ? planeStage() : XSensorStage::SelectTargets);
     orientation::recoverOrientationData(orientationclient::XSensor, true, shown);
 }
 

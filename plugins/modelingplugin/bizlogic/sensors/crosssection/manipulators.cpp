@@ -39,25 +39,25 @@ SettedFloatValueWraper setTo(const SettedFloatValueWraper& before, double value,
 
 host::UTMPosition XSensorBizLogicSS::panelPosition() const {
     host::UTMPosition position;
-    if (!dataService_) {
+    if (!dataService) {
         return position;
     }
-    position.setLocation(valueOrZero(dataService_->getXCoord()), valueOrZero(dataService_->getYCoord()),
-                         valueOrZero(dataService_->getZCoord()));
-    position.setEulerAngle(valueOrZero(dataService_->getAlpha()), valueOrZero(dataService_->getBeta()),
-                           valueOrZero(dataService_->getGamma()));
+    position.setLocation(valueOrZero(dataService->getXCoord()), valueOrZero(dataService->getYCoord()),
+                         valueOrZero(dataService->getZCoord()));
+    position.setEulerAngle(valueOrZero(dataService->getAlpha()), valueOrZero(dataService->getBeta()),
+                           valueOrZero(dataService->getGamma()));
     return position;
 }
 
 bool XSensorBizLogicSS::hasPanelLocation() const {
-    return dataService_ && (dataService_->getXCoord().isSet || dataService_->getYCoord().isSet ||
-                            dataService_->getZCoord().isSet);
+    return dataService && (dataService->getXCoord().isSet || dataService->getYCoord().isSet ||
+                           dataService->getZCoord().isSet);
 }
 
 bool XSensorBizLogicSS::hasAllPanelValues() const {
-    return dataService_ && dataService_->getXCoord().isSet && dataService_->getYCoord().isSet &&
-           dataService_->getZCoord().isSet && dataService_->getAlpha().isSet &&
-           dataService_->getBeta().isSet && dataService_->getGamma().isSet;
+    return dataService && dataService->getXCoord().isSet && dataService->getYCoord().isSet &&
+           dataService->getZCoord().isSet && dataService->getAlpha().isSet && dataService->getBeta().isSet &&
+           dataService->getGamma().isSet;
 }
 
 void XSensorBizLogicSS::writePosition(const host::UTMPosition& position) {
@@ -66,15 +66,15 @@ void XSensorBizLogicSS::writePosition(const host::UTMPosition& position) {
 
 // The origin and the angles as they are, without turning them into a frame and back.
 void XSensorBizLogicSS::writePanelPlane(const Zyn::ZynDouble3DPoint& at, const host::EulerAngles& angles) {
-    if (!dataService_) {
+    if (!dataService) {
         return;
     }
-    dataService_->setXCoord(ToolChangeSource, setTo(dataService_->getXCoord(), at.x, LengthCode));
-    dataService_->setYCoord(ToolChangeSource, setTo(dataService_->getYCoord(), at.y, LengthCode));
-    dataService_->setZCoord(ToolChangeSource, setTo(dataService_->getZCoord(), at.z, LengthCode));
-    (void)dataService_->setAlpha(ToolChangeSource, setTo(dataService_->getAlpha(), angles.alpha, AngleCode));
-    (void)dataService_->setBeta(ToolChangeSource, setTo(dataService_->getBeta(), angles.beta, AngleCode));
-    (void)dataService_->setGamma(ToolChangeSource, setTo(dataService_->getGamma(), angles.gamma, AngleCode));
+    dataService->setXCoord(ToolChangeSource, setTo(dataService->getXCoord(), at.x, LengthCode));
+    dataService->setYCoord(ToolChangeSource, setTo(dataService->getYCoord(), at.y, LengthCode));
+    dataService->setZCoord(ToolChangeSource, setTo(dataService->getZCoord(), at.z, LengthCode));
+    (void)dataService->setAlpha(ToolChangeSource, setTo(dataService->getAlpha(), angles.alpha, AngleCode));
+    (void)dataService->setBeta(ToolChangeSource, setTo(dataService->getBeta(), angles.beta, AngleCode));
+    (void)dataService->setGamma(ToolChangeSource, setTo(dataService->getGamma(), angles.gamma, AngleCode));
 }
 
 // The plane where the panel puts it; its origin then moves to the middle of the cut.
@@ -84,31 +84,31 @@ void XSensorBizLogicSS::placePlaneFromPanel() {
     }
     host::UTMPosition position = panelPosition();
     (void)applyCoordSysOrientation(position);
-    preview_.setSelection(crossedEntities_);
-    preview_.setPlane(position.getLocation(), position.getAxialZ(), position.getAxialY(), true, true);
+    preview.setSelection(crossedEntities);
+    preview.setPlane(position.getLocation(), position.getAxialZ(), position.getAxialY(), true, true);
     Zyn::ZynDouble3DPoint center;
-    if (!preview_.getSectionCenter(center)) {
+    if (!preview.getSectionCenter(center)) {
         return;
     }
-    dataService_->setXCoord(ToolChangeSource, setTo(dataService_->getXCoord(), center.x, LengthCode));
-    dataService_->setYCoord(ToolChangeSource, setTo(dataService_->getYCoord(), center.y, LengthCode));
-    dataService_->setZCoord(ToolChangeSource, setTo(dataService_->getZCoord(), center.z, LengthCode));
+    dataService->setXCoord(ToolChangeSource, setTo(dataService->getXCoord(), center.x, LengthCode));
+    dataService->setYCoord(ToolChangeSource, setTo(dataService->getYCoord(), center.y, LengthCode));
+    dataService->setZCoord(ToolChangeSource, setTo(dataService->getZCoord(), center.z, LengthCode));
 }
 
 void XSensorBizLogicSS::updatePlanePreview(bool moveManipulator) {
-    if (!dataService_) {
+    if (!dataService) {
         return;
     }
     host::UTMPosition position = panelPosition();
     (void)applyCoordSysOrientation(position);
     const bool visible = hasPanelLocation() && isPlaneStage();
-    preview_.setPlane(position.getLocation(), position.getAxialZ(), position.getAxialY(), true, true);
-    preview_.setSelection(crossedEntities_);
-    preview_.updateAxes(CutDisplays, visible);
-    preview_.updateAxes(XSectionPreview::PlaneEntity, currentStage_ == XSensorPlacePlane);
-    preview_.updateArrow();
-    if (moveManipulator && planeManipulator_) {
-        planeManipulator_->setPosition(position);
+    preview.setPlane(position.getLocation(), position.getAxialZ(), position.getAxialY(), true, true);
+    preview.setSelection(crossedEntities);
+    preview.updateAxes(CutDisplays, visible);
+    preview.updateAxes(XSectionPreview::PlaneEntity, currentStage == XSensorStage::PlacePlane);
+    preview.updateArrow();
+    if (moveManipulator && planeManipulator) {
+        planeManipulator->setPosition(position);
     }
 }
 
@@ -130,47 +130,47 @@ bool XSensorBizLogicSS::applyCoordSysOrientation(host::UTMPosition& position) co
 void XSensorBizLogicSS::showPlaneManipulator() {
     host::UTMPosition position = panelPosition();
     (void)applyCoordSysOrientation(position);
-    planeManipulator_ = std::make_shared<host::UTMHelper>(ManipulatorName);
-    planeManipulator_->setPreviewCallback(
+    planeManipulator = std::make_shared<host::UTMHelper>(ManipulatorName);
+    planeManipulator->setPreviewCallback(
         [this](const host::UTMPosition& moved) { onManipulatorPreview(moved); });
-    planeManipulator_->setTransformCallback(
+    planeManipulator->setTransformCallback(
         [this](host::UTMPosition& moved) { onManipulatorTransform(moved); });
-    planeManipulator_->setMode(ManipulatorMode);
-    planeManipulator_->setPosition(position);
+    planeManipulator->setMode(ManipulatorMode);
+    planeManipulator->setPosition(position);
     if (!orientation::isCurrentIntegCoordSysOff()) {
-        planeManipulator_->show();
+        planeManipulator->show();
     }
-    preview_.updateAxes(PlaneDisplays, true);
-    preview_.setSelection(crossedEntities_);
-    preview_.setPlane(position.getLocation(), position.getAxialZ(), position.getAxialY(), true, true);
+    preview.updateAxes(PlaneDisplays, true);
+    preview.setSelection(crossedEntities);
+    preview.setPlane(position.getLocation(), position.getAxialZ(), position.getAxialY(), true, true);
 }
 
 void XSensorBizLogicSS::onManipulatorPreview(const host::UTMPosition& position) {
-    preview_.setPlane(position.getLocation(), position.getAxialZ(), position.getAxialY(), false, false);
-    preview_.updateArrow();
+    preview.setPlane(position.getLocation(), position.getAxialZ(), position.getAxialY(), false, false);
+    preview.updateArrow();
 }
 
 void XSensorBizLogicSS::onManipulatorTransform(host::UTMPosition& position) {
-    preview_.setPlane(position.getLocation(), position.getAxialZ(), position.getAxialY(), true, true);
-    preview_.updateArrow();
+    preview.setPlane(position.getLocation(), position.getAxialZ(), position.getAxialY(), true, true);
+    preview.updateArrow();
     writePosition(position);
 }
 
 void XSensorBizLogicSS::applyOrientation(bool /*usesCoordinateSystem*/) {
-    if (currentStage_ == XSensorPlacePlane && planeManipulator_) {
-        planeManipulator_->setPosition(panelPosition());
+    if (currentStage == XSensorStage::PlacePlane && planeManipulator) {
+        planeManipulator->setPosition(panelPosition());
     }
 }
 
 void XSensorBizLogicSS::showTransformManipulator() {
-    if (planeManipulator_) {
-        planeManipulator_->show();
+    if (planeManipulator) {
+        planeManipulator->show();
     }
 }
 
 void XSensorBizLogicSS::hideTransformManipulator() {
-    if (planeManipulator_) {
-        planeManipulator_->hide();
+    if (planeManipulator) {
+        planeManipulator->hide();
     }
 }
 

@@ -49,26 +49,26 @@ XSensorBizLogicSS::References XSensorBizLogicSS::filterPlaneReferences(const Ref
 }
 
 XSensorBizLogicSS::Result XSensorBizLogicSS::onPick(const Event& event, const EntityList& picks) {
-    cursorX_ = event.x;
-    cursorY_ = event.y;
-    if (static_cast<std::int32_t>(event.type()) == AreaPickType && skipNextPick_) {
-        skipNextPick_ = false;
+    cursorX = event.x;
+    cursorY = event.y;
+    if (static_cast<std::int32_t>(event.type()) == AreaPickType && skipNextPick) {
+        skipNextPick = false;
         return {};
     }
-    skipNextPick_ = false;
+    skipNextPick = false;
     const References picked = entRefListToSeq(picks);
-    switch (currentStage_) {
-        case XSensorSelectTargets:
+    switch (currentStage) {
+        case XSensorStage::SelectTargets:
             pickTargets(picked);
             return {};
-        case XSensorDefinePlane:
+        case XSensorStage::DefinePlane:
             pickPlaneReference(picked, false);
             return {};
-        case XSensorPlacePlane:
-            if (!planeManipulator_) {
+        case XSensorStage::PlacePlane:
+            if (!planeManipulator) {
                 return Result::failure();
             }
-            if (planeManipulator_->isActive() || filterPlaneReferences(picked).empty()) {
+            if (planeManipulator->isActive() || filterPlaneReferences(picked).empty()) {
                 return forwardToManipulator(event, picks);
             }
             pickPlaneReference(picked, true);
@@ -79,13 +79,13 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::onPick(const Event& event, const En
 }
 
 void XSensorBizLogicSS::pickTargets(const References& picked) {
-    crossedEntities_ = passing(picked, TargetTypes);
+    crossedEntities = passing(picked, TargetTypes);
     const bool automatic = isAutoApplied();
     if (!automatic) {
         notifyStageProperties();
         notifyApplyEnable();
-    } else if (!crossedEntities_.empty() && currentStage_ != XSensorDefinePlane) {
-        setStage(XSensorDefinePlane);
+    } else if (!crossedEntities.empty() && currentStage != XSensorStage::DefinePlane) {
+        setStage(XSensorStage::DefinePlane);
     }
 }
 
@@ -95,15 +95,15 @@ void XSensorBizLogicSS::pickPlaneReference(const References& picked, bool placed
     const References references = filterPlaneReferences(picked);
     if (references.empty()) {
         if (!placed) {
-            planeReferences_ = references;
+            planeReferences = references;
         }
         return;
     }
     host::UTMPosition position;
-    if (!host::EntitySnapping::getPlanePosition(references[0], cursorX_, cursorY_, position)) {
+    if (!host::EntitySnapping::getPlanePosition(references[0], cursorX, cursorY, position)) {
         return;
     }
-    planeReferences_ = references;
+    planeReferences = references;
     const bool automatic = isAutoApplied();
     if (placed) {
         clearStageFourHighlight();
@@ -115,7 +115,7 @@ void XSensorBizLogicSS::pickPlaneReference(const References& picked, bool placed
         updatePlanePreview(true);
         initPlaneFeatureFilter();
     } else if (!automatic) {
-        setStage(XSensorPlacePlane);
+        setStage(XSensorStage::PlacePlane);
     }
     if (automatic) {
         (void)apply();
@@ -123,8 +123,8 @@ void XSensorBizLogicSS::pickPlaneReference(const References& picked, bool placed
 }
 
 XSensorBizLogicSS::Result XSensorBizLogicSS::onHover(const Event& event, const EntityList& /*picks*/) {
-    cursorX_ = event.x;
-    cursorY_ = event.y;
+    cursorX = event.x;
+    cursorY = event.y;
     if (isPlaneStage()) {
         updateHoverPreview();
     }
@@ -133,8 +133,8 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::onHover(const Event& event, const E
 
 XSensorBizLogicSS::Result XSensorBizLogicSS::onPreselection(const Event& /*event*/,
                                                             const References& hovered) {
-    hoveredEntities_ = hovered;
-    if (isPlaneStage() || hoveredEntities_.empty()) {
+    hoveredEntities = hovered;
+    if (isPlaneStage() || hoveredEntities.empty()) {
         updateHoverPreview();
     }
     return {};
@@ -143,21 +143,21 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::onPreselection(const Event& /*event
 // The arrow shows where, and along which normal, a pick would snap the plane.
 void XSensorBizLogicSS::updateHoverPreview() {
     constexpr std::uint32_t ArrowParts = XSectionPreview::PlanePart | XSectionPreview::ArrowPart;
-    if (hoveredEntities_.empty()) {
-        preview_.updateAxes(ArrowParts, false);
-        preview_.updateArrow();
+    if (hoveredEntities.empty()) {
+        preview.updateAxes(ArrowParts, false);
+        preview.updateArrow();
         return;
     }
     host::UTMPosition position;
-    if (!host::EntitySnapping::getPlanePosition(hoveredEntities_[0], cursorX_, cursorY_, position)) {
+    if (!host::EntitySnapping::getPlanePosition(hoveredEntities[0], cursorX, cursorY, position)) {
         return;
     }
-    preview_.updateAxes(ArrowParts, true);
+    preview.updateAxes(ArrowParts, true);
     host::UTMPosition oriented = position;
-    preview_.setMarkerPoint(position.getLocation());
-    preview_.setMarkerDirection(applyCoordSysOrientation(oriented) ? oriented.getAxialZ()
-                                                                   : position.getAxialZ());
-    preview_.updateArrow();
+    preview.setMarkerPoint(position.getLocation());
+    preview.setMarkerDirection(applyCoordSysOrientation(oriented) ? oriented.getAxialZ()
+                                                                  : position.getAxialZ());
+    preview.updateArrow();
 }
 
 void XSensorBizLogicSS::setHostSelection(const References& references) {

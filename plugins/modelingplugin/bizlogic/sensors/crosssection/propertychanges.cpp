@@ -34,43 +34,44 @@ void XSensorBizLogicSS::addReactions() {
 }
 
 void XSensorBizLogicSS::handlePanelValueChanged(const std::string& sender, const std::string& key) {
-    if (currentStage_ == XSensorInactive || !dataService_) {
+    if (currentStage == XSensorStage::Inactive || !dataService) {
         return;
     }
     (void)reactions_.react(sender, key);
 }
 
 void XSensorBizLogicSS::onSelectAllChanged() {
-    setStage(XSensorReset);
-    setStage(XSensorSelectTargets);
-    if (dataService_->getIsSelectedAll()) {
-        crossedEntities_ = getCutCandidateRefs();
+    setStage(XSensorStage::Reset);
+    setStage(XSensorStage::SelectTargets);
+    if (dataService->getIsSelectedAll()) {
+        crossedEntities = getCutCandidateRefs();
         setStage(planeStage());
     }
 }
 
 void XSensorBizLogicSS::onCoordinatesChanged() {
     if (!hasPanelLocation()) {
-        if (currentStage_ == XSensorPlacePlane) {
-            setStage(XSensorDefinePlane);
+        if (currentStage == XSensorStage::PlacePlane) {
+            setStage(XSensorStage::DefinePlane);
         }
         return;
     }
-    if (currentStage_ == XSensorDefinePlane) {
-        if (!dataService_->getIsAutoAppliedMode()) {
-            setStage(XSensorPlacePlane);
+    if (currentStage == XSensorStage::DefinePlane) {
+        if (!dataService->getIsAutoAppliedMode()) {
+            setStage(XSensorStage::PlacePlane);
         } else if (hasAllPanelValues()) {
             (void)apply();
         }
-    } else if (currentStage_ == XSensorPlacePlane) {
+    } else if (currentStage == XSensorStage::PlacePlane) {
         updatePlanePreview(true);
     }
 }
 
 void XSensorBizLogicSS::onAnglesChanged() {
-    if (currentStage_ == XSensorDefinePlane && dataService_->getIsAutoAppliedMode() && hasAllPanelValues()) {
+    if (currentStage == XSensorStage::DefinePlane && dataService->getIsAutoAppliedMode() &&
+        hasAllPanelValues()) {
         (void)apply();
-    } else if (currentStage_ == XSensorPlacePlane) {
+    } else if (currentStage == XSensorStage::PlacePlane) {
         updatePlanePreview(true);
     }
 }

@@ -30,14 +30,14 @@ std::int32_t XSensorBizLogicSS::getCurrentStage() {
 }
 
 void XSensorBizLogicSS::stageButtonPressed(std::int32_t index) {
-    if (!dataService_ || dataService_->getIsAutoAppliedMode()) {
+    if (!dataService || dataService->getIsAutoAppliedMode()) {
         return;
     }
     if (index == TargetsButton) {
-        if (!dataService_->getIsSelectedAll() && currentStage_ != XSensorSelectTargets) {
-            setStage(XSensorSelectTargets);
+        if (!dataService->getIsSelectedAll() && currentStage != XSensorStage::SelectTargets) {
+            setStage(XSensorStage::SelectTargets);
         }
-    } else if (index == PlaneButton && (dataService_->getIsSelectedAll() || !crossedEntities_.empty())) {
+    } else if (index == PlaneButton && (dataService->getIsSelectedAll() || !crossedEntities.empty())) {
         if (hasPanelLocation()) {
             placePlaneFromPanel();
         }
@@ -55,20 +55,20 @@ void XSensorBizLogicSS::getStageTooltips(Zyn::ZynSequence<std::string>& tooltips
 
 bool XSensorBizLogicSS::isStageEnabled(std::int32_t index) {
     if (index == TargetsButton) {
-        return dataService_ && !dataService_->getIsSelectedAll();
+        return dataService && !dataService->getIsSelectedAll();
     }
     return index == PlaneButton;
 }
 
 bool XSensorBizLogicSS::isStagePopulated(std::int32_t index) {
     if (index == TargetsButton) {
-        return !crossedEntities_.empty();
+        return !crossedEntities.empty();
     }
     return index == PlaneButton && hasPanelLocation();
 }
 
 bool XSensorBizLogicSS::isAutoApplied() const {
-    return dataService_ && dataService_->getIsAutoAppliedMode();
+    return dataService && dataService->getIsAutoAppliedMode();
 }
 
 std::string XSensorBizLogicSS::getStageTipColor(std::int32_t index) {
@@ -80,25 +80,25 @@ std::string XSensorBizLogicSS::getStageTipColor(std::int32_t index) {
 
 void XSensorBizLogicSS::onStageButtonReset(std::int32_t index) {
     if (index == TargetsButton) {
-        crossedEntities_.clear();
-        preview_.setSelection(crossedEntities_);
-        if (currentStage_ == XSensorSelectTargets) {
+        crossedEntities.clear();
+        preview.setSelection(crossedEntities);
+        if (currentStage == XSensorStage::SelectTargets) {
             clearTargetSelection();
         } else if (isPlaneStage()) {
             clearPlaneStagesHighlight();
-            preview_.updateAxes(
+            preview.updateAxes(
                 XSectionPreview::PlaneEntity | XSectionPreview::SectionEntity | XSectionPreview::AxesEntity,
                 false);
-            preview_.updateArrow();
+            preview.updateArrow();
         }
         notifyStageProperties();
     } else if (index == PlaneButton) {
         resetPanelPlaneValues();
-        if (currentStage_ == XSensorSelectTargets) {
+        if (currentStage == XSensorStage::SelectTargets) {
             clearTargetHighlight();
             notifyStageProperties();
-        } else if (currentStage_ == XSensorPlacePlane) {
-            setStage(XSensorDefinePlane);
+        } else if (currentStage == XSensorStage::PlacePlane) {
+            setStage(XSensorStage::DefinePlane);
         }
     }
 }

@@ -54,18 +54,18 @@ Zyn::ZynSequence<std::uint32_t> types(std::initializer_list<Filter> filters) {
 
 void XSensorBizLogicSS::updateMouseInstruction() {
     auto& instruction = host::AtMouseInstruction::instance();
-    switch (currentStage_) {
-        case XSensorInactive:
+    switch (currentStage) {
+        case XSensorStage::Inactive:
             instruction.resetCursor();
             instruction.terminate();
             instruction.close(CloseInstruction);
             host::SelectFilter::instance().cleanHightlights();
             break;
-        case XSensorReset:
+        case XSensorStage::Reset:
             instruction.setIcon(ToolIcon);
             instruction.setCursorIcon(ToolCursor);
             break;
-        case XSensorSelectTargets:
+        case XSensorStage::SelectTargets:
             instruction.show(TargetsInstruction);
             instruction.setInstructionIcon(InstructionIcon);
             break;
@@ -99,7 +99,7 @@ void XSensorBizLogicSS::initPlaneFeatureFilter() {
 }
 
 void XSensorBizLogicSS::selectTargets() {
-    setHostSelection(crossedEntities_);
+    setHostSelection(crossedEntities);
 }
 
 void XSensorBizLogicSS::clearTargetSelection() {
@@ -108,20 +108,20 @@ void XSensorBizLogicSS::clearTargetSelection() {
 
 void XSensorBizLogicSS::highlightTargets() {
     if (const auto display = displayManager()) {
-        display->highlightEntitySequence(planeStagesHighlight_, ExclusiveHighlight,
-                                         host::PluginHelper::toInstanceEntRefs(crossedEntities_));
+        display->highlightEntitySequence(planeStagesHighlight, ExclusiveHighlight,
+                                         host::PluginHelper::toInstanceEntRefs(crossedEntities));
     }
 }
 
 void XSensorBizLogicSS::highlightPlaneReferences() {
     if (const auto display = displayManager()) {
-        display->highlightEntitySequence(stageFourHighlight_, ExclusiveHighlight, planeReferences_);
+        display->highlightEntitySequence(stageFourHighlight, ExclusiveHighlight, planeReferences);
     }
 }
 
 void XSensorBizLogicSS::markPlaneReferences() {
     if (const auto display = displayManager()) {
-        display->highlightEntitySequence(targetHighlight_, ExclusiveHighlight, planeReferences_);
+        display->highlightEntitySequence(targetHighlight, ExclusiveHighlight, planeReferences);
     }
 }
 
@@ -134,52 +134,52 @@ void XSensorBizLogicSS::clearHighlight(std::uint32_t index) {
 }
 
 void XSensorBizLogicSS::clearPlaneStagesHighlight() {
-    clearHighlight(planeStagesHighlight_);
+    clearHighlight(planeStagesHighlight);
 }
 
 void XSensorBizLogicSS::clearStageFourHighlight() {
-    clearHighlight(stageFourHighlight_);
+    clearHighlight(stageFourHighlight);
 }
 
 void XSensorBizLogicSS::clearTargetHighlight() {
-    clearHighlight(targetHighlight_);
+    clearHighlight(targetHighlight);
 }
 
 void XSensorBizLogicSS::dropManipulator() {
-    planeManipulator_.reset();
-    preview_.updateAxes(
+    planeManipulator.reset();
+    preview.updateAxes(
         XSectionPreview::PlaneEntity | XSectionPreview::SectionEntity | XSectionPreview::AxesEntity, false);
 }
 
 // With automatic apply each sensor starts from an empty plane; with every candidate taken the
 // targets are all of them again, else none.
 void XSensorBizLogicSS::resetPanelValues(bool clearTargets) {
-    if (dataService_) {
-        if (dataService_->getIsAutoAppliedMode()) {
+    if (dataService) {
+        if (dataService->getIsAutoAppliedMode()) {
             resetPanelPlaneValues();
         }
-        crossedEntities_ = dataService_->getIsSelectedAll() ? getCutCandidateRefs() : References();
+        crossedEntities = dataService->getIsSelectedAll() ? getCutCandidateRefs() : References();
     }
     if (clearTargets) {
-        crossedEntities_.clear();
+        crossedEntities.clear();
     }
-    hoveredEntities_.clear();
-    planeReferences_.clear();
+    hoveredEntities.clear();
+    planeReferences.clear();
 }
 
 void XSensorBizLogicSS::resetPanelPlaneValues() {
-    planeReferences_.clear();
-    if (!dataService_) {
+    planeReferences.clear();
+    if (!dataService) {
         return;
     }
     const Number length(false, 0.0, LengthCode);
     const Number angle(false, 0.0, AngleCode);
-    dataService_->setXCoord(ToolChangeSource, length);
-    dataService_->setYCoord(ToolChangeSource, length);
-    dataService_->setZCoord(ToolChangeSource, length);
-    (void)dataService_->setAlpha(ToolChangeSource, angle);
-    (void)dataService_->setBeta(ToolChangeSource, angle);
-    (void)dataService_->setGamma(ToolChangeSource, angle);
+    dataService->setXCoord(ToolChangeSource, length);
+    dataService->setYCoord(ToolChangeSource, length);
+    dataService->setZCoord(ToolChangeSource, length);
+    (void)dataService->setAlpha(ToolChangeSource, angle);
+    (void)dataService->setBeta(ToolChangeSource, angle);
+    (void)dataService->setGamma(ToolChangeSource, angle);
 }
 
 }  // namespace drovek::vorla::plugin::modeling

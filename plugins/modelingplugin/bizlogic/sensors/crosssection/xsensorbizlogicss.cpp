@@ -38,14 +38,14 @@ XSensorBizLogicSS::~XSensorBizLogicSS() = default;
 void XSensorBizLogicSS::addTransitions() {
     auto& t = stageTable_;
     const Set any = Set::anyState();
-    const Set targets(XSensorSelectTargets);
-    const Set plane{XSensorDefinePlane, XSensorPlacePlane};
-    const Set placed(XSensorPlacePlane);
+    const Set targets = Set::of({XSensorStage::SelectTargets});
+    const Set plane = Set::of({XSensorStage::DefinePlane, XSensorStage::PlacePlane});
+    const Set placed = Set::of({XSensorStage::PlacePlane});
     t.addTransition(any, any, StageAction::of(this, &XSensorBizLogicSS::updateMouseInstruction, PanelKey));
     t.addTransition(any, any, StageAction::of(this, &XSensorBizLogicSS::notifyApplyEnable, PanelKey));
     t.addTransition(any, any, StageAction::of(this, &XSensorBizLogicSS::notifyStageProperties, PanelKey));
-    t.addTransition(any, targets, StageAction([this] { skipNextPick_ = true; }, EnterKey));
-    t.addTransition(any, !targets, StageAction([this] { skipNextPick_ = false; }, SelectionKey));
+    t.addTransition(any, targets, StageAction([this] { skipNextPick = true; }, EnterKey));
+    t.addTransition(any, !targets, StageAction([this] { skipNextPick = false; }, SelectionKey));
     t.addTransition(any, targets, StageAction::of(this, &XSensorBizLogicSS::initTargetFilter, FilterKey));
     t.addTransition(!plane, plane,
                     StageAction::of(this, &XSensorBizLogicSS::initPlaneFeatureFilter, FilterKey));
@@ -65,52 +65,52 @@ void XSensorBizLogicSS::addTransitions() {
                     StageAction::of(this, &XSensorBizLogicSS::markPlaneReferences, PanelKey));
     t.addTransition(targets, any,
                     StageAction::of(this, &XSensorBizLogicSS::clearTargetHighlight, LateClearKey));
-    t.addTransition(!Set(XSensorReset), Set(XSensorReset),
+    t.addTransition(!Set::of({XSensorStage::Reset}), Set::of({XSensorStage::Reset}),
                     StageAction([this] { resetPanelValues(false); }, EnterKey));
-    t.addTransition(!Set(XSensorInactive), Set(XSensorInactive),
+    t.addTransition(!Set::of({XSensorStage::Inactive}), Set::of({XSensorStage::Inactive}),
                     StageAction([this] { resetPanelValues(true); }, EnterKey));
     t.addTransition(any, any, StageAction([this] { updatePlanePreview(false); }, PreviewKey));
 }
 
-void XSensorBizLogicSS::setStage(std::int32_t next) {
-    stageTable_.moveTo(currentStage_, next);
+void XSensorBizLogicSS::setStage(XSensorStage next) {
+    stageTable_.moveTo(currentStage, next);
 }
 
 // The plane stage the panel's location leads to.
-std::int32_t XSensorBizLogicSS::planeStage() const {
-    return hasPanelLocation() ? XSensorPlacePlane : XSensorDefinePlane;
+XSensorStage XSensorBizLogicSS::planeStage() const {
+    return hasPanelLocation() ? XSensorStage::PlacePlane : XSensorStage::DefinePlane;
 }
 
 // Back through a reset to the targets; with every candidate taken, to the plane stage instead:
 // the one the location leads to, or the stage without a plane when `planeWhenAll` is false.
 void XSensorBizLogicSS::restartStages(bool planeWhenAll) {
-    setStage(XSensorReset);
-    const bool all = dataService_ && dataService_->getIsSelectedAll();
+    setStage(XSensorStage::Reset);
+    const bool all = dataService && dataService->getIsSelectedAll();
     if (!all) {
-        setStage(XSensorSelectTargets);
+        setStage(XSensorStage::SelectTargets);
         return;
     }
-    crossedEntities_ = getCutCandidateRefs();
-    setStage(planeWhenAll ? planeStage() : XSensorDefinePlane);
+    crossedEntities = getCutCandidateRefs();
+    setStage(planeWhenAll ? planeStage() : XSensorStage::DefinePlane);
 }
 
 bool XSensorBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& entity) {
-    if (isApplyingEdit_ || !editedSensor_ || !entity ||
-        !host::EntityCompare::equals(entity, Zyn::ZynSmartPointer<appfw::IEntityInterface>(editedSensor_))) {
+    if (isApplyingEdit || !editedSensor || !entity ||
+        !host::EntityCompare::equals(entity, Zyn::ZynSmartPointer<appfw::IEntityInterface>(editedSensor))) {
         return false;
     }
     if (kind == changekind::Removed) {
         releaseEditedSensor();
-        if (dataService_) {
-            dataService_->setEditEntity(ToolChangeSource, {});
+        if (dataService) {
+            dataService->setEditEntity(ToolChangeSource, {});
         }
-        setStage(XSensorReset);
-        setStage(XSensorSelectTargets);
+        setStage(XSensorStage::Reset);
+        setStage(XSensorStage::SelectTargets);
         return false;
     }
     const host::EntityReference reference = entity->getEntityReference();
-    setStage(XSensorReset);
-    setStage(XSensorSelectTargets);
+    setStage(XSensorStage::Reset);
+    setStage(XSensorStage::SelectTargets);
     loadSensorForEdit(reference);
     return false;
 }

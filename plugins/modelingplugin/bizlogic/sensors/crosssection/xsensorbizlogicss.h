@@ -31,14 +31,14 @@
 
 namespace drovek::vorla::plugin::modeling {
 
-enum XSensorStage : std::int32_t {
-    XSensorInactive = 0,
+enum class XSensorStage : std::int32_t {
+    Inactive = 0,
     // Passing: the inputs are reset, and the tool leaves it again in the same call.
-    XSensorReset = 1,
-    XSensorSelectTargets = 2,
+    Reset = 1,
+    SelectTargets = 2,
     // The plane stages: no location yet, and the plane placed with its manipulator.
-    XSensorDefinePlane = 3,
-    XSensorPlacePlane = 4,
+    DefinePlane = 3,
+    PlacePlane = 4,
 };
 
 class XSensorBizLogicSS final : public StagedTool<generated::XSensorBizLogicSSBase>,
@@ -92,12 +92,8 @@ class XSensorBizLogicSS final : public StagedTool<generated::XSensorBizLogicSSBa
     using host::EntityObserver::entityChanged;
 
     bool isPlaneStage() const {
-        return currentStage_ == XSensorDefinePlane || currentStage_ == XSensorPlacePlane;
+        return currentStage == XSensorStage::DefinePlane || currentStage == XSensorStage::PlacePlane;
     }
-    std::int32_t stage() const { return currentStage_; }
-    const References& targets() const { return crossedEntities_; }
-    const References& planeReferences() const { return planeReferences_; }
-    const XSectionPreview& preview() const { return preview_; }
 
   private:
     // Construction and the stage table.
@@ -105,10 +101,10 @@ class XSensorBizLogicSS final : public StagedTool<generated::XSensorBizLogicSSBa
     void addTransitions();
     void addReactions();
     bool isAutoApplied() const override;
-    void setStage(std::int32_t next);
+    void setStage(XSensorStage next);
     // From a reset to the targets, or with every candidate taken to the plane stage.
     void restartStages(bool planeWhenAll);
-    std::int32_t planeStage() const;
+    XSensorStage planeStage() const;
 
     // Start and end.
     Result initializeTool();
@@ -188,22 +184,22 @@ class XSensorBizLogicSS final : public StagedTool<generated::XSensorBizLogicSSBa
     static void placeInActiveScenario(const EntityPointer& sensor);
     static void updateLinearStaticResults();
 
-    std::int32_t currentStage_ = XSensorInactive;
-    Zyn::ZynSmartPointer<IXSensorDataInterface> dataService_;
-    Zyn::ZynSmartPointer<IBaseEntityInterface> editedSensor_;
-    std::shared_ptr<host::UTMHelper> planeManipulator_;
-    XSectionPreview preview_;
-    References crossedEntities_;
-    References hoveredEntities_;
-    References planeReferences_;
-    std::uint32_t planeStagesHighlight_ = 0;
-    std::uint32_t stageFourHighlight_ = 0;
-    std::uint32_t targetHighlight_ = 0;
-    bool skipNextPick_ = false;
-    std::int32_t cursorX_ = 0;
-    std::int32_t cursorY_ = 0;
-    std::vector<std::pair<host::EntityReference, float>> displayRecords_;
-    bool isApplyingEdit_ = false;
+    XSensorStage currentStage = XSensorStage::Inactive;
+    Zyn::ZynSmartPointer<IXSensorDataInterface> dataService;
+    Zyn::ZynSmartPointer<IBaseEntityInterface> editedSensor;
+    std::shared_ptr<host::UTMHelper> planeManipulator;
+    XSectionPreview preview;
+    References crossedEntities;
+    References hoveredEntities;
+    References planeReferences;
+    std::uint32_t planeStagesHighlight = 0;
+    std::uint32_t stageFourHighlight = 0;
+    std::uint32_t targetHighlight = 0;
+    bool skipNextPick = false;
+    std::int32_t cursorX = 0;
+    std::int32_t cursorY = 0;
+    std::vector<std::pair<host::EntityReference, float>> displayRecords;
+    bool isApplyingEdit = false;
     // The lists the last commit's bundle names, kept until the next.
     std::vector<EntityList> appliedLists_;
     // The registrations of one use of the tool, made once however often the host starts it again.
