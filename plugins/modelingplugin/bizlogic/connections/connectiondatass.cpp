@@ -144,7 +144,7 @@ icu::UnicodeString ConnectionDataSS::defaultConnectorName() {
 }
 
 SettedFloatValueWraper ConnectionDataSS::makeUnsetValue(std::uint16_t quantity) {
-    return unsetPanelNumber(quantity);
+    return makeUnsetPanelNumber(quantity);
 }
 
 ConnectionPanelState ConnectionPanelState::defaults() {

@@ -37,7 +37,7 @@ InterfacePointParamRecord InterfacePointParamRecord::defaults() {
     InterfacePointParamRecord record;
     record.name = InterfacePointParamSS::defaultName();
     for (SettedFloatValueWraper* angle : {&record.alpha, &record.beta, &record.gamma}) {
-        *angle = unsetPanelNumber(AngleQuantity);
+        *angle = makeUnsetPanelNumber(AngleQuantity);
     }
     return record;
 }

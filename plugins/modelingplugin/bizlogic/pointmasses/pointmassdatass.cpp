@@ -30,13 +30,13 @@ PointMassPanelRecord PointMassPanelRecord::defaults() {
     PointMassPanelRecord record;
     PointMassCommonData& common = record.values.common;
     common.name = PointMassDataSS::defaultPointMassName();
-    common.inertia.mass = unsetPanelNumber(MassQuantity);
+    common.inertia.mass = makeUnsetPanelNumber(MassQuantity);
     for (SettedFloatValueWraper* term : {&common.inertia.lxx, &common.inertia.lxy, &common.inertia.lxz,
                                          &common.inertia.lyy, &common.inertia.lyz, &common.inertia.lzz}) {
-        *term = unsetPanelNumber(InertiaQuantity);
+        *term = makeUnsetPanelNumber(InertiaQuantity);
     }
     for (SettedFloatValueWraper* angle : {&record.values.alpha, &record.values.beta, &record.values.gamma}) {
-        *angle = unsetPanelNumber(AngleQuantity);
+        *angle = makeUnsetPanelNumber(AngleQuantity);
     }
     return record;
 }

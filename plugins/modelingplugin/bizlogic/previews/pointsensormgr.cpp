@@ -60,7 +60,7 @@ void PointSensorMgr::setColor(std::uint32_t rgb) {
     }
 }
 
-void PointSensorMgr::setEditingMarker(bool editing) {
+void PointSensorMgr::setEditing(bool editing) {
     if (mainGraph_) {
         mainGraph_->setMarkerName(editing ? EditingMarker : WorkingMarker);
     }

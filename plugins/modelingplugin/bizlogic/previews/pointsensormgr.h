@@ -23,7 +23,7 @@ class PointSensorMgr : public PreviewManager {
     // The marker's colour.
     void setColor(std::uint32_t rgb);
     // The glyph of a sensor being edited or made.
-    void setEditingMarker(bool editing);
+    void setEditing(bool editing);
     // The text of the next label made; a label shown keeps its text.
     void setLabel(const icu::UnicodeString& text) { label_ = text; }
 

@@ -137,7 +137,7 @@ PointSensorBizLogicSS::Result PointSensorBizLogicSS::applyPointSensorEdit() {
     }
     releaseEditedSensor();
     dataService_->initCreationData(ToolChangeSource);
-    preview_.setEditingMarker(false);
+    preview_.setEditing(false);
     regionEntities_.clear();
     setStage(SensorRegionPick);
     return result;

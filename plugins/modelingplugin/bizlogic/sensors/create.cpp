@@ -126,7 +126,7 @@ PointSensorBizLogicSS::Result PointSensorBizLogicSS::create(const PointSensorPan
         return Result::failure();
     }
     const icu::UnicodeString name =
-        record.name == PointSensorDataSS::defaultName() ? icu::UnicodeString() : record.name;
+        record.name == PointSensorDataSS::loadDefaultPointSensorName() ? icu::UnicodeString() : record.name;
     const ObjectPointer object = owner->createChild(host::objectclass::PointSensor, name);
     const auto sensor = softCast<Zyn::EOM::IEOMPointSensorInterface>(object);
     if (!sensor) {

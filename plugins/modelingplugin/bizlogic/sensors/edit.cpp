@@ -92,7 +92,7 @@ void PointSensorBizLogicSS::loadEditedSensor() {
         return;
     }
     dataService_->setEditEntity(softCast<appfw::IEntityInterface>(editedSensor_));
-    preview_.setEditingMarker(true);
+    preview_.setEditing(true);
     if (const auto object = softCast<Zyn::EOM::IEOMPointSensorInterface>(editedSensor_)) {
         lastObjectStamp_ = object->getChangeStamp();
     }
@@ -111,7 +111,7 @@ void PointSensorBizLogicSS::restoreEditedRegion() {
     }
     regionEntities_ = host::PluginHelper::getReferencedObjectFromAttachmentRegion(
         Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>(region));
-    syncHostSelection(regionEntities_);
+    syncHostSelectionToRegion();
     setStage(SensorRegionPicked);
     showRegionInPreview(regionEntities_);
     setStage(SensorOrienting);

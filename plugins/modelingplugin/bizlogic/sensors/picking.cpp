@@ -243,6 +243,20 @@ void PointSensorBizLogicSS::syncHostSelection(const References& list) {
     }
 }
 
+void PointSensorBizLogicSS::clearHostSelection() {
+    syncHostSelection({});
+}
+
+// Back from the manipulator, the host's selection shows the picked region again.
+void PointSensorBizLogicSS::syncHostSelectionToRegion() {
+    syncHostSelection(regionEntities_);
+}
+
+// A new sensor's pick starts from no region.
+void PointSensorBizLogicSS::clearRegionEntities() {
+    regionEntities_.clear();
+}
+
 bool PointSensorBizLogicSS::findCommonPart(const References& references, EntityPointer& part) const {
     part.release();
     for (const auto& reference : references) {

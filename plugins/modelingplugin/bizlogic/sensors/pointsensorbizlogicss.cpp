@@ -58,15 +58,16 @@ void PointSensorBizLogicSS::addTransitions() {
     auto& t = stageTable_;
     const Set regionPick = stages({SensorRegionPick});
     const Set orienting = stages({SensorOrienting});
-    t.addTransition(!regionPick, regionPick, StageAction([this] { regionEntities_.clear(); }, order::Plain));
+    t.addTransition(!regionPick, regionPick,
+                    StageAction::of(this, &PointSensorBizLogicSS::clearRegionEntities, order::Plain));
     t.addTransition(Set::anyState(), Set::anyState(),
                     StageAction::of(this, &PointSensorBizLogicSS::showStageInstruction, order::Panel));
     t.addTransition(Set::anyState(), Set::anyState(),
                     StageAction::of(this, &PointSensorBizLogicSS::announceApplyEnable, order::Panel));
     t.addTransition(stages({SensorRegionPicked}), !orienting,
-                    StageAction([this] { syncHostSelection({}); }, order::Clear));
+                    StageAction::of(this, &PointSensorBizLogicSS::clearHostSelection, order::Clear));
     t.addTransition(orienting, stages({SensorRegionPicked}),
-                    StageAction([this] { syncHostSelection(regionEntities_); }, order::Select));
+                    StageAction::of(this, &PointSensorBizLogicSS::syncHostSelectionToRegion, order::Select));
     t.addTransition(!stages({SensorRegionPick, SensorRegionPicked}),
                     stages({SensorRegionPick, SensorRegionPicked}),
                     StageAction::of(this, &PointSensorBizLogicSS::enterRegionSelecting, order::Plain));
@@ -127,6 +128,11 @@ icu::UnicodeString PointSensorBizLogicSS::buildChannelLabel() {
 }
 
 bool PointSensorBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& entity) {
+    return onPointSensorChanged(kind, entity);
+}
+
+// Only the sensor being edited matters: its removal lets it go, any other change reloads it.
+bool PointSensorBizLogicSS::onPointSensorChanged(std::int32_t kind, const EntityPointer& entity) {
     const auto edited = softCast<appfw::IEntityInterface>(editedSensor_);
     if (applyingEdit_ || !edited || !entity || entity.target() != edited.target()) {
         return false;
@@ -137,7 +143,7 @@ bool PointSensorBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer
         if (dataService_) {
             dataService_->initCreationData(ToolChangeSource);
         }
-        preview_.setEditingMarker(false);
+        preview_.setEditing(false);
         if (currentStage_ != SensorToolIdle && currentStage_ != SensorRegionPick) {
             setStage(SensorRegionPick);
         }
@@ -167,7 +173,7 @@ void PointSensorBizLogicSS::reloadEditedSensor(std::uint32_t sensorId) {
     if (dataService_) {
         dataService_->setEditEntity(entity);
     }
-    preview_.setEditingMarker(true);
+    preview_.setEditing(true);
     setStage(SensorEditLoading);
     setStage(SensorEditRestoring);
     orientation::recoverOrientationData(orientationclient::PointSensor, true, entity);

@@ -71,6 +71,7 @@ class PointSensorBizLogicSS final : public StagedTool<generated::PointSensorBizL
     void showTransformManipulator() override;
     void hideTransformManipulator() override;
 
+    // The observer of point sensors hands each change to `onPointSensorChanged`.
     bool entityChanged(std::int32_t kind, const EntityPointer& entity) override;
     using host::EntityObserver::entityChanged;
 
@@ -92,6 +93,7 @@ class PointSensorBizLogicSS final : public StagedTool<generated::PointSensorBizL
     Result endPointSensorTool();
     void attachPanelData();
     void releaseEditedSensor();
+    bool onPointSensorChanged(std::int32_t kind, const EntityPointer& entity);
     void reloadEditedSensor(std::uint32_t sensorId);
 
     // Gestures.
@@ -112,6 +114,9 @@ class PointSensorBizLogicSS final : public StagedTool<generated::PointSensorBizL
     void showPickableTopology();
     void hidePickableTopology();
     void syncHostSelection(const References& list);
+    void clearHostSelection();
+    void syncHostSelectionToRegion();
+    void clearRegionEntities();
     void refreshPreview();
     void loadEditedSensor();
     void restoreEditedRegion();

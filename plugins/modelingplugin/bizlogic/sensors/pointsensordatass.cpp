@@ -29,10 +29,6 @@ constexpr std::array<const char*, 4> WorkflowKeys{
 constexpr std::size_t PostModeOffset = 2;
 constexpr std::size_t ManualOffset = 1;
 
-SettedFloatValueWraper unsetAngle() {
-    return unsetPanelNumber(host::UnitCode::Angle);
-}
-
 }  // namespace
 
 PointSensorDataSS::PointSensorDataSS(Zyn::Framework::ZynIFactoryAccess* access)
@@ -43,16 +39,16 @@ PointSensorDataSS::PointSensorDataSS(Zyn::Framework::ZynIFactoryAccess* access)
     initCreationData({});
 }
 
-icu::UnicodeString PointSensorDataSS::defaultName() {
+icu::UnicodeString PointSensorDataSS::loadDefaultPointSensorName() {
     return host::LocalStr(DefaultNameText, "").getUStr();
 }
 
 PointSensorPanelData PointSensorDataSS::creationDefaults() {
     PointSensorPanelData record;
-    record.name = defaultName();
-    record.alpha = unsetAngle();
-    record.beta = unsetAngle();
-    record.gamma = unsetAngle();
+    record.name = loadDefaultPointSensorName();
+    record.alpha = makeUnsetPanelNumber(host::UnitCode::Angle);
+    record.beta = makeUnsetPanelNumber(host::UnitCode::Angle);
+    record.gamma = makeUnsetPanelNumber(host::UnitCode::Angle);
     return record;
 }
 
@@ -75,7 +71,7 @@ icu::UnicodeString PointSensorDataSS::getWorkflowInstruction() {
 }
 
 void PointSensorDataSS::setName(std::string source, const icu::UnicodeString& name) {
-    active().name = name.isEmpty() ? defaultName() : name;
+    active().name = name.isEmpty() ? loadDefaultPointSensorName() : name;
     (void)notifyPropertyChanged(source, key::Name);
 }
 
@@ -165,7 +161,7 @@ void PointSensorDataSS::notifyAll(const std::string& source, std::initializer_li
 
 void PointSensorDataSS::initCreationData(std::string source) {
     creationActive_ = true;
-    creation_.name = defaultName();
+    creation_.name = loadDefaultPointSensorName();
     creation_.description.remove();
     notifyAll(source, {key::AutoApplied, key::Name, key::Description, key::WorkflowInstructions, key::Alpha,
                        key::Beta, key::Gamma, key::Translational, key::Rotational, key::X, key::Y, key::Z,
@@ -195,9 +191,9 @@ void PointSensorDataSS::setEditEntity(const Zyn::ZynSmartPointer<appfw::IEntityI
     for (const auto& [field, channel] : channels) {
         edit_.*field = sensor->getChannel(channel);
     }
-    edit_.alpha = unsetAngle();
-    edit_.beta = unsetAngle();
-    edit_.gamma = unsetAngle();
+    edit_.alpha = makeUnsetPanelNumber(host::UnitCode::Angle);
+    edit_.beta = makeUnsetPanelNumber(host::UnitCode::Angle);
+    edit_.gamma = makeUnsetPanelNumber(host::UnitCode::Angle);
     if (sensor->hasOrientation()) {
         edit_.alpha.isSet = edit_.beta.isSet = edit_.gamma.isSet = true;
         sensor->getEulerAngles(edit_.alpha.value.value, edit_.beta.value.value, edit_.gamma.value.value);

@@ -60,7 +60,7 @@ class PointSensorDataSS final : public PropertyChangeHolderOf<generated::PointSe
     void sessionChanged(std::int32_t /*change*/) override {}
 
     // The default name of a new sensor.
-    static icu::UnicodeString defaultName();
+    static icu::UnicodeString loadDefaultPointSensorName();
     // The panel record's fresh values: default name, translational channels on, angles unset.
     static PointSensorPanelData creationDefaults();
 

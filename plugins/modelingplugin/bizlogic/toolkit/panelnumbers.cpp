@@ -10,7 +10,7 @@ namespace {
 constexpr std::int32_t PanelPrecision = 12;
 }  // namespace
 
-SettedFloatValueWraper unsetPanelNumber(std::uint16_t quantity) {
+SettedFloatValueWraper makeUnsetPanelNumber(std::uint16_t quantity) {
     SettedFloatValueWraper unset(false, 0.0, quantity);
     Zyn::ZynSmartPointer<host::ZynIUnitsInterface> units;
     units.narrowFrom(host::ServiceHelper::getUtilUnitsService().target(), false);

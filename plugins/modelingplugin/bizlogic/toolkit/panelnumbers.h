@@ -11,7 +11,7 @@
 
 namespace drovek::vorla::plugin::modeling {
 
-SettedFloatValueWraper unsetPanelNumber(std::uint16_t quantity);
+SettedFloatValueWraper makeUnsetPanelNumber(std::uint16_t quantity);
 
 // The number set to the value, keeping its quantity and its units.
 SettedFloatValueWraper withPanelValue(SettedFloatValueWraper number, double value);
