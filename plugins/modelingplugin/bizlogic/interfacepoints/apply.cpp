@@ -31,10 +31,10 @@ void showApplyFailure() {
 }  // namespace
 
 bool InterfacePointBizLogicSS::canApply() {
-    if (regions_.empty()) {
+    if (picks_.regions.empty()) {
         return false;
     }
-    return !isRemote() || locationSet_ || !remotePicks_.empty();
+    return !isRemote() || picks_.hasRemotePoint || !picks_.remoteRegions.empty();
 }
 
 // An Apply that cannot be carried out is refused at once, so that it answers failure.
@@ -57,11 +57,11 @@ DataBunch InterfacePointBizLogicSS::commandBundle(ReferenceLists& lists) const {
         return Zyn::ZynAny_22_3(lists.back());
     };
     DataBunch bundle(parameters_->exportCmdParams());
-    bundle.setValue(parameter::RemotePoint, location_);
-    bundle.setAny(parameter::RemoteRegions, list(PickedList(host::EntConvert::toEntRefList(remotePicks_))));
-    bundle.setAny(
-        parameter::Regions,
-        list(PickedList(host::EntConvert::toEntRefList(host::TieAssistantTool::convertSub2Ties(regions_)))));
+    bundle.setValue(parameter::RemotePoint, picks_.remotePoint);
+    bundle.setAny(parameter::RemoteRegions,
+                  list(PickedList(host::EntConvert::toEntRefList(picks_.remoteRegions))));
+    bundle.setAny(parameter::Regions, list(PickedList(host::EntConvert::toEntRefList(
+                                          host::TieAssistantTool::convertSub2Ties(picks_.regions)))));
     // The orientation panel's choice, for the kind of client the new or the edited point is.
     const char* client = editedPoint_ ? orientationclient::ObjectProperty : orientationclient::InterfacePoint;
     bundle.setValue(parameter::UseStandardCoordSys, orientation::isIntegCoordSysOff(client));

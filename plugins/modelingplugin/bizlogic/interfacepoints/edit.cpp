@@ -50,7 +50,7 @@ void InterfacePointBizLogicSS::loadInterfacePoint(const host::EntityReference& r
         return;
     }
     loadPicks(*point);
-    setStage(regions_.empty() ? stage::PickRegions : stage::RegionsPicked);
+    setStage(picks_.regions.empty() ? stage::PickRegions : stage::RegionsPicked);
 }
 
 void InterfacePointBizLogicSS::loadPicks(Zyn::EOM::IEOMInterfacePointInterface& point) {
@@ -59,9 +59,9 @@ void InterfacePointBizLogicSS::loadPicks(Zyn::EOM::IEOMInterfacePointInterface& 
         append(picks, host::PluginHelper::getReferencedObjectFromAttachmentRegion(
                           softCast<Zyn::EOM::IEOMRegionInterface>(region)));
     }
-    regions_ = host::PluginHelper::toInstanceEntRefs(picks);
-    locationSet_ = false;
-    remotePicks_ = {};
+    picks_.regions = host::PluginHelper::toInstanceEntRefs(picks);
+    picks_.hasRemotePoint = false;
+    picks_.remoteRegions = {};
     freeRemotePoint_ = false;
     loadRemotePoint(point.getRemoteObject());
 }
@@ -75,26 +75,26 @@ void InterfacePointBizLogicSS::loadRemotePoint(
         return;
     }
     if (const auto tiePick = tieReferencePick(region)) {
-        regions_.push_back(*tiePick);
-        regions_ = host::PluginHelper::toInstanceEntRefs(regions_);
+        picks_.regions.push_back(*tiePick);
+        picks_.regions = host::PluginHelper::toInstanceEntRefs(picks_.regions);
         freeRemotePoint_ = tiePick->isNull();
         return;
     }
     if (const auto point = softCast<Zyn::EOM::IEOMPointInterface>(region)) {
-        location_ = point->getLocation();
-        locationSet_ = true;
-        remotePicks_ = host::PluginHelper::getReferencedObjectFromAttachmentRegion(
+        picks_.remotePoint = point->getLocation();
+        picks_.hasRemotePoint = true;
+        picks_.remoteRegions = host::PluginHelper::getReferencedObjectFromAttachmentRegion(
             softCast<Zyn::EOM::IEOMRegionInterface>(point->getRegion()));
         return;
     }
     const References picked = host::PluginHelper::toInstanceEntRefs(
         host::PluginHelper::getReferencedObjectFromAttachmentRegion(region));
     if (isRemote()) {
-        remotePicks_ = picked;
-        location_ = host::RegionHelper::getPointLocation(region).value_or(location_);
-        locationSet_ = true;
+        picks_.remoteRegions = picked;
+        picks_.remotePoint = host::RegionHelper::getPointLocation(region).value_or(picks_.remotePoint);
+        picks_.hasRemotePoint = true;
     } else {
-        regions_ = picked;
+        picks_.regions = picked;
     }
 }
 

@@ -67,7 +67,8 @@ InterfacePointBizLogicSS::Result InterfacePointBizLogicSS::onStageAdvance(const 
         if (!isRemote()) {
             setStage(stage::TurnRegions);
         } else {
-            setStage(!locationSet_ && remotePicks_.empty() ? stage::PickRemote : stage::PlaceRemote);
+            setStage(!picks_.hasRemotePoint && picks_.remoteRegions.empty() ? stage::PickRemote
+                                                                            : stage::PlaceRemote);
         }
         return {};
     }
@@ -157,10 +158,10 @@ InterfacePointBizLogicSS::Result InterfacePointBizLogicSS::onPreselection(const 
     if (preselection_.empty()) {
         if (regionStage) {
             previewRegionsPicked(frameFromAngles(true));
-        } else if (stage_ == stage::PickRemote && locationSet_) {
+        } else if (stage_ == stage::PickRemote && picks_.hasRemotePoint) {
             preview_.setColor(TakenColour);
-            preview_.setPrimaryPoints(onePoint(location_));
-            (void)updateAxesAtPoint(location_);
+            preview_.setPrimaryPoints(onePoint(picks_.remotePoint));
+            (void)updateAxesAtPoint(picks_.remotePoint);
             preview_.updateSpider(false, true);
             preview_.updateGraphs(false, true);
         }
@@ -178,11 +179,11 @@ InterfacePointBizLogicSS::Result InterfacePointBizLogicSS::onPreselection(const 
 
 // The regions picked, drawn as taken: on its regions directly, the point stands at their centre.
 void InterfacePointBizLogicSS::previewRegionsPicked(const host::UTMPosition& frame) {
-    if (regions_.empty()) {
+    if (picks_.regions.empty()) {
         axesFrom(frame);
     }
     preview_.setColor(TakenColour);
-    const Points regionPoints = host::RegionHelper::getRegionPoints(regions_);
+    const Points regionPoints = host::RegionHelper::getRegionPoints(picks_.regions);
     preview_.setSecondaryPoints(regionPoints);
     preview_.updateMaker(false, true);
     preview_.updateSpider(false, true);
@@ -198,12 +199,12 @@ void InterfacePointBizLogicSS::previewRegionsPicked(const host::UTMPosition& fra
 // is picked already, drawn white.
 void InterfacePointBizLogicSS::previewRegionsWith(const host::EntityReference& hovered) {
     References candidate;
-    for (const host::EntityReference& region : regions_) {
+    for (const host::EntityReference& region : picks_.regions) {
         if (!(region == hovered)) {
             candidate.push_back(region);
         }
     }
-    if (candidate.size() == regions_.size()) {
+    if (candidate.size() == picks_.regions.size()) {
         candidate.push_back(hovered);
     }
     const Points regionPoints = host::RegionHelper::getRegionPoints(candidate);
@@ -224,7 +225,7 @@ void InterfacePointBizLogicSS::previewRegionsWith(const host::EntityReference& h
 
 void InterfacePointBizLogicSS::previewRemoteAt(const host::EntityReference& hovered) {
     preview_.setColor(CandidateColour);
-    if (!remotePicks_.empty() && remotePicks_[0] == hovered) {
+    if (!picks_.remoteRegions.empty() && picks_.remoteRegions[0] == hovered) {
         preview_.setPrimaryPoints({});
     } else if (const auto at = host::LocationHelper::getLocation(hovered)) {
         preview_.setPrimaryPoints(onePoint(*at));

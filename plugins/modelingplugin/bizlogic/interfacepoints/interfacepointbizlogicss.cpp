@@ -65,7 +65,7 @@ Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> displayData() {
 }  // namespace
 
 InterfacePointBizLogicSS::InterfacePointBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
-    : generated::InterfacePointBizLogicSSBase(access) {
+    : RemotePointTool(access) {
     bindGestures();
     Zyn::ZynSmartPointer<host::ISelectionManagerInterface> selection;
     selection.narrowFrom(host::ServiceHelper::getSelectionManager().target(), true);
@@ -141,7 +141,7 @@ void InterfacePointBizLogicSS::addStageTransitions() {
     t.addTransition(stage::RegionsPicked, any, action(&Tool::clearSelection, order::ClearFirst));
     t.addTransition(pickRemote, any, action(&Tool::clearRemoteSelection, order::Clear));
     t.addTransition(any, stage::RegionsPicked,
-                    StageAction([this] { syncSelection(regions_); }, order::Select));
+                    StageAction([this] { syncSelection(picks_.regions); }, order::Select));
     t.addTransition(any, regionStages, action(&Tool::enterRegionStage, order::Filter));
     t.addTransition(!remotePicking, remotePicking,
                     selectStage(RemoteFilter, pick::RemotePoints, order::Filter));
@@ -204,7 +204,7 @@ void InterfacePointBizLogicSS::highlightRegionsForRemote() {
         transform_.get()->clearAllHighlights();
     }
     References tiePoints;
-    const References others = host::TieAssistantTool::filterOutTies(regions_, tiePoints);
+    const References others = host::TieAssistantTool::filterOutTies(picks_.regions, tiePoints);
     if (const auto manager = displayData()) {
         manager->highlightEntitySequence(regionHighlight_,
                                          static_cast<std::int32_t>(host::HighlightMode::Exclusive), others);
@@ -218,8 +218,9 @@ void InterfacePointBizLogicSS::highlightRemotePicks() {
         return;
     }
     if (const auto manager = displayData()) {
-        manager->highlightEntitySequence(
-            remoteHighlight_, static_cast<std::int32_t>(host::HighlightMode::Exclusive), remotePicks_);
+        manager->highlightEntitySequence(remoteHighlight_,
+                                         static_cast<std::int32_t>(host::HighlightMode::Exclusive),
+                                         picks_.remoteRegions);
     }
 }
 
@@ -236,7 +237,7 @@ void InterfacePointBizLogicSS::clearRemoteHighlight() {
 }
 
 void InterfacePointBizLogicSS::resetPickState() {
-    drovek::vorla::plugin::modeling::resetPickState(remotePicks_, locationSet_, location_);
+    picks_.resetRemotePoint();
 }
 
 void InterfacePointBizLogicSS::updateMouseInstruction() {

@@ -19,26 +19,15 @@
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/manipulator/generalizedpoint.h"
 #include "host/api/model/part.h"
-#include "host/api/observers/entityobserver.h"
-#include "host/api/session/sessionmanager.h"
-#include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/iinterfacepointparaminterface.h"
 #include "plugins/modelingplugin/bizlogic/generated/interfacepointbizlogicssbase.h"
-#include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/previews/orientedpointmgr.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/panelnotices.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/panelreactions.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/transformslot.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/stagedtool.h"
 
 namespace drovek::vorla::plugin::modeling {
 
-class InterfacePointBizLogicSS final : public generated::InterfacePointBizLogicSSBase,
-                                       public IBizlogic,
-                                       public GestureEventHandlerImpl,
-                                       public host::ISessionObserver,
-                                       public host::EntityObserver {
+class InterfacePointBizLogicSS final : public RemotePointTool<generated::InterfacePointBizLogicSSBase> {
   public:
     using Result = Zyn::ZynResult_22_3;
     using References = host::EntityReferenceSequence;
@@ -54,10 +43,6 @@ class InterfacePointBizLogicSS final : public generated::InterfacePointBizLogicS
     Result apply() override;
     Result create(const Zyn::CmdParameters& parameters, const DataBunch& context, Command& command) override;
 
-    // The parameter service announces a changed value; the tool's own writes come back as "bizlogic".
-    Result propertyChanged(const std::string& sender, const std::string& key) override;
-    using GestureEventHandlerImpl::propertyChanged;
-
     // The stage buttons: 0 for the regions, 1 for the remote point.
     std::int32_t getCurrentStage() override;
     void stageButtonPressed(std::int32_t index) override;
@@ -65,9 +50,6 @@ class InterfacePointBizLogicSS final : public generated::InterfacePointBizLogicS
     void getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
     bool isStageEnabled(std::int32_t index) override;
     bool isStagePopulated(std::int32_t index) override;
-    void stageButtonsShown() override {}
-    std::int32_t isAutoMode() override { return isAutoApplied() ? 1 : 0; }
-    std::string getStageTipColor(std::int32_t index) override;
     bool areStageButtonsVisible() override { return isRemote(); }
     // Forgets the regions or the remote point; the tool goes back to picking them when it was
     // past that stage.
@@ -75,10 +57,7 @@ class InterfacePointBizLogicSS final : public generated::InterfacePointBizLogicS
 
     // The orientation panel's client: its angles turn the manipulator of stages 5 and 6.
     void applyOrientation(bool usesCoordinateSystem) override;
-    void showTransformManipulator() override;
-    void hideTransformManipulator() override;
 
-    void sessionChanged(std::int32_t /*change*/) override {}
     // The interface point being edited changed: removed, the edit ends; changed, it is loaded again.
     bool entityChanged(std::int32_t kind, const EntityPointer& entity) override;
     using host::EntityObserver::entityChanged;
@@ -88,10 +67,10 @@ class InterfacePointBizLogicSS final : public generated::InterfacePointBizLogicS
 
     // Readable state.
     std::int32_t stage() const { return stage_; }
-    const References& regions() const { return regions_; }
-    const References& remotePicks() const { return remotePicks_; }
-    bool hasLocation() const { return locationSet_; }
-    const Zyn::ZynDouble3DPoint& location() const { return location_; }
+    const References& regions() const { return picks_.regions; }
+    const References& remotePicks() const { return picks_.remoteRegions; }
+    bool hasLocation() const { return picks_.hasRemotePoint; }
+    const Zyn::ZynDouble3DPoint& location() const { return picks_.remotePoint; }
     host::UTMHelper* manipulator() const { return transform_.get(); }
     const Zyn::ZynSmartPointer<IInterfacePointEntityInterface>& editedPoint() const { return editedPoint_; }
 
@@ -106,7 +85,7 @@ class InterfacePointBizLogicSS final : public generated::InterfacePointBizLogicS
     void setStage(Stage next);
     void restart();
     bool isRemote() const;
-    bool isAutoApplied() const;
+    bool isAutoApplied() const override;
 
     // Start and end of one use of the tool.
     Result onInitialize();
@@ -174,7 +153,7 @@ class InterfacePointBizLogicSS final : public generated::InterfacePointBizLogicS
     void highlightRemotePicks();
     void clearRegionHighlights();
     void clearRemoteHighlight();
-    void clearRegions() { regions_ = {}; }
+    void clearRegions() { picks_.regions = {}; }
     void resetPickState();
     void updateMouseInstruction();
     void setInstructionIcons() const;
@@ -193,35 +172,26 @@ class InterfacePointBizLogicSS final : public generated::InterfacePointBizLogicS
     void refreshPreview();
     void previewRegionsPicked(const host::UTMPosition& frame);
     host::UTMPosition frameFromAngles(bool onlySetAngles) const;
-    host::EulerAngles panelAngles(bool onlySetAngles) const;
+    // The panel's angles, an angle not set taken as 0.
+    host::EulerAngles panelAngles() const override { return anglesOf(true); }
+    host::EulerAngles anglesOf(bool onlySetAngles) const;
     void axesFrom(const host::UTMPosition& frame);
     // Puts the preview's axes where the orientation panel's coordinate system has them at `point`;
     // failure when the panel uses no system of the model.
     Result updateAxesAtPoint(const Zyn::ZynDouble3DPoint& point);
     void anchorAt(const Zyn::ZynDouble3DPoint& point, const host::UTMPosition& frame);
-    void onManipulatorPreview(const host::UTMPosition& position);
-    void onManipulatorTransform(host::UTMPosition& position);
+    void onTransformPreview(const host::UTMPosition& position) override;
+    void onTransformDone(host::UTMPosition& position) override;
     void takeManipulatorAngles(const host::UTMPosition& position);
     Zyn::ZynDouble3DPoint regionCentre() const;
 
     Stage stage_ = 0;
-    bool locationSet_ = false;
-    Zyn::ZynDouble3DPoint location_;
-    References regions_;
-    References remotePicks_;
     std::uint32_t regionHighlight_ = 0;
     std::uint32_t remoteHighlight_ = 0;
     std::uint32_t glyphHighlight_ = 0;
     std::int32_t selectionContextId_ = 0;
     Zyn::ZynSmartPointer<IInterfacePointParamInterface> parameters_;
-    PanelNotices panel_;
-    PropertyChangeSubscription subscription_;
-    StageTransitionTable stageTable_;
-    PanelReactionTable reactions_;
     Zyn::ZynSmartPointer<IGeneralizedPointEntityInterface> generalizedPoint_;
-    TransformSlot transform_{[this] { return panelAngles(true); },
-                             [this](const host::UTMPosition& position) { onManipulatorPreview(position); },
-                             [this](host::UTMPosition& position) { onManipulatorTransform(position); }};
     Zyn::ZynSmartPointer<IInterfacePointEntityInterface> editedPoint_;
     bool freeRemotePoint_ = false;
     InterfacePointMgr preview_;

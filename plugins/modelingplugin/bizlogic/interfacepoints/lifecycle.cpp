@@ -49,7 +49,7 @@ InterfacePointBizLogicSS::Result InterfacePointBizLogicSS::onInitialize() {
         registerHighlights();
         host::TieAssistantTool::enterTool();
         parameters_ = softCast<IInterfacePointParamInterface>(
-            panel_.attachFiled(host::commandname::interfacepoint::Gesture, subscription_, this));
+            panel_.attachFiled(host::commandname::interfacepoint::Gesture, panelSubscription_, this));
         if (parameters_ && !editedPoint_) {
             parameters_->initParams(ToolChangeSource, Zyn::ZynIService());
         }
@@ -84,7 +84,7 @@ InterfacePointBizLogicSS::Result InterfacePointBizLogicSS::onFinish() {
         highlights.unregisterHighlightIndex(index);
     }
     host::TieAssistantTool::exitTool();
-    subscription_.stop();
+    panelSubscription_.stop();
     panel_.detach();
     parameters_.release();
     preview_.tearDown();

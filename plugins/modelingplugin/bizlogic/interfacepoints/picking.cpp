@@ -135,8 +135,8 @@ void InterfacePointBizLogicSS::pickRegions(const References& picks) {
             setStage(stage::PickRegions);
             return;
         }
-        regions_ = picked;
-        preview_.setSecondaryPoints(host::RegionHelper::getRegionPoints(regions_));
+        picks_.regions = picked;
+        preview_.setSecondaryPoints(host::RegionHelper::getRegionPoints(picks_.regions));
         preview_.updateMaker(false, true);
         preview_.updateSpider(false, true);
         return;
@@ -144,7 +144,7 @@ void InterfacePointBizLogicSS::pickRegions(const References& picks) {
     if (picked.empty()) {
         return;
     }
-    regions_ = picked;
+    picks_.regions = picked;
     setStage(stage::RegionsPicked);
     if (!isAutoApplied()) {
         return;
@@ -186,7 +186,7 @@ void InterfacePointBizLogicSS::repickRemote(const Event& event, const PickedList
         return;
     }
     if (host::UTMHelper* manipulator = transform_.get()) {
-        transform_.placeAt(location_);
+        transform_.placeAt(picks_.remotePoint);
         if (!manipulator->isVisible() && !orientation::isCurrentIntegCoordSysOff()) {
             manipulator->show();
         }
@@ -201,9 +201,9 @@ bool InterfacePointBizLogicSS::placeRemoteAt(const Event& event, const Reference
         !firstPickLocation(static_cast<float>(event.x), static_cast<float>(event.y), kept, at)) {
         return false;
     }
-    location_ = at;
-    remotePicks_ = kept;
-    locationSet_ = false;
+    picks_.remotePoint = at;
+    picks_.remoteRegions = kept;
+    picks_.hasRemotePoint = false;
     return true;
 }
 
@@ -218,13 +218,13 @@ InterfacePointBizLogicSS::Result InterfacePointBizLogicSS::validatePicks(const R
     }
     const Result refused(host::textid::interfacepoint::CrossPart);
     if (stage_ == stage::PickRegions || stage_ == stage::RegionsPicked) {
-        rejected = regions_;
+        rejected = picks_.regions;
         return SelectionParser::isCrossPartEntities(picks) || outsideEditedPart(picks) ? refused : Result();
     }
     if (stage_ == stage::PickRemote && !host::MeshHelper::isConnectedNode(picks[0])) {
         const bool crossPart =
-            (!regions_.empty() && SelectionParser::isCrossPartEntities(picks[0], regions_)) ||
-            outsideEditedPart(regions_);
+            (!picks_.regions.empty() && SelectionParser::isCrossPartEntities(picks[0], picks_.regions)) ||
+            outsideEditedPart(picks_.regions);
         return crossPart ? refused : Result();
     }
     return {};

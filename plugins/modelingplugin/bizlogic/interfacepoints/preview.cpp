@@ -49,7 +49,7 @@ bool movedOff(const Zyn::ZynDouble3DPoint& from, const Zyn::ZynDouble3DPoint& to
 }  // namespace
 
 // The panel's angles, each left out (taken as 0) while it is not set when `onlySetAngles` says so.
-host::EulerAngles InterfacePointBizLogicSS::panelAngles(bool onlySetAngles) const {
+host::EulerAngles InterfacePointBizLogicSS::anglesOf(bool onlySetAngles) const {
     if (!parameters_) {
         return {};
     }
@@ -60,7 +60,7 @@ host::EulerAngles InterfacePointBizLogicSS::panelAngles(bool onlySetAngles) cons
 }
 
 host::UTMPosition InterfacePointBizLogicSS::frameFromAngles(bool onlySetAngles) const {
-    const host::EulerAngles angles = panelAngles(onlySetAngles);
+    const host::EulerAngles angles = anglesOf(onlySetAngles);
     return host::UTMPosition(angles.alpha, angles.beta, angles.gamma);
 }
 
@@ -91,7 +91,7 @@ void InterfacePointBizLogicSS::anchorAt(const Zyn::ZynDouble3DPoint& point, cons
 }
 
 Zyn::ZynDouble3DPoint InterfacePointBizLogicSS::regionCentre() const {
-    return host::RegionHelper::getBoundingBoxCenter(host::RegionHelper::getRegionPoints(regions_));
+    return host::RegionHelper::getBoundingBoxCenter(host::RegionHelper::getRegionPoints(picks_.regions));
 }
 
 void InterfacePointBizLogicSS::refreshPreview() {
@@ -105,8 +105,8 @@ void InterfacePointBizLogicSS::refreshPreview() {
         case stage::RegionsPicked:
             if (!isRemote()) {
                 look = {TakenColour, regionCentre(), true, false, false};
-            } else if (locationSet_ || !remotePicks_.empty()) {
-                look = {TakenColour, location_, true, true, false};
+            } else if (picks_.hasRemotePoint || !picks_.remoteRegions.empty()) {
+                look = {TakenColour, picks_.remotePoint, true, true, false};
             } else {
                 look = {CandidateColour, std::nullopt, false, false, false};
             }
@@ -118,7 +118,7 @@ void InterfacePointBizLogicSS::refreshPreview() {
             look = {TakenColour, regionCentre(), true, false, true};
             break;
         case stage::PlaceRemote:
-            look = {TakenColour, location_, true, true, false};
+            look = {TakenColour, picks_.remotePoint, true, true, false};
             break;
         default:
             return;
@@ -126,8 +126,8 @@ void InterfacePointBizLogicSS::refreshPreview() {
     if (look.colour) {
         preview_.setColor(*look.colour);
     }
-    preview_.setSecondaryPoints(stage_ == stage::PickRegions ? Points()
-                                                             : host::RegionHelper::getRegionPoints(regions_));
+    preview_.setSecondaryPoints(
+        stage_ == stage::PickRegions ? Points() : host::RegionHelper::getRegionPoints(picks_.regions));
     if (look.anchor) {
         anchorAt(*look.anchor, frame);
     } else {
@@ -146,7 +146,7 @@ void InterfacePointBizLogicSS::createRegionManipulator() {
 }
 
 void InterfacePointBizLogicSS::createRemoteManipulator() {
-    transform_.show(RemoteManipulator, RemoteManipulatorMode, location_);
+    transform_.show(RemoteManipulator, RemoteManipulatorMode, picks_.remotePoint);
 }
 
 // The manipulator's turn becomes the panel's angles, each then set, and the preview's axes.
@@ -165,32 +165,32 @@ void InterfacePointBizLogicSS::takeManipulatorAngles(const host::UTMPosition& po
     axesFrom(position);
 }
 
-void InterfacePointBizLogicSS::onManipulatorPreview(const host::UTMPosition& position) {
+void InterfacePointBizLogicSS::onTransformPreview(const host::UTMPosition& position) {
     if (stage_ == stage::TurnRegions) {
         takeManipulatorAngles(position);
         preview_.updateGraphs(false, true);
     } else if (stage_ == stage::PlaceRemote) {
-        location_ = position.getLocation();
-        locationSet_ = true;
+        picks_.remotePoint = position.getLocation();
+        picks_.hasRemotePoint = true;
         takeManipulatorAngles(position);
         preview_.setColor(CandidateColour);
-        preview_.setPrimaryPoints(onePoint(location_));
+        preview_.setPrimaryPoints(onePoint(picks_.remotePoint));
         preview_.updateSpider(false, true);
         preview_.updateGraphs(false, true);
     }
 }
 
-void InterfacePointBizLogicSS::onManipulatorTransform(host::UTMPosition& position) {
+void InterfacePointBizLogicSS::onTransformDone(host::UTMPosition& position) {
     if (stage_ == stage::PlaceRemote) {
-        location_ = position.getLocation();
-        locationSet_ = true;
+        picks_.remotePoint = position.getLocation();
+        picks_.hasRemotePoint = true;
         Zyn::ZynDouble3DPoint picked;
-        if (firstPickLocation(0, 0, remotePicks_, picked) && movedOff(picked, location_)) {
-            remotePicks_ = {};
+        if (firstPickLocation(0, 0, picks_.remoteRegions, picked) && movedOff(picked, picks_.remotePoint)) {
+            picks_.remoteRegions = {};
         }
         takeManipulatorAngles(position);
         preview_.setColor(TakenColour);
-        preview_.setPrimaryPoints(onePoint(location_));
+        preview_.setPrimaryPoints(onePoint(picks_.remotePoint));
         preview_.updateSpider(false, true);
         preview_.updateGraphs(false, true);
     } else if (stage_ == stage::TurnRegions) {

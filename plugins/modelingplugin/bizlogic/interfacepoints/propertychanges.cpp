@@ -28,12 +28,6 @@ void InterfacePointBizLogicSS::addReactions() {
     reactions_.on(panelkey::CoordValue, runs(this, &Tool::applyCoordValue));
 }
 
-InterfacePointBizLogicSS::Result InterfacePointBizLogicSS::propertyChanged(const std::string& sender,
-                                                                           const std::string& key) {
-    (void)reactions_.react(sender, key);
-    return {};
-}
-
 void InterfacePointBizLogicSS::onAutoAppliedModeChanged() {
     host::MessageHandler::showMessage(
         host::LocalStr(isAutoApplied() ? textkey::ModeAuto : textkey::ModeManual), host::Severity::Info);
@@ -60,9 +54,9 @@ void InterfacePointBizLogicSS::applyCoordValue() {
     if (!coordinates) {
         return;
     }
-    location_ = coordinates->getCoordValue();
-    remotePicks_ = {};
-    locationSet_ = true;
+    picks_.remotePoint = coordinates->getCoordValue();
+    picks_.remoteRegions = {};
+    picks_.hasRemotePoint = true;
     if (isAutoApplied()) {
         (void)apply();
         return;

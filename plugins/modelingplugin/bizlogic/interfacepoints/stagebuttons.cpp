@@ -1,7 +1,6 @@
 // The interface-point tool's stage buttons (the regions, and the remote point of the remote
 // approach) and its side of the orientation panel.
 
-#include "host/api/display/colorargb.h"
 #include "host/api/keys/tools.h"
 #include "plugins/modelingplugin/bizlogic/interfacepoints/interfacepointbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/interfacepoints/interfacepointstages.h"
@@ -30,7 +29,8 @@ void InterfacePointBizLogicSS::stageButtonPressed(std::int32_t index) {
     if (index == button::Regions && inRemoteStage(stage_)) {
         setStage(stage::RegionsPicked);
     } else if (index == button::Remote && (stage_ == stage::PickRegions || stage_ == stage::RegionsPicked)) {
-        setStage(remotePicks_.empty() && !locationSet_ ? stage::PickRemote : stage::PlaceRemote);
+        setStage(picks_.remoteRegions.empty() && !picks_.hasRemotePoint ? stage::PickRemote
+                                                                        : stage::PlaceRemote);
     }
 }
 
@@ -43,7 +43,7 @@ void InterfacePointBizLogicSS::onStageButtonReset(std::int32_t index) {
             setStage(stage::PickRegions);
             return;
         }
-        regions_ = {};
+        picks_.regions = {};
         clearRegionHighlights();
         panel_.notify(stagekey::IsPopulated);
         panel_.notify(stagekey::TipColor);
@@ -87,34 +87,15 @@ bool InterfacePointBizLogicSS::isStageEnabled(std::int32_t index) {
 
 bool InterfacePointBizLogicSS::isStagePopulated(std::int32_t index) {
     if (index == button::Regions) {
-        return !regions_.empty();
+        return !picks_.regions.empty();
     }
-    return index == button::Remote && (!remotePicks_.empty() || locationSet_);
-}
-
-std::string InterfacePointBizLogicSS::getStageTipColor(std::int32_t index) {
-    if (index == getCurrentStage() || !isStagePopulated(index)) {
-        return {};
-    }
-    return index == button::Regions ? host::toolcolor::GreenText : host::toolcolor::PinkText;
+    return index == button::Remote && (!picks_.remoteRegions.empty() || picks_.hasRemotePoint);
 }
 
 // The orientation panel's angles turn the manipulator of the stage that shows one.
 void InterfacePointBizLogicSS::applyOrientation(bool /*usesCoordinateSystem*/) {
     if (stage_ == stage::TurnRegions || stage_ == stage::PlaceRemote) {
         transform_.followPanelAngles();
-    }
-}
-
-void InterfacePointBizLogicSS::showTransformManipulator() {
-    if (transform_.get()) {
-        transform_.get()->show();
-    }
-}
-
-void InterfacePointBizLogicSS::hideTransformManipulator() {
-    if (transform_.get()) {
-        transform_.get()->hide();
     }
 }
 

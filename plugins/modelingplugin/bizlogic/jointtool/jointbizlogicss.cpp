@@ -18,9 +18,9 @@ constexpr std::int32_t FirstKind = 1;
 }  // namespace
 
 JointBizLogicSS::JointBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
-    : generated::JointBizLogicSSBase(access), session_(this) {
+    : StagedToolFrame(access), session_(this) {
     bindGestures();
-    buildPropertyTable();
+    addReactions();
     addStageTransitions();
 }
 

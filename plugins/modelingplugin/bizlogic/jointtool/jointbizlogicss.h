@@ -23,24 +23,16 @@
 #include "host/api/display/highlightmanager.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/manipulator/utmhelper.h"
-#include "host/api/observers/entityobserver.h"
 #include "host/api/panels/dataservicewrapper.h"
 #include "host/api/panels/jointdataservice.h"
-#include "host/api/session/sessionmanager.h"
-#include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/bizlogic/generated/jointbizlogicssbase.h"
-#include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/previews/jointpreview.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/stagedtool.h"
 
 namespace drovek::vorla::plugin::modeling {
 
-class JointBizLogicSS final : public generated::JointBizLogicSSBase,
-                              public IBizlogic,
-                              public GestureEventHandlerImpl,
-                              public host::ISessionObserver,
-                              public host::EntityObserver,
+class JointBizLogicSS final : public StagedToolFrame<generated::JointBizLogicSSBase>,
                               public host::DataServiceWrapper<ModelingServiceModule::IJointDataService> {
   public:
     using Result = Zyn::ZynResult_22_3;
@@ -51,7 +43,9 @@ class JointBizLogicSS final : public generated::JointBizLogicSSBase,
     explicit JointBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access);
     ~JointBizLogicSS() override;
 
-    // A panel property the joint panel announces; nothing while the tool is at rest.
+    // A panel property the joint panel announces, the tool's own announcements included: the
+    // reaction table runs what the tool does for it, the view waiting; nothing while the tool is at
+    // rest.
     void propertyChanged(std::string name) override;
     using GestureEventHandlerImpl::propertyChanged;
     Result createJoint(const Zyn::CmdParameters& parameters, EntityPointer& joint, Command& command) override;
@@ -71,8 +65,6 @@ class JointBizLogicSS final : public generated::JointBizLogicSSBase,
     void getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
     bool isStageEnabled(std::int32_t button) override;
     bool isStagePopulated(std::int32_t button) override;
-    void stageButtonsShown() override {}
-    std::int32_t isAutoMode() override { return isAutoAppliedMode() ? 1 : 0; }
     std::string getStageTipColor(std::int32_t button) override;
     bool areStageButtonsVisible() override { return true; }
     void onStageButtonReset(std::int32_t button) override { clearStage(button); }
@@ -83,7 +75,6 @@ class JointBizLogicSS final : public generated::JointBizLogicSSBase,
     void showTransformManipulator() override;
     void hideTransformManipulator() override;
 
-    void sessionChanged(std::int32_t /*change*/) override {}
     // An undo or redo that changes the joint being edited starts the stages over.
     bool entityChanged(std::int32_t kind, const EntityPointer& entity) override;
     using host::EntityObserver::entityChanged;
@@ -108,16 +99,16 @@ class JointBizLogicSS final : public generated::JointBizLogicSSBase,
   private:
     using PanelData = ModelingServiceModule::JointPanelData;
     using PropertyHandler = void (JointBizLogicSS::*)(PanelData&);
-    struct PropertyTableEntry {
-        std::string name;
-        PropertyHandler handler;
-    };
     using ReferenceList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
     using ReferenceLists = std::vector<ReferenceList>;
 
-    // Construction: the gesture handlers, the panel's property table and the stage table.
+    bool isAutoApplied() const override { return isAutoAppliedMode(); }
+
+    // Construction: the gesture handlers, the panel's reaction table and the stage table.
     void bindGestures();
-    void buildPropertyTable();
+    void addReactions();
+    // A reaction that runs a handler of the panel's properties on the panel's record.
+    PanelReactionTable::Reaction onRecord(PropertyHandler handler);
     void addStageTransitions();
 
     // Stores the stage and runs the change's transitions, also when the stage stays.
@@ -212,7 +203,6 @@ class JointBizLogicSS final : public generated::JointBizLogicSSBase,
                     const Zyn::EOM::IEOMObjectSequence& members);
 
     std::int32_t stage_ = 0;
-    StageTransitionTable stageTable_;
     std::uint32_t region1Highlight_ = 0;
     std::uint32_t region2Highlight_ = 0;
     std::uint32_t axisHighlight_ = 0;
@@ -220,7 +210,6 @@ class JointBizLogicSS final : public generated::JointBizLogicSSBase,
     References region2Picks_;
     References axisPicks_;
     std::shared_ptr<host::UTMHelper> manipulator_;
-    std::vector<PropertyTableEntry> propertyTable_;
     bool ignoreNextPick_ = false;
     Zyn::ZynSmartPointer<IJointEntityInterface> editedJoint_;
     JointPreview preview_;

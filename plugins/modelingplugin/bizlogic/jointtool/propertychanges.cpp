@@ -1,7 +1,5 @@
-// The joint tool's reactions to its panel: the property table, each name with its handler, and the
+// The joint tool's reactions to its panel: the reaction table, each name with its handler, and the
 // handlers of the kind, the automatic axis, the axis point and the axis orientation.
-
-#include <algorithm>
 
 #include "host/api/keys/joints.h"
 #include "host/api/panels/atmouseinstruction.h"
@@ -16,38 +14,38 @@ using namespace joint;
 namespace key = host::panelkey::joint;
 using ModelingServiceModule::JointPanelData;
 
+// The source the panel's announcements are run under.
+constexpr const char* PanelSource = "JointPanel";
+
 }  // namespace
 
-void JointBizLogicSS::buildPropertyTable() {
+void JointBizLogicSS::addReactions() {
     using Tool = JointBizLogicSS;
-    propertyTable_ = {
-        {key::AutoApplied, &Tool::onAutoAppliedModeChanged},
-        {key::ApplyCommand, &Tool::onApplyCommand},
-        {key::Kind, &Tool::onJointTypeChanged},
-        {key::Name, nullptr},
-        {key::Description, nullptr},
-        {key::Distribution1, nullptr},
-        {key::Distribution2, nullptr},
-        {key::AutoAxis, &Tool::onAutoAxisChanged},
-        {key::AxisLocation, &Tool::onAxisLocationChanged},
-        {key::AxisOrientation, &Tool::onAxisOrientationChanged},
+    reactions_.on(key::AutoApplied, onRecord(&Tool::onAutoAppliedModeChanged));
+    reactions_.on(key::ApplyCommand, onRecord(&Tool::onApplyCommand));
+    reactions_.on(key::Kind, onRecord(&Tool::onJointTypeChanged));
+    reactions_.on(key::AutoAxis, onRecord(&Tool::onAutoAxisChanged));
+    reactions_.on(key::AxisLocation, onRecord(&Tool::onAxisLocationChanged));
+    reactions_.on(key::AxisOrientation, onRecord(&Tool::onAxisOrientationChanged));
+}
+
+PanelReactionTable::Reaction JointBizLogicSS::onRecord(PropertyHandler handler) {
+    return [this, handler](const std::string& /*key*/) {
+        const auto service = lockDataService();
+        if (!service) {
+            return;
+        }
+        // The wait cursor shows, and the view and the panels wait, while the handler runs.
+        const host::ScopeWait wait;
+        (this->*handler)(service->getPanelData());
     };
 }
 
+// The panel's notifier hands back the tool's own announcements too ("ApplyCommand" among them),
+// and the tool acts on them as on the user's, so every name runs under the panel's source.
 void JointBizLogicSS::propertyChanged(std::string name) {
-    if (stage_ == stage::Idle) {
-        return;
-    }
-    const auto service = lockDataService();
-    if (!service) {
-        return;
-    }
-    const auto entry = std::find_if(propertyTable_.begin(), propertyTable_.end(),
-                                    [&name](const PropertyTableEntry& each) { return each.name == name; });
-    if (entry != propertyTable_.end() && entry->handler != nullptr) {
-        // The wait cursor shows, and the view and the panels wait, while the handler runs.
-        const host::ScopeWait wait;
-        (this->*entry->handler)(service->getPanelData());
+    if (stage_ != stage::Idle) {
+        (void)reactions_.react(PanelSource, name);
     }
 }
 
