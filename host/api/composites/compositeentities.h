@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "framework/bindings/zynsequence.h"
 #include "host/api/base/utmposition.h"
 #include "host/api/model/baseentity.h"
 
@@ -22,6 +23,14 @@ class ICompositePanelEntityInterface : public IBaseEntityInterface {
     // The panel's material frame: the z-x-z Euler angles of its orientation (the model's axes
     // without one), at the origin.
     virtual host::Matrix4 getMaterialFrame() = 0;
+    // Where the panel's offset stands: at the middle of the body's first face, lifted by the offset
+    // along that face's normal, which is the frame's z axis; its x axis is the material frame's
+    // laid into the face. The model's frame for a panel without a body.
+    virtual host::Matrix4 getOffsetFrame() = 0;
+    // The offset a frame of sixteen numbers stands for: the signed distance of its origin from
+    // the middle of the body's first face, along that face's normal. The panel's own offset (0
+    // without one) for a frame of any other length, or for a panel without a body.
+    virtual double getOffsetForFrame(const Zyn::ZynSequence<double>& frame) = 0;
     ~ICompositePanelEntityInterface() override = default;
 };
 

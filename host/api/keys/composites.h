@@ -32,6 +32,12 @@ inline constexpr const char16_t* CompositeZone = u"Simulation.Modeling.Composite
 inline constexpr const char16_t* CompositeMaterialAxes = u"Simulation.Modeling.Composite.Material.Axes";
 inline constexpr const char16_t* CompositeOffset = u"Simulation.Modeling.Composite.Offset";
 inline constexpr const char16_t* CompositePlyAxesRing = u"Simulation.Modeling.Composite.Ply.Axes.Ring";
+// The composite tool's other display entities: the direction arrows' and the ply axes' markers,
+// the warp/weft lines and the panel-offset preview.
+inline constexpr const char16_t* CompositeDirection = u"Simulation.Modeling.Composite.Direction";
+inline constexpr const char16_t* CompositePlyDisplay = u"Simulation.Modeling.CompositePly.Display";
+inline constexpr const char16_t* CompositeWarpWeft = u"Simulation.Modeling.Composite.WarpWeft";
+inline constexpr const char16_t* CompositePanelOffsetPreview = u"Simulation.Modeling.Composite.Panel.Offset";
 // The core-sample probe's marker, and the markers of its sampled zones.
 inline constexpr const char16_t* CoreSampleMarker = u"Simulation.Modeling.CoreSample.Marker";
 }  // namespace entitytype
