@@ -1,5 +1,5 @@
 // The beam commands of the modeling plug-in: a beam shape made from its "cmdParams" bundle or
-// copied, beam shapes and spans removed, a beam span made, spans made along edges by the span
+// copied, beam shapes and spans removed, a beam span made or copied, spans made along edges by the span
 // tool, a beam to picked edges, a span moved to other edges within its part, and the removal of
 // assignments; each reaches the beam feature filed under its name, which changes the model, and its
 // undo command is stacked. The feature's result is the command's return value.
@@ -87,6 +87,19 @@ Zyn::ZynResult_22_3 commands::createBeamSpan(CommandCall& call) {
     IBeamBizLogic::BaseEntityPointer span;
     IBeamBizLogic::Command command;
     return call.answerWith(beams->createBeamSpan(parameters, span, command), command);
+}
+
+Zyn::ZynResult_22_3 commands::cloneBeamSpan(CommandCall& call) {
+    auto* beams = RegistryAccess::feature<IBeamBizLogic>(call.name());
+    EntityReference source;
+    if (beams == nullptr || !call.parameters().getValue(beamkey::CloneSource, source)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    IBeamBizLogic::BaseEntityPointer span;
+    IBeamBizLogic::Command command;
+    return call.answerWith(
+        beams->cloneBeamSpan(entityOf<drovek::vorla::appfw::IEntityInterface>(source), span, command),
+        command);
 }
 
 Zyn::ZynResult_22_3 commands::createSpan(CommandCall& call) {

@@ -230,6 +230,8 @@ Zyn::ZynResult_22_3 createBeamShape(CommandCall& call);
 Zyn::ZynResult_22_3 cloneBeamShape(CommandCall& call);
 // "RemoveBeamShape" hands the shapes and spans under `beamkey::RemovedEntities` to its removal.
 Zyn::ZynResult_22_3 removeBeamShape(CommandCall& call);
+// A copy of the span its "entRef" names, under the span's name.
+Zyn::ZynResult_22_3 cloneBeamSpan(CommandCall& call);
 // A beam span from its "cmdParams" bundle (the beam section feature), and spans along picked edges
 // (the span tool).
 Zyn::ZynResult_22_3 createBeamSpan(CommandCall& call);

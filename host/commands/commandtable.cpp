@@ -145,6 +145,7 @@ const std::array Rows{
     CommandRow{plugins::ModelingPlugin, commandname::beam::CloneBeamShape, &commands::cloneBeamShape},
     CommandRow{plugins::ModelingPlugin, commandname::beam::RemoveBeamShape, &commands::removeBeamShape},
     CommandRow{plugins::ModelingPlugin, commandname::beam::CreateBeamSpan, &commands::createBeamSpan},
+    CommandRow{plugins::ModelingPlugin, commandname::beam::CloneBeamSpan, &commands::cloneBeamSpan},
     CommandRow{plugins::ModelingPlugin, commandname::span::Create, &commands::createSpan},
     CommandRow{plugins::ModelingPlugin, commandname::span::Edit, &commands::editSpan},
     CommandRow{plugins::ModelingPlugin, commandname::span::Reverse, &commands::reverseSpan},

@@ -395,6 +395,24 @@ bool BeamSpanEntity::isOrphanMesh() {
     return false;
 }
 
+void BeamSpanEntity::copyFrom(
+    const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBeamSpanEntityInterface>& source) {
+    const auto* from = dynamic_cast<const BeamSpanEntity*>(modelObjectOf(source));
+    auto* fromSpan = from == nullptr ? nullptr : dynamic_cast<BeamSpanObject*>(from->modelObject());
+    auto* toSpan = dynamic_cast<BeamSpanObject*>(modelObject());
+    if (fromSpan == nullptr || toSpan == nullptr || from == this) {
+        return;
+    }
+    toSpan->setShape(fromSpan->shapeId());
+    toSpan->setShapeB(fromSpan->shapeBId());
+    if (!sameState(from->values(), values())) {
+        values_.edit() = from->values();
+    }
+    if (!sameState(from->frame(), frame())) {
+        frame_.edit() = from->frame();
+    }
+}
+
 void BeamSpanEntity::getTransformation(Zyn::ZynSequence<double>& transformation) {
     transformation = {};
     for (const double value : frame_.state().values) {
@@ -518,6 +536,52 @@ Property<ModelObject> spanReferencesRow(const char* key, std::vector<SpanReferen
     return row;
 }
 
+// A number of the span: given as it is kept (set or not), or as a bare number, which sets it.
+std::optional<BeamSpanValues::Number> spanNumberOf(const Zyn::ZynAny_22_3& value) {
+    if (BeamSpanValues::Number kept; value >>= kept) {
+        return kept;
+    }
+    if (drovek::vorla::plugin::modeling::SettedFloatValue bare; value >>= bare) {
+        return BeamSpanValues::Number(true, bare);
+    }
+    return std::nullopt;
+}
+
+Property<ModelObject> spanNumberRow(const char* key, BeamSpanValues::Number BeamSpanValues::*field) {
+    Property<ModelObject> row = spanValueRow(key, field);
+    row.accepts = [](ModelObject&, const Zyn::ZynAny_22_3& value) { return spanNumberOf(value).has_value(); };
+    row.write = [field](ModelObject& object, const Zyn::ZynAny_22_3& value) {
+        const auto number = spanNumberOf(value);
+        return number && static_cast<BeamSpanEntity&>(object).setValue(field, *number);
+    };
+    return row;
+}
+
+// An end's offset as one point in the section's plane: both of its numbers are set.
+Property<ModelObject> spanOffsetRow(const char* key, BeamSpanValues::Number BeamSpanValues::*x,
+                                    BeamSpanValues::Number BeamSpanValues::*y) {
+    using Point = drovek::vorla::plugin::modeling::SettedFloat2DPointValue;
+    Property<ModelObject> row;
+    row.key = key;
+    row.read = [x, y](ModelObject& object, Zyn::ZynAny_22_3& value) {
+        const BeamSpanValues& values = static_cast<BeamSpanEntity&>(object).values();
+        value <<= Point{(values.*x).value, (values.*y).value};
+        return true;
+    };
+    row.accepts = &properties::converts<Point, ModelObject>;
+    row.write = [x, y](ModelObject& object, const Zyn::ZynAny_22_3& value) {
+        Point point;
+        if (!(value >>= point)) {
+            return false;
+        }
+        auto& span = static_cast<BeamSpanEntity&>(object);
+        const bool movedX = span.setValue(x, BeamSpanValues::Number(true, point.first));
+        const bool movedY = span.setValue(y, BeamSpanValues::Number(true, point.second));
+        return movedX || movedY;
+    };
+    return row;
+}
+
 }  // namespace
 
 const EntityProperties& BeamSpanEntity::properties() const {
@@ -537,8 +601,10 @@ const EntityProperties& BeamSpanEntity::properties() const {
         spanValueRow(key::OffsetAY, &BeamSpanValues::offsetAY),
         spanValueRow(key::OffsetBX, &BeamSpanValues::offsetBX),
         spanValueRow(key::OffsetBY, &BeamSpanValues::offsetBY),
-        spanValueRow(key::OrientationA, &BeamSpanValues::orientationA),
-        spanValueRow(key::OrientationB, &BeamSpanValues::orientationB),
+        spanNumberRow(key::OrientationA, &BeamSpanValues::orientationA),
+        spanNumberRow(key::OrientationB, &BeamSpanValues::orientationB),
+        spanOffsetRow(key::OffsetA, &BeamSpanValues::offsetAX, &BeamSpanValues::offsetAY),
+        spanOffsetRow(key::OffsetB, &BeamSpanValues::offsetBX, &BeamSpanValues::offsetBY),
     }};
     return Table;
 }

@@ -201,6 +201,8 @@ class BeamSpanEntity final
     EntityReferenceSequence getPathGeometries() override;
     bool isOrphanMesh() override;
     void getTransformation(Zyn::ZynSequence<double>& transformation) override;
+    void copyFrom(const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBeamSpanEntityInterface>&
+                      source) override;
     // The shapes at the span's two ends (`beamkey::SpanShapeA`, `SpanShapeB`) and the span's values
     // (`parameterkey::span`).
     const EntityProperties& properties() const override;

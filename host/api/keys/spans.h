@@ -37,6 +37,10 @@ inline constexpr const char* OffsetAX = "ObjEdit.Beam.Span.Offset.A.X";
 inline constexpr const char* OffsetAY = "ObjEdit.Beam.Span.Offset.A.Y";
 inline constexpr const char* OffsetBX = "ObjEdit.Beam.Span.Offset.B.X";
 inline constexpr const char* OffsetBY = "ObjEdit.Beam.Span.Offset.B.Y";
+// An end's offset as one point (x, y) in the section's plane: the beam panel sends it so.
+inline constexpr const char* OffsetA = "ObjEdit.Beam.Span.Offset.A";
+inline constexpr const char* OffsetB = "ObjEdit.Beam.Span.Offset.B";
+// An end's orientation: kept set or not; a bare number sets it.
 inline constexpr const char* OrientationA = "ObjEdit.Beam.Span.Orientation.A";
 inline constexpr const char* OrientationB = "ObjEdit.Beam.Span.Orientation.B";
 // The directions of the two ends, given by the end manipulator; only their presence counts.

@@ -153,6 +153,9 @@ class IBeamSpanEntityInterface : public IBaseEntityInterface {
     virtual host::EntityReferenceSequence getPathGeometries() = 0;
     // Whether the span was made along elements of a mesh without geometry (a mesh of its own).
     virtual bool isOrphanMesh() = 0;
+    // Takes the source span's shapes, values and frame (not its body, its path's assignment or its
+    // attribute id); a source that is no span of this model changes nothing.
+    virtual void copyFrom(const Zyn::ZynSmartPointer<IBeamSpanEntityInterface>& source) = 0;
     ~IBeamSpanEntityInterface() override = default;
 };
 

@@ -48,6 +48,14 @@ class BeamSectionDataServiceBase {
     virtual void takeAddedSpans(BeamSpanRecords& records) = 0;
     virtual void takeDeletedSpans(BeamSpanRecords& records) = 0;
     virtual void takeChangedSpans(BeamSpanRecords& records) = 0;
+    // Sends the record as the command that makes a span; only the values that are set and not marked
+    // unset go with it.
+    virtual void submitSpan(const BeamSpanRecord& record) = 0;
+    // Sends the span with the id to the command that copies spans.
+    virtual void cloneSpanById(std::uint32_t spanId) = 0;
+    // Writes the record's set values (its name when not empty, its shapes when given) into the span
+    // it names.
+    virtual void applySpanEdits(const BeamSpanRecord& record) = 0;
     // 0 when a stress recovery location is not given; 1 with the 0-based positions of coinciding
     // ones, or with the faulty edges when the four make no proper quadrilateral; 2 when they do.
     virtual std::int32_t checkStressRecoveryPoints(const BeamShapeRecord& record,

@@ -42,6 +42,8 @@ class BeamBizlogic : public IBizlogic,
                                    Command& command) override;
     Zyn::ZynResult_22_3 createBeamSpan(const Zyn::CmdParameters& parameters, BaseEntityPointer& newSpan,
                                        Command& command) override;
+    Zyn::ZynResult_22_3 cloneBeamSpan(const EntityPointer& source, BaseEntityPointer& newSpan,
+                                      Command& command) override;
     Zyn::ZynResult_22_3 removeBeamEntities(const appfw::IEntities& entities, Command& command) override;
     bool spansQualify(const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& spans) override;
     void notifyAssociationChanged() override;
@@ -70,6 +72,10 @@ class BeamBizlogic : public IBizlogic,
     void takeAddedSpans(BeamSpanRecords& records) override { addedSpans_.swap(records); }
     void takeDeletedSpans(BeamSpanRecords& records) override { deletedSpans_.swap(records); }
     void takeChangedSpans(BeamSpanRecords& records) override { changedSpans_.swap(records); }
+    // Spans made, copied and edited from the panel (spanedits.cpp).
+    void submitSpan(const BeamSpanRecord& record) override;
+    void cloneSpanById(std::uint32_t spanId) override;
+    void applySpanEdits(const BeamSpanRecord& record) override;
     std::int32_t checkStressRecoveryPoints(const BeamShapeRecord& record,
                                            std::vector<std::int32_t>& coincident,
                                            std::vector<std::int32_t>& edges) override;

@@ -35,6 +35,11 @@ FoundShape findShape(std::uint32_t shapeId) {
     return {};
 }
 
+Zyn::ZynSmartPointer<appfw::IEntityInterface> findSpan(std::uint32_t spanId) {
+    return host::ServiceHelper::getEntityFactory()->getEntity(icu::UnicodeString(host::entitytype::BeamSpan),
+                                                              spanId);
+}
+
 appfw::IEntities allShapes() {
     const auto factory = host::ServiceHelper::getEntityFactory();
     appfw::IEntities shapes;

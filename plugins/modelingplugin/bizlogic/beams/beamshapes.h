@@ -1,7 +1,8 @@
 #pragma once
 // How the beam section feature finds the model's beam shapes: a shape by its entity id among the
-// three kinds (standard, numeric, 1-D profiling, tried in that order), every shape of the model,
-// and the id a shape's reference carries; and how it takes a beam entity out of the model.
+// three kinds (standard, numeric, 1-D profiling, tried in that order), a span by its id, every
+// shape of the model, and the id a shape's reference carries; and how it takes a beam entity out
+// of the model.
 
 #include <cstdint>
 
@@ -17,6 +18,8 @@ struct FoundShape {
 };
 
 FoundShape findShape(std::uint32_t shapeId);
+// The span with the entity id; null for none.
+Zyn::ZynSmartPointer<appfw::IEntityInterface> findSpan(std::uint32_t spanId);
 // Standard shapes, then numeric, then 1-D profiling, each kind in creation order.
 appfw::IEntities allShapes();
 std::int32_t entityIdOf(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity);

@@ -140,8 +140,7 @@ bool storedShapeHasNoArea(std::int32_t entityId) {
 }
 
 Zyn::ZynSmartPointer<IBeamSpanEntityInterface> spanById(std::uint32_t spanId) {
-    return softCast<IBeamSpanEntityInterface>(host::ServiceHelper::getEntityFactory()->getEntity(
-        icu::UnicodeString(host::entitytype::BeamSpan), spanId));
+    return softCast<IBeamSpanEntityInterface>(beamshapes::findSpan(spanId));
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/base/servicehelper.h"
-#include "host/api/commands/cmdinvoker.h"
 #include "host/api/commands/editentityhelper.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/model/propertykeys.h"
@@ -21,24 +20,13 @@
 #include "plugins/modelingplugin/bizlogic/beams/beambizlogic.h"
 #include "plugins/modelingplugin/bizlogic/beams/beamshapes.h"
 #include "plugins/modelingplugin/bizlogic/beams/numericvalues.h"
+#include "plugins/modelingplugin/bizlogic/beams/panelvalues.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-constexpr const char* ModelingPlugin = "Drovek.ModelingPlugin";
-// The digits a panel number carries into the model, and its caller flag.
-constexpr std::int32_t PanelPrecision = 12;
-constexpr bool PanelFlag = false;
-
-// A length (or other quantity) as the units service makes it for the model.
-SettedFloatValue modelValue(double value, std::uint16_t unit) {
-    SettedFloatValue made = host::makeUnitFloatValue(value, PanelPrecision, unit, 0);
-    if (const auto units = softCast<host::ZynIUnitsInterface>(host::ServiceHelper::getUtilUnitsService())) {
-        (void)units->getFloatValue(value, unit, unit, PanelPrecision, PanelFlag, made);
-    }
-    return made;
-}
+using panelvalues::modelValue;
 
 SettedFloatValueSequence lengths(const std::vector<double>& values) {
     SettedFloatValueSequence sequence;
@@ -65,7 +53,7 @@ icu::UnicodeString profileNameOf(const BeamShapeRecord& record) {
 }
 
 SettedFloatValue numericValue(double value, std::uint16_t unit) {
-    return unit == host::UnitCode::None ? host::makeUnitFloatValue(value, PanelPrecision, unit, 0)
+    return unit == host::UnitCode::None ? host::makeUnitFloatValue(value, host::PanelPrecision, unit, 0)
                                         : modelValue(value, unit);
 }
 
@@ -84,9 +72,7 @@ void putNumeric(const BeamShapeRecord& record, std::int32_t elementType, DataBun
             const SectionPoint& point = record.*row.point;
             DataBunch list;
             list.setValue(host::beamkey::PointIsSet, record.*row.isSet != 0);
-            list.setValue(host::beamkey::PointValue,
-                          SettedFloat2DPointValue{modelValue(point.x, host::UnitCode::Length),
-                                                  modelValue(point.y, host::UnitCode::Length)});
+            list.setValue(host::beamkey::PointValue, panelvalues::modelPoint(point));
             shape.setValue(row.key, list.toCmdParams());
         }
     }
@@ -168,11 +154,6 @@ bool putNumericEdits(const BeamShapeRecord& record, const IBeamBizLogic::EntityP
     return true;
 }
 
-void invoke(const char* command, const DataBunch& parameters) {
-    host::CmdInvoker invoker(command, ModelingPlugin);
-    (void)invoker.invoke(parameters);
-}
-
 }  // namespace
 
 void BeamBizlogic::submitShape(const BeamShapeRecord& record) {
@@ -200,7 +181,7 @@ void BeamBizlogic::submitShape(const BeamShapeRecord& record) {
     }
     DataBunch command;
     command.setValue(host::beamkey::CommandParameters, shape.toCmdParams());
-    invoke(host::commandname::CreateBeamShape, command);
+    panelvalues::invoke(host::commandname::CreateBeamShape, command);
 }
 
 void BeamBizlogic::cloneShapeById(std::uint32_t shapeId) {
@@ -210,7 +191,7 @@ void BeamBizlogic::cloneShapeById(std::uint32_t shapeId) {
     }
     DataBunch command;
     command.setValue(host::beamkey::CloneSource, found.entity->getEntityReference());
-    invoke(host::commandname::beam::CloneBeamShape, command);
+    panelvalues::invoke(host::commandname::beam::CloneBeamShape, command);
 }
 
 void BeamBizlogic::applyShapeEdits(const BeamShapeRecord& record) {

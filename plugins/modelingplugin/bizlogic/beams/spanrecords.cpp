@@ -10,6 +10,7 @@
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/bizlogic/beams/beambizlogic.h"
 #include "plugins/modelingplugin/bizlogic/beams/beamshapes.h"
+#include "plugins/modelingplugin/bizlogic/beams/spanends.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/widetext.h"
 
@@ -17,48 +18,10 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
+using spanends::EndA;
+using spanends::EndB;
+using spanends::SpanEnd;
 namespace key = host::parameterkey::span;
-
-// One end of a span as the record keeps it.
-struct SpanEnd {
-    const char* shape;
-    const char* orientation;
-    const char* offsetX;
-    const char* offsetY;
-    std::uint8_t BeamSpanRecord::*shapeSet;
-    std::uint32_t BeamSpanRecord::*shapeId;
-    std::uint8_t BeamSpanRecord::*orientationSet;
-    double BeamSpanRecord::*orientationValue;
-    std::uint8_t BeamSpanRecord::*orientationUnset;
-    std::uint8_t BeamSpanRecord::*offsetSet;
-    SectionPoint BeamSpanRecord::*offsetValue;
-    std::uint8_t BeamSpanRecord::*offsetUnset;
-};
-
-constexpr SpanEnd EndA{host::beamkey::SpanShapeA,
-                       key::OrientationA,
-                       key::OffsetAX,
-                       key::OffsetAY,
-                       &BeamSpanRecord::shapeASet,
-                       &BeamSpanRecord::shapeAId,
-                       &BeamSpanRecord::orientationASet,
-                       &BeamSpanRecord::orientationA,
-                       &BeamSpanRecord::orientationAUnset,
-                       &BeamSpanRecord::offsetASet,
-                       &BeamSpanRecord::offsetA,
-                       &BeamSpanRecord::offsetAUnset};
-constexpr SpanEnd EndB{host::beamkey::SpanShapeB,
-                       key::OrientationB,
-                       key::OffsetBX,
-                       key::OffsetBY,
-                       &BeamSpanRecord::shapeBSet,
-                       &BeamSpanRecord::shapeBId,
-                       &BeamSpanRecord::orientationBSet,
-                       &BeamSpanRecord::orientationB,
-                       &BeamSpanRecord::orientationBUnset,
-                       &BeamSpanRecord::offsetBSet,
-                       &BeamSpanRecord::offsetB,
-                       &BeamSpanRecord::offsetBUnset};
 
 template <class Value>
 bool readValue(appfw::IEntityInterface& span, const char* name, Value& value) {
