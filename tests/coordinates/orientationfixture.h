@@ -55,8 +55,8 @@ class RecordingClient final : public Zyn::Framework::ZynObjectImpl<modeling::Zyn
     void applyOrientation(bool usesCoordinateSystem) override {
         calls.push_back(usesCoordinateSystem ? "apply system" : "apply integrated");
     }
-    void showTransformManipulator() override { calls.push_back("show manipulator"); }
-    void hideTransformManipulator() override { calls.push_back("hide manipulator"); }
+    void showManipulator() override { calls.push_back("show manipulator"); }
+    void hideManipulator() override { calls.push_back("hide manipulator"); }
 
     std::vector<std::string> calls;
 };

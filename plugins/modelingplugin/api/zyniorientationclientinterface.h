@@ -14,8 +14,8 @@ class ZynIOrientationClientInterface : public Zyn::ZynIServiceInterface {
 
     // True while a coordinate system of the model is used, false for the integrated system.
     virtual void applyOrientation(bool usesCoordinateSystem) = 0;
-    virtual void showTransformManipulator() = 0;
-    virtual void hideTransformManipulator() = 0;
+    virtual void showManipulator() = 0;
+    virtual void hideManipulator() = 0;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -80,8 +80,8 @@ class CompositeBizLogicSS final
 
     // The orientation panel's client: the panel follows the orientation panel's choices itself.
     void applyOrientation(bool usesCoordinateSystem) override { (void)usesCoordinateSystem; }
-    void showTransformManipulator() override {}
-    void hideTransformManipulator() override {}
+    void showManipulator() override {}
+    void hideManipulator() override {}
 
     bool entityChanged(std::int32_t kind, const EntityPointer& entity, const DataBunch& data) override;
     using host::EntityObserver::entityChanged;

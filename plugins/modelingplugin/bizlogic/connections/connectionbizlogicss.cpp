@@ -238,11 +238,11 @@ void ConnectionBizLogicSS::onTransferState(std::int32_t state) {
     }
 }
 
-void ConnectionBizLogicSS::showTransformManipulator() {
+void ConnectionBizLogicSS::showManipulator() {
     transfer_.setManipulatorEnabled(true);
 }
 
-void ConnectionBizLogicSS::hideTransformManipulator() {
+void ConnectionBizLogicSS::hideManipulator() {
     transfer_.setManipulatorEnabled(false);
 }
 

@@ -82,8 +82,8 @@ class ConnectionBizLogicSS final : public generated::ConnectionBizLogicSSBase, p
 
     // The orientation panel.
     void applyOrientation(bool usesCoordinateSystem) override;
-    void showTransformManipulator() override;
-    void hideTransformManipulator() override;
+    void showManipulator() override;
+    void hideManipulator() override;
 
     bool entityChanged(std::int32_t kind,
                        const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity) override;

@@ -130,7 +130,7 @@ void ObjectOrientationBizLogic::setUseIntegCoordSysTag() {
         settings->useIntegrated = record.useIntegrated;
     }
     if (client_ && !record.useIntegrated) {
-        client_->hideTransformManipulator();
+        client_->hideManipulator();
     }
     if (record.useIntegrated) {
         distributeCachedAngles();
@@ -143,7 +143,7 @@ void ObjectOrientationBizLogic::setUseIntegCoordSysTag() {
     if (client_) {
         client_->applyOrientation(!record.useIntegrated);
         if (record.useIntegrated) {
-            client_->showTransformManipulator();
+            client_->showManipulator();
         }
     }
 }

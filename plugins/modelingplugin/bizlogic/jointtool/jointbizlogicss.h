@@ -72,8 +72,8 @@ class JointBizLogicSS final : public StagedToolFrame<generated::JointBizLogicSSB
 
     // The orientation panel's client.
     void applyOrientation(bool usesCoordinateSystem) override;
-    void showTransformManipulator() override;
-    void hideTransformManipulator() override;
+    void showManipulator() override;
+    void hideManipulator() override;
 
     // An undo or redo that changes the joint being edited starts the stages over.
     bool entityChanged(std::int32_t kind, const EntityPointer& entity) override;

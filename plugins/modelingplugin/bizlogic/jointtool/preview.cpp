@@ -171,13 +171,13 @@ void JointBizLogicSS::applyOrientation(bool /*usesCoordinateSystem*/) {
     manipulator_->setPosition(position);
 }
 
-void JointBizLogicSS::showTransformManipulator() {
+void JointBizLogicSS::showManipulator() {
     if (manipulator_) {
         manipulator_->show();
     }
 }
 
-void JointBizLogicSS::hideTransformManipulator() {
+void JointBizLogicSS::hideManipulator() {
     if (manipulator_) {
         manipulator_->hide();
     }

@@ -92,8 +92,8 @@ class PointMassBizLogicSS final : public generated::PointMassBizLogicSSBase,
 
     // The orientation panel's client.
     void applyOrientation(bool integCoordSysOff) override { applyCoordSysChoice(integCoordSysOff); }
-    void showTransformManipulator() override {}
-    void hideTransformManipulator() override {}
+    void showManipulator() override {}
+    void hideManipulator() override {}
 
     bool entityChanged(std::int32_t kind, const EntityPointer& entity) override;
     using host::EntityObserver::entityChanged;

@@ -123,13 +123,13 @@ void PointSensorBizLogicSS::applyOrientation(bool /*usesCoordinateSystem*/) {
     manipulator_->setPosition(position);
 }
 
-void PointSensorBizLogicSS::showTransformManipulator() {
+void PointSensorBizLogicSS::showManipulator() {
     if (manipulator_) {
         manipulator_->show();
     }
 }
 
-void PointSensorBizLogicSS::hideTransformManipulator() {
+void PointSensorBizLogicSS::hideManipulator() {
     if (manipulator_) {
         manipulator_->hide();
     }

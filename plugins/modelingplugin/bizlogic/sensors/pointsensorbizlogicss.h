@@ -68,8 +68,8 @@ class PointSensorBizLogicSS final : public StagedTool<generated::PointSensorBizL
 
     // The orientation panel's client.
     void applyOrientation(bool usesCoordinateSystem) override;
-    void showTransformManipulator() override;
-    void hideTransformManipulator() override;
+    void showManipulator() override;
+    void hideManipulator() override;
 
     // The observer of point sensors hands each change to `onPointSensorChanged`.
     bool entityChanged(std::int32_t kind, const EntityPointer& entity) override;

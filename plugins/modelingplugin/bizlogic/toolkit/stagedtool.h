@@ -128,12 +128,12 @@ class RemotePointTool : public StagedTool<Service> {
     }
 
     // The orientation panel shows or hides the transform manipulator while there is one.
-    void showTransformManipulator() override {
+    void showManipulator() override {
         if (transform_.get() != nullptr) {
             transform_.get()->show();
         }
     }
-    void hideTransformManipulator() override {
+    void hideManipulator() override {
         if (transform_.get() != nullptr) {
             transform_.get()->hide();
         }

@@ -84,8 +84,8 @@ class ForceMomentBizLogicSS final : public StagedTool<generated::ForceMomentBizL
 
     // The orientation panel's client.
     void applyOrientation(bool usesCoordinateSystem) override;
-    void showTransformManipulator() override;
-    void hideTransformManipulator() override;
+    void showManipulator() override;
+    void hideManipulator() override;
 
     // A new model takes the reference constraint away.
     void sessionChanged(std::int32_t change) override;

@@ -154,13 +154,13 @@ void ForceMomentBizLogicSS::applyOrientation(bool usesCoordinateSystem) {
     preview_.glyphs().updateMaker(true, false);
 }
 
-void ForceMomentBizLogicSS::hideTransformManipulator() {
+void ForceMomentBizLogicSS::hideManipulator() {
     if (manipulators_.transform()) {
         manipulators_.transform()->hide();
     }
 }
 
-void ForceMomentBizLogicSS::showTransformManipulator() {
+void ForceMomentBizLogicSS::showManipulator() {
     if (manipulators_.transform()) {
         manipulators_.transform()->show();
     }

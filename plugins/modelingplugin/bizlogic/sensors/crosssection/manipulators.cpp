@@ -162,13 +162,13 @@ void XSensorBizLogicSS::applyOrientation(bool /*usesCoordinateSystem*/) {
     }
 }
 
-void XSensorBizLogicSS::showTransformManipulator() {
+void XSensorBizLogicSS::showManipulator() {
     if (planeManipulator) {
         planeManipulator->show();
     }
 }
 
-void XSensorBizLogicSS::hideTransformManipulator() {
+void XSensorBizLogicSS::hideManipulator() {
     if (planeManipulator) {
         planeManipulator->hide();
     }

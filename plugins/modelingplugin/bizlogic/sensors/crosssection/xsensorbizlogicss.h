@@ -85,8 +85,8 @@ class XSensorBizLogicSS final : public StagedTool<generated::XSensorBizLogicSSBa
 
     // The orientation panel's client.
     void applyOrientation(bool usesCoordinateSystem) override;
-    void showTransformManipulator() override;
-    void hideTransformManipulator() override;
+    void showManipulator() override;
+    void hideManipulator() override;
 
     bool entityChanged(std::int32_t kind, const EntityPointer& entity) override;
     using host::EntityObserver::entityChanged;
