@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -33,8 +34,10 @@
 #include "plugins/modelingplugin/api/ixsensordatainterface.h"
 #include "plugins/modelingplugin/api/zynibucklingscenariobizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynixsensorbizlogicinterface.h"
+#include "tests/coordinates/orientationfixture.h"
 #include "tests/sensors/pointsensortool.h"
 #include "tests/support/plates.h"
+#include "tests/support/previews.h"
 
 namespace sensortest {
 namespace {
@@ -55,6 +58,8 @@ constexpr std::int32_t FailureStatus = 0x7FFFFFFF;
 constexpr double HalfLength = BlockLength / 2;
 constexpr double HalfWidth = BlockWidth / 2;
 constexpr double HalfHeight = BlockHeight / 2;
+constexpr std::size_t XAxis = 0;
+constexpr std::size_t ZAxis = 2;
 
 const host::UTMHelper* planeManipulator() {
     for (const auto* each : host::UTMHelper::all()) {
@@ -205,15 +210,29 @@ TEST(XSensorJourney, TheCreationCommandRefusesABundleWithoutTheLastAngle) {
 }
 
 // A vertical edge of the block: both its ends at the same x and y.
-host::EntityReference verticalEdge(const host::BenchPart& block) {
+// The first edge of the block that runs along the model's axis `axis` (0 x, 1 y, 2 z).
+host::EntityReference edgeAlong(const host::BenchPart& block, std::size_t axis) {
     for (std::uint32_t index = 0;; ++index) {
         const auto ends = host::GeomTopo(block.edge(index)).getChildVertices();
         const auto first = ends.empty() ? std::nullopt : ends.front().getMidPoint();
         const auto last = ends.empty() ? std::nullopt : ends.back().getMidPoint();
-        if (first && last && first->x == last->x && first->y == last->y) {
+        if (!first || !last) {
+            continue;
+        }
+        const std::array from{first->x, first->y, first->z};
+        const std::array to{last->x, last->y, last->z};
+        bool along = true;
+        for (std::size_t other = 0; other < from.size(); ++other) {
+            along = along && (other == axis || from[other] == to[other]);
+        }
+        if (along) {
             return block.edge(index);
         }
     }
+}
+
+host::EntityReference verticalEdge(const host::BenchPart& block) {
+    return edgeAlong(block, ZAxis);
 }
 
 // A sensor committed on Block A at half its height, as the engineer makes it.
@@ -261,6 +280,41 @@ TEST(XSensorJourney, AnEdgeSnapsThePlaneAtTheCutsCentreAndEscapeKeepsTheCoordina
     ASSERT_TRUE(sensor.tool.terminate().isOk());
     EXPECT_EQ(displayValue(bodyA[0]), 1.0F);
     EXPECT_EQ(sensor.bench.fingerprint(), before);
+}
+
+// The direction the hover arrow is drawn in, with a tolerance for its float storage.
+void expectArrowAlong(const Zyn::ZynDouble3DPoint& axis) {
+    const auto directions = testsupport::drawnDirections(u"Arrow");
+    ASSERT_FALSE(directions.empty());
+    for (const auto& direction : directions) {
+        EXPECT_NEAR(std::abs(direction.x), std::abs(axis.x), 1e-6);
+        EXPECT_NEAR(std::abs(direction.y), std::abs(axis.y), 1e-6);
+        EXPECT_NEAR(std::abs(direction.z), std::abs(axis.z), 1e-6);
+    }
+}
+
+// Hovering a feature in the plane stage shows the arrow along the plane a pick there would snap;
+// with a coordinate system of the model orienting the sensor, the arrow follows that system instead.
+TEST(XSensorJourney, TheHoverArrowFollowsTheSnappedNormalOrTheChosenSystem) {
+    XSensorTool sensor;
+    const auto system = orientation_test::makeSystem(sensor.bench, u"CS_A");
+    ASSERT_TRUE(system);
+    ASSERT_TRUE(sensor.tool.pick(sensor.blockA.bodyRef()).isOk());
+    stageButtons(sensor)->stageButtonPressed(1);
+    const host::EntityReference edge = edgeAlong(sensor.blockA, XAxis);
+    // The tool follows the pointer in the slot of moves without picks and leaves the one after it
+    // empty, so a hover answers failure; what it shows is what counts.
+    (void)sensor.tool.hover({edge});
+    expectArrowAlong({1.0, 0.0, 0.0});
+
+    auto& record = orientation_test::panelRecord();
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("initDataStruct"));
+    record.useIntegrated = false;
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("setUseIntegCoordSysTag"));
+    record.selected = {L"CS_A", orientation_test::listId(system)};
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("setSelectedCoordSys"));
+    (void)sensor.tool.hover({edge});
+    expectArrowAlong({0.0, 0.0, 1.0});
 }
 
 // A pick on a piece the view's ray gives no plane for changes nothing.

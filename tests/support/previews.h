@@ -20,20 +20,25 @@ inline std::vector<float> anchorsOf(const char16_t* part) {
     return out;
 }
 
-// The directions in which the preview's triad ("XYZGraph") shows its frame, drawn afresh; none
+// The directions in which the pieces of the preview part named `part` point, drawn afresh; none
 // when it is not drawn.
-inline std::vector<Zyn::ZynFloat3DPoint> drawnTriad() {
-    std::vector<Zyn::ZynFloat3DPoint> axes;
+inline std::vector<Zyn::ZynFloat3DPoint> drawnDirections(const char16_t* part) {
+    std::vector<Zyn::ZynFloat3DPoint> directions;
     (void)host::Scene::instance().draw();
-    if (const auto* triad = host::Scene::instance().find(u"XYZGraph")) {
-        for (const auto& piece : triad->pieces) {
+    if (const auto* drawn = host::Scene::instance().find(part)) {
+        for (const auto& piece : drawn->pieces) {
             Zyn::ZynFloat3DPoint direction;
             if (host::DisplayState::instance().markerDirection(piece.entity, direction)) {
-                axes.push_back(direction);
+                directions.push_back(direction);
             }
         }
     }
-    return axes;
+    return directions;
+}
+
+// The directions in which the preview's triad ("XYZGraph") shows its frame.
+inline std::vector<Zyn::ZynFloat3DPoint> drawnTriad() {
+    return drawnDirections(u"XYZGraph");
 }
 
 }  // namespace testsupport

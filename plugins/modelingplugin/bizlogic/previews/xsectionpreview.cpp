@@ -229,7 +229,7 @@ bool XSectionPreview::getSectionCenter(Zyn::ZynDouble3DPoint& center) const {
     return true;
 }
 
-bool XSectionPreview::hasSectionGeometry() const {
+bool XSectionPreview::hasSectionItems() const {
     Zyn::ZynSmartPointer<host::I3DItemInterface> item;
     item.narrowFrom(section_.target(), false);
     return item && !item->getPoints().empty();

@@ -34,7 +34,7 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::apply() {
     if (!isReadyToApply()) {
         return refuseApply(NotReadyText);
     }
-    if (!preview.hasSectionGeometry()) {
+    if (!preview.hasSectionItems()) {
         return refuseApply(CutsNothingText);
     }
     host::WorkItemManager::instance().push([this] { commitPanelValues(); }, true);
@@ -46,6 +46,18 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::refuseApply(const char* reason) {
     host::LocalStr text(editedSensor ? ModifyFailedText : CreateFailedText, "");
     host::MessageHandler::showMessage(text.format(why), host::Severity::Error);
     return Result::failure();
+}
+
+// The outcome of a creation or an edit is shown once the command that made it has ended.
+void XSensorBizLogicSS::showInformation(const icu::UnicodeString& text) {
+    host::WorkItemManager::instance().push(
+        [text] { host::MessageHandler::showMessage(text, host::Severity::Info); }, true);
+}
+
+void XSensorBizLogicSS::showFrameworkError(const Zyn::ZynException_22& error) {
+    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(error.what());
+    host::WorkItemManager::instance().push(
+        [text] { host::MessageHandler::showMessage(text, host::Severity::Error); }, true);
 }
 
 // The panel's values and the tool's picks, as "CreateXSensor" and the sensor's edit read them.

@@ -13,7 +13,6 @@
 #include "host/api/keys/loads.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/messages/messagehandler.h"
 #include "host/api/observers/plugineventmanager.h"
 #include "host/api/scenarios/scenario.h"
 #include "host/api/selection/selectfilter.h"
@@ -21,7 +20,6 @@
 #include "host/api/tools/entconvert.h"
 #include "host/api/undo/urfactory.h"
 #include "host/api/undo/ursequence.h"
-#include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/sensors/crosssection/xsensorbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
@@ -154,9 +152,7 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::create(const Zyn::CmdParameters& pa
         return placeSensorRecord(container, softCast<appfw::IEntityInterface>(sensorEntity), success,
                                  command);
     } catch (const Zyn::ZynException_22& error) {
-        const icu::UnicodeString text = icu::UnicodeString::fromUTF8(error.what());
-        host::WorkItemManager::instance().push(
-            [text] { host::MessageHandler::showMessage(text, host::Severity::Error); }, true);
+        showFrameworkError(error);
         command.release();
         return Result::failure();
     }
@@ -196,8 +192,7 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::placeSensorRecord(const EntityPoint
         command = handed;
     }
     if (currentStage != XSensorStage::Inactive) {
-        host::WorkItemManager::instance().push(
-            [successText] { host::MessageHandler::showMessage(successText, host::Severity::Info); }, true);
+        showInformation(successText);
     }
     return {};
 }

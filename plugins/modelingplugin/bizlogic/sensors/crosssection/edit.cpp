@@ -10,12 +10,10 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/trashbin.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/messages/messagehandler.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/undo/urfactory.h"
 #include "host/api/undo/ursequence.h"
-#include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/sensors/crosssection/urxsensordeletion.h"
 #include "plugins/modelingplugin/bizlogic/sensors/crosssection/xsensorbizlogicss.h"
@@ -157,8 +155,7 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::modify(const EntityPointer& entity,
     }
     command = record;
     if (currentStage != XSensorStage::Inactive) {
-        host::WorkItemManager::instance().push(
-            [success] { host::MessageHandler::showMessage(success, host::Severity::Info); }, true);
+        showInformation(success);
     }
     return {};
 }

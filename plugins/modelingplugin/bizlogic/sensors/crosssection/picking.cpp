@@ -153,11 +153,23 @@ void XSensorBizLogicSS::updateHoverPreview() {
         return;
     }
     preview.updateAxes(ArrowParts, true);
-    host::UTMPosition oriented = position;
-    preview.setMarkerPoint(position.getLocation());
-    preview.setMarkerDirection(applyCoordSysOrientation(oriented) ? oriented.getAxialZ()
-                                                                  : position.getAxialZ());
+    if (!orientHoverArrow(position.getLocation())) {
+        preview.setMarkerPoint(position.getLocation());
+        preview.setMarkerDirection(position.getAxialZ());
+    }
     preview.updateArrow();
+}
+
+// With a coordinate system turning the plane, the arrow at `location` points along its Z axis;
+// false, and the arrow unchanged, when none does.
+bool XSensorBizLogicSS::orientHoverArrow(const Zyn::ZynDouble3DPoint& location) {
+    host::UTMPosition oriented;
+    if (!applyCoordSysOrientation(oriented)) {
+        return false;
+    }
+    preview.setMarkerPoint(location);
+    preview.setMarkerDirection(oriented.getAxialZ());
+    return true;
 }
 
 void XSensorBizLogicSS::setHostSelection(const References& references) {

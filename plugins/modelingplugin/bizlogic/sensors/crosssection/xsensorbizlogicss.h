@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/kernel/zynexception.h"
 #include "host/api/base/databunch.h"
 #include "host/api/base/entityreference.h"
 #include "host/api/base/utmposition.h"
@@ -158,6 +159,7 @@ class XSensorBizLogicSS final : public StagedTool<generated::XSensorBizLogicSSBa
     void placePlaneFromPanel();
     void updatePlanePreview(bool moveManipulator);
     void updateHoverPreview();
+    bool orientHoverArrow(const Zyn::ZynDouble3DPoint& location);
     bool applyCoordSysOrientation(host::UTMPosition& position) const;
     void setHostSelection(const References& references);
     static References filterPlaneReferences(const References& references);
@@ -172,6 +174,8 @@ class XSensorBizLogicSS final : public StagedTool<generated::XSensorBizLogicSSBa
 
     // Apply, creation and editing.
     Result refuseApply(const char* reason);
+    static void showInformation(const icu::UnicodeString& text);
+    static void showFrameworkError(const Zyn::ZynException_22& error);
     void commitPanelValues();
     DataBunch panelBundle();
     Zyn::EOM::IEOMApplicationRegionSequence buildCrossedRegions(
