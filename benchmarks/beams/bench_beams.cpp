@@ -14,6 +14,7 @@
 #include "host/api/properties/beamhelper.h"
 #include "host/api/properties/beamkeys.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/panels/beamsectionpanel.h"
 #include "host/workbench/workbench.h"
@@ -27,7 +28,6 @@ using figures::report;
 constexpr std::int64_t ReloadedShapes = 500;
 constexpr std::int64_t RemovedShapes = 1'000;
 constexpr std::int32_t IForm = 4;
-constexpr std::uint16_t LengthUnit = 1;
 
 // n standard I shapes of slightly different heights, made in one user action.
 void addShapes(host::Workbench& bench, std::int64_t count) {
@@ -39,7 +39,7 @@ void addShapes(host::Workbench& bench, std::int64_t count) {
             const auto shape = testsupport::as<modeling::IBeamShapeStandardEntityInterface>(entity);
             modeling::SettedFloatValueSequence dimensions;
             for (const double value : {10.0 + static_cast<double>(i) * 1e-3, 5.0, 5.0, 1.0, 1.0, 1.0}) {
-                dimensions.push_back({value, LengthUnit});
+                dimensions.push_back({value, host::UnitCode::Length});
             }
             if (shape.isNull() || !shape->setStandardType(IForm) || !shape->setDimensions(dimensions)) {
                 throw std::runtime_error("a shape was not made");

@@ -8,13 +8,13 @@
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/keys/loads.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/units/unitcodes.h"
 #include "host/workbench/workbench.h"
 
 namespace {
 
 using figures::report;
 
-constexpr std::uint16_t AccelerationUnit = 236;
 constexpr double PanelAcceleration = -9.81;
 constexpr int AccelerationMode = 1;
 constexpr int MinusY = 3;
@@ -27,8 +27,8 @@ void applyGravity(host::Workbench& bench, std::uint32_t side) {
     tool.set(host::panelkey::gravity::Name, "g");
     tool.set(host::panelkey::gravity::UnitMode, AccelerationMode);
     tool.set(host::panelkey::gravity::Acceleration,
-             Zyn::ZynAny_22_3(
-                 drovek::vorla::plugin::modeling::SettedFloatValue(PanelAcceleration, AccelerationUnit)));
+             Zyn::ZynAny_22_3(drovek::vorla::plugin::modeling::SettedFloatValue(
+                 PanelAcceleration, host::UnitCode::Acceleration)));
     tool.set(host::panelkey::gravity::Direction, MinusY);
     tool.apply();
     tool.terminate();

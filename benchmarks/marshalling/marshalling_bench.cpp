@@ -6,6 +6,7 @@
 
 #include "benchmarks/support/figure.h"
 #include "framework/bindings/settedfloatvalue.h"
+#include "host/api/units/unitcodes.h"
 
 namespace {
 
@@ -14,8 +15,6 @@ namespace modeling = drovek::vorla::plugin::modeling;
 constexpr int ValueCount = 1'000'000;
 // Each value is written to and read from a tagged byte stream with its type checked.
 constexpr double TargetRatio = 20.0;
-// The units service's code of a force, as a panel would send it.
-constexpr std::uint16_t ForceUnit = 41;
 
 // One round: every value into a reused any and straight out again. Checks that what came out is
 // what went in.
@@ -24,7 +23,7 @@ void roundTrip(bool& intact) {
     modeling::SettedFloatValue out;
     double sum = 0.0;
     for (int i = 0; i < ValueCount; ++i) {
-        any <<= modeling::SettedFloatValue(static_cast<double>(i), ForceUnit, 1, 0);
+        any <<= modeling::SettedFloatValue(static_cast<double>(i), host::UnitCode::Force, 1, 0);
         if (!(any >>= out)) {
             intact = false;
         }
@@ -38,7 +37,7 @@ void roundTrip(bool& intact) {
 void throughVector(std::vector<modeling::SettedFloatValue>& values, bool& intact) {
     values.clear();
     for (int i = 0; i < ValueCount; ++i) {
-        values.emplace_back(static_cast<double>(i), ForceUnit, 1, 0);
+        values.emplace_back(static_cast<double>(i), host::UnitCode::Force, 1, 0);
     }
     double sum = 0.0;
     for (const auto& value : values) {

@@ -13,6 +13,7 @@
 #include "host/api/readiness/analysisreadiness.h"
 #include "host/api/readiness/changeentries.h"
 #include "host/api/readiness/offensecodes.h"
+#include "host/api/units/unitcodes.h"
 #include "host/model/entityimpl.h"
 #include "host/model/frameworkobject.h"
 #include "host/readiness/readinesspanel.h"
@@ -37,8 +38,7 @@ constexpr std::int64_t ImportedProperties = 1'000;
 constexpr std::uint32_t PartPerProperty = 4;
 constexpr std::uint32_t BaseUnits = 1;
 constexpr std::int32_t AnyKind = 0;
-// The pressure panel's unit code, and the pressure on the changed part.
-constexpr std::uint16_t PressureUnit = 91;
+// The pressure on the changed part.
 constexpr double Pressure = 2.5;
 
 modeling::IAnalysisReadinessCheckBizLogic& checksOf(host::Workbench& bench) {
@@ -88,7 +88,7 @@ double oneLoadChanged(std::int64_t parts) {
     const Object context = contextOf(bench, plates);
     auto tool = bench.startTool(host::panelkey::pressure::Panel);
     (void)tool.set(host::panelkey::pressure::Magnitude,
-                   Zyn::ZynAny_22_3(modeling::SettedFloatValue(Pressure, PressureUnit)));
+                   Zyn::ZynAny_22_3(modeling::SettedFloatValue(Pressure, host::UnitCode::Pressure)));
     (void)tool.pick(plates.front().topFace());
     (void)tool.terminate();
     const auto loads = bench.model().ofType(icu::UnicodeString(host::objectclass::ModelLoadEvent));

@@ -14,6 +14,7 @@
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/display/displayentities.h"
 #include "host/api/panels/xsensorkeys.h"
+#include "host/api/units/unitcodes.h"
 #include "host/mesh/meshentities.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
@@ -30,8 +31,6 @@ constexpr std::int64_t CutElements = 100'000;
 constexpr std::int64_t FewFaces = 200;
 constexpr std::int64_t ManyFaces = 200'000;
 constexpr std::int64_t Candidates = 1'000;
-constexpr std::uint16_t LengthCode = 1;
-constexpr std::uint16_t AngleCode = 61;
 constexpr int Hovers = 50;
 constexpr double SheetHeight = 10.0;
 // The stage button of the plane's definition by a picked face, edge or vertex.
@@ -71,14 +70,14 @@ std::vector<double> crossSectionPreview(std::int64_t elements, int runs) {
     const auto* mesh = figures::meshPlate(bench, figures::sideFor(elements));
     auto tool = bench.startTool(key::PanelNames[0]);
     (void)tool.pick(host::meshReference(mesh->id(), mesh->mesh()->dimension()));
-    typeInto(tool, key::XCoord, Across, LengthCode);
-    typeInto(tool, key::YCoord, Middle, LengthCode);
-    typeInto(tool, key::ZCoord, InPlate, LengthCode);
-    typeInto(tool, key::Alpha, std::numbers::pi / 2, AngleCode);
-    typeInto(tool, key::Beta, std::numbers::pi / 2, AngleCode);
+    typeInto(tool, key::XCoord, Across, host::UnitCode::Length);
+    typeInto(tool, key::YCoord, Middle, host::UnitCode::Length);
+    typeInto(tool, key::ZCoord, InPlate, host::UnitCode::Length);
+    typeInto(tool, key::Alpha, std::numbers::pi / 2, host::UnitCode::Angle);
+    typeInto(tool, key::Beta, std::numbers::pi / 2, host::UnitCode::Angle);
     (void)tool.confirm();
     int turns = 0;
-    const auto turn = [&] { typeInto(tool, key::Gamma, (turns++ % 2) * SmallTurn, AngleCode); };
+    const auto turn = [&] { typeInto(tool, key::Gamma, (turns++ % 2) * SmallTurn, host::UnitCode::Angle); };
     turn();
     if (!cutIsShown()) {
         throw std::runtime_error("no cut was previewed");

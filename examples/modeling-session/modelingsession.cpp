@@ -53,6 +53,7 @@
 #include "host/api/properties/properties.h"
 #include "host/api/properties/thicknessrecords.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
 #include "host/composites/compositepanel.h"
 #include "host/display/displaystate.h"
 #include "host/mesh/meshbodyobject.h"
@@ -303,7 +304,6 @@ constexpr double SystemY = 20.0;
 constexpr double SystemZ = 30.0;
 
 // The gravity panel's values of the session: "g", an acceleration of -9.81 along -Y.
-constexpr std::uint16_t AccelerationUnit = 236;
 constexpr double PanelAcceleration = -9.81;
 constexpr int AccelerationMode = 1;
 constexpr int MinusY = 3;
@@ -363,7 +363,7 @@ bool runGravitySession(host::Workbench& bench) {
     tool.set("Gravity_Name_Value", "g");
     tool.set("Gravity_UnitValue", AccelerationMode);
     tool.set("Gravity_AccelerationValue", Zyn::ZynAny_22_3(drovek::vorla::plugin::modeling::SettedFloatValue(
-                                              PanelAcceleration, AccelerationUnit)));
+                                              PanelAcceleration, host::UnitCode::Acceleration)));
     tool.set("Gravity_DirectionValue", MinusY);
     std::printf("  gravity panel: name g, acceleration %g, direction -Y; Apply\n", PanelAcceleration);
     tool.apply();

@@ -32,6 +32,7 @@
 #include "host/api/panels/xsensorkeys.h"
 #include "host/api/scenarios/scenario.h"
 #include "host/api/solver/simulation.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/connections/jointpanel.h"
 #include "host/mesh/meshbodyobject.h"
@@ -46,13 +47,6 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 using modeling::SettedFloatValue;
 using modeling::SettedFloatValueWraper;
-
-// The unit codes of the values the session types: force, pressure, length, mass.
-constexpr std::uint16_t ForceUnit = 41;
-constexpr std::uint16_t PressureUnit = 91;
-constexpr std::uint16_t LengthUnit = 1;
-constexpr std::uint16_t MassUnit = 16;
-constexpr std::uint16_t StiffnessUnit = 336;
 
 // The deck: a meshed plate away from the other sessions' parts; the block stands on its far end.
 constexpr double DeckX = 0.0;
@@ -143,7 +137,7 @@ Zyn::ZynResult_22_3 forceOnACorner(host::Workbench& bench, const SessionParts& p
     namespace key = host::panelkey::forcemoment;
     auto tool = started(bench, key::Panel);
     tool.set(key::Name, "Tip");
-    tool.set(key::FX, Zyn::ZynAny_22_3(SettedFloatValueWraper(true, TipForce, ForceUnit)));
+    tool.set(key::FX, Zyn::ZynAny_22_3(SettedFloatValueWraper(true, TipForce, host::UnitCode::Force)));
     tool.pick(parts.block.vertex(1));
     tool.apply();
     return tool.terminate();
@@ -152,7 +146,7 @@ Zyn::ZynResult_22_3 forceOnACorner(host::Workbench& bench, const SessionParts& p
 Zyn::ZynResult_22_3 pressureOnTheDeck(host::Workbench& bench, const SessionParts& parts) {
     namespace key = host::panelkey::pressure;
     auto tool = started(bench, key::Panel);
-    tool.set(key::Magnitude, Zyn::ZynAny_22_3(SettedFloatValue(LidPressure, PressureUnit)));
+    tool.set(key::Magnitude, Zyn::ZynAny_22_3(SettedFloatValue(LidPressure, host::UnitCode::Pressure)));
     tool.set(key::Name, "Lid");
     tool.pick(parts.deck.topFace());
     return tool.terminate();
@@ -175,7 +169,8 @@ Zyn::ZynResult_22_3 liftACorner(host::Workbench& bench, const SessionParts& part
     namespace key = host::panelkey::enforcedmotion;
     auto tool = started(bench, key::Panel);
     tool.set(key::AutoApplied, false);
-    tool.set(key::Translations[0], Zyn::ZynAny_22_3(SettedFloatValueWraper(true, Lift, LengthUnit)));
+    tool.set(key::Translations[0],
+             Zyn::ZynAny_22_3(SettedFloatValueWraper(true, Lift, host::UnitCode::Length)));
     tool.pick(parts.deck.vertex(1));
     tool.confirm();
     return tool.terminate();
@@ -184,7 +179,8 @@ Zyn::ZynResult_22_3 liftACorner(host::Workbench& bench, const SessionParts& part
 Zyn::ZynResult_22_3 springAcrossTheBlock(host::Workbench& bench, const SessionParts& parts) {
     auto tool = started(bench, host::panelkey::connection::Panel);
     tool.set(host::panelkey::connection::SpringStiffness,
-             Zyn::ZynAny_22_3(SettedFloatValueWraper(true, SpringStiffness, StiffnessUnit)));
+             Zyn::ZynAny_22_3(
+                 SettedFloatValueWraper(true, SpringStiffness, host::UnitCode::TranslationalStiffness)));
     tool.pick(parts.block.vertex(SpringStart));
     tool.pick(parts.block.vertex(SpringEnd));
     return tool.terminate();
@@ -193,7 +189,7 @@ Zyn::ZynResult_22_3 springAcrossTheBlock(host::Workbench& bench, const SessionPa
 Zyn::ZynResult_22_3 massOnACorner(host::Workbench& bench, const SessionParts& parts) {
     auto tool = started(bench, host::commandname::pointmass::Init);
     tool.set(host::panelkey::pointmass::Mass,
-             Zyn::ZynAny_22_3(SettedFloatValueWraper(true, DeckMass, MassUnit)));
+             Zyn::ZynAny_22_3(SettedFloatValueWraper(true, DeckMass, host::UnitCode::Mass)));
     tool.pick(parts.deck.vertex(0));
     return tool.terminate();
 }
@@ -227,9 +223,9 @@ Zyn::ZynResult_22_3 glueThePair(host::Workbench& bench, const SessionParts& part
     namespace key = host::panelkey::glue;
     host::IPMAccessManager::instance().getPresentationModel(key::Panel)->setAutoApply(true);
     auto tool = started(bench, key::Panel);
-    tool.set(key::PairTolerance, Zyn::ZynAny_22_3(SettedFloatValue(PairTolerance, LengthUnit)));
+    tool.set(key::PairTolerance, Zyn::ZynAny_22_3(SettedFloatValue(PairTolerance, host::UnitCode::Length)));
     tool.set(key::UseMinimumPatchTolerance, false);
-    tool.set(key::PatchTolerance, Zyn::ZynAny_22_3(SettedFloatValue(PatchTolerance, LengthUnit)));
+    tool.set(key::PatchTolerance, Zyn::ZynAny_22_3(SettedFloatValue(PatchTolerance, host::UnitCode::Length)));
     tool.pick(instanceOf(parts.left));
     tool.pick(instanceOf(parts.right));
     return tool.terminate();
@@ -292,7 +288,8 @@ Zyn::ZynResult_22_3 sectionOfThePier(host::Workbench& bench, const SessionParts&
     tool.pick(parts.block.bodyRef());
     const char* const axes[] = {key::XCoord, key::YCoord, key::ZCoord};
     for (std::size_t axis = 0; axis < std::size(axes); ++axis) {
-        tool.set(axes[axis], Zyn::ZynAny_22_3(SettedFloatValueWraper(true, PierMiddle[axis], LengthUnit)));
+        tool.set(axes[axis],
+                 Zyn::ZynAny_22_3(SettedFloatValueWraper(true, PierMiddle[axis], host::UnitCode::Length)));
     }
     tool.confirm();
     tool.confirm();

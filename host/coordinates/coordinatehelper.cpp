@@ -17,6 +17,7 @@
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/propertykeys.h"
+#include "host/api/units/unitcodes.h"
 #include "host/coordinates/coordinatekinds.h"
 #include "host/display/displaystate.h"
 #include "host/model/entityimpl.h"
@@ -227,12 +228,10 @@ Zyn::ZynDouble3DPoint CoordinateHelper::getOrigin(const SystemPointer& system) {
 }
 
 EulerAngleSet CoordinateHelper::getEulerAngles(const SystemPointer& system) {
-    // Angles are in radians, the quantity the panels number them by.
-    constexpr std::uint16_t AngleQuantity = 61;
     const CoordSystemObject* object = systemOf(system);
     const CoordSystemState values = object == nullptr ? CoordSystemState{} : object->values();
     auto wrap = [](const CoordinateAngle& angle) {
-        return SettedFloatValueWraper(angle.isSet, angle.value, AngleQuantity);
+        return SettedFloatValueWraper(angle.isSet, angle.value, host::UnitCode::Angle);
     };
     return {wrap(values.alpha), wrap(values.beta), wrap(values.gamma)};
 }

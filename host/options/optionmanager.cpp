@@ -1,6 +1,7 @@
 #include "host/options/optionmanager.h"
 
 #include "host/api/options/defaultoptions.h"
+#include "host/api/units/unitcodes.h"
 
 namespace host {
 
@@ -89,9 +90,9 @@ void OptionManager::restoreDefaults() {
     options_.clear();
     options_[GravityDirection] = DefaultGravityDirection;
     options_[GravityUnit] = DefaultGravityUnit;
-    options_[GravityConstant] = UnitValue(StandardGravity, AccelerationUnitCode);
+    options_[GravityConstant] = UnitValue(StandardGravity, host::UnitCode::Acceleration);
     options_[GravityAcceleration] =
-        UnitValue(StandardGravity * DefaultGravityMagnitude, AccelerationUnitCode);
+        UnitValue(StandardGravity * DefaultGravityMagnitude, host::UnitCode::Acceleration);
     options_[GravityMagnitude] = DefaultGravityMagnitude;
     options_[GravityVector] = std::vector<double>(DefaultGravityVector.begin(), DefaultGravityVector.end());
     options_[AutoColorByBody] = DefaultAutoColorByBody;

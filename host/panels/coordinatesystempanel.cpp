@@ -16,6 +16,7 @@
 #include "host/api/messages/messagehandler.h"
 #include "host/api/panels/coordinatesystemdataservice.h"
 #include "host/api/panels/pmaccessmanager.h"
+#include "host/api/units/unitcodes.h"
 #include "host/panels/typedvalues.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/zynicoordinatesystembizlogicinterface.h"
@@ -69,9 +70,8 @@ bool takeKind(const Zyn::ZynAny_22_3& value, std::int32_t& kind) {
 }
 
 Zyn::ZynAny_22_3 angleValue(const SettedAngle& angle) {
-    constexpr std::uint16_t AngleQuantity = 61;
-    return Zyn::ZynAny_22_3(
-        drovek::vorla::plugin::modeling::SettedFloatValueWraper(angle.isSet, angle.value, AngleQuantity));
+    return Zyn::ZynAny_22_3(drovek::vorla::plugin::modeling::SettedFloatValueWraper(angle.isSet, angle.value,
+                                                                                    host::UnitCode::Angle));
 }
 
 Zyn::ZynAny_22_3 textValue(const std::wstring& text) {

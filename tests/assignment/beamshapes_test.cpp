@@ -11,6 +11,7 @@
 #include "host/api/properties/beamhelper.h"
 #include "host/api/properties/beamkeys.h"
 #include "host/api/properties/properties.h"
+#include "host/api/units/unitcodes.h"
 #include "host/workbench/workbench.h"
 #include "tests/geometry/required.h"
 
@@ -19,14 +20,13 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 using Standard = Zyn::ZynSmartPointer<modeling::IBeamShapeStandardEntityInterface>;
 
-constexpr std::uint16_t LengthUnit = 1;
 constexpr std::int32_t TubeForm = 1;
 constexpr std::int32_t IForm = 4;
 
 Zyn::CmdParameters shapeParameters(std::int32_t form, const std::vector<double>& dimensions) {
     modeling::SettedFloatValueSequence values;
     for (const double value : dimensions) {
-        values.push_back({value, LengthUnit});
+        values.push_back({value, host::UnitCode::Length});
     }
     Zyn::ZynAny_22_3 formValue;
     formValue <<= form;

@@ -14,6 +14,7 @@
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/properties/properties.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/registry/registryaccess.h"
 #include "host/workbench/workbench.h"
@@ -28,8 +29,6 @@ using testsupport::utf8;
 namespace modeling = drovek::vorla::plugin::modeling;
 using Section = Zyn::ZynSmartPointer<modeling::IShellSectionPropertyEntityInterface>;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
-
-constexpr std::uint16_t LengthUnit = 1;
 
 Section sectionAt(const host::EntityReference& reference) {
     return testsupport::as<modeling::IShellSectionPropertyEntityInterface>(
@@ -99,9 +98,9 @@ TEST(SectionJourney, ACopyCarriesWhatIsSetOnItsSourceAndIsNotShown) {
     host::Workbench bench;
     const auto sourceRef = createSection(bench, u"Web");
     const auto source = sectionAt(sourceRef);
-    bench.act([&] { EXPECT_TRUE(source->setThickness({2.5, LengthUnit})); });
+    bench.act([&] { EXPECT_TRUE(source->setThickness({2.5, host::UnitCode::Length})); });
     // A value that is no number is refused and changes nothing.
-    bench.act([&] { EXPECT_FALSE(source->setOffset({std::nan(""), LengthUnit})); });
+    bench.act([&] { EXPECT_FALSE(source->setOffset({std::nan(""), host::UnitCode::Length})); });
     ASSERT_TRUE(source->isThicknessSet());
     ASSERT_FALSE(source->isOffsetSet());
     clearGroupPanelNotice();
@@ -124,7 +123,7 @@ TEST(SectionJourney, ACopyCarriesWhatIsSetOnItsSourceAndIsNotShown) {
 
     bench.act([&] {
         source->setDescription(u"webs of the frame");
-        EXPECT_TRUE(source->setOffset({-0.5, LengthUnit}));
+        EXPECT_TRUE(source->setOffset({-0.5, host::UnitCode::Length}));
     });
     const auto fullCopy =
         sectionAt(testsupport::runCommandForReference(bench, host::commandname::CloneShellSection, clone));

@@ -13,6 +13,7 @@
 #include "host/api/keys/constraints.h"
 #include "host/api/keys/coordinates.h"
 #include "host/api/keys/loads.h"
+#include "host/api/units/unitcodes.h"
 #include "host/gesture/gesturedelivery.h"
 #include "host/workbench/workbench.h"
 #include "tests/badinput/refusal.h"
@@ -83,14 +84,14 @@ TEST(EditedObjectGone, TheConstraintToolRefusesToApplyToAConstraintAnUndoTookAwa
 
 TEST(EditedObjectGone, ThePressureEditingToolRefusesToEditALoadAnUndoTookAway) {
     namespace pressurekey = host::panelkey::pressure;
-    constexpr std::uint16_t PressureUnit = 91;
     testsupport::MeshedPlate model;
     auto& bench = model.bench;
     {
         auto maker = bench.startTool(pressurekey::Panel);
-        ASSERT_TRUE(
-            maker.set(pressurekey::Magnitude, Zyn::ZynAny_22_3(modeling::SettedFloatValue(2.5, PressureUnit)))
-                .isOk());
+        ASSERT_TRUE(maker
+                        .set(pressurekey::Magnitude,
+                             Zyn::ZynAny_22_3(modeling::SettedFloatValue(2.5, host::UnitCode::Pressure)))
+                        .isOk());
         ASSERT_TRUE(maker.set(pressurekey::Name, "Lid").isOk());
         ASSERT_TRUE(maker.pick(model.plate.topFace()).isOk());
         ASSERT_TRUE(maker.terminate().isOk());

@@ -13,6 +13,7 @@
 #include "host/api/keys/enforcedmotion.h"
 #include "host/api/keys/forcemoment.h"
 #include "host/api/keys/loads.h"
+#include "host/api/units/unitcodes.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/ienforcedmotiondatainterface.h"
 #include "plugins/modelingplugin/api/iforcemomentparaminterface.h"
@@ -29,7 +30,6 @@ using modeling::SettedFloatValueWraper;
 using testsupport::as;
 using testsupport::entitiesOf;
 
-constexpr std::uint16_t AccelerationUnit = 236;
 constexpr std::int32_t MultipleOfConstant = 0;
 constexpr std::int32_t FreeVector = 6;
 constexpr double Huge = 1e308;
@@ -48,7 +48,8 @@ TEST(GravityBadInput, AHugeMultipleOfTheConstantIsRefused) {
     auto tool = bench.startTool(gravity::Panel);
     ASSERT_TRUE(tool.set(gravity::UnitMode, MultipleOfConstant).isOk());
     ASSERT_TRUE(
-        tool.set(gravity::Constant, Zyn::ZynAny_22_3(SettedFloatValue(9.81, AccelerationUnit))).isOk());
+        tool.set(gravity::Constant, Zyn::ZynAny_22_3(SettedFloatValue(9.81, host::UnitCode::Acceleration)))
+            .isOk());
     ASSERT_TRUE(tool.set(gravity::Magnitude, Huge).isOk());
     const badinput::RefusalWatch watch(bench);
     (void)tool.apply();
@@ -78,7 +79,6 @@ TEST(GravityBadInput, AFreeVectorWithoutLengthIsRefused) {
 // The magnitude of the components a user types is the stored one; where it cannot be held, the
 // component is refused and the definition keeps what it had.
 TEST(MagnitudeBadInput, ComponentsWhoseMagnitudeCannotBeHeldAreRefused) {
-    constexpr std::uint16_t ForceCode = 41;
     host::Workbench bench;
     (void)bench.addPlate("Plate", {100.0, 50.0, 2.0});
     auto tool = bench.startTool(host::panelkey::forcemoment::Panel);
@@ -88,26 +88,25 @@ TEST(MagnitudeBadInput, ComponentsWhoseMagnitudeCannotBeHeldAreRefused) {
     ASSERT_TRUE(param);
     // Large but representable: a scaled norm holds it where a plain sum of squares overflows.
     ASSERT_TRUE(tool.set(host::panelkey::forcemoment::FX,
-                         Zyn::ZynAny_22_3(SettedFloatValueWraper(true, Huge, ForceCode)))
+                         Zyn::ZynAny_22_3(SettedFloatValueWraper(true, Huge, host::UnitCode::Force)))
                     .isOk());
     ASSERT_TRUE(tool.set(host::panelkey::forcemoment::FY,
-                         Zyn::ZynAny_22_3(SettedFloatValueWraper(true, Huge, ForceCode)))
+                         Zyn::ZynAny_22_3(SettedFloatValueWraper(true, Huge, host::UnitCode::Force)))
                     .isOk());
     EXPECT_NEAR(param->getForceMagnitude().value.value / Huge, std::sqrt(2.0), 1e-12);
 
     ASSERT_TRUE(tool.set(host::panelkey::forcemoment::FX,
-                         Zyn::ZynAny_22_3(SettedFloatValueWraper(true, HalfTooLarge, ForceCode)))
+                         Zyn::ZynAny_22_3(SettedFloatValueWraper(true, HalfTooLarge, host::UnitCode::Force)))
                     .isOk());
     const badinput::RefusalWatch watch(bench);
     (void)tool.set(host::panelkey::forcemoment::FY,
-                   Zyn::ZynAny_22_3(SettedFloatValueWraper(true, HalfTooLarge, ForceCode)));
+                   Zyn::ZynAny_22_3(SettedFloatValueWraper(true, HalfTooLarge, host::UnitCode::Force)));
     watch.expectRefused("magnitude", "inf", "two components of 1.5e308");
     EXPECT_DOUBLE_EQ(param->getFY().value.value, Huge);
     EXPECT_TRUE(std::isfinite(param->getForceMagnitude().value.value));
 }
 
 TEST(MagnitudeBadInput, MotionComponentsWhoseMagnitudeCannotBeHeldAreRefused) {
-    constexpr std::uint16_t TranslationCode = 41;
     namespace motion = host::panelkey::enforcedmotion;
     host::Workbench bench;
     (void)bench.addPlate("Plate", {100.0, 50.0, 2.0});
@@ -117,11 +116,11 @@ TEST(MagnitudeBadInput, MotionComponentsWhoseMagnitudeCannotBeHeldAreRefused) {
         as<modeling::IEnforcedMotionDataInterface>(registry->getFeatureDataService(motion::Panel));
     ASSERT_TRUE(data);
     ASSERT_TRUE(tool.set(motion::Translations[0],
-                         Zyn::ZynAny_22_3(SettedFloatValueWraper(true, HalfTooLarge, TranslationCode)))
+                         Zyn::ZynAny_22_3(SettedFloatValueWraper(true, HalfTooLarge, host::UnitCode::Force)))
                     .isOk());
     const badinput::RefusalWatch watch(bench);
     (void)tool.set(motion::Translations[1],
-                   Zyn::ZynAny_22_3(SettedFloatValueWraper(true, HalfTooLarge, TranslationCode)));
+                   Zyn::ZynAny_22_3(SettedFloatValueWraper(true, HalfTooLarge, host::UnitCode::Force)));
     watch.expectRefused("magnitude", "inf", "two translations of 1.5e308");
     EXPECT_FALSE(data->getFY().isSet);
     EXPECT_TRUE(std::isfinite(data->getFMagnitude().value.value));

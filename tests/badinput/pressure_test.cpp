@@ -12,6 +12,7 @@
 #include "host/api/keys/loads.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "plugins/modelingplugin/bizlogic/loads/pressure/pressuregesturehandler.h"
@@ -28,11 +29,10 @@ using modeling::SettedFloatValue;
 using testsupport::entitiesOf;
 using testsupport::MeshedPlate;
 
-constexpr std::uint16_t PressureUnit = 91;
 constexpr double LidMagnitude = 2.5;
 
 Zyn::ZynAny_22_3 pressure(double value) {
-    return Zyn::ZynAny_22_3(SettedFloatValue(value, PressureUnit));
+    return Zyn::ZynAny_22_3(SettedFloatValue(value, host::UnitCode::Pressure));
 }
 
 double magnitudeOfTheLoad() {
@@ -98,7 +98,7 @@ TEST(PressureBadInput, TheCreatorsBundleAndAnEditRecordAreRefused) {
             model.bench.act([&] {
                 modeling::PressureLoadParaData param;
                 param.name = u"Lid";
-                param.magnitude = SettedFloatValue(bad.value, PressureUnit);
+                param.magnitude = SettedFloatValue(bad.value, host::UnitCode::Pressure);
                 host::EntityReferenceSequence faces{model.plate.topFace()};
                 const Zyn::ZynSmartPointer<host::IEntityReferenceListInterface> regions =
                     host::EntConvert::toEntRefList(faces);
@@ -119,7 +119,8 @@ TEST(PressureBadInput, TheCreatorsBundleAndAnEditRecordAreRefused) {
         const badinput::RefusalWatch watch(model.bench);
         model.bench.act([&] {
             modeling::DataBunch values;
-            values.setValue(host::definitionkey::Magnitude, SettedFloatValue(bad.value, PressureUnit));
+            values.setValue(host::definitionkey::Magnitude,
+                            SettedFloatValue(bad.value, host::UnitCode::Pressure));
             Zyn::CmdParametersSequence definitionParams;
             definitionParams.push_back(values.toCmdParams());
             host::EntityReferenceSequence definitions;

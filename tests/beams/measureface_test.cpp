@@ -9,6 +9,7 @@
 #include "host/api/model/propertykeys.h"
 #include "host/api/properties/beamkeys.h"
 #include "host/api/properties/properties.h"
+#include "host/api/units/unitcodes.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/iassignpropertybizlogic.h"
 #include "plugins/modelingplugin/api/ibeambizlogic.h"
@@ -21,7 +22,6 @@ namespace modeling = drovek::vorla::plugin::modeling;
 
 constexpr double PlateThickness = 2.5;
 constexpr double PlateOffset = 0.5;
-constexpr std::uint16_t LengthUnit = 1;
 
 TEST(BeamFaceMeasure, AFaceWithOneSectionGivesItsThicknessAndOffset) {
     host::Workbench bench;
@@ -34,8 +34,8 @@ TEST(BeamFaceMeasure, AFaceWithOneSectionGivesItsThicknessAndOffset) {
     const auto section = testsupport::as<modeling::IShellSectionPropertyEntityInterface>(entity);
     ASSERT_FALSE(section.isNull());
     bench.act([&] {
-        ASSERT_TRUE(section->setThickness({PlateThickness, LengthUnit}));
-        ASSERT_TRUE(section->setOffset({PlateOffset, LengthUnit}));
+        ASSERT_TRUE(section->setThickness({PlateThickness, host::UnitCode::Length}));
+        ASSERT_TRUE(section->setOffset({PlateOffset, host::UnitCode::Length}));
         auto* assigner = host::RegistryAccess::feature<modeling::IAssignPropertyBizlogic>(
             host::commandname::AssignProperty);
         const modeling::IAssignPropertyBizlogic::GeometryLists faces{{host::GeomTopo(plate.topFace())}};

@@ -11,6 +11,7 @@
 #include "host/api/keys/assignment.h"
 #include "host/api/properties/beamkeys.h"
 #include "host/api/properties/properties.h"
+#include "host/api/units/unitcodes.h"
 #include "host/undo/undostack.h"
 #include "tests/beams/beampanelbench.h"
 #include "tests/support/plates.h"
@@ -24,12 +25,11 @@ using beamtests::standardRecord;
 using beamtests::tubeForm;
 namespace modeling = drovek::vorla::plugin::modeling;
 constexpr double Tolerance = 1e-6;
-constexpr std::uint16_t LengthUnit = 1;
 
 std::vector<double> dimensionsOf(const beamtests::Standard& shape) {
     std::vector<double> values;
     for (const auto& value : shape->getDimensions()) {
-        EXPECT_EQ(value.unitCode, LengthUnit);
+        EXPECT_EQ(value.unitCode, host::UnitCode::Length);
         values.push_back(value.value);
     }
     return values;

@@ -21,6 +21,7 @@
 #include "host/api/model/eommodel.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/session/persistence.h"
+#include "host/api/units/unitcodes.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/iconnectiondatainterface.h"
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
@@ -35,7 +36,6 @@ namespace modeling = drovek::vorla::plugin::modeling;
 using modeling::SettedFloatValueWraper;
 
 namespace key = host::panelkey::connection;
-constexpr std::uint16_t StiffnessQuantity = 336;
 
 // What a handler hears: the source and the key.
 std::string heardAs(const std::string& source, const char* name) {
@@ -90,7 +90,7 @@ TEST(ConnectionData, IsOneServiceUnderTheToolsNamesWithTheDefaultsOfANewConnecto
     EXPECT_TRUE(panel.data->isEnd2RigidDistribution());
     EXPECT_EQ(panel.data->getConnectionName(), host::LocalStr("DEFAULT_NAME_CONNECTOR").getUStr());
     EXPECT_FALSE(panel.data->getSpringStiffness().isSet);
-    EXPECT_EQ(panel.data->getSpringStiffness().value.unitCode, StiffnessQuantity);
+    EXPECT_EQ(panel.data->getSpringStiffness().value.unitCode, host::UnitCode::TranslationalStiffness);
 }
 
 TEST(ConnectionData, SettersStoreAndAnnounceTheirKeysWithTheirSource) {
@@ -100,7 +100,8 @@ TEST(ConnectionData, SettersStoreAndAnnounceTheirKeysWithTheirSource) {
     panel.data->setConnectionType("panel", "spring");
     panel.data->setConnectionType("panel", "bushing");
     panel.data->setSpringDamperDamping("panel", SettedFloatValueWraper(true, 5.0, 356));
-    panel.data->setSpringStiffness("", SettedFloatValueWraper(true, 7.0, StiffnessQuantity));
+    panel.data->setSpringStiffness("",
+                                   SettedFloatValueWraper(true, 7.0, host::UnitCode::TranslationalStiffness));
     EXPECT_EQ(panel.handler->heard,
               (std::vector<std::string>{heardAs("panel", key::Name), heardAs("panel", key::Type),
                                         heardAs("panel", key::SpringDamperDamping)}));
@@ -138,7 +139,8 @@ TEST(ConnectionData, TheRecordCarriesOnlyTheValuesOfTheCurrentKind) {
               heardAs("panel", key::Bushing[modeling::BushingValues::Count - 1]));
 
     panel.data->setConnectionType("panel", "spring");
-    panel.data->setSpringStiffness("panel", SettedFloatValueWraper(true, 1000.0, StiffnessQuantity));
+    panel.data->setSpringStiffness(
+        "panel", SettedFloatValueWraper(true, 1000.0, host::UnitCode::TranslationalStiffness));
     modeling::SpringValues spring;
     ASSERT_TRUE(panel.data->getConnectionValues().kindData >>= spring);
     EXPECT_EQ(spring.stiffness.value.value, 1000.0);
@@ -216,10 +218,11 @@ Zyn::ZynSmartPointer<modeling::IConnectionEntityInterface> connectorOf(host::Wor
 // The values of an edited spring damper and bushing fill their own fields of the editing record.
 TEST(ConnectionData, AnEditedConnectorsKindValuesFillTheirFields) {
     PanelData panel;
-    const auto damper = connectorOf(
-        panel.bench, host::objectclass::SpringDamperElement,
-        Zyn::ZynAny_22_3(modeling::SpringDamperValues{SettedFloatValueWraper(true, 5.0, StiffnessQuantity),
-                                                      SettedFloatValueWraper(true, 6.0, 356)}));
+    const auto damper =
+        connectorOf(panel.bench, host::objectclass::SpringDamperElement,
+                    Zyn::ZynAny_22_3(modeling::SpringDamperValues{
+                        SettedFloatValueWraper(true, 5.0, host::UnitCode::TranslationalStiffness),
+                        SettedFloatValueWraper(true, 6.0, 356)}));
     ASSERT_TRUE(damper);
     panel.data->setEditEntity(modeling::ToolChangeSource, Zyn::ZynIService(damper));
     EXPECT_EQ(panel.data->getConnectionType(), "spring damper");
@@ -229,7 +232,8 @@ TEST(ConnectionData, AnEditedConnectorsKindValuesFillTheirFields) {
 
     modeling::BushingValues values;
     for (std::size_t index = 0; index < values.values.size(); ++index) {
-        values.values.at(index) = SettedFloatValueWraper(true, 10.0 + double(index), StiffnessQuantity);
+        values.values.at(index) =
+            SettedFloatValueWraper(true, 10.0 + double(index), host::UnitCode::TranslationalStiffness);
     }
     const auto bushing =
         connectorOf(panel.bench, host::objectclass::BushingElement, Zyn::ZynAny_22_3(values));
@@ -265,7 +269,8 @@ TEST(ConnectionData, AnEditedConnectorOfAnyKindClearsTheTypedPoint) {
 
 TEST(ConnectionData, AnEditedConnectorIsLoadedIntoItsOwnRecordAndLettingItGoRestoresTheNewOne) {
     PanelData panel;
-    panel.data->setSpringStiffness("panel", SettedFloatValueWraper(true, 10.0, StiffnessQuantity));
+    panel.data->setSpringStiffness(
+        "panel", SettedFloatValueWraper(true, 10.0, host::UnitCode::TranslationalStiffness));
     Zyn::ZynSmartPointer<modeling::IConnectionEntityInterface> connector;
     panel.bench.act([&] {
         connector.narrowFrom(host::ServiceHelper::getEntityFactory()
@@ -275,8 +280,8 @@ TEST(ConnectionData, AnEditedConnectorIsLoadedIntoItsOwnRecordAndLettingItGoRest
         ASSERT_TRUE(connector);
         connector->setElement(host::ServiceHelper::getEOMObjectFactory()->createObject(
             host::objectclass::SpringElement, u"Spring-A", host::ServiceHelper::getCurrentModel()));
-        ASSERT_TRUE(connector->setKindValues(Zyn::ZynAny_22_3(
-            modeling::SpringValues{SettedFloatValueWraper(true, 2000.0, StiffnessQuantity)})));
+        ASSERT_TRUE(connector->setKindValues(Zyn::ZynAny_22_3(modeling::SpringValues{
+            SettedFloatValueWraper(true, 2000.0, host::UnitCode::TranslationalStiffness)})));
         connector->setDescription(u"between plates");
     });
     panel.handler->heard.clear();

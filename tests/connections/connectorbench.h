@@ -11,6 +11,7 @@
 #include "host/api/connections/connections.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/connections.h"
+#include "host/api/units/unitcodes.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
@@ -26,7 +27,6 @@ namespace modeling = drovek::vorla::plugin::modeling;
 
 namespace key = host::panelkey::connection;
 inline constexpr const char* toolCommand = key::Panel;
-inline constexpr std::uint16_t stiffnessQuantity = 336;
 
 template <class Interface>
 Zyn::ZynSmartPointer<Interface> as(const Zyn::ZynIService& service) {
@@ -37,7 +37,8 @@ Zyn::ZynSmartPointer<Interface> as(const Zyn::ZynIService& service) {
 
 // A stiffness as the panel takes it.
 inline Zyn::ZynAny_22_3 typedStiffness(double value) {
-    return Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, value, stiffnessQuantity));
+    return Zyn::ZynAny_22_3(
+        modeling::SettedFloatValueWraper(true, value, host::UnitCode::TranslationalStiffness));
 }
 
 struct ConnectorBench {

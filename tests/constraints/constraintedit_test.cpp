@@ -31,6 +31,7 @@
 #include "host/api/properties/association.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/undo/ursequence.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandprocessor.h"
 #include "host/display/displaystate.h"
@@ -62,7 +63,6 @@ using Event = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>;
 constexpr const char* ToolCommand = "DisplacementConstraintGestureCmd";
 constexpr std::int32_t ClampedCode = 123456;
 constexpr std::int32_t PinnedCode = 123;
-constexpr std::uint16_t AngleQuantity = 61;
 
 template <class I>
 Zyn::ZynSmartPointer<I> toolService(const char* getter) {
@@ -792,7 +792,7 @@ EntityPointer makeCoordinateSystem(host::Workbench& bench) {
     system.setValue(host::coordinatekey::OriginPoint, Zyn::ZynDouble3DPoint{10.0, 0.0, 0.0});
     modeling::SettedFloatValueWraperSequence angles;
     for (int axis = 0; axis < 3; ++axis) {
-        angles.push_back(modeling::SettedFloatValueWraper(false, 0.0, AngleQuantity));
+        angles.push_back(modeling::SettedFloatValueWraper(false, 0.0, host::UnitCode::Angle));
     }
     system.setValue(host::coordinatekey::EulerAngles, angles);
     modeling::DataBunch arguments;
@@ -892,7 +892,7 @@ TEST(ConstraintEdit, TheOrientationFollowsTheChosenSystemOrTheTypedAngles) {
 
     modeling::ConstraintParam angled;
     angled.name = "Framed";
-    angled.alpha = modeling::SettedFloatValueWraper(true, 0.5, AngleQuantity);
+    angled.alpha = modeling::SettedFloatValueWraper(true, 0.5, host::UnitCode::Angle);
     ASSERT_TRUE(model.modify(angled, {}));
     EXPECT_TRUE(event->hasOrientation());
     EXPECT_TRUE(event->hasSnapFrame());

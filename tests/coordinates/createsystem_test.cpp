@@ -14,6 +14,7 @@
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/coordinates.h"
+#include "host/api/units/unitcodes.h"
 #include "host/workbench/workbench.h"
 #include "tests/support/texts.h"
 
@@ -25,7 +26,6 @@ namespace modeling = drovek::vorla::plugin::modeling;
 using modeling::DataBunch;
 using modeling::SettedFloatValueWraper;
 
-constexpr std::uint16_t AngleQuantity = 61;
 constexpr const char16_t* CartesianType = host::entitytype::CoordSystemCartesian;
 
 DataBunch systemBundle(std::int32_t type, const Zyn::ZynDouble3DPoint& origin) {
@@ -36,9 +36,9 @@ DataBunch systemBundle(std::int32_t type, const Zyn::ZynDouble3DPoint& origin) {
     bundle.setValue(host::coordinatekey::OrientationType, std::int32_t{0});
     bundle.setValue(host::coordinatekey::OriginPoint, origin);
     modeling::SettedFloatValueWraperSequence angles;
-    angles.push_back(SettedFloatValueWraper(true, 0.3, AngleQuantity));
-    angles.push_back(SettedFloatValueWraper(false, 0.0, AngleQuantity));
-    angles.push_back(SettedFloatValueWraper(false, 0.0, AngleQuantity));
+    angles.push_back(SettedFloatValueWraper(true, 0.3, host::UnitCode::Angle));
+    angles.push_back(SettedFloatValueWraper(false, 0.0, host::UnitCode::Angle));
+    angles.push_back(SettedFloatValueWraper(false, 0.0, host::UnitCode::Angle));
     bundle.setValue(host::coordinatekey::EulerAngles, angles);
     return bundle;
 }

@@ -13,6 +13,7 @@
 #include "host/api/base/utmposition.h"
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/keys/coordinates.h"
+#include "host/api/units/unitcodes.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 
@@ -23,7 +24,6 @@ using modeling::DataBunch;
 using modeling::SettedFloatValueWraper;
 using Point = Zyn::ZynDouble3DPoint;
 
-constexpr std::uint16_t AngleQuantity = 61;
 constexpr double Tolerance = 1e-12;
 const Point Origin{1.0, 2.0, 3.0};
 // A quarter turn about Z: the system's X is the model's Y, its Y the model's -X.
@@ -36,9 +36,9 @@ host::CoordinateHelper::SystemPointer makeSystem(host::Workbench& bench, host::C
     bundle.setValue(host::coordinatekey::Type, static_cast<std::int32_t>(type));
     bundle.setValue(host::coordinatekey::OriginPoint, Origin);
     modeling::SettedFloatValueWraperSequence angles;
-    angles.push_back(SettedFloatValueWraper(true, std::numbers::pi / 2, AngleQuantity));
-    angles.push_back(SettedFloatValueWraper(false, 0.0, AngleQuantity));
-    angles.push_back(SettedFloatValueWraper(false, 0.0, AngleQuantity));
+    angles.push_back(SettedFloatValueWraper(true, std::numbers::pi / 2, host::UnitCode::Angle));
+    angles.push_back(SettedFloatValueWraper(false, 0.0, host::UnitCode::Angle));
+    angles.push_back(SettedFloatValueWraper(false, 0.0, host::UnitCode::Angle));
     bundle.setValue(host::coordinatekey::EulerAngles, angles);
     host::CoordinateHelper::SystemPointer system;
     bench.act([&] {

@@ -28,6 +28,7 @@
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/session/sessionmanager.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/camera/virtualcamera.h"
 #include "host/display/displaystate.h"
@@ -49,7 +50,6 @@ using modeling::SettedFloatValueWraper;
 
 constexpr const char* ToolCommand = "InitCoordinateSystem";
 constexpr const char16_t* CartesianType = host::entitytype::CoordSystemCartesian;
-constexpr std::uint16_t AngleQuantity = 61;
 
 Zyn::ZynAny_22_3 pointValue(double x, double y, double z) {
     Zyn::ZynSequence<double> point;
@@ -60,7 +60,7 @@ Zyn::ZynAny_22_3 pointValue(double x, double y, double z) {
 }
 
 Zyn::ZynAny_22_3 angleValue(bool isSet, double value) {
-    return Zyn::ZynAny_22_3(SettedFloatValueWraper(isSet, value, AngleQuantity));
+    return Zyn::ZynAny_22_3(SettedFloatValueWraper(isSet, value, host::UnitCode::Angle));
 }
 
 const ModelingServiceModule::CoordinateSystemPanelRecord& record() {
@@ -148,7 +148,7 @@ TEST(CoordinateSystemTool, ATypedOriginInManualModeIsAppliedUndoneAndRedone) {
     const host::EulerAngleSet angles = host::CoordinateHelper::getEulerAngles(system);
     EXPECT_TRUE(angles[0].isSet);
     EXPECT_DOUBLE_EQ(angles[0].value.value, 0.3);
-    EXPECT_EQ(angles[0].value.unitCode, AngleQuantity);
+    EXPECT_EQ(angles[0].value.unitCode, host::UnitCode::Angle);
     EXPECT_FALSE(angles[1].isSet);
     EXPECT_FALSE(angles[2].isSet);
     EXPECT_EQ(bench.messages().back().key, "MSG_COORDINATE_SYSTEM_CREATED");

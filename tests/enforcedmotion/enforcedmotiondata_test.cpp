@@ -24,6 +24,7 @@
 #include "host/api/session/sessionmanager.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/tools/eventhandler.h"
+#include "host/api/units/unitcodes.h"
 #include "host/commands/commandprocessor.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/api/zynidisplacementconstraintbizlogicinterface.h"
@@ -194,11 +195,11 @@ TEST(EnforcedMotionData, TheLastDefinitionStaysAndACopyIsSelected) {
 TEST(EnforcedMotionData, AComponentWritesItsMagnitudeAndAnglesAndAnEmptySenderTellsNobody) {
     Panel panel;
     panel.open();
-    panel.data->setFX("panel", SettedFloatValueWraper(true, 3.0, translationCode));
+    panel.data->setFX("panel", SettedFloatValueWraper(true, 3.0, host::UnitCode::Force));
     EXPECT_EQ(panel.handler->heard, (std::vector<std::string>{"panel:FX", "panel:FMagnitude", "panel:FAlpha",
                                                               "panel:FBeta", "panel:FGamma"}));
     panel.handler->heard.clear();
-    panel.data->setFY("", SettedFloatValueWraper(true, 4.0, translationCode));
+    panel.data->setFY("", SettedFloatValueWraper(true, 4.0, host::UnitCode::Force));
     EXPECT_TRUE(panel.handler->heard.empty());
     EXPECT_NEAR(panel.data->getFMagnitude().value.value, 5.0, 1e-12);
     // A handler added twice hears each key twice and is removed twice.
@@ -243,8 +244,8 @@ TEST(EnforcedMotionData, AReferenceConstraintHidesTheComponentsItHolds) {
     constexpr std::int32_t Pinned = 4;
     const auto constraint = panel.bench.addConstraintEvent(u"Pin", Pinned);
     holdComponents(panel.bench, constraint, 123);
-    panel.data->setFX("panel", SettedFloatValueWraper(true, 1.0, translationCode));
-    panel.data->setMY("panel", SettedFloatValueWraper(true, 2.0, rotationCode));
+    panel.data->setFX("panel", SettedFloatValueWraper(true, 1.0, host::UnitCode::Force));
+    panel.data->setMY("panel", SettedFloatValueWraper(true, 2.0, host::UnitCode::Moment));
     DynamicComponentTable table;
     table.flag = true;
     panel.data->setDMY("panel", table);
@@ -514,15 +515,15 @@ TEST(EnforcedMotionVectors, FollowThePanelsDefinition) {
         bool present;
     };
     for (const Case& c : {Case{5e-9, true}, Case{4.9e-9, false}, Case{-2.0, true}}) {
-        panel.data->setFZ("panel", SettedFloatValueWraper(true, c.value, translationCode));
+        panel.data->setFZ("panel", SettedFloatValueWraper(true, c.value, host::UnitCode::Force));
         vectors = vectorsNow();
         EXPECT_EQ(vectors.hasTranslation, c.present) << c.value;
         EXPECT_TRUE(vectors.translationEnabled);
     }
     EXPECT_NEAR(vectors.translationMagnitude, 2.0, 1e-12);
     // Turned by the panel's angles: a quarter turn about Z takes X onto Y.
-    panel.data->setFX("panel", SettedFloatValueWraper(true, 1.0, translationCode));
-    panel.data->setFZ("panel", SettedFloatValueWraper(false, 0.0, translationCode));
+    panel.data->setFX("panel", SettedFloatValueWraper(true, 1.0, host::UnitCode::Force));
+    panel.data->setFZ("panel", SettedFloatValueWraper(false, 0.0, host::UnitCode::Force));
     panel.data->setFMAlpha("panel", SettedFloatValueWraper(true, 1.5707963267948966, 61));
     vectors = vectorsNow();
     EXPECT_NEAR(vectors.translation.x, 0.0, 1e-12);

@@ -20,6 +20,7 @@
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandprocessor.h"
 #include "tests/enforcedmotion/motiontool.h"
@@ -136,20 +137,21 @@ TEST(EnforcedMotionEdit, TheDefaultDefinitionShowsInThePanelAndTakesItsValuesBac
     const auto events = entitiesOf(host::entitytype::ModelLoadEventEnforcedMotion);
     ASSERT_EQ(events.size(), 1U);
     const auto event = as<Zyn::EOM::IEOMModelLoadEventInterface>(events[0]);
-    constexpr std::uint16_t LengthCode = 1;
-    constexpr std::uint16_t AngleCode = 5;
     for (const char* name : {host::definitionkey::TX, host::definitionkey::FX}) {
-        EXPECT_EQ(definitionNumber(event, name), SettedFloatValueWraper(true, 1.0, LengthCode)) << name;
+        EXPECT_EQ(definitionNumber(event, name), SettedFloatValueWraper(true, 1.0, host::UnitCode::Length))
+            << name;
     }
     for (const char* name : {host::definitionkey::RX, host::definitionkey::MX}) {
-        EXPECT_EQ(definitionNumber(event, name), SettedFloatValueWraper(true, 1.0, AngleCode)) << name;
+        EXPECT_EQ(definitionNumber(event, name),
+                  SettedFloatValueWraper(true, 1.0, host::UnitCode::MotionMagnitude))
+            << name;
     }
 
     auto tool = bench.startTool(toolCommand);
     ASSERT_TRUE(tool.editFromBrowser(events[0]->getEntityReference()).isOk());
     const auto data = motionData(bench);
-    EXPECT_EQ(data->getFX(), SettedFloatValueWraper(true, 1.0, LengthCode));
-    EXPECT_EQ(data->getMX(), SettedFloatValueWraper(true, 1.0, AngleCode));
+    EXPECT_EQ(data->getFX(), SettedFloatValueWraper(true, 1.0, host::UnitCode::Length));
+    EXPECT_EQ(data->getMX(), SettedFloatValueWraper(true, 1.0, host::UnitCode::MotionMagnitude));
     EXPECT_DOUBLE_EQ(data->getFY().value.value, 0.0);
 
     const std::string before = bench.fingerprint();

@@ -12,6 +12,7 @@
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/session/persistence.h"
+#include "host/api/units/unitcodes.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/ienforcedmotiondatainterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
@@ -26,8 +27,6 @@ using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterfac
 using modeling::SettedFloatValueWraper;
 
 inline constexpr const char* toolCommand = host::panelkey::enforcedmotion::Panel;
-inline constexpr std::uint16_t translationCode = 41;
-inline constexpr std::uint16_t rotationCode = 201;
 
 using testsupport::as;
 using testsupport::entitiesOf;
@@ -58,11 +57,11 @@ inline Zyn::ZynSmartPointer<modeling::IEnforcedMotionDataInterface> motionData(c
 }
 
 inline Zyn::ZynAny_22_3 translation(double value) {
-    return Zyn::ZynAny_22_3(SettedFloatValueWraper(true, value, translationCode));
+    return Zyn::ZynAny_22_3(SettedFloatValueWraper(true, value, host::UnitCode::Force));
 }
 
 inline Zyn::ZynAny_22_3 rotation(double value) {
-    return Zyn::ZynAny_22_3(SettedFloatValueWraper(true, value, rotationCode));
+    return Zyn::ZynAny_22_3(SettedFloatValueWraper(true, value, host::UnitCode::Moment));
 }
 
 }  // namespace motiontest

@@ -17,6 +17,7 @@
 #include "host/api/loads/loadevents.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadrepresentation.h"
@@ -39,7 +40,6 @@ using EventPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>
 
 constexpr const char* CreateCommand = "CreateForceMomentCmd";
 constexpr const char* BundleKey = "fMomentParam";
-constexpr std::uint16_t ForceCode = 41;
 
 SettedFloatValueWraper wrapped(const EntityPointer& entity, const char* key) {
     Zyn::ZynAny_22_3 value;
@@ -74,7 +74,7 @@ struct MeshedPlate : testsupport::MeshedPlate {
 DataBunch tipBundle(const host::EntityReferenceSequence& regions) {
     modeling::LoadRepresentationList list{SetPointer()};
     const auto record = list.addRepresentation(host::objectclass::ForceMoment);
-    record->setFX(SettedFloatValueWraper(true, 100.0, ForceCode));
+    record->setFX(SettedFloatValueWraper(true, 100.0, host::UnitCode::Force));
     DataBunch bundle;
     bundle.setValue("name", icu::UnicodeString(u"Tip"));
     bundle.setValue("description", icu::UnicodeString());

@@ -14,6 +14,7 @@
 #include "host/api/loads/loaddefinitions.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/units/unitcodes.h"
 #include "host/registry/registryaccess.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/setteddynamicvalue.h"
@@ -72,8 +73,6 @@ struct ForceMomentService {
     host::BenchPart plate;
     Service service;
 };
-
-constexpr std::uint16_t MomentCode = 201;
 
 // The definition's model object, through which the service is asked.
 Zyn::ZynIService objectOf(const BaseEntityPointer& definition) {
@@ -148,7 +147,7 @@ TEST(ForceMomentDefinitions, AStaticCopyTakesTheDescriptionAndOnlyTheComponentsT
     ASSERT_TRUE(source);
     const icu::UnicodeString sourceName = source->getName();
     model.write(source, host::definitionkey::MZ,
-                Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, 7.0, MomentCode)));
+                Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, 7.0, host::UnitCode::Moment)));
     model.write(source, host::definitionkey::Description, Zyn::ZynAny_22_3(icu::UnicodeString(u"left")));
 
     const BaseEntityPointer copy = model.clone(objectOf(source), u"Copy");
@@ -161,7 +160,7 @@ TEST(ForceMomentDefinitions, AStaticCopyTakesTheDescriptionAndOnlyTheComponentsT
     modeling::SettedFloatValueWraper moment;
     ASSERT_TRUE(copy->getProperty(host::definitionkey::MZ, value).isOk());
     ASSERT_TRUE(value >>= moment);
-    EXPECT_EQ(moment, modeling::SettedFloatValueWraper(true, 7.0, MomentCode));
+    EXPECT_EQ(moment, modeling::SettedFloatValueWraper(true, 7.0, host::UnitCode::Moment));
     icu::UnicodeString description;
     ASSERT_TRUE(copy->getProperty(host::definitionkey::Description, value).isOk());
     ASSERT_TRUE(value >>= description);

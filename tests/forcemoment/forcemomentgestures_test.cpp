@@ -19,6 +19,7 @@
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/snapping/snapfinder.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
 #include "host/commands/commandprocessor.h"
 #include "host/display/scene.h"
 #include "host/gesture/gesturedelivery.h"
@@ -134,7 +135,7 @@ TEST(ForceMomentGestures, TheArrowTurnedByItsTailGivesThePanelTheForceItPointsAl
               1e-3);
     EXPECT_NEAR(std::sqrt(turned.x * turned.x + turned.y * turned.y + turned.z * turned.z), 1.0, 1e-6);
     // The panel keeps its values until the drag ends.
-    EXPECT_EQ(fm.param()->getFX(), Value(true, 100.0, ForceCode));
+    EXPECT_EQ(fm.param()->getFX(), Value(true, 100.0, host::UnitCode::Force));
 
     auto end =
         host::GestureDelivery::makeEvent(host::GestureEventType::ManipulatorEnd, host::GestureKind::Primary,

@@ -27,6 +27,7 @@
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/persistence.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/registry/registryaccess.h"
 #include "host/workbench/workbench.h"
@@ -50,7 +51,7 @@ TEST(ForceMomentJourney, AForceOnAVertexIsAppliedFromThePanelAndUndoneAndRedone)
     const std::size_t steps = fm.bench.undoStack().undoCount();
     ASSERT_TRUE(fm.tool.set(key::Name, "Tip").isOk());
     ASSERT_TRUE(fm.tool.set(key::FX, force(100.0)).isOk());
-    EXPECT_EQ(fm.param()->getFX(), Value(true, 100.0, ForceCode));
+    EXPECT_EQ(fm.param()->getFX(), Value(true, 100.0, host::UnitCode::Force));
     // Typing changes no model.
     EXPECT_EQ(fm.bench.fingerprint(), before);
 

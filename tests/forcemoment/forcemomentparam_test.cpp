@@ -14,6 +14,7 @@
 #include "host/api/base/databunch.h"
 #include "host/api/keys/forcemoment.h"
 #include "host/api/loads/loadevents.h"
+#include "host/api/units/unitcodes.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/iforcemomentparaminterface.h"
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
@@ -32,9 +33,6 @@ namespace modeling = drovek::vorla::plugin::modeling;
 namespace key = host::panelkey::forcemoment;
 using Keys = std::vector<std::string>;
 using Value = modeling::SettedFloatValueWraper;
-
-constexpr std::uint16_t ForceCode = 41;
-constexpr std::uint16_t AngleCode = 61;
 
 // Writes down every key it hears, with its source.
 class KeyLog final : public Zyn::Framework::ZynObjectImpl<modeling::IW2PropertyChangeHandlerInterface> {
@@ -87,10 +85,10 @@ TEST(ForceMomentParam, AFreshServiceAnswersTheDefaultsAndExportsItsEightLoadKeys
         panel.service->getInstanceID());
     EXPECT_EQ(utf8(panel.service->getWorkflowKey()), "WORKFLOW_FORCE_MOMENT_DIRECT_MANUAL");
     EXPECT_EQ(utf8(panel.service->getLoadName()), text("DEFAULT_NAME_FORCE_MOMENT"));
-    EXPECT_EQ(panel.service->getFMAlpha(), Value(false, 0.0, AngleCode));
-    EXPECT_EQ(panel.service->getFX(), Value(false, 0.0, ForceCode));
+    EXPECT_EQ(panel.service->getFMAlpha(), Value(false, 0.0, host::UnitCode::Angle));
+    EXPECT_EQ(panel.service->getFX(), Value(false, 0.0, host::UnitCode::Force));
     EXPECT_EQ(panel.service->getDefinitionType(), -1);
-    EXPECT_FALSE(panel.service->setFX("panel", Value(true, 5.0, ForceCode)).isOk());
+    EXPECT_FALSE(panel.service->setFX("panel", Value(true, 5.0, host::UnitCode::Force)).isOk());
     EXPECT_EQ(keysOf(panel.service->exportValues()),
               (Keys{"creationApproach", "description", "distributionType", "name", "orientationAlpha",
                     "orientationBeta", "orientationGamma", "referenceConstraint"}));
@@ -130,12 +128,12 @@ TEST(ForceMomentParam, ANewLoadStartsWithOneSelectedDefinitionWhoseValuesAnnounc
     EXPECT_EQ(panel.service->getSelectedDefinitionIndex(), 0);
     EXPECT_EQ(panel.service->getDefinitionType(), 0);
     (void)panel.take();
-    ASSERT_TRUE(panel.service->setFX("panel", Value(true, 100.0, ForceCode)).isOk());
+    ASSERT_TRUE(panel.service->setFX("panel", Value(true, 100.0, host::UnitCode::Force)).isOk());
     EXPECT_EQ(panel.take(), (Keys{key::FX, key::ForceMagnitude, key::FAlpha, key::FBeta, key::FGamma,
                                   key::StaticForceCheck, key::StaticForceEnable}));
     EXPECT_EQ(panel.service->getFX().value.value, 100.0);
     EXPECT_DOUBLE_EQ(panel.service->getForceMagnitude().value.value, 100.0);
-    ASSERT_TRUE(panel.service->setForceMagnitude("panel", Value(true, 50.0, ForceCode)).isOk());
+    ASSERT_TRUE(panel.service->setForceMagnitude("panel", Value(true, 50.0, host::UnitCode::Force)).isOk());
     EXPECT_EQ(panel.take(), (Keys{key::FX, key::FY, key::FZ, key::ForceMagnitude}));
     EXPECT_NEAR(panel.service->getFX().value.value, 50.0, 1e-9);
     const Keys exported = keysOf(panel.service->exportValues());

@@ -12,6 +12,7 @@
 #include "host/api/loads/constraints.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/units/unitcodes.h"
 #include "host/display/displaystate.h"
 #include "host/display/scene.h"
 #include "tests/forcemoment/forcemomenttool.h"
@@ -26,7 +27,6 @@ using ConstraintEvent = Zyn::EOM::IEOMModelConstraintEventInterface;
 constexpr std::int32_t HoldsTranslationY = 2;
 constexpr std::int32_t HoldsEverything = 123456;
 constexpr std::int32_t GeneralKind = 0;
-constexpr std::uint16_t AngleCode = 61;
 constexpr std::uint16_t ForceArrowMode = 989;
 
 // A constraint event whose fixed constraint holds the components of `code`.
@@ -46,7 +46,7 @@ host::CoordinateHelper::SystemPointer turnedSystem(host::Workbench& bench, doubl
     auto tool = bench.startTool(system::Panel);
     EXPECT_TRUE(tool.set(system::AutoApplied, false).isOk());
     EXPECT_TRUE(tool.set(system::Point, point(0.0, 0.0, 0.0)).isOk());
-    EXPECT_TRUE(tool.set(system::Alpha, Zyn::ZynAny_22_3(Value(true, alpha, AngleCode))).isOk());
+    EXPECT_TRUE(tool.set(system::Alpha, Zyn::ZynAny_22_3(Value(true, alpha, host::UnitCode::Angle))).isOk());
     EXPECT_TRUE(tool.apply().isOk());
     EXPECT_TRUE(tool.terminate().isOk());
     const auto systems = entitiesOf(host::entitytype::CoordSystemCartesian);
@@ -98,7 +98,7 @@ TEST(ForceMomentReference, OnlyAConstraintThatLeavesAFreedomIsOfferedAndItsHeldC
     // The held component reads as not given; the free one and the magnitude keep their values.
     EXPECT_FALSE(fm.param()->getFY().isSet);
     EXPECT_DOUBLE_EQ(fm.param()->getFY().value.value, 4.0);
-    EXPECT_EQ(fm.param()->getFX(), Value(true, 3.0, ForceCode));
+    EXPECT_EQ(fm.param()->getFX(), Value(true, 3.0, host::UnitCode::Force));
     EXPECT_TRUE(fm.param()->getForceMagnitude().isSet);
 
     // A change of the reference constraint while the force's arrow is up orients the arrow again
@@ -163,7 +163,7 @@ TEST(ForceMomentReference, AConstraintOrientedByItsOwnAnglesLendsThemToTheLoad) 
         frame.setEulerAngle(0.5, 0.25, 0.125);
         bench.act([&] { as<ConstraintEvent>(oriented)->setOrientationMatrix(frame.getMatrix3()); });
     });
-    ASSERT_TRUE(fm.tool.set(key::Alpha, Zyn::ZynAny_22_3(Value(true, 1.0, AngleCode))).isOk());
+    ASSERT_TRUE(fm.tool.set(key::Alpha, Zyn::ZynAny_22_3(Value(true, 1.0, host::UnitCode::Angle))).isOk());
 
     ASSERT_TRUE(fm.tool.set(key::SelectedConstraintReference, "Turned").isOk());
     const Value alpha = fm.param()->getFMAlpha();

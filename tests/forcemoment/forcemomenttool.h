@@ -16,6 +16,7 @@
 #include "host/api/messages/messagehandler.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
+#include "host/api/units/unitcodes.h"
 #include "host/registry/registryaccess.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/iforcemomentparaminterface.h"
@@ -38,10 +39,8 @@ using Value = modeling::SettedFloatValueWraper;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 using EventPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>;
 
-inline constexpr std::uint16_t ForceCode = 41;
-
 inline Zyn::ZynAny_22_3 force(double value) {
-    return Zyn::ZynAny_22_3(Value(true, value, ForceCode));
+    return Zyn::ZynAny_22_3(Value(true, value, host::UnitCode::Force));
 }
 
 inline Zyn::ZynAny_22_3 point(double x, double y, double z) {

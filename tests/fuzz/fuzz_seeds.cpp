@@ -46,12 +46,7 @@ namespace modeling = drovek::vorla::plugin::modeling;
 using fuzzing::TableObject;
 using ListPointer = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
 
-constexpr std::uint16_t AccelerationUnit = 236;
-constexpr std::uint16_t MassUnit = 16;
-constexpr std::uint16_t AngleUnit = 61;
 constexpr std::uint64_t LoadGroupType = 42;
-constexpr std::uint16_t StiffnessUnit = 336;
-constexpr std::uint16_t PressureUnit = 91;
 constexpr std::uint16_t FrequencyUnit = host::UnitCode::Frequency;
 
 using EntityReferenceList = modeling::EntityReferenceList;
@@ -76,7 +71,8 @@ modeling::DataBunch gravityValues() {
     modeling::DataBunch bunch;
     bunch.setValue("Gravity_Name_Value", icu::UnicodeString(u"g"));
     bunch.setValue("Gravity_UnitValue", 1);
-    bunch.setValue("Gravity_AccelerationValue", modeling::SettedFloatValue(-9.81, AccelerationUnit));
+    bunch.setValue("Gravity_AccelerationValue",
+                   modeling::SettedFloatValue(-9.81, host::UnitCode::Acceleration));
     bunch.setValue("Gravity_Vector", Zyn::ZynSequence<double>{0.0, 0.0, -1.0});
     return bunch;
 }
@@ -114,6 +110,20 @@ void addThicknessRequests(Named& anys, const Zyn::ZynIService& tableList) {
     anys.emplace_back("display-attributes", Zyn::ZynAny_22_3(attributes));
 }
 
+// The point mass tool's records, their lists naming the table's entity list.
+void addPointMassValues(Named& anys, const Zyn::ZynIService& tableList) {
+    modeling::PointMassParamData mass;
+    mass.common.name = u"Mass(1)";
+    mass.common.inertia.mass = modeling::SettedFloatValueWraper(true, 2.5, host::UnitCode::Mass);
+    mass.gamma = modeling::SettedFloatValueWraper(true, 30.0, host::UnitCode::Angle);
+    anys.emplace_back("point-mass-values", Zyn::ZynAny_22_3(mass));
+    anys.emplace_back("point-mass-common-data", Zyn::ZynAny_22_3(mass.common));
+    anys.emplace_back("point-mass-location", Zyn::ZynAny_22_3(modeling::PointMassRemoteParam{
+                                                 true, {10.0, 20.0, 5.0}, ListPointer(tableList)}));
+    anys.emplace_back("point-mass-regions",
+                      Zyn::ZynAny_22_3(modeling::PointMassRegionParam{ListPointer(tableList)}));
+}
+
 Named values() {
     Named anys;
     anys.emplace_back("int", Zyn::ZynAny_22_3(3));
@@ -124,12 +134,14 @@ Named values() {
     counts.push_back({u"CQUAD4", 12, 900, 1, 0, u"plate.bdf", 0});
     counts.push_back({u"CQUAD9", 20, 3, 1, 1, u"plate.bdf", 2});
     anys.emplace_back("card-counts", Zyn::ZynAny_22_3(counts));
-    anys.emplace_back("setted-float", Zyn::ZynAny_22_3(modeling::SettedFloatValue(9.81, AccelerationUnit)));
-    anys.emplace_back("setted-float-wraper", Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(
-                                                 true, modeling::SettedFloatValue(1.5, AccelerationUnit))));
+    anys.emplace_back("setted-float",
+                      Zyn::ZynAny_22_3(modeling::SettedFloatValue(9.81, host::UnitCode::Acceleration)));
+    anys.emplace_back("setted-float-wraper",
+                      Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(
+                          true, modeling::SettedFloatValue(1.5, host::UnitCode::Acceleration))));
     anys.emplace_back("setted-floats", Zyn::ZynAny_22_3(modeling::SettedFloatValueSequence{
-                                           modeling::SettedFloatValue(1.0, AccelerationUnit),
-                                           modeling::SettedFloatValue(2.0, AccelerationUnit)}));
+                                           modeling::SettedFloatValue(1.0, host::UnitCode::Acceleration),
+                                           modeling::SettedFloatValue(2.0, host::UnitCode::Acceleration)}));
     anys.emplace_back("entity-reference", Zyn::ZynAny_22_3(host::EntityReference(LoadGroupType, 7, 1)));
     anys.emplace_back("flags", Zyn::ZynAny_22_3(Zyn::ZynSequence<bool>{true, false, true}));
     anys.emplace_back("two-flags", Zyn::ZynAny_22_3(host::TwoFlagRecord{true, false}));
@@ -156,16 +168,7 @@ Named values() {
     row.intList4 = {21, 22};
     row.values = {1.5, -2.5};
     anys.emplace_back("mesh-pressures", Zyn::ZynAny_22_3(modeling::MeshPressureSequence{row}));
-    modeling::PointMassParamData mass;
-    mass.common.name = u"Mass(1)";
-    mass.common.inertia.mass = modeling::SettedFloatValueWraper(true, 2.5, MassUnit);
-    mass.gamma = modeling::SettedFloatValueWraper(true, 30.0, AngleUnit);
-    anys.emplace_back("point-mass-values", Zyn::ZynAny_22_3(mass));
-    anys.emplace_back("point-mass-common-data", Zyn::ZynAny_22_3(mass.common));
-    anys.emplace_back("point-mass-location", Zyn::ZynAny_22_3(modeling::PointMassRemoteParam{
-                                                 true, {10.0, 20.0, 5.0}, ListPointer(tableList)}));
-    anys.emplace_back("point-mass-regions",
-                      Zyn::ZynAny_22_3(modeling::PointMassRegionParam{ListPointer(tableList)}));
+    addPointMassValues(anys, tableList);
     addThicknessRequests(anys, tableList);
     Zyn::ZynAny_22_3 nested;
     nested <<= Zyn::ZynAny_22_3(4);
@@ -178,7 +181,8 @@ Named values() {
 
 // The connection records in the order the connection-records target chooses them by its first byte.
 Named connectionRecords() {
-    const modeling::SettedFloatValueWraper stiffness(true, modeling::SettedFloatValue(1000.0, StiffnessUnit));
+    const modeling::SettedFloatValueWraper stiffness(
+        true, modeling::SettedFloatValue(1000.0, host::UnitCode::TranslationalStiffness));
     modeling::ConnectionValues values;
     values.name = u"Spring";
     values.firstEnd = {true, false};
@@ -240,7 +244,8 @@ Named frequencyRecords() {
 // The load records in the order the load-records target chooses them by its first byte.
 Named loadRecords() {
     const ListPointer tableList(Zyn::ZynIService(fuzzing::tableObject(TableObject::EntityList)));
-    const modeling::SettedFloatValueWraper angle(true, modeling::SettedFloatValue(0.5, AngleUnit));
+    const modeling::SettedFloatValueWraper angle(true,
+                                                 modeling::SettedFloatValue(0.5, host::UnitCode::Angle));
     modeling::GeneralDofFlags dofs;
     dofs.fixed = {true, true, true, false, false, true};
     modeling::ConstraintParam constraint{u"Fixed(1)", u"",   false, true,
@@ -248,7 +253,7 @@ Named loadRecords() {
     modeling::GravityLoadParaData gravity;
     gravity.name = u"Gravity(1)";
     gravity.direction = {0.0, 0.0, -1.0};
-    gravity.acceleration = modeling::SettedFloatValue(9.81, AccelerationUnit);
+    gravity.acceleration = modeling::SettedFloatValue(9.81, host::UnitCode::Acceleration);
     modeling::DynamicComponentTable dynamic;
     dynamic.points = {{0.0, 1.0, 2.0}};
     dynamic.pairs = {{1.0, 0.5}, {2.0, 0.25}};
@@ -258,7 +263,7 @@ Named loadRecords() {
         {"constraint-regions", Zyn::ZynAny_22_3(modeling::RegionParam{tableList})},
         {"constraint-remote", Zyn::ZynAny_22_3(modeling::RemoteParam{1.0, 2.0, 3.0, tableList})},
         {"pressure", Zyn::ZynAny_22_3(modeling::PressureLoadParaData{
-                         u"Pressure(1)", u"", modeling::SettedFloatValue(2.5, PressureUnit)})},
+                         u"Pressure(1)", u"", modeling::SettedFloatValue(2.5, host::UnitCode::Pressure)})},
         {"load-application",
          Zyn::ZynAny_22_3(modeling::LoadApplicationData{u"Application(1)", u"", 0, false})},
         {"gravity", Zyn::ZynAny_22_3(gravity)},
@@ -273,8 +278,8 @@ Named loadRecords() {
     records.emplace_back("angles",
                          Zyn::ZynAny_22_3(modeling::SettedFloatValueWraperSequence{angle, angle, {}}));
     records.emplace_back("setted-2d-point", Zyn::ZynAny_22_3(modeling::SettedFloat2DPointValue{
-                                                modeling::SettedFloatValue(1.0, AngleUnit),
-                                                modeling::SettedFloatValue(2.0, AngleUnit)}));
+                                                modeling::SettedFloatValue(1.0, host::UnitCode::Angle),
+                                                modeling::SettedFloatValue(2.0, host::UnitCode::Angle)}));
     records.emplace_back("parameter-lists",
                          Zyn::ZynAny_22_3(Zyn::CmdParametersSequence{parameters, parameters}));
     records.emplace_back("points",
@@ -336,7 +341,8 @@ modeling::PointSensorPanelData pointSensorRecord() {
     record.name = u"Sensor-A";
     record.description = u"at the root";
     record.rotational = record.rx = record.ry = record.rz = true;
-    record.beta = modeling::SettedFloatValueWraper(true, modeling::SettedFloatValue(1.5, AngleUnit));
+    record.beta =
+        modeling::SettedFloatValueWraper(true, modeling::SettedFloatValue(1.5, host::UnitCode::Angle));
     return record;
 }
 

@@ -14,6 +14,7 @@
 #include "host/api/messages/messagehandler.h"
 #include "host/api/panels/gluekeys.h"
 #include "host/api/panels/pmaccessmanager.h"
+#include "host/api/units/unitcodes.h"
 #include "host/model/frameworkobject.h"
 #include "host/parts/partobjects.h"
 #include "host/workbench/workbench.h"
@@ -27,12 +28,10 @@ using drovek::vorla::plugin::modeling::SettedFloatValue;
 inline constexpr double Side = 10.0;
 inline constexpr double PairTolerance = 0.01;
 inline constexpr double PatchTolerance = 0.05;
-// The panel's unit of length.
-inline constexpr std::uint16_t LengthUnit = 1;
 
 inline Zyn::ZynAny_22_3 tolerance(double value) {
     Zyn::ZynAny_22_3 any;
-    any <<= SettedFloatValue(value, LengthUnit);
+    any <<= SettedFloatValue(value, host::UnitCode::Length);
     return any;
 }
 

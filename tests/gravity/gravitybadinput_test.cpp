@@ -19,6 +19,7 @@
 #include "host/api/loads/gravityload.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/options/iframeworkaccessinterface.h"
+#include "host/api/units/unitcodes.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
@@ -31,7 +32,6 @@ namespace modeling = drovek::vorla::plugin::modeling;
 namespace keys = host::panelkey::gravity;
 using modeling::SettedFloatValue;
 
-constexpr std::uint16_t AccelerationUnit = 236;
 constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 // The panel's refusal of a number that is not finite, before the tool hears it.
@@ -67,7 +67,7 @@ std::vector<Case> badValues() {
         cases.push_back({"constant " + shown,
                          [=](host::ToolDriver& tool) {
                              tool.set(keys::Constant,
-                                      Zyn::ZynAny_22_3(SettedFloatValue(bad, AccelerationUnit)));
+                                      Zyn::ZynAny_22_3(SettedFloatValue(bad, host::UnitCode::Acceleration)));
                          },
                          NotFiniteInPanel, shown});
         for (int component = 0; component < 3; ++component) {

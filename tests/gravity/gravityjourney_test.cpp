@@ -22,6 +22,7 @@
 #include "host/api/selection/selectfilter.h"
 #include "host/api/tools/eventhandler.h"
 #include "host/api/undo/urmodelingimpl1.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/units/zyniunitsinterface.h"
 #include "host/display/displaycategories.h"
 #include "host/display/displaystate.h"
@@ -45,7 +46,6 @@ namespace modeling = drovek::vorla::plugin::modeling;
 using modeling::SettedFloatValue;
 using Gravity = Zyn::ZynSmartPointer<modeling::IGravityEntityInterface>;
 
-constexpr std::uint16_t AccelerationUnit = 236;
 constexpr std::uint32_t LoadsCategory = 4;
 
 Gravity onlyGravityLoad() {
@@ -94,7 +94,8 @@ TEST(GravityJourney, PanelApplyMakesTheLoadAndUndoRedoSwapsIt) {
     auto tool = bench.startTool(host::panelkey::gravity::Panel);
     tool.set("Gravity_Name_Value", "g");
     tool.set("Gravity_UnitValue", 1);
-    tool.set("Gravity_AccelerationValue", Zyn::ZynAny_22_3(SettedFloatValue(-9.81, AccelerationUnit)));
+    tool.set("Gravity_AccelerationValue",
+             Zyn::ZynAny_22_3(SettedFloatValue(-9.81, host::UnitCode::Acceleration)));
     tool.set("Gravity_DirectionValue", 3);
     const std::size_t shown = bench.messages().size();
     ASSERT_TRUE(tool.apply().isOk());
@@ -213,16 +214,16 @@ TEST(GravityJourney, MultipleOfTheConstantAndAFreshAttributeIdAfterUndo) {
     auto tool = bench.startTool(host::panelkey::gravity::Panel);
     tool.set("Gravity_Name_Value", "g");
     tool.set("Gravity_UnitValue", 0);
-    tool.set("Gravity_Constant", Zyn::ZynAny_22_3(SettedFloatValue(9.81, AccelerationUnit)));
+    tool.set("Gravity_Constant", Zyn::ZynAny_22_3(SettedFloatValue(9.81, host::UnitCode::Acceleration)));
     tool.set("Gravity_MagnitudeValue", Zyn::ZynAny_22_3(2.0F));
     tool.set("Gravity_DirectionValue", 4);
     ASSERT_TRUE(tool.apply().isOk());
     Gravity load = onlyGravityLoad();
     ASSERT_TRUE(load);
-    const SettedFloatValue expected = host::makeUnitFloatValue(19.62, 12, AccelerationUnit, 0);
+    const SettedFloatValue expected = host::makeUnitFloatValue(19.62, 12, host::UnitCode::Acceleration, 0);
     EXPECT_DOUBLE_EQ(load->getMagnitude().value, expected.value);
     EXPECT_EQ(load->getMagnitude(), expected);
-    EXPECT_EQ(load->getConstant(), SettedFloatValue(9.81, AccelerationUnit));
+    EXPECT_EQ(load->getConstant(), SettedFloatValue(9.81, host::UnitCode::Acceleration));
     EXPECT_EQ(load->getDirection(), (Zyn::ZynDouble3DPoint{0, 0, 1}));
 
     const auto attributeId = [](const Gravity& gravity) {
@@ -316,8 +317,8 @@ TEST(GravityHost, ValuesWrittenAgainUnchangedMakeNoStepNaNIncluded) {
     MeshedPlate model;
     auto& bench = model.bench;
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const SettedFloatValue constant(nan, AccelerationUnit);
-    const SettedFloatValue magnitude(nan, AccelerationUnit);
+    const SettedFloatValue constant(nan, host::UnitCode::Acceleration);
+    const SettedFloatValue magnitude(nan, host::UnitCode::Acceleration);
     const Zyn::ZynDouble3DPoint direction{0.0, nan, -1.0};
     Gravity load;
     const auto writeValues = [&] {
@@ -402,7 +403,7 @@ TEST(GravityJourney, DefaultOptionsGiveTheDefaultLoadOnceOnly) {
     EXPECT_EQ(utf8(param.description), "description");
     EXPECT_EQ(param.unitMode, 0);
     EXPECT_NEAR(param.acceleration.value, 9.80665, 1e-12);
-    EXPECT_EQ(param.acceleration.unitCode, AccelerationUnit);
+    EXPECT_EQ(param.acceleration.unitCode, host::UnitCode::Acceleration);
     EXPECT_EQ(param.direction, (Zyn::ZynDouble3DPoint{0, -1, 0}));
     EXPECT_EQ(param.directionIndex, 3);
 

@@ -7,6 +7,7 @@
 #include "framework/bindings/variantmarshalling.h"
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/connections/pointmassrecords.h"
+#include "host/api/units/unitcodes.h"
 #include "host/tools/entityreferencelist.h"
 
 namespace host::testing {
@@ -14,9 +15,6 @@ namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
 
-constexpr std::uint16_t MassQuantity = 16;
-constexpr std::uint16_t InertiaQuantity = 291;
-constexpr std::uint16_t AngleQuantity = 61;
 constexpr std::uint64_t PickedType = 42;
 constexpr std::int64_t FirstPicked = 7;
 
@@ -26,13 +24,13 @@ modeling::PointMassCommonData sampleCommon() {
     data.description = u"motor";
     data.inertia.approach = true;
     data.inertia.isRigidDistribution = true;
-    data.inertia.mass = {true, 2.5, MassQuantity};
-    data.inertia.lxx = {true, 1.0, InertiaQuantity};
-    data.inertia.lxy = {false, 0.0, InertiaQuantity};
-    data.inertia.lxz = {true, -3.0, InertiaQuantity};
-    data.inertia.lyy = {true, 4.0, InertiaQuantity};
-    data.inertia.lyz = {true, 5.0, InertiaQuantity};
-    data.inertia.lzz = {true, 6.0, InertiaQuantity};
+    data.inertia.mass = {true, 2.5, host::UnitCode::Mass};
+    data.inertia.lxx = {true, 1.0, host::UnitCode::Inertia};
+    data.inertia.lxy = {false, 0.0, host::UnitCode::Inertia};
+    data.inertia.lxz = {true, -3.0, host::UnitCode::Inertia};
+    data.inertia.lyy = {true, 4.0, host::UnitCode::Inertia};
+    data.inertia.lyz = {true, 5.0, host::UnitCode::Inertia};
+    data.inertia.lzz = {true, 6.0, host::UnitCode::Inertia};
     return data;
 }
 
@@ -51,7 +49,8 @@ TEST(PointMassRecords, TheCommonDataAndThePanelValuesReadBackAsWritten) {
     ASSERT_TRUE(Zyn::ZynAny_22_3(common) >>= commonBack);
     EXPECT_EQ(commonBack, common);
 
-    modeling::PointMassParamData param{common, {true, 10.0, AngleQuantity}, {}, {true, -30.0, AngleQuantity}};
+    modeling::PointMassParamData param{
+        common, {true, 10.0, host::UnitCode::Angle}, {}, {true, -30.0, host::UnitCode::Angle}};
     modeling::PointMassParamData paramBack;
     ASSERT_TRUE(Zyn::ZynAny_22_3(param) >>= paramBack);
     EXPECT_EQ(paramBack, param);
@@ -88,7 +87,7 @@ TEST(PointMassRecords, ACutStreamIsRefusedAndLeavesTheTargetAsItWas) {
     EXPECT_FALSE(cut(Zyn::ZynAny_22_3(common)) >>= target);
     EXPECT_EQ(target.name, icu::UnicodeString(u"kept"));
 
-    modeling::PointMassParamData param{common, {}, {}, {true, 1.0, AngleQuantity}};
+    modeling::PointMassParamData param{common, {}, {}, {true, 1.0, host::UnitCode::Angle}};
     modeling::PointMassParamData paramTarget;
     EXPECT_FALSE(cut(Zyn::ZynAny_22_3(param)) >>= paramTarget);
     EXPECT_EQ(paramTarget, modeling::PointMassParamData{});

@@ -13,6 +13,7 @@
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynpoint3d.h"
+#include "host/api/units/unitcodes.h"
 #include "host/journal/rarepart.h"
 #include "host/journal/statefields.h"
 #include "host/model/objectids.h"
@@ -23,7 +24,6 @@ namespace {
 using drovek::vorla::plugin::modeling::SettedFloatValue;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-constexpr std::uint16_t Unit = 236;
 
 struct Sample {
     double value = 0.0;
@@ -49,18 +49,24 @@ TEST(StateFields, EqualityAndFingerprintAgreeFieldByField) {
     };
     const std::vector<Case> cases = {
         {"same values",
-         {1.5, {2.0, Unit}, {1, 2, 3}, {4.0}, u"g"},
-         {1.5, {2.0, Unit}, {1, 2, 3}, {4.0}, u"g"},
+         {1.5, {2.0, host::UnitCode::Acceleration}, {1, 2, 3}, {4.0}, u"g"},
+         {1.5, {2.0, host::UnitCode::Acceleration}, {1, 2, 3}, {4.0}, u"g"},
          true},
         {"NaN and another NaN", {NaN, {}, {}, {}, {}}, {otherNaN, {}, {}, {}, {}}, true},
         {"-0 and 0", {-0.0, {}, {0, -0.0, 0}, {}, {}}, {0.0, {}, {}, {}, {}}, true},
-        {"NaN in a valued number", {0, {NaN, Unit}, {}, {}, {}}, {0, {NaN, Unit}, {}, {}, {}}, true},
+        {"NaN in a valued number",
+         {0, {NaN, host::UnitCode::Acceleration}, {}, {}, {}},
+         {0, {NaN, host::UnitCode::Acceleration}, {}, {}, {}},
+         true},
         {"NaN in a point and a series",
          {0, {}, {NaN, 0, 0}, {NaN}, {}},
          {0, {}, {NaN, 0, 0}, {NaN}, {}},
          true},
         {"NaN and a number", {NaN, {}, {}, {}, {}}, {0.0, {}, {}, {}, {}}, false},
-        {"another unit", {0, {1.0, Unit}, {}, {}, {}}, {0, {1.0, 1}, {}, {}, {}}, false},
+        {"another unit",
+         {0, {1.0, host::UnitCode::Acceleration}, {}, {}, {}},
+         {0, {1.0, 1}, {}, {}, {}},
+         false},
         {"a longer series", {0, {}, {}, {1.0}, {}}, {0, {}, {}, {1.0, 0.0}, {}}, false},
         {"another point", {0, {}, {0, 0, 1}, {}, {}}, {0, {}, {0, 0, -1}, {}, {}}, false},
         {"another text", {0, {}, {}, {}, u"g"}, {0, {}, {}, {}, u"h"}, false},
@@ -72,10 +78,13 @@ TEST(StateFields, EqualityAndFingerprintAgreeFieldByField) {
 }
 
 TEST(StateFields, AValuedNumberEqualsItselfNaNIncluded) {
-    EXPECT_EQ(SettedFloatValue(NaN, Unit), SettedFloatValue(NaN, Unit));
-    EXPECT_NE(SettedFloatValue(NaN, Unit), SettedFloatValue(NaN, 1));
-    EXPECT_NE(SettedFloatValue(NaN, Unit), SettedFloatValue(0.0, Unit));
-    EXPECT_EQ(SettedFloatValue(-0.0, Unit), SettedFloatValue(0.0, Unit));
+    EXPECT_EQ(SettedFloatValue(NaN, host::UnitCode::Acceleration),
+              SettedFloatValue(NaN, host::UnitCode::Acceleration));
+    EXPECT_NE(SettedFloatValue(NaN, host::UnitCode::Acceleration), SettedFloatValue(NaN, 1));
+    EXPECT_NE(SettedFloatValue(NaN, host::UnitCode::Acceleration),
+              SettedFloatValue(0.0, host::UnitCode::Acceleration));
+    EXPECT_EQ(SettedFloatValue(-0.0, host::UnitCode::Acceleration),
+              SettedFloatValue(0.0, host::UnitCode::Acceleration));
 }
 
 // The same fields kept in place and kept apart while blank.

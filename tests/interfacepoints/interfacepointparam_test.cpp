@@ -17,6 +17,7 @@
 #include "host/api/keys/interfacepoints.h"
 #include "host/api/keys/joints.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/units/unitcodes.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/iinterfacepointparaminterface.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
@@ -30,7 +31,6 @@ using modeling::SettedFloatValueWraper;
 namespace key = host::panelkey::interfacepoint;
 namespace parameter = host::parameterkey::interfacepoint;
 namespace textkey = host::textkey::interfacepoint;
-constexpr std::uint16_t AngleQuantity = 61;
 constexpr const char* PanelSource = "panel";
 
 std::string heardAs(const std::string& source, const char* name) {
@@ -72,7 +72,7 @@ TEST(InterfacePointParam, IsOneServiceUnderTheToolsNamesWithTheDefaultsOfANewPoi
     for (const SettedFloatValueWraper& angle :
          {panel.data->getAlpha(), panel.data->getBeta(), panel.data->getGamma()}) {
         EXPECT_FALSE(angle.isSet);
-        EXPECT_EQ(angle.value.unitCode, AngleQuantity);
+        EXPECT_EQ(angle.value.unitCode, host::UnitCode::Angle);
     }
     EXPECT_EQ(panel.data->getWorkflowId(), textkey::AutoDirect);
 }
@@ -100,7 +100,7 @@ TEST(InterfacePointParam, SettersStoreAndAnnounceTheirKeysToTheirListenersInOrde
     EXPECT_EQ(panel.data->getInterfacePointName(), text(textkey::DefaultName));
     (void)panel.data->setRY(PanelSource, false);
     (void)panel.data->setRigidDistribution(PanelSource, false);
-    (void)panel.data->setBeta(PanelSource, SettedFloatValueWraper(true, 0.25, AngleQuantity));
+    (void)panel.data->setBeta(PanelSource, SettedFloatValueWraper(true, 0.25, host::UnitCode::Angle));
     // The apply mode is never announced on its own; without a source nobody is told.
     (void)panel.data->setAutoAppliedMode(PanelSource, false);
     (void)panel.data->setDescription("", u"at the flange");
@@ -110,7 +110,7 @@ TEST(InterfacePointParam, SettersStoreAndAnnounceTheirKeysToTheirListenersInOrde
                                         heardAs(PanelSource, key::Beta)}));
     EXPECT_EQ(panel.data->getDescription(), u"at the flange");
     EXPECT_EQ(panel.freedoms(), (std::vector<bool>{true, true, true, true, false, true}));
-    EXPECT_EQ(panel.data->getBeta(), SettedFloatValueWraper(true, 0.25, AngleQuantity));
+    EXPECT_EQ(panel.data->getBeta(), SettedFloatValueWraper(true, 0.25, host::UnitCode::Angle));
 
     // A listener registered twice hears twice; one removal takes one registration away.
     (void)panel.holder->addPropertyChangeHandler(panel.listener());
@@ -150,7 +150,7 @@ TEST(InterfacePointParam, ExportsTheCreationParametersButTheApplyModeAndTheTyped
     (void)panel.data->setInterfacePointName(PanelSource, u"Flange");
     (void)panel.data->setApproach(PanelSource, true);
     (void)panel.data->setZ(PanelSource, false);
-    (void)panel.data->setGamma(PanelSource, SettedFloatValueWraper(true, 0.5, AngleQuantity));
+    (void)panel.data->setGamma(PanelSource, SettedFloatValueWraper(true, 0.5, host::UnitCode::Angle));
     panel.coordinates->setCoordValue(PanelSource, 1, 2, 3);
     const modeling::DataBunch bundle(panel.data->exportCmdParams());
 
@@ -177,7 +177,7 @@ TEST(InterfacePointParam, ExportsTheCreationParametersButTheApplyModeAndTheTyped
     EXPECT_TRUE(bundle.getValue(parameter::Alpha, alpha));
     EXPECT_TRUE(bundle.getValue(parameter::Gamma, gamma));
     EXPECT_FALSE(alpha.isSet) << "an angle not set travels unset";
-    EXPECT_EQ(gamma, SettedFloatValueWraper(true, 0.5, AngleQuantity));
+    EXPECT_EQ(gamma, SettedFloatValueWraper(true, 0.5, host::UnitCode::Angle));
     EXPECT_EQ(bundle.size(), 13U) << "neither the apply mode nor the typed point";
 }
 
@@ -225,7 +225,7 @@ TEST(InterfacePointParam, AnEditedPointIsLoadedIntoItsOwnRecordAndLettingItGoRes
     for (const auto& [angle, expected] : angles) {
         EXPECT_TRUE(angle.isSet);
         EXPECT_EQ(angle.value.value, expected);
-        EXPECT_EQ(angle.value.unitCode, AngleQuantity);
+        EXPECT_EQ(angle.value.unitCode, host::UnitCode::Angle);
     }
     EXPECT_EQ(panel.coordinates->getCoordValue(), (Zyn::ZynDouble3DPoint{}));
     std::vector<std::string> expected;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "host/api/keys/joints.h"
+#include "host/api/units/unitcodes.h"
 #include "host/connections/jointpanel.h"
 #include "host/registry/registryaccess.h"
 #include "host/workbench/workbench.h"
@@ -14,9 +15,6 @@ namespace jointtest {
 namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
-using modeling::SettedFloatValueWraper;
-
-constexpr std::uint16_t AngleUnit = 61;
 
 Zyn::ZynSmartPointer<modeling::ZynIJointBizLogicInterface> jointTool() {
     Zyn::ZynSmartPointer<modeling::ZynIJointBizLogicInterface> tool;
@@ -30,7 +28,8 @@ TEST(JointPanel, TheOrientationPanelsAnglesReachTheRecordWhileThePanelIsOpen) {
     ASSERT_TRUE(tool);
     ASSERT_TRUE(host::JointPanel::open());
     const auto& data = host::JointPanel::instance().getPanelData();
-    tool->setAxisOrientation({true, 0.5, AngleUnit}, {false, 0.25, AngleUnit}, {true, -1.0, AngleUnit});
+    tool->setAxisOrientation({true, 0.5, host::UnitCode::Angle}, {false, 0.25, host::UnitCode::Angle},
+                             {true, -1.0, host::UnitCode::Angle});
     EXPECT_TRUE(data.alpha.isSet);
     EXPECT_DOUBLE_EQ(data.alpha.value, 0.5);
     EXPECT_FALSE(data.beta.isSet);
@@ -39,7 +38,8 @@ TEST(JointPanel, TheOrientationPanelsAnglesReachTheRecordWhileThePanelIsOpen) {
     EXPECT_TRUE(data.alphaChanged && data.betaChanged && data.gammaChanged);
 
     host::JointPanel::close();
-    tool->setAxisOrientation({true, 2.0, AngleUnit}, {true, 2.0, AngleUnit}, {true, 2.0, AngleUnit});
+    tool->setAxisOrientation({true, 2.0, host::UnitCode::Angle}, {true, 2.0, host::UnitCode::Angle},
+                             {true, 2.0, host::UnitCode::Angle});
     EXPECT_DOUBLE_EQ(host::JointPanel::instance().getPanelData().alpha.value, 0.5);
 }
 

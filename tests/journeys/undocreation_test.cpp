@@ -13,6 +13,7 @@
 #include "host/api/keys/forcemoment.h"
 #include "host/api/keys/loads.h"
 #include "host/api/loads/variablepressure.h"
+#include "host/api/units/unitcodes.h"
 #include "host/workbench/workbench.h"
 #include "tests/support/plates.h"
 #include "tests/support/texts.h"
@@ -22,14 +23,10 @@ namespace {
 using testsupport::entitiesOf;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 
-constexpr std::uint16_t PressureUnit = 91;
 constexpr double PressureMagnitude = 2.5;
-constexpr std::uint16_t ForceUnit = 41;
 constexpr double ForceMagnitude = 100.0;
-constexpr std::uint16_t TranslationUnit = 41;
 constexpr double MotionDistance = 2.5;
 constexpr double NodePressure = 1.5;
-constexpr std::uint16_t StiffnessUnit = 336;
 constexpr double SpringStiffness = 1000.0;
 
 // A running tool and the entity it observes.
@@ -48,8 +45,8 @@ Observing pressureSelectedAfterItsCreation(testsupport::MeshedPlate& model) {
     Observing running{model.bench.startTool(host::panelkey::pressure::Panel), {}};
     auto& tool = running.tool;
     EXPECT_TRUE(tool.set(host::panelkey::pressure::Magnitude,
-                         Zyn::ZynAny_22_3(drovek::vorla::plugin::modeling::SettedFloatValue(PressureMagnitude,
-                                                                                            PressureUnit)))
+                         Zyn::ZynAny_22_3(drovek::vorla::plugin::modeling::SettedFloatValue(
+                             PressureMagnitude, host::UnitCode::Pressure)))
                     .isOk());
     EXPECT_TRUE(tool.pick(model.plate.topFace()).isOk());
     running.observed = onlyOf(host::entitytype::ModelLoadEventPressure);
@@ -90,7 +87,7 @@ Observing forceMomentEditedAfterItsCreation(testsupport::MeshedPlate& model) {
     namespace key = host::panelkey::forcemoment;
     Observing running{model.bench.startTool(key::Panel), {}};
     auto& tool = running.tool;
-    EXPECT_TRUE(tool.set(key::FX, typed(ForceMagnitude, ForceUnit)).isOk());
+    EXPECT_TRUE(tool.set(key::FX, typed(ForceMagnitude, host::UnitCode::Force)).isOk());
     EXPECT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
     EXPECT_TRUE(tool.apply().isOk());
     running.observed = onlyOf(host::entitytype::ModelLoadEventForceMoment);
@@ -104,7 +101,7 @@ Observing motionEditedAfterItsCreation(testsupport::MeshedPlate& model) {
     Observing running{model.bench.startTool(key::Panel), {}};
     auto& tool = running.tool;
     EXPECT_TRUE(tool.set(key::AutoApplied, false).isOk());
-    EXPECT_TRUE(tool.set(key::Translations[0], typed(MotionDistance, TranslationUnit)).isOk());
+    EXPECT_TRUE(tool.set(key::Translations[0], typed(MotionDistance, host::UnitCode::Force)).isOk());
     EXPECT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
     EXPECT_TRUE(tool.confirm().isOk());
     running.observed = onlyOf(host::entitytype::ModelLoadEventEnforcedMotion);
@@ -136,7 +133,8 @@ Observing connectorEditedAfterItsCreation(testsupport::MeshedPlate& model) {
     namespace key = host::panelkey::connection;
     Observing running{model.bench.startTool(key::Panel), {}};
     auto& tool = running.tool;
-    EXPECT_TRUE(tool.set(key::SpringStiffness, typed(SpringStiffness, StiffnessUnit)).isOk());
+    EXPECT_TRUE(tool.set(key::SpringStiffness, typed(SpringStiffness, host::UnitCode::TranslationalStiffness))
+                    .isOk());
     EXPECT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
     EXPECT_TRUE(tool.pick(model.plate.vertex(2)).isOk());
     running.observed = onlyOf(host::entitytype::Connection);

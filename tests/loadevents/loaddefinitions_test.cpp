@@ -15,6 +15,7 @@
 #include "host/api/keys/loads.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loaddefinitionurbuilder.h"
@@ -34,8 +35,6 @@ using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterfac
 using BasePointer = Zyn::ZynSmartPointer<modeling::IBaseEntityInterface>;
 using SetPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionSetInterface>;
 
-constexpr std::uint16_t ForceCode = 41;
-
 // A set with `count` force/moment definitions, each committed unless listed in `fresh`.
 struct DefinitionSet {
     DefinitionSet(host::Workbench& bench, int count, int fresh = -1) {
@@ -49,7 +48,7 @@ struct DefinitionSet {
                     factory->createEntityForObject(object, host::entitytype::LoadDefinition));
                 DataBunch values;
                 values.setValue(host::definitionkey::FX,
-                                SettedFloatValueWraper(true, 10.0 * (i + 1), ForceCode));
+                                SettedFloatValueWraper(true, 10.0 * (i + 1), host::UnitCode::Force));
                 values.setValue(host::definitionkey::NewDefinition, i == fresh);
                 modeling::writeDefinitionValues(entity, values);
                 definitions.push_back(entity);
@@ -70,7 +69,7 @@ double fxOf(const BasePointer& definition) {
 
 DataBunch fx(double value) {
     DataBunch values;
-    values.setValue(host::definitionkey::FX, SettedFloatValueWraper(true, value, ForceCode));
+    values.setValue(host::definitionkey::FX, SettedFloatValueWraper(true, value, host::UnitCode::Force));
     return values;
 }
 

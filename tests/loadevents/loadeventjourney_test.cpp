@@ -23,6 +23,7 @@
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/properties/association.h"
 #include "host/api/session/persistence.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/workbench/workbench.h"
@@ -45,9 +46,6 @@ using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterfac
 using SetPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionSetInterface>;
 using EventPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>;
 using ApplyPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplyAppRegLoadInterface>;
-
-constexpr std::uint16_t ForceCode = 41;
-constexpr std::uint16_t AngleCode = 61;
 
 EntityPointer entityOf(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object) {
     return host::ServiceHelper::getEntityFactory()->getEntityForObject(object);
@@ -91,7 +89,7 @@ ApplyPointer onlyApplication() {
 DataBunch forceMomentFromRepresentations(const host::EntityReference& region) {
     modeling::LoadRepresentationList list{SetPointer()};
     const auto record = list.addRepresentation(host::objectclass::ForceMoment);
-    record->setFX(SettedFloatValueWraper(true, 100.0, ForceCode));
+    record->setFX(SettedFloatValueWraper(true, 100.0, host::UnitCode::Force));
     DataBunch bundle;
     bundle.setValue("name", icu::UnicodeString(u"FM 1"));
     bundle.setAny("regions", loadeventprobe::referenceList(loadeventprobe::one(region)));
@@ -109,7 +107,7 @@ TEST(LoadEventJourney, RepresentationsBecomeALoadThatUndoAndRedoSwap) {
     modeling::LoadRepresentationList list{SetPointer()};
     const auto record = list.addRepresentation(host::objectclass::ForceMoment);
     EXPECT_EQ(utf8(record->getName()), text("DEFAULT_NAME_STATIC_FORCE_MOMENT_REPRESENTATION") + " 1");
-    record->setFX(SettedFloatValueWraper(true, 100.0, ForceCode));
+    record->setFX(SettedFloatValueWraper(true, 100.0, host::UnitCode::Force));
     EXPECT_TRUE(record->getFMagnitude().isSet);
     EXPECT_DOUBLE_EQ(record->getFMagnitude().value.value, 100.0);
     EXPECT_TRUE(record->getFAlpha().isSet && record->getFBeta().isSet && record->getFGamma().isSet);
@@ -171,7 +169,7 @@ TEST(LoadEventJourney, ARemotePointCarriesTheDefaultLoadAndUndoTakesItsNodeIdBac
     bundle.setValue("distributionType", true);
     bundle.setValue("remotePoint", Zyn::ZynDouble3DPoint{50.0, 25.0, 20.0});
     bundle.setAny("regions", loadeventprobe::referenceList(loadeventprobe::one(model.plate.topFace())));
-    bundle.setValue("orientationBeta", SettedFloatValueWraper(true, 0.3, AngleCode));
+    bundle.setValue("orientationBeta", SettedFloatValueWraper(true, 0.3, host::UnitCode::Angle));
     const std::string before = model.bench.fingerprint();
     ASSERT_TRUE(model.run(loadeventprobe::CreateCommand, bundle).isOk());
 
@@ -291,7 +289,7 @@ TEST(LoadEventJourney, AModifiedDefinitionAndNewRegionsAreUndoneToTheLoadAsMade)
 
     modeling::LoadRepresentationList list{event->getLoadDefinitionSet()};
     ASSERT_EQ(list.count(), 1U);
-    list.at(0)->setFX(SettedFloatValueWraper(true, 250.0, ForceCode));
+    list.at(0)->setFX(SettedFloatValueWraper(true, 250.0, host::UnitCode::Force));
     const auto params = list.getRepresentationParams();
     ASSERT_EQ(params.size(), 1U);
     const DataBunch entry(params[0]);
@@ -373,7 +371,7 @@ TEST(LoadEventJourney, TheModifierStepsRestoreTheOrientationAndKeepAnUntouchedRe
     bundle.setValue("creationApproach", true);
     bundle.setValue("remotePoint", Zyn::ZynDouble3DPoint{50.0, 25.0, 20.0});
     bundle.setAny("regions", loadeventprobe::referenceList(loadeventprobe::one(model.plate.topFace())));
-    bundle.setValue("orientationBeta", SettedFloatValueWraper(true, 0.3, AngleCode));
+    bundle.setValue("orientationBeta", SettedFloatValueWraper(true, 0.3, host::UnitCode::Angle));
     ASSERT_TRUE(model.run(loadeventprobe::CreateCommand, bundle).isOk());
     const EventPointer event = loadeventprobe::lastRun().event;
     const auto point = event->getRemoteRegion();
@@ -386,9 +384,9 @@ TEST(LoadEventJourney, TheModifierStepsRestoreTheOrientationAndKeepAnUntouchedRe
     edit.setValue("representationParams", list.getRepresentationParams());
     edit.setValue("nameIndexParams", list.getNameIndexParams());
     edit.setAny("regions", loadeventprobe::referenceList(loadeventprobe::one(model.plate.topFace())));
-    edit.setValue("orientationAlpha", SettedFloatValueWraper(true, 0.5, AngleCode));
-    edit.setValue("orientationBeta", SettedFloatValueWraper(false, 0.0, AngleCode));
-    edit.setValue("orientationGamma", SettedFloatValueWraper(false, 0.0, AngleCode));
+    edit.setValue("orientationAlpha", SettedFloatValueWraper(true, 0.5, host::UnitCode::Angle));
+    edit.setValue("orientationBeta", SettedFloatValueWraper(false, 0.0, host::UnitCode::Angle));
+    edit.setValue("orientationGamma", SettedFloatValueWraper(false, 0.0, host::UnitCode::Angle));
     ASSERT_TRUE(model.run(loadeventprobe::ModifyCommand, edit).isOk());
     auto* modifier = loadeventprobe::lastRun().modifier;
     EXPECT_EQ(event->getOrientationValue().angles, (Zyn::ZynDouble3DPoint{0.5, 0.0, 0.0}));

@@ -8,6 +8,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/options/defaultoptions.h"
 #include "host/api/options/iframeworkaccessinterface.h"
+#include "host/api/units/unitcodes.h"
 #include "host/options/frameworkaccess.h"
 
 namespace {
@@ -47,8 +48,8 @@ TEST_F(Options, GravityDefaultsAreReadByKind) {
 
     EXPECT_EQ(direction, 3);
     EXPECT_EQ(unit, 0);
-    EXPECT_EQ(constant, SettedFloatValue(9.80665, options::AccelerationUnitCode));
-    EXPECT_EQ(acceleration, SettedFloatValue(9.80665, options::AccelerationUnitCode));
+    EXPECT_EQ(constant, SettedFloatValue(9.80665, host::UnitCode::Acceleration));
+    EXPECT_EQ(acceleration, SettedFloatValue(9.80665, host::UnitCode::Acceleration));
     EXPECT_DOUBLE_EQ(magnitude, 1.0);
     ASSERT_EQ(vector.size(), 3u);
     EXPECT_DOUBLE_EQ(vector[1], -1.0);

@@ -14,6 +14,7 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/pointmass.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
 #include "host/undo/undostack.h"
 #include "host/workbench/workbench.h"
 
@@ -22,9 +23,6 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 namespace bundlekey = host::pointmasskey;
 using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
-
-constexpr std::uint16_t MassQuantity = 16;
-constexpr std::uint16_t AngleQuantity = 61;
 
 struct Creation {
     modeling::PointMassParamData mass;
@@ -45,7 +43,7 @@ struct Creation {
 Creation onVertex(const host::BenchPart& part, std::uint32_t vertex) {
     Creation creation;
     creation.mass.common.name = u"Engine";
-    creation.mass.common.inertia.mass = modeling::SettedFloatValueWraper(true, 1.0, MassQuantity);
+    creation.mass.common.inertia.mass = modeling::SettedFloatValueWraper(true, 1.0, host::UnitCode::Mass);
     creation.references.narrowFrom(
         host::EntConvert::toEntRefList(host::EntityReferenceSequence{part.vertex(vertex)}).target(), false);
     return creation;
@@ -77,9 +75,9 @@ TEST(PointMassCreation, TheAnglesAreWrittenAsGivenOnceOneIsSet) {
     host::Workbench bench;
     const auto plate = bench.addPlate("Plate", {100, 50, 2});
     Creation creation = onVertex(plate, 1);
-    creation.mass.alpha = modeling::SettedFloatValueWraper(false, 0.25, AngleQuantity);
-    creation.mass.beta = modeling::SettedFloatValueWraper(true, 0.5, AngleQuantity);
-    creation.mass.gamma = modeling::SettedFloatValueWraper(false, 0.75, AngleQuantity);
+    creation.mass.alpha = modeling::SettedFloatValueWraper(false, 0.25, host::UnitCode::Angle);
+    creation.mass.beta = modeling::SettedFloatValueWraper(true, 0.5, host::UnitCode::Angle);
+    creation.mass.gamma = modeling::SettedFloatValueWraper(false, 0.75, host::UnitCode::Angle);
     Zyn::ZynSmartPointer<modeling::IPointMassEntityInterface> pointMass;
     pointMass.narrowFrom(create(bench, creation).target(), false);
     ASSERT_TRUE(pointMass);

@@ -16,6 +16,7 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/pointmass.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/units/unitcodes.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/ipointmassdatainterface.h"
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
@@ -30,9 +31,6 @@ namespace modeling = drovek::vorla::plugin::modeling;
 using modeling::SettedFloatValueWraper;
 
 namespace key = host::panelkey::pointmass;
-constexpr std::uint16_t MassQuantity = 16;
-constexpr std::uint16_t InertiaQuantity = 291;
-constexpr std::uint16_t AngleQuantity = 61;
 
 std::string heardAs(const std::string& source, const char* name) {
     return source + ":" + name;
@@ -62,11 +60,11 @@ TEST(PointMassData, IsOneServiceUnderTheToolsNamesWithTheDefaultsOfANewPointMass
     EXPECT_FALSE(panel.data->getIsRigidDistribution());
     EXPECT_EQ(panel.data->getWorkflowInstruction(), u"260019");
     const std::vector<std::pair<SettedFloatValueWraper, std::uint16_t>> numbers{
-        {panel.data->getMass(), MassQuantity},   {panel.data->getLxx(), InertiaQuantity},
-        {panel.data->getLxy(), InertiaQuantity}, {panel.data->getLxz(), InertiaQuantity},
-        {panel.data->getLyy(), InertiaQuantity}, {panel.data->getLyz(), InertiaQuantity},
-        {panel.data->getLzz(), InertiaQuantity}, {panel.data->getAlpha(), AngleQuantity},
-        {panel.data->getBeta(), AngleQuantity},  {panel.data->getGamma(), AngleQuantity}};
+        {panel.data->getMass(), host::UnitCode::Mass},   {panel.data->getLxx(), host::UnitCode::Inertia},
+        {panel.data->getLxy(), host::UnitCode::Inertia}, {panel.data->getLxz(), host::UnitCode::Inertia},
+        {panel.data->getLyy(), host::UnitCode::Inertia}, {panel.data->getLyz(), host::UnitCode::Inertia},
+        {panel.data->getLzz(), host::UnitCode::Inertia}, {panel.data->getAlpha(), host::UnitCode::Angle},
+        {panel.data->getBeta(), host::UnitCode::Angle},  {panel.data->getGamma(), host::UnitCode::Angle}};
     for (const auto& [number, quantity] : numbers) {
         EXPECT_FALSE(number.isSet);
         EXPECT_EQ(number.value.unitCode, quantity);
@@ -93,9 +91,9 @@ TEST(PointMassData, SettersStoreAndAnnounceTheirKeysToTheirListenersInOrder) {
     PanelData panel;
     panel.data->setPointMassName("panel", u"");
     EXPECT_EQ(panel.data->getPointMassName(), host::LocalStr(host::textid::pointmass::DefaultName).getUStr());
-    panel.data->setMass("panel", SettedFloatValueWraper(true, 2.5, MassQuantity));
-    panel.data->setLyz("panel", SettedFloatValueWraper(true, 0.5, InertiaQuantity));
-    (void)panel.data->setGamma("panel", SettedFloatValueWraper(true, 0.25, AngleQuantity));
+    panel.data->setMass("panel", SettedFloatValueWraper(true, 2.5, host::UnitCode::Mass));
+    panel.data->setLyz("panel", SettedFloatValueWraper(true, 0.5, host::UnitCode::Inertia));
+    (void)panel.data->setGamma("panel", SettedFloatValueWraper(true, 0.25, host::UnitCode::Angle));
     // Without a source a value is stored and nobody is told.
     panel.data->setDescription("", u"under the plate");
     EXPECT_EQ(panel.handler->heard,
@@ -152,15 +150,15 @@ Zyn::ZynSmartPointer<modeling::IPointMassEntityInterface> pointMassOf(
 
 TEST(PointMassData, AnEditedPointMassIsLoadedIntoItsOwnRecordAndLettingItGoRestoresTheNewOne) {
     PanelData panel;
-    panel.data->setMass("panel", SettedFloatValueWraper(true, 9.0, MassQuantity));
+    panel.data->setMass("panel", SettedFloatValueWraper(true, 9.0, host::UnitCode::Mass));
     panel.coordinates->setCoordValue("panel", 1, 2, 3);
     modeling::PointMassCommonData common;
     common.name = u"Engine";
     common.description = u"on its mounts";
     common.inertia.approach = false;
     common.inertia.isRigidDistribution = true;
-    common.inertia.mass = SettedFloatValueWraper(true, 2.5, MassQuantity);
-    common.inertia.lzz = SettedFloatValueWraper(true, 0.75, InertiaQuantity);
+    common.inertia.mass = SettedFloatValueWraper(true, 2.5, host::UnitCode::Mass);
+    common.inertia.lzz = SettedFloatValueWraper(true, 0.75, host::UnitCode::Inertia);
     const std::array<double, 3> angles{0.5, 0.25, 0.125};
     const auto pointMass = pointMassOf(panel.bench, common, modeling::pointmassoption::Attached, angles);
     ASSERT_TRUE(pointMass);
@@ -181,7 +179,7 @@ TEST(PointMassData, AnEditedPointMassIsLoadedIntoItsOwnRecordAndLettingItGoResto
           std::pair{panel.data->getGamma(), angles[2]}}) {
         EXPECT_TRUE(angle.isSet);
         EXPECT_NEAR(angle.value.value, expected, 1e-12);
-        EXPECT_EQ(angle.value.unitCode, AngleQuantity);
+        EXPECT_EQ(angle.value.unitCode, host::UnitCode::Angle);
     }
     EXPECT_EQ(panel.coordinates->getCoordValue(), (Zyn::ZynDouble3DPoint{}));
     std::vector<std::string> expected;
@@ -204,7 +202,7 @@ TEST(PointMassData, APointMassKeepsItsCommonValuesUnderItsProperty) {
     PanelData panel;
     modeling::PointMassCommonData common;
     common.name = u"Battery";
-    common.inertia.mass = SettedFloatValueWraper(true, 40.0, MassQuantity);
+    common.inertia.mass = SettedFloatValueWraper(true, 40.0, host::UnitCode::Mass);
     const auto pointMass = pointMassOf(panel.bench, common, modeling::pointmassoption::Alone, {});
     ASSERT_TRUE(pointMass);
     Zyn::ZynAny_22_3 stored;

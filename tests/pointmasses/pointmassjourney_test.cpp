@@ -25,6 +25,7 @@
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
 #include "host/display/displaystate.h"
 #include "host/undo/undostack.h"
 #include "host/workbench/workbench.h"
@@ -45,10 +46,8 @@ using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterfac
 
 constexpr const char* ToolCommand = host::commandname::pointmass::Init;
 
-constexpr std::uint16_t MassQuantity = 16;
-
 Zyn::ZynAny_22_3 typedMass(double value) {
-    return Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, value, MassQuantity));
+    return Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, value, host::UnitCode::Mass));
 }
 
 std::string instruction() {

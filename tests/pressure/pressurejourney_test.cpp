@@ -24,6 +24,7 @@
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
 #include "host/commands/commandprocessor.h"
 #include "host/gesture/gesturedelivery.h"
 #include "host/mesh/meshentities.h"
@@ -48,8 +49,6 @@ namespace pressurekey = host::panelkey::pressure;
 using modeling::SettedFloatValue;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 using EventPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>;
-
-constexpr std::uint16_t PressureUnit = 91;
 
 EntityPointer onlyOf(const char16_t* type) {
     const auto all = entitiesOf(type);
@@ -92,7 +91,8 @@ using testsupport::MeshedPlate;
 EntityPointer makeLid(MeshedPlate& model) {
     auto tool = model.bench.startTool(pressurekey::Panel);
     EXPECT_TRUE(
-        tool.set(pressurekey::Magnitude, Zyn::ZynAny_22_3(SettedFloatValue(2.5, PressureUnit))).isOk());
+        tool.set(pressurekey::Magnitude, Zyn::ZynAny_22_3(SettedFloatValue(2.5, host::UnitCode::Pressure)))
+            .isOk());
     EXPECT_TRUE(tool.set(pressurekey::Name, "  Lid  ").isOk());
     EXPECT_TRUE(tool.pick(model.plate.topFace()).isOk());
     EXPECT_TRUE(tool.terminate().isOk());
@@ -120,7 +120,8 @@ TEST(PressureJourney, APickOfTheTopFaceMakesTheLoadAndUndoRedoSwapsIt) {
     EXPECT_EQ(bench.fingerprint(), before);
 
     ASSERT_TRUE(
-        tool.set(pressurekey::Magnitude, Zyn::ZynAny_22_3(SettedFloatValue(2.5, PressureUnit))).isOk());
+        tool.set(pressurekey::Magnitude, Zyn::ZynAny_22_3(SettedFloatValue(2.5, host::UnitCode::Pressure)))
+            .isOk());
     ASSERT_TRUE(tool.set(pressurekey::Name, "  Lid  ").isOk());
     const std::size_t shown = bench.messages().size();
     ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
@@ -227,7 +228,7 @@ TEST(PressureJourney, TheEditingToolRenamesRescalesAndMovesTheLoad) {
         auto* panel = host::IPMAccessManager::instance().getPresentationModel(pressurekey::EditPanel);
         EXPECT_TRUE(panel->typeValue(pressurekey::EditName, Zyn::ZynAny_22_3(icu::UnicodeString(u"Lid2"))));
         EXPECT_TRUE(panel->typeValue(pressurekey::EditMagnitude,
-                                     Zyn::ZynAny_22_3(SettedFloatValue(5.0, PressureUnit))));
+                                     Zyn::ZynAny_22_3(SettedFloatValue(5.0, host::UnitCode::Pressure))));
     });
     const std::size_t shown = bench.messages().size();
     testsupport::applyPressureEdit(bench);
@@ -326,7 +327,8 @@ TEST(PressureJourney, TheDimensionBoxOfTheNewLoadShowsItsMagnitudeAndWhatIsTyped
     auto& bench = model.bench;
     auto tool = bench.startTool(pressurekey::Panel);
     ASSERT_TRUE(
-        tool.set(pressurekey::Magnitude, Zyn::ZynAny_22_3(SettedFloatValue(2.5, PressureUnit))).isOk());
+        tool.set(pressurekey::Magnitude, Zyn::ZynAny_22_3(SettedFloatValue(2.5, host::UnitCode::Pressure)))
+            .isOk());
     ASSERT_TRUE(tool.set(pressurekey::Name, "Lid").isOk());
     ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
     const EntityPointer eventEntity = onlyOf(host::entitytype::ModelLoadEventPressure);
@@ -358,8 +360,9 @@ TEST(PressureJourney, TheDimensionBoxOfTheNewLoadShowsItsMagnitudeAndWhatIsTyped
     const std::string made = bench.fingerprint();
     (void)tool.set(pressurekey::DimensionValue, "four");
     EXPECT_EQ(bench.fingerprint(), made);
-    ASSERT_TRUE(
-        tool.set(pressurekey::DimensionValue, Zyn::ZynAny_22_3(SettedFloatValue(4.0, PressureUnit))).isOk());
+    ASSERT_TRUE(tool.set(pressurekey::DimensionValue,
+                         Zyn::ZynAny_22_3(SettedFloatValue(4.0, host::UnitCode::Pressure)))
+                    .isOk());
     EXPECT_DOUBLE_EQ(magnitudeOf(definition), 4.0);
     ASSERT_TRUE(bench.undo());
     EXPECT_DOUBLE_EQ(magnitudeOf(definition), 2.5);
@@ -382,7 +385,8 @@ TEST(PressureJourney, UndoingTheCreationWhileTheToolRunsHidesTheBoxOfTheLoad) {
     const std::string before = bench.fingerprint();
     auto tool = bench.startTool(pressurekey::Panel);
     ASSERT_TRUE(
-        tool.set(pressurekey::Magnitude, Zyn::ZynAny_22_3(SettedFloatValue(2.5, PressureUnit))).isOk());
+        tool.set(pressurekey::Magnitude, Zyn::ZynAny_22_3(SettedFloatValue(2.5, host::UnitCode::Pressure)))
+            .isOk());
     ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
     ASSERT_TRUE(dimensionBox()->visible);
 

@@ -6,6 +6,7 @@
 
 #include "host/api/keys/pointmass.h"
 #include "host/api/logging/loghelper.h"
+#include "host/api/units/unitcodes.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/geometry/shapebuilder.h"
 #include "host/live/livehost.h"
@@ -68,11 +69,9 @@ TEST(ReadinessPanel, ABodyOwnedByAnAssemblyIsLoggedAndRefreshesNothing) {
 
 TEST(ReadinessPanel, APointMassMadeWithItsToolAsksForThePointMassChecksOfItsPart) {
     OpenPanel model;
-    // The panel's unit code of masses.
-    constexpr std::uint16_t MassQuantity = 16;
     auto tool = model.bench.startTool(host::commandname::pointmass::Init);
     ASSERT_TRUE(tool.set(host::panelkey::pointmass::Mass,
-                         Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, 2.5, MassQuantity)))
+                         Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, 2.5, host::UnitCode::Mass)))
                     .isOk());
     const std::size_t before = model.panel.refreshes();
     ASSERT_TRUE(tool.pick(model.bracket.vertex(0)).isOk());

@@ -16,6 +16,7 @@
 #include "host/api/keys/scenarios.h"
 #include "host/api/properties/association.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/model/entityimpl.h"
 #include "host/readiness/readinesspanel.h"
@@ -29,12 +30,6 @@
 namespace {
 
 using namespace readinesstest;
-
-// The panel's unit code of frequencies.
-constexpr std::uint16_t Hertz = 251;
-
-// The panel's unit code of pressures.
-constexpr std::uint16_t PressureUnit = 91;
 
 const Codes DampingCodes{17, 48};
 const Codes LoadCodes{24, 25, 26, 28, 30, 32, 33, 34, 36};
@@ -114,8 +109,8 @@ TEST(ReadinessRecords, AFrequencyMethodMadeAsksForTheFrequencySelectionCheck) {
     DynamicModel model;
     modeling::IncrementMethodData increment;
     increment.name = u"Sweep";
-    increment.start = modeling::SettedFloatValue(0.0, Hertz);
-    increment.step = modeling::SettedFloatValue(2.0, Hertz);
+    increment.start = modeling::SettedFloatValue(0.0, host::UnitCode::Frequency);
+    increment.step = modeling::SettedFloatValue(2.0, host::UnitCode::Frequency);
     increment.count = 10;
     icu::UnicodeString fullName;
     icu::UnicodeString name;
@@ -167,7 +162,7 @@ TEST(ReadinessRecords, ALoadAndAConstraintMadeWithTheirToolsAskForTheirChecksOnT
     auto pressure = model.bench.startTool(host::panelkey::pressure::Panel);
     ASSERT_TRUE(pressure
                     .set(host::panelkey::pressure::Magnitude,
-                         Zyn::ZynAny_22_3(modeling::SettedFloatValue(2.5, PressureUnit)))
+                         Zyn::ZynAny_22_3(modeling::SettedFloatValue(2.5, host::UnitCode::Pressure)))
                     .isOk());
     ASSERT_TRUE(pressure.pick(model.plate.topFace()).isOk());
     ASSERT_TRUE(pressure.terminate().isOk());

@@ -18,6 +18,7 @@
 #include "host/api/loads/nodetie.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
+#include "host/api/units/unitcodes.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/iconnectiondatainterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
@@ -31,7 +32,6 @@ using testsupport::entitiesOf;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 
 constexpr const char* ConstraintTool = "DisplacementConstraintGestureCmd";
-constexpr std::uint16_t TranslationCode = 41;
 constexpr const char* ConnectionTool = "ConnectionGestureCmd";
 
 std::vector<EntityReference> selection() {
@@ -97,7 +97,7 @@ TEST(RegionJourney, AMotionPickedInThePartsOwnContextIsAppliedAgainOnTheVertexIt
     EXPECT_TRUE(host::TieAssistantTool::isEntered());
     namespace key = host::panelkey::enforcedmotion;
     const Zyn::ZynAny_22_3 along(
-        drovek::vorla::plugin::modeling::SettedFloatValueWraper(true, 2.5, TranslationCode));
+        drovek::vorla::plugin::modeling::SettedFloatValueWraper(true, 2.5, host::UnitCode::Force));
     ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
     ASSERT_TRUE(tool.set(key::Translations[0], along).isOk());
     ASSERT_TRUE(tool.pick(own).isOk());

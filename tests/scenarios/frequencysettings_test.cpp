@@ -42,11 +42,10 @@ using Service = Zyn::ZynSmartPointer<modeling::ZynIFreqRespSimSettingBizLogicInt
 using Sequence = modeling::ISequentialScenariosBizLogic::SequenceEntity;
 using Frequencies = std::vector<double>;
 
-constexpr std::uint16_t Hertz = 251;
 constexpr std::uint32_t NoSettings = 999999;
 
 modeling::SettedFloatValue hz(double value) {
-    return {value, Hertz};
+    return {value, host::UnitCode::Frequency};
 }
 
 using Methods = testsupport::FrequencyMethods;

@@ -8,6 +8,7 @@
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/keys/loads.h"
+#include "host/api/units/unitcodes.h"
 #include "tests/scenarios/scenariotestsupport.h"
 
 namespace {
@@ -16,15 +17,13 @@ namespace modeling = drovek::vorla::plugin::modeling;
 using scenariotest::ScenarioBench;
 using scenariotest::utf8;
 
-constexpr std::uint16_t AccelerationUnit = 236;
-
 TEST(GravityEvents, AGravityLoadIsAmongTheAvailableEventsUnderItsOwnName) {
     ScenarioBench model;
     {
         auto tool = model.bench.startTool(host::panelkey::gravity::Panel);
         ASSERT_TRUE(tool.set("Gravity_Name_Value", "g").isOk());
-        ASSERT_TRUE(tool.set("Gravity_AccelerationValue",
-                             Zyn::ZynAny_22_3(modeling::SettedFloatValue(-9.81, AccelerationUnit)))
+        ASSERT_TRUE(tool.set("Gravity_AccelerationValue", Zyn::ZynAny_22_3(modeling::SettedFloatValue(
+                                                              -9.81, host::UnitCode::Acceleration)))
                         .isOk());
         ASSERT_TRUE(tool.apply().isOk());
         ASSERT_TRUE(tool.terminate().isOk());

@@ -16,6 +16,7 @@
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/sensors/pointsensors.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandprocessor.h"
 #include "plugins/modelingplugin/api/zynipointsensorbizlogicinterface.h"
@@ -27,8 +28,6 @@ namespace {
 using testsupport::text;
 using testsupport::utf8;
 using Service = Zyn::ZynSmartPointer<modeling::ZynIPointSensorBizLogicInterface>;
-
-constexpr std::uint16_t AngleCode = 61;
 
 std::uint64_t storeIdOf(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object) {
     return object ? object->getPersistentObject()->getPersistentId().second : 0;
@@ -97,9 +96,10 @@ TEST(PointSensorEdit, AnEditOnTheSamePartIsWrittenIntoTheSensor) {
     sensor.edit();
     const std::string before = sensor.bench.fingerprint();
     ASSERT_TRUE(sensor.tool.set(key::Name, "Sensor-B").isOk());
-    ASSERT_TRUE(
-        sensor.tool.set(key::Beta, Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, 0.5, AngleCode)))
-            .isOk());
+    ASSERT_TRUE(sensor.tool
+                    .set(key::Beta,
+                         Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, 0.5, host::UnitCode::Angle)))
+                    .isOk());
     const auto node = SensorBlocks::node(sensor.meshA, 2);
     ASSERT_TRUE(sensor.tool.pick(node).isOk());
     ASSERT_TRUE(sensor.tool.apply().isOk()) << sensor.bench.describeMessages();

@@ -18,6 +18,7 @@
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/icmhelper.h"
+#include "host/api/units/unitcodes.h"
 #include "plugins/modelingplugin/api/zynipointsensorbizlogicinterface.h"
 #include "tests/sensors/pointsensortool.h"
 #include "tests/support/plates.h"
@@ -28,7 +29,6 @@ namespace {
 using testsupport::text;
 using testsupport::utf8;
 
-constexpr std::uint16_t AngleCode = 61;
 constexpr const char* RegionFilter = "POINTSENSOR.REGION_SELECTING";
 constexpr const char* ManipulatorName = "Drovek.Vorla.Modeling.PointSensor.Region";
 
@@ -66,9 +66,10 @@ TEST(PointSensorJourney, ASensorOnANodeIsOrientedAppliedAndUndoneAndRedone) {
     ASSERT_TRUE(sensor.tool.set(key::AutoApplied, false).isOk());
     EXPECT_EQ(instruction(), "270006");
     ASSERT_TRUE(sensor.tool.set(key::Name, "Sensor-A").isOk());
-    ASSERT_TRUE(
-        sensor.tool.set(key::Alpha, Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, 10.0, AngleCode)))
-            .isOk());
+    ASSERT_TRUE(sensor.tool
+                    .set(key::Alpha, Zyn::ZynAny_22_3(
+                                         modeling::SettedFloatValueWraper(true, 10.0, host::UnitCode::Angle)))
+                    .isOk());
     EXPECT_NEAR(sensor.data()->getAlpha().value.value, 3.7168147, 1e-9);
     const std::string before = sensor.bench.fingerprint();
     const std::size_t steps = sensor.bench.undoStack().undoCount();
@@ -219,9 +220,12 @@ TEST(PointSensorJourney, AFinishedTurnOfTheManipulatorBecomesThePanelsAngles) {
         double gamma;
     } cases[] = {{'z', 0.5, 0.0, 0.0, 0.5}, {'x', 0.3, 0.0, 0.3, 0.0}};
     for (const auto& each : cases) {
-        (void)sensor.data()->setAlpha("panel", modeling::SettedFloatValueWraper(false, 0.0, AngleCode));
-        (void)sensor.data()->setBeta("panel", modeling::SettedFloatValueWraper(false, 0.0, AngleCode));
-        (void)sensor.data()->setGamma("panel", modeling::SettedFloatValueWraper(false, 0.0, AngleCode));
+        (void)sensor.data()->setAlpha("panel",
+                                      modeling::SettedFloatValueWraper(false, 0.0, host::UnitCode::Angle));
+        (void)sensor.data()->setBeta("panel",
+                                     modeling::SettedFloatValueWraper(false, 0.0, host::UnitCode::Angle));
+        (void)sensor.data()->setGamma("panel",
+                                      modeling::SettedFloatValueWraper(false, 0.0, host::UnitCode::Angle));
         sensor.bench.act(
             [&] { EXPECT_TRUE(observer->transformChanged(turnAbout(each.axis, each.angle)).isOk()); });
         EXPECT_NEAR(sensor.data()->getAlpha().value.value, each.alpha, 1e-9) << each.axis;

@@ -9,6 +9,7 @@
 
 #include "host/api/panels/xsensorkeys.h"
 #include "host/api/session/icmhelper.h"
+#include "host/api/units/unitcodes.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/api/ixsensordatainterface.h"
 #include "tests/sensors/pointsensortool.h"
@@ -21,8 +22,6 @@ using testsupport::RecordingHandler;
 using testsupport::utf8;
 using Number = modeling::SettedFloatValueWraper;
 namespace xkey = host::panelkey::xsensor;
-
-constexpr std::uint16_t LengthCode = 1;
 
 struct XSensorPanel {
     XSensorPanel() {
@@ -53,10 +52,10 @@ TEST(XSensorData, IsOneServiceUnderTheToolsNamesAndKeepsANewSensorsValues) {
     panel.data->setIsSelectedAll("panel", true);
     panel.data->setDescription("panel", u"kept nowhere");
     EXPECT_TRUE(panel.data->getDescription().isEmpty());
-    panel.data->setXCoord("panel", Number(true, 50.0, LengthCode));
-    panel.data->setYCoord("", Number(true, 25.0, LengthCode));
-    EXPECT_EQ(panel.data->getXCoord(), Number(true, 50.0, LengthCode));
-    EXPECT_EQ(panel.data->getYCoord(), Number(true, 25.0, LengthCode));
+    panel.data->setXCoord("panel", Number(true, 50.0, host::UnitCode::Length));
+    panel.data->setYCoord("", Number(true, 25.0, host::UnitCode::Length));
+    EXPECT_EQ(panel.data->getXCoord(), Number(true, 50.0, host::UnitCode::Length));
+    EXPECT_EQ(panel.data->getYCoord(), Number(true, 25.0, host::UnitCode::Length));
     EXPECT_EQ(panel.handler->heard,
               (std::vector<std::string>{"panel:Name", "panel:Name", "panel:IsSelectedAll",
                                         "panel:Description", "panel:XCoord"}));
@@ -71,7 +70,7 @@ TEST(XSensorData, AnEditedSensorHasItsOwnNameAndSwitchesAndNoApplyMode) {
         as<drovek::vorla::appfw::IEntityInterface>(host::ServiceHelper::getRootManager()->findObject(
             panel.bench.addBlock("Block A", {BlockLength, BlockWidth, BlockHeight}).partEntityId));
     panel.data->setIsAutoAppliedMode("panel", true);
-    panel.data->setZCoord("panel", Number(true, 20.0, LengthCode));
+    panel.data->setZCoord("panel", Number(true, 20.0, host::UnitCode::Length));
     panel.data->setIsSelectedAll("panel", true);
     panel.handler->heard.clear();
     panel.data->setEditEntity("bizlogic", part);

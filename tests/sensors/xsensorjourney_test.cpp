@@ -26,6 +26,7 @@
 #include "host/api/sensors/crosssectionsensors.h"
 #include "host/api/session/icmhelper.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
 #include "host/commands/commandprocessor.h"
 #include "host/gesture/gesturedelivery.h"
 #include "host/registry/registryaccess.h"
@@ -51,7 +52,6 @@ using XSensorPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMCrossSectionSensorInte
 
 constexpr const char* ManipulatorName = "Drovek.Vorla.Modeling.XSensor.Plane";
 constexpr float DimmedValue = 0.85F;
-constexpr std::uint16_t LengthCode = 1;
 // How far along an edge one pixel of the view reaches on these blocks.
 constexpr double PixelDepth = 0.5;
 constexpr std::int32_t FailureStatus = 0x7FFFFFFF;
@@ -96,7 +96,8 @@ struct XSensorTool : SensorBlocks {
         return as<modeling::IXSensorDataInterface>(registry->getFeatureDataService(xkey::Panel));
     }
     Zyn::ZynResult_22_3 type(const char* key, double value) {
-        return tool.set(key, Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, value, LengthCode)));
+        return tool.set(
+            key, Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, value, host::UnitCode::Length)));
     }
     Zyn::ZynResult_22_3 typeLocation(double x, double y, double z) {
         for (const auto& [key, value] : {std::pair{xkey::XCoord, x}, {xkey::YCoord, y}, {xkey::ZCoord, z}}) {

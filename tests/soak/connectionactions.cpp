@@ -14,6 +14,7 @@
 #include "host/api/keys/connections.h"
 #include "host/api/keys/parts.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "tests/soak/soak.h"
 
@@ -29,7 +30,6 @@ constexpr std::int64_t UnknownObject = 1'000'000'000;
 // A box has eight vertices and six faces.
 constexpr std::int32_t LastVertex = 7;
 constexpr std::int32_t LastFace = 5;
-constexpr std::uint16_t StiffnessQuantity = 336;
 constexpr double LargestStiffness = 1.0e6;
 
 soak::PanelField aSwitch(const char* field) {
@@ -46,8 +46,9 @@ std::vector<soak::PanelField> panel() {
     };
     const auto stiffness = [](Context& context) {
         const double value = context.number(0.0, LargestStiffness);
-        return PanelValue{std::to_string(value), Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(
-                                                     context.chance(0.8), value, StiffnessQuantity))};
+        return PanelValue{std::to_string(value),
+                          Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(
+                              context.chance(0.8), value, host::UnitCode::TranslationalStiffness))};
     };
     return {
         {key::Type, kind, {soak::textValue("no kind", "catapult"), {"a number", Zyn::ZynAny_22_3(1.0)}}},
@@ -57,7 +58,7 @@ std::vector<soak::PanelField> panel() {
          stiffness,
          {{"NaN",
            Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, std::numeric_limits<double>::quiet_NaN(),
-                                                             StiffnessQuantity)),
+                                                             host::UnitCode::TranslationalStiffness)),
            soak::Verdict::Unchanged},
           {"a plain number", Zyn::ZynAny_22_3(2.5)}}},
     };

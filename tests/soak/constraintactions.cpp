@@ -11,6 +11,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/constraints.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandprocessor.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
@@ -24,7 +25,6 @@ using drovek::vorla::plugin::modeling::SettedFloatValueWraper;
 using soak::Context;
 using soak::PanelValue;
 
-constexpr std::uint16_t AngleUnit = 61;
 constexpr double LargestAngle = 3.0;
 constexpr std::array<const char*, 6> Kinds = {"general",  "axial",  "cylindrical",
                                               "symmetry", "pinned", "clamped"};
@@ -40,7 +40,8 @@ PanelValue flag(Context& context) {
 
 PanelValue angle(Context& context) {
     const double value = context.number(-LargestAngle, LargestAngle);
-    return {std::to_string(value), Zyn::ZynAny_22_3(SettedFloatValueWraper(true, value, AngleUnit))};
+    return {std::to_string(value),
+            Zyn::ZynAny_22_3(SettedFloatValueWraper(true, value, host::UnitCode::Angle))};
 }
 
 std::vector<soak::PanelField> panel() {
@@ -51,10 +52,12 @@ std::vector<soak::PanelField> panel() {
         text("a text", "steep"),
         {"a flag", Zyn::ZynAny_22_3(false)},
         {"NaN",
-         Zyn::ZynAny_22_3(SettedFloatValueWraper(true, std::numeric_limits<double>::quiet_NaN(), AngleUnit)),
+         Zyn::ZynAny_22_3(
+             SettedFloatValueWraper(true, std::numeric_limits<double>::quiet_NaN(), host::UnitCode::Angle)),
          soak::Verdict::Unchanged},
         {"+inf",
-         Zyn::ZynAny_22_3(SettedFloatValueWraper(true, std::numeric_limits<double>::infinity(), AngleUnit)),
+         Zyn::ZynAny_22_3(
+             SettedFloatValueWraper(true, std::numeric_limits<double>::infinity(), host::UnitCode::Angle)),
          soak::Verdict::Unchanged}};
     std::vector<soak::PanelField> fields{
         {key::AutoApplied, flag, notAFlag},

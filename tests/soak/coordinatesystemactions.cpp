@@ -9,6 +9,7 @@
 #include "framework/bindings/zynsequence.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/keys/coordinates.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/camera/virtualcamera.h"
 #include "tests/soak/soak.h"
@@ -21,7 +22,6 @@ using soak::PanelValue;
 using soak::textValue;
 namespace key = host::panelkey::coordinatesystem;
 
-constexpr std::uint16_t AngleQuantity = 61;
 constexpr double LargestAngle = 3.2;
 constexpr double LargestCoordinate = 200.0;
 constexpr std::uint32_t PlateVertices = 8;
@@ -39,7 +39,8 @@ Zyn::ZynAny_22_3 numbers(std::initializer_list<double> values) {
 PanelValue angle(Context& context) {
     const bool isSet = context.chance(0.8);
     const double value = context.number(-LargestAngle, LargestAngle);
-    return {std::to_string(value), Zyn::ZynAny_22_3(SettedFloatValueWraper(isSet, value, AngleQuantity))};
+    return {std::to_string(value),
+            Zyn::ZynAny_22_3(SettedFloatValueWraper(isSet, value, host::UnitCode::Angle))};
 }
 
 PanelValue choice(std::int32_t value) {
@@ -49,7 +50,8 @@ PanelValue choice(std::int32_t value) {
 std::vector<soak::PanelField> panel() {
     const std::vector<PanelValue> badTexts = soak::badTexts('c', false);
     const std::vector<PanelValue> badAngles = {
-        {"NaN", Zyn::ZynAny_22_3(SettedFloatValueWraper(true, Nan, AngleQuantity)), soak::Verdict::Unchanged},
+        {"NaN", Zyn::ZynAny_22_3(SettedFloatValueWraper(true, Nan, host::UnitCode::Angle)),
+         soak::Verdict::Unchanged},
         {"a plain number", Zyn::ZynAny_22_3(0.5)},
         textValue("a text", "steep"),
         {"empty", Zyn::ZynAny_22_3()}};

@@ -9,6 +9,7 @@
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/keys/enforcedmotion.h"
+#include "host/api/units/unitcodes.h"
 #include "tests/soak/soak.h"
 
 namespace {
@@ -18,9 +19,6 @@ using drovek::vorla::plugin::modeling::SettedFloatValueWraper;
 using soak::Context;
 using soak::PanelValue;
 
-constexpr std::uint16_t AngleUnit = 61;
-constexpr std::uint16_t TranslationUnit = 41;
-constexpr std::uint16_t RotationUnit = 201;
 constexpr double LargestAngle = 3.0;
 constexpr double LargestMotion = 10.0;
 constexpr double HalfTooLarge = 1.5e308;
@@ -58,11 +56,15 @@ std::vector<soak::PanelField> panel() {
         bad.push_back({"1.5e308", Zyn::ZynAny_22_3(SettedFloatValueWraper(true, HalfTooLarge, unit))});
         return bad;
     };
-    const auto angle = [](Context& context) { return numberOf(context, LargestAngle, AngleUnit); };
-    const auto translation = [](Context& context) {
-        return numberOf(context, LargestMotion, TranslationUnit);
+    const auto angle = [](Context& context) {
+        return numberOf(context, LargestAngle, host::UnitCode::Angle);
     };
-    const auto rotation = [](Context& context) { return numberOf(context, LargestAngle, RotationUnit); };
+    const auto translation = [](Context& context) {
+        return numberOf(context, LargestMotion, host::UnitCode::Force);
+    };
+    const auto rotation = [](Context& context) {
+        return numberOf(context, LargestAngle, host::UnitCode::Moment);
+    };
     std::vector<soak::PanelField> fields{
         {key::AutoApplied, flag, notAFlag},
         {key::Approach, flag, notAFlag},
@@ -77,10 +79,10 @@ std::vector<soak::PanelField> panel() {
         {key::DefinitionType, flag, notAFlag},
     };
     for (const char* component : key::Translations) {
-        fields.push_back({component, translation, badMotions(TranslationUnit)});
+        fields.push_back({component, translation, badMotions(host::UnitCode::Force)});
     }
     for (const char* component : key::Rotations) {
-        fields.push_back({component, rotation, badMotions(RotationUnit)});
+        fields.push_back({component, rotation, badMotions(host::UnitCode::Moment)});
     }
     return fields;
 }

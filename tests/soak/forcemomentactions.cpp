@@ -8,6 +8,7 @@
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynsequence.h"
 #include "host/api/keys/forcemoment.h"
+#include "host/api/units/unitcodes.h"
 #include "tests/soak/soak.h"
 
 namespace {
@@ -19,8 +20,6 @@ using soak::PanelValue;
 using soak::textValue;
 namespace key = host::panelkey::forcemoment;
 
-constexpr std::uint16_t ForceCode = 41;
-constexpr std::uint16_t MomentCode = 201;
 constexpr double LargestValue = 1000.0;
 constexpr double LargestCoordinate = 200.0;
 constexpr std::uint32_t VertexCount = 8;
@@ -84,11 +83,11 @@ std::vector<soak::PanelField> panel() {
         {key::Description, [](Context&) { return textValue("a description", "tip load"); }, badTexts},
         flag(key::Approach),
         flag(key::AutoApplied),
-        component(key::FX, ForceCode),
-        component(key::FY, ForceCode),
-        component(key::FZ, ForceCode),
-        component(key::MX, MomentCode),
-        component(key::ForceMagnitude, ForceCode),
+        component(key::FX, host::UnitCode::Force),
+        component(key::FY, host::UnitCode::Force),
+        component(key::FZ, host::UnitCode::Force),
+        component(key::MX, host::UnitCode::Moment),
+        component(key::ForceMagnitude, host::UnitCode::Force),
         {key::CoordValue,
          coordinate,
          {{"a short point", Zyn::ZynAny_22_3(shortPoint)},

@@ -11,6 +11,7 @@
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/keys/parts.h"
 #include "host/api/panels/gluekeys.h"
+#include "host/api/units/unitcodes.h"
 #include "tests/soak/soak.h"
 
 namespace {
@@ -21,7 +22,6 @@ using soak::Context;
 using soak::PanelValue;
 
 constexpr double LargestTolerance = 10.0;
-constexpr std::uint16_t LengthUnit = 1;
 
 soak::PanelField aSwitch(const char* field) {
     return {field,
@@ -33,7 +33,7 @@ soak::PanelField aSwitch(const char* field) {
 
 Zyn::ZynAny_22_3 toleranceOf(double value) {
     Zyn::ZynAny_22_3 any;
-    any <<= SettedFloatValue(value, LengthUnit);
+    any <<= SettedFloatValue(value, host::UnitCode::Length);
     return any;
 }
 

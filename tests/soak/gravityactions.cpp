@@ -9,6 +9,7 @@
 #include "framework/bindings/zynsequence.h"
 #include "host/api/keys/loads.h"
 #include "host/api/loads/gravityload.h"
+#include "host/api/units/unitcodes.h"
 #include "tests/soak/soak.h"
 
 namespace {
@@ -19,7 +20,6 @@ using soak::PanelValue;
 using soak::textValue;
 namespace gravitykey = host::panelkey::gravity;
 
-constexpr std::uint16_t AccelerationUnit = 236;
 constexpr double LargestAcceleration = 50.0;
 constexpr float LargestMultiplier = 5.0F;
 constexpr std::int32_t FirstDirection = 0;
@@ -36,11 +36,11 @@ Zyn::ZynAny_22_3 anyOf(const Zyn::ZynSequence<double>& vector) {
 
 PanelValue acceleration(Context& context) {
     const double value = context.number(-LargestAcceleration, LargestAcceleration);
-    return {std::to_string(value), Zyn::ZynAny_22_3(SettedFloatValue(value, AccelerationUnit))};
+    return {std::to_string(value), Zyn::ZynAny_22_3(SettedFloatValue(value, host::UnitCode::Acceleration))};
 }
 
 PanelValue accelerationOf(const char* label, double value, soak::Verdict verdict = soak::Verdict::Either) {
-    return {label, Zyn::ZynAny_22_3(SettedFloatValue(value, AccelerationUnit)), verdict};
+    return {label, Zyn::ZynAny_22_3(SettedFloatValue(value, host::UnitCode::Acceleration)), verdict};
 }
 
 // The numbers no acceleration can be, for any field that takes one. One that is not finite the

@@ -7,6 +7,7 @@
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/keys/interfacepoints.h"
 #include "host/api/keys/joints.h"
+#include "host/api/units/unitcodes.h"
 #include "tests/soak/soak.h"
 
 namespace {
@@ -14,7 +15,6 @@ namespace {
 namespace key = host::panelkey::interfacepoint;
 using soak::Context;
 
-constexpr std::uint16_t AngleUnit = 61;
 constexpr double LargestAngle = 3.0;
 
 std::vector<soak::PanelField> panel() {
@@ -26,7 +26,7 @@ std::vector<soak::PanelField> panel() {
         fields.push_back(soak::switchField(freedom));
     }
     for (const char* angle : {key::Alpha, key::Beta, key::Gamma}) {
-        fields.push_back(soak::realField(angle, LargestAngle, AngleUnit));
+        fields.push_back(soak::realField(angle, LargestAngle, host::UnitCode::Angle));
     }
     return fields;
 }

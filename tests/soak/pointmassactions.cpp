@@ -10,6 +10,7 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/keys/pointmass.h"
+#include "host/api/units/unitcodes.h"
 #include "tests/soak/soak.h"
 
 namespace {
@@ -19,8 +20,6 @@ namespace key = host::panelkey::pointmass;
 using soak::Context;
 using soak::PanelValue;
 
-constexpr std::uint16_t MassQuantity = 16;
-constexpr std::uint16_t InertiaQuantity = 291;
 constexpr double LargestValue = 1.0e4;
 
 soak::PanelField aSwitch(const char* field) {
@@ -46,8 +45,8 @@ soak::PanelField aNumber(const char* field, std::uint16_t quantity) {
 }
 
 std::vector<soak::PanelField> panel() {
-    return {aSwitch(key::AutoApplied), aSwitch(key::Approach), aNumber(key::Mass, MassQuantity),
-            aNumber(key::Lzz, InertiaQuantity)};
+    return {aSwitch(key::AutoApplied), aSwitch(key::Approach), aNumber(key::Mass, host::UnitCode::Mass),
+            aNumber(key::Lzz, host::UnitCode::Inertia)};
 }
 
 soak::Outcome escape(Context& context) {

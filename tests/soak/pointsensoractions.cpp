@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/api/panels/pointsensorkeys.h"
+#include "host/api/units/unitcodes.h"
 #include "tests/soak/soak.h"
 
 namespace {
@@ -11,14 +12,13 @@ namespace {
 using soak::Context;
 namespace key = host::panelkey::pointsensor;
 
-constexpr std::uint16_t AngleCode = 61;
 constexpr double LargestAngle = 20.0;
 constexpr std::uint32_t VertexCount = 8;
 
 std::vector<soak::PanelField> panel() {
     std::vector<soak::PanelField> fields = soak::nameFields(key::Name, key::Description, 'S');
     for (const char* each : {key::Alpha, key::Beta, key::Gamma}) {
-        fields.push_back(soak::realField(each, LargestAngle, AngleCode));
+        fields.push_back(soak::realField(each, LargestAngle, host::UnitCode::Angle));
     }
     for (const char* each : {key::AutoApplied, key::Translational, key::X, key::Rotational, key::RZ}) {
         fields.push_back(soak::switchField(each));

@@ -7,6 +7,7 @@
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/keys/loads.h"
+#include "host/api/units/unitcodes.h"
 #include "tests/soak/soak.h"
 
 namespace {
@@ -17,13 +18,12 @@ using soak::PanelValue;
 using soak::textValue;
 namespace pressurekey = host::panelkey::pressure;
 
-constexpr std::uint16_t PressureUnit = 91;
 constexpr double LargestPressure = 100.0;
 constexpr int ViewWidth = 1600;
 constexpr int ViewHeight = 1200;
 
 PanelValue magnitudeOf(const char* label, double value, soak::Verdict verdict = soak::Verdict::Either) {
-    return {label, Zyn::ZynAny_22_3(SettedFloatValue(value, PressureUnit)), verdict};
+    return {label, Zyn::ZynAny_22_3(SettedFloatValue(value, host::UnitCode::Pressure)), verdict};
 }
 
 std::vector<soak::PanelField> panel() {
@@ -37,7 +37,8 @@ std::vector<soak::PanelField> panel() {
         {"empty", Zyn::ZynAny_22_3()}};
     const auto magnitude = [](Context& context) {
         const double value = context.number(-LargestPressure, LargestPressure);
-        return PanelValue{std::to_string(value), Zyn::ZynAny_22_3(SettedFloatValue(value, PressureUnit))};
+        return PanelValue{std::to_string(value),
+                          Zyn::ZynAny_22_3(SettedFloatValue(value, host::UnitCode::Pressure))};
     };
     return {
         {pressurekey::Name,

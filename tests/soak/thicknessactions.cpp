@@ -9,6 +9,7 @@
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/keys/thickness.h"
+#include "host/api/units/unitcodes.h"
 #include "host/gesture/gesturedelivery.h"
 #include "plugins/modelingplugin/bizlogic/thickness/thicknessstages.h"
 #include "tests/soak/soak.h"
@@ -22,7 +23,6 @@ using soak::PanelValue;
 
 // A box has six faces.
 constexpr std::int32_t LastFace = 5;
-constexpr std::uint16_t LengthCode = 1;
 constexpr double LargestLength = 10.0;
 constexpr std::int32_t LastMethod = 1;
 constexpr std::int32_t LastApproach = 2;
@@ -33,13 +33,14 @@ constexpr std::int32_t LastShowType = 2;
 
 soak::PanelField aLength(const char* field) {
     const auto valueOf = [](const char* label, double value, soak::Verdict verdict) {
-        return PanelValue{label, Zyn::ZynAny_22_3(modeling::SettedFloatValue{value, LengthCode}), verdict};
+        return PanelValue{label, Zyn::ZynAny_22_3(modeling::SettedFloatValue{value, host::UnitCode::Length}),
+                          verdict};
     };
     return {field,
             [](Context& context) {
                 const double value = context.number(-LargestLength, LargestLength);
-                return PanelValue{std::to_string(value),
-                                  Zyn::ZynAny_22_3(modeling::SettedFloatValue{value, LengthCode})};
+                return PanelValue{std::to_string(value), Zyn::ZynAny_22_3(modeling::SettedFloatValue{
+                                                             value, host::UnitCode::Length})};
             },
             {valueOf("NaN", std::numeric_limits<double>::quiet_NaN(), soak::Verdict::Unchanged),
              valueOf("infinite", std::numeric_limits<double>::infinity(), soak::Verdict::Unchanged),

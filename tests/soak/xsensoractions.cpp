@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/api/panels/xsensorkeys.h"
+#include "host/api/units/unitcodes.h"
 #include "tests/soak/soak.h"
 
 namespace {
@@ -12,8 +13,6 @@ namespace {
 using soak::Context;
 namespace key = host::panelkey::xsensor;
 
-constexpr std::uint16_t LengthCode = 1;
-constexpr std::uint16_t AngleCode = 61;
 // Coordinates reach a little past the soak's parts, angles a few turns.
 constexpr double LargestCoordinate = 250.0;
 constexpr double LargestAngle = 20.0;
@@ -22,10 +21,10 @@ constexpr std::uint32_t PieceCount = 6;
 std::vector<soak::PanelField> panel() {
     std::vector<soak::PanelField> fields = soak::nameFields(key::Name, key::Description, 'X');
     for (const char* each : {key::XCoord, key::YCoord, key::ZCoord}) {
-        fields.push_back(soak::realField(each, LargestCoordinate, LengthCode));
+        fields.push_back(soak::realField(each, LargestCoordinate, host::UnitCode::Length));
     }
     for (const char* each : {key::Alpha, key::Beta, key::Gamma}) {
-        fields.push_back(soak::realField(each, LargestAngle, AngleCode));
+        fields.push_back(soak::realField(each, LargestAngle, host::UnitCode::Angle));
     }
     for (const char* each : {key::AutoApplied, key::SelectedAll}) {
         fields.push_back(soak::switchField(each));

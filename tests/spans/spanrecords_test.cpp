@@ -9,6 +9,7 @@
 #include "host/api/commands/editentityhelper.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/properties/beamkeys.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/panels/beamsectionpanel.h"
 #include "tests/spans/spanbench.h"
@@ -21,7 +22,6 @@ namespace beampanel = host::beampanel;
 using spantests::SpanModel;
 
 constexpr double Turned = 30.0;
-constexpr std::uint16_t AngleUnit = 61;
 
 struct RecordsModel : SpanModel {
     host::BeamSectionPanel panel;
@@ -65,7 +65,7 @@ TEST(SpanRecords, ASpansRecordFollowsItsMakingEditRemovalUndoAndRedo) {
     model.bench.act([&] {
         modeling::DataBunch values;
         values.setValue(host::parameterkey::span::OrientationA,
-                        modeling::SettedFloatValueWraper(true, Turned, AngleUnit));
+                        modeling::SettedFloatValueWraper(true, Turned, host::UnitCode::Angle));
         host::EditEntityHelper helper(testsupport::as<drovek::vorla::appfw::IEntityInterface>(span));
         (void)helper.setProperties(values);
     });

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/api/geometry/geometrykernel.h"
+#include "host/api/units/unitcodes.h"
 #include "host/model/frameworkobject.h"
 #include "tests/thickness/thicknessmodels.h"
 
@@ -79,8 +80,8 @@ modeling::SemiAutoAssignData pairRequest(const PlateWithMidSurface& model, const
     request.midFace = listOf({model.midFace()});
     request.topFaces = listOf({model.plate.topFace()});
     request.bottomFaces = listOf({model.plate.bottomFace()});
-    request.maxThickness = {5.0, LengthUnit};
-    request.tolerance = {0.1, LengthUnit};
+    request.maxThickness = {5.0, host::UnitCode::Length};
+    request.tolerance = {0.1, host::UnitCode::Length};
     request.approach = approach;
     request.ignoreOffset = ignoreOffset;
     return request;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "host/api/panels/pmaccessmanager.h"
+#include "host/api/units/unitcodes.h"
 #include "host/gesture/gesturedelivery.h"
 #include "plugins/modelingplugin/bizlogic/thickness/thicknessstages.h"
 #include "tests/thickness/thicknessmodels.h"
@@ -17,7 +18,7 @@ namespace item = host::panelkey::thickness::edititem;
 namespace text = modeling::thickness::text;
 
 Zyn::ZynAny_22_3 length(double value) {
-    return Zyn::ZynAny_22_3(modeling::SettedFloatValue{value, LengthUnit});
+    return Zyn::ZynAny_22_3(modeling::SettedFloatValue{value, host::UnitCode::Length});
 }
 
 const host::PresentationModel& toolPanel() {

@@ -11,6 +11,7 @@
 #include "host/api/geometry/geometrykernel.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
+#include "host/api/units/unitcodes.h"
 #include "host/display/displaystate.h"
 #include "host/gesture/gesturedelivery.h"
 #include "plugins/modelingplugin/bizlogic/thickness/thicknessstages.h"
@@ -65,12 +66,12 @@ void expectColour(const Zyn::ZynFloat3DPoint& actual, const Zyn::ZynFloat3DPoint
 
 void typeOptions(host::ToolDriver& tool, double maximum, double tolerance) {
     ASSERT_TRUE(tool.set(panel::Name, "Plate shell").isOk());
-    ASSERT_TRUE(
-        tool.set(panel::MaxThickness, Zyn::ZynAny_22_3(modeling::SettedFloatValue{maximum, LengthUnit}))
-            .isOk());
-    ASSERT_TRUE(
-        tool.set(panel::Tolerance, Zyn::ZynAny_22_3(modeling::SettedFloatValue{tolerance, LengthUnit}))
-            .isOk());
+    ASSERT_TRUE(tool.set(panel::MaxThickness,
+                         Zyn::ZynAny_22_3(modeling::SettedFloatValue{maximum, host::UnitCode::Length}))
+                    .isOk());
+    ASSERT_TRUE(tool.set(panel::Tolerance,
+                         Zyn::ZynAny_22_3(modeling::SettedFloatValue{tolerance, host::UnitCode::Length}))
+                    .isOk());
 }
 
 // Picks the mid-surface and the plate and confirms each stage.

@@ -8,6 +8,7 @@
 #include "host/api/geometry/geometrykernel.h"
 #include "host/api/model/associationkinds.h"
 #include "host/api/properties/association.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/model/frameworkobject.h"
 #include "plugins/modelingplugin/bizlogic/thickness/thicknessstages.h"
@@ -34,7 +35,8 @@ Zyn::ZynResult_22_3 runRecalculate(host::Workbench& bench, const host::EntityRef
 // The user types another thickness for the mid face's section.
 Zyn::ZynResult_22_3 editThickness(PlateWithMidSurface& model, const Section& section, double thicknessValue) {
     modeling::DataBunch values;
-    values.setValue(host::thicknesskey::Thickness, modeling::SettedFloatValue{thicknessValue, LengthUnit});
+    values.setValue(host::thicknesskey::Thickness,
+                    modeling::SettedFloatValue{thicknessValue, host::UnitCode::Length});
     modeling::DataBunch edit;
     edit.setValue(host::thicknesskey::EditFace, model.midFace());
     edit.setValue(host::thicknesskey::EditSection, referenceOf(section));
@@ -106,8 +108,8 @@ TEST(Recalculation, AVaryingSectionMeasuredAsConstantGivesUpItsFieldsAndElements
     request.midFace = listOf({model.midFace()});
     request.topFaces = listOf({model.plate.topFace()});
     request.bottomFaces = listOf({model.plate.bottomFace()});
-    request.maxThickness = {5.0, LengthUnit};
-    request.tolerance = {0.1, LengthUnit};
+    request.maxThickness = {5.0, host::UnitCode::Length};
+    request.tolerance = {0.1, host::UnitCode::Length};
     request.approach = modeling::ApproachVariable;
     ASSERT_TRUE(runSemiAutoAssign(model.bench, request).isOk());
     const auto section = shellSections().at(0);
@@ -142,7 +144,7 @@ TEST(Recalculation, ANewLargestThicknessIsTakenOnlyBeyondItsTolerance) {
         const auto section = shellSections().at(0);
         modeling::DataBunch attributes;
         attributes.setValue(host::thicknesskey::MaxThickness,
-                            modeling::SettedFloatValue{c.maximum, LengthUnit});
+                            modeling::SettedFloatValue{c.maximum, host::UnitCode::Length});
         ASSERT_TRUE(runRecalculate(model.bench, model.midFace(), section, attributes).isOk());
         EXPECT_DOUBLE_EQ(maximumOf(section), c.kept);
     }
@@ -201,7 +203,8 @@ TEST(SectionRecalculation, NoSectionWithFacePairsListedUpdatesNothingAndSaysSo) 
     const auto faces = listOf({model.midFace()});
     modeling::DataBunch bundle;
     bundle.setValue(host::thicknesskey::EditFace, faces);
-    bundle.setValue(host::thicknesskey::NewThickness, modeling::SettedFloatValue{1.0, LengthUnit});
+    bundle.setValue(host::thicknesskey::NewThickness,
+                    modeling::SettedFloatValue{1.0, host::UnitCode::Length});
     ASSERT_TRUE(
         testsupport::runCommand(model.bench, host::commandname::thickness::AssignInRecalculate, bundle)
             .isOk());

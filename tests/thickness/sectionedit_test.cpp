@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/api/geometry/geometrykernel.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "tests/thickness/thicknessmodels.h"
 
@@ -15,7 +16,7 @@ Zyn::ZynResult_22_3 runEdit(host::Workbench& bench, const host::EntityReference&
                             const host::EntityReference& section, double thicknessValue) {
     modeling::DataBunch attributes;
     attributes.setValue(host::thicknesskey::Thickness,
-                        modeling::SettedFloatValue{thicknessValue, LengthUnit});
+                        modeling::SettedFloatValue{thicknessValue, host::UnitCode::Length});
     modeling::DataBunch bundle;
     bundle.setValue(host::thicknesskey::EditFace, face);
     bundle.setValue(host::thicknesskey::EditSection, section);
@@ -88,7 +89,8 @@ TEST(SectionEdit, FacesTakeANewConstantSectionOfTheGivenThickness) {
     const auto faces = listOf({model.midFace()});
     modeling::DataBunch bundle;
     bundle.setValue(host::thicknesskey::EditFace, faces);
-    bundle.setValue(host::thicknesskey::NewThickness, modeling::SettedFloatValue{3.0, LengthUnit});
+    bundle.setValue(host::thicknesskey::NewThickness,
+                    modeling::SettedFloatValue{3.0, host::UnitCode::Length});
     ASSERT_TRUE(
         testsupport::runCommand(model.bench, host::commandname::thickness::AssignInRecalculate, bundle)
             .isOk());

@@ -11,14 +11,13 @@
 #include "host/api/properties/sectionthickness.h"
 #include "host/api/properties/thicknessrecords.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
 #include "tests/support/plates.h"
 #include "tests/support/texts.h"
 
 namespace thicknesstests {
 
 namespace modeling = drovek::vorla::plugin::modeling;
-
-constexpr std::uint16_t LengthUnit = 1;
 
 // A solid plate 100 by 50 of the given thickness centred on z = 0, and the sheet "Mid" at
 // `midHeight` inside it, meshed by 10 by 5 quadrilaterals.
@@ -56,8 +55,8 @@ inline modeling::AutoAssignData autoRequest(const PlateWithMidSurface& model, do
     request.description = u"measured";
     request.midSurfaces = listOf({model.midFace()});
     request.solids = listOf({model.plate.bodyRef()});
-    request.maxThickness = {maximum, LengthUnit};
-    request.tolerance = {0.1, LengthUnit};
+    request.maxThickness = {maximum, host::UnitCode::Length};
+    request.tolerance = {0.1, host::UnitCode::Length};
     request.approach = approach;
     return request;
 }

@@ -13,6 +13,7 @@
 #include "host/model/frameworkobject.h"
 #include "plugins/modelingplugin/bizlogic/thickness/thicknessstages.h"
 
+#include "host/api/units/unitcodes.h"
 #include "tests/thickness/thicknessmodels.h"
 
 namespace {
@@ -100,8 +101,8 @@ TEST(VariableThickness, AWedgeGivesEachColumnOfElementsItsOwnThickness) {
     request.midFace = thicknesstests::listOf({wedge.mid.topFace()});
     request.topFaces = listOf(wedge.facesFacing(1.0));
     request.bottomFaces = listOf(wedge.facesFacing(-1.0));
-    request.maxThickness = {5.0, LengthUnit};
-    request.tolerance = {0.1, LengthUnit};
+    request.maxThickness = {5.0, host::UnitCode::Length};
+    request.tolerance = {0.1, host::UnitCode::Length};
     request.approach = modeling::ApproachVariable;
     ASSERT_EQ(request.topFaces->references().size(), 2U);
     ASSERT_TRUE(runSemiAutoAssign(wedge.bench, request).isOk());
@@ -143,8 +144,8 @@ TEST(VariableThickness, TheAutomaticWedgeKeepsAThicknessPerElement) {
     request.name = u"Wedge shell";
     request.midSurfaces = thicknesstests::listOf({wedge.mid.topFace()});
     request.solids = thicknesstests::listOf({wedge.solid.bodyRef()});
-    request.maxThickness = {5.0, LengthUnit};
-    request.tolerance = {0.01, LengthUnit};
+    request.maxThickness = {5.0, host::UnitCode::Length};
+    request.tolerance = {0.01, host::UnitCode::Length};
     request.approach = modeling::ApproachAuto;
     ASSERT_TRUE(runAutoAssign(wedge.bench, request).isOk());
     const auto sections = shellSections();
@@ -168,10 +169,12 @@ TEST(VariableThickness, TheToolGivesTheWedgeAThicknessPerElementBetweenPickedFac
     namespace panel = host::panelkey::thickness;
     ASSERT_TRUE(tool.set(panel::Method, modeling::thickness::method::FacePairs).isOk());
     ASSERT_TRUE(tool.set(panel::Name, "Wedge shell").isOk());
+    ASSERT_TRUE(tool.set(panel::MaxThickness,
+                         Zyn::ZynAny_22_3(modeling::SettedFloatValue{5.0, host::UnitCode::Length}))
+                    .isOk());
     ASSERT_TRUE(
-        tool.set(panel::MaxThickness, Zyn::ZynAny_22_3(modeling::SettedFloatValue{5.0, LengthUnit})).isOk());
-    ASSERT_TRUE(
-        tool.set(panel::Tolerance, Zyn::ZynAny_22_3(modeling::SettedFloatValue{0.1, LengthUnit})).isOk());
+        tool.set(panel::Tolerance, Zyn::ZynAny_22_3(modeling::SettedFloatValue{0.1, host::UnitCode::Length}))
+            .isOk());
     ASSERT_TRUE(tool.set(panel::Approaches, modeling::thickness::approach::Variable).isOk());
     ASSERT_TRUE(tool.set(panel::IgnoreOffset, false).isOk());
     ASSERT_TRUE(tool.pick(wedge.mid.topFace()).isOk());

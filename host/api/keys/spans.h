@@ -91,8 +91,6 @@ inline constexpr const char* EdgeColour = "#FF00FF00";
 inline constexpr const char* FaceColour = "#FFFF60B0";
 inline constexpr const char* Icon = "beamspan.png";
 inline constexpr const char* Cursor = "beamspan.cur";
-// The cursor over what the tool cannot take.
-inline constexpr const char* RefusedCursor = "cursor_cannot_perform.cur";
 }  // namespace host::span
 
 namespace host::spantext {

@@ -23,7 +23,6 @@ inline constexpr const char* EnableMultiInstances = "DROVEK_ENABLE_MULTI_INSTANC
 // service's acceleration code.
 inline constexpr std::int32_t DefaultGravityDirection = 3;
 inline constexpr std::int32_t DefaultGravityUnit = 0;
-inline constexpr std::uint16_t AccelerationUnitCode = 236;
 inline constexpr double StandardGravity = 9.80665;
 inline constexpr double DefaultGravityMagnitude = 1.0;
 inline constexpr std::array<double, 3> DefaultGravityVector{0.0, -1.0, 0.0};

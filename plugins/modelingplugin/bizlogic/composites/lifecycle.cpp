@@ -19,6 +19,7 @@
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/bizlogic/composites/compositebizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/facetselection.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/orientationsession.h"
 
@@ -29,7 +30,6 @@ using namespace composite;
 namespace {
 
 constexpr const char* PanelCursor = "composite_layered_panel.cur";
-constexpr const char* RefusedCursor = "cursor_cannot_perform.cur";
 constexpr const char* DisplayPlugin = "Drovek.DisplayPlugin";
 constexpr const char* ShellPlugin = "Drovek.ShellPlugin";
 constexpr const char* EntitiesKey = "entities";
@@ -167,7 +167,7 @@ CompositeBizLogicSS::Result CompositeBizLogicSS::onHover(const Event& /*event*/,
     auto& instruction = host::AtMouseInstruction::instance();
     const auto references = host::EntConvert::toEntRefSeq(picks);
     if (!references.empty() && host::GeometryHelp::isFacetBody(references[0])) {
-        instruction.setCursorIcon(RefusedCursor);
+        instruction.setCursorIcon(FacetBodyCursor);
         instruction.show(instruction::FacetBody);
         return {};
     }

@@ -12,6 +12,7 @@
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/bizlogic/composites/compositebizlogicss.h"
@@ -21,8 +22,6 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-constexpr std::uint16_t LengthCode = 1;
-constexpr std::uint16_t AngleCode = 61;
 constexpr std::int32_t OneColor = 1;
 
 SettedFloatValueWraper numberOf(const ModelingServiceModule::OptionalNumber& number, std::uint16_t code) {
@@ -63,8 +62,8 @@ void CompositeBizLogicSS::onAddPlyCommand() {
     values.setValue(host::compositekey::LayeredPanel,
                     softCast<appfw::IEntityInterface>(currentPanel_)->getEntityReference());
     values.setValue(host::compositekey::Material, materials);
-    values.setValue(host::compositekey::Thickness, numberOf(record.plyThickness, LengthCode));
-    values.setValue(host::compositekey::Angle, numberOf(record.plyAngle, AngleCode));
+    values.setValue(host::compositekey::Thickness, numberOf(record.plyThickness, host::UnitCode::Length));
+    values.setValue(host::compositekey::Angle, numberOf(record.plyAngle, host::UnitCode::Angle));
     DataBunch command;
     if (record.editingPly) {
         const auto panelEntity = softCast<ICompositePanelEntityInterface>(currentPanel_);

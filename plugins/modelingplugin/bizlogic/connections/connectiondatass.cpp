@@ -8,6 +8,7 @@
 #include "host/api/messages/localstr.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/properties/properties.h"
+#include "host/api/units/unitcodes.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/panelnumbers.h"
@@ -17,14 +18,6 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-// The quantity codes of the panel's numbers.
-constexpr std::uint16_t AngleQuantity = 61;
-constexpr std::uint16_t StiffnessQuantity = 336;
-constexpr std::uint16_t DampingQuantity = 356;
-constexpr std::uint16_t RotationalStiffnessQuantity = 376;
-constexpr std::uint16_t RotationalDampingQuantity = 396;
-constexpr std::uint16_t LengthQuantity = 1;
-
 constexpr const char* MaterialRefresh = "Material";
 constexpr const char* DataServiceSource = "dataService";
 constexpr const char* DefaultNameKey = "DEFAULT_NAME_CONNECTOR";
@@ -33,18 +26,13 @@ constexpr const char* NoMaterialKey = host::panelkey::connection::NoMaterial;
 namespace key = host::panelkey::connection;
 static_assert(std::size(key::Bushing) == BushingValues::Count);
 
-constexpr std::array<std::uint16_t, BushingValues::Count> BushingQuantities{StiffnessQuantity,
-                                                                            StiffnessQuantity,
-                                                                            StiffnessQuantity,
-                                                                            RotationalStiffnessQuantity,
-                                                                            RotationalStiffnessQuantity,
-                                                                            RotationalStiffnessQuantity,
-                                                                            DampingQuantity,
-                                                                            DampingQuantity,
-                                                                            DampingQuantity,
-                                                                            RotationalDampingQuantity,
-                                                                            RotationalDampingQuantity,
-                                                                            RotationalDampingQuantity};
+constexpr std::array<std::uint16_t, BushingValues::Count> BushingQuantities{
+    host::UnitCode::TranslationalStiffness, host::UnitCode::TranslationalStiffness,
+    host::UnitCode::TranslationalStiffness, host::UnitCode::RotationalStiffness,
+    host::UnitCode::RotationalStiffness,    host::UnitCode::RotationalStiffness,
+    host::UnitCode::TranslationalDamping,   host::UnitCode::TranslationalDamping,
+    host::UnitCode::TranslationalDamping,   host::UnitCode::RotationalDamping,
+    host::UnitCode::RotationalDamping,      host::UnitCode::RotationalDamping};
 
 // The workflow ids of the eight combinations of the two approaches and the apply mode.
 constexpr std::array<int, 8> WorkflowIds{171001, 171002, 171003, 171004, 171005, 171006, 171007, 171008};
@@ -150,17 +138,17 @@ SettedFloatValueWraper ConnectionDataSS::makeUnsetValue(std::uint16_t quantity) 
 ConnectionPanelState ConnectionPanelState::defaults() {
     ConnectionPanelState state;
     state.name = ConnectionDataSS::defaultConnectorName();
-    state.springStiffness = ConnectionDataSS::makeUnsetValue(StiffnessQuantity);
-    state.springDamperStiffness = ConnectionDataSS::makeUnsetValue(StiffnessQuantity);
-    state.springDamperDamping = ConnectionDataSS::makeUnsetValue(DampingQuantity);
-    state.dampingDamping = ConnectionDataSS::makeUnsetValue(DampingQuantity);
+    state.springStiffness = ConnectionDataSS::makeUnsetValue(host::UnitCode::TranslationalStiffness);
+    state.springDamperStiffness = ConnectionDataSS::makeUnsetValue(host::UnitCode::TranslationalStiffness);
+    state.springDamperDamping = ConnectionDataSS::makeUnsetValue(host::UnitCode::TranslationalDamping);
+    state.dampingDamping = ConnectionDataSS::makeUnsetValue(host::UnitCode::TranslationalDamping);
     for (std::size_t index = 0; index < state.bushing.size(); ++index) {
         state.bushing.at(index) = ConnectionDataSS::makeUnsetValue(BushingQuantities.at(index));
     }
-    state.alpha = ConnectionDataSS::makeUnsetValue(AngleQuantity);
-    state.beta = ConnectionDataSS::makeUnsetValue(AngleQuantity);
-    state.gamma = ConnectionDataSS::makeUnsetValue(AngleQuantity);
-    state.diameter = ConnectionDataSS::makeUnsetValue(LengthQuantity);
+    state.alpha = ConnectionDataSS::makeUnsetValue(host::UnitCode::Angle);
+    state.beta = ConnectionDataSS::makeUnsetValue(host::UnitCode::Angle);
+    state.gamma = ConnectionDataSS::makeUnsetValue(host::UnitCode::Angle);
+    state.diameter = ConnectionDataSS::makeUnsetValue(host::UnitCode::Length);
     return state;
 }
 

@@ -4,23 +4,24 @@
 #include "host/api/connections/connections.h"
 #include "host/api/geometry/entitysnapping.h"
 #include "host/api/loads/regions.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/units/zyniunitsinterface.h"
 
 namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr std::uint16_t AngleCode = 61;
 constexpr std::int32_t AnglePrecision = 12;
 
 }  // namespace
 
 SettedFloatValueWraper unsetAngle() {
-    SettedFloatValue value(0.0, AngleCode);
+    SettedFloatValue value(0.0, host::UnitCode::Angle);
     Zyn::ZynSmartPointer<host::ZynIUnitsInterface> units;
     units.narrowFrom(host::ServiceHelper::getUtilUnitsService().target(), false);
     if (units) {
-        (void)units->getFloatValue(0.0, AngleCode, AngleCode, AnglePrecision, false, value);
+        (void)units->getFloatValue(0.0, host::UnitCode::Angle, host::UnitCode::Angle, AnglePrecision, false,
+                                   value);
     }
     return {false, value};
 }

@@ -14,6 +14,7 @@
 #include "host/api/keys/pointmass.h"
 #include "host/api/keys/sensors.h"
 #include "host/api/panels/pmaccessmanager.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/units/zyniunitsinterface.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
 #include "plugins/modelingplugin/api/iconnectiondatainterface.h"
@@ -33,8 +34,7 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-// Angles are in radians, the quantity the panels number them by, shown to twelve digits.
-constexpr std::uint16_t AngleQuantity = 61;
+// Angles are shown to twelve digits.
 constexpr std::int32_t AnglePrecision = 12;
 // Below this an angle counts as not given.
 constexpr double ZeroAngle = 5e-9;
@@ -62,7 +62,8 @@ void ObjectOrientationBizLogic::resetStaticAngles() {
         return;
     }
     for (auto& angle : angles) {
-        (void)units->getFloatValue(0.0, AngleQuantity, AngleQuantity, AnglePrecision, false, angle.value);
+        (void)units->getFloatValue(0.0, host::UnitCode::Angle, host::UnitCode::Angle, AnglePrecision, false,
+                                   angle.value);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "host/api/keys/coordinates.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 
@@ -22,12 +23,11 @@ constexpr const char* FailedMessage = "MSG_CREATING_COORDINATE_SYSTEM_FAILED";
 constexpr const char* NotReadyMessage = "MSG_COORDINATE_SYSTEM_FAIL_PARAME_NOT_READY";
 constexpr const char* PointsInLineMessage = "MSG_COORDINATE_SYSTEM_FAIL_POINTS_IN_LINE";
 constexpr const char* EditedGoneMessage = "MSG_EDITED_OBJECT_GONE";
-constexpr std::uint16_t AngleQuantity = 61;
 // Orientation by Euler angles and by picked points; the panel offers no other.
 constexpr auto LastOrientationType = static_cast<std::uint32_t>(OrientationByPoints);
 
 SettedFloatValueWraper wrapped(const ModelingServiceModule::SettedAngle& angle) {
-    return {angle.isSet, angle.value, AngleQuantity};
+    return {angle.isSet, angle.value, host::UnitCode::Angle};
 }
 
 DataBunch systemParameters(const ModelingServiceModule::CoordinateSystemPanelRecord& record,

@@ -5,6 +5,7 @@
 #include "host/api/connections/degreefreedom.h"
 #include "host/api/keys/interfacepoints.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/units/unitcodes.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/panelnumbers.h"
@@ -14,7 +15,6 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr std::uint16_t AngleQuantity = 61;
 constexpr std::int32_t CreateRecord = 0;
 constexpr std::int32_t EditRecord = 1;
 
@@ -37,7 +37,7 @@ InterfacePointParamRecord InterfacePointParamRecord::defaults() {
     InterfacePointParamRecord record;
     record.name = InterfacePointParamSS::defaultName();
     for (SettedFloatValueWraper* angle : {&record.alpha, &record.beta, &record.gamma}) {
-        *angle = makeUnsetPanelNumber(AngleQuantity);
+        *angle = makeUnsetPanelNumber(host::UnitCode::Angle);
     }
     return record;
 }

@@ -24,6 +24,7 @@
 #include "host/api/parts/glueentities.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
 #include "plugins/modelingplugin/bizlogic/joints/jointaxis.h"
 #include "plugins/modelingplugin/bizlogic/joints/jointregionbuild.h"
 #include "plugins/modelingplugin/bizlogic/joints/jointregions.h"
@@ -43,7 +44,6 @@ using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
 using InteractionPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMInteractionInterface>;
 using Angles = IEOMJointRepInterface::Angles;
 
-constexpr std::uint16_t AngleUnit = 61;
 constexpr const char* Operation = "JointHelper::updateJoint";
 
 host::EntityReferenceSequence referencesOf(const DataBunch& bundle, const char* name) {
@@ -209,7 +209,7 @@ void writeOrientation(IEOMJointRepInterface& rep, const DataBunch& bundle, const
     std::array<SettedFloatValueWraper, 3> user;
     const char* keys[] = {key::Alpha, key::Beta, key::Gamma};
     for (std::size_t i = 0; i < user.size(); ++i) {
-        user[i] = SettedFloatValueWraper(false, useStandard ? 0.0 : axisAngles[i], AngleUnit);
+        user[i] = SettedFloatValueWraper(false, useStandard ? 0.0 : axisAngles[i], host::UnitCode::Angle);
         if (!useStandard) {
             (void)bundle.getValue(keys[i], user[i]);
         }

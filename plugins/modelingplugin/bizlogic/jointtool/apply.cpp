@@ -10,6 +10,7 @@
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/jointtool/jointbizlogicss.h"
@@ -26,8 +27,6 @@ namespace key = host::parameterkey::joint;
 using ModelingServiceModule::JointAngle;
 using ModelingServiceModule::JointPanelData;
 
-constexpr std::uint16_t AngleUnit = 61;
-
 std::int32_t distributionOf(bool none, bool choice) {
     if (none) {
         return distribution::None;
@@ -41,7 +40,7 @@ void writeDistribution(std::int32_t mode, bool& none, bool& choice) {
 }
 
 SettedFloatValueWraper angleOf(const JointAngle& angle) {
-    return {angle.isSet, angle.isSet ? angle.value : 0.0, AngleUnit};
+    return {angle.isSet, angle.isSet ? angle.value : 0.0, host::UnitCode::Angle};
 }
 
 void showWithToolName(const char* key, const char* argument, host::Severity severity) {

@@ -6,6 +6,7 @@
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventcasts.h"
 
 namespace drovek::vorla::plugin::modeling::loadevents {
@@ -84,7 +85,7 @@ void applyCoordinateSystem(const EventPointer& event, const DataBunch& bundle) {
 std::array<SettedFloatValueWraper, 3> anglesOf(const DataBunch& bundle) {
     std::array<SettedFloatValueWraper, 3> angles;
     for (std::size_t i = 0; i < angles.size(); ++i) {
-        angles[i] = SettedFloatValueWraper(false, 0.0, AngleQuantityCode);
+        angles[i] = SettedFloatValueWraper(false, 0.0, host::UnitCode::Angle);
         (void)bundle.getValue(OrientationKeys[i], angles[i]);
     }
     return angles;

@@ -44,8 +44,6 @@ inline constexpr const char* OrientationKeys[] = {"orientationAlpha", "orientati
 inline constexpr const char* FailedRegionText = "MSG_MODEL_LOAD_FAILED_CREATE_REGION";
 inline constexpr const char* FailedDefinitionText = "MSG_MODEL_LOAD_FAILED_CREATE_DEFINITION";
 inline constexpr const char* FailedApplyText = "MSG_MODEL_LOAD_FAILED_CREATE_APPLY";
-// Angles travel with the angle quantity code.
-inline constexpr std::uint16_t AngleQuantityCode = 61;
 
 using EventPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>;
 using SetPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMLoadDefinitionSetInterface>;

@@ -7,6 +7,7 @@
 #include "host/api/keys/loads.h"
 #include "host/api/loads/magnitudecomponent.h"
 #include "host/api/model/propertykeys.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventcasts.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/realcheck.h"
@@ -47,8 +48,7 @@ constexpr const char* DynamicRepresentationKeys[] = {
     key::LoadingApproach, key::DFX, key::DFY, key::DFZ, key::DMX, key::DMY, key::DMZ, key::Motion};
 constexpr const char* DynamicValueKeys[] = {key::DFX, key::DFY, key::DFZ, key::DMX, key::DMY, key::DMZ};
 
-// The quantity codes of angles and of computed components and magnitudes.
-constexpr std::uint16_t AngleCode = 61;
+// The quantity codes of computed components and magnitudes.
 constexpr std::uint16_t ComputedCode = 1;
 constexpr std::uint16_t NoCode = 0;
 
@@ -223,7 +223,7 @@ SettedFloatValueWraper LoadRepresentation::component(const char* key, std::uint1
 }
 
 SettedFloatValueWraper LoadRepresentation::angle(const char* key) const {
-    return component(key, AngleCode);
+    return component(key, host::UnitCode::Angle);
 }
 
 SettedDynamicValueWraper LoadRepresentation::dynamic(const char* key) const {
@@ -335,7 +335,8 @@ void applyPolar(DataBunch& own, const PolarKeys& keys, const Triple& angles,
 
 // Magnitude and angles from the components; unset values while no component is set.
 void applyComponents(DataBunch& own, const PolarKeys& keys, const Triple& components) {
-    Triple angles = {unset(AngleCode), unset(AngleCode), unset(AngleCode)};
+    Triple angles = {unset(host::UnitCode::Angle), unset(host::UnitCode::Angle),
+                     unset(host::UnitCode::Angle)};
     SettedFloatValueWraper magnitude = unset(ComputedCode);
     if (components[0].isSet || components[1].isSet || components[2].isSet) {
         host::MagnitudeComponent conversion;
@@ -344,9 +345,9 @@ void applyComponents(DataBunch& own, const PolarKeys& keys, const Triple& compon
         double beta = 0.0;
         double gamma = 0.0;
         conversion.getEulerAngle(alpha, beta, gamma);
-        angles = {SettedFloatValueWraper(true, alpha, AngleCode),
-                  SettedFloatValueWraper(true, beta, AngleCode),
-                  SettedFloatValueWraper(true, gamma, AngleCode)};
+        angles = {SettedFloatValueWraper(true, alpha, host::UnitCode::Angle),
+                  SettedFloatValueWraper(true, beta, host::UnitCode::Angle),
+                  SettedFloatValueWraper(true, gamma, host::UnitCode::Angle)};
         magnitude = SettedFloatValueWraper(true, conversion.getMagnitude(), ComputedCode);
     }
     own.setValue(keys.alpha, angles[0]);

@@ -4,6 +4,7 @@
 #include "host/api/base/utmposition.h"
 #include "host/api/keys/pointmass.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/units/unitcodes.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/panelnumbers.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/realcheck.h"
@@ -11,11 +12,6 @@
 namespace drovek::vorla::plugin::modeling {
 
 namespace {
-
-// The quantity codes of the panel's numbers.
-constexpr std::uint16_t MassQuantity = 16;
-constexpr std::uint16_t InertiaQuantity = 291;
-constexpr std::uint16_t AngleQuantity = 61;
 
 namespace key = host::panelkey::pointmass;
 namespace textid = host::textid::pointmass;
@@ -30,13 +26,13 @@ PointMassPanelRecord PointMassPanelRecord::defaults() {
     PointMassPanelRecord record;
     PointMassCommonData& common = record.values.common;
     common.name = PointMassDataSS::defaultPointMassName();
-    common.inertia.mass = makeUnsetPanelNumber(MassQuantity);
+    common.inertia.mass = makeUnsetPanelNumber(host::UnitCode::Mass);
     for (SettedFloatValueWraper* term : {&common.inertia.lxx, &common.inertia.lxy, &common.inertia.lxz,
                                          &common.inertia.lyy, &common.inertia.lyz, &common.inertia.lzz}) {
-        *term = makeUnsetPanelNumber(InertiaQuantity);
+        *term = makeUnsetPanelNumber(host::UnitCode::Inertia);
     }
     for (SettedFloatValueWraper* angle : {&record.values.alpha, &record.values.beta, &record.values.gamma}) {
-        *angle = makeUnsetPanelNumber(AngleQuantity);
+        *angle = makeUnsetPanelNumber(host::UnitCode::Angle);
     }
     return record;
 }

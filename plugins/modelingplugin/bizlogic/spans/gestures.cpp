@@ -211,7 +211,7 @@ Zyn::ZynResult_22_3 SpanBizLogicSS::onBackToEdges(const Event& /*event*/, const 
 Zyn::ZynResult_22_3 SpanBizLogicSS::onHover(const Event& event, const References& picks) {
     auto& instruction = host::AtMouseInstruction::instance();
     if (!picks.empty() && host::GeometryHelp::isFacetBody(picks[0])) {
-        instruction.setCursorIcon(host::span::RefusedCursor);
+        instruction.setCursorIcon(FacetBodyCursor);
         instruction.show(host::spantext::FacetBody);
     } else if (picks.empty()) {
         instruction.setCursorIcon(host::span::Cursor);

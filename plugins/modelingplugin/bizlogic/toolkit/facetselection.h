@@ -5,6 +5,9 @@
 
 namespace drovek::vorla::plugin::modeling {
 
+// The cursor over a facet body, where such a tool refuses it.
+inline constexpr const char* FacetBodyCursor = "cursor_cannot_perform.cur";
+
 // Takes the facet bodies out of the host's selection; nothing when it holds none.
 void clearFacetSelection();
 

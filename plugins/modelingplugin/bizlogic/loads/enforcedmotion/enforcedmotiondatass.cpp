@@ -12,6 +12,7 @@
 #include "host/api/messages/localstr.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
@@ -31,7 +32,6 @@ using EventPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>
 
 constexpr const char* DefaultNameKey = "DEFAULT_NAME_ENFORCED_MOTION_MODEL_EVENT";
 // The service's own follow-up notifications.
-constexpr std::uint16_t AngleCode = 61;
 constexpr std::int32_t NoDefinition = -1;
 constexpr std::int32_t DofCount = 6;
 
@@ -64,7 +64,7 @@ icu::UnicodeString defaultName() {
 }
 
 SettedFloatValueWraper unsetAngle() {
-    return {false, 0.0, AngleCode};
+    return {false, 0.0, host::UnitCode::Angle};
 }
 
 EnforcedMotionPanelState defaultState() {
@@ -193,7 +193,7 @@ SettedFloatValueWraper EnforcedMotionDataSS::orientationAngle(std::size_t index)
         return unsetAngle();
     }
     const std::array<double, 3> values{angles->alpha, angles->beta, angles->gamma};
-    return {true, values.at(index), AngleCode};
+    return {true, values.at(index), host::UnitCode::Angle};
 }
 
 void EnforcedMotionDataSS::setSelectedConstraintReference(std::string sender,

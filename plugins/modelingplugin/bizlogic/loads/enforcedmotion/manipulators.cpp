@@ -19,6 +19,7 @@
 #include "host/api/messages/messagehandler.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/previews/glyphstyle.h"
@@ -41,8 +42,6 @@ constexpr const char* RemoteManipulatorMode = host::TranslateRotateMode;
 // What the arrow stands for, and the quantity codes of the values a drag or the box writes.
 constexpr std::uint16_t TranslationArrowKind = 1000;
 constexpr std::uint16_t RotationArrowKind = 997;
-constexpr std::uint16_t TranslationCode = 41;
-constexpr std::uint16_t RotationCode = 201;
 // The pick kind of enforced-motion events, which the transform manipulator passes by.
 constexpr std::uint16_t EnforcedMotionPickKind = 0x4000;
 constexpr std::uint32_t Magenta = 0xff00ff;
@@ -439,7 +438,7 @@ void EnforcedMotionBizLogicSS::onPanelValues(const Zyn::CmdParameters& values) {
     const EnforcedMotionVectors vectors = computeMotionVectors();
     for (const bool translation : {true, false}) {
         const key::ArrowValueKeys& keys = translation ? key::TranslationValues : key::RotationValues;
-        const std::uint16_t code = translation ? TranslationCode : RotationCode;
+        const std::uint16_t code = translation ? host::UnitCode::Force : host::UnitCode::Moment;
         const Setter* const setters = translation ? TranslationSetters : RotationSetters;
         double typed = 0.0;
         if (bundle.getValue(keys.magnitude, typed)) {

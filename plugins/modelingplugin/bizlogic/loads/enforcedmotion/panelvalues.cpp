@@ -12,6 +12,7 @@
 #include "host/api/model/propertykeys.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotiondatass.h"
@@ -26,7 +27,6 @@ using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 
 constexpr const char* OwnSender = "dataService";
 constexpr const char* ConstraintRefreshName = "ModelConstraint";
-constexpr std::uint16_t AngleCode = 61;
 constexpr std::int32_t NoDefinition = -1;
 constexpr std::int32_t ConstraintAdded = 1;
 constexpr std::int32_t ConstraintChanged = 2;
@@ -47,7 +47,7 @@ const std::array<DynamicGetter, ComponentCount> DynamicGetters{
     &LoadRepresentation::getDMX, &LoadRepresentation::getDMY, &LoadRepresentation::getDMZ};
 
 SettedFloatValueWraper unsetAngle() {
-    return {false, 0.0, AngleCode};
+    return {false, 0.0, host::UnitCode::Angle};
 }
 
 icu::UnicodeString definitionType(bool dynamic) {

@@ -11,6 +11,7 @@
 #include "host/api/keys/enforcedmotion.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/regions.h"
+#include "host/api/units/unitcodes.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
@@ -26,7 +27,6 @@ using Stage = MotionStage;
 
 constexpr const char* GestureCommand = host::panelkey::enforcedmotion::Panel;
 constexpr std::uint32_t Magenta = 0xff00ff;
-constexpr std::uint16_t AngleCode = 61;
 constexpr const char* RotationMode = "r";
 // The handle kinds of the arrow's dimension box: its magnitude, its three angles, its three
 // components.
@@ -218,9 +218,9 @@ void EnforcedMotionBizLogicSS::writePanelAngles(const host::UTMPosition& positio
         return;
     }
     const host::EulerAngles angles = position.getEulerAngle();
-    dataService_->setFMAlpha(ToolChangeSource, {true, angles.alpha, AngleCode});
-    dataService_->setFMBeta(ToolChangeSource, {true, angles.beta, AngleCode});
-    dataService_->setFMGamma(ToolChangeSource, {true, angles.gamma, AngleCode});
+    dataService_->setFMAlpha(ToolChangeSource, {true, angles.alpha, host::UnitCode::Angle});
+    dataService_->setFMBeta(ToolChangeSource, {true, angles.beta, host::UnitCode::Angle});
+    dataService_->setFMGamma(ToolChangeSource, {true, angles.gamma, host::UnitCode::Angle});
 }
 
 void EnforcedMotionBizLogicSS::onTransformPreview(const host::UTMPosition& position) {

@@ -5,6 +5,7 @@
 
 #include "host/api/keys/forcemoment.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/units/unitcodes.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/realcheck.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/referenceconstraint.h"
@@ -16,7 +17,6 @@ namespace {
 namespace key = host::panelkey::forcemoment;
 
 constexpr const char* DefaultName = "DEFAULT_NAME_FORCE_MOMENT";
-constexpr std::uint16_t AngleCode = 61;
 constexpr const char* WorkflowKeys[] = {
     "WORKFLOW_FORCE_MOMENT_DIRECT_MANUAL",
     "WORKFLOW_FORCE_MOMENT_DIRECT_AUTO",
@@ -76,7 +76,7 @@ constexpr const char* RefreshKeys[] = {
 };
 
 SettedFloatValueWraper unsetAngle() {
-    return SettedFloatValueWraper(false, 0.0, AngleCode);
+    return SettedFloatValueWraper(false, 0.0, host::UnitCode::Angle);
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ std::array<SettedFloatValueWraper, 3> ForceMomentParamSS::getOrientationAngles()
     if (!angles) {
         return {unsetAngle(), unsetAngle(), unsetAngle()};
     }
-    const auto set = [](double angle) { return SettedFloatValueWraper(true, angle, AngleCode); };
+    const auto set = [](double angle) { return SettedFloatValueWraper(true, angle, host::UnitCode::Angle); };
     return {set(angles->alpha), set(angles->beta), set(angles->gamma)};
 }
 

@@ -3,6 +3,7 @@
 // definition's representation, which keeps components, magnitudes and angles in step.
 
 #include "host/api/keys/forcemoment.h"
+#include "host/api/units/unitcodes.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentparamss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/referenceconstraint.h"
@@ -13,9 +14,6 @@ namespace {
 
 namespace key = host::panelkey::forcemoment;
 
-constexpr std::uint16_t ForceCode = 41;
-constexpr std::uint16_t MomentCode = 201;
-constexpr std::uint16_t AngleCode = 61;
 // The components by their place in the enable queries; magnitudes and angles are never gated.
 constexpr int Ungated = -1;
 constexpr int FXGate = 0;
@@ -131,85 +129,85 @@ ForceMomentParamSS::Result ForceMomentParamSS::writeTable(const Source& source, 
 }
 
 SettedFloatValueWraper ForceMomentParamSS::getForceMagnitude() {
-    return readValue(&LoadRepresentation::getFMagnitude, ForceCode, Ungated);
+    return readValue(&LoadRepresentation::getFMagnitude, host::UnitCode::Force, Ungated);
 }
 ForceMomentParamSS::Result ForceMomentParamSS::setForceMagnitude(Source source, const Value& value) {
     return writeValue(source, &LoadRepresentation::setFMagnitude, value, ForceMagnitudeKeys);
 }
 SettedFloatValueWraper ForceMomentParamSS::getMomentMagnitude() {
-    return readValue(&LoadRepresentation::getMMagnitude, MomentCode, Ungated);
+    return readValue(&LoadRepresentation::getMMagnitude, host::UnitCode::Moment, Ungated);
 }
 ForceMomentParamSS::Result ForceMomentParamSS::setMomentMagnitude(Source source, const Value& value) {
     return writeValue(source, &LoadRepresentation::setMMagnitude, value, MomentMagnitudeKeys);
 }
 SettedFloatValueWraper ForceMomentParamSS::getFX() {
-    return readValue(&LoadRepresentation::getFX, ForceCode, FXGate);
+    return readValue(&LoadRepresentation::getFX, host::UnitCode::Force, FXGate);
 }
 ForceMomentParamSS::Result ForceMomentParamSS::setFX(Source source, const Value& value) {
     return writeValue(source, &LoadRepresentation::setFX, value, FXKeys);
 }
 SettedFloatValueWraper ForceMomentParamSS::getFY() {
-    return readValue(&LoadRepresentation::getFY, ForceCode, FYGate);
+    return readValue(&LoadRepresentation::getFY, host::UnitCode::Force, FYGate);
 }
 ForceMomentParamSS::Result ForceMomentParamSS::setFY(Source source, const Value& value) {
     return writeValue(source, &LoadRepresentation::setFY, value, FYKeys);
 }
 SettedFloatValueWraper ForceMomentParamSS::getFZ() {
-    return readValue(&LoadRepresentation::getFZ, ForceCode, FZGate);
+    return readValue(&LoadRepresentation::getFZ, host::UnitCode::Force, FZGate);
 }
 ForceMomentParamSS::Result ForceMomentParamSS::setFZ(Source source, const Value& value) {
     return writeValue(source, &LoadRepresentation::setFZ, value, FZKeys);
 }
 SettedFloatValueWraper ForceMomentParamSS::getFAlpha() {
-    return readValue(&LoadRepresentation::getFAlpha, AngleCode, Ungated);
+    return readValue(&LoadRepresentation::getFAlpha, host::UnitCode::Angle, Ungated);
 }
 ForceMomentParamSS::Result ForceMomentParamSS::setFAlpha(Source source, const Value& value) {
     return writeValue(source, &LoadRepresentation::setFAlpha, value, FAlphaKeys);
 }
 SettedFloatValueWraper ForceMomentParamSS::getFBeta() {
-    return readValue(&LoadRepresentation::getFBeta, AngleCode, Ungated);
+    return readValue(&LoadRepresentation::getFBeta, host::UnitCode::Angle, Ungated);
 }
 ForceMomentParamSS::Result ForceMomentParamSS::setFBeta(Source source, const Value& value) {
     return writeValue(source, &LoadRepresentation::setFBeta, value, FBetaKeys);
 }
 SettedFloatValueWraper ForceMomentParamSS::getFGamma() {
-    return readValue(&LoadRepresentation::getFGamma, AngleCode, Ungated);
+    return readValue(&LoadRepresentation::getFGamma, host::UnitCode::Angle, Ungated);
 }
 ForceMomentParamSS::Result ForceMomentParamSS::setFGamma(Source source, const Value& value) {
     return writeValue(source, &LoadRepresentation::setFGamma, value, FGammaKeys);
 }
 SettedFloatValueWraper ForceMomentParamSS::getMX() {
-    return readValue(&LoadRepresentation::getMX, MomentCode, MXGate);
+    return readValue(&LoadRepresentation::getMX, host::UnitCode::Moment, MXGate);
 }
 ForceMomentParamSS::Result ForceMomentParamSS::setMX(Source source, const Value& value) {
     return writeValue(source, &LoadRepresentation::setMX, value, MXKeys);
 }
 SettedFloatValueWraper ForceMomentParamSS::getMY() {
-    return readValue(&LoadRepresentation::getMY, MomentCode, MYGate);
+    return readValue(&LoadRepresentation::getMY, host::UnitCode::Moment, MYGate);
 }
 ForceMomentParamSS::Result ForceMomentParamSS::setMY(Source source, const Value& value) {
     return writeValue(source, &LoadRepresentation::setMY, value, MYKeys);
 }
 SettedFloatValueWraper ForceMomentParamSS::getMZ() {
-    return readValue(&LoadRepresentation::getMZ, MomentCode, MZGate);
+    return readValue(&LoadRepresentation::getMZ, host::UnitCode::Moment, MZGate);
 }
 ForceMomentParamSS::Result ForceMomentParamSS::setMZ(Source source, const Value& value) {
     return writeValue(source, &LoadRepresentation::setMZ, value, MZKeys);
 }
 SettedFloatValueWraper ForceMomentParamSS::getMAlpha() {
-    return readValue(&LoadRepresentation::getMAlpha, AngleCode, Ungated);
+    return readValue(&LoadRepresentation::getMAlpha, host::UnitCode::Angle, Ungated);
 }
 ForceMomentParamSS::Result ForceMomentParamSS::setMAlpha(Source source, const Value& value) {
     return writeValue(source, &LoadRepresentation::setMAlpha, value, MAlphaKeys);
 }
 SettedFloatValueWraper ForceMomentParamSS::getMBeta() {
-    return readValue(&LoadRepresentation::getMBeta, AngleCode, Ungated);
+    return readValue(&LoadRepresentation::getMBeta, host::UnitCode::Angle, Ungated);
 }
 ForceMomentParamSS::Result ForceMomentParamSS::setMBeta(Source source, const Value& value) {
     return writeValue(source, &LoadRepresentation::setMBeta, value, MBetaKeys);
 }
 SettedFloatValueWraper ForceMomentParamSS::getMGamma() {
-    return readValue(&LoadRepresentation::getMGamma, AngleCode, Ungated);
+    return readValue(&LoadRepresentation::getMGamma, host::UnitCode::Angle, Ungated);
 }
 ForceMomentParamSS::Result ForceMomentParamSS::setMGamma(Source source, const Value& value) {
     return writeValue(source, &LoadRepresentation::setMGamma, value, MGammaKeys);

@@ -9,6 +9,7 @@
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/regions.h"
+#include "host/api/units/unitcodes.h"
 #include "plugins/modelingplugin/api/iw2coordinputpaneldsinterface.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/api/setteddynamicvalue.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr double SamePoint = 5e-9;
 constexpr const char* RotateOnly = "r";
-constexpr std::uint16_t AngleCode = 61;
 
 bool isIntegratedOff() {
     return orientation::isCurrentIntegCoordSysOff();
@@ -66,8 +66,8 @@ void ForceMomentBizLogicSS::syncReferenceConstraintOrientation() {
         // coordinate system, or not at all, leaves the panel's angles unset.
         const auto angles = referenceConstraintAngles(event);
         const auto angle = [&angles](double host::EulerAngles::*member) {
-            return angles ? SettedFloatValueWraper(true, (*angles).*member, AngleCode)
-                          : SettedFloatValueWraper(false, 0.0, AngleCode);
+            return angles ? SettedFloatValueWraper(true, (*angles).*member, host::UnitCode::Angle)
+                          : SettedFloatValueWraper(false, 0.0, host::UnitCode::Angle);
         };
         IForceMomentParamInterface& param = *paramService_;
         (void)param.setFMAlpha(ToolChangeSource, angle(&host::EulerAngles::alpha));

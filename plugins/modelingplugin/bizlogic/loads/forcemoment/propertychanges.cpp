@@ -9,6 +9,7 @@
 #include "host/api/keys/loads.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/units/unitcodes.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/directionangles.h"
 
@@ -21,8 +22,6 @@ namespace key = host::panelkey::forcemoment;
 constexpr const char* DimensionSource = "dimbox";
 constexpr const char* AutoMessage = "MSG_DISPLACEMENT_CONSTRAINT_CHANGE_TO_AUTO";
 constexpr const char* ManualMessage = "MSG_DISPLACEMENT_CONSTRAINT_CHANGE_TO_MANUAL";
-constexpr std::uint16_t ForceCode = 41;
-constexpr std::uint16_t MomentCode = 201;
 
 const std::set<std::string>& refreshKeys() {
     static const std::set<std::string> Keys{
@@ -74,12 +73,15 @@ struct VectorDimensions {
     bool force;
 };
 
-constexpr VectorDimensions ForceDimensions{
-    "Force.Magnitude", {"Force.X", "Force.Y", "Force.Z"}, {"Force.A", "Force.B", "Force.C"}, ForceCode, true};
+constexpr VectorDimensions ForceDimensions{"Force.Magnitude",
+                                           {"Force.X", "Force.Y", "Force.Z"},
+                                           {"Force.A", "Force.B", "Force.C"},
+                                           host::UnitCode::Force,
+                                           true};
 constexpr VectorDimensions MomentDimensions{"Moment.Magnitude",
                                             {"Moment.X", "Moment.Y", "Moment.Z"},
                                             {"Moment.A", "Moment.B", "Moment.C"},
-                                            MomentCode,
+                                            host::UnitCode::Moment,
                                             false};
 
 }  // namespace

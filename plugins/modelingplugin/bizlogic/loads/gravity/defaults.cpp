@@ -11,6 +11,7 @@
 #include "host/api/messages/messagehandler.h"
 #include "host/api/options/defaultoptions.h"
 #include "host/api/options/iframeworkaccessinterface.h"
+#include "host/api/units/unitcodes.h"
 #include "host/api/units/zyniunitsinterface.h"
 #include "plugins/modelingplugin/bizlogic/loads/gravity/gravitydirection.h"
 #include "plugins/modelingplugin/bizlogic/loads/gravity/gravitygesturehandler.h"
@@ -39,9 +40,9 @@ constexpr const char* AccelerationField = "The gravity acceleration";
 struct GravityOptions {
     std::int32_t directionIndex = host::options::DefaultGravityDirection;
     std::int32_t unitMode = host::options::DefaultGravityUnit;
-    SettedFloatValue constant{host::options::StandardGravity, host::options::AccelerationUnitCode};
+    SettedFloatValue constant{host::options::StandardGravity, host::UnitCode::Acceleration};
     SettedFloatValue acceleration{host::options::StandardGravity * host::options::DefaultGravityMagnitude,
-                                  host::options::AccelerationUnitCode};
+                                  host::UnitCode::Acceleration};
     double magnitude = host::options::DefaultGravityMagnitude;
     Zyn::ZynSequence<double> vector;
 };

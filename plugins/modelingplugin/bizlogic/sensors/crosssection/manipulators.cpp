@@ -3,6 +3,7 @@
 // into the panel, and the orientation a coordinate system of the model gives it instead.
 
 #include "host/api/coordinates/coordinatesystems.h"
+#include "host/api/units/unitcodes.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/sensors/crosssection/xsensorbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr const char* ManipulatorName = "Drovek.Vorla.Modeling.XSensor.Plane";
 constexpr const char* ManipulatorMode = "txtytzrxryrzo";
-constexpr std::uint16_t LengthCode = 1;
-constexpr std::uint16_t AngleCode = 61;
 constexpr std::uint32_t PlaneDisplays =
     XSectionPreview::PlaneEntity | XSectionPreview::SectionEntity | XSectionPreview::AxesEntity;
 constexpr std::uint32_t CutDisplays = XSectionPreview::SectionEntity | XSectionPreview::AxesEntity;
@@ -69,12 +68,15 @@ void XSensorBizLogicSS::writePanelPlane(const Zyn::ZynDouble3DPoint& at, const h
     if (!dataService) {
         return;
     }
-    dataService->setXCoord(ToolChangeSource, setTo(dataService->getXCoord(), at.x, LengthCode));
-    dataService->setYCoord(ToolChangeSource, setTo(dataService->getYCoord(), at.y, LengthCode));
-    dataService->setZCoord(ToolChangeSource, setTo(dataService->getZCoord(), at.z, LengthCode));
-    (void)dataService->setAlpha(ToolChangeSource, setTo(dataService->getAlpha(), angles.alpha, AngleCode));
-    (void)dataService->setBeta(ToolChangeSource, setTo(dataService->getBeta(), angles.beta, AngleCode));
-    (void)dataService->setGamma(ToolChangeSource, setTo(dataService->getGamma(), angles.gamma, AngleCode));
+    dataService->setXCoord(ToolChangeSource, setTo(dataService->getXCoord(), at.x, host::UnitCode::Length));
+    dataService->setYCoord(ToolChangeSource, setTo(dataService->getYCoord(), at.y, host::UnitCode::Length));
+    dataService->setZCoord(ToolChangeSource, setTo(dataService->getZCoord(), at.z, host::UnitCode::Length));
+    (void)dataService->setAlpha(ToolChangeSource,
+                                setTo(dataService->getAlpha(), angles.alpha, host::UnitCode::Angle));
+    (void)dataService->setBeta(ToolChangeSource,
+                               setTo(dataService->getBeta(), angles.beta, host::UnitCode::Angle));
+    (void)dataService->setGamma(ToolChangeSource,
+                                setTo(dataService->getGamma(), angles.gamma, host::UnitCode::Angle));
 }
 
 // The plane where the panel puts it; its origin then moves to the middle of the cut.
@@ -90,9 +92,12 @@ void XSensorBizLogicSS::placePlaneFromPanel() {
     if (!preview.getSectionCenter(center)) {
         return;
     }
-    dataService->setXCoord(ToolChangeSource, setTo(dataService->getXCoord(), center.x, LengthCode));
-    dataService->setYCoord(ToolChangeSource, setTo(dataService->getYCoord(), center.y, LengthCode));
-    dataService->setZCoord(ToolChangeSource, setTo(dataService->getZCoord(), center.z, LengthCode));
+    dataService->setXCoord(ToolChangeSource,
+                           setTo(dataService->getXCoord(), center.x, host::UnitCode::Length));
+    dataService->setYCoord(ToolChangeSource,
+                           setTo(dataService->getYCoord(), center.y, host::UnitCode::Length));
+    dataService->setZCoord(ToolChangeSource,
+                           setTo(dataService->getZCoord(), center.z, host::UnitCode::Length));
 }
 
 void XSensorBizLogicSS::updatePlanePreview(bool moveManipulator) {

@@ -9,6 +9,7 @@
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/xsensorkeys.h"
 #include "host/api/selection/selectfilter.h"
+#include "host/api/units/unitcodes.h"
 #include "plugins/modelingplugin/bizlogic/sensors/crosssection/xsensorbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
@@ -32,8 +33,6 @@ constexpr const char* PlaneFilter = "XSensor.Plane.Feature";
 constexpr std::int32_t TogglePickMode = 2;
 constexpr std::int32_t ReplacePickMode = 4;
 constexpr std::int32_t ExclusiveHighlight = static_cast<std::int32_t>(host::HighlightMode::Exclusive);
-constexpr std::uint16_t LengthCode = 1;
-constexpr std::uint16_t AngleCode = 61;
 // The stage properties the panel asks again after each change.
 constexpr std::array StageProperties{"Stage", "IsPopulated", "IsActive", "IsEnabled", "TipColor"};
 constexpr const char* ApplyEnable = "IsApplyEnable";
@@ -172,8 +171,8 @@ void XSensorBizLogicSS::resetPanelPlaneValues() {
     if (!dataService) {
         return;
     }
-    const Number length(false, 0.0, LengthCode);
-    const Number angle(false, 0.0, AngleCode);
+    const Number length(false, 0.0, host::UnitCode::Length);
+    const Number angle(false, 0.0, host::UnitCode::Angle);
     dataService->setXCoord(ToolChangeSource, length);
     dataService->setYCoord(ToolChangeSource, length);
     dataService->setZCoord(ToolChangeSource, length);
