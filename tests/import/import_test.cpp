@@ -36,6 +36,7 @@
 #include "host/api/logging/loghelper.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/propertykeys.h"
+#include "host/api/options/defaultoptions.h"
 #include "host/api/options/iframeworkaccessinterface.h"
 #include "host/api/options/zynioptionmanagerinterface.h"
 #include "host/api/panels/pmaccessmanager.h"
@@ -658,7 +659,7 @@ TEST_F(Import, ManyObjectsAskBeforeTheyAreKept) {
         return host::MessageArea::instance()->messagesOf(host::MessageKind::PopUp).size();
     };
 
-    options->setInt64Value(host::importkey::ThresholdOption, 2);
+    options->setInt64Value(host::options::ImportThresholdNumber, 2);
     const auto before = bench_.fingerprint();
     const auto result = import(plate, PartPerProperty);
     EXPECT_EQ(result.status(), 0x7FFFFFFF);
@@ -670,9 +671,9 @@ TEST_F(Import, ManyObjectsAskBeforeTheyAreKept) {
     ASSERT_EQ(import(plate, PartPerProperty).status(), 0);
     EXPECT_EQ(parts().size(), 2U);
 
-    options->setInt64Value(host::importkey::ThresholdOption, 3);
+    options->setInt64Value(host::options::ImportThresholdNumber, 3);
     ASSERT_EQ(import(plate, PartPerProperty).status(), 0);
-    options->removeOption(host::importkey::ThresholdOption);
+    options->removeOption(host::options::ImportThresholdNumber);
     ASSERT_EQ(import(plate, PartPerProperty).status(), 0);
     EXPECT_EQ(popUps(), 2U);
 }

@@ -18,9 +18,6 @@ inline constexpr const char* ModelName = "PresentationModelName";
 // The presentation-model type of the sync dialog.
 inline constexpr int SyncDialogModelType = 9;
 
-// The option that bounds the objects an import makes before it asks the user to go on.
-inline constexpr const char* ThresholdOption = "ModelingPlugin.ImportExportSettings.ImportThresholdNumber";
-
 // The preview bundle.
 inline constexpr const char* FilePath = "FilePath";
 inline constexpr const char* CardCount = "CardCount";

@@ -7,6 +7,7 @@
 #include "host/api/import/importkeys.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/options/defaultoptions.h"
 #include "host/api/options/iframeworkaccessinterface.h"
 #include "host/api/options/zynioptionmanagerinterface.h"
 #include "host/api/panels/pmaccessmanager.h"
@@ -69,7 +70,8 @@ bool goOnWith(std::int64_t objects) {
     const auto options =
         access ? access->getOptionManager() : Zyn::ZynSmartPointer<Zyn::ZynIOptionManagerInterface>();
     std::int64_t threshold = 0;
-    if (!options || !options->getInt64Value(key::ThresholdOption, threshold).isOk() || objects < threshold) {
+    if (!options || !options->getInt64Value(host::options::ImportThresholdNumber, threshold).isOk() ||
+        objects < threshold) {
         return true;
     }
     const auto text =
