@@ -41,7 +41,7 @@ double Card::real(std::size_t index, double fallback) const {
 }
 
 std::string Card::text(std::size_t index) const {
-    return index < fields.size() && fields[index].type == FieldType::Text ? fields[index].text
+    return index < fields.size() && fields[index].type == FieldType::Text ? texts[fields[index].text]
                                                                           : std::string();
 }
 

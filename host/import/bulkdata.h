@@ -72,11 +72,13 @@ struct SourcePlace {
 
 enum class FieldType : std::uint8_t { Blank, Integer, Real, Text };
 
+// A field read from a card. A text field holds the index of its text among its card's texts, so that
+// a field is a few plain numbers and a card's long id lists cost no more than their numbers.
 struct Field {
     FieldType type = FieldType::Blank;
     std::int64_t integer = 0;
     double real = 0.0;
-    std::string text;
+    std::uint32_t text = 0;
 };
 
 // A card other than a grid or a flat element, its fields in card order (the name not counted).
@@ -84,6 +86,7 @@ struct Card {
     CardKind kind = CardKind::Param;
     SourcePlace place;
     std::vector<Field> fields;
+    std::vector<std::string> texts;  // the texts of its text fields, in card order
 
     std::int64_t integer(std::size_t index, std::int64_t fallback = 0) const;
     // A real field; an integer field reads as its value.

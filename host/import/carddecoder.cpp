@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <limits>
+#include <unordered_map>
 
 #include "host/import/deckfields.h"
 
@@ -33,6 +34,9 @@ constexpr std::int64_t LongestRange = 100'000;
 constexpr std::string_view Thru = "THRU";
 constexpr std::string_view EndOfTable = "ENDT";
 const std::string UnnamedDeck = "deck";
+// Room a fault's message holds after its file's name, for the line and a sentence about the card,
+// so that it is written without growing.
+constexpr std::size_t FaultTextRoom = 120;
 
 constexpr std::array Schemas = {
     CardSchema{"GRID", CardKind::Grid, "Iirrri"},
@@ -88,10 +92,18 @@ constexpr std::array Schemas = {
     CardSchema{"PARAM", CardKind::Param, "x*x"},
 };
 
+// Every line of a deck asks for its card's layout by name: the layouts are found by a hash of the
+// name, not by going through the table.
 const CardSchema* schemaOf(std::string_view name) {
-    const auto found = std::find_if(Schemas.begin(), Schemas.end(),
-                                    [&](const CardSchema& schema) { return schema.name == name; });
-    return found == Schemas.end() ? nullptr : &*found;
+    static const auto ByName = [] {
+        std::unordered_map<std::string_view, const CardSchema*> byName;
+        for (const auto& schema : Schemas) {
+            byName.emplace(schema.name, &schema);
+        }
+        return byName;
+    }();
+    const auto found = ByName.find(name);
+    return found == ByName.end() ? nullptr : found->second;
 }
 
 // The letter that reads field `index`, or 0 past the layout's end.
@@ -133,7 +145,10 @@ std::string CardDecoder::placeText(SourcePlace place) {
         fileNames_.push_back(std::filesystem::path(data_.files[fileNames_.size()]).filename().string());
     }
     const auto& name = place.file < fileNames_.size() ? fileNames_[place.file] : UnnamedDeck;
-    return name + ", line " + std::to_string(place.line);
+    std::string text;
+    text.reserve(name.size() + FaultTextRoom);
+    text.append(name).append(", line ").append(std::to_string(place.line));
+    return text;
 }
 
 CardCount& CardDecoder::countOf(std::string_view name, bool known) {
@@ -147,7 +162,9 @@ CardCount& CardDecoder::countOf(std::string_view name, bool known) {
 }
 
 void CardDecoder::fault(SourcePlace place, std::string_view cardName, std::string_view text) {
-    data_.faults.push_back({placeText(place) + ": " + std::string(text), std::string(cardName)});
+    auto message = placeText(place);
+    message.append(": ").append(text);
+    data_.faults.push_back({std::move(message), std::string(cardName)});
     if (!cardName.empty()) {
         countOf(cardName, schemaOf(cardName) != nullptr).faulty = true;
     }
@@ -176,31 +193,36 @@ void CardDecoder::decode(std::string_view firstField, const std::vector<std::str
         data_.bulkParameters.emplace_back(firstLine);
         return;
     }
-    std::vector<Field> read;
-    if (!readFields(*schema, fields, place, read) || !checkNodeCount(*schema, read, place)) {
+    Card read{schema->kind, place, {}, {}};
+    read.fields.reserve(fields.size());
+    if (!readFields(*schema, fields, read) || !checkNodeCount(*schema, read.fields, place)) {
         return;
     }
-    keep(*schema, std::move(read), place);
+    keep(*schema, std::move(read));
 }
 
 bool CardDecoder::expandRange(const CardSchema& schema, const std::vector<std::string_view>& fields,
-                              std::size_t thru, SourcePlace place, std::vector<Field>& out) {
+                              std::size_t thru, Card& out) {
     const auto last = readInteger(thru + 1 < fields.size() ? fields[thru + 1] : std::string_view{});
+    auto& read = out.fields;
     const auto first =
-        out.empty() || out.back().type != FieldType::Integer ? std::int64_t{0} : out.back().integer;
+        read.empty() || read.back().type != FieldType::Integer ? std::int64_t{0} : read.back().integer;
     const auto to = last.value_or(0);
     if (first <= 0 || to < first || to - first > LongestRange) {
-        fault(place, schema.name, cardLabel(schema, fields) + " has a THRU range that cannot be read");
+        fault(out.place, schema.name, cardLabel(schema, fields) + " has a THRU range that cannot be read");
         return false;
     }
+    read.reserve(read.size() + static_cast<std::size_t>(to - first) + (fields.size() - thru));
     for (auto id = first + 1; id <= to; ++id) {
-        out.push_back({FieldType::Integer, id, static_cast<double>(id), {}});
+        read.push_back({FieldType::Integer, id, static_cast<double>(id)});
     }
     return true;
 }
 
 bool CardDecoder::readField(const CardSchema& schema, const std::vector<std::string_view>& fields,
-                            std::size_t index, bool inList, SourcePlace place, Field& out) {
+                            std::size_t index, bool inList, Card& card) {
+    const auto place = card.place;
+    Field out;
     const char letter = letterOf(schema.fields, index);
     const auto text = fields[index];
     const auto where = [&] {
@@ -211,16 +233,16 @@ bool CardDecoder::readField(const CardSchema& schema, const std::vector<std::str
             fault(place, schema.name, where() + " is blank");
             return false;
         }
-        out = {};
     } else if (upper(letter) == 'X') {
-        out = {FieldType::Text, 0, 0.0, std::string(text)};
+        out = {FieldType::Text, 0, 0.0, static_cast<std::uint32_t>(card.texts.size())};
+        card.texts.emplace_back(text);
     } else if (upper(letter) == 'R') {
         const auto value = readReal(text);
         if (!value) {
             fault(place, schema.name, where() + " \"" + std::string(text) + "\" is not a number");
             return false;
         }
-        out = {FieldType::Real, 0, *value, {}};
+        out = {FieldType::Real, 0, *value};
     } else {
         const auto value = readInteger(text);
         if (!value || (isReference(letter) && *value <= 0)) {
@@ -229,13 +251,14 @@ bool CardDecoder::readField(const CardSchema& schema, const std::vector<std::str
                       (isReference(letter) ? "an id" : "an integer"));
             return false;
         }
-        out = {FieldType::Integer, *value, static_cast<double>(*value), {}};
+        out = {FieldType::Integer, *value, static_cast<double>(*value)};
     }
+    card.fields.push_back(out);
     return true;
 }
 
 bool CardDecoder::readFields(const CardSchema& schema, const std::vector<std::string_view>& fields,
-                             SourcePlace place, std::vector<Field>& out) {
+                             Card& out) {
     const auto star = schema.fields.find('*');
     const bool repeats = star != std::string_view::npos;
     std::size_t index = 0;
@@ -246,24 +269,22 @@ bool CardDecoder::readFields(const CardSchema& schema, const std::vector<std::st
             break;
         }
         if (word == Thru) {
-            if (!expandRange(schema, fields, index, place, out)) {
+            if (!expandRange(schema, fields, index, out)) {
                 return false;
             }
             index += 2;  // the word and the range's last id
             continue;
         }
-        Field field;
-        if (!readField(schema, fields, index, inList, place, field)) {
+        if (!readField(schema, fields, index, inList, out)) {
             return false;
         }
-        out.push_back(std::move(field));
         ++index;
     }
     // Required fields past the card's end.
     const auto required = repeats ? star : schema.fields.size();
-    for (auto missing = out.size(); missing < required; ++missing) {
+    for (auto missing = out.fields.size(); missing < required; ++missing) {
         if (!isOptional(schema.fields[missing])) {
-            fault(place, schema.name,
+            fault(out.place, schema.name,
                   cardLabel(schema, fields) + ": field " + std::to_string(missing + FirstElementNode) +
                       " is missing");
             return false;
@@ -298,7 +319,9 @@ bool CardDecoder::checkNodeCount(const CardSchema& schema, const std::vector<Fie
     return false;
 }
 
-void CardDecoder::keep(const CardSchema& schema, std::vector<Field> read, SourcePlace place) {
+void CardDecoder::keep(const CardSchema& schema, Card card) {
+    const auto& read = card.fields;
+    const auto place = card.place;
     if (schema.kind == CardKind::Grid) {
         GridCard grid;
         grid.id = read[0].integer;
@@ -327,7 +350,7 @@ void CardDecoder::keep(const CardSchema& schema, std::vector<Field> read, Source
         data_.elements.push_back(element);
         return;
     }
-    data_.cards.push_back({schema.kind, place, std::move(read)});
+    data_.cards.push_back(std::move(card));
 }
 
 void CardDecoder::checkDuplicates() {

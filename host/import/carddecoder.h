@@ -34,14 +34,14 @@ class CardDecoder {
 
   private:
     CardCount& countOf(std::string_view name, bool known);
-    bool readFields(const CardSchema& schema, const std::vector<std::string_view>& fields, SourcePlace place,
-                    std::vector<Field>& out);
+    // Fills `out`'s fields and texts from the card's fields.
+    bool readFields(const CardSchema& schema, const std::vector<std::string_view>& fields, Card& out);
     bool readField(const CardSchema& schema, const std::vector<std::string_view>& fields, std::size_t index,
-                   bool inList, SourcePlace place, Field& out);
+                   bool inList, Card& out);
     bool expandRange(const CardSchema& schema, const std::vector<std::string_view>& fields, std::size_t thru,
-                     SourcePlace place, std::vector<Field>& out);
+                     Card& out);
     bool checkNodeCount(const CardSchema& schema, const std::vector<Field>& read, SourcePlace place);
-    void keep(const CardSchema& schema, std::vector<Field> read, SourcePlace place);
+    void keep(const CardSchema& schema, Card read);
     void checkReferences();
     void checkSystems();
     void checkDuplicates();

@@ -14,13 +14,26 @@ constexpr std::size_t FixedLineEnd = 80;
 // The longest real a field holds, with room for the "e" the short exponent form leaves out.
 constexpr std::size_t RealBuffer = 48;
 
+// Blanks are told apart character by character rather than by a search through a set of them:
+// every field of every line is trimmed, and such a search runs once for each of its characters.
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
 std::string_view trimmed(std::string_view text) {
-    const auto begin = text.find_first_not_of(" \t");
-    if (begin == std::string_view::npos) {
-        return {};
+    std::size_t begin = 0;
+    while (begin < text.size() && isBlank(text[begin])) {
+        ++begin;
     }
-    const auto end = text.find_last_not_of(" \t\r");
-    return text.substr(begin, end - begin + 1);
+    auto end = text.size();
+    while (end > begin && (isBlank(text[end - 1]) || text[end - 1] == '\r')) {
+        --end;
+    }
+    return text.substr(begin, end - begin);
 }
 
 std::string_view column(std::string_view line, std::size_t begin, std::size_t width) {
@@ -90,8 +103,11 @@ std::string_view withoutComment(std::string_view line) {
     if (dollar != std::string_view::npos) {
         line = line.substr(0, dollar);
     }
-    const auto end = line.find_last_not_of(" \t\r\n");
-    return end == std::string_view::npos ? std::string_view{} : line.substr(0, end + 1);
+    auto end = line.size();
+    while (end > 0 && (isBlank(line[end - 1]) || isLineEnd(line[end - 1]))) {
+        --end;
+    }
+    return line.substr(0, end);
 }
 
 std::string cardName(std::string_view first) {

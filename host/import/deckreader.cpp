@@ -18,6 +18,10 @@ constexpr std::size_t TabStop = 8;
 constexpr std::size_t LongestHead = 100'000;
 constexpr unsigned char FirstPrintable = 0x20;
 constexpr unsigned char Delete = 0x7F;
+// The fields and text a card's buffers are made for at the start of a deck, enough for all but the
+// longest lists, so that the cards of a deck seldom grow them.
+constexpr std::size_t CardFieldsRoom = 64;
+constexpr std::size_t CardTextRoom = 512;
 
 enum class Section : std::uint8_t { Head, Case, Bulk, Done };
 
@@ -38,13 +42,32 @@ struct OpenCard {
     SourcePlace place;
 };
 
-std::string upperWord(std::string_view line) {
-    const auto begin = line.find_first_not_of(" \t");
-    if (begin == std::string_view::npos) {
-        return {};
+// What ends a line's first word: a blank, or the punctuation that may follow a keyword.
+bool endsWord(char c) {
+    switch (c) {
+        case ' ':
+        case '\t':
+        case ',':
+        case '(':
+        case '=':
+        case '\'':
+            return true;
+        default:
+            return false;
     }
-    const auto end = line.find_first_of(" \t,(='", begin);
-    return cardName(line.substr(begin, end == std::string_view::npos ? line.size() - begin : end - begin));
+}
+
+// The line's first word in upper case; each line asks for it, so it is found by one pass.
+std::string upperWord(std::string_view line) {
+    std::size_t begin = 0;
+    while (begin < line.size() && (line[begin] == ' ' || line[begin] == '\t')) {
+        ++begin;
+    }
+    auto end = begin;
+    while (end < line.size() && !endsWord(line[end])) {
+        ++end;
+    }
+    return begin == line.size() ? std::string() : cardName(line.substr(begin, end - begin));
 }
 
 bool isText(std::string_view line) {
@@ -112,7 +135,12 @@ bool isInside(const std::filesystem::path& folder, const std::filesystem::path& 
 
 class Reader {
   public:
-    explicit Reader(BulkData& data) : data_(data), decoder_(data) {}
+    explicit Reader(BulkData& data) : data_(data), decoder_(data) {
+        card_.spans.reserve(CardFieldsRoom);
+        card_.text.reserve(CardTextRoom);
+        cardFields_.reserve(CardFieldsRoom);
+        fields_.data.reserve(CardFieldsRoom);
+    }
 
     void readMain(const std::filesystem::path& path);
     void readMemory(std::string_view text, const std::string& name);

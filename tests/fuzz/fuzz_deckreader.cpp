@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "host/import/deckreader.h"
-#include "tests/fuzz/fuzzframe.h"
+#include "tests/fuzz/fuzzcheck.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "plugins/modelingplugin/bizlogic/scenarios/directtextinput.h"
-#include "tests/fuzz/fuzzframe.h"
+#include "tests/fuzz/fuzzcheck.h"
 
 namespace {
 

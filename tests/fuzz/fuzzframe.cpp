@@ -1,8 +1,5 @@
 #include "tests/fuzz/fuzzframe.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "framework/bindings/cmdparameters.h"
 #include "framework/bindings/namedvalue.h"
 #include "framework/bindings/settedfloatvalue.h"
@@ -391,13 +388,6 @@ void takeEveryType(const Zyn::ZynAny_22_3& any) {
     if (take(any, nested)) {
         takeBasics(nested);
         takeInterfaces(nested);
-    }
-}
-
-void expect(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "fuzz: does not hold: %s\n", what);
-        std::abort();
     }
 }
 

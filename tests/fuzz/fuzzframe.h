@@ -15,6 +15,7 @@
 #include "framework/kernel/zynany.h"
 #include "framework/kernel/zynexception.h"
 #include "framework/kernel/zynmarshaller.h"
+#include "tests/fuzz/fuzzcheck.h"
 
 namespace fuzzing {
 
@@ -49,9 +50,6 @@ const std::vector<Zyn::ZynTypeCode_22_3>& valueTypeCodes();
 // interface pointer is called through its interface, a record's fields and a sequence's
 // elements are read. A fault shows as a sanitizer report or a crash.
 void takeEveryType(const Zyn::ZynAny_22_3& any);
-
-// Stops the run with a report when a round trip that must hold does not.
-void expect(bool holds, const char* what);
 
 // A record whose reader casts an interface field with the throwing cast answers a cast failure by
 // the framework's exception: that is an answer, not a fault.
