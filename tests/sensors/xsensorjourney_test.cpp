@@ -511,5 +511,66 @@ TEST(XSensorJourney, InPostModeASensorGoesToTheActiveScenariosResults) {
     }
 }
 
+// The bodies a sensor may cut, as the tool's service names them.
+std::vector<host::ObjectId> cutCandidateIds(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& scenario) {
+    const auto service =
+        as<modeling::ZynIXSensorBizLogicInterface>(host::RegistryAccess::featureService("InitXSensorCmd"));
+    std::vector<host::ObjectId> ids;
+    for (const auto& candidate : service->getCutCandidates(scenario)) {
+        ids.push_back(host::modelObjectOf(candidate)->id());
+    }
+    return ids;
+}
+
+// A scenario set up for an assembly representation offers the bodies of the parts the
+// representation holds, in nested representations too, each once; the model's other parts are
+// left out. A scenario set up for nothing offers every part's body, and so does the active one.
+TEST(XSensorCandidates, AScenarioOfAnAssemblyRepresentationOffersOnlyItsParts) {
+    host::Workbench bench;
+    const host::BenchAssembly top = bench.topAssembly();
+    const host::BenchAssembly sub = bench.addSubAssembly("SubA");
+    const host::BenchPart inSub = bench.addPlateIn("P1", {BlockLength, BlockWidth, 1}, sub);
+    const host::BenchPart leftOut = bench.addPlateIn("P2", {BlockLength, BlockWidth, 1}, sub);
+    const host::BenchPart direct = bench.addPlate("P3", {BlockLength, BlockWidth, 1});
+    const auto instanceOf = [](const host::BenchPart& part) {
+        return as<drovek::vorla::appfw::IEntityInterface>(
+                   host::ServiceHelper::getRootManager()->findObject(part.instanceEntityId))
+            ->getEntityReference();
+    };
+    const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> picks(
+        host::EntConvert::toEntRefList({instanceOf(inSub), instanceOf(direct), instanceOf(inSub)}));
+    modeling::DataBunch bundle;
+    bundle.setValue(host::asmrepkey::Assembly, top.ref());
+    bundle.setValue(host::asmrepkey::Name, icu::UnicodeString(u"Rep1"));
+    bundle.setValue(host::asmrepkey::Option, std::int32_t{0});
+    bundle.setValue(host::asmrepkey::Picks, picks);
+    bench.act([&] {
+        ASSERT_TRUE(host::CmdInvoker(host::commandname::AddAsmRep, host::plugins::ModelingPlugin)
+                        .invoke(bundle)
+                        .isOk());
+    });
+    const auto scenario = staticScenario(bench);
+    ASSERT_TRUE(scenario);
+    const auto object = as<Zyn::EOM::IEOMScenarioInterface>(scenario);
+    const std::vector<host::ObjectId> everyPart{inSub.bodyId, leftOut.bodyId, direct.bodyId};
+    EXPECT_EQ(cutCandidateIds(object), everyPart);
+
+    modeling::EntityPointer representation;
+    for (const auto& each : entitiesOf(host::entitytype::AssemblyRep)) {
+        if (each->getName() == icu::UnicodeString(u"Rep1")) {
+            representation = each;
+        }
+    }
+    ASSERT_TRUE(representation);
+    bench.act([&] { (void)as<modeling::IScenarioEntityInterface>(scenario)->setModelRep(representation); });
+    // In the representation's order: its own members, then the nested one of the sub-assembly.
+    const std::vector<host::ObjectId> represented{direct.bodyId, inSub.bodyId};
+    EXPECT_EQ(cutCandidateIds(object), represented);
+    EXPECT_EQ(cutCandidateIds({}), everyPart);
+    host::ICMHelper::instance().setActiveScenario(object);
+    EXPECT_EQ(cutCandidateIds({}), represented);
+}
+
 }  // namespace
 }  // namespace sensortest

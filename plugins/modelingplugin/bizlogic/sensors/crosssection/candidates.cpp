@@ -21,13 +21,16 @@ namespace {
 
 constexpr float DimmedValue = 0.85F;
 
-void addPartCandidates(Zyn::EOM::IEOMObjectSequence& candidates, Zyn::EOM::IEOMPartInterface& part) {
-    for (const auto& body : part.getGeomBodies()) {
-        candidates.push_back(body);
+using PartPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface>;
+
+// The part an entity or object stands for: the part itself, or the part of an instance.
+template <class Pointer>
+PartPointer partOf(const Pointer& object) {
+    if (auto part = softCast<Zyn::EOM::IEOMPartInterface>(object)) {
+        return part;
     }
-    for (const auto& mesh : part.getMeshBodies()) {
-        candidates.push_back(mesh);
-    }
+    const auto instance = softCast<Zyn::EOM::IEOMInstanceInterface>(object);
+    return instance ? instance->getPart() : PartPointer();
 }
 
 Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> displayManager() {
@@ -36,37 +39,85 @@ Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> displayManager() {
 
 }  // namespace
 
-// The parts the representations of the scenario given, else of the active one, stand for when that
-// scenario has them; else the model's parts, in the order found.
+// The candidates of the scenario given, else of the active one, when that scenario is set up for
+// representations of the model; else the bodies and meshes of the model's parts, in the order found.
 Zyn::EOM::IEOMObjectSequence XSensorBizLogicSS::getCutCandidates(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& scenario) {
-    Zyn::EOM::IEOMObjectSequence candidates;
+    CandidateCollector collector;
     const auto factory = host::ServiceHelper::getEntityFactory();
     if (!factory) {
-        return candidates;
+        return collector.candidates;
     }
     const auto source = scenario ? scenario : host::ICMHelper::instance().getActiveScenario();
-    std::vector<Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface>> parts;
-    if (const auto modes = softCast<Zyn::EOM::IEOMModesScenarioInterface>(source)) {
+    if (source && collectScenarioParts(source, collector)) {
+        return collector.candidates;
+    }
+    for (const auto& entity : factory->getEntitiesOfType(icu::UnicodeString(host::entitytype::Part))) {
+        if (const auto part = softCast<Zyn::EOM::IEOMPartInterface>(entity)) {
+            addPartCandidates(collector, *part);
+        }
+    }
+    return collector.candidates;
+}
+
+// A modes scenario's simulation part representations give their instances' parts; the model
+// representation a scenario is set up for gives its part, or, for an assembly representation,
+// every part it holds. False when the scenario has no representation at all.
+bool XSensorBizLogicSS::collectScenarioParts(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& scenario, CandidateCollector& collector) {
+    bool represented = false;
+    if (const auto modes = softCast<Zyn::EOM::IEOMModesScenarioInterface>(scenario)) {
         for (const auto& representation : modes->getSimulationPartReps()) {
-            const auto instance = representation ? representation->getInstance()
-                                                 : Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>();
-            if (auto part =
-                    instance ? instance->getPart() : Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface>()) {
-                parts.push_back(part);
-            }
-        }
-    } else {
-        for (const auto& entity : factory->getEntitiesOfType(icu::UnicodeString(host::entitytype::Part))) {
-            if (auto part = softCast<Zyn::EOM::IEOMPartInterface>(entity)) {
-                parts.push_back(part);
+            represented = true;
+            if (const auto part = representation ? partOf(representation->getInstance()) : PartPointer()) {
+                addPartCandidates(collector, *part);
             }
         }
     }
-    for (const auto& part : parts) {
-        addPartCandidates(candidates, *part);
+    const auto entity =
+        softCast<IScenarioEntityInterface>(host::ServiceHelper::getEntityFactory()->getEntityForObject(
+            softCast<Zyn::EOM::IEOMObjectInterface>(scenario)));
+    const auto representation = entity ? entity->getModelRep() : EntityPointer();
+    if (!representation) {
+        return represented;
     }
-    return candidates;
+    if (const auto assembly = softCast<appfw::IAssemblyRepEntityInterface>(representation)) {
+        collectAssemblyParts(*assembly, collector);
+    } else if (const auto part = partOf(representation)) {
+        addPartCandidates(collector, *part);
+    }
+    return true;
+}
+
+// Depth first through the nested assembly representations; members of any other kind hold no part.
+void XSensorBizLogicSS::collectAssemblyParts(appfw::IAssemblyRepEntityInterface& representation,
+                                             CandidateCollector& collector) {
+    for (const auto& member : representation.getMembers()) {
+        const icu::UnicodeString type = member ? member->getTypeName() : icu::UnicodeString();
+        if (type == host::entitytype::FEPartRep) {
+            const auto rep = softCast<appfw::IFEPartRepEntityInterface>(member);
+            if (const auto part = partOf(rep ? rep->getPart() : EntityPointer())) {
+                addPartCandidates(collector, *part);
+            }
+        } else if (type == host::entitytype::AssemblyRep) {
+            if (const auto nested = softCast<appfw::IAssemblyRepEntityInterface>(member)) {
+                collectAssemblyParts(*nested, collector);
+            }
+        }
+    }
+}
+
+// A part's geometry and mesh bodies, once however many instances or representations name it.
+void XSensorBizLogicSS::addPartCandidates(CandidateCollector& collector, Zyn::EOM::IEOMPartInterface& part) {
+    if (!collector.parts.insert(&part).second) {
+        return;
+    }
+    for (const auto& body : part.getGeomBodies()) {
+        collector.candidates.push_back(body);
+    }
+    for (const auto& mesh : part.getMeshBodies()) {
+        collector.candidates.push_back(mesh);
+    }
 }
 
 XSensorBizLogicSS::References XSensorBizLogicSS::getCutCandidateRefs() {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "host/api/base/utmposition.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/manipulator/utmhelper.h"
+#include "host/api/parts/representations.h"
 #include "host/api/sensors/crosssectionsensors.h"
 #include "host/api/undo/urmodelingimpl1.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
@@ -116,6 +118,16 @@ class XSensorBizLogicSS final : public StagedTool<generated::XSensorBizLogicSSBa
     void dimCutCandidates();
     void restoreCandidateDisplay();
     References getCutCandidateRefs();
+    // What may be cut, each part's bodies and meshes once.
+    struct CandidateCollector {
+        Zyn::EOM::IEOMObjectSequence candidates;
+        std::set<const Zyn::EOM::IEOMPartInterface*> parts;
+    };
+    static bool collectScenarioParts(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& scenario,
+                                     CandidateCollector& collector);
+    static void collectAssemblyParts(appfw::IAssemblyRepEntityInterface& representation,
+                                     CandidateCollector& collector);
+    static void addPartCandidates(CandidateCollector& collector, Zyn::EOM::IEOMPartInterface& part);
 
     // Gestures.
     Result onEscape(const Event& event, const EntityList& picks);
