@@ -413,8 +413,7 @@ HighlightEntitySeq PluginHelper::getHighlightEntitySeq(const EntityReferenceSequ
     for (const EntityReference& reference : references) {
         const auto key = topoKeyOf(reference);
         const auto item = meshItemOf(reference);
-        const bool piece = (key && !key->id.isBody()) || (item && item->kind != MeshItemKind::Node);
-        if (piece) {
+        if ((key && !key->id.isBody()) || item) {
             out.push_back({reference.objectId(), reference.typeId(), reference.subId()});
         }
     }

@@ -332,7 +332,7 @@ Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> stageButtons() {
 }
 
 // Each point stage, entered again, selects its own picks and lights them through the view's
-// highlight sequence: a picked vertex is lit, a picked node only selected.
+// highlight sequence, which carries vertices and nodes alike.
 TEST(CoordinateSystemTool, AStageEnteredAgainLightsItsOwnPicks) {
     host::Workbench bench;
     const auto plate = bench.addPlate("Plate", {100, 50, 2});
@@ -360,7 +360,7 @@ TEST(CoordinateSystemTool, AStageEnteredAgainLightsItsOwnPicks) {
     EXPECT_EQ(lit(), host::EntityReferenceSequence{origin});
     EXPECT_EQ(selected(), host::EntityReferenceSequence{origin});
     buttons->stageButtonPressed(1);
-    EXPECT_TRUE(lit().empty());
+    EXPECT_EQ(lit(), host::EntityReferenceSequence{node});
     EXPECT_EQ(selected(), host::EntityReferenceSequence{node});
     // The plane point has no picks yet: nothing stays lit or selected.
     buttons->stageButtonPressed(2);

@@ -151,7 +151,8 @@ class PluginHelper {
     // The reference of the part an instance reference names; the reference itself when it names
     // no instance.
     static EntityReference getPartbyPartInstance(const EntityReference& instance);
-    // The highlight records of faces, edges and elements, in order; other references are left out.
+    // The highlight records of the pieces of bodies and meshes (faces, edges, vertices, elements and
+    // nodes), in order; other references, whole bodies among them, are left out.
     static HighlightEntitySeq getHighlightEntitySeq(const EntityReferenceSequence& references);
     // Generates every object that follows from others again; failure when one of them is not in
     // the model.
