@@ -15,6 +15,7 @@
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/tools/entconvert.h"
 #include "host/display/scene.h"
+#include "host/gesture/gesturedelivery.h"
 #include "tests/ties/tiebench.h"
 
 namespace {
@@ -24,6 +25,7 @@ using tietest::TieBench;
 using tietest::wasShown;
 
 constexpr const char* ManipulatorName = "Drovek.Vorla.Modeling.DiscreteTie.Translate";
+constexpr const char* CoordInputPanel = "DiscreteTie";
 
 std::string instruction() {
     return host::AtMouseInstruction::instance().key();
@@ -306,6 +308,33 @@ TEST(DiscreteTieTool, EscapeStepsBackFromTheManipulatorAndOtherwiseStartsAgain) 
     EXPECT_EQ(buttons->getCurrentStage(), 0);
     EXPECT_FALSE(buttons->isStagePopulated(0));
     EXPECT_FALSE(buttons->isStagePopulated(1));
+}
+
+// The coordinate-input panel opens on the user's request only while the reference point is picked
+// for attachment points already, and closes on Escape and when that stage is left.
+TEST(DiscreteTieTool, TheCoordinateInputPanelOpensForTheReferenceAndClosesWhenItIsLeft) {
+    TieBench model;
+    auto tool = model.startTool(false);
+    const auto& gui = host::GuiExecutive::instance();
+    const auto askForPanel = [&] {
+        return tool.send(host::GestureDelivery::makeEvent(host::GestureEventType::SelectionChanged)).isOk();
+    };
+    ASSERT_TRUE(askForPanel());
+    EXPECT_FALSE(gui.isCoordInputPanelShown(CoordInputPanel));
+    ASSERT_TRUE(tool.pick(model.nodes1({11, 12})).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_TRUE(askForPanel());
+    EXPECT_TRUE(gui.isCoordInputPanelShown(CoordInputPanel));
+    ASSERT_TRUE(tool.key(host::GestureKeyCode::Escape).isOk());
+    EXPECT_FALSE(gui.isCoordInputPanelShown(CoordInputPanel));
+
+    ASSERT_TRUE(tool.pick(model.nodes1({11, 12})).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_TRUE(askForPanel());
+    ASSERT_TRUE(gui.isCoordInputPanelShown(CoordInputPanel));
+    ASSERT_TRUE(tool.pick(model.node1(20)).isOk());
+    EXPECT_NE(tieManipulator(), nullptr);
+    EXPECT_FALSE(gui.isCoordInputPanelShown(CoordInputPanel));
 }
 
 TEST(DiscreteTieTool, AutoAppliedModeIgnoresTheStageButtons) {

@@ -5,19 +5,15 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/keys/ties.h"
+#include "host/api/keys/tools.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectionmanager.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/toolpanels.h"
 
 namespace drovek::vorla::plugin::modeling {
 
 namespace {
-
-// The coordinate-input panel of the tool, and its operations.
-constexpr const char* CoordInputPanel = "DiscreteTie";
-constexpr const char* HidePanel = "hide";
 
 // The order keys of the stage table: the shared ones, and the tool's own after the panel's.
 namespace order {
@@ -145,7 +141,7 @@ void DiscreteTieBizLogicSS::addTransitions() {
                     StageAction::of(this, &DiscreteTieBizLogicSS::clearSecondHighlight, order::Preview));
     t.addTransition(
         referencePick, !referencePick,
-        StageAction([] { toolpanels::tellCoordInputPanel(CoordInputPanel, HidePanel); }, order::Plain));
+        StageAction([this] { requestCoordInputPanel(host::panelkey::coordinput::Hide); }, order::Plain));
     t.addTransition(Any, attachmentStage, StageAction([this] { attachmentStage_ = true; }, order::Plain));
     t.addTransition(Any, !attachmentStage, StageAction([this] { attachmentStage_ = false; }, order::Plain));
 }

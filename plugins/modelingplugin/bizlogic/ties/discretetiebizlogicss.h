@@ -125,7 +125,7 @@ class DiscreteTieBizLogicSS final
     // A node tie of the working copy reopened in the node-tie form, at the stage given; its
     // representation marks it as edited, and the panel asks the host to hand the view to the tool.
     void beginNodeTieEdit(const icu::UnicodeString& tieName, const icu::UnicodeString& nodeTieName,
-                          ResumeStage stage);
+                          ResumeStage resumeStage);
 
     // Selection and entity events while a container is open for editing (and no node tie is
     // reopened in the form); the running tool's undo and redo as for every tool.
@@ -296,6 +296,7 @@ class DiscreteTieBizLogicSS final
     enum class HoverPart { NodeTie, AttachmentPoints, ReferencePoint };
     void highlightReferences(const host::EntityReferenceSequence& references, std::uint32_t index,
                              bool clear);
+    void highlightPoints(const host::EntityReferenceSequence& points, std::uint32_t index, bool clear);
     // A node tie's glyphs on its representation lit under the index, then the entities added to
     // them; or the index put out.
     void highlightRepNodeTie(const host::EntityReferenceSequence& entities,
@@ -363,6 +364,10 @@ class DiscreteTieBizLogicSS final
     void onManipulatorMoved(const host::UTMPosition& position);
     void releaseManipulator() { manipulator_.reset(); }
     Zyn::ZynDouble3DPoint getPickLocation(const host::EntityReference& pick) const;
+    // The coordinate-input panel beside the view: shown, switched or hidden by the action's name,
+    // and whether it is shown.
+    void requestCoordInputPanel(const std::string& action);
+    bool isCoordInputPanelShown() const;
     Zyn::ZynResult_22_3 onMouseMoveSnapped(const Event& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onCoordPanelSwitchEvent(const Event& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onManipulatorMove(const Event& event, const EntityList& picks);

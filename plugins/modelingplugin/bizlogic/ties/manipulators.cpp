@@ -5,6 +5,7 @@
 #include "host/api/base/pluginhelper.h"
 #include "host/api/camera/pluginmath.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/keys/tools.h"
 #include "host/api/loads/regions.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/selection/selectfilter.h"
@@ -18,8 +19,8 @@ namespace {
 
 constexpr const char* ManipulatorName = "Drovek.Vorla.Modeling.DiscreteTie.Translate";
 constexpr const char* ManipulatorMode = "txtytzorxryrz";
+// The tool's coordinate-input panel.
 constexpr const char* CoordInputPanel = "DiscreteTie";
-constexpr const char* SwitchPanel = "switch";
 
 Zyn::ZynDouble3DPoint mouseAt(const host::GestureEventParameter& event) {
     const Zyn::ZynFloat3DPoint point = host::PluginMath::mousePoint(event.x, event.y);
@@ -78,13 +79,21 @@ Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::onMouseMoveSnapped(const Event& event
     return Zyn::ZynResult_22_3::failure();
 }
 
+void DiscreteTieBizLogicSS::requestCoordInputPanel(const std::string& action) {
+    toolpanels::tellCoordInputPanel(CoordInputPanel, action.c_str());
+}
+
+bool DiscreteTieBizLogicSS::isCoordInputPanelShown() const {
+    return toolpanels::isCoordInputPanelVisible(CoordInputPanel, toolpanels::VisibilityAnswer::Flag);
+}
+
 Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::onCoordPanelSwitchEvent(const Event& /*event*/,
                                                                    const EntityList& picks) {
     if (picks && picks->count() > 0) {
         return {};
     }
     if (stage_ == TieStage::ReferencePick && !attachments_.empty()) {
-        toolpanels::tellCoordInputPanel(CoordInputPanel, SwitchPanel);
+        requestCoordInputPanel(host::panelkey::coordinput::Switch);
     }
     return {};
 }

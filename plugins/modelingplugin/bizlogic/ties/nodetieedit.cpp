@@ -9,6 +9,7 @@
 #include "host/api/base/databunch.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/display/colorargb.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/loads/regions.h"
@@ -34,7 +35,7 @@ constexpr const char* UpdatedMessage = "MSG_NODETIE_UPDATED_SUCCESS";
 constexpr const char* RecordGoneMessage = "MSG_NODETIE_UPDATE_GONE";
 constexpr const char* NotUpdatedMessage = "MSG_NODETIE_UPDATE_REFUSED";
 // The colour of a reopened node tie's preview once its new picks were written into its record.
-constexpr std::uint32_t AppliedColour = 0x8000FF;
+constexpr const char* AppliedColour = "#8000FF";
 
 using RepInterface = appfw::IDiscreteTieRepEntityInterface;
 
@@ -104,12 +105,12 @@ void DiscreteTieBizLogicSS::reopenSelectedNodeTie(ResumeStage stage) {
 }
 
 void DiscreteTieBizLogicSS::beginNodeTieEdit(const icu::UnicodeString& tieName,
-                                             const icu::UnicodeString& nodeTieName, ResumeStage stage) {
+                                             const icu::UnicodeString& nodeTieName, ResumeStage resumeStage) {
     resume_.reset();
     resume_.active = true;
     resume_.tieName = tieName;
     resume_.nodeTieName = nodeTieName;
-    resume_.stage = stage;
+    resume_.stage = resumeStage;
     if (const DiscreteUnit* unit = tieUnits_->findUnit(tieName)) {
         if (const auto rep = softCast<RepInterface>(unit->discreteTie)) {
             rep->setNodeTieEditMark(nodeTieName, true);
@@ -352,7 +353,7 @@ void DiscreteTieBizLogicSS::showReopenedPreview(const NodeTieUnit& unit, bool re
         preview->update(false);
         return;
     }
-    preview->setColor(AppliedColour);
+    preview->setColor(host::ColorARGB(AppliedColour).rgb());
     preview->setLegPoints(host::RegionHelper::getRegionPoints(unit.attachmentPoints));
     Zyn::ZynDouble3DPointSequence centre;
     if (unit.hasTransformPoint) {

@@ -3,6 +3,7 @@
 // as its hover, and the same taken away again. The panel names what it means in its highlight
 // selection.
 
+#include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/display/highlightmanager.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
@@ -58,6 +59,16 @@ void DiscreteTieBizLogicSS::highlightReferences(const host::EntityReferenceSeque
         manager->clearHighlights({index}, 0);
     } else {
         manager->highlightEntitySequence(index, LitAlone, references);
+    }
+}
+
+// Points go to the view as the pieces of their bodies and meshes.
+void DiscreteTieBizLogicSS::highlightPoints(const host::EntityReferenceSequence& points, std::uint32_t index,
+                                            bool clear) {
+    if (clear) {
+        highlightReferences({}, index, true);
+    } else if (const auto manager = display()) {
+        manager->highlightEntitySequence(index, LitAlone, host::PluginHelper::getHighlightEntitySeq(points));
     }
 }
 
@@ -137,7 +148,7 @@ void DiscreteTieBizLogicSS::highlightAttachPoints(const icu::UnicodeString& tieN
                                                   const icu::UnicodeString& nodeTieName, std::uint32_t index,
                                                   bool clear) {
     if (const NodeTieUnit* unit = tieUnits_->findNodeUnit(tieName, nodeTieName)) {
-        highlightReferences(unit->attachmentPoints, index, clear);
+        highlightPoints(unit->attachmentPoints, index, clear);
     }
 }
 
@@ -146,7 +157,7 @@ void DiscreteTieBizLogicSS::highlightReferPoint(const icu::UnicodeString& tieNam
                                                 bool clear) {
     const NodeTieUnit* unit = tieUnits_->findNodeUnit(tieName, nodeTieName);
     if (unit != nullptr && !unit->referencePoint.empty() && !isEdgeOrFace(unit->referencePoint[0])) {
-        highlightReferences(unit->referencePoint, index, clear);
+        highlightPoints(unit->referencePoint, index, clear);
     }
 }
 
@@ -237,13 +248,13 @@ void DiscreteTieBizLogicSS::onHighlightAttachPoint() {
     }
     const std::int32_t row = panel->getPanelData().highlightedCompliantRow;
     if (row >= 0 && static_cast<std::size_t>(row) < compliantDofPoints_.size()) {
-        highlightReferences({compliantDofPoints_[static_cast<std::size_t>(row)]}, HoverIndex, false);
+        highlightPoints({compliantDofPoints_[static_cast<std::size_t>(row)]}, HoverIndex, false);
     }
 }
 
 void DiscreteTieBizLogicSS::onHighlightReferencePoint() {
     if (hasReferenceEntity() && !isEdgeOrFace(reference_)) {
-        highlightReferences({reference_}, HoverIndex, false);
+        highlightPoints({reference_}, HoverIndex, false);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "host/api/camera/pluginmath.h"
 #include "host/api/connections/selectionparser.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/keys/tools.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/loads/regions.h"
 #include "host/api/mesh/meshhelper.h"
@@ -19,7 +20,6 @@
 #include "host/api/selection/selectfilter.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/toolpanels.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -28,8 +28,6 @@ namespace {
 constexpr const char* NotCommonParentMessage = "MSG_NOT_COMMONPARENT";
 constexpr int DuplicatePointId = 284005;
 constexpr std::int32_t AreaPickType = 26;
-constexpr const char* CoordInputPanel = "DiscreteTie";
-constexpr const char* HidePanel = "hide";
 
 using host::SelectFilter;
 
@@ -362,8 +360,8 @@ Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::onPreSelect(const Event& event, const
 Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::onKey(const Event& event, const EntityList& list) {
     const bool escape = event.isEscape();
     if (event.keyCode == static_cast<std::int32_t>(host::GestureKeyCode::Escape) &&
-        toolpanels::isCoordInputPanelVisible(CoordInputPanel, toolpanels::VisibilityAnswer::Flag)) {
-        toolpanels::tellCoordInputPanel(CoordInputPanel, HidePanel);
+        isCoordInputPanelShown()) {
+        requestCoordInputPanel(host::panelkey::coordinput::Hide);
     }
     if (escape) {
         if (stage_ == TieStage::ReferenceGiven) {
