@@ -15,6 +15,9 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
+// Who sends the panel's named events to the tool.
+constexpr const char* PanelEventSource = "DiscreteTiePanel";
+
 // The order keys of the stage table: the shared ones, and the tool's own after the panel's.
 namespace order {
 using stageorder::Clear;
@@ -46,7 +49,7 @@ const Set PickedStages{static_cast<std::int32_t>(TieStage::ReferencePick),
 }  // namespace
 
 DiscreteTieBizLogicSS::DiscreteTieBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
-    : generated::DiscreteTieBizLogicSSBase(access) {
+    : StagedToolFrame(access) {
     bindGestures();
     Zyn::ZynSmartPointer<host::ISelectionManagerInterface> selection;
     selection.narrowFrom(host::ServiceHelper::getSelectionManager().target(), true);
@@ -147,9 +150,11 @@ void DiscreteTieBizLogicSS::addTransitions() {
 }
 
 // The panel's events by name; a name may appear more than once, and every entry of it runs.
+// The panel's events by name, each run with the view waiting as its row says; an event the tool has
+// no row for is passed by.
 void DiscreteTieBizLogicSS::addPanelEvents() {
     using T = DiscreteTieBizLogicSS;
-    panelEvents_ = {
+    const PanelEventEntry entries[] = {
         {"Name", &T::emptyHandler, true, false},
         {"Apply", &T::onApply, true, false},
         {"Description", &T::emptyHandler, true, false},
@@ -193,6 +198,12 @@ void DiscreteTieBizLogicSS::addPanelEvents() {
         {"ChangeNodeTieVisibility", &T::onChangeNodeTieVisibility, false, false},
         {"ChangeDiscreteTieVisibility", &T::onChangeDiscreteTieVisibility, false, false},
     };
+    for (const PanelEventEntry& entry : entries) {
+        reactions_.on(entry.name, [this, entry](const std::string& /*name*/) {
+            const host::ScopeWait wait(entry.firstWait, entry.secondWait);
+            (this->*entry.handler)();
+        });
+    }
 }
 
 void DiscreteTieBizLogicSS::setStage(TieStage stage) {
@@ -204,12 +215,7 @@ void DiscreteTieBizLogicSS::firePanelEvent(std::string name) {
     if (!panel) {
         return;
     }
-    for (const PanelEventEntry& entry : panelEvents_) {
-        if (entry.name == name) {
-            const host::ScopeWait wait(entry.firstWait, entry.secondWait);
-            (this->*entry.handler)();
-        }
-    }
+    (void)reactions_.react(PanelEventSource, name);
 }
 
 void DiscreteTieBizLogicSS::sendPanelEvent(const std::string& name) {

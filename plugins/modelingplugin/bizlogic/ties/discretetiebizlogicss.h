@@ -25,29 +25,23 @@
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/loads/discreteties.h"
 #include "host/api/manipulator/utmhelper.h"
-#include "host/api/observers/entityobserver.h"
 #include "host/api/panels/dataservicewrapper.h"
 #include "host/api/panels/discretetiedataservice.h"
 #include "host/api/tools/domainevents.h"
 #include "host/api/undo/urfactory.h"
 #include "host/api/utilities/modelcompare.h"
-#include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/bizlogic/generated/discretetiebizlogicssbase.h"
-#include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/previews/discretetiepreview.h"
 #include "plugins/modelingplugin/bizlogic/ties/ieditdiscretebizlogic.h"
 #include "plugins/modelingplugin/bizlogic/ties/tiestages.h"
 #include "plugins/modelingplugin/bizlogic/ties/tieunits.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/stagedtool.h"
 
 namespace drovek::vorla::plugin::modeling {
 
 class DiscreteTieBizLogicSS final
-    : public generated::DiscreteTieBizLogicSSBase,
-      public IBizlogic,
+    : public StagedToolFrame<generated::DiscreteTieBizLogicSSBase>,
       public IEditDiscreteBizLogic,
-      public GestureEventHandlerImpl,
-      public host::EntityObserver,
       public host::DataServiceWrapper<ModelingServiceModule::IDiscreteTieDataService> {
   public:
     using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
@@ -111,8 +105,6 @@ class DiscreteTieBizLogicSS final
     void getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
     bool isStageEnabled(std::int32_t index) override;
     bool isStagePopulated(std::int32_t index) override;
-    void stageButtonsShown() override {}
-    std::int32_t isAutoMode() override { return autoApplied_ ? 1 : 0; }
     std::string getStageTipColor(std::int32_t index) override;
     bool areStageButtonsVisible() override { return true; }
     void onStageButtonReset(std::int32_t index) override;
@@ -143,9 +135,11 @@ class DiscreteTieBizLogicSS final
     const DiscreteTiePreview& attachmentPreview() const { return attachmentPreview_; }
 
   private:
+    bool isAutoApplied() const override { return autoApplied_; }
     using Handler = void (DiscreteTieBizLogicSS::*)();
+    // A panel event's handler, run with the view waiting as the two flags say.
     struct PanelEventEntry {
-        std::string name;
+        const char* name;
         Handler handler;
         bool firstWait;
         bool secondWait;
@@ -406,8 +400,6 @@ class DiscreteTieBizLogicSS final
     bool autoApplied_ = true;
     bool compliantDofDone_ = false;
     TieStage stage_ = TieStage::Inactive;
-    StageTransitionTable stageTable_;
-    std::vector<PanelEventEntry> panelEvents_;
     host::EntityReferenceSequence attachments_;
     host::EntityReferenceSequence compliantDofPoints_;
     host::EntityReference reference_;
