@@ -54,7 +54,7 @@ void PointSensorMgr::tearDown() {
     removeLabel();
 }
 
-void PointSensorMgr::setColor(std::uint32_t rgb) {
+void PointSensorMgr::setColour(std::uint32_t rgb) {
     if (maker_) {
         maker_->setColor(rgb);
     }

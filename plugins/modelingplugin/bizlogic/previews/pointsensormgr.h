@@ -21,7 +21,7 @@ class PointSensorMgr : public PreviewManager {
         axes_ = {x, y, z};
     }
     // The marker's colour.
-    void setColor(std::uint32_t rgb);
+    void setColour(std::uint32_t rgb);
     // The glyph of a sensor being edited or made.
     void setEditing(bool editing);
     // The text of the next label made; a label shown keeps its text.
