@@ -1,7 +1,7 @@
 // The host's import of bulk-data decks: reads a deck with the host's reader, reports its scan to
 // the client, settles colliding ids with the client's answer and makes a part with its mesh for the
 // file, or for each of its properties, the deck's materials and shell sections, loads,
-// constraints and point masses, and the scenario its solution statement asks for.
+// constraints, gravity and point masses, and the scenario its solution statement asks for.
 
 #include <filesystem>
 #include <string>
@@ -19,6 +19,7 @@
 #include "host/model/modelstore.h"
 #include "host/parts/partobjects.h"
 #include "host/solver/deckattributes.h"
+#include "host/solver/deckgravity.h"
 #include "host/solver/deckloads.h"
 #include "host/solver/deckmasses.h"
 #include "host/solver/deckparts.h"
@@ -201,7 +202,8 @@ void BulkImport::run(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path
     const auto attributes = deck::makeAttributes(data, scales, name, leftOut, outputs.attributes);
     deck::assignAttributes(data, attributes, made);
     const auto events = deck::makeLoadsAndConstraints(data, scales, name, leftOut, made);
-    for (const auto* kind : {&events.loads, &events.constraints}) {
+    const auto gravity = deck::makeGravityLoads(data, scales, name, leftOut);
+    for (const auto* kind : {&events.loads, &events.constraints, &gravity}) {
         for (const auto& [set, event] : *kind) {
             outputs.events.push_back(event);
         }

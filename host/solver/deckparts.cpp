@@ -32,9 +32,6 @@ constexpr std::size_t ShellThickness = 2;
 constexpr std::size_t MaterialModulus = 1;
 constexpr std::size_t MaterialDensity = 4;
 constexpr std::size_t LoadGrid = 1;
-constexpr std::size_t LoadSystem = 2;
-constexpr std::size_t LoadScale = 3;
-constexpr std::size_t LoadDirection = 4;
 
 Point cross(const Point& a, const Point& b) {
     return a.cross(b);
@@ -209,7 +206,7 @@ DeckScales DeckScales::between(const UnitSystemData& file, const UnitSystemData&
     const double m = file.mass / model.mass;
     const double t = file.time / model.time;
     const double force = m * l / (t * t);
-    return {l, force, force * l, m / (l * t * t), m / (l * l * l), m, m * l * l};
+    return {l, force, force * l, m / (l * t * t), m / (l * l * l), m, m * l * l, l / (t * t)};
 }
 
 std::vector<Point> basicLocations(const BulkData& data, double lengthScale, std::string& fault) {
@@ -270,16 +267,17 @@ std::vector<PartPlan> planParts(const BulkData& data, const std::vector<Point>& 
     return parts;
 }
 
-std::vector<Point> basicLoadVectors(const BulkData& data, const std::vector<const Card*>& cards) {
+std::vector<Point> basicLoadVectors(const BulkData& data, const std::vector<const Card*>& cards,
+                                    const LoadLayout& layout) {
     Frames frames(data);
     std::vector<Point> vectors;
     vectors.reserve(cards.size());
     for (const Card* card : cards) {
         std::string fault;
-        const auto frame = frames.frame(card->integer(LoadSystem), fault);
-        const Point local{card->real(LoadDirection), card->real(LoadDirection + 1),
-                          card->real(LoadDirection + 2)};
-        vectors.push_back((frame ? frame->rotate(local) : local) * card->real(LoadScale));
+        const auto frame = frames.frame(card->integer(layout.system), fault);
+        const Point local{card->real(layout.direction), card->real(layout.direction + 1),
+                          card->real(layout.direction + 2)};
+        vectors.push_back((frame ? frame->rotate(local) : local) * card->real(layout.scale));
     }
     return vectors;
 }

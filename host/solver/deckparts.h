@@ -43,6 +43,7 @@ struct DeckScales {
     double density = 1.0;
     double mass = 1.0;
     double inertia = 1.0;
+    double acceleration = 1.0;
 
     static DeckScales between(const UnitSystemData& file, const UnitSystemData& model);
 };
@@ -57,11 +58,22 @@ std::vector<PartPlan> planParts(const BulkData& data, const std::vector<Zyn::Zyn
                                 bool partPerProperty, const icu::UnicodeString& fileName,
                                 const std::vector<std::string>& leftOut);
 
-// The vector of each FORCE or MOMENT card, its magnitude times its direction, turned from the
-// card's system into the basic one (a system that cannot be built leaves it as written), in the
-// deck's units.
+// Where a load card keeps its coordinate system, its scale and the first of its three direction
+// components, counted from its first field after the name.
+struct LoadLayout {
+    std::size_t system;
+    std::size_t scale;
+    std::size_t direction;
+};
+// FORCE and MOMENT: set, grid, system, scale, direction; GRAV: set, system, scale, direction.
+inline constexpr LoadLayout GridLoadLayout{2, 3, 4};
+inline constexpr LoadLayout GravityLayout{1, 2, 3};
+
+// The vector of each load card, its scale times its direction, turned from the card's system into
+// the basic one (a system that cannot be built leaves it as written), in the deck's units.
 std::vector<Zyn::ZynDouble3DPoint> basicLoadVectors(const BulkData& data,
-                                                    const std::vector<const Card*>& cards);
+                                                    const std::vector<const Card*>& cards,
+                                                    const LoadLayout& layout = GridLoadLayout);
 
 bool collides(const std::vector<PartPlan>& parts, const ModelIds& model);
 // Answer 1: each colliding id takes the next free one above both the model's and the deck's.

@@ -17,6 +17,7 @@
 #include "host/api/base/pluginenv.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/browser/displaynodemanager.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/connections/pointmasses.h"
 #include "host/api/display/viewportmanager.h"
@@ -31,6 +32,7 @@
 #include "host/api/keys/pointmass.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/loads/constraints.h"
+#include "host/api/loads/gravityload.h"
 #include "host/api/loads/loaddefinitions.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/logging/loghelper.h"
@@ -107,6 +109,21 @@ class Import : public ::testing::Test {
         Zyn::ZynResult_22_3 result;
         bench_.act([&] {
             result = service()->importBDFModel(icu::UnicodeString::fromUTF8(paths), option, units, reported_);
+        });
+        return result;
+    }
+
+    // The import after a preview whose card count of `cardName` the user deselected.
+    Zyn::ZynResult_22_3 importLeavingOut(const std::string& path, const char16_t* cardName) {
+        Zyn::Nalv::ImportBulk::CardCountRecord leftOut;
+        leftOut.name = icu::UnicodeString(cardName);
+        leftOut.selected = 0;
+        Zyn::Nalv::ImportBulk::CardCountRecords selection;
+        selection.push_back(leftOut);
+        Zyn::ZynResult_22_3 result;
+        bench_.act([&] {
+            result = service()->importBDFModelWithPreviewData(icu::UnicodeString::fromUTF8(path), selection,
+                                                              PartPerFile, BaseUnits, reported_);
         });
         return result;
     }
@@ -296,22 +313,65 @@ TEST_F(Import, LoadsAndConstraintsComeFromTheirCards) {
     ASSERT_TRUE(bench_.undo());
     EXPECT_EQ(bench_.fingerprint(), before);
 
-    Zyn::Nalv::ImportBulk::CardCountRecords selection;
-    Zyn::Nalv::ImportBulk::CardCountRecord leftOut;
-    leftOut.name = icu::UnicodeString(u"FORCE");
-    leftOut.selected = 0;
-    selection.push_back(leftOut);
-    bench_.act([&] {
-        EXPECT_TRUE(service()
-                        ->importBDFModelWithPreviewData(icu::UnicodeString::fromUTF8(plate), selection,
-                                                        PartPerFile, BaseUnits, reported_)
-                        .isOk());
-    });
+    EXPECT_TRUE(importLeavingOut(plate, u"FORCE").isOk());
     EXPECT_TRUE(entitiesOf<Zyn::EOM::IEOMModelLoadEventInterface>(host::entitytype::ModelLoadEventForceMoment)
                     .empty());
     EXPECT_EQ(entitiesOf<Zyn::EOM::IEOMModelConstraintEventInterface>(host::entitytype::ModelConstraintEvent)
                   .size(),
               1U);
+}
+
+// Each GRAV card becomes a gravity load given as an acceleration in the model's units, its direction
+// turned into the basic system, listed in the gravity group and applied to the whole model; one
+// without a direction makes none, nor does a deselected count. Undo takes them away.
+TEST_F(Import, GravityComesFromItsCardsInTheModelsUnits) {
+    constexpr std::uint32_t MetresKilogramsSeconds = 2;
+    constexpr std::int32_t MinusZ = 5;
+    constexpr std::int32_t FreeVector = 6;
+    constexpr std::int32_t GivenAsAcceleration = 1;
+    // The second card's system is the basic one turned a quarter about z: its x is the basic y.
+    auto deck = Plate;
+    deck.insert(deck.find("ENDDATA"),
+                "GRAV,2,,9.81,0.,0.,-1.\nCORD2R,5,,0.,0.,0.,0.,0.,1.,+\n+,0.,1.,0.\n"
+                "GRAV,3,5,2.,3.,0.,4.\nGRAV,4,,9.81,0.,0.,0.\n");
+    const auto path = write("plate.bdf", deck);
+    const auto before = bench_.fingerprint();
+    ASSERT_EQ(import(path, PartPerFile, MetresKilogramsSeconds).status(), 0);
+
+    const auto loads = entitiesOf<modeling::IGravityEntityInterface>(host::entitytype::GravityLoad);
+    ASSERT_EQ(loads.size(), 2U);
+    EXPECT_EQ(utf8(loads[0]->getName()), "plate gravity 2");
+    EXPECT_NEAR(loads[0]->getMagnitude().value, 9810.0, 1e-9);
+    EXPECT_EQ(loads[0]->getMagnitude().unitCode, host::UnitCode::Acceleration);
+    EXPECT_EQ(loads[0]->getUnitMode(), GivenAsAcceleration);
+    EXPECT_EQ(loads[0]->getDirectionIndex(), MinusZ);
+    EXPECT_EQ(utf8(loads[1]->getName()), "plate gravity 3");
+    EXPECT_NEAR(loads[1]->getMagnitude().value, 10'000.0, 1e-9);
+    EXPECT_EQ(loads[1]->getDirectionIndex(), FreeVector);
+    const auto direction = loads[1]->getDirection();
+    EXPECT_NEAR(direction.x, 0.0, 1e-12);
+    EXPECT_NEAR(direction.y, 0.6, 1e-12);
+    EXPECT_NEAR(direction.z, 0.8, 1e-12);
+
+    const auto group = host::DisplayNodeManager::instance().queryGravityLoadGroup();
+    ASSERT_TRUE(group);
+    std::vector<std::string> applied;
+    for (const auto& load : loads) {
+        ASSERT_TRUE(load->getGroup());
+        EXPECT_EQ(load->getGroup()->getEntityReference(), group->getEntityReference());
+        EXPECT_NE(bench_.describeBrowser().find(utf8(load->getName())), std::string::npos);
+    }
+    for (const auto& apply :
+         entitiesOf<modeling::IApplyModelLoadEntityInterface>(host::entitytype::ApplyModelLoad)) {
+        applied.push_back(utf8(apply->getLoad()->getName()));
+    }
+    EXPECT_EQ(applied, (std::vector<std::string>{"plate gravity 2", "plate gravity 3"}));
+
+    ASSERT_TRUE(bench_.undo());
+    EXPECT_EQ(bench_.fingerprint(), before);
+
+    EXPECT_TRUE(importLeavingOut(path, u"GRAV").isOk());
+    EXPECT_TRUE(entitiesOf<modeling::IGravityEntityInterface>(host::entitytype::GravityLoad).empty());
 }
 
 // A CONM2 becomes a point mass on its grid's node, with the card's mass and inertia, in the
@@ -624,18 +684,7 @@ TEST_F(Import, ElementsGetTheSectionAndMaterialTheirPropertyCardsName) {
 // A card count the preview deselected leaves its materials or sections out.
 TEST_F(Import, ADeselectedMaterialCountMakesNoMaterial) {
     const auto plate = write("plate.bdf", Plate);
-    Zyn::Nalv::ImportBulk::CardCountRecord material;
-    material.name = icu::UnicodeString(u"MAT1");
-    material.selected = 0;
-    Zyn::Nalv::ImportBulk::CardCountRecords selection;
-    selection.push_back(material);
-    bool reported = true;
-    Zyn::ZynResult_22_3 result;
-    bench_.act([&] {
-        result = service()->importBDFModelWithPreviewData(icu::UnicodeString::fromUTF8(plate), selection,
-                                                          PartPerFile, BaseUnits, reported);
-    });
-    ASSERT_EQ(result.status(), 0);
+    ASSERT_EQ(importLeavingOut(plate, u"MAT1").status(), 0);
     EXPECT_TRUE(
         entitiesOf<modeling::ILineIsoMaterialEntityInterface>(host::entitytype::LineIsoMaterial).empty());
     EXPECT_EQ(

@@ -57,7 +57,7 @@ const DeckFile& deckFile() {
 }
 
 // A plate of two quadrilaterals at a random place, with its section and material, and at random a
-// force, a moment, a held edge and a point mass.
+// force, a moment, a held edge, a point mass and gravity.
 std::string plateDeck(Context& context, bool withScenario) {
     const auto at = [&] { return std::to_string(context.number(-LargestOffset, LargestOffset)); };
     const std::string x = at();
@@ -68,7 +68,9 @@ std::string plateDeck(Context& context, bool withScenario) {
             "GRID,4,,0.,50.,0.\nGRID,5,,50.,50.,0.\nGRID,6,,100.,50.,0.\n"
             "CQUAD4,1,1,1,2,5,4\nCQUAD4,2,1,2,3,6,5\nPSHELL,1,1,2.\nMAT1,1,2.1+5,,.3,7.85-9\n";
     if (context.chance(LoadsChance)) {
-        deck += "FORCE,1,6,,10.,0.,0.,-1.\nMOMENT,1,3,,2.,1.,0.,0.\nSPC1,1,123456,1,4\nCONM2,7,5,,2.5-3\n";
+        deck +=
+            "FORCE,1,6,,10.,0.,0.,-1.\nMOMENT,1,3,,2.,1.,0.,0.\nSPC1,1,123456,1,4\nCONM2,7,5,,2.5-3\n"
+            "GRAV,1,,9810.,0.,-1.,0.\n";
     }
     return deck + (withScenario ? "ENDDATA\n" : "");
 }

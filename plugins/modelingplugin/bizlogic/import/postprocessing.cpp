@@ -12,6 +12,7 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/parts.h"
 #include "host/api/keys/pointmass.h"
+#include "host/api/loads/gravityload.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/observers/entityobservermanager.h"
@@ -65,14 +66,30 @@ void ImportBDFBizLogic::displayImportedAttributes(const ImportedFiles& imported,
     }
 }
 
-void ImportBDFBizLogic::displayImportedEvents(const ImportedFiles& imported, Entities& entities) {
+namespace {
+
+// The browser group an imported event is listed under: load events, gravity loads and constraint
+// events each have their own.
+ImportBDFBizLogic::EntityPointer groupOf(const ImportBDFBizLogic::EntityPointer& event) {
     auto& groups = host::DisplayNodeManager::instance();
+    if (softCast<Zyn::EOM::IEOMModelLoadEventInterface>(event)) {
+        return groups.getLoadGroup(false, false);
+    }
+    if (const auto gravity = softCast<IGravityEntityInterface>(event)) {
+        auto group = groups.getGravityLoadGroup(false, false, {});
+        gravity->setGroup(group);
+        return group;
+    }
+    return groups.getConstraintGroup(false, false);
+}
+
+}  // namespace
+
+void ImportBDFBizLogic::displayImportedEvents(const ImportedFiles& imported, Entities& entities) {
     host::ModelBrowserHelper browser(host::MBTab::Model);
     host::EntityReferenceSequence shown;
     for (const auto& event : imported.events) {
-        const bool isLoad = bool(softCast<Zyn::EOM::IEOMModelLoadEventInterface>(event));
-        const auto group = softCast<IBaseEntityInterface>(isLoad ? groups.getLoadGroup(false, false)
-                                                                 : groups.getConstraintGroup(false, false));
+        const auto group = softCast<IBaseEntityInterface>(groupOf(event));
         if (!group) {
             continue;
         }

@@ -1,0 +1,102 @@
+#include "host/solver/deckgravity.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "framework/bindings/settedfloatvalue.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/entity/modelingidhelper.h"
+#include "host/api/keys/loads.h"
+#include "host/api/loads/gravityload.h"
+#include "host/api/options/defaultoptions.h"
+#include "host/api/units/unitcodes.h"
+
+namespace host::deck {
+
+namespace {
+
+namespace modeling = drovek::vorla::plugin::modeling;
+using Point = Zyn::ZynDouble3DPoint;
+
+constexpr std::size_t SetField = 0;
+// The gravity panel's unit mode of an acceleration given as such, and its direction indices: the
+// six axis directions (+X, -X, +Y, -Y, +Z, -Z) and then a free vector.
+constexpr std::int32_t GivenAsAcceleration = 1;
+constexpr std::int32_t FreeVector = 6;
+constexpr std::array<Point, FreeVector> AxisDirections{Point{1.0, 0.0, 0.0}, Point{-1.0, 0.0, 0.0},
+                                                       Point{0.0, 1.0, 0.0}, Point{0.0, -1.0, 0.0},
+                                                       Point{0.0, 0.0, 1.0}, Point{0.0, 0.0, -1.0}};
+// How far a unit direction may lie from an axis and still be that axis' direction.
+constexpr double AxisTolerance = 1e-12;
+// The low half of a model-wide id is the attribute id solvers know a load by.
+constexpr std::int64_t AttributeIdMask = 0xFFFFFFFF;
+
+std::int32_t directionIndexOf(const Point& direction) {
+    const auto axis = std::find_if(AxisDirections.begin(), AxisDirections.end(),
+                                   [&](const Point& a) { return a.distanceTo(direction) <= AxisTolerance; });
+    return axis == AxisDirections.end() ? FreeVector
+                                        : static_cast<std::int32_t>(axis - AxisDirections.begin());
+}
+
+// The load's application to the whole model, as the gravity tool makes it.
+void applyToModel(const Zyn::ZynSmartPointer<modeling::IGravityEntityInterface>& load,
+                  const EntityPointer& loadEntity) {
+    const auto apply = ServiceHelper::getEntityFactory()->createRelatedEntity(
+        icu::UnicodeString(entitytype::ApplyModelLoad), load->getName(), loadEntity);
+    if (const auto application = as<modeling::IApplyModelLoadEntityInterface>(apply)) {
+        application->setLoad(loadEntity);
+    }
+}
+
+EntityPointer makeGravityLoad(const Point& acceleration, const icu::UnicodeString& name) {
+    auto entity = ServiceHelper::getEntityFactory()->createEntity(icu::UnicodeString(entitytype::GravityLoad),
+                                                                  name, {}, false);
+    const auto load = as<modeling::IGravityEntityInterface>(entity);
+    if (!load) {
+        return {};
+    }
+    const double magnitude = acceleration.length();
+    const Point direction = acceleration * (1.0 / magnitude);
+    load->setConstant(modeling::SettedFloatValue(options::StandardGravity, UnitCode::Acceleration));
+    load->setUnitMode(GivenAsAcceleration);
+    load->setAcceleration(modeling::SettedFloatValue(magnitude, UnitCode::Acceleration), direction,
+                          directionIndexOf(direction));
+    if (const auto object = as<Zyn::EOM::IEOMLoadInterface>(entity)) {
+        const auto id = ModelingIDHelper::getNextGlobalAttributeID(as<Zyn::EOM::IEOMObjectInterface>(object));
+        if (id != 0) {
+            object->setAttributeId(static_cast<std::uint32_t>(id & AttributeIdMask));
+        }
+    }
+    applyToModel(load, entity);
+    return entity;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::int64_t, EntityPointer>> makeGravityLoads(
+    const BulkData& data, const DeckScales& scales, const icu::UnicodeString& fileName,
+    const std::vector<std::string>& leftOut) {
+    std::vector<std::pair<std::int64_t, EntityPointer>> made;
+    if (std::find(leftOut.begin(), leftOut.end(), nameOf(CardKind::Grav)) != leftOut.end()) {
+        return made;
+    }
+    const auto cards = data.cardsOf(CardKind::Grav);
+    const auto vectors = basicLoadVectors(data, cards, GravityLayout);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const Point acceleration = vectors[i] * scales.acceleration;
+        if (!std::isfinite(acceleration.length()) || acceleration.length() == 0.0) {
+            continue;
+        }
+        const auto set = cards[i]->integer(SetField);
+        auto name = fileName;
+        name += icu::UnicodeString::fromUTF8(" gravity " + std::to_string(set));
+        if (const auto entity = makeGravityLoad(acceleration, name)) {
+            made.emplace_back(set, entity);
+        }
+    }
+    return made;
+}
+
+}  // namespace host::deck
