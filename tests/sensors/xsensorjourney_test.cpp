@@ -525,8 +525,9 @@ std::vector<host::ObjectId> cutCandidateIds(
 
 // A scenario set up for an assembly representation offers the bodies of the parts the
 // representation holds, in nested representations too, each once; the model's other parts are
-// left out. A scenario set up for nothing offers every part's body, and so does the active one.
-TEST(XSensorCandidates, AScenarioOfAnAssemblyRepresentationOffersOnlyItsParts) {
+// left out. One set up for a part's representation offers that part, and one set up for nothing
+// every part's body. With no scenario given, the active one decides.
+TEST(XSensorCandidates, AScenarioOffersThePartsItsRepresentationHolds) {
     host::Workbench bench;
     const host::BenchAssembly top = bench.topAssembly();
     const host::BenchAssembly sub = bench.addSubAssembly("SubA");
@@ -570,6 +571,14 @@ TEST(XSensorCandidates, AScenarioOfAnAssemblyRepresentationOffersOnlyItsParts) {
     EXPECT_EQ(cutCandidateIds({}), everyPart);
     host::ICMHelper::instance().setActiveScenario(object);
     EXPECT_EQ(cutCandidateIds({}), represented);
+
+    // Set up for one part's representation, the scenario offers that part alone.
+    bench.act([&] {
+        const auto part = host::ServiceHelper::getRootManager()->findObject(leftOut.partEntityId);
+        (void)as<modeling::IScenarioEntityInterface>(scenario)->setModelRep(
+            host::RepUtility::getFEPartRep(part, true));
+    });
+    EXPECT_EQ(cutCandidateIds(object), std::vector<host::ObjectId>{leftOut.bodyId});
 }
 
 }  // namespace

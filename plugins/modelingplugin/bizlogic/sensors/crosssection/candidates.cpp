@@ -33,6 +33,13 @@ PartPointer partOf(const Pointer& object) {
     return instance ? instance->getPart() : PartPointer();
 }
 
+// The part a representation stands for: an FE part representation's part, or a part or instance
+// given itself.
+PartPointer partOfRepresentation(const EntityPointer& representation) {
+    const auto rep = softCast<appfw::IFEPartRepEntityInterface>(representation);
+    return rep ? partOf(rep->getPart()) : partOf(representation);
+}
+
 Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> displayManager() {
     return softCast<host::ZynIDisplay3DDataManagerInterface>(host::ServiceHelper::getDisplayDataManager());
 }
@@ -83,7 +90,7 @@ bool XSensorBizLogicSS::collectScenarioParts(
     }
     if (const auto assembly = softCast<appfw::IAssemblyRepEntityInterface>(representation)) {
         collectAssemblyParts(*assembly, collector);
-    } else if (const auto part = partOf(representation)) {
+    } else if (const auto part = partOfRepresentation(representation)) {
         addPartCandidates(collector, *part);
     }
     return true;
@@ -95,8 +102,7 @@ void XSensorBizLogicSS::collectAssemblyParts(appfw::IAssemblyRepEntityInterface&
     for (const auto& member : representation.getMembers()) {
         const icu::UnicodeString type = member ? member->getTypeName() : icu::UnicodeString();
         if (type == host::entitytype::FEPartRep) {
-            const auto rep = softCast<appfw::IFEPartRepEntityInterface>(member);
-            if (const auto part = partOf(rep ? rep->getPart() : EntityPointer())) {
+            if (const auto part = partOfRepresentation(member)) {
                 addPartCandidates(collector, *part);
             }
         } else if (type == host::entitytype::AssemblyRep) {
