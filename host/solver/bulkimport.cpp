@@ -201,12 +201,15 @@ void BulkImport::run(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path
     const auto made = makeParts(std::move(parts), deckIds, outputs);
     const auto attributes = deck::makeAttributes(data, scales, name, leftOut, outputs.attributes);
     deck::assignAttributes(data, attributes, made);
-    const auto events = deck::makeLoadsAndConstraints(data, scales, name, leftOut, made);
-    const auto gravity = deck::makeGravityLoads(data, scales, name, leftOut);
-    for (const auto* kind : {&events.loads, &events.constraints, &gravity}) {
+    auto events = deck::makeLoadsAndConstraints(data, scales, name, leftOut, made);
+    events.gravity = deck::makeGravityLoads(data, scales, name, leftOut);
+    for (const auto* kind : {&events.loads, &events.constraints}) {
         for (const auto& [set, event] : *kind) {
             outputs.events.push_back(event);
         }
+    }
+    for (const auto& gravity : events.gravity) {
+        outputs.events.push_back(gravity.load);
     }
     drovek::vorla::appfw::IEntities pointMasses;
     deck::makePointMasses(data, scales, name, leftOut, made, pointMasses);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/base/servicehelper.h"
@@ -41,21 +42,23 @@ std::int32_t directionIndexOf(const Point& direction) {
 }
 
 // The load's application to the whole model, as the gravity tool makes it.
-void applyToModel(const Zyn::ZynSmartPointer<modeling::IGravityEntityInterface>& load,
-                  const EntityPointer& loadEntity) {
-    const auto apply = ServiceHelper::getEntityFactory()->createRelatedEntity(
+EntityPointer applyToModel(const Zyn::ZynSmartPointer<modeling::IGravityEntityInterface>& load,
+                           const EntityPointer& loadEntity) {
+    auto apply = ServiceHelper::getEntityFactory()->createRelatedEntity(
         icu::UnicodeString(entitytype::ApplyModelLoad), load->getName(), loadEntity);
     if (const auto application = as<modeling::IApplyModelLoadEntityInterface>(apply)) {
         application->setLoad(loadEntity);
     }
+    return apply;
 }
 
-EntityPointer makeGravityLoad(const Point& acceleration, const icu::UnicodeString& name) {
-    auto entity = ServiceHelper::getEntityFactory()->createEntity(icu::UnicodeString(entitytype::GravityLoad),
-                                                                  name, {}, false);
+DeckGravity makeGravityLoad(const Point& acceleration, const icu::UnicodeString& name) {
+    DeckGravity made;
+    const auto entity = ServiceHelper::getEntityFactory()->createEntity(
+        icu::UnicodeString(entitytype::GravityLoad), name, {}, false);
     const auto load = as<modeling::IGravityEntityInterface>(entity);
     if (!load) {
-        return {};
+        return made;
     }
     const double magnitude = acceleration.length();
     const Point direction = acceleration * (1.0 / magnitude);
@@ -69,16 +72,17 @@ EntityPointer makeGravityLoad(const Point& acceleration, const icu::UnicodeStrin
             object->setAttributeId(static_cast<std::uint32_t>(id & AttributeIdMask));
         }
     }
-    applyToModel(load, entity);
-    return entity;
+    made.load = entity;
+    made.application = applyToModel(load, entity);
+    return made;
 }
 
 }  // namespace
 
-std::vector<std::pair<std::int64_t, EntityPointer>> makeGravityLoads(
-    const BulkData& data, const DeckScales& scales, const icu::UnicodeString& fileName,
-    const std::vector<std::string>& leftOut) {
-    std::vector<std::pair<std::int64_t, EntityPointer>> made;
+std::vector<DeckGravity> makeGravityLoads(const BulkData& data, const DeckScales& scales,
+                                          const icu::UnicodeString& fileName,
+                                          const std::vector<std::string>& leftOut) {
+    std::vector<DeckGravity> made;
     if (std::find(leftOut.begin(), leftOut.end(), nameOf(CardKind::Grav)) != leftOut.end()) {
         return made;
     }
@@ -92,8 +96,10 @@ std::vector<std::pair<std::int64_t, EntityPointer>> makeGravityLoads(
         const auto set = cards[i]->integer(SetField);
         auto name = fileName;
         name += icu::UnicodeString::fromUTF8(" gravity " + std::to_string(set));
-        if (const auto entity = makeGravityLoad(acceleration, name)) {
-            made.emplace_back(set, entity);
+        auto gravity = makeGravityLoad(acceleration, name);
+        if (gravity.load) {
+            gravity.set = set;
+            made.push_back(std::move(gravity));
         }
     }
     return made;

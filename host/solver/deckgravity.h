@@ -6,22 +6,19 @@
 
 #include <unicode/unistr.h>
 
-#include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "host/import/bulkdata.h"
-#include "host/solver/deckattributes.h"
+#include "host/solver/deckloads.h"
 #include "host/solver/deckparts.h"
 
 namespace host::deck {
 
-// The gravity loads made ("plate gravity 2", after the card's set), each with its set, in deck
-// order. A deselected GRAV count makes none.
-std::vector<std::pair<std::int64_t, EntityPointer>> makeGravityLoads(const BulkData& data,
-                                                                     const DeckScales& scales,
-                                                                     const icu::UnicodeString& fileName,
-                                                                     const std::vector<std::string>& leftOut);
+// The gravity loads made ("plate gravity 2", after the card's set), in deck order. A deselected
+// GRAV count makes none.
+std::vector<DeckGravity> makeGravityLoads(const BulkData& data, const DeckScales& scales,
+                                          const icu::UnicodeString& fileName,
+                                          const std::vector<std::string>& leftOut);
 
 }  // namespace host::deck

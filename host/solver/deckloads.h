@@ -21,11 +21,20 @@
 
 namespace host::deck {
 
+// A gravity load made of a GRAV card, with the card's set, and its application to the whole model,
+// which is what a scenario's event switches on.
+struct DeckGravity {
+    std::int64_t set = 0;
+    EntityPointer load;
+    EntityPointer application;
+};
+
 // The load and constraint events made, each with the set id of the cards it came of, each kind in
-// the order of its set ids.
+// the order of its set ids; and the gravity loads, in deck order.
 struct DeckEvents {
     std::vector<std::pair<std::int64_t, EntityPointer>> loads;
     std::vector<std::pair<std::int64_t, EntityPointer>> constraints;
+    std::vector<DeckGravity> gravity;
 };
 
 // Card names in `leftOut` (deselected by the client) are not made.

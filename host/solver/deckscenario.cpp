@@ -112,7 +112,8 @@ Zyn::ZynSmartPointer<Face> faceOf(const EntityPointer& entity) {
     return face;
 }
 
-// Each event of the scenario's steps switches on the load and constraint events of the selected sets.
+// Each event of the scenario's steps switches on the load and constraint events of the selected
+// sets, and the gravity of the selected load set.
 void switchOnSelected(const ScenarioPointer& scenario, const BulkData& data, const DeckEvents& events) {
     const auto loadSet = selectedSet(data.caseControl, "LOAD");
     const auto constraintSet = selectedSet(data.caseControl, "SPC");
@@ -121,6 +122,11 @@ void switchOnSelected(const ScenarioPointer& scenario, const BulkData& data, con
             for (const auto& [set, load] : events.loads) {
                 if (set == loadSet) {
                     (void)event->addLoadEvent(faceOf<Zyn::EOM::IEOMLoadEventInterface>(load));
+                }
+            }
+            for (const auto& gravity : events.gravity) {
+                if (gravity.set == loadSet) {
+                    (void)event->addLoadEvent(faceOf<Zyn::EOM::IEOMLoadEventInterface>(gravity.application));
                 }
             }
             for (const auto& [set, constraint] : events.constraints) {

@@ -420,14 +420,16 @@ TEST_F(Import, APointMassComesFromItsCard) {
 
 // The plate's solution statement makes a linear-static scenario under the study, its verbatim lines
 // the scenario's direct text input, which the summary lists section by section; its event switches
-// on the load and constraint sets the case control selects. Undo takes the scenario away with the
-// rest.
+// on the load, gravity and constraint sets the case control selects. Undo takes the scenario away
+// with the rest.
 TEST_F(Import, TheSolutionStatementMakesItsScenarioUnderTheStudy) {
     const auto study = makeStudy();
     auto deck = Plate;
     deck.insert(0, "FERLISK BUFFSIZE=8193\n");
-    // A second load set, which the case control does not select.
-    deck.insert(deck.find("ENDDATA"), "PARAM,POST,-1\nPARAM,G,.02\nFORCE,2,5,,1.,1.,0.,0.\n");
+    // Gravity in the selected load set, and a second load set, which the case control does not select.
+    deck.insert(deck.find("ENDDATA"),
+                "PARAM,POST,-1\nPARAM,G,.02\nFORCE,2,5,,1.,1.,0.,0.\n"
+                "GRAV,1,,9810.,0.,0.,-1.\nGRAV,2,,9810.,0.,-1.,0.\n");
     const auto plate = write("plate.bdf", deck);
     const auto before = bench_.fingerprint();
 
@@ -447,8 +449,9 @@ TEST_F(Import, TheSolutionStatementMakesItsScenarioUnderTheStudy) {
     Zyn::EOM::IEOMObjectSequence loadEvents;
     Zyn::EOM::IEOMObjectSequence loads;
     events[0]->getLoadActivations(loadEvents, loads);
-    ASSERT_EQ(loadEvents.size(), 1U);
+    ASSERT_EQ(loadEvents.size(), 2U);
     EXPECT_EQ(utf8(loadEvents[0]->getName()), "plate load 1");
+    EXPECT_EQ(utf8(loadEvents[1]->getName()), "plate gravity 1");
     const auto held = events[0]->getBoundaryEvents();
     ASSERT_EQ(held.size(), 1U);
     EXPECT_EQ(utf8(held[0]->getName()), "plate constraint 1");
