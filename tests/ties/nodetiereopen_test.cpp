@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/gesture/guiexecutive.h"
+#include "host/display/scene.h"
 #include "tests/ties/tiebench.h"
 
 namespace {
@@ -16,6 +18,20 @@ using host::Severity;
 using tietest::fire;
 using tietest::panel;
 using tietest::TwoTies;
+
+// Whether the view draws lines in the colour of a reopened node tie whose new picks were taken.
+bool drawsAppliedNodeTie() {
+    constexpr std::uint8_t Applied[3] = {0x80, 0x00, 0xFF};
+    for (const auto& drawn : host::Scene::instance().entities()) {
+        for (const auto& piece : drawn.pieces) {
+            const auto& colour = piece.lineStyle.color;
+            if (!piece.lineIndices.empty() && std::equal(colour, colour + 3, Applied)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface> nodeTie(std::size_t index) {
     return testsupport::as<Zyn::EOM::IEOMNodeTieInterface>(TwoTies::nodeTies()[index]);
@@ -50,6 +66,7 @@ TEST(NodeTieReopen, NewAttachmentPointsOfAReopenedNodeTieReachTheModelWithTheCom
     EXPECT_TRUE(panel().nodeTieEditMode());
     EXPECT_EQ(tietest::stageButtons()->getCurrentStage(), 0);
 
+    EXPECT_FALSE(drawsAppliedNodeTie());
     model.make(L"Tie-A", model.nodes1({16, 17}), model.node1(22));
     EXPECT_EQ(tietest::lastMessage(model.bench).key, "MSG_NODETIE_UPDATED_SUCCESS");
     EXPECT_EQ(tietest::lastMessage(model.bench).severity, Severity::Info);
@@ -60,6 +77,7 @@ TEST(NodeTieReopen, NewAttachmentPointsOfAReopenedNodeTieReachTheModelWithTheCom
     EXPECT_TRUE(panel().wasSent("EnabelDiscreteTiesApplyButton"));
     EXPECT_FALSE(panel().nodeTieEditMode());
     EXPECT_EQ(model.nodeRow(0).attachmentText, L"2 nodes");
+    EXPECT_TRUE(drawsAppliedNodeTie());
 
     ASSERT_TRUE(fire(model.bench, "DiscereTiesEditDone"));
     EXPECT_EQ(nodeTie(0)->getAttachmentPoints(), model.nodes1({16, 17}));
