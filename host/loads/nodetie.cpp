@@ -290,6 +290,23 @@ icu::UnicodeString DiscreteTieHelper::getNamePathByEnt(const EntityReference& re
     return path;
 }
 
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> DiscreteTieHelper::getEOMInstance(
+    const EntityReference& entity) {
+    if (!LiveParts::isLive()) {
+        return {};
+    }
+    for (ModelObject* object = LiveParts::store().find(entity.objectId()); object != nullptr;
+         object = LiveParts::store().find(object->parentId())) {
+        if (const auto tie = pointerTo<Zyn::EOM::IEOMDiscreteTieInterface>(object)) {
+            return tie->getInstance();
+        }
+        if (auto instance = pointerTo<Zyn::EOM::IEOMInstanceInterface>(object)) {
+            return instance;
+        }
+    }
+    return {};
+}
+
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> DiscreteTieHelper::getCommonEOMInstance(
     const EntityReferenceSequence& attachments, const EntityReferenceSequence& references) {
     EntityReferenceSequence all = attachments;

@@ -101,6 +101,10 @@ class DiscreteTieHelper {
     // The names of the entity a reference names and of the entities above it, from the top down,
     // joined by "/"; empty for a reference to nothing.
     static icu::UnicodeString getNamePathByEnt(const EntityReference& reference);
+    // The part instance that owns the entity a reference names: a discrete tie's own instance, else
+    // the nearest instance above the entity; empty for none.
+    static Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> getEOMInstance(
+        const EntityReference& entity);
     // The one instance that holds every attachment point and every reference; empty when they lie
     // in several instances or in none.
     static Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> getCommonEOMInstance(
