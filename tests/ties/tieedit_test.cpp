@@ -95,6 +95,50 @@ TEST(DiscreteTieEdit, RenamesFromThePanelAreCommittedAsOneUndoableEdit) {
     EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
 }
 
+// A node tie whose points have left the instance of its discrete tie (a model made elsewhere) shows
+// in its row which of its points are outside; a typed reference point is never outside.
+TEST(DiscreteTieEdit, RowsShowWhichPointsOfANodeTieLieOutsideItsInstance) {
+    struct Case {
+        const char* fault;
+        void (*breakTie)(Zyn::EOM::IEOMNodeTieInterface& tie, const TieBench& model);
+        bool referenceOutside;
+        bool attachmentsOutside;
+    };
+    const Case cases[] = {
+        {"as made", [](Zyn::EOM::IEOMNodeTieInterface&, const TieBench&) {}, false, false},
+        {"reference on another instance",
+         [](Zyn::EOM::IEOMNodeTieInterface& tie, const TieBench& model) {
+             tie.setReferencePicks({model.node2(20)});
+         },
+         true, false},
+        {"an attachment point on another instance",
+         [](Zyn::EOM::IEOMNodeTieInterface& tie, const TieBench& model) {
+             tie.setAttachmentPoints({model.node1(11), model.node2(12)});
+         },
+         false, true},
+        {"no attachment points, a typed reference",
+         [](Zyn::EOM::IEOMNodeTieInterface& tie, const TieBench& model) {
+             tie.setAttachmentPoints({});
+             tie.setReferencePicks({model.node2(20)});
+             tie.setTransformPoint(true, {1, 2, 3});
+         },
+         false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        TwoTies model;
+        model.bench.act([&] {
+            c.breakTie(*testsupport::as<Zyn::EOM::IEOMNodeTieInterface>(TieBench::nodeTies()[0]), model);
+        });
+        ASSERT_TRUE(model.tool.editFromBrowser(TieBench::reps()[0]->getEntityReference()).isOk());
+        const auto& rows = panel().getTieRows().at(0).nodeTies;
+        EXPECT_EQ(rows.at(0).referenceInvalid, c.referenceOutside);
+        EXPECT_EQ(rows.at(0).attachmentsInvalid, c.attachmentsOutside);
+        EXPECT_FALSE(rows.at(1).referenceInvalid);
+        EXPECT_FALSE(rows.at(1).attachmentsInvalid);
+    }
+}
+
 TEST(DiscreteTieEdit, DegreesOfFreedomOfADiscreteTieReachEveryNodeTie) {
     TwoTies model;
     const std::wstring tieRowName =

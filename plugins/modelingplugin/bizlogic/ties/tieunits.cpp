@@ -69,9 +69,9 @@ bool liesIn(const host::EntityReference& point,
 
 // The checks of a node tie's points against the instance of its discrete tie.
 std::uint8_t checksOf(const NodeTieUnit& unit, Zyn::EOM::IEOMNodeTieInterface& tie) {
-    const auto owner = tie.getDiscreteTie();
-    const auto instance =
-        owner ? owner->getInstance() : Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>();
+    const auto owner = softCast<appfw::IEntityInterface>(tie.getDiscreteTie());
+    const auto instance = owner ? host::DiscreteTieHelper::getEOMInstance(owner->getEntityReference())
+                                : Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>();
     if (!instance) {
         return unit.hasTransformPoint ? tiecheck::AttachmentsOutside
                                       : tiecheck::AttachmentsOutside | tiecheck::ReferenceOutside;
