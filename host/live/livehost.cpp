@@ -26,6 +26,7 @@
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/coordinatesystemdataservice.h"
 #include "host/api/panels/discretetiedataservice.h"
+#include "host/api/panels/midsurfaceservice.h"
 #include "host/api/panels/objectorientationdataservice.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/panels/sectionview.h"
@@ -117,6 +118,7 @@ constexpr LiveHost::StartFresh HostAreas[] = {
     &InterfacePointPanel::startFresh,
     &UIUpdateManager::startFresh,
     &MeshFaceDisplay::startFresh,
+    &MidSurfaceMode::startFresh,
     &Scene::startFresh,
     &PreviewGlyph::startFresh,
     &ModelExtent::startFresh,

@@ -1,5 +1,6 @@
 #include "host/api/panels/uiupdatemanager.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -24,9 +25,24 @@ void UIUpdateManager::startFresh() {
 
 bool UIUpdateManager::regist(const std::string& name, Refresh refresh) {
     auto& panel = panels_[name];
-    const bool first = !panel.refresh;
+    const bool first = !panel.refresh && panel.proxies.empty();
     panel.refresh = std::move(refresh);
     return first;
+}
+
+bool UIUpdateManager::regist(const std::string& name, UIUpdateProxy& proxy) {
+    auto& panel = panels_[name];
+    const bool first = !panel.refresh && panel.proxies.empty();
+    std::erase(panel.proxies, &proxy);
+    panel.proxies.push_back(&proxy);
+    return first;
+}
+
+void UIUpdateManager::withdraw(const std::string& name, const UIUpdateProxy& proxy) {
+    const auto found = panels_.find(name);
+    if (found != panels_.end()) {
+        std::erase(found->second.proxies, &proxy);
+    }
 }
 
 void UIUpdateManager::withdraw(const std::string& name) {
@@ -38,7 +54,8 @@ void UIUpdateManager::withdraw(const std::string& name) {
 
 bool UIUpdateManager::isRegistered(const std::string& name) const {
     const auto found = panels_.find(name);
-    return found != panels_.end() && static_cast<bool>(found->second.refresh);
+    return found != panels_.end() &&
+           (static_cast<bool>(found->second.refresh) || !found->second.proxies.empty());
 }
 
 void UIUpdateManager::disableRefresh(const std::string& name) {
@@ -52,7 +69,9 @@ void UIUpdateManager::enableRefresh(const std::string& name, bool refreshNow) {
     }
     if (--panel.disabled == 0 && refreshNow) {
         ++panel.refreshes;
-        if (panel.refresh) {
+        if (!panel.proxies.empty()) {
+            panel.proxies.back()->refresh(name);
+        } else if (panel.refresh) {
             // A copy: the refresh may register again.
             const Refresh refresh = panel.refresh;
             refresh();

@@ -2,13 +2,28 @@
 // Refresh switches of the host's panels ("ShellSection", "Material", "BeamSpan", "ModelLoad", ...).
 // A bulk edit switches a panel's refresh off and on again around its work; the switches count, so
 // that nested edits switch it on only when the outermost one ends. Switching on with `refreshNow`
-// runs the panel's refresh once, if one is registered.
+// runs the panel's refresh once, if one is registered. An object that lives shorter than the host
+// (a tool) refreshes through a `UIUpdateProxy`: several may be registered under one panel, the
+// newest answers, and each withdraws only itself.
 
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace host {
+
+// What refreshes a panel for an object: called with the panel's name.
+class UIUpdateProxy {
+  public:
+    virtual void refresh(const std::string& name) = 0;
+
+  protected:
+    UIUpdateProxy() = default;
+    UIUpdateProxy(const UIUpdateProxy&) = default;
+    UIUpdateProxy& operator=(const UIUpdateProxy&) = default;
+    ~UIUpdateProxy() = default;
+};
 
 class UIUpdateManager {
   public:
@@ -23,6 +38,12 @@ class UIUpdateManager {
     bool regist(const std::string& name, Refresh refresh);
     // Withdraws the panel's refresh; its switch keeps counting, and switching it on refreshes nothing.
     void withdraw(const std::string& name);
+    // Registers a proxy over those the panel has: it answers the panel's refreshes until it is
+    // withdrawn, and then the one registered before it answers again. A proxy registered twice is
+    // kept once, as the newest. Answers whether the panel had no refresh before.
+    bool regist(const std::string& name, UIUpdateProxy& proxy);
+    // Withdraws that proxy only; an unknown one is ignored.
+    void withdraw(const std::string& name, const UIUpdateProxy& proxy);
     bool isRegistered(const std::string& name) const;
     void disableRefresh(const std::string& name);
     // Ends one disableRefresh; when it was the last, refreshes the panel if `refreshNow`. A switch
@@ -35,6 +56,8 @@ class UIUpdateManager {
   private:
     struct Panel {
         Refresh refresh;
+        // In the order of registration; the last answers, before `refresh`.
+        std::vector<UIUpdateProxy*> proxies;
         int disabled = 0;
         int refreshes = 0;
     };
