@@ -8,6 +8,7 @@
 #include "host/api/geometry/geometrykernel.h"
 #include "host/api/keys/display.h"
 #include "host/api/panels/pmaccessmanager.h"
+#include "host/api/panels/uiupdatemanager.h"
 #include "host/commands/thicknessdisplaycontrols.h"
 #include "host/display/displaystate.h"
 #include "tests/thickness/thicknessmodels.h"
@@ -94,6 +95,27 @@ TEST(ThicknessDisplaySwitch, AContourWaitingForTheMeshViewIsDrawnAgainWhenItHasD
     EXPECT_FALSE(host::AutoThicknessHelper::isWaitingForMeshUpdateDone());
     EXPECT_EQ(contour.paintedElementCount(model.mesh->id()),
               std::size_t{PlateWithMidSurface::Columns * PlateWithMidSurface::Rows});
+    model.bench.pressShowThicknessButton(false);
+}
+
+// The registry's object keeps the legend of a contour it shows in step with the sections, also once
+// a tool of its kind has run and ended: the tool withdraws only its own refresh.
+TEST(ThicknessDisplaySwitch, TheLegendStillFollowsTheSectionsAfterAToolHasRunAndEnded) {
+    PlateWithMidSurface model;
+    ASSERT_TRUE(runAutoAssign(model.bench, autoRequest(model)).isOk());
+    ASSERT_TRUE(model.bench.startTool(host::commandname::thickness::Gesture).terminate().isOk());
+    host::IPMAccessManager::instance()
+        .getPresentationModel(panel::DisplayMenu)
+        ->setValue(panel::ShowType, Zyn::ZynAny_22_3(std::int32_t{0}));
+    model.bench.pressShowThicknessButton(true);
+    ASSERT_NEAR(legendValue(panel::LegendMax), 2.0, 1e-9);
+    legend().setValue(panel::LegendMax, Zyn::ZynAny_22_3(0.0), true);
+    model.bench.act([] {
+        auto& updates = host::UIUpdateManager::instance();
+        updates.disableRefresh(panel::ShellSectionRefresh);
+        updates.enableRefresh(panel::ShellSectionRefresh, true);
+    });
+    EXPECT_NEAR(legendValue(panel::LegendMax), 2.0, 1e-9);
     model.bench.pressShowThicknessButton(false);
 }
 

@@ -8,6 +8,7 @@
 #include "host/api/geometry/geometrykernel.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/associationkinds.h"
+#include "host/api/panels/midsurfaceservice.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/properties/association.h"
 #include "host/display/displaystate.h"
@@ -171,6 +172,41 @@ TEST(FacePairRegrouping, TheShownContourFollowsUndoAndRedoInTheCurrentDisplayTyp
     EXPECT_FALSE(host::AutoThicknessHelper::isWaitingForGeometryUpdateDone());
     model.bench.pressShowThicknessButton(false);
     EXPECT_EQ(contour.facePaint(faceOf(0)), nullptr);
+}
+
+// Undo and redo of a change to the coloured faces draw the contour again only where it is seen: while
+// the show-thickness button is on, or while the view is in its mid-surface mode.
+TEST(FacePairRegrouping, UndoAndRedoRedrawTheContourOnlyWhereItIsSeen) {
+    struct Case {
+        const char* why;
+        bool midSurfaceMode;
+        bool buttonOn;
+        bool redrawn;
+    };
+    const Case cases[] = {
+        {"nothing shows it", false, false, false},
+        {"the mid-surface mode shows it", true, false, true},
+        {"the button shows it", false, true, true},
+    };
+    namespace panel = host::panelkey::thickness;
+    constexpr std::int32_t OtherType = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ThreeMidFaces model;
+        ASSERT_TRUE(runRegroup(model.bench, {model.pairOf(0, 4.0), model.pairOf(1, 3.0)}, {}, 0.05).isOk());
+        host::MidSurfaceMode::instance().switchOn(c.midSurfaceMode);
+        model.bench.pressShowThicknessButton(c.buttonOn);
+        auto& menu = *host::IPMAccessManager::instance().getPresentationModel(panel::DisplayMenu);
+        ASSERT_NE(host::AutoThicknessHelper::getShowThicknessType(), OtherType);
+        for (const bool undo : {true, false}) {
+            menu.setValue(panel::ShowType, Zyn::ZynAny_22_3(OtherType));
+            ASSERT_TRUE(undo ? model.bench.undo() : model.bench.redo());
+            std::int32_t shownType = -1;
+            ASSERT_TRUE(menu.getValue(panel::ShowType) >>= shownType);
+            EXPECT_EQ(shownType == host::AutoThicknessHelper::getShowThicknessType(), c.redrawn) << undo;
+        }
+        model.bench.pressShowThicknessButton(false);
+    }
 }
 
 TEST(FacePairRegrouping, AWiderShareGathersEqualPairsOfTwoSectionsIntoTheFirst) {

@@ -21,6 +21,7 @@
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
 #include "plugins/modelingplugin/bizlogic/thickness/autothicknessbizlogic.h"
+#include "plugins/modelingplugin/bizlogic/thickness/pickkinds.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -46,11 +47,6 @@ Arguments argumentsOf(std::initializer_list<std::int32_t> values) {
 EntityListPointer listOf(const std::vector<host::EntityReference>& references) {
     return host::EntConvert::toEntRefList(
         host::EntityReferenceSequence(references.begin(), references.end()));
-}
-
-bool hasSurfaceMesh(const host::EntityReference& reference) {
-    const auto mesh = host::PluginHelper::getMeshForGeometry(reference);
-    return !mesh.isNull() && host::PluginHelper::isSurfaceMesh(mesh);
 }
 
 }  // namespace
@@ -260,11 +256,12 @@ bool AutoThicknessBizlogic::hasAssignedMeshedFace(const AutoAssignData& request)
     for (const host::EntityReference& reference : request.midSurfaces->references()) {
         const host::GeomTopo piece(reference);
         std::vector<std::int32_t> faces;
-        if (piece.isFace() && hasSurfaceMesh(reference)) {
+        if (piece.isFace() && thickness::hasSurfaceMesh(reference)) {
             faces.push_back(host::topologyIdOf(reference));
         } else if (piece.isBody() && !piece.isSolidBody()) {
             for (const host::GeomTopo& face : piece.getChildFaces()) {
-                if (hasSurfaceMesh(host::PluginHelper::getDisplayEnityReference(face.getIGeometry()))) {
+                if (thickness::hasSurfaceMesh(
+                        host::PluginHelper::getDisplayEnityReference(face.getIGeometry()))) {
                     faces.push_back(host::topologyIdOf(face.key()));
                 }
             }

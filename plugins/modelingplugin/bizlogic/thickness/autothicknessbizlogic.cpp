@@ -18,7 +18,7 @@ AutoThicknessBizlogic::AutoThicknessBizlogic() {
 AutoThicknessBizlogic::~AutoThicknessBizlogic() {
     thicknessDisplay_.clear();
     host::SessionManager::instance().detach(this);
-    host::UIUpdateManager::instance().withdraw(panelkeys::ShellSectionRefresh);
+    host::UIUpdateManager::instance().withdraw(panelkeys::ShellSectionRefresh, *this);
     host::EventHandler::instance().removeDomainEventHandler(host::displaydomain::GeomModelDisplay, this);
     host::EventHandler::instance().removeDomainEventHandler(host::displaydomain::FEM, this);
 }
@@ -55,8 +55,7 @@ void AutoThicknessBizlogic::bindHandlers() {
 // The refresh and the session observer are withdrawn again by the destructor, so that no
 // notification reaches an object that is gone.
 void AutoThicknessBizlogic::registerWithHost() {
-    (void)host::UIUpdateManager::instance().regist(panelkeys::ShellSectionRefresh,
-                                                   [this] { refresh(panelkeys::ShellSectionRefresh); });
+    (void)host::UIUpdateManager::instance().regist(panelkeys::ShellSectionRefresh, *this);
     host::SessionManager::instance().attach(this);
     host::EventHandler::instance().addDomainEventHandler(host::displaydomain::GeomModelDisplay, this);
     host::EventHandler::instance().addDomainEventHandler(host::displaydomain::FEM, this);

@@ -25,6 +25,7 @@
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/observers/entityobserver.h"
 #include "host/api/panels/sectionview.h"
+#include "host/api/panels/uiupdatemanager.h"
 #include "host/api/properties/properties.h"
 #include "host/api/properties/sectionthickness.h"
 #include "host/api/session/sessionmanager.h"
@@ -49,7 +50,8 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
                               public IBizlogic,
                               public IAutoThicknessBizlogic,
                               public host::ISessionObserver,
-                              public host::EntityObserver {
+                              public host::EntityObserver,
+                              public host::UIUpdateProxy {
   public:
     using Event = host::GestureEventParameter;
     using References = host::EntityReferenceSequence;
@@ -99,7 +101,7 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     bool entityChanged(std::int32_t kind,
                        const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity) override;
     using host::EntityObserver::entityChanged;
-    void refresh(const std::string& key);
+    void refresh(const std::string& key) override;
 
     // What the last assignment did: sheets attempted, failed and clamped to the largest thickness,
     // its outcome, and the sheets it measured.

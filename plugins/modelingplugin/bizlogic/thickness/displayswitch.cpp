@@ -18,6 +18,7 @@
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/session/icmhelper.h"
 #include "plugins/modelingplugin/bizlogic/thickness/autothicknessbizlogic.h"
+#include "plugins/modelingplugin/bizlogic/thickness/pickkinds.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/toolpanels.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -31,11 +32,6 @@ constexpr const char* DressUpMode = "DRESSUP_MODE";
 bool isDressUpMode() {
     const auto access = softCast<appfw::IFrameworkAccessInterface>(host::ServiceHelper::getFrameworkAccess());
     return !access.isNull() && access->isInMode(DressUpMode);
-}
-
-bool hasSurfaceMesh(const host::GeomTopo& face) {
-    const auto mesh = host::PluginHelper::getMeshForGeometry(face.reference());
-    return !mesh.isNull() && host::PluginHelper::isSurfaceMesh(mesh);
 }
 
 // A face the display may show: one with a surface mesh goes to `meshFaces`, one without any mesh to
@@ -53,7 +49,7 @@ void sortFace(std::int32_t id, host::GeometryObjectSequence& meshFaces,
     }
     if (!face.isMeshed()) {
         plainFaces.push_back(geometry);
-    } else if (hasSurfaceMesh(face)) {
+    } else if (thickness::hasSurfaceMesh(face.reference())) {
         meshFaces.push_back(geometry);
     }
 }

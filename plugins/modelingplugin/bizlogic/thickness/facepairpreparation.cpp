@@ -6,15 +6,11 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/geometry/geomtopo.h"
 #include "plugins/modelingplugin/bizlogic/thickness/autothicknessbizlogic.h"
+#include "plugins/modelingplugin/bizlogic/thickness/pickkinds.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
-
-bool hasSurfaceMesh(const host::EntityReference& reference) {
-    const auto mesh = host::PluginHelper::getMeshForGeometry(reference);
-    return !mesh.isNull() && host::PluginHelper::isSurfaceMesh(mesh);
-}
 
 // The meshed faces among the picked mid-surfaces: picked faces, and the faces of picked sheets.
 host::TevkLongList meshedSheetFaces(const EntityListPointer& picks) {
@@ -25,13 +21,13 @@ host::TevkLongList meshedSheetFaces(const EntityListPointer& picks) {
     for (const host::EntityReference& reference : picks->references()) {
         const host::GeomTopo piece(reference);
         if (piece.isFace()) {
-            if (hasSurfaceMesh(reference)) {
+            if (thickness::hasSurfaceMesh(reference)) {
                 faces.push_back(host::topologyIdOf(reference));
             }
         } else if (piece.isBody() && piece.geometry() != nullptr && piece.geometry()->dimension() == 2) {
             for (const host::GeomTopo& face : piece.getChildFaces()) {
                 const auto display = host::PluginHelper::getDisplayEnityReference(face.getIGeometry());
-                if (hasSurfaceMesh(display)) {
+                if (thickness::hasSurfaceMesh(display)) {
                     faces.push_back(host::topologyIdOf(face.key()));
                 }
             }

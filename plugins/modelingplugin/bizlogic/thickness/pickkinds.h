@@ -1,8 +1,10 @@
 #pragma once
 // What the thickness tool's stages tell apart among picks and stages: solids, sheets, general
-// bodies and faces by their entity types, and the stages of each method.
+// bodies and faces by their entity types, faces meshed with shell elements, and the stages of each
+// method.
 
 #include "host/api/base/entityreference.h"
+#include "host/api/base/pluginhelper.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/bizlogic/thickness/thicknessstages.h"
@@ -26,6 +28,12 @@ inline bool isGeneralBody(const host::EntityReference& reference) {
 inline bool isMidSurfacePick(const host::EntityReference& reference) {
     return isOfType(reference, host::GeometryTypeKeys::SheetBody) || isGeneralBody(reference) ||
            isOfType(reference, host::GeometryTypeKeys::Face);
+}
+
+// A body or face with a mesh of shell elements on it.
+inline bool hasSurfaceMesh(const host::EntityReference& reference) {
+    const auto mesh = host::PluginHelper::getMeshForGeometry(reference);
+    return !mesh.isNull() && host::PluginHelper::isSurfaceMesh(mesh);
 }
 
 inline bool isAutomaticStage(ThicknessStage stage) {

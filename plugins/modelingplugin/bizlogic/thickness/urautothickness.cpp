@@ -7,6 +7,7 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/thickness.h"
 #include "host/api/observers/entityobservermanager.h"
+#include "host/api/panels/midsurfaceservice.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/properties/properties.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
@@ -37,6 +38,14 @@ void resetThicknessDisplay() {
     change.push_back({host::thicknesskey::DisplayType,
                       Zyn::ZynAny_22_3(host::AutoThicknessHelper::getShowThicknessType())});
     (void)host::CmdInvoker(command::ChangeDisplayType, host::plugins::ModelingPlugin).invoke(change);
+}
+
+// Outside the mid-surface mode a contour that changed faces is drawn again only while the display
+// menu shows it; in that mode it always is.
+bool keepsResetWhenFacesChanged() {
+    const auto service = softCast<host::ZynIMidSurfServiceInterface>(host::getMidSurfService());
+    return service.isNull() || service->isMidSurfaceModeOn() ||
+           host::AutoThicknessHelper::isShowThicknessButtonOn();
 }
 
 // The model object of a section entity, which solvers read.
@@ -83,7 +92,7 @@ void URAutoThickness::bringDisplayInStep(bool redo) const {
     if (!thicknessPacking_) {
         return;
     }
-    const bool reset = thicknessPacking_->resetDisplay;
+    bool reset = thicknessPacking_->resetDisplay;
     if (thicknessPacking_->facesChanged) {
         if (redo) {
             host::AutoThicknessHelper::setWaitingForGeometryUpdateDone(true);
@@ -91,6 +100,7 @@ void URAutoThickness::bringDisplayInStep(bool redo) const {
         } else {
             host::AutoThicknessHelper::setRemovedDisplayFaces(thicknessPacking_->faces);
         }
+        reset = reset && keepsResetWhenFacesChanged();
     }
     if (reset) {
         resetThicknessDisplay();
