@@ -10,6 +10,7 @@
 #include "framework/kernel/zynlibraryloader.h"
 #include "host/api/base/pluginenv.h"
 #include "host/api/browser/displaynodemanager.h"
+#include "host/api/commands/geomoperationprogress.h"
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/display/previewglyph.h"
 #include "host/api/entity/modelingidhelper.h"
@@ -119,6 +120,7 @@ constexpr LiveHost::StartFresh HostAreas[] = {
     &UIUpdateManager::startFresh,
     &MeshFaceDisplay::startFresh,
     &MidSurfaceMode::startFresh,
+    &GeomOperationProgress::startFresh,
     &Scene::startFresh,
     &PreviewGlyph::startFresh,
     &ModelExtent::startFresh,

@@ -44,7 +44,7 @@ std::uint64_t PluginEventManager::getDomainID(const std::string& name) {
 
 Zyn::ZynResult_22_3 PluginEventManager::publishEvent(std::uint64_t domain, int eventId,
                                                      const Zyn::ZynAny_22_3& payload) {
-    if (payload.isEmpty() || domain == 0 || domain > domains_.size()) {
+    if (domain == 0 || domain > domains_.size()) {
         return Zyn::ZynResult_22_3::failure();
     }
     published_.push_back({eventId, payload, domain});

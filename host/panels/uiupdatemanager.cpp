@@ -24,38 +24,40 @@ void UIUpdateManager::startFresh() {
 }
 
 bool UIUpdateManager::regist(const std::string& name, Refresh refresh) {
-    auto& panel = panels_[name];
-    const bool first = !panel.refresh && panel.proxies.empty();
-    panel.refresh = std::move(refresh);
+    auto& entries = panels_[name].registrations;
+    const bool first = entries.empty();
+    std::erase_if(entries, [](const Registration& entry) { return entry.proxy == nullptr; });
+    entries.push_back({nullptr, std::move(refresh)});
     return first;
 }
 
 bool UIUpdateManager::regist(const std::string& name, UIUpdateProxy& proxy) {
-    auto& panel = panels_[name];
-    const bool first = !panel.refresh && panel.proxies.empty();
-    std::erase(panel.proxies, &proxy);
-    panel.proxies.push_back(&proxy);
+    auto& entries = panels_[name].registrations;
+    const bool first = entries.empty();
+    std::erase_if(entries, [&](const Registration& entry) { return entry.proxy == &proxy; });
+    entries.push_back({&proxy, {}});
     return first;
-}
-
-void UIUpdateManager::withdraw(const std::string& name, const UIUpdateProxy& proxy) {
-    const auto found = panels_.find(name);
-    if (found != panels_.end()) {
-        std::erase(found->second.proxies, &proxy);
-    }
 }
 
 void UIUpdateManager::withdraw(const std::string& name) {
     const auto found = panels_.find(name);
     if (found != panels_.end()) {
-        found->second.refresh = nullptr;
+        std::erase_if(found->second.registrations,
+                      [](const Registration& entry) { return entry.proxy == nullptr; });
+    }
+}
+
+void UIUpdateManager::withdraw(const std::string& name, const UIUpdateProxy& proxy) {
+    const auto found = panels_.find(name);
+    if (found != panels_.end()) {
+        std::erase_if(found->second.registrations,
+                      [&](const Registration& entry) { return entry.proxy == &proxy; });
     }
 }
 
 bool UIUpdateManager::isRegistered(const std::string& name) const {
     const auto found = panels_.find(name);
-    return found != panels_.end() &&
-           (static_cast<bool>(found->second.refresh) || !found->second.proxies.empty());
+    return found != panels_.end() && !found->second.registrations.empty();
 }
 
 void UIUpdateManager::disableRefresh(const std::string& name) {
@@ -69,12 +71,15 @@ void UIUpdateManager::enableRefresh(const std::string& name, bool refreshNow) {
     }
     if (--panel.disabled == 0 && refreshNow) {
         ++panel.refreshes;
-        if (!panel.proxies.empty()) {
-            panel.proxies.back()->refresh(name);
-        } else if (panel.refresh) {
-            // A copy: the refresh may register again.
-            const Refresh refresh = panel.refresh;
-            refresh();
+        if (panel.registrations.empty()) {
+            return;
+        }
+        // A copy: the refresh may register again.
+        const Registration newest = panel.registrations.back();
+        if (newest.proxy != nullptr) {
+            newest.proxy->refresh(name);
+        } else if (newest.refresh) {
+            newest.refresh();
         }
     }
 }

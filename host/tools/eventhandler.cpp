@@ -6,6 +6,7 @@
 #include "host/api/base/databunch.h"
 #include "host/api/keys/shell.h"
 #include "host/api/keys/tools.h"
+#include "host/api/observers/plugineventmanager.h"
 #include "host/api/tools/domainevents.h"
 #include "host/api/tools/entconvert.h"
 #include "host/undo/undostack.h"
@@ -19,7 +20,18 @@ std::unique_ptr<EventHandler>& liveEvents() {
     return events;
 }
 
+constexpr const char* GeomDomainName = "GeomPluginEventDomain";
+constexpr const char* ODMModeDomainName = "ODMModeEventDomain";
+
 }  // namespace
+
+std::uint64_t EventHandler::getGeomDomainId() {
+    return PluginEventManager::instance().getDomainID(GeomDomainName);
+}
+
+std::uint64_t EventHandler::getODMModeDomainId() {
+    return PluginEventManager::instance().getDomainID(ODMModeDomainName);
+}
 
 EventHandler& EventHandler::instance() {
     return *liveEvents();

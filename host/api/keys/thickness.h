@@ -36,6 +36,9 @@ inline constexpr const char* DisplayType = "displayType";
 // Which way a mid face's thickness was measured: 1 between two parallel faces, 2 between picked
 // faces, 0 otherwise.
 inline constexpr const char* FacePairType = "SectionFacePairType";
+// What the tool publishes in the view's display-mode domain when it ends while its contour shows in
+// the section view.
+inline constexpr const char* ThicknessExit = "ThicknessExit";
 // Set on a section whose face pairs no longer match its faces.
 inline constexpr const char* AssociationBroken = "ObjEdit.ShellSection.Asso.Broken";
 }  // namespace host::thicknesskey

@@ -36,7 +36,8 @@ class PluginEventManager {
     // The id of another plug-in's event domain by its name ("GeomPluginEventDomain"): never 0, the
     // same for the same name.
     std::uint64_t getDomainID(const std::string& name);
-    // Keeps the event as published in that domain; refused without payload or without a domain.
+    // Keeps the event as published in that domain, also one without payload (a bare signal);
+    // refused for a domain no one named.
     Zyn::ZynResult_22_3 publishEvent(std::uint64_t domain, int eventId, const Zyn::ZynAny_22_3& payload);
     const std::vector<PublishedEvent>& published() const { return published_; }
     // How many events of the number were published.

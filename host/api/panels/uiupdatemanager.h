@@ -33,10 +33,11 @@ class UIUpdateManager {
     UIUpdateManager* operator->() { return this; }
     static void startFresh();
 
-    // Registers the refresh of a panel; a second registration replaces the first. Answers whether
-    // the panel had none before.
+    // Registers the refresh of a panel; a second registration replaces the first, and answers the
+    // panel's refreshes as the newest. Answers whether the panel had none before.
     bool regist(const std::string& name, Refresh refresh);
-    // Withdraws the panel's refresh; its switch keeps counting, and switching it on refreshes nothing.
+    // Withdraws the panel's refresh; its switch keeps counting, and switching it on refreshes only
+    // what proxies it still has.
     void withdraw(const std::string& name);
     // Registers a proxy over those the panel has: it answers the panel's refreshes until it is
     // withdrawn, and then the one registered before it answers again. A proxy registered twice is
@@ -54,10 +55,14 @@ class UIUpdateManager {
     int refreshCount(const std::string& name) const;
 
   private:
-    struct Panel {
+    // One registration: a proxy, or a refresh of the host's own.
+    struct Registration {
+        UIUpdateProxy* proxy = nullptr;
         Refresh refresh;
-        // In the order of registration; the last answers, before `refresh`.
-        std::vector<UIUpdateProxy*> proxies;
+    };
+    struct Panel {
+        // In the order of registration; the newest answers.
+        std::vector<Registration> registrations;
         int disabled = 0;
         int refreshes = 0;
     };

@@ -103,6 +103,16 @@ class EventHandler {
     // What the browser sends when the user shows or hides entities there.
     void notifyVisibility(const EntityReferenceSequence& entities, bool shown);
 
+    // The event domains of the geometry plug-in and of the view's object display mode, in which
+    // tools publish through `PluginEventManager`: the geometry domain hears when a tool that
+    // draws the model in its own way starts (`GeometryToolStarted`) and ends (`GeometryToolEnded`),
+    // the display-mode domain when a mode a tool set is left (`DisplayModeLeft`).
+    static std::uint64_t getGeomDomainId();
+    static std::uint64_t getODMModeDomainId();
+    static constexpr int GeometryToolStarted = 200;
+    static constexpr int GeometryToolEnded = 201;
+    static constexpr int DisplayModeLeft = 2;
+
     // Registers `handler` for the events of `domainId`; registering it again changes nothing.
     void addDomainEventHandler(std::uint64_t domainId, IZynEventHandler* handler);
     // Withdraws the registration; an unknown handler or domain is ignored.
