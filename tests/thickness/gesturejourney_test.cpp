@@ -8,9 +8,13 @@
 
 #include <algorithm>
 
+#include "host/api/commands/geomoperationprogress.h"
 #include "host/api/geometry/geometrykernel.h"
+#include "host/api/observers/plugineventmanager.h"
 #include "host/api/panels/atmouseinstruction.h"
+#include "host/api/panels/sectionview.h"
 #include "host/api/selection/selectfilter.h"
+#include "host/api/tools/eventhandler.h"
 #include "host/api/units/unitcodes.h"
 #include "host/display/displaystate.h"
 #include "host/gesture/gesturedelivery.h"
@@ -122,6 +126,77 @@ TEST(ThicknessGesture, AssignsAPlateMeasuredOnItsPickedMidSurfaceAndReportsIt) {
     EXPECT_EQ(model.bench.fingerprint(), before);
     ASSERT_TRUE(model.bench.redo());
     EXPECT_EQ(model.bench.fingerprint(), after);
+}
+
+// The events the tool publishes for the section view, as (domain, id, payload) in order.
+struct Published {
+    std::uint64_t domain;
+    int id;
+    std::vector<std::string> payload;
+    friend bool operator==(const Published&, const Published&) = default;
+};
+
+std::vector<Published> publishedFrom(std::size_t first) {
+    std::vector<Published> out;
+    const auto& events = host::PluginEventManager::instance().published();
+    for (std::size_t i = first; i < events.size(); ++i) {
+        Zyn::ZynSequence<std::string> payload;
+        (void)(events[i].payload >>= payload);
+        out.push_back({events[i].domain, events[i].id, {payload.begin(), payload.end()}});
+    }
+    return out;
+}
+
+// While the section view is on it hears the tool start and end; a tool that ends while its contour
+// shows there also says that the thickness display mode is left. The progress of the assignment
+// ends with the tool.
+TEST(ThicknessGesture, TheSectionViewHearsTheToolStartAndEndAndTheContourGo) {
+    struct Case {
+        const char* why;
+        bool sectionView;
+        bool assign;
+        bool leavesMode;
+    };
+    const Case cases[] = {
+        {"the contour shows in the section view", true, true, true},
+        {"nothing is coloured", true, false, false},
+        {"the section view is off", false, true, false},
+    };
+    using host::EventHandler;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        PlateWithMidSurface model;
+        host::MeshFaceDisplay::instance().setSectionViewOn(c.sectionView);
+        const std::size_t before = host::PluginEventManager::instance().published().size();
+        auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
+        if (c.assign) {
+            typeOptions(tool, 5.0, 0.1);
+            pickMidSurfaceAndPlate(tool, model);
+            ASSERT_EQ(shellSections().size(), 1U);
+            EXPECT_DOUBLE_EQ(host::GeomOperationProgress::instance().value(), 1.0);
+            EXPECT_FALSE(host::GeomOperationProgress::instance().isRunning());
+        }
+        const int endings = host::GeomOperationProgress::instance().endings();
+        ASSERT_TRUE(tool.terminate().isOk());
+        EXPECT_EQ(host::GeomOperationProgress::instance().endings(), endings + 1);
+        std::vector<Published> expected;
+        if (c.sectionView) {
+            expected = {{EventHandler::getGeomDomainId(), EventHandler::GeometryToolStarted, {}},
+                        {EventHandler::getGeomDomainId(), EventHandler::GeometryToolEnded, {}}};
+        }
+        if (c.leavesMode) {
+            expected.push_back(
+                {EventHandler::getODMModeDomainId(), EventHandler::DisplayModeLeft, {"ThicknessExit"}});
+        }
+        const auto published = publishedFrom(before);
+        std::vector<Published> heard;
+        std::copy_if(published.begin(), published.end(), std::back_inserter(heard),
+                     [](const Published& event) {
+                         return event.domain == EventHandler::getGeomDomainId() ||
+                                event.domain == EventHandler::getODMModeDomainId();
+                     });
+        EXPECT_EQ(heard, expected);
+    }
 }
 
 TEST(ThicknessGesture, ReportsAThickerPlateClampedToTheLargestThickness) {

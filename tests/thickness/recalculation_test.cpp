@@ -7,9 +7,11 @@
 #include "host/api/entity/trashbin.h"
 #include "host/api/geometry/geometrykernel.h"
 #include "host/api/model/associationkinds.h"
+#include "host/api/panels/pmaccessmanager.h"
 #include "host/api/properties/association.h"
 #include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
+#include "host/display/displaystate.h"
 #include "host/model/frameworkobject.h"
 #include "plugins/modelingplugin/bizlogic/thickness/thicknessstages.h"
 #include "tests/thickness/thicknessmodels.h"
@@ -195,6 +197,32 @@ TEST(SectionRecalculation, ListedSectionsTakeTheirFacesMeasuredAgainAndAreCounte
     EXPECT_EQ(shown.arguments, std::vector<icu::UnicodeString>{u"1"});
     ASSERT_TRUE(model.bench.undo());
     EXPECT_EQ(model.bench.fingerprint(), before);
+}
+
+// A contour shown while the sections are measured again is drawn again once, in their new values.
+TEST(SectionRecalculation, AShownContourIsDrawnAgainInTheNewValues) {
+    namespace panel = host::panelkey::thickness;
+    PlateWithMidSurface model;
+    ASSERT_TRUE(runAutoAssign(model.bench, autoRequest(model)).isOk());
+    const auto section = shellSections().at(0);
+    ASSERT_TRUE(editThickness(model, section, 3.0).isOk());
+    host::IPMAccessManager::instance()
+        .getPresentationModel(panel::DisplayMenu)
+        ->setValue(panel::ShowType, Zyn::ZynAny_22_3(std::int32_t{0}));
+    model.bench.pressShowThicknessButton(true);
+    const auto legendMax = [] {
+        double value = 0.0;
+        (void)(host::IPMAccessManager::instance()
+                   .getPresentationModel(panel::ColorPanel)
+                   ->getValue(panel::LegendMax) >>= value);
+        return value;
+    };
+    ASSERT_NEAR(legendMax(), 3.0, 1e-9);
+    ASSERT_TRUE(runRecalculateWhole(model.bench, {section}).isOk());
+    EXPECT_NEAR(legendMax(), 2.0, 1e-9);
+    EXPECT_EQ(host::DisplayState::instance().contour().paintedElementCount(model.mesh->id()),
+              std::size_t{PlateWithMidSurface::Columns * PlateWithMidSurface::Rows});
+    model.bench.pressShowThicknessButton(false);
 }
 
 TEST(SectionRecalculation, NoSectionWithFacePairsListedUpdatesNothingAndSaysSo) {

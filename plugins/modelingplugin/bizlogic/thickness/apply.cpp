@@ -8,6 +8,7 @@
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/geomoperationprogress.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/thickness.h"
 #include "host/api/messages/localstr.h"
@@ -117,7 +118,11 @@ void AutoThicknessBizlogic::applyAutoAssign() {
                           host::LocalStr(thickness::text::Overwrite, "").getUStr(), host::Severity::Warning,
                           host::LocalStr(thickness::text::OverwriteYes, "").getUStr(), icu::UnicodeString())
                           .isOk();
+    const auto progress = softCast<host::ZynIGeomOperationProgressInterface>(host::getGeomOpeProgress());
     if (goOn) {
+        if (!progress.isNull()) {
+            progress->setRange(0.0, thickness::progress::PreparedShare);
+        }
         const Result prepared = prepareFacePairs(request);
         if (prepared.status() == NoOppositeFace || pendingSheetIds_.empty()) {
             run.lastResult_ = Result(thickness::text::NoFacePair);
@@ -127,6 +132,11 @@ void AutoThicknessBizlogic::applyAutoAssign() {
             host::CmdInvoker invoker(commandname::AutoAssign, host::plugins::ModelingPlugin);
             (void)invoker.invoke(bundle);
             showMeasuredThickness(run);
+            if (!progress.isNull()) {
+                progress->setRange(thickness::progress::PreparedShare,
+                                   1.0 - thickness::progress::PreparedShare);
+                progress->setValue(1.0, false);
+            }
         }
     }
     // The picks of the finished run are gone, in the view's selection too.

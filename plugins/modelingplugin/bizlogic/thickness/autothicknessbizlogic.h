@@ -137,7 +137,11 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     void forgetPicks();
     void emptyMidFace();
     void tellStageHasPicks(bool has) const;
+    bool isSectionViewShown() const;
+    // The section view hears that the tool starts and ends, and, when the tool ends while its
+    // contour shows there, that the thickness display mode is left.
     void publishSectionViewEvent(bool starting);
+    static void publishThicknessExit();
     void restoreBodyTransparency();
 
     // The stages.

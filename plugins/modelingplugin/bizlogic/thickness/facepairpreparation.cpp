@@ -4,6 +4,7 @@
 
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/commands/geomoperationprogress.h"
 #include "host/api/geometry/geomtopo.h"
 #include "plugins/modelingplugin/bizlogic/thickness/autothicknessbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/thickness/pickkinds.h"
@@ -66,6 +67,14 @@ Zyn::ZynResult_22_3 AutoThicknessBizlogic::prepareFacePairs(const AutoAssignData
             pendingSheetIds_.push_back(answer.sheetFace);
             pendingBodyIds_.push_back(answer.solids[0]);
         }
+    }
+    // The face pairs are found within the share of the progress the apply gave.
+    const auto progress = softCast<host::ZynIGeomOperationProgressInterface>(host::getGeomOpeProgress());
+    if (!progress.isNull()) {
+        double start = 0.0;
+        double span = 1.0;
+        progress->getRange(start, span);
+        progress->setRange(start, span);
     }
     auto result =
         query->queryFacePairs(pendingSheetIds_, pendingBodyIds_, request.tolerance.value, pendingFacePairs_);

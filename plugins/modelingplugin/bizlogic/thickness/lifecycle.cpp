@@ -3,15 +3,18 @@
 // known state.
 
 #include "host/api/base/servicehelper.h"
+#include "host/api/commands/geomoperationprogress.h"
 #include "host/api/display/autothicknesshelper.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/thickness.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/observers/entityobservermanager.h"
+#include "host/api/observers/plugineventmanager.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/selection/selectfilter.h"
+#include "host/api/tools/eventhandler.h"
 #include "plugins/modelingplugin/bizlogic/thickness/autothicknessbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/thickness/pickkinds.h"
 
@@ -84,6 +87,7 @@ void AutoThicknessBizlogic::setUpMidFacePicking(const char* filterName) {
 
 AutoThicknessBizlogic::Result AutoThicknessBizlogic::startTool() {
     toggleMeshFaces(true);
+    publishSectionViewEvent(true);
     thicknessDisplay_.clear();
     resetRange();
     pendingSheetIds_.clear();
@@ -187,14 +191,19 @@ AutoThicknessBizlogic::Result AutoThicknessBizlogic::onMethodChanged(const std::
 
 AutoThicknessBizlogic::Result AutoThicknessBizlogic::exitTool() {
     toggleMeshFaces(false);
+    publishSectionViewEvent(false);
     hideEditPanel(panelkeys::EditThickContainer);
     refreshColorRange(false);
     clearPickHighlights();
     host::SelectFilter::instance().setPickMode(false, host::SelectionChangeMode::Toggle, false);
     restoreBodyTransparency();
+    const bool coloured = !thicknessDisplay_.isEmpty();
     thicknessDisplay_.clear();
     setShowThicknessButtonChecked(false);
     host::AutoThicknessHelper::changeElementQualityODMCheck(true);
+    if (coloured && isSectionViewShown()) {
+        publishThicknessExit();
+    }
     host::SelectFilter::instance().showHideVertex(false);
     resetRange();
     host::EntityObserverManager::instance().removeObserver(this, host::entitytype::ShellSectionProperty);
@@ -218,8 +227,33 @@ AutoThicknessBizlogic::Result AutoThicknessBizlogic::exitTool() {
     showSolidBodies(true);
     showSheetBodies(true);
     host::AutoThicknessHelper::clearStoredBodyRefs();
+    const auto progress = softCast<host::ZynIGeomOperationProgressInterface>(host::getGeomOpeProgress());
+    if (!progress.isNull()) {
+        progress->setCommand({});
+    }
     host::MessageHandler::showMessage(icu::UnicodeString(), host::Severity::Info, false);
     return {};
+}
+
+bool AutoThicknessBizlogic::isSectionViewShown() const {
+    return !sectionView_.isNull() && sectionView_->isSectionViewOn();
+}
+
+void AutoThicknessBizlogic::publishSectionViewEvent(bool starting) {
+    if (!isSectionViewShown()) {
+        return;
+    }
+    (void)host::PluginEventManager::instance().publishEvent(
+        host::EventHandler::getGeomDomainId(),
+        starting ? host::EventHandler::GeometryToolStarted : host::EventHandler::GeometryToolEnded,
+        Zyn::ZynAny_22_3());
+}
+
+void AutoThicknessBizlogic::publishThicknessExit() {
+    const Zyn::ZynSequence<std::string> payload{host::thicknesskey::ThicknessExit};
+    (void)host::PluginEventManager::instance().publishEvent(host::EventHandler::getODMModeDomainId(),
+                                                            host::EventHandler::DisplayModeLeft,
+                                                            Zyn::ZynAny_22_3(payload));
 }
 
 void AutoThicknessBizlogic::restoreBodyTransparency() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/api/base/pluginhelper.h"
+#include "host/api/display/autothicknesshelper.h"
 #include "host/api/entity/trashbin.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
@@ -59,6 +60,8 @@ Zyn::ZynResult_22_3 AutoThicknessBizlogic::recalculateSections(const EntityListP
         return {};
     }
     thicknessPacking_->resetDisplay = true;
+    updateDisplayFaces();
+    (void)redisplayThickness(host::AutoThicknessHelper::getShowThicknessType());
     host::MessageHandler::showMessage(static_cast<unsigned>(thickness::text::SectionsUpdated),
                                       {icu::UnicodeString::fromUTF8(std::to_string(count.updated()))},
                                       host::Severity::Info, false);

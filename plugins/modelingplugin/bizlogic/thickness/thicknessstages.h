@@ -116,6 +116,12 @@ inline constexpr float BodyBandValue = 0.75F;
 inline constexpr double SolidTransparency = 0.2;
 inline constexpr double PickingTransparency = 0.0;
 
+// The share of the progress bar an automatic assignment gives to finding its face pairs; the
+// measuring takes the rest.
+namespace progress {
+inline constexpr double PreparedShare = 0.8;
+}  // namespace progress
+
 // The key that opens the edit panel for the face under the mouse.
 inline constexpr std::int32_t SpaceBar = 32;
 
