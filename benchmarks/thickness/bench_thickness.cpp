@@ -1,5 +1,7 @@
-// Figures of the auto-thickness tool: grouping measured sheets into sections costs what the sheets
-// hold (groups within reach of each other are found by thickness, not by pairs); measuring a mid
+// Figures of the auto-thickness tool: a whole automatic assignment costs what its face pairs hold
+// (each sheet face is measured once, and the groups are found by thickness); grouping measured
+// sheets into sections costs what the sheets hold (groups within reach of each other are found by
+// thickness, not by pairs); measuring a mid
 // face between two faces costs what its nodes hold (one query for all of them); and taking elements
 // out of a field over elements costs what the field and the list hold.
 
@@ -13,9 +15,12 @@
 #include "host/api/geometry/geometrykernel.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/loads.h"
+#include "host/api/keys/thickness.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/properties/sectionthickness.h"
 #include "host/api/session/persistence.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/units/unitcodes.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/frameworkobject.h"
 #include "host/workbench/workbench.h"
@@ -63,6 +68,69 @@ double grouping(std::int64_t count) {
     return figures::meanSecondsOf(figures::runsToMatch(count, Sheets), group);
 }
 
+// A plate with rows of sheet faces inside it, each face meshed by one quadrilateral, that one
+// automatic assignment gives its measured thickness: the face pairs found, every face measured,
+// grouped into one section and assigned.
+class PlateOfSheetFaces {
+  public:
+    static constexpr std::int64_t FacesPerRow = 100;
+    static constexpr double FaceSize = 1.0;
+
+    explicit PlateOfSheetFaces(std::int64_t faces) {
+        const std::int64_t rows = (faces + FacesPerRow - 1) / FacesPerRow;
+        const double length = FaceSize * static_cast<double>(FacesPerRow);
+        const double width = 2.0 * FaceSize * static_cast<double>(rows);
+        const auto plate =
+            bench_.addPlate("Plate", {length, width, PlateThickness}, {0, 0, -PlateThickness / 2});
+        request_.solids = listOf({plate.bodyRef()});
+        host::EntityReferenceSequence sheets;
+        for (std::int64_t row = 0; row < rows; ++row) {
+            const auto strip =
+                bench_.addStrip("Mid", {length, FaceSize}, static_cast<std::uint32_t>(FacesPerRow),
+                                {0, 2.0 * FaceSize * static_cast<double>(row) + FaceSize / 2, 0});
+            for (std::uint32_t face = 1; face <= static_cast<std::uint32_t>(FacesPerRow); ++face) {
+                bench_.meshQuads(strip, face, 1, 1);
+            }
+            sheets.push_back(strip.bodyRef());
+        }
+        request_.name = u"Plate shell";
+        request_.midSurfaces = host::EntConvert::toEntRefList(sheets);
+        request_.maxThickness = {PlateLength, host::UnitCode::Length};
+        request_.tolerance = {SheetStep, host::UnitCode::Length};
+        request_.approach = modeling::ApproachAuto;
+    }
+
+    // The seconds of each of `runs` assignments, each undone again outside the time.
+    std::vector<double> times(int runs) {
+        std::vector<double> seconds;
+        for (int run = 0; run < runs; ++run) {
+            modeling::DataBunch bundle;
+            bundle.setValue(host::thicknesskey::AssignData, request_);
+            Zyn::ZynResult_22_3 result = Zyn::ZynResult_22_3::failure();
+            seconds.push_back(figures::secondsOf([&] {
+                result = testsupport::runCommand(bench_, host::commandname::thickness::AutoAssign, bundle);
+            }));
+            if (!result.isOk() || !bench_.undo()) {
+                throw std::runtime_error("the plate's faces were not assigned");
+            }
+        }
+        return seconds;
+    }
+
+  private:
+    static modeling::EntityListPointer listOf(std::initializer_list<host::EntityReference> references) {
+        return host::EntConvert::toEntRefList(host::EntityReferenceSequence(references));
+    }
+
+    host::Workbench bench_;
+    modeling::AutoAssignData request_;
+};
+
+std::vector<double> wholeAssignment(std::int64_t faces, int runs) {
+    PlateOfSheetFaces model(faces);
+    return model.times(runs);
+}
+
 // Two plates side by side, each with a mid face inside it of about n and of 10 n nodes, each face's
 // record bound to its mesh: one host holds both.
 class MeasuredFaces {
@@ -71,8 +139,8 @@ class MeasuredFaces {
         for (const std::int64_t nodes : {Nodes, figures::growthFactor * Nodes}) {
             add(nodes, static_cast<double>(records_.size()) * 2.0 * PlateLength);
         }
-        request_.maxThickness = {PlateLength, 1};
-        request_.tolerance = {SheetStep, 1};
+        request_.maxThickness = {PlateLength, host::UnitCode::Length};
+        request_.tolerance = {SheetStep, host::UnitCode::Length};
         request_.approach = modeling::ApproachVariable;
     }
 
@@ -153,6 +221,8 @@ double pruning(std::int64_t count) {
 
 int main() {
     bool ok = true;
+    ok &= report("automatic assignment of face pairs, growth from 1k to 10k",
+                 figures::growthOnBuiltModels(Sheets, wholeAssignment), Tenfold, "x");
     ok &= report("grouping of measured sheets into sections, growth from 1k to 10k",
                  figures::growth(Sheets, grouping), Tenfold, "x");
     ok &= report("pruning a field of elements by a tenth, growth from 100k to 1M",
