@@ -10,6 +10,7 @@
 #include "host/api/base/databunch.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/connections/pointmasses.h"
 #include "host/api/damping/dampingkeys.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/assignment.h"
@@ -23,6 +24,8 @@
 #include "host/api/keys/pointmass.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/keys/ties.h"
+#include "host/api/loads/regions.h"
+#include "host/api/mesh/meshhelper.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/model/topokey.h"
 #include "host/api/panels/discretetiedataservice.h"
@@ -81,6 +84,8 @@ constexpr double PierMiddle[] = {DeckX + DeckLength - (BlockSide / 2), DeckY + (
 // Two corners of a box that share no face: the spring runs across the block.
 constexpr std::uint32_t SpringStart = 1;
 constexpr std::uint32_t SpringEnd = 7;
+// The deck's corner the point mass stands on (a body's vertices count from 1).
+constexpr std::uint32_t MassCorner = 1;
 
 // The parts the tools work on.
 struct SessionParts {
@@ -124,8 +129,8 @@ struct ToolRun {
     const char* what;
     // Answers the tool's last answer.
     std::function<Zyn::ZynResult_22_3(host::Workbench&, const SessionParts&)> run;
-    // A run of a scenario changes the model only when its solver leaves results in it: it must answer
-    // success, and may make a step or none.
+    // Every run must answer success. A run of a scenario changes the model only when its solver
+    // leaves results in it: it may make a step or none.
     bool makesStep = true;
 };
 
@@ -186,12 +191,34 @@ Zyn::ZynResult_22_3 springAcrossTheBlock(host::Workbench& bench, const SessionPa
     return tool.terminate();
 }
 
+// True when the newest point mass stands on `place` alone and `place` is a vertex of the model.
+bool newestPointMassStandsOn(const host::EntityReference& place) {
+    if (!host::GeometryHelp::getLocation(place)) {
+        return false;
+    }
+    const auto made = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
+        icu::UnicodeString(host::entitytype::PointMass));
+    if (made.empty()) {
+        return false;
+    }
+    Zyn::ZynSmartPointer<modeling::IPointMassEntityInterface> pointMass;
+    pointMass.narrowFrom(made[made.size() - 1].target(), false);
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface> region;
+    if (pointMass) {
+        region.narrowFrom(pointMass->getEndPointRegion().target(), false);
+    }
+    return region && region->getEntities() == host::EntityReferenceSequence{place};
+}
+
+// A point mass on a corner of the deck; the run counts only when the point mass holds that corner.
 Zyn::ZynResult_22_3 massOnACorner(host::Workbench& bench, const SessionParts& parts) {
     auto tool = started(bench, host::commandname::pointmass::Init);
     tool.set(host::panelkey::pointmass::Mass,
              Zyn::ZynAny_22_3(SettedFloatValueWraper(true, DeckMass, host::UnitCode::Mass)));
-    tool.pick(parts.deck.vertex(0));
-    return tool.terminate();
+    const host::EntityReference corner = parts.deck.vertex(MassCorner);
+    tool.pick(corner);
+    const Zyn::ZynResult_22_3 answer = tool.terminate();
+    return newestPointMassStandsOn(corner) ? answer : Zyn::ZynResult_22_3::failure();
 }
 
 Zyn::ZynResult_22_3 makeSteel(host::Workbench& bench, const SessionParts& /*parts*/) {
@@ -453,7 +480,7 @@ bool runToolSession(host::Workbench& bench) {
         const std::size_t steps = bench.undoStack().undoCount();
         const Zyn::ZynResult_22_3 answer = run.run(bench, parts);
         const std::size_t made = bench.undoStack().undoCount() - steps;
-        const bool done = run.makesStep ? made == 1 : answer.isOk() && made <= 1;
+        const bool done = answer.isOk() && (run.makesStep ? made == 1 : made <= 1);
         std::string label;
         bench.undoStack().undoLabel().toUTF8String(label);
         std::printf("  %s\n    %s, %zu step(s), the last \"%s\"\n", run.what, done ? "done" : "NOT DONE",
