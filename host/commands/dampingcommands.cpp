@@ -2,13 +2,17 @@
 // side of the damping service filed under "CreateDampingTable" and stacks the undo command that a
 // make, copy or removal hands back. A bundle without its keys, or no damping service, fails before
 // the service hears of it. A command that succeeds records its change for the readiness checks on
-// the object it worked on.
+// the object it worked on: the object made, copied, removed or chosen, or the one whose choice it
+// cleared.
 
 #include "host/api/base/servicehelper.h"
+#include "host/api/damping/damping.h"
 #include "host/api/damping/dampingkeys.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/readiness.h"
+#include "host/api/model/eommodel.h"
 #include "host/api/readiness/changeentries.h"
+#include "host/api/session/persistence.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
 #include "host/registry/registryaccess.h"
@@ -69,14 +73,55 @@ Result chooseObject(CommandCall& call, const char* changeKey) {
     return answerRecorded(call, {}, {}, objectAt(reference), changeKey);
 }
 
+using Attributes = Zyn::EOM::IEOMSystemAttributesInterface;
+using ObjectsOfAttributes = Zyn::EOM::IEOMObjectSequence (Attributes::*)();
+
+// The model's damping tables, its global structural dampings and which of each it uses; empty
+// without a model.
+Zyn::ZynSmartPointer<Attributes> systemAttributes() {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelInterface> model;
+    model.narrowFrom(ServiceHelper::getCurrentModel().target(), false);
+    return model ? model->getSystemAttributes() : Zyn::ZynSmartPointer<Attributes>();
+}
+
+// The newest of the objects, which the model keeps in the order they were made.
+Zyn::ZynIService newest(const Zyn::EOM::IEOMObjectSequence& objects) {
+    return objects.empty() ? Zyn::ZynIService() : Zyn::ZynIService(objects[objects.size() - 1].target());
+}
+
+// A new table or global damping: what was made is the newest of its kind in the system attributes.
+Result madeRecorded(CommandCall& call, const Result& result, const Command& command,
+                    ObjectsOfAttributes madeKind, const char* changeKey) {
+    const auto attributes = systemAttributes();
+    const Zyn::ZynIService made =
+        result.isOk() && attributes ? newest(((*attributes).*madeKind)()) : Zyn::ZynIService();
+    return answerRecorded(call, result, command, made, changeKey);
+}
+
+// The table and the global damping the model uses now; empty when it uses none.
+Zyn::ZynIService activeTable() {
+    const auto attributes = systemAttributes();
+    return attributes && attributes->hasDampingTable()
+               ? Zyn::ZynIService(attributes->getDampingTable().target())
+               : Zyn::ZynIService();
+}
+Zyn::ZynIService activeGlobalDamping() {
+    const auto attributes = systemAttributes();
+    return attributes && attributes->hasGlobalStructuralDamping()
+               ? Zyn::ZynIService(attributes->getGlobalStructuralDamping().target())
+               : Zyn::ZynIService();
+}
+
+// Clearing the model's choice changes the object `chosen` until then; with none chosen, nothing
+// changes.
 template <void (DampingService::*operation)()>
-Result clearChoice(CommandCall& call) {
+Result clearChoice(CommandCall& call, const Zyn::ZynIService& chosen, const char* changeKey) {
     const Service service = dampingService();
     if (!service) {
         return call.answerWith(Result::failure(), {});
     }
     ((*service).*operation)();
-    return call.answerWith({}, {});
+    return answerRecorded(call, {}, {}, chosen, changeKey);
 }
 
 }  // namespace
@@ -91,7 +136,8 @@ Result commands::createDampingTable(CommandCall& call) {
     }
     Command command;
     const Result result = service->createDampingTableWithUR(name, tableType, command);
-    return call.answerWith(result, command);
+    return madeRecorded(call, result, command, &Attributes::getDampingTables,
+                        changekey::SetSystemDampingTable);
 }
 
 Result commands::createGlobalStructuralDamping(CommandCall& call) {
@@ -102,7 +148,8 @@ Result commands::createGlobalStructuralDamping(CommandCall& call) {
     }
     Command command;
     const Result result = service->createGlobalStructuralDampingWithUR(name, command);
-    return call.answerWith(result, command);
+    return madeRecorded(call, result, command, &Attributes::getGlobalStructuralDampings,
+                        changekey::SetGlobalStructuralDamping);
 }
 
 Result commands::cloneDampingTable(CommandCall& call) {
@@ -128,10 +175,12 @@ Result commands::setActiveGlobalStructuralDamping(CommandCall& call) {
         call, commandname::SetActiveGlobalStructuralDamping);
 }
 Result commands::clearActiveDampingTable(CommandCall& call) {
-    return clearChoice<&DampingService::clearActiveDampingTableInModel>(call);
+    return clearChoice<&DampingService::clearActiveDampingTableInModel>(call, activeTable(),
+                                                                        commandname::SetActiveDampingTable);
 }
 Result commands::clearActiveGlobalStructuralDamping(CommandCall& call) {
-    return clearChoice<&DampingService::clearActiveGlobalStructuralDampingInModel>(call);
+    return clearChoice<&DampingService::clearActiveGlobalStructuralDampingInModel>(
+        call, activeGlobalDamping(), commandname::SetActiveGlobalStructuralDamping);
 }
 
 }  // namespace host

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/constraints.h"
+#include "host/api/keys/damping.h"
 #include "host/api/keys/glue.h"
 #include "host/api/keys/loads.h"
 #include "host/api/keys/scenarios.h"
@@ -88,12 +91,15 @@ TEST(ReadinessRecords, DampingCommandsAskForTheDampingChecksAgainOnUndoAndRedo) 
 
     auto& invalid = ReadinessBench::check("InvalidSystemDampingCheck");
     auto& missing = ReadinessBench::check("MissingSystemDampingCheck");
+    // Making the table ran them once already.
+    const std::size_t invalidRuns = invalid.runsOn(model.context());
+    const std::size_t missingRuns = missing.runsOn(model.context());
     const std::size_t before = model.panel.refreshes();
     model.bench.act([&] { ASSERT_TRUE(model.damping->deleteDampingTable(table).isOk()); });
     EXPECT_EQ(model.panel.refreshes(), before + 1);
     EXPECT_EQ(model.contextCodes(), DampingCodes);
-    EXPECT_EQ(invalid.runsOn(model.context()), 1U);
-    EXPECT_EQ(missing.runsOn(model.context()), 1U);
+    EXPECT_EQ(invalid.runsOn(model.context()), invalidRuns + 1);
+    EXPECT_EQ(missing.runsOn(model.context()), missingRuns + 1);
 
     // The table comes back and goes again: both times the damping checks are due.
     ASSERT_TRUE(model.bench.undo());
@@ -101,7 +107,48 @@ TEST(ReadinessRecords, DampingCommandsAskForTheDampingChecksAgainOnUndoAndRedo) 
     EXPECT_EQ(model.contextCodes(), DampingCodes);
     ASSERT_TRUE(model.bench.redo());
     EXPECT_EQ(model.contextCodes(), DampingCodes);
-    EXPECT_EQ(invalid.runsOn(model.context()), 3U);
+    EXPECT_EQ(invalid.runsOn(model.context()), invalidRuns + 3);
+    EXPECT_EQ(model.panel.pendingChanges(), 0U);
+}
+
+// The id the panels show of the newest entity of the type.
+std::uint32_t newestId(const char16_t* type) {
+    const auto all = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(icu::UnicodeString(type));
+    return all.empty() ? 0 : all[all.size() - 1]->getEntityReference().objectId();
+}
+
+TEST(ReadinessRecords, DampingMadeOrItsChoiceClearedAsksForTheDampingChecks) {
+    DynamicModel model;
+    modeling::ZynISysDampingBizLogicInterface& damping = *model.damping;
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"a table made", [&] { EXPECT_TRUE(damping.createDampingTable().isOk()); }},
+        {"the table made active",
+         [&] { damping.setActiveDampingTable(newestId(host::entitytype::DampingTable)); }},
+        {"the active table cleared", [&] { damping.clearActiveDampingTable(); }},
+        {"a global damping made", [&] { EXPECT_TRUE(damping.createGlobalStructuralDamping().isOk()); }},
+        {"the global damping made active",
+         [&] {
+             damping.setActiveGlobalStructuralDamping(newestId(host::entitytype::GlobalStructuralDamping));
+         }},
+        {"the active global damping cleared", [&] { damping.clearActiveGlobalStructuralDamping(); }},
+    };
+    auto& missing = ReadinessBench::check("MissingSystemDampingCheck");
+    std::size_t runs = missing.runsOn(model.context());
+    for (const auto& [what, step] : steps) {
+        const std::size_t before = model.panel.refreshes();
+        model.bench.act(step);
+        EXPECT_EQ(model.panel.refreshes(), before + 1) << what;
+        EXPECT_EQ(model.contextCodes(), DampingCodes) << what;
+        EXPECT_EQ(missing.runsOn(model.context()), ++runs) << what;
+    }
+
+    // With nothing active, clearing changes nothing and asks for nothing.
+    const std::size_t before = model.panel.refreshes();
+    model.bench.act([&] {
+        damping.clearActiveDampingTable();
+        damping.clearActiveGlobalStructuralDamping();
+    });
+    EXPECT_EQ(model.panel.refreshes(), before);
     EXPECT_EQ(model.panel.pendingChanges(), 0U);
 }
 
