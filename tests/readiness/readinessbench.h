@@ -41,11 +41,12 @@ inline Object objectOf(host::ObjectId id) {
 struct ReadinessBench : scenariotest::ScenarioBench {
     host::BenchPart bracket = bench.addBlock("Bracket", {40.0, 20.0, 10.0});
     host::BenchPart plate = bench.addBlock("Plate", {100.0, 50.0, 2.0});
+    host::MeshBodyObject* bracketMesh = nullptr;
     EntityPointer representation;
     Zyn::ZynSmartPointer<modeling::ILinearStaticScenarioEntityInterface> scenario;
 
     ReadinessBench() {
-        (void)bench.meshHexes(bracket, 2, 2, 2);
+        bracketMesh = bench.meshHexes(bracket, 2, 2, 2);
         (void)bench.meshHexes(plate, 4, 2, 1);
         representation = bench.addAssemblyRep(u"Model", {bracket, plate});
         scenario = staticScenario();

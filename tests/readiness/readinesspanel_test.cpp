@@ -1,15 +1,27 @@
 // The readiness panel as the user meets it: open on the scenario, it collects what each user
 // action changed, undo and redo included, asks for a refresh of the context and keeps nothing
-// once the action is over; a change it cannot collect is logged and refreshes nothing.
+// once the action is over; a change it cannot collect is logged and refreshes nothing. Point masses,
+// connectors, discrete ties and joints made with their tools ask for their checks.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+#include "host/api/keys/connections.h"
+#include "host/api/keys/joints.h"
 #include "host/api/keys/pointmass.h"
+#include "host/api/keys/ties.h"
 #include "host/api/logging/loghelper.h"
+#include "host/api/panels/discretetiedataservice.h"
 #include "host/api/units/unitcodes.h"
+#include "host/connections/jointpanel.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/geometry/shapebuilder.h"
 #include "host/live/livehost.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/mesh/meshentities.h"
 #include "host/readiness/readinesspanel.h"
 #include "tests/readiness/readinessbench.h"
 
@@ -81,6 +93,116 @@ TEST(ReadinessPanel, APointMassMadeWithItsToolAsksForThePointMassChecksOfItsPart
     // The point mass is sound: its part has no point-mass finding.
     const Codes found = ReadinessBench::foundCodes(ReadinessBench::reports().back(), model.bracketPart());
     EXPECT_EQ(found.count(18) + found.count(19) + found.count(20), 0U);
+}
+
+// A ball joint in the joint panel's kinds.
+constexpr std::int32_t SphericalJoint = 3;
+// The connection panel's kinds the cases make.
+const char* const SpringKind = host::panelkey::connection::Kinds[0];
+const char* const FlexibleLinkKind = host::panelkey::connection::Kinds[5];
+// A connector joins two opposite corners of Bracket.
+constexpr std::uint32_t SpringStart = 1;
+constexpr std::uint32_t SpringEnd = 7;
+// Three nodes of Bracket's mesh tied to a fourth.
+constexpr std::uint32_t TiedNodes[] = {1, 2, 3};
+constexpr std::uint32_t TieReferenceNode = 4;
+
+host::EntityReference bracketNode(const OpenPanel& model, std::uint32_t place) {
+    return host::nodeReference(model.bracketMesh->id(), model.bracketMesh->mesh()->nodeId(place));
+}
+
+// A connector of the kind across two opposite corners of Bracket, made with the connection tool;
+// the model then holds one element of the class.
+void connectorAcrossBracket(OpenPanel& model, const char* kind, const char16_t* elementClass) {
+    namespace key = host::panelkey::connection;
+    auto tool = model.bench.startTool(key::Panel);
+    ASSERT_TRUE(tool.set(key::Type, kind).isOk());
+    ASSERT_TRUE(tool.set(key::SpringStiffness, Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(
+                                                   true, 1000.0, host::UnitCode::TranslationalStiffness)))
+                    .isOk());
+    ASSERT_TRUE(tool.pick(model.bracket.vertex(SpringStart)).isOk());
+    ASSERT_TRUE(tool.pick(model.bracket.vertex(SpringEnd)).isOk());
+    ASSERT_TRUE(tool.terminate().isOk());
+    EXPECT_EQ(model.bench.model().ofType(icu::UnicodeString(elementClass)).size(), 1U) << kind;
+}
+
+void tieOnBracket(OpenPanel& model) {
+    host::DiscreteTiePanel::open();
+    auto& form = host::DiscreteTiePanel::instance().getPanelData();
+    form.isAutoAppliedMode = false;
+    auto tool = model.bench.startTool(host::discretetie::GestureCommand);
+    host::EntityReferenceSequence attached;
+    for (const std::uint32_t place : TiedNodes) {
+        attached.push_back(bracketNode(model, place));
+    }
+    ASSERT_TRUE(tool.pick(attached).isOk());
+    // The confirming click ends the attachment points; the reference point follows.
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_TRUE(tool.pick(bracketNode(model, TieReferenceNode)).isOk());
+    model.bench.act([] { EXPECT_TRUE(host::DiscreteTiePanel::fire("Apply")); });
+    ASSERT_TRUE(tool.terminate().isOk());
+}
+
+// A ball joint between Bracket's top and Plate's bottom, at a corner of Bracket; the tool applies it
+// once the corner is picked.
+void jointBetweenTheParts(OpenPanel& model) {
+    using Data = ModelingServiceModule::JointPanelData;
+    namespace key = host::panelkey::joint;
+    host::JointPanel::open();
+    auto tool = model.bench.startTool(host::commandname::joint::Init);
+    const auto change = [&model](const char* name, const std::function<void(Data&)>& edit) {
+        model.bench.act([&] { host::JointPanel::change(name, edit); });
+    };
+    change(key::Kind, [](Data& data) { data.kind = SphericalJoint; });
+    change(key::AutoAxis, [](Data& data) { data.autoAxis = false; });
+    change(key::AutoApplied, [](Data& data) { data.autoAppliedMode = true; });
+    ASSERT_TRUE(tool.pick(model.bracket.topFace()).isOk());
+    ASSERT_TRUE(tool.pick(model.plate.bottomFace()).isOk());
+    ASSERT_TRUE(tool.pick(model.bracket.vertex(SpringStart)).isOk());
+    ASSERT_TRUE(tool.terminate().isOk());
+    host::JointPanel::close();
+}
+
+// The connector checks, by the code that selects each.
+const std::pair<const char*, std::int32_t> ConnectorChecks[] = {
+    {"InvalidConnectionDefinitionCheck", 37},   {"UnattchedConnectorCheck", 38},
+    {"InvalidDistributionConnectionCheck", 39}, {"BrokenNodeTieCheck", 42},
+    {"MissingPreStiffeningEffectCheck", 41},    {"BrokenNodeTieReferencedCheck", 43},
+};
+
+TEST(ReadinessPanel, ConnectorsMadeWithTheirToolsAskForTheirChecksOnTheTarget) {
+    const struct {
+        const char* what;
+        void (*make)(OpenPanel&);
+        Codes codes;
+    } cases[] = {
+        {"a spring",
+         [](OpenPanel& model) {
+             connectorAcrossBracket(model, SpringKind, host::objectclass::SpringElement);
+         },
+         {37, 38, 39, 41}},
+        // The link's own code comes with those of the connection that holds it.
+        {"a flexible link",
+         [](OpenPanel& model) {
+             connectorAcrossBracket(model, FlexibleLinkKind, host::objectclass::FlexibleLinkElement);
+         },
+         {37, 38, 39, 41}},
+        {"a discrete tie", &tieOnBracket, {38, 39, 42, 43}},
+        {"a joint", &jointBetweenTheParts, {38, 39}},
+    };
+    for (const auto& made : cases) {
+        OpenPanel model;
+        const std::size_t before = model.panel.refreshes();
+        made.make(model);
+        EXPECT_GT(model.panel.refreshes(), before) << made.what;
+        const Codes codes = codesFor(model.panel.lastOrder(), model.target());
+        EXPECT_EQ(codes, made.codes) << made.what;
+        // The refresh runs on the target the connector checks of those codes, each once, and no other.
+        for (const auto& [name, code] : ConnectorChecks) {
+            EXPECT_EQ(ReadinessBench::check(name).runsOn(model.target()), made.codes.count(code))
+                << made.what << ": " << name;
+        }
+    }
 }
 
 }  // namespace
