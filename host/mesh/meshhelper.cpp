@@ -87,6 +87,26 @@ bool MeshHelper::getElemLocNormal(const EntityReference& element, Zyn::ZynDouble
     return true;
 }
 
+bool MeshHelper::getDistributedPointsOnExistMesh(const EntityReference& face,
+                                                 std::vector<Zyn::ZynDouble3DPoint>& points,
+                                                 std::vector<Zyn::ZynDouble3DPoint>& normals) {
+    points.clear();
+    normals.clear();
+    const GeomTopo piece(face);
+    const auto* body = piece.isFace()
+                           ? dynamic_cast<const MeshBodyObject*>(modelObjectOf(piece.getIMeshBody(false)))
+                           : nullptr;
+    if (body == nullptr || !body->mesh()) {
+        return false;
+    }
+    const Mesh& mesh = *body->mesh();
+    for (const std::uint32_t element : mesh.elementsOfFace(piece.key().id.index)) {
+        points.push_back(mesh.centroid(element));
+        normals.push_back(mesh.normal(element));
+    }
+    return !points.empty();
+}
+
 bool MeshHelper::getElemFaceLocNormal(const EntityReference& elementFace, Zyn::ZynDouble3DPoint& location,
                                       Zyn::ZynDouble3DPoint& normal) {
     const auto item = meshItemOf(elementFace);

@@ -11,6 +11,7 @@
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/composites/compositeentities.h"
 #include "host/api/composites/layeredpanel.h"
+#include "host/api/display/displayentities.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/assignment.h"
@@ -101,6 +102,17 @@ inline std::vector<std::int64_t> subIds(std::initializer_list<host::EntityRefere
     }
     std::sort(ids.begin(), ids.end());
     return ids;
+}
+
+// The view's display entities of a type, in the order they were made.
+inline std::vector<host::ShownDisplayEntity> markersOf(const char16_t* type) {
+    std::vector<host::ShownDisplayEntity> found;
+    for (const auto& shown : host::shownDisplayEntities()) {
+        if (shown.type == icu::UnicodeString(type)) {
+            found.push_back(shown);
+        }
+    }
+    return found;
 }
 
 inline bool shownAtSeverity(host::Workbench& bench, const std::string& fragment, host::Severity severity) {

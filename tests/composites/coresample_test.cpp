@@ -93,17 +93,6 @@ struct ProbedModel : AssigningModel {
     }
 };
 
-// The view's markers of a type, in the order they were made.
-std::vector<host::ShownDisplayEntity> markersOf(const char16_t* type) {
-    std::vector<host::ShownDisplayEntity> found;
-    for (const auto& shown : host::shownDisplayEntities()) {
-        if (shown.type == icu::UnicodeString(type)) {
-            found.push_back(shown);
-        }
-    }
-    return found;
-}
-
 TEST(CoreSampleJourney, APickOnThePanelListsTheZonesPliesAndStandsTheProbeWhereThePointerIs) {
     ProbedModel model;
     auto& bench = model.bench;

@@ -37,6 +37,11 @@ class MeshHelper {
     // no side of an element in the model.
     static bool getElemFaceLocNormal(const EntityReference& elementFace, Zyn::ZynDouble3DPoint& location,
                                      Zyn::ZynDouble3DPoint& normal);
+    // The centre and the normal of each element of the face's shell mesh, in the mesh's order;
+    // false when the reference names no face or the face has no shell mesh.
+    static bool getDistributedPointsOnExistMesh(const EntityReference& face,
+                                                std::vector<Zyn::ZynDouble3DPoint>& points,
+                                                std::vector<Zyn::ZynDouble3DPoint>& normals);
     // Node ids of an element, or of every node of a mesh body.
     static std::vector<NodeId> getNodes(const EntityReference& elementOrMesh);
     // The same nodes as references, in the same order.

@@ -67,6 +67,23 @@ void CompositeBizLogicSS::buildStageTable() {
     table.addTransition(plySide, panelSide, StageAction([this] { pushActiveTab(tab::Panel); }));
     table.addTransition(stage::Plies, stage::AssigningPly,
                         StageAction::of(this, &Tool::dropZonesFromSelection));
+    const StageStateSet panelTab{stage::PanelGlyphs, stage::MaterialDirection, stage::PanelOffset};
+    const StageStateSet plyTab{stage::Plies, stage::AssigningPly, stage::PlyAngle};
+    table.addTransition(plyTab, {stage::PanelGlyphs, stage::MaterialDirection},
+                        StageAction([this] { switchTabGlyphs(tab::Panel); }));
+    table.addTransition(panelTab, plyTab, StageAction([this] { switchTabGlyphs(tab::Ply); }));
+    table.addTransition(any, stage::PanelOffset, StageAction([this] {
+                            if (displayEntities_) {
+                                displayEntities_->hideOffsetMarker();
+                            }
+                        }));
+    table.addTransition(stage::PanelOffset,
+                        {stage::ChoosingPanel, stage::PanelGlyphs, stage::MaterialDirection},
+                        StageAction([this] {
+                            if (displayEntities_) {
+                                displayEntities_->showOffsetMarker();
+                            }
+                        }));
 }
 
 void CompositeBizLogicSS::buildNamedEvents() {
@@ -83,6 +100,9 @@ void CompositeBizLogicSS::buildNamedEvents() {
         {event::LayerDownCommand, &Tool::onLayerDownCommand, true, true},
         {event::DeletePlyCommand, &Tool::onDeletePlyCommand, true, true},
         {event::SwitchSurfaceCommand, &Tool::onSwitchSurfaceCommand, true, true},
+        {event::DirectionVisibility, &Tool::onDirectionVisibility, true, true},
+        {event::SelectedPly, &Tool::onSelectedPly, true, true},
+        {event::SelectedZone, &Tool::onSelectedZone, true, true},
     };
 }
 

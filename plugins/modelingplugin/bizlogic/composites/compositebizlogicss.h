@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "host/api/properties/association.h"
 #include "host/api/utilities/entitycompare.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
+#include "plugins/modelingplugin/bizlogic/composites/compositedisplayentities.h"
 #include "plugins/modelingplugin/bizlogic/composites/compositestages.h"
 #include "plugins/modelingplugin/bizlogic/composites/zoneregions.h"
 #include "plugins/modelingplugin/bizlogic/generated/compositebizlogicssbase.h"
@@ -59,8 +61,8 @@ class CompositeBizLogicSS final
     // The feature interface.
     void onPanelEvent(std::string eventName) override;
     bool isPickedEntityInPanel(const EntityList& picks) override;
-    EntityPointer getCurrentPlyEntity() override { return {}; }
-    EntityPointer getCurrentZoneEntity() override { return {}; }
+    EntityPointer getCurrentPlyEntity() override;
+    EntityPointer getCurrentZoneEntity() override;
     Result createPanel(const host::EntityReference& body, EntityPointer& panelEntity,
                        Command& command) override;
     Result removePanels(const EntityList& picks, Command& command) override;
@@ -97,6 +99,7 @@ class CompositeBizLogicSS final
     const std::map<ObjectPointer, BodyColorEntry, host::EOMCompare>& tintedBodies() const {
         return entityColors_;
     }
+    const CompositeDisplayEntities* displayEntities() const { return displayEntities_.get(); }
 
   private:
     // Construction.
@@ -113,6 +116,8 @@ class CompositeBizLogicSS final
     void leavePanelSelectionStage();
     void showStageInstruction();
     void pushActiveTab(std::int32_t tab);
+    void switchTabGlyphs(std::int32_t tab);
+    void onDirectionVisibility();
     void onActiveTabIndex();
     void onSwitchSurfaceCommand();
     Result onKeyEvent(const Event& event, const Picks& picks);
@@ -150,6 +155,13 @@ class CompositeBizLogicSS final
     void onDeletePlyCommand();
     void onFlipCommand();
     void onPanelChanged(std::int32_t kind, const DataBunch& data, Record& record);
+    // The current ply (zone) chosen in the panel's table, and its glyphs.
+    void onSelectedPly();
+    void onSelectedZone();
+    // The current ply's axes and lines drawn again, for `current` (none to show no ply).
+    void showCurrentPly(const PlyPointer& current);
+    bool isCurrentPly(const PlyPointer& ply) const;
+    bool onPlyTab() const;
     void onMaterialChanged(Record& record);
     void onPlyChanged(std::int32_t kind, const PlyPointer& ply, Record& record);
     void appendPlyRows(Record& record) const;
@@ -185,6 +197,8 @@ class CompositeBizLogicSS final
     bool updatingOrientation_ = false;
     // The four types the tool observes while it runs, each withdrawn as the tool ends or goes.
     std::array<TypeObservation, 4> observations_;
+    // What the tool shows of its panel, from its start to its end.
+    std::unique_ptr<CompositeDisplayEntities> displayEntities_;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

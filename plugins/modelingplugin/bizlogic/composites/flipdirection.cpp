@@ -100,6 +100,13 @@ void CompositeBizLogicSS::onFlipCommand() {
     if (!reversal.invoke(parameters).isOk()) {
         turnOffset(currentPanel_);
     }
+    if (displayEntities_) {
+        if (displayEntities_->directionShown) {
+            displayEntities_->updateDirectionArrows();
+        }
+        double offset = 0.0;
+        (void)displayEntities_->placeOffsetMarker({}, offset);
+    }
     Record& record = service->getData();
     record.panelOffset = {currentPanel_->hasOffset(),
                           currentPanel_->hasOffset() ? currentPanel_->getOffset().value : 0.0};

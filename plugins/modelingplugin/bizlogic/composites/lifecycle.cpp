@@ -82,6 +82,7 @@ CompositeBizLogicSS::Result CompositeBizLogicSS::onToolStart() {
     for (std::size_t index = 0; index < ObservedTypes.size(); ++index) {
         observations_[index].observe(this, ObservedTypes[index]);
     }
+    displayEntities_ = std::make_unique<CompositeDisplayEntities>();
     updatePanelData({});
     setStage(stage::ChoosingPanel);
     attachToOrientationPanel(true);
@@ -94,6 +95,7 @@ CompositeBizLogicSS::Result CompositeBizLogicSS::onToolEnd() {
         observation.stop();
     }
     currentPanel_.release();
+    displayEntities_.reset();
     updatePanelData({});
     setCompositeOption(false);
     attachToOrientationPanel(false);
@@ -214,6 +216,10 @@ void CompositeBizLogicSS::onEditEntity(const host::EntityReference& reference) {
 void CompositeBizLogicSS::releaseCurrentPanel() {
     currentPanel_.release();
     updatePanelData({});
+    if (displayEntities_) {
+        displayEntities_->attachToPanel({});
+        displayEntities_->placePanelGlyphs();
+    }
 }
 
 void CompositeBizLogicSS::onZoomInCommand() {
@@ -233,6 +239,13 @@ void CompositeBizLogicSS::onZoomInCommand() {
     }
     for (const auto& zone : currentPanel_->getZones()) {
         add(Zyn::ZynIService(zone));
+    }
+    if (displayEntities_) {
+        for (const auto& glyphs : displayEntities_->getEntities()) {
+            if (glyphs) {
+                entities.push_back(glyphs);
+            }
+        }
     }
     // The bundle carries the list by reference: it is held here while the commands run.
     const EntityList shown(host::EntConvert::toEntRefList(host::EntConvert::toEntRefSeq(entities)));

@@ -3,6 +3,7 @@
 // part to the panel. Changes of other panels and their plies pass by.
 
 #include "host/api/base/servicehelper.h"
+#include "host/api/composites/compositeentities.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/composites.h"
@@ -27,6 +28,7 @@ constexpr const char* PliesRemoved = "PliesRemoved";
 constexpr const char* PlyMaterials = "PlyMaterials";
 constexpr const char* AllZonesUpdated = "AllZonesUpdated";
 constexpr const char* ReorderZoneLayer = "ReorderZoneLayer";
+constexpr std::size_t FrameValues = 16;
 
 bool isChange(std::int32_t kind) {
     return kind == Changed || kind == composite::change::ChangedToo || kind == composite::change::ChangedAlso;
@@ -68,6 +70,10 @@ void CompositeBizLogicSS::onPanelChanged(std::int32_t kind, const DataBunch& dat
         updatePanelData(host::compositeevent::PanelTab);
     }
     notifyPanelState(PliesChanged);
+    if (displayEntities_) {
+        displayEntities_->placePanelGlyphs();
+        showCurrentPly(displayEntities_->ply);
+    }
     const bool zonesChanged = data.hasData(host::compositekey::RemovedZones) ||
                               data.hasData(host::compositekey::AddedZones) || data.hasData(UpdatedZones) ||
                               data.hasData(host::compositekey::ReorderedZones);
@@ -112,11 +118,78 @@ void CompositeBizLogicSS::onPlyChanged(std::int32_t kind, const PlyPointer& ply,
         clearCompositeRecord(record);
         record.plyRows.push_back(makePlyRow(ply));
         notifyPanelState(PliesRemoved);
+        if (isCurrentPly(ply)) {
+            showCurrentPly({});
+            if (stage_ == composite::stage::PlyAngle) {
+                setStage(composite::stage::Plies);
+            }
+        }
     } else if (isChange(kind)) {
         clearCompositeRecord(record);
         record.plyRows.push_back(makePlyRow(ply));
         notifyPanelState(PliesChanged);
+        if (isCurrentPly(ply)) {
+            showCurrentPly(ply);
+        }
     }
+}
+
+bool CompositeBizLogicSS::isCurrentPly(const PlyPointer& ply) const {
+    return displayEntities_ &&
+           host::EOMCompare::equals(ObjectPointer(displayEntities_->getCurrentPly()), ObjectPointer(ply));
+}
+
+void CompositeBizLogicSS::showCurrentPly(const PlyPointer& current) {
+    if (!displayEntities_) {
+        return;
+    }
+    displayEntities_->setCurrentPly(current);
+    displayEntities_->placePlyAxes({});
+    displayEntities_->placePlyWarpWeft({});
+}
+
+void CompositeBizLogicSS::onSelectedPly() {
+    const auto service = lockDataService();
+    if (!currentPanel_ || !service) {
+        return;
+    }
+    const auto panel = strictCast<ICompositePanelEntityInterface>(currentPanel_);
+    const auto ply =
+        softCast<Zyn::EOM::IEOMPlyInterface>(panel->getPlyByName(service->getData().selectedPly));
+    if (!displayEntities_) {
+        return;
+    }
+    showCurrentPly(ply);
+    displayEntities_->updatePanelNodes();
+    if (stage_ == composite::stage::PlyAngle && displayEntities_->plyAxesFrame.size() != FrameValues) {
+        setStage(composite::stage::Plies);
+    }
+}
+
+void CompositeBizLogicSS::onSelectedZone() {
+    const auto service = lockDataService();
+    if (!displayEntities_ || !currentPanel_ || !service) {
+        return;
+    }
+    const auto panel = strictCast<ICompositePanelEntityInterface>(currentPanel_);
+    displayEntities_->setCurrentZone(
+        softCast<Zyn::EOM::IEOMCompositeZoneInterface>(panel->getZoneByName(service->getData().selectedZone)),
+        true);
+}
+
+bool CompositeBizLogicSS::onPlyTab() const {
+    return stage_ == composite::stage::Plies || stage_ == composite::stage::AssigningPly ||
+           stage_ == composite::stage::PlyAngle;
+}
+
+CompositeBizLogicSS::EntityPointer CompositeBizLogicSS::getCurrentPlyEntity() {
+    return onPlyTab() && displayEntities_ ? softCast<appfw::IEntityInterface>(displayEntities_->ply)
+                                          : EntityPointer();
+}
+
+CompositeBizLogicSS::EntityPointer CompositeBizLogicSS::getCurrentZoneEntity() {
+    return onPlyTab() && displayEntities_ ? softCast<appfw::IEntityInterface>(displayEntities_->zone)
+                                          : EntityPointer();
 }
 
 void CompositeBizLogicSS::setOrientationEulerAngles(const SettedFloatValueWraper& first,

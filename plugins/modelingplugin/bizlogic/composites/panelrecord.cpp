@@ -143,6 +143,7 @@ void CompositeBizLogicSS::updatePanelData(const std::string& keyword) {
             record.eulerAngles.at(index) = optional(oriented, angles.at(index));
         }
         record.panelOffset = optional(currentPanel_->hasOffset(), currentPanel_->getOffset().value);
+        record.directionVisible = displayEntities_ && displayEntities_->directionShown;
         record.allowableStress = optional(currentPanel_->hasAllowableInterLaminarBondStress(),
                                           currentPanel_->getAllowableInterLaminarBondStress().value);
         record.structuralDamping = optional(currentPanel_->hasStructuralDampingCoefficient(),

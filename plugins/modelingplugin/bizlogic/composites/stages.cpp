@@ -64,8 +64,9 @@ void CompositeBizLogicSS::enterAssigningStage() {
 
 void CompositeBizLogicSS::leavePanelSelectionStage() {
     updatePanelData({});
-    // No warp/weft lines of the panel are drawn, so none failed: the information message is whole.
-    reportWarpWeftFailures(0);
+    if (displayEntities_) {
+        displayEntities_->attachToPanel(currentPanel_);
+    }
     onZoomInCommand();
 }
 
@@ -99,9 +100,41 @@ void CompositeBizLogicSS::showStageInstruction() {
 }
 
 void CompositeBizLogicSS::pushActiveTab(std::int32_t tab) {
+    if (displayEntities_) {
+        displayEntities_->setActiveTab(tab);
+    }
     if (const auto panel = lockDataService()) {
         panel->getData().activeTabIndex = currentPanel_ ? tab : tab::Panel;
         notifyPanelState(host::compositeevent::ActiveTabIndex);
+    }
+}
+
+void CompositeBizLogicSS::switchTabGlyphs(std::int32_t tab) {
+    if (!displayEntities_) {
+        return;
+    }
+    displayEntities_->setActiveTab(tab);
+    if (tab == tab::Ply) {
+        displayEntities_->hidePanelGlyphs();
+        displayEntities_->showPlyGlyphs();
+    } else if (tab == tab::Panel) {
+        displayEntities_->showPanelGlyphs();
+        displayEntities_->hidePlyGlyphs();
+    } else {
+        return;
+    }
+    displayEntities_->updatePanelNodes();
+}
+
+// The panel's direction button shows the arrows along the faces' normals, or hides them.
+void CompositeBizLogicSS::onDirectionVisibility() {
+    if (!displayEntities_) {
+        return;
+    }
+    if (displayEntities_->directionShown) {
+        displayEntities_->hideDirection();
+    } else {
+        displayEntities_->updateDirectionArrows();
     }
 }
 
