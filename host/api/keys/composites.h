@@ -86,6 +86,12 @@ inline constexpr const char* PanelReference = "entRefPanel";
 // The shells "ReverseShellNormal" turns: meshes, and faces of bodies.
 inline constexpr const char* FemObjects = "femObjects";
 inline constexpr const char* GeomObjects = "geomObjects";
+// The properties the composite panel writes on a panel's entity (besides its name and
+// description) and on a ply's (its angle, thickness, colour and material, by the keys above).
+inline constexpr const char* PanelOrientation = "orientation";
+inline constexpr const char* PanelOffsetValue = "offset";
+inline constexpr const char* AllowableStress = "allowableInterLaminarBondStress";
+inline constexpr const char* StructuralDamping = "structuralDampingCoefficient";
 // The entry of a panel's change notice that lists the zones a move changed.
 inline constexpr const char* ReorderedZones = "reorderZoneLayer";
 // The panel's change notice after its zones were rebuilt: the zones made and those retired.

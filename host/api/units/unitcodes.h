@@ -15,6 +15,7 @@ struct UnitCode {
     static constexpr std::uint16_t Angle = 61;         // radians
     static constexpr std::uint16_t SectionAngle = 62;  // degrees, as the section panel shows them
     static constexpr std::uint16_t Pressure = 91;
+    static constexpr std::uint16_t BondStress = 151;  // a layered panel's allowable inter-laminar stress
     static constexpr std::uint16_t Area = 171;
     static constexpr std::uint16_t Stress = 181;  // also a modulus of elasticity
     static constexpr std::uint16_t Density = 191;

@@ -68,10 +68,9 @@ void CompositeBizLogicSS::buildStageTable() {
     table.addTransition(stage::Plies, stage::AssigningPly,
                         StageAction::of(this, &Tool::dropZonesFromSelection));
     const StageStateSet panelTab{stage::PanelGlyphs, stage::MaterialDirection, stage::PanelOffset};
-    const StageStateSet plyTab{stage::Plies, stage::AssigningPly, stage::PlyAngle};
-    table.addTransition(plyTab, {stage::PanelGlyphs, stage::MaterialDirection},
+    table.addTransition(plySide, {stage::PanelGlyphs, stage::MaterialDirection},
                         StageAction([this] { switchTabGlyphs(tab::Panel); }));
-    table.addTransition(panelTab, plyTab, StageAction([this] { switchTabGlyphs(tab::Ply); }));
+    table.addTransition(panelTab, plySide, StageAction([this] { switchTabGlyphs(tab::Ply); }));
     table.addTransition(any, stage::PanelOffset, StageAction([this] {
                             if (displayEntities_) {
                                 displayEntities_->hideOffsetMarker();
@@ -103,6 +102,16 @@ void CompositeBizLogicSS::buildNamedEvents() {
         {event::DirectionVisibility, &Tool::onDirectionVisibility, true, true},
         {event::SelectedPly, &Tool::onSelectedPly, true, true},
         {event::SelectedZone, &Tool::onSelectedZone, true, true},
+        {event::PanelName, &Tool::onPanelName, true, true},
+        {event::PanelDescription, &Tool::onPanelDescription, true, true},
+        {event::Orientation, &Tool::updatePanelOrientation, true, true},
+        {event::PanelOffset, &Tool::onPanelOffset, true, true},
+        {event::AllowableStress, &Tool::onAllowableStress, true, true},
+        {event::StructuralDamping, &Tool::onStructuralDampingCoefficient, true, true},
+        {event::PlyAngle, &Tool::onPlyAngle, true, true},
+        {event::PlyThickness, &Tool::onPlyThickness, true, true},
+        {event::PlySelectedColor, &Tool::onPlyColor, true, true},
+        {event::PlySelectedMaterial, &Tool::onPlyMaterial, true, true},
     };
 }
 

@@ -8,9 +8,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/api/composites/compositedataservice.h"
@@ -169,6 +172,24 @@ class CompositeBizLogicSS final
     void setMessageDetail(icu::UnicodeString&& detail) { messageText2_ = std::move(detail); }
     // A ply operation's message: queued while the tool is in a stage, shown at once otherwise.
     void showPlyMessage(const icu::UnicodeString& text, host::Severity severity) const;
+
+    // The panel's edits of the panel's values and of its plies'.
+    using PlyRow = ModelingServiceModule::CompositePlyRow;
+    using PlyValue = std::optional<std::pair<const char*, Zyn::ZynAny_22_3>>;
+    using PlyRowValue = std::function<PlyValue(const PlyRow&)>;
+    EntityPointer panelEntity() const;
+    void onPanelName();
+    void onPanelDescription();
+    void updatePanelOrientation();
+    void onPanelOffset();
+    void onAllowableStress();
+    void onStructuralDampingCoefficient();
+    void onPlyAngle();
+    void onPlyThickness();
+    void onPlyColor();
+    void onPlyMaterial();
+    // Writes on each ply of the table what `valueOf` makes of its row (nothing for none).
+    void writePlyRows(const PlyRowValue& valueOf);
 
     // Creation.
     void numberZones(const ZoneSequence& zones) const;

@@ -1,0 +1,122 @@
+// The composite panel's edits through the loaded library: the panel's name, description,
+// orientation, offset, allowable stress and damping are written on the panel's entity and read
+// back from the model, each one undo step; an offset the sheet cannot take is refused and said;
+// the ply table's angle, thickness, colour and material are written on every ply of the table.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "host/api/units/unitcodes.h"
+#include "tests/composites/compositefixture.h"
+
+namespace {
+
+using namespace composites;
+namespace event = host::compositeevent;
+
+constexpr double Offset = 1.5;
+constexpr double Stress = 42.0;
+constexpr double Damping = 0.03;
+constexpr double Tilt = 0.5;
+constexpr int OffsetRefusedId = 283006;
+
+TEST(CompositePropertyEdits, ThePanelsValuesReachTheModelAndComeBackFromIt) {
+    AssigningModel model;
+    auto& bench = model.bench;
+    const auto before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+    model.fire(event::PanelName, [](auto& record) { record.panelName = L"Wing skin"; });
+    EXPECT_EQ(utf8(model.panel()->getName()), "Wing skin");
+    EXPECT_EQ(model.record().panelName, L"Wing skin");
+    EXPECT_EQ(bench.undoStack().undoCount(), steps + 1);
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+
+    model.fire(event::PanelDescription, [](auto& record) { record.panelDescription = L"upper side"; });
+    EXPECT_EQ(utf8(model.panel()->getDescription()), "upper side");
+    model.fire(event::Orientation, [](auto& record) { record.eulerAngles[1] = {true, Tilt}; });
+    ASSERT_TRUE(model.panel()->hasOrientation());
+    EXPECT_EQ(model.panel()->getOrientationAngles(), (std::array<double, 3>{0.0, Tilt, 0.0}));
+    model.fire(event::Orientation, [](auto& record) { record.eulerAngles[1] = {}; });
+    EXPECT_FALSE(model.panel()->hasOrientation());
+
+    model.fire(event::PanelOffset, [](auto& record) { record.panelOffset = {true, Offset}; });
+    EXPECT_DOUBLE_EQ(model.panel()->getOffset().value, Offset);
+    EXPECT_EQ(model.panel()->getOffset().unitCode, host::UnitCode::Length);
+    model.fire(event::AllowableStress, [](auto& record) { record.allowableStress = {true, Stress}; });
+    EXPECT_DOUBLE_EQ(model.panel()->getAllowableInterLaminarBondStress().value, Stress);
+    EXPECT_EQ(model.panel()->getAllowableInterLaminarBondStress().unitCode, host::UnitCode::BondStress);
+    model.fire(event::StructuralDamping, [](auto& record) { record.structuralDamping = {true, Damping}; });
+    EXPECT_DOUBLE_EQ(model.panel()->getStructuralDampingCoefficient().value, Damping);
+    model.fire(event::StructuralDamping, [](auto& record) { record.structuralDamping = {}; });
+    EXPECT_FALSE(model.panel()->hasStructuralDampingCoefficient());
+    EXPECT_FALSE(model.record().structuralDamping.set);
+}
+
+TEST(CompositePropertyEdits, AnOffsetTheSheetCannotTakeIsRefusedAndTheRecordShowsTheModels) {
+    AssigningModel model;
+    model.fire(event::PanelOffset, [](auto& record) { record.panelOffset = {true, Offset}; });
+    const auto before = model.bench.fingerprint();
+    model.fire(event::PanelOffset, [](auto& record) {
+        record.panelOffset = {true, std::numeric_limits<double>::infinity()};
+    });
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    EXPECT_DOUBLE_EQ(model.record().panelOffset.value, Offset);
+    EXPECT_TRUE(shownAtSeverity(model.bench, std::to_string(OffsetRefusedId), host::Severity::Warning));
+}
+
+TEST(CompositePropertyEdits, TheTablesValuesAreWrittenOnEveryPlyOfIt) {
+    AssigningModel model;
+    model.addPly({model.plate.face(1), model.plate.face(2)});
+    model.clearSelection();
+    model.addPly({model.plate.face(3)});
+    const auto plies = model.panel()->getPlies();
+    ASSERT_EQ(plies.size(), 2U);
+    // The table as the panel shows it; each write fills it again with the plies that changed.
+    auto rows = model.record().plyRows;
+    ASSERT_EQ(rows.size(), 2U);
+    const auto edit = [&](const char* name, auto&& change) {
+        change(rows);
+        model.fire(name, [&](auto& record) { record.plyRows = rows; });
+    };
+
+    const auto messages = model.bench.messages().size();
+    edit(event::PlyThickness, [](auto& table) {
+        for (auto& row : table) {
+            row.thickness = {true, 0.5};
+        }
+    });
+    EXPECT_EQ(model.bench.messages().size(), messages + 2);
+    edit(event::PlyAngle, [](auto& table) { table[0].angle = {true, Tilt}; });
+    edit(event::PlySelectedColor, [](auto& table) { table[1].color = "#FF123456"; });
+    for (const auto& ply : plies) {
+        EXPECT_DOUBLE_EQ(ply->getSheetStock()->getThickness().value, 0.5);
+    }
+    EXPECT_DOUBLE_EQ(plies[0]->getAngle().value, Tilt);
+    Zyn::ZynAny_22_3 colour;
+    std::int32_t rgb = 0;
+    ASSERT_TRUE(plies[1]->getAttribute(host::compositekey::Color, colour).isOk());
+    ASSERT_TRUE(colour >>= rgb);
+    EXPECT_EQ(rgb, 0x123456);
+
+    // A name no material has leaves the ply's material; an empty one takes it away.
+    const auto materialOf = [&](std::size_t index) {
+        const auto material = plies[index]->getSheetStock()->getMaterial();
+        return material ? utf8(material->getName()) : std::string();
+    };
+    edit(event::PlySelectedMaterial, [](auto& table) {
+        table[0].materialName = L"Steel";
+        table[1].materialName = L"Unobtainium";
+    });
+    EXPECT_EQ(materialOf(0), "Steel");
+    EXPECT_EQ(materialOf(1), "Carbon");
+    edit(event::PlySelectedMaterial, [](auto& table) {
+        table[0].materialName.clear();
+        table[1].materialName = L"Carbon";
+    });
+    EXPECT_EQ(materialOf(0), "");
+    EXPECT_EQ(materialOf(1), "Carbon");
+}
+
+}  // namespace
