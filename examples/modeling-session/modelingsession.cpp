@@ -632,6 +632,8 @@ bool runCompositeSession(host::Workbench& bench) {
         tool.pick(sheet.face(first));
         tool.pick(sheet.face(second));
         fire(host::compositeevent::AddPlyCommand, [](auto& record) { record.plyThickness = {true, 0.25}; });
+        // The ply's faces leave the selection before the next ply's are picked.
+        (void)tool.deselectInBrowser({sheet.face(first), sheet.face(second)});
     };
     const std::string before = bench.fingerprint();
     addPly(1, 2);

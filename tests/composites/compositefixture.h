@@ -135,8 +135,6 @@ struct AssigningModel : CompositeModel {
         EXPECT_EQ(host::AtMouseInstruction::instance().key(), "283009");
         fire(host::compositeevent::AddingPly, [](auto& record) { record.addingPly = true; });
         EXPECT_EQ(host::AtMouseInstruction::instance().key(), "283005");
-        // The body chosen as the panel is still selected: the user clears it before picking faces.
-        clearSelection();
     }
     void clearSelection() {
         bench.act([&] {

@@ -82,6 +82,7 @@ TEST(CompositeJourney, APlyOnTwoFacesSplitsThePanelIntoTheZoneWithItAndTheZoneWi
     const auto before = bench.fingerprint();
     const std::size_t steps = bench.undoStack().undoCount();
     const auto first = model.panel()->getZones()[0];
+    // The sheet picked to choose the panel is no target of the ply: only the picked faces are.
     model.addPly({model.plate.face(1), model.plate.face(2)});
 
     const auto plies = model.panel()->getPlies();

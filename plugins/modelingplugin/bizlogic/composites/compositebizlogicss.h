@@ -144,6 +144,8 @@ class CompositeBizLogicSS final
     // Takes the facet bodies out of the selection and its highlight.
     void onAddingPly();
     void dropZonesFromSelection();
+    // The body picked to choose the panel leaves the selection, so that it is no ply's target.
+    void dropPanelBodyFromSelection();
 
     // The panel record.
     void tintCandidateBodies(bool saveColors);

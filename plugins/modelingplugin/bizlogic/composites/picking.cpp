@@ -53,4 +53,23 @@ CompositeBizLogicSS::Result CompositeBizLogicSS::onPick(const Event& /*event*/, 
     return {};
 }
 
+void CompositeBizLogicSS::dropPanelBodyFromSelection() {
+    const auto selection =
+        softCast<host::ISelectionManagerInterface>(host::ServiceHelper::getSelectionManager());
+    if (!currentPanel_ || !selection) {
+        return;
+    }
+    const ObjectPointer body = currentPanel_->getGeomBody();
+    host::EntityReferenceSequence chosen;
+    for (const auto& reference : host::EntConvert::toEntRefSeq(selection->getSelection())) {
+        const auto picked = softCast<Zyn::EOM::IEOMObjectInterface>(objectOf(reference));
+        if (host::SelectFilter::isSheetBody(reference) && picked && body && picked->isSame(body)) {
+            chosen.push_back(reference);
+        }
+    }
+    if (!chosen.empty()) {
+        selection->removeEntities(0, host::EntConvert::toEntRefList(chosen));
+    }
+}
+
 }  // namespace drovek::vorla::plugin::modeling

@@ -67,6 +67,7 @@ void CompositeBizLogicSS::leavePanelSelectionStage() {
     if (displayEntities_) {
         displayEntities_->attachToPanel(currentPanel_);
     }
+    dropPanelBodyFromSelection();
     onZoomInCommand();
 }
 
