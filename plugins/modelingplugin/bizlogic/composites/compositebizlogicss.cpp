@@ -18,12 +18,28 @@ namespace drovek::vorla::plugin::modeling {
 
 using namespace composite;
 
+namespace {
+
+// The source the panel's named events come from: never the tool's own writes.
+constexpr const char* PanelEventSource = "CompositePanel";
+
+// A handler of a panel event, run with the wait cursor over the view, the panels or both.
+PanelReactionTable::Reaction waiting(CompositeBizLogicSS* tool, void (CompositeBizLogicSS::*handler)(),
+                                     bool blockView, bool blockPanels) {
+    return [=](const std::string& /*name*/) {
+        const host::ScopeWait wait(blockView, blockPanels);
+        (tool->*handler)();
+    };
+}
+
+}  // namespace
+
 CompositeBizLogicSS::CompositeBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
-    : generated::CompositeBizLogicSSBase(access) {
+    : StagedToolFrame(access) {
     bindGestures();
     editEntityCallback_ = [this](const host::EntityReference& reference) { onEditEntity(reference); };
     buildStageTable();
-    buildNamedEvents();
+    buildPanelReactions();
 }
 
 // The observations withdraw themselves; the panel record belongs to the panel.
@@ -85,46 +101,43 @@ void CompositeBizLogicSS::buildStageTable() {
                         }));
 }
 
-void CompositeBizLogicSS::buildNamedEvents() {
-    using Tool = CompositeBizLogicSS;
+void CompositeBizLogicSS::buildPanelReactions() {
     namespace event = host::compositeevent;
-    namedEvents_ = {
-        {event::ActiveTabIndex, &Tool::onActiveTabIndex, true, true},
-        {event::AddingPly, &Tool::onAddingPly, true, false},
-        {event::FlipCommand, &Tool::onFlipCommand, true, true},
-        {event::ZoomOutCommand, &Tool::onZoomOutCommand, true, true},
-        {event::ZoomInCommand, &Tool::onZoomInCommand, true, true},
-        {event::AddPlyCommand, &Tool::onAddPlyCommand, true, true},
-        {event::LayerUpCommand, &Tool::onLayerUpCommand, true, true},
-        {event::LayerDownCommand, &Tool::onLayerDownCommand, true, true},
-        {event::DeletePlyCommand, &Tool::onDeletePlyCommand, true, true},
-        {event::SwitchSurfaceCommand, &Tool::onSwitchSurfaceCommand, true, true},
-        {event::DirectionVisibility, &Tool::onDirectionVisibility, true, true},
-        {event::SelectedPly, &Tool::onSelectedPly, true, true},
-        {event::SelectedZone, &Tool::onSelectedZone, true, true},
-        {event::PanelName, &Tool::onPanelName, true, true},
-        {event::PanelDescription, &Tool::onPanelDescription, true, true},
-        {event::Orientation, &Tool::updatePanelOrientation, true, true},
-        {event::PanelOffset, &Tool::onPanelOffset, true, true},
-        {event::AllowableStress, &Tool::onAllowableStress, true, true},
-        {event::StructuralDamping, &Tool::onStructuralDampingCoefficient, true, true},
-        {event::PlyAngle, &Tool::onPlyAngle, true, true},
-        {event::PlyThickness, &Tool::onPlyThickness, true, true},
-        {event::PlySelectedColor, &Tool::onPlyColor, true, true},
-        {event::PlySelectedMaterial, &Tool::onPlyMaterial, true, true},
-    };
+    reactions_.on(event::ActiveTabIndex, waiting(this, &CompositeBizLogicSS::onActiveTabIndex, true, true));
+    reactions_.on(event::AddingPly, waiting(this, &CompositeBizLogicSS::onAddingPly, true, false));
+    reactions_.on(event::FlipCommand, waiting(this, &CompositeBizLogicSS::onFlipCommand, true, true));
+    reactions_.on(event::ZoomOutCommand, waiting(this, &CompositeBizLogicSS::onZoomOutCommand, true, true));
+    reactions_.on(event::ZoomInCommand, waiting(this, &CompositeBizLogicSS::onZoomInCommand, true, true));
+    reactions_.on(event::AddPlyCommand, waiting(this, &CompositeBizLogicSS::onAddPlyCommand, true, true));
+    reactions_.on(event::LayerUpCommand, waiting(this, &CompositeBizLogicSS::onLayerUpCommand, true, true));
+    reactions_.on(event::LayerDownCommand,
+                  waiting(this, &CompositeBizLogicSS::onLayerDownCommand, true, true));
+    reactions_.on(event::DeletePlyCommand,
+                  waiting(this, &CompositeBizLogicSS::onDeletePlyCommand, true, true));
+    reactions_.on(event::SwitchSurfaceCommand,
+                  waiting(this, &CompositeBizLogicSS::onSwitchSurfaceCommand, true, true));
+    reactions_.on(event::DirectionVisibility,
+                  waiting(this, &CompositeBizLogicSS::onDirectionVisibility, true, true));
+    reactions_.on(event::SelectedPly, waiting(this, &CompositeBizLogicSS::onSelectedPly, true, true));
+    reactions_.on(event::SelectedZone, waiting(this, &CompositeBizLogicSS::onSelectedZone, true, true));
+    reactions_.on(event::PanelName, waiting(this, &CompositeBizLogicSS::onPanelName, true, true));
+    reactions_.on(event::PanelDescription,
+                  waiting(this, &CompositeBizLogicSS::onPanelDescription, true, true));
+    reactions_.on(event::Orientation,
+                  waiting(this, &CompositeBizLogicSS::updatePanelOrientation, true, true));
+    reactions_.on(event::PanelOffset, waiting(this, &CompositeBizLogicSS::onPanelOffset, true, true));
+    reactions_.on(event::AllowableStress, waiting(this, &CompositeBizLogicSS::onAllowableStress, true, true));
+    reactions_.on(event::StructuralDamping,
+                  waiting(this, &CompositeBizLogicSS::onStructuralDampingCoefficient, true, true));
+    reactions_.on(event::PlyAngle, waiting(this, &CompositeBizLogicSS::onPlyAngle, true, true));
+    reactions_.on(event::PlyThickness, waiting(this, &CompositeBizLogicSS::onPlyThickness, true, true));
+    reactions_.on(event::PlySelectedColor, waiting(this, &CompositeBizLogicSS::onPlyColor, true, true));
+    reactions_.on(event::PlySelectedMaterial, waiting(this, &CompositeBizLogicSS::onPlyMaterial, true, true));
 }
 
 void CompositeBizLogicSS::onPanelEvent(std::string eventName) {
-    const auto panel = lockDataService();
-    if (!panel) {
-        return;
-    }
-    for (const auto& entry : namedEvents_) {
-        if (entry.name == eventName) {
-            const host::ScopeWait wait(entry.firstWait, entry.secondWait);
-            (this->*entry.handler)();
-        }
+    if (lockDataService()) {
+        (void)reactions_.react(PanelEventSource, eventName);
     }
 }
 

@@ -23,14 +23,12 @@
 #include "host/api/panels/dataservicewrapper.h"
 #include "host/api/properties/association.h"
 #include "host/api/utilities/entitycompare.h"
-#include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/bizlogic/composites/compositedisplayentities.h"
 #include "plugins/modelingplugin/bizlogic/composites/compositestages.h"
 #include "plugins/modelingplugin/bizlogic/composites/zoneregions.h"
 #include "plugins/modelingplugin/bizlogic/generated/compositebizlogicssbase.h"
-#include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/stagedtool.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -45,10 +43,7 @@ struct BodyColorEntry {
 };
 
 class CompositeBizLogicSS final
-    : public generated::CompositeBizLogicSSBase,
-      public IBizlogic,
-      public GestureEventHandlerImpl,
-      public host::EntityObserver,
+    : public StagedToolFrame<generated::CompositeBizLogicSSBase>,
       public host::DataServiceWrapper<ModelingServiceModule::ICompositeDataService> {
   public:
     using Event = host::GestureEventParameter;
@@ -108,7 +103,8 @@ class CompositeBizLogicSS final
     // Construction.
     void bindGestures();
     void buildStageTable();
-    void buildNamedEvents();
+    // The panel's named events, each run with the wait cursor over what it blocks.
+    void buildPanelReactions();
 
     // Stages.
     void setStage(std::int32_t next);
@@ -204,15 +200,7 @@ class CompositeBizLogicSS final
 
     std::int32_t stage_ = composite::stage::Idle;
     std::map<ObjectPointer, BodyColorEntry, host::EOMCompare> entityColors_;
-    StageTransitionTable stageTable_;
     PanelPointer currentPanel_;
-    struct NamedEvent {
-        std::string name;
-        void (CompositeBizLogicSS::*handler)();
-        bool firstWait;
-        bool secondWait;
-    };
-    std::vector<NamedEvent> namedEvents_;
     bool addingPly_ = false;
     icu::UnicodeString messageText1_;
     icu::UnicodeString messageText2_;
