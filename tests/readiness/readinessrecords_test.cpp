@@ -40,6 +40,11 @@ const Codes ConstraintCodes{24, 27, 29, 31, 32, 33, 34, 35, 36};
 const Codes MaterialCodes{5, 6, 7};
 const Codes FrequencySelectionCodes{45};
 const Codes ScenarioLoadCodes{5, 6, 7, 24, 25, 26, 28, 30, 32, 33, 34};
+const Codes GravityCodes{5, 6, 7, 25, 26};
+const Codes ScenarioCodes{24, 25};
+// The load events a new scenario is made with.
+constexpr std::uint32_t EventsOfAScenario = 2;
+constexpr double StandardGravity = -9.81;
 
 struct OpenPanel : ReadinessBench {
     host::ReadinessPanel& panel = host::ReadinessPanel::instance();
@@ -228,6 +233,43 @@ TEST(ReadinessRecords, ALoadAndAConstraintMadeWithTheirToolsAskForTheirChecksOnT
     ASSERT_TRUE(pin.confirm().isOk());
     ASSERT_TRUE(pin.confirm().isOk());
     EXPECT_EQ(codesFor(model.panel.lastOrder(), model.bracketPart()), ConstraintCodes);
+}
+
+TEST(ReadinessRecords, GravityFromItsPanelAsksForTheMaterialAndLoadChecksOfEveryPart) {
+    namespace key = host::panelkey::gravity;
+    OpenPanel model;
+    auto tool = model.bench.startTool(key::Panel);
+    ASSERT_TRUE(tool.set(key::Name, "g").isOk());
+    ASSERT_TRUE(tool.set(key::Acceleration, Zyn::ZynAny_22_3(modeling::SettedFloatValue(
+                                                StandardGravity, host::UnitCode::Acceleration)))
+                    .isOk());
+    const std::size_t before = model.panel.refreshes();
+    ASSERT_TRUE(tool.apply().isOk());
+    ASSERT_TRUE(tool.terminate().isOk());
+    EXPECT_GT(model.panel.refreshes(), before);
+    for (const Object& part : {model.bracketPart(), model.platePart()}) {
+        EXPECT_EQ(codesFor(model.panel.lastOrder(), part), GravityCodes);
+        EXPECT_EQ(ReadinessBench::check("MissingLoadsCheck").runsOn(part), 1U);
+    }
+}
+
+TEST(ReadinessRecords, ASecondLinearStaticScenarioAsksForTheContextsConstraintAndLoadChecks) {
+    OpenPanel model;
+    auto& constraints = ReadinessBench::check("MissingConstraintsCheck");
+    auto& loads = ReadinessBench::check("MissingLoadsCheck");
+    Zyn::ZynSmartPointer<modeling::ILinearStaticScenarioEntityInterface> second;
+    model.bench.act([&] {
+        EXPECT_TRUE(model.service
+                        ->createLinearStaticScenario(model.study->getEntityReference(), u"Static B", u"",
+                                                     EventsOfAScenario, second)
+                        .isOk());
+    });
+    ASSERT_TRUE(second);
+    EXPECT_EQ(model.panel.refreshes(), 1U);
+    EXPECT_EQ(model.contextCodes(), ScenarioCodes);
+    EXPECT_EQ(model.panel.lastOrder().size(), 1U);
+    EXPECT_EQ(constraints.runsOn(model.context()), 1U);
+    EXPECT_EQ(loads.runsOn(model.context()), 1U);
 }
 
 TEST(ReadinessRecords, SteelAssignedToBracketClearsItsMissingMaterial) {
