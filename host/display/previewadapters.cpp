@@ -53,6 +53,10 @@ class AttributesAdapter final : public Zyn::Framework::ZynObjectImpl<ZynI3DAttri
         edit([&](DisplayAttributes& a) { a.opacity = opacity; });
         values_.opacity = opacity;
     }
+    void setDrawnOver(bool over) override {
+        edit([&](DisplayAttributes& a) { a.drawnOver = over; });
+        values_.drawnOver = over;
+    }
     PreviewAttributes values() const override { return values_; }
 
   private:

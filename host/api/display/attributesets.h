@@ -24,6 +24,8 @@ struct DisplayAttributes {
     float pointSize = 1.0F;
     bool scaled = false;
     float opacity = 1.0F;
+    // Drawn over the model, never hidden behind what lies in front of it.
+    bool drawnOver = false;
 };
 
 // The view's own attribute set, which emphasises what the pointer rests on; it is always there.

@@ -32,6 +32,7 @@ struct PreviewAttributes {
     std::optional<float> pointSize;
     bool pointSizeScaled = false;
     std::optional<float> opacity;
+    std::optional<bool> drawnOver;
 };
 
 // The drawing attributes of one preview part, set through seven operations.
@@ -48,6 +49,8 @@ class ZynI3DAttributesAdapterInterface : public Zyn::ZynIServiceInterface {
     virtual void setMode(std::int32_t mode) = 0;
     virtual void setPointSize(float size, bool scaled) = 0;
     virtual void setOpacity(float opacity) = 0;
+    // Drawn over the model, never hidden behind what lies in front of it.
+    virtual void setDrawnOver(bool over) = 0;
     virtual PreviewAttributes values() const = 0;
 };
 
