@@ -11,6 +11,7 @@
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/commands/thicknessdisplaycontrols.h"
 #include "host/display/displaystate.h"
+#include "plugins/modelingplugin/bizlogic/thickness/thicknessstages.h"
 #include "tests/thickness/thicknessmodels.h"
 
 namespace {
@@ -152,6 +153,26 @@ TEST(ThicknessToolStyles, TheToolDrawsTheSolidsSeeThroughAndLeavesTheUsersChoice
     }
     EXPECT_EQ(styles().geometryStyle(), RenderStyleView::DefaultGeometryStyle);
     EXPECT_EQ(styles().renderMode(model.plate.bodyRef()), 3);
+}
+
+// Whether the picks' highlights of every channel are drawn over the model.
+std::vector<bool> highlightsDrawnOver() {
+    auto& state = host::DisplayState::instance();
+    std::vector<bool> out;
+    for (const std::uint32_t channel : modeling::thickness::HighlightChannels) {
+        const auto* attributes =
+            state.attributeSets().attributes(state.highlightChannels().attributeSet(channel));
+        out.push_back(attributes != nullptr && attributes->drawnOver);
+    }
+    return out;
+}
+
+TEST(ThicknessToolStyles, ThePicksShowThroughTheSeeThroughSolidsWhileTheToolRuns) {
+    PlateWithMidSurface model;
+    auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
+    EXPECT_EQ(highlightsDrawnOver(), std::vector<bool>(3, true));
+    ASSERT_TRUE(tool.terminate().isOk());
+    EXPECT_EQ(highlightsDrawnOver(), std::vector<bool>(3, false));
 }
 
 TEST(ThicknessToolStyles, PickingOnTheSolidsHidesTheMeshesAndLeavingPutsEverythingBack) {

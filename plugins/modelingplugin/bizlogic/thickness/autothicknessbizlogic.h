@@ -143,6 +143,7 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     void publishSectionViewEvent(bool starting);
     static void publishThicknessExit();
     void restoreBodyTransparency();
+    static void drawHighlightsOver(bool over);
 
     // The stages.
     Result onStageDone(const Event& event, const References& picks);

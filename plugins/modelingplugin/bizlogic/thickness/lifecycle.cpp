@@ -2,6 +2,8 @@
 // and leaving: each puts the picks, the pick filter, the bodies shown and the colouring into a
 // known state.
 
+#include <algorithm>
+
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/geomoperationprogress.h"
 #include "host/api/display/autothicknesshelper.h"
@@ -108,6 +110,7 @@ AutoThicknessBizlogic::Result AutoThicknessBizlogic::startTool() {
     restoreRenderStyles(host::AutoThicknessHelper::stackRenderStyle(), true);
     setSolidTransparency(thickness::SolidTransparency, true);
     applyStartRenderStyles();
+    drawHighlightsOver(true);
     auto& instruction = host::AtMouseInstruction::instance();
     instruction.setInstructionIcon(thickness::InstructionIcon);
     instruction.setErrorIcon(thickness::ErrorIcon);
@@ -224,6 +227,7 @@ AutoThicknessBizlogic::Result AutoThicknessBizlogic::exitTool() {
     measuredData_.clear();
     restoreRenderStyles(host::AutoThicknessHelper::stackRenderStyle(), true);
     restoreRenderStyles(toolRenderStyleStack_, true);
+    drawHighlightsOver(false);
     showSolidBodies(true);
     showSheetBodies(true);
     host::AutoThicknessHelper::clearStoredBodyRefs();
@@ -254,6 +258,26 @@ void AutoThicknessBizlogic::publishThicknessExit() {
     (void)host::PluginEventManager::instance().publishEvent(host::EventHandler::getODMModeDomainId(),
                                                             host::EventHandler::DisplayModeLeft,
                                                             Zyn::ZynAny_22_3(payload));
+}
+
+// The picks' highlights of every channel show through the see-through solids while the tool runs;
+// all three channels or none.
+void AutoThicknessBizlogic::drawHighlightsOver(bool over) {
+    const auto display =
+        softCast<host::ZynIDisplay3DDataManagerInterface>(host::ServiceHelper::getDisplayDataManager());
+    if (display.isNull()) {
+        return;
+    }
+    std::vector<Zyn::ZynSmartPointer<host::ZynI3DAttributesAdapterInterface>> adapters;
+    for (const std::uint32_t channel : thickness::HighlightChannels) {
+        adapters.push_back(display->getHighlightAttributes(channel));
+    }
+    if (std::any_of(adapters.begin(), adapters.end(), [](const auto& adapter) { return adapter.isNull(); })) {
+        return;
+    }
+    for (const auto& adapter : adapters) {
+        adapter->setDrawnOver(over);
+    }
 }
 
 void AutoThicknessBizlogic::restoreBodyTransparency() {

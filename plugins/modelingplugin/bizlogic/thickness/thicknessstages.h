@@ -122,6 +122,9 @@ namespace progress {
 inline constexpr double PreparedShare = 0.8;
 }  // namespace progress
 
+// The highlight channels of the picks, in the order the tool sets them.
+inline constexpr std::uint32_t HighlightChannels[] = {1, 0, 2};
+
 // The key that opens the edit panel for the face under the mouse.
 inline constexpr std::int32_t SpaceBar = 32;
 
