@@ -30,6 +30,10 @@ namespace {
 using namespace readinesstest;
 
 constexpr int ErrorLevel = 3;
+// Two opposite corners of Bracket (a body's vertices count from 1): a point mass stands on the
+// first, a connector joins both.
+constexpr std::uint32_t SpringStart = 1;
+constexpr std::uint32_t SpringEnd = 7;
 
 struct OpenPanel : ReadinessBench {
     host::ReadinessPanel& panel = host::ReadinessPanel::instance();
@@ -86,7 +90,7 @@ TEST(ReadinessPanel, APointMassMadeWithItsToolAsksForThePointMassChecksOfItsPart
                          Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, 2.5, host::UnitCode::Mass)))
                     .isOk());
     const std::size_t before = model.panel.refreshes();
-    ASSERT_TRUE(tool.pick(model.bracket.vertex(0)).isOk());
+    ASSERT_TRUE(tool.pick(model.bracket.vertex(SpringStart)).isOk());
     EXPECT_GT(model.panel.refreshes(), before);
     const Codes codes = codesFor(model.panel.lastOrder(), model.bracketPart());
     EXPECT_EQ(codes.count(18) + codes.count(19) + codes.count(20), 3U);
@@ -100,9 +104,6 @@ constexpr std::int32_t SphericalJoint = 3;
 // The connection panel's kinds the cases make.
 const char* const SpringKind = host::panelkey::connection::Kinds[0];
 const char* const FlexibleLinkKind = host::panelkey::connection::Kinds[5];
-// A connector joins two opposite corners of Bracket.
-constexpr std::uint32_t SpringStart = 1;
-constexpr std::uint32_t SpringEnd = 7;
 // Three nodes of Bracket's mesh tied to a fourth.
 constexpr std::uint32_t TiedNodes[] = {1, 2, 3};
 constexpr std::uint32_t TieReferenceNode = 4;
