@@ -1,20 +1,22 @@
 // The beam commands of the modeling plug-in: a beam shape made from its "cmdParams" bundle or
-// copied, beam shapes and spans removed, a beam span made or copied, spans made along edges by the span
-// tool, a beam to picked edges, a span moved to other edges within its part, and the removal of
-// assignments; each reaches the beam feature filed under its name, which changes the model, and its
-// undo command is stacked. The feature's result is the command's return value.
+// copied, beam shapes and spans removed, a beam span made or copied, the spans' display switched, spans made
+// along edges by the span tool, a beam to picked edges, a span moved to other edges within its part, and the
+// removal of assignments; each reaches the beam feature filed under its name, which changes the model, and
+// its undo command is stacked. The feature's result is the command's return value.
 
 #include "host/api/base/entityreference.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/assignment.h"
+#include "host/api/keys/display.h"
 #include "host/api/keys/spans.h"
 #include "host/api/keys/tools.h"
 #include "host/api/properties/beamkeys.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
+#include "host/gesture/runningtools.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/iassignbeambizlogic.h"
 #include "plugins/modelingplugin/api/ibeambizlogic.h"
@@ -100,6 +102,23 @@ Zyn::ZynResult_22_3 commands::cloneBeamSpan(CommandCall& call) {
     return call.answerWith(
         beams->cloneBeamSpan(entityOf<drovek::vorla::appfw::IEntityInterface>(source), span, command),
         command);
+}
+
+Zyn::ZynResult_22_3 commands::showBeamSpan(CommandCall& call) {
+    auto* beams = RegistryAccess::feature<IBeamBizLogic>(call.name());
+    bool shown = false;
+    if (beams == nullptr || !call.parameters().getValue(parameterkey::Show, shown)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    IBeamBizLogic::Command command;
+    auto result = call.name() == commandname::Show2DBeamSpan ? beams->showBeamSpan2D(shown, command)
+                                                             : beams->showBeamSpan3D(shown, command);
+    // A running tool switches the spans' display for its own run and puts it back at its end: that
+    // is no step of the user's.
+    if (RunningTools::instance().toolAtWork()) {
+        return result;
+    }
+    return call.answerWith(result, command);
 }
 
 Zyn::ZynResult_22_3 commands::createSpan(CommandCall& call) {

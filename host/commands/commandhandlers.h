@@ -230,6 +230,10 @@ Zyn::ZynResult_22_3 createBeamShape(CommandCall& call);
 Zyn::ZynResult_22_3 cloneBeamShape(CommandCall& call);
 // "RemoveBeamShape" hands the shapes and spans under `beamkey::RemovedEntities` to its removal.
 Zyn::ZynResult_22_3 removeBeamShape(CommandCall& call);
+// The display menu's "Show2DBeamSpan" and "Show3DBeamSpan": the beam section feature switches the
+// spans' display to the command's `parameterkey::Show` flag and hands back its undo command, which
+// is stacked unless a tool runs (a tool's own switches are put back at its end).
+Zyn::ZynResult_22_3 showBeamSpan(CommandCall& call);
 // A copy of the span its "entRef" names, under the span's name.
 Zyn::ZynResult_22_3 cloneBeamSpan(CommandCall& call);
 // A beam span from its "cmdParams" bundle (the beam section feature), and spans along picked edges

@@ -139,6 +139,16 @@ class DisplayDataManagerService final
             DisplayState::instance().setDisplayValue(entity, value);
         }
     }
+    void setTypesVisible(const Zyn::ZynSequence<std::uint64_t>& typeIds, bool shown) override {
+        for (const std::uint64_t typeId : typeIds) {
+            DisplayState::instance().setTypeVisible(typeId, shown);
+        }
+    }
+    void setTypesOpacity(const Zyn::ZynSequence<std::uint64_t>& typeIds, float factor) override {
+        for (const std::uint64_t typeId : typeIds) {
+            DisplayState::instance().setTypeOpacity(typeId, factor);
+        }
+    }
     void setCoordinateSystemLabels(bool shown) override {
         DisplayState::instance().setCoordinateSystemLabels(shown);
     }

@@ -84,6 +84,20 @@ void DisplayState::setTypeVisible(std::uint64_t typeId, bool shown) {
     }
 }
 
+void DisplayState::setTypeOpacity(std::uint64_t typeId, float factor) {
+    const float held = std::clamp(factor, 0.0F, 1.0F);
+    if (held == 1.0F) {
+        typeOpacities_.erase(typeId);
+    } else {
+        typeOpacities_[typeId] = held;
+    }
+}
+
+float DisplayState::typeOpacity(std::uint64_t typeId) const {
+    const auto found = typeOpacities_.find(typeId);
+    return found == typeOpacities_.end() ? 1.0F : found->second;
+}
+
 bool DisplayState::isEntityVisible(const EntityReference& entity) const {
     return hidden_.count(entity) == 0;
 }

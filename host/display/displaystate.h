@@ -86,6 +86,9 @@ class DisplayState {
     // Whether the view shows entities of a type (`EntityTypeID`); every type is shown until hidden.
     void setTypeVisible(std::uint64_t typeId, bool shown);
     bool isTypeVisible(std::uint64_t typeId) const { return hiddenTypes_.count(typeId) == 0; }
+    // How opaque the view draws the entities of a type, from 0 to 1; every type is opaque until set.
+    void setTypeOpacity(std::uint64_t typeId, float factor);
+    float typeOpacity(std::uint64_t typeId) const;
 
     // The thickness contour and the display choices it is drawn under.
     ContourView& contour() { return contour_; }
@@ -172,6 +175,8 @@ class DisplayState {
     std::map<std::uint32_t, int> switches_;
     std::set<EntityReference> hidden_;
     std::set<std::uint64_t> hiddenTypes_;
+    // Only the types drawn less than opaque.
+    std::map<std::uint64_t, float> typeOpacities_;
     ContourView contour_;
     RenderStyleView renderStyles_;
     std::map<EntityReference, std::uint32_t> colors_;

@@ -83,7 +83,12 @@ Zyn::ZynResult_22_3 RunningTools::end(ToolRunId run) {
     std::erase_if(runs_, [run](const Run& entry) { return entry.id == run; });
     GestureDelivery::instance().deactivate(ended.tool);
     disconnect(*ended.panel);
-    Zyn::ZynResult_22_3 answer = ended.tool->terminate();
+    Zyn::ZynResult_22_3 answer;
+    {
+        // Counted while it terminates, also when the tool throws.
+        const std::unique_ptr<int, void (*)(int*)> ending(&++ending_, [](int* count) { --*count; });
+        answer = ended.tool->terminate();
+    }
     if (ended.release) {
         ended.release();
     }

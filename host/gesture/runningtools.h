@@ -57,6 +57,8 @@ class RunningTools {
     // The panel of a run; null once it has ended.
     PresentationModel* panelOf(ToolRunId run) const;
     std::size_t count() const { return runs_.size(); }
+    // Whether a tool runs, or one is ending (it has left the runs and hears of its end).
+    bool toolAtWork() const { return !runs_.empty() || ending_ != 0; }
 
     // The host shuts the component down: every tool is released without being told, since its code
     // is about to go.
@@ -75,6 +77,9 @@ class RunningTools {
     const Run* findActive() const;
     // The panel stops reporting to an ended tool.
     void disconnect(PresentationModel& panel);
+
+    // How many tools are terminating just now (an ending tool may end another).
+    int ending_ = 0;
 
     std::vector<Run> runs_;
     ToolRunId lastId_ = NoToolRun;

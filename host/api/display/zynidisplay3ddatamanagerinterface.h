@@ -50,6 +50,10 @@ class ZynIDisplay3DDataManagerInterface : public Zyn::ZynIServiceInterface {
     // the lights of the listed indices go the same way whatever its value.
     virtual void clearHighlights(const Zyn::ZynSequence<std::uint32_t>& indices, std::int32_t flag) = 0;
     virtual void setEntitiesVisible(const EntityReferenceSequence& entities, bool shown) = 0;
+    // Shows or hides every entity of the listed types (`EntityTypeID` ids), and sets how opaque the
+    // view draws them (1 fully, 0 not at all; a factor outside is held to that range).
+    virtual void setTypesVisible(const Zyn::ZynSequence<std::uint64_t>& typeIds, bool shown) = 0;
+    virtual void setTypesOpacity(const Zyn::ZynSequence<std::uint64_t>& typeIds, float factor) = 0;
     // What the view shows of the model of one entity type id (part instances, bodies, meshes), in
     // creation order; hidden entities are left out.
     virtual EntityReferenceSequence getEntitiesOfType(std::uint32_t typeId) = 0;

@@ -146,3 +146,15 @@ inline constexpr int FacetBody = 91008;
 namespace host::spanstatus {
 inline constexpr int SelfIntersecting = 21587;
 }  // namespace host::spanstatus
+
+// The display menu's switches of the spans' 2-D lines and 3-D bodies, the display types of the
+// spans' units they show, and the event that tells the spans' display was switched (its payload
+// the 2-D switch). The menu's panel is `panelkey::thickness::DisplayMenu`.
+namespace host::spandisplay {
+inline constexpr const char* Switch2D = "Modeling.Beam.Span.2D.Value";
+inline constexpr const char* Switch3D = "Modeling.Beam.Span.3D.Value";
+inline constexpr const char16_t* Stations2D = u"Simulation.Modeling.Beam.Span.Unit.2D.Station";
+inline constexpr const char16_t* Paths2D = u"Simulation.Modeling.Beam.Span.Unit.2D.Path";
+inline constexpr const char16_t* Units3D = u"Simulation.Modeling.Beam.Span.Unit.3D";
+inline constexpr int SwitchedEvent = 80010;
+}  // namespace host::spandisplay

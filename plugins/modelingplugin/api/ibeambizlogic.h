@@ -1,9 +1,9 @@
 #pragma once
 // The beam section feature as the host's beam commands and the span tool call it: beam shapes made
 // (in place of shapes of another kind when the command names them), copied, beam spans made and
-// copied, beam shapes and spans removed, and the panel told that beam assignments changed. Each
-// model-changing operation starts its result failed and hands back one undo command on success; its out
-// arguments are emptied on entry.
+// copied, the spans' display switched, beam shapes and spans removed, and the panel told that beam
+// assignments changed. Each model-changing operation starts its result failed and hands back one undo command
+// on success; its out arguments are emptied on entry.
 
 #include <cstdint>
 
@@ -37,6 +37,10 @@ class IBeamBizLogic {
     // A copy of a beam span (its shapes, values and frame) under the source's name.
     virtual Zyn::ZynResult_22_3 cloneBeamSpan(const EntityPointer& source, BaseEntityPointer& newSpan,
                                               Command& command) = 0;
+    // The display menu's switch of the spans' 2-D lines (of their 3-D bodies) set to `show`, the
+    // spans' display brought in line with both switches; always succeeds, with its undo command.
+    virtual Zyn::ZynResult_22_3 showBeamSpan2D(bool show, Command& command) = 0;
+    virtual Zyn::ZynResult_22_3 showBeamSpan3D(bool show, Command& command) = 0;
     // Beam shapes and spans out of the model into the trash bin, their beams unassigned and the
     // spans of removed shapes left without shapes; always succeeds, with one undo command.
     virtual Zyn::ZynResult_22_3 removeBeamEntities(const appfw::IEntities& entities, Command& command) = 0;

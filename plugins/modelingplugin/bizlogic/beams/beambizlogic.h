@@ -44,6 +44,9 @@ class BeamBizlogic : public IBizlogic,
                                        Command& command) override;
     Zyn::ZynResult_22_3 cloneBeamSpan(const EntityPointer& source, BaseEntityPointer& newSpan,
                                       Command& command) override;
+    // The spans' display switches (spandisplay.cpp).
+    Zyn::ZynResult_22_3 showBeamSpan2D(bool show, Command& command) override;
+    Zyn::ZynResult_22_3 showBeamSpan3D(bool show, Command& command) override;
     Zyn::ZynResult_22_3 removeBeamEntities(const appfw::IEntities& entities, Command& command) override;
     bool spansQualify(const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& spans) override;
     void notifyAssociationChanged() override;
