@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "host/api/assembly/part.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
@@ -15,7 +16,6 @@
 #include "host/api/keys/loads.h"
 #include "host/api/keys/sensors.h"
 #include "host/api/keys/ties.h"
-#include "host/api/model/part.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"

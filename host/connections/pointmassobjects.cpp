@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/assembly/part.h"
 #include "host/api/base/databunch.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
@@ -15,7 +16,6 @@
 #include "host/api/loads/nodetie.h"
 #include "host/api/loads/regions.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/part.h"
 #include "host/api/tools/entconvert.h"
 #include "host/entity/entitykinds.h"
 #include "host/loads/regionobjects.h"

@@ -2,11 +2,11 @@
 
 #include <unordered_set>
 
+#include "host/api/assembly/part.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/loads/locationhelper.h"
-#include "host/api/model/part.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/tools/entconvert.h"

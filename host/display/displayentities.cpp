@@ -5,6 +5,7 @@
 #include <map>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/assembly/part.h"
 #include "host/api/display/compositepreviews.h"
 #include "host/api/display/displayentities.h"
 #include "host/api/display/jointpreviews.h"
@@ -17,7 +18,6 @@
 #include "host/api/keys/joints.h"
 #include "host/api/keys/sensors.h"
 #include "host/api/keys/spans.h"
-#include "host/api/model/part.h"
 #include "host/display/spanpreviewframes.h"
 #include "host/geometry/bodybuilders.h"
 #include "host/geometry/bodyqueries.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/assembly/part.h"
 #include "host/api/keys/glue.h"
 #include "host/api/keys/parts.h"
-#include "host/api/model/part.h"
 #include "host/api/parts/glueentities.h"
 #include "host/api/parts/representations.h"
 #include "host/api/properties/association.h"

@@ -6,10 +6,10 @@
 
 #include <memory>
 
+#include "host/api/assembly/part.h"
 #include "host/api/composites/layeredpanel.h"
 #include "host/api/geometry/bodygeometry.h"
 #include "host/api/model/childcreator.h"
-#include "host/api/model/part.h"
 #include "host/api/parts/representations.h"
 #include "host/model/entityimpl.h"
 #include "host/model/eomobjectimpl.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <set>
 
+#include "host/api/assembly/part.h"
 #include "host/api/keys/constraints.h"
 #include "host/api/keys/enforcedmotion.h"
 #include "host/api/keys/loads.h"
 #include "host/api/keys/parts.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/loadevents.h"
-#include "host/api/model/part.h"
 #include "host/api/readiness/offensecodes.h"
 #include "host/api/scenarios/scenario.h"
 #include "host/model/frameworkobject.h"

@@ -3,10 +3,10 @@
 #include <memory>
 #include <utility>
 
+#include "host/api/assembly/part.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/keys/parts.h"
 #include "host/api/model/eommodel.h"
-#include "host/api/model/part.h"
 #include "host/api/parts/representations.h"
 #include "host/api/properties/properties.h"
 #include "host/api/scenarios/scenario.h"

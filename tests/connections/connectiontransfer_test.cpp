@@ -9,10 +9,10 @@
 #include <cmath>
 #include <vector>
 
+#include "host/api/assembly/part.h"
 #include "host/api/connections/connectionrecords.h"
 #include "host/api/manipulator/transformservice.h"
 #include "host/api/mesh/meshhelper.h"
-#include "host/api/model/part.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/gesture/gesturedelivery.h"

@@ -13,11 +13,11 @@
 
 #include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/assembly/part.h"
 #include "host/api/base/entityreference.h"
 #include "host/api/base/utmposition.h"
 #include "host/api/connections/connectionrecords.h"
 #include "host/api/connections/connections.h"
-#include "host/api/model/part.h"
 
 namespace host {
 

@@ -17,9 +17,9 @@
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/assembly/part.h"
 #include "host/api/base/entityreference.h"
 #include "host/api/model/eomobject.h"
-#include "host/api/model/part.h"
 #include "host/api/parts/glueentities.h"
 
 namespace host {

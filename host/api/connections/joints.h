@@ -23,11 +23,11 @@
 #include <string>
 
 #include "framework/bindings/zynpoint3d.h"
+#include "host/api/assembly/part.h"
 #include "host/api/base/entityreference.h"
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/loads/regions.h"
 #include "host/api/model/baseentity.h"
-#include "host/api/model/part.h"
 
 namespace Zyn::EOM {
 

@@ -14,12 +14,12 @@
 
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/assembly/part.h"
 #include "host/api/base/utmposition.h"
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/loads/regions.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/eomobject.h"
-#include "host/api/model/part.h"
 
 namespace host {
 

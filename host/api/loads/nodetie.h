@@ -12,9 +12,9 @@
 
 #include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/assembly/part.h"
 #include "host/api/base/entityreference.h"
 #include "host/api/loads/regions.h"
-#include "host/api/model/part.h"
 
 namespace drovek::vorla::plugin::modeling {
 struct NodeTie;

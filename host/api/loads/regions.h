@@ -13,9 +13,9 @@
 #include "framework/bindings/zynpoint3d.h"
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/assembly/part.h"
 #include "host/api/base/entityreference.h"
 #include "host/api/model/eomobject.h"
-#include "host/api/model/part.h"
 
 // The persistence model lies in an area above the loads (`host/api/session/persistence.h`).
 namespace Zyn::PersistenceFW::CAEData {

@@ -12,10 +12,10 @@
 #include "framework/kernel/zyniserviceinterface.h"
 #include "host/api/base/entityreference.h"
 #include "host/api/model/eomobject.h"
-#include "host/api/model/part.h"
 
-// The persistence model and the damping of the model lie in areas above the store
-// (`host/api/session/persistence.h`, `host/api/damping/damping.h`); they are named here only.
+// The persistence model, the parts and the damping of the model lie in areas above the store
+// (`host/api/session/persistence.h`, `host/api/assembly/part.h`, `host/api/damping/damping.h`); they
+// are named here only.
 namespace Zyn::PersistenceFW::CAEData {
 class IModelInterface;
 }  // namespace Zyn::PersistenceFW::CAEData
@@ -23,6 +23,8 @@ class IModelInterface;
 namespace Zyn::EOM {
 
 class IEOMSystemAttributesInterface;
+class IEOMPartInterface;
+class IEOMInstanceInterface;
 
 class IEOMModelInterface : public ZynIServiceInterface {
   public:

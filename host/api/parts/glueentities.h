@@ -16,12 +16,12 @@
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
+#include "host/api/assembly/part.h"
 #include "host/api/base/entityreference.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
-#include "host/api/model/part.h"
 #include "host/api/panels/gluekeys.h"
 
 namespace Zyn::EOM {

@@ -16,10 +16,10 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/assembly/part.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
-#include "host/api/model/part.h"
 
 namespace Zyn::PersistenceFW::CAEData {
 

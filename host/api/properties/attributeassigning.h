@@ -15,10 +15,10 @@
 
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/assembly/part.h"
 #include "host/api/base/entityreference.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/geometry/geomtopo.h"
-#include "host/api/model/part.h"
 #include "host/api/properties/association.h"
 #include "host/api/properties/properties.h"
 #include "host/api/utilities/modelcompare.h"

@@ -3,8 +3,8 @@
 // analysis of a part reads, and the open model as the object model sees it.
 
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/assembly/part.h"
 #include "host/api/mesh/femesh.h"
-#include "host/api/model/part.h"
 
 namespace host {
 

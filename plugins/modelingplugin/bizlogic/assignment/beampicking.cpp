@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "host/api/assembly/part.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
@@ -13,7 +14,6 @@
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/eommodel.h"
-#include "host/api/model/part.h"
 #include "host/api/properties/association.h"
 #include "host/api/properties/attributeassigning.h"
 #include "host/api/selection/selectfilter.h"

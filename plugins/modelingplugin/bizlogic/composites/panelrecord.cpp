@@ -1,6 +1,7 @@
 // What the user sees around the choice of a panel: the candidate bodies tinted by what they carry,
 // their colours put back, and the panel's record refilled from the current panel.
 
+#include "host/api/assembly/part.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/entity/entityfactory.h"
@@ -9,7 +10,6 @@
 #include "host/api/keys/composites.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/eommodel.h"
-#include "host/api/model/part.h"
 #include "host/api/session/persistence.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/composites/compositebizlogicss.h"

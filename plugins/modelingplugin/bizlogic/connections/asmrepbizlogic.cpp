@@ -1,10 +1,10 @@
 #include "plugins/modelingplugin/bizlogic/connections/asmrepbizlogic.h"
 
+#include "host/api/assembly/part.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/parts.h"
-#include "host/api/model/part.h"
 #include "host/api/parts/representations.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

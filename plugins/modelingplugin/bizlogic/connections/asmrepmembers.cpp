@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/api/assembly/part.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/glue.h"
@@ -16,7 +17,6 @@
 #include "host/api/keys/parts.h"
 #include "host/api/keys/ties.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/model/part.h"
 #include "host/api/parts/glueentities.h"
 #include "host/api/parts/representations.h"
 #include "host/api/utilities/entitycompare.h"

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "host/api/assembly/part.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/displaynodemanager.h"
@@ -18,7 +19,6 @@
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/eommodel.h"
-#include "host/api/model/part.h"
 #include "host/api/session/persistence.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/undo/urfactory.h"

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "framework/bindings/zynsequence.h"
+#include "host/api/assembly/part.h"
 #include "host/api/base/entityreference.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/model/baseentity.h"
-#include "host/api/model/part.h"
 #include "host/api/utilities/modelcompare.h"
 
 namespace drovek::vorla::plugin::modeling {

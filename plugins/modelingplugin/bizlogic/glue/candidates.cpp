@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/api/assembly/part.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
@@ -16,7 +17,6 @@
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/mesh/mesh.h"
-#include "host/api/model/part.h"
 #include "host/api/selection/connhighlight.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/bizlogic/glue/gluegesturehandler.h"

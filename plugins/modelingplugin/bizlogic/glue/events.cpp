@@ -1,13 +1,13 @@
 // The tool's start, cancel and end, its key and pick events in the two pick modes, the panel's
 // lightning bolt, and the selection brought in step with the host's.
 
+#include "host/api/assembly/part.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/keys/glue.h"
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/eommodel.h"
-#include "host/api/model/part.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/selection/selectfilter.h"

@@ -1,11 +1,11 @@
 // A pick run: the tool's selection follows the picks, the candidates are collected, and when they
 // form an instance group the existing glue is asked about and "CreateGlueEx" glues them.
 
+#include "host/api/assembly/part.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/part.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/bizlogic/glue/gluegesturehandler.h"

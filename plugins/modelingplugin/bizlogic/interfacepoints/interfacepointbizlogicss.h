@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "framework/bindings/zynpoint3d.h"
+#include "host/api/assembly/part.h"
 #include "host/api/base/entityreference.h"
 #include "host/api/base/utmposition.h"
 #include "host/api/connections/interfacepoints.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/manipulator/generalizedpoint.h"
-#include "host/api/model/part.h"
 #include "plugins/modelingplugin/api/iinterfacepointparaminterface.h"
 #include "plugins/modelingplugin/bizlogic/generated/interfacepointbizlogicssbase.h"
 #include "plugins/modelingplugin/bizlogic/previews/orientedpointmgr.h"

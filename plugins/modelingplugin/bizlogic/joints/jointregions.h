@@ -7,9 +7,9 @@
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/assembly/part.h"
 #include "host/api/base/entityreference.h"
 #include "host/api/loads/regions.h"
-#include "host/api/model/part.h"
 
 namespace drovek::vorla::plugin::modeling {
 

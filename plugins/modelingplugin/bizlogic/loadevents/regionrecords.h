@@ -9,10 +9,10 @@
 #include <map>
 
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/assembly/part.h"
 #include "host/api/base/entityreference.h"
 #include "host/api/loads/regions.h"
 #include "host/api/model/eomobject.h"
-#include "host/api/model/part.h"
 #include "host/api/utilities/modelcompare.h"
 
 namespace drovek::vorla::plugin::modeling {

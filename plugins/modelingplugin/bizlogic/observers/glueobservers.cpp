@@ -1,5 +1,6 @@
 #include "plugins/modelingplugin/bizlogic/observers/glueobservers.h"
 
+#include "host/api/assembly/part.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
@@ -7,7 +8,6 @@
 #include "host/api/keys/glue.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/baseentity.h"
-#include "host/api/model/part.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/parts/entitymanagers.h"
 #include "host/api/parts/glueentities.h"

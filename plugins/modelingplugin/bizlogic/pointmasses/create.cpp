@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "host/api/assembly/part.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
@@ -23,7 +24,6 @@
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/eommodel.h"
-#include "host/api/model/part.h"
 #include "host/api/properties/association.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/persistence.h"

@@ -1,6 +1,7 @@
 // The start and end of one use of the point-mass tool, its link to its panel data, and the loading
 // of a point mass taken up for editing.
 
+#include "host/api/assembly/part.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
@@ -10,7 +11,6 @@
 #include "host/api/loads/nodetie.h"
 #include "host/api/loads/regions.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/part.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/connhighlight.h"

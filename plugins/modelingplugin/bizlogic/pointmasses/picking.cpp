@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "host/api/assembly/part.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/connections/conndatawrapper.h"
@@ -15,7 +16,6 @@
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/eommodel.h"
-#include "host/api/model/part.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/connhighlight.h"
 #include "host/api/selection/selectfilter.h"

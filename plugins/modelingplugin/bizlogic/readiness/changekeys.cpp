@@ -1,6 +1,7 @@
 #include <array>
 #include <string_view>
 
+#include "host/api/assembly/part.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/damping/dampingkeys.h"
 #include "host/api/entity/entityfactory.h"
@@ -11,7 +12,6 @@
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/mesh/femesh.h"
 #include "host/api/model/eommodel.h"
-#include "host/api/model/part.h"
 #include "host/api/readiness/offensecodes.h"
 #include "host/api/readiness/readinesscache.h"
 #include "host/api/utilities/modelmarshalling.h"

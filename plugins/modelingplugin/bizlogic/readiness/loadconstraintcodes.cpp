@@ -1,12 +1,12 @@
 #include <array>
 
+#include "host/api/assembly/part.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/keys/constraints.h"
 #include "host/api/keys/loads.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/model/eommodel.h"
-#include "host/api/model/part.h"
 #include "host/api/parts/entitymanagers.h"
 #include "host/api/properties/association.h"
 #include "host/api/readiness/offensecodes.h"

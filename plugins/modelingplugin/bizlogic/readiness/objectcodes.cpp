@@ -1,5 +1,6 @@
 #include <array>
 
+#include "host/api/assembly/part.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/assignment.h"
@@ -15,7 +16,6 @@
 #include "host/api/keys/readiness.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/loads/discreteties.h"
-#include "host/api/model/part.h"
 #include "host/api/properties/association.h"
 #include "host/api/readiness/offensecodes.h"
 #include "host/api/readiness/readinesscache.h"

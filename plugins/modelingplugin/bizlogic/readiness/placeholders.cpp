@@ -3,12 +3,12 @@
 // parameter names; a parameter "DelayCheck" asks for the delayed checks of the context, tagged
 // placeholder or not.
 
+#include "host/api/assembly/part.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/readiness.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/model/eomobjectadapter.h"
-#include "host/api/model/part.h"
 #include "host/api/properties/association.h"
 #include "host/api/readiness/offensecodes.h"
 #include "host/api/utilities/modelmarshalling.h"

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "host/api/assembly/part.h"
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/mesh/femesh.h"
 #include "host/api/mesh/mesh.h"
-#include "host/api/model/part.h"
 #include "host/api/readiness/offensecodes.h"
 #include "host/api/readiness/readinesscache.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"

@@ -11,9 +11,9 @@
 #include <unicode/unistr.h>
 
 #include "framework/bindings/zynsmartpointer.h"
+#include "host/api/assembly/part.h"
 #include "host/api/base/entityreference.h"
 #include "host/api/commands/icmdcommandinterface.h"
-#include "host/api/model/part.h"
 #include "host/api/scenarios/scenario.h"
 #include "plugins/modelingplugin/bizlogic/generated/modeanalysisbizlogicbase.h"
 

@@ -2,12 +2,12 @@
 // orientation panel's choice, handed to the host's creation command or written into the sensor
 // being edited, and the messages that tell how it went.
 
+#include "host/api/assembly/part.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/commands/editentityhelper.h"
 #include "host/api/keys/sensors.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/model/part.h"
 #include "host/api/sensors/pointsensors.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"

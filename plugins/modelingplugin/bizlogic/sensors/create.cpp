@@ -2,6 +2,7 @@
 // first instance, shown in the part's point-sensor group, with its undo record. Every check comes
 // before the sensor is made; a failure after it leaves the host's command to take the step back.
 
+#include "host/api/assembly/part.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/displaynodemanager.h"
@@ -15,7 +16,6 @@
 #include "host/api/messages/localstr.h"
 #include "host/api/model/childcreator.h"
 #include "host/api/model/eommodel.h"
-#include "host/api/model/part.h"
 #include "host/api/parts/representations.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/tools/entconvert.h"

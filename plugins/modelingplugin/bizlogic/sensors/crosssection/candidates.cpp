@@ -2,13 +2,13 @@
 // scenario's representations, and their dimming while the tool runs, so that the plane and the
 // targets stand out.
 
+#include "host/api/assembly/part.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/parts.h"
 #include "host/api/mesh/meshhelper.h"
-#include "host/api/model/part.h"
 #include "host/api/parts/representations.h"
 #include "host/api/scenarios/scenario.h"
 #include "host/api/session/icmhelper.h"
