@@ -4,6 +4,7 @@
 #include "host/api/display/viewportmanager.h"
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/servicehelper.h"
 #include "host/display/displaystate.h"
 
 namespace host {
@@ -52,7 +53,7 @@ class ShellManagerAccess final : public Zyn::Framework::ZynObjectImpl<IGetManage
 
 }  // namespace
 
-Zyn::ZynSmartPointer<IGetManagersInterface> ShellManagers::service() {
+Zyn::ZynIService ServiceHelper::getShellEntities() {
     return Zyn::ZynSmartPointer<IGetManagersInterface>(
         Zyn::Framework::makeObject<ShellManagerAccess>().get());
 }

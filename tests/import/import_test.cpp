@@ -404,7 +404,7 @@ TEST_F(Import, APointMassComesFromItsCard) {
         entitiesOf<modeling::IPointMassContainerEntityInterface>(host::entitytype::PointMassContainer).size(),
         1U);
     Zyn::ZynAny_22_3 shown;
-    ASSERT_TRUE(host::ShellManagers::service()
+    ASSERT_TRUE(as<host::IGetManagersInterface>(host::ServiceHelper::getShellEntities())
                     ->getViewportManager()
                     ->getViewport(host::viewport::Test)
                     ->getAttribute(host::viewport::Visibility, masses[0]->getEntityReference(), shown)

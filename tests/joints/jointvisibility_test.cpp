@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/display/viewportmanager.h"
 #include "host/display/displaystate.h"
 #include "host/workbench/workbench.h"
+#include "tests/support/texts.h"
 
 namespace jointtest {
 namespace {
@@ -42,7 +44,8 @@ TEST(JointVisibility, AnEntityIsShownUntilHiddenAndTheViewFollows) {
 
 TEST(JointVisibility, TheShellHasOneViewportThatKeepsVisibilityAlone) {
     host::Workbench bench;
-    const auto manager = host::ShellManagers::service()->getViewportManager();
+    const auto manager = testsupport::as<host::IGetManagersInterface>(host::ServiceHelper::getShellEntities())
+                             ->getViewportManager();
     ASSERT_TRUE(manager);
     EXPECT_FALSE(manager->getViewport("main"));
     const auto viewport = manager->getViewport(host::viewport::Test);

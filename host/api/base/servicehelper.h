@@ -72,6 +72,9 @@ class ServiceHelper {
     static Zyn::ZynIService getNalvResultsAccess();
     // The import of bulk-data decks (ZynIImportBulkInterface, `host/api/solver/zyniimportbulkinterface.h`).
     static Zyn::ZynIService getNalvImportBulk();
+    // The shell plug-in's managers (IGetManagersInterface, `host/api/display/viewportmanager.h`): the
+    // view's viewports and the attributes they keep of the entities they show.
+    static Zyn::ZynIService getShellEntities();
 };
 
 }  // namespace host

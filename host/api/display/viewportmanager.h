@@ -2,7 +2,7 @@
 // The shell plug-in's managers as the tools reach them: the manager of the view's viewports, each
 // named, whose viewports keep attributes of the entities they show. The headless host has one
 // viewport, "test", and one attribute, "visibility": whether the entity is shown, as a bool.
-// `ShellManagers::service` hands the managers out.
+// `ServiceHelper::getShellEntities` hands the managers out.
 
 #include <string>
 
@@ -46,11 +46,5 @@ namespace viewport {
 inline constexpr const char* Test = "test";
 inline constexpr const char* Visibility = "visibility";
 }  // namespace viewport
-
-class ShellManagers {
-  public:
-    // The managers of the live host's shell.
-    static Zyn::ZynSmartPointer<IGetManagersInterface> service();
-};
 
 }  // namespace host

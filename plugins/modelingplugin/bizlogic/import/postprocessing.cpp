@@ -130,7 +130,7 @@ std::pair<ImportBDFBizLogic::EntityPointer, ImportBDFBizLogic::EntityPointer> po
 
 // Point masses show as the point-mass tool leaves them: visible in the view.
 void showPointMasses(const host::EntityReferenceSequence& pointMasses) {
-    const auto shell = host::ShellManagers::service();
+    const auto shell = softCast<host::IGetManagersInterface>(host::ServiceHelper::getShellEntities());
     const auto viewports =
         shell ? shell->getViewportManager() : Zyn::ZynSmartPointer<host::IViewportManagerInterface>();
     const auto viewport = viewports ? viewports->getViewport(host::viewport::Test)

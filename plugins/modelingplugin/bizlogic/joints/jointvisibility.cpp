@@ -1,12 +1,14 @@
 #include "plugins/modelingplugin/bizlogic/joints/jointvisibility.h"
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/display/viewportmanager.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
 Zyn::ZynSmartPointer<host::IViewportInterface> testViewport() {
-    const auto managers = host::ShellManagers::service();
+    const auto managers = softCast<host::IGetManagersInterface>(host::ServiceHelper::getShellEntities());
     const auto viewports =
         managers ? managers->getViewportManager() : Zyn::ZynSmartPointer<host::IViewportManagerInterface>();
     return viewports ? viewports->getViewport(host::viewport::Test)
