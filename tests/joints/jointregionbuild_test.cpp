@@ -8,6 +8,7 @@
 
 #include "host/api/loads/locationhelper.h"
 #include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/bizlogic/joints/jointhelper.h"
 #include "plugins/modelingplugin/bizlogic/joints/jointregions.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "tests/support/plates.h"
@@ -29,7 +30,7 @@ struct MeshedPlate {
 
     MeshedPlate() {
         bench.meshQuads(plate, testsupport::topFaceIndex(plate), 2, 2);
-        topNodes = modeling::getRegionNodes(Side{plate.topFace()});
+        topNodes = modeling::JointHelper::getRegionNodes(Side{plate.topFace()});
         for (std::uint32_t v = 1; v <= 8; ++v) {
             if (host::LocationHelper::getLocation(plate.vertex(v))->isNear({0, 0, 1}, 1e-9)) {
                 corner = plate.vertex(v);
@@ -44,7 +45,7 @@ struct MeshedPlate {
     Zyn::ZynResult_22_3 build(const Side& side1, const Side& side2, const modeling::JointAxisPlace& axis,
                               modeling::JointSideObjects& built) {
         Zyn::ZynResult_22_3 result = Zyn::ZynResult_22_3::failure();
-        bench.act([&] { result = modeling::buildJointRegions({}, side1, side2, axis, built); });
+        bench.act([&] { result = modeling::JointHelper::buildJointRegions({}, side1, side2, axis, built); });
         return result;
     }
 };

@@ -19,6 +19,7 @@
 #include "host/mesh/meshentities.h"
 #include "host/model/frameworkobject.h"
 #include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/bizlogic/joints/jointhelper.h"
 #include "plugins/modelingplugin/bizlogic/joints/jointsides.h"
 #include "tests/support/plates.h"
 
@@ -47,20 +48,22 @@ TEST(JointRegions, ASideTouchesTheNodesAndVerticesOfItsPicks) {
     }
     const auto element = host::elementReference(mesh->id(), mesh->mesh()->elementId(0), 2);
 
-    EXPECT_EQ(modeling::getRegionNodes(Side{plate.topFace()}).size(), GridNodes);
-    const Side onEdge = modeling::getRegionNodes(Side{topEdge});
+    EXPECT_EQ(modeling::JointHelper::getRegionNodes(Side{plate.topFace()}).size(), GridNodes);
+    const Side onEdge = modeling::JointHelper::getRegionNodes(Side{topEdge});
     ASSERT_EQ(onEdge.size(), 3U);
     for (const host::EntityReference& node : onEdge) {
         EXPECT_TRUE(host::SelectFilter::isNode(node));
     }
-    const Side corners = modeling::getRegionNodes(Side{plate.bottomFace()});
+    const Side corners = modeling::JointHelper::getRegionNodes(Side{plate.bottomFace()});
     ASSERT_EQ(corners.size(), 4U);
     EXPECT_TRUE(host::SelectFilter::isVertex(corners[0]));
-    EXPECT_EQ(modeling::getRegionNodes(Side{element}), host::MeshHelper::getNodeReferences(element));
-    EXPECT_EQ(modeling::getRegionNodes(Side{element}).size(), 4U);
+    EXPECT_EQ(modeling::JointHelper::getRegionNodes(Side{element}),
+              host::MeshHelper::getNodeReferences(element));
+    EXPECT_EQ(modeling::JointHelper::getRegionNodes(Side{element}).size(), 4U);
 
     // Pick by pick, in order; a vertex or node stands for itself, and a whole body adds nothing.
-    const Side mixed = modeling::getRegionNodes(Side{plate.vertex(1), plate.bodyRef(), onEdge[0]});
+    const Side mixed =
+        modeling::JointHelper::getRegionNodes(Side{plate.vertex(1), plate.bodyRef(), onEdge[0]});
     EXPECT_EQ(mixed, (Side{plate.vertex(1), onEdge[0]}));
 }
 
@@ -98,7 +101,7 @@ TEST(JointRegions, AnAxisReferenceLiesOnASideByItsPicksOrTheirCorners) {
     const auto plate = bench.addPlate("Plate", {10, 10, 1});
     const auto other = bench.addPlate("Other", {10, 10, 1}, {20, 0, 0});
     const Side side{plate.topFace()};
-    const Side corners = modeling::getRegionNodes(side);
+    const Side corners = modeling::JointHelper::getRegionNodes(side);
     ASSERT_FALSE(corners.empty());
     EXPECT_TRUE(modeling::isAxisRefOnSide(plate.topFace(), side));
     EXPECT_TRUE(modeling::isAxisRefOnSide(corners[0], side)) << "a corner of the picked face";

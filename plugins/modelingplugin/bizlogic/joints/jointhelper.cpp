@@ -359,8 +359,8 @@ Zyn::ZynResult_22_3 JointHelper::updateJoint(const Zyn::CmdParameters& parameter
     }
     addMembers(rep->getInteraction(), side1, side2, *place);
     JointSideObjects built;
-    Zyn::ZynResult_22_3 regions =
-        buildJointRegions(softCast<Zyn::EOM::IEOMObjectInterface>(rep), side1, side2, *place, built);
+    Zyn::ZynResult_22_3 regions = JointHelper::buildJointRegions(softCast<Zyn::EOM::IEOMObjectInterface>(rep),
+                                                                 side1, side2, *place, built);
     if (!regions.isOk()) {
         return regions;
     }

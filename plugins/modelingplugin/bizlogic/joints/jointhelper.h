@@ -9,6 +9,7 @@
 #include "framework/kernel/zynresult.h"
 #include "host/api/base/entityreference.h"
 #include "host/api/connections/joints.h"
+#include "plugins/modelingplugin/bizlogic/joints/jointregionbuild.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -33,6 +34,19 @@ class JointHelper {
                                             const host::EntityReference& axisReference);
     // The instance two instances share: the same one, or the instance of the assembly above both.
     static InstancePointer commonInstance(const InstancePointer& first, const InstancePointer& second);
+
+    // Builds the side points and regions, the regions owned by `owner` (the joint's representation).
+    // Failure when a point is not made, when the axis reference is to be used and gives no region,
+    // or when a side's regions cannot be built (`buildSideRegions`); `built` may then hold part of
+    // the work.
+    static Zyn::ZynResult_22_3 buildJointRegions(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& owner,
+        const host::EntityReferenceSequence& side1, const host::EntityReferenceSequence& side2,
+        const JointAxisPlace& axis, JointSideObjects& built);
+    // The nodes and vertices the side's picks touch, pick by pick in order: a node or vertex itself;
+    // the mesh nodes on a face or edge, else its vertices; the nodes of an element. Other picks add
+    // none.
+    static host::EntityReferenceSequence getRegionNodes(const host::EntityReferenceSequence& references);
 };
 
 // The joint kinds and distribution modes the bundle may carry.

@@ -1,5 +1,7 @@
 #include "plugins/modelingplugin/bizlogic/joints/jointregionbuild.h"
 
+#include "plugins/modelingplugin/bizlogic/joints/jointhelper.h"
+
 #include <cmath>
 #include <optional>
 
@@ -121,8 +123,8 @@ bool pointsOnAxis(SideBuild& b, OnAxis onAxis) {
 }
 
 Zyn::ZynResult_22_3 build(SideBuild& b) {
-    const auto nodes1 = getRegionNodes(b.side1);
-    const auto nodes2 = getRegionNodes(b.side2);
+    const auto nodes1 = JointHelper::getRegionNodes(b.side1);
+    const auto nodes2 = JointHelper::getRegionNodes(b.side2);
     const Point axisPlace = b.axis.useAxisReference
                                 ? host::LocationHelper::getLocation(b.axis.axisReference).value_or(Point{})
                                 : b.axis.location;
@@ -150,13 +152,13 @@ Zyn::ZynResult_22_3 build(SideBuild& b) {
 
 }  // namespace
 
-Zyn::ZynResult_22_3 buildJointRegions(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& owner,
-                                      const host::EntityReferenceSequence& side1,
-                                      const host::EntityReferenceSequence& side2, const JointAxisPlace& axis,
-                                      JointSideObjects& built) {
+Zyn::ZynResult_22_3 JointHelper::buildJointRegions(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& owner,
+    const host::EntityReferenceSequence& side1, const host::EntityReferenceSequence& side2,
+    const JointAxisPlace& axis, JointSideObjects& built) {
     SideBuild b{owner, side1, side2, axis, built};
-    return guardOperation("JointHelper::buildJointRegions", Zyn::ZynResult_22_3::failure(),
-                          [&] { return build(b); });
+    return guardOperation("drovek::vorla::plugin::modeling::JointHelper::buildJointRegions",
+                          Zyn::ZynResult_22_3::failure(), [&] { return build(b); });
 }
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -26,12 +26,4 @@ struct JointSideObjects {
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> side2Point;
 };
 
-// Builds the side points and regions, the regions owned by `owner` (the joint's representation).
-// Failure when a point is not made, when the axis reference is to be used and gives no region, or
-// when a side's regions cannot be built (`buildSideRegions`); `built` may then hold part of the work.
-Zyn::ZynResult_22_3 buildJointRegions(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& owner,
-                                      const host::EntityReferenceSequence& side1,
-                                      const host::EntityReferenceSequence& side2, const JointAxisPlace& axis,
-                                      JointSideObjects& built);
-
 }  // namespace drovek::vorla::plugin::modeling

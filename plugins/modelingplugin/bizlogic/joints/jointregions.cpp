@@ -1,5 +1,6 @@
 #include "plugins/modelingplugin/bizlogic/joints/jointregions.h"
 
+#include "plugins/modelingplugin/bizlogic/joints/jointhelper.h"
 #include "plugins/modelingplugin/bizlogic/joints/jointsides.h"
 
 #include "host/api/base/pluginhelper.h"
@@ -57,7 +58,7 @@ void addInstancesOf(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& o
 
 }  // namespace
 
-host::EntityReferenceSequence getRegionNodes(const host::EntityReferenceSequence& references) {
+host::EntityReferenceSequence JointHelper::getRegionNodes(const host::EntityReferenceSequence& references) {
     host::EntityReferenceSequence nodes;
     for (const host::EntityReference& reference : references) {
         if (SelectFilter::isNode(reference) || SelectFilter::isVertex(reference)) {
@@ -77,7 +78,8 @@ bool isAxisRefOnSide(const host::EntityReference& axisReference, const host::Ent
         return true;
     }
     const bool isPlace = SelectFilter::isVertex(axisReference) || SelectFilter::isNode(axisReference);
-    return isPlace && host::ConnDataWrapper::isEntityInRegion(axisReference, getRegionNodes(side));
+    return isPlace &&
+           host::ConnDataWrapper::isEntityInRegion(axisReference, JointHelper::getRegionNodes(side));
 }
 
 Zyn::ZynResult_22_3 buildSideRegions(const host::EntityReferenceSequence& side,
@@ -98,7 +100,7 @@ Zyn::ZynResult_22_3 buildSideRegions(const host::EntityReferenceSequence& side,
 
 InstanceSequence getRegionInstances(const Zyn::EOM::IEOMApplicationRegionSequence& regions) {
     InstanceSequence instances;
-    (void)guardOperation("getRegionInstances", false, [&] {
+    (void)guardOperation("drovek::vorla::plugin::modeling::getRegionInstances", false, [&] {
         for (const auto& region : regions) {
             if (auto instance = host::RegionHelper::getInstance(region, 0)) {
                 instances.push_back(instance);
@@ -116,7 +118,7 @@ void addPartInstances(const host::EntityReferenceSequence& references, InstanceS
     }
     for (const host::EntityReference& reference : references) {
         // One reference that the model cannot open leaves the others to be taken.
-        (void)guardOperation("addPartInstances", false, [&] {
+        (void)guardOperation("drovek::vorla::plugin::modeling::addPartInstances", false, [&] {
             addInstancesOf(factory->openObject(reference), instances);
             return true;
         });

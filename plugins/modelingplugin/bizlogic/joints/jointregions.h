@@ -15,10 +15,6 @@ namespace drovek::vorla::plugin::modeling {
 
 using InstanceSequence = Zyn::ZynSequence<Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>>;
 
-// The nodes and vertices the side's picks touch, pick by pick in order: a node or vertex itself; the
-// mesh nodes on a face or edge, else its vertices; the nodes of an element. Other picks add none.
-host::EntityReferenceSequence getRegionNodes(const host::EntityReferenceSequence& references);
-
 // Whether the axis reference lies on the side: among its picks, or, for a node or vertex, among
 // the nodes and vertices the side touches.
 bool isAxisRefOnSide(const host::EntityReference& axisReference, const host::EntityReferenceSequence& side);
