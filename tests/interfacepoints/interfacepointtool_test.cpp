@@ -225,6 +225,44 @@ TEST(InterfacePointTool, ARemotePointOnANodeIsMadeByApplyOnceThePicksAreComplete
     EXPECT_EQ(model.bench.fingerprint(), after);
 }
 
+// The remote point is picked on a node of the mesh or on a vertex of the part alike: the manipulator
+// comes to the pick, and Apply makes the point there, standing on what was picked.
+TEST(InterfacePointTool, ARemotePointIsTakenOnANodeOrOnAVertex) {
+    struct Row {
+        const char* what;
+        bool onVertex;
+    };
+    const Point corner{100, 50, 10};
+    for (const Row& row : {Row{"node", false}, Row{"vertex", true}}) {
+        SCOPED_TRACE(row.what);
+        PlateModel model;
+        auto tool = model.start();
+        ASSERT_TRUE(tool.set(key::Approach, true).isOk());
+        ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+        ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
+        ASSERT_TRUE(tool.confirm().isOk());
+        const host::EntityReference pick =
+            row.onVertex ? testsupport::vertexAt(model.plate, corner) : model.nodeAt(corner);
+        ASSERT_FALSE(pick.isNull());
+
+        ASSERT_TRUE(tool.pick(pick).isOk());
+        const host::UTMHelper* manipulator = testsupport::manipulatorNamed(RemoteManipulator);
+        ASSERT_NE(manipulator, nullptr);
+        EXPECT_TRUE(manipulator->getPosition().getLocation().isNear(corner, 1e-9));
+        ASSERT_TRUE(tool.apply().isOk());
+        const PointEntity made = onlyPoint();
+        ASSERT_TRUE(made);
+        const auto remote = as<Zyn::EOM::IEOMPointInterface>(
+            as<Zyn::EOM::IEOMInterfacePointInterface>(made)->getRemoteObject());
+        ASSERT_TRUE(remote);
+        EXPECT_TRUE(remote->getLocation().isNear(corner, 1e-9));
+        const auto remotePicks = as<Zyn::EOM::IEOMApplicationRegionInterface>(remote->getRegion());
+        ASSERT_TRUE(remotePicks);
+        ASSERT_EQ(remotePicks->getEntities().size(), 1U);
+        EXPECT_EQ(remotePicks->getEntities()[0], pick);
+    }
+}
+
 }  // namespace
 
 namespace {

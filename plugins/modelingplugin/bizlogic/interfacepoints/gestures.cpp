@@ -130,17 +130,6 @@ InterfacePointBizLogicSS::Result InterfacePointBizLogicSS::forwardToManipulator(
     return {};
 }
 
-InterfacePointBizLogicSS::Result InterfacePointBizLogicSS::forwardToManipulatorOrPass(
-    const Event& event, const PickedList& picks) {
-    return forwardToManipulator(event, picks);
-}
-
-// The end of a drag: outside the manipulator's stages the view ends it itself.
-InterfacePointBizLogicSS::Result InterfacePointBizLogicSS::forwardToManipulatorOrRefuse(
-    const Event& event, const PickedList& picks) {
-    return showsManipulator() ? forwardToManipulator(event, picks) : Result::failure();
-}
-
 bool InterfacePointBizLogicSS::isCoordInputPanelVisible() const {
     return toolpanels::isCoordInputPanelVisible(CoordInputPanel, toolpanels::VisibilityAnswer::Flag);
 }
@@ -280,7 +269,7 @@ InterfacePointBizLogicSS::Result InterfacePointBizLogicSS::onMouseMoveDirect(con
         preview_.updateGraphs(true, true);
         return {};
     }
-    return showsManipulator() ? forwardToManipulator(event, picks) : Result();
+    return forwardToManipulatorIfActive<OutsideManipulator::Succeed>(event, picks);
 }
 
 InterfacePointBizLogicSS::Result InterfacePointBizLogicSS::onSnapOrMove(const Event& event,

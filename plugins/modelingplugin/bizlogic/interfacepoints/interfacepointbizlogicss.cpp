@@ -87,7 +87,7 @@ void InterfacePointBizLogicSS::bindGestures() {
     stepBackHandler_ = bindGestureHandler(this, &Tool::onLeaveRemoteStage);
     bindHandler(GestureSlot::CommandWithSelection, this, &Tool::onApplyKey);
     bindHandler(GestureSlot::Key, this, &Tool::onKeyEvent);
-    bindHandler(GestureSlot::Drag, this, &Tool::forwardToManipulatorOrPass);
+    bindHandler(GestureSlot::Drag, this, &Tool::forwardToManipulatorIfActive<OutsideManipulator::Succeed>);
     for (const GestureSlot slot : {GestureSlot::HandlePress, GestureSlot::ManipulatorStep,
                                    GestureSlot::PrimaryClick, GestureSlot::ManipulatorDragEnd}) {
         bindHandler(slot, this, &Tool::forwardToManipulator);
@@ -100,8 +100,9 @@ void InterfacePointBizLogicSS::bindGestures() {
     editEntityCallback_ = [this](const host::EntityReference& reference) { loadInterfacePoint(reference); };
     bindHandler(GestureSlot::TransformHandlePress, this, &Tool::onManipulatorPress);
     bindHandler(GestureSlot::TransformHandleDrag, this, &Tool::onMouseMoveDirect);
-    bindHandler(GestureSlot::HandlePick, this, &Tool::forwardToManipulatorOrRefuse);
-    bindHandler(GestureSlot::TransformHandleRelease, this, &Tool::forwardToManipulatorOrRefuse);
+    constexpr auto Refuse = OutsideManipulator::Refuse;
+    bindHandler(GestureSlot::HandlePick, this, &Tool::forwardToManipulatorIfActive<Refuse>);
+    bindHandler(GestureSlot::TransformHandleRelease, this, &Tool::forwardToManipulatorIfActive<Refuse>);
     bindHandler(GestureSlot::SnappedPick, this, &Tool::onSnapOrMove);
     undoRedoHandler(UndoRedoSlot::UndoOrRedo) = bindGestureHandler(this, &Tool::restartAfterUndoRedo);
 }

@@ -43,17 +43,22 @@ class InterfacePointBizLogicSS final : public RemotePointTool<generated::Interfa
     Result apply() override;
     Result create(const Zyn::CmdParameters& parameters, const DataBunch& context, Command& command) override;
 
-    // The stage buttons: 0 for the regions, 1 for the remote point.
+    // The stage buttons: 0 for the regions, 1 for the remote point. The panel's press and reset of a
+    // button are the tool's `onStageClicked` and `resetStage`.
     std::int32_t getCurrentStage() override;
-    void stageButtonPressed(std::int32_t index) override;
+    void stageButtonPressed(std::int32_t index) override { onStageClicked(index); }
     void getStageMessages(Zyn::ZynSequence<std::string>& names) override;
     void getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
     bool isStageEnabled(std::int32_t index) override;
     bool isStagePopulated(std::int32_t index) override;
     bool areStageButtonsVisible() override { return isRemote(); }
+    void onStageButtonReset(std::int32_t index) override { resetStage(index); }
+    // The regions' button goes back to them from the remote point; the remote point's button goes
+    // on to it from the regions, to pick it or, when it is given, to place it.
+    void onStageClicked(std::int32_t index);
     // Forgets the regions or the remote point; the tool goes back to picking them when it was
     // past that stage.
-    void onStageButtonReset(std::int32_t index) override;
+    void resetStage(std::int32_t index);
 
     // The orientation panel's client: its angles turn the manipulator of stages 5 and 6.
     void applyOrientation(bool usesCoordinateSystem) override;
@@ -103,8 +108,16 @@ class InterfacePointBizLogicSS final : public RemotePointTool<generated::Interfa
     Result hideGraphsWhilePicking(const Event& event, const PickedList& picks);
     Result onManipulatorPress(const Event& event, const PickedList& picks);
     Result forwardToManipulator(const Event& event, const PickedList& picks);
-    Result forwardToManipulatorOrPass(const Event& event, const PickedList& picks);
-    Result forwardToManipulatorOrRefuse(const Event& event, const PickedList& picks);
+    // A gesture of the manipulator while it is shown; outside its stages the success form answers
+    // success, and the failure form failure, so that the view ends a drag itself.
+    enum class OutsideManipulator { Succeed, Refuse };
+    template <OutsideManipulator Answer>
+    Result forwardToManipulatorIfActive(const Event& event, const PickedList& picks) {
+        if (showsManipulator()) {
+            return forwardToManipulator(event, picks);
+        }
+        return Answer == OutsideManipulator::Succeed ? Result() : Result::failure();
+    }
     bool showsManipulator() const;
     bool isCoordInputPanelVisible() const;
     void showHideCoordInputPanel(const char* mode) const;

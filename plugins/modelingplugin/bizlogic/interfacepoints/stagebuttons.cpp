@@ -22,7 +22,7 @@ std::int32_t InterfacePointBizLogicSS::getCurrentStage() {
     return inRemoteStage(stage_) ? button::Remote : button::Regions;
 }
 
-void InterfacePointBizLogicSS::stageButtonPressed(std::int32_t index) {
+void InterfacePointBizLogicSS::onStageClicked(std::int32_t index) {
     if (isAutoApplied()) {
         return;
     }
@@ -34,7 +34,7 @@ void InterfacePointBizLogicSS::stageButtonPressed(std::int32_t index) {
     }
 }
 
-void InterfacePointBizLogicSS::onStageButtonReset(std::int32_t index) {
+void InterfacePointBizLogicSS::resetStage(std::int32_t index) {
     if (isAutoApplied()) {
         return;
     }

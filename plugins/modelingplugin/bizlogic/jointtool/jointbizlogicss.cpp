@@ -111,7 +111,7 @@ std::int32_t JointBizLogicSS::getCurrentStage() {
     }
 }
 
-void JointBizLogicSS::getStageMessages(Zyn::ZynSequence<std::string>& names) {
+void JointBizLogicSS::getStageNames(Zyn::ZynSequence<std::string>& names) {
     names.clear();
     for (const char* name : StageNames) {
         names.push_back(name);

@@ -58,16 +58,21 @@ class JointBizLogicSS final : public StagedToolFrame<generated::JointBizLogicSSB
     void setAxisOrientation(const SettedFloatValueWraper& alpha, const SettedFloatValueWraper& beta,
                             const SettedFloatValueWraper& gamma) override;
 
-    // The stage buttons: 0 the first side, 1 the second, 2 the axis.
+    // The stage buttons: 0 the first side, 1 the second, 2 the axis. The panel's press, names and
+    // reset of a button are the tool's `onStageButtonPressed`, `getStageNames` and `clearStage`.
     std::int32_t getCurrentStage() override;
-    void stageButtonPressed(std::int32_t button) override;
-    void getStageMessages(Zyn::ZynSequence<std::string>& names) override;
+    void stageButtonPressed(std::int32_t button) override { onStageButtonPressed(button); }
+    void getStageMessages(Zyn::ZynSequence<std::string>& names) override { getStageNames(names); }
     void getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
     bool isStageEnabled(std::int32_t button) override;
     bool isStagePopulated(std::int32_t button) override;
     std::string getStageTipColor(std::int32_t button) override;
     bool areStageButtonsVisible() override { return true; }
     void onStageButtonReset(std::int32_t button) override { clearStage(button); }
+    // A button pressed moves to its stage, and pressed again repeats that stage's entry; a button
+    // whose stage lacks the input before it does nothing.
+    void onStageButtonPressed(std::int32_t button);
+    void getStageNames(Zyn::ZynSequence<std::string>& names);
     void clearStage(std::int32_t button);
 
     // The orientation panel's client.

@@ -15,7 +15,7 @@ namespace key = host::panelkey::joint;
 
 }  // namespace
 
-void JointBizLogicSS::stageButtonPressed(std::int32_t button) {
+void JointBizLogicSS::onStageButtonPressed(std::int32_t button) {
     if (stage_ == stage::Idle || isAutoAppliedMode()) {
         return;
     }
