@@ -297,6 +297,12 @@ void DisplayHelp::setVisible(const EntityTypeID& type, bool visible) {
     DisplayState::instance().setTypeVisible(type.typeID(), visible);
 }
 
+bool DisplayHelp::isDisplay(const EntityReference& reference) {
+    const DisplayState& display = DisplayState::instance();
+    return !reference.isNull() && display.isTypeVisible(reference.typeId()) &&
+           display.isEntityVisible(reference);
+}
+
 Zyn::ZynIService ServiceHelper::getGeomSession() {
     return Zyn::Framework::makeObject<GeomSession>();
 }

@@ -11,6 +11,7 @@
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/entity/trashbin.h"
 #include "host/api/keys/scenarios.h"
+#include "host/api/mesh/pfwsupport.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/entity/displayentities.h"
 #include "host/entity/entitykinds.h"
@@ -310,6 +311,11 @@ class RootManager final : public Zyn::Framework::ZynObjectImpl<drovek::vorla::ap
     }
     EntityPointer getEntity(const EntityReference& reference) override {
         return pointerTo<IEntityInterface>(store().find(reference.objectId()));
+    }
+    Zyn::ZynIService getSupportObject(const EntityReference& reference) override {
+        ModelObject* object = reference.isNull() ? nullptr : store().find(reference.objectId());
+        const auto support = pointerTo<IPFWSupportInterface>(object);
+        return support ? Zyn::ZynIService(support.target()) : Zyn::ZynIService();
     }
 };
 

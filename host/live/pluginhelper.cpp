@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "host/api/assembly/part.h"
 #include "host/api/base/databunch.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/base/urbase.h"
@@ -352,6 +353,40 @@ PluginHelper::InstancePointer PluginHelper::getCommonInstance(const EntityRefere
         commonPart = part;
     }
     return pointerTo<Zyn::EOM::IEOMInstanceInterface>(common);
+}
+
+Zyn::EOM::IEOMObjectSequence PluginHelper::getBodiesofPart(const PartPointer& part) {
+    Zyn::EOM::IEOMObjectSequence bodies;
+    for (const auto& object : part ? part->getGeomBodies() : Zyn::EOM::IEOMObjectSequence()) {
+        const auto* body = dynamic_cast<GeomBodyObject*>(liveObject(object));
+        if (body != nullptr && body->geometry()) {
+            bodies.push_back(object);
+        }
+    }
+    return bodies;
+}
+
+Zyn::EOM::IEOMObjectSequence PluginHelper::getValidMeshesofPart(const PartPointer& part) {
+    Zyn::EOM::IEOMObjectSequence meshes;
+    for (const auto& object : part ? part->getMeshBodies() : Zyn::EOM::IEOMObjectSequence()) {
+        auto* mesh = dynamic_cast<MeshBodyObject*>(liveObject(object));
+        if (mesh != nullptr && mesh->mesh()->elementCount() > 0) {
+            meshes.push_back(object);
+        }
+    }
+    return meshes;
+}
+
+std::uint32_t PluginHelper::getValidGeomBodyNumber(const PartPointer& part) {
+    return static_cast<std::uint32_t>(getBodiesofPart(part).size());
+}
+
+std::uint32_t PluginHelper::getValidMeshBodyNumber(const PartPointer& part) {
+    return static_cast<std::uint32_t>(getValidMeshesofPart(part).size());
+}
+
+EntityReference PluginHelper::pfwRefToDispRef(const EntityReference& reference) {
+    return isPartContextReference(reference) ? inInstanceContext(reference) : reference;
 }
 
 Zyn::ZynResult_22_3 PluginHelper::addToGenerateList(const Zyn::EOM::IEOMObjectSequence& objects) {

@@ -77,6 +77,28 @@ bool GeomTopo::isAcornBody() const {
     return g != nullptr && g->contains(key_.id) && g->kind() == BodyKind::Point;
 }
 
+int GeomTopo::tryGetBodyDimension() const {
+    constexpr int SolidDimension = 3;
+    constexpr int SheetDimension = 2;
+    constexpr int WireDimension = 1;
+    constexpr int PointDimension = 0;
+    const auto g = geometry();
+    if (g == nullptr || !g->contains(key_.id)) {
+        return NoBodyDimension;
+    }
+    switch (g->kind()) {
+        case BodyKind::Solid:
+            return SolidDimension;
+        case BodyKind::Sheet:
+            return SheetDimension;
+        case BodyKind::Wire:
+            return WireDimension;
+        case BodyKind::Point:
+            return PointDimension;
+    }
+    return NoBodyDimension;
+}
+
 std::vector<GeomTopo> GeomTopo::childrenOf(TopoKind kind) const {
     std::vector<GeomTopo> out;
     if (!isValid()) {
@@ -161,13 +183,36 @@ bool GeomTopo::isMeshed() const {
 }
 
 bool GeomTopo::has2DMesh() const {
-    const GeomBodyObject* body = GeomBodyObject::find(key_.body);
+    return !get2DConMesh().isNull();
+}
+
+bool GeomTopo::has3DMesh() const {
+    return !get3DConMesh().isNull();
+}
+
+namespace {
+
+ContinuousMeshPointer continuousMeshOf(const TopoKey& key, std::uint8_t kind) {
+    const GeomBodyObject* body = GeomBodyObject::find(key.body);
     if (body == nullptr) {
-        return false;
+        return {};
     }
-    const auto meshes = meshesOf(*body);
-    return std::any_of(meshes.begin(), meshes.end(),
-                       [](const MeshBodyObject* m) { return m->mesh()->dimension() == 2; });
+    for (const MeshBodyObject* object : meshesOf(*body)) {
+        if (object->mesh()->dimension() == kind) {
+            return pointerTo<IContinuousMeshInterface>(const_cast<MeshBodyObject*>(object));
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+ContinuousMeshPointer GeomTopo::get2DConMesh() const {
+    return continuousMeshOf(key_, meshkind::Shells);
+}
+
+ContinuousMeshPointer GeomTopo::get3DConMesh() const {
+    return continuousMeshOf(key_, meshkind::Solids);
 }
 
 Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshBodyInterface> GeomTopo::getIMeshBody(
@@ -374,6 +419,14 @@ Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> PluginHelper::getMesh
     piece.narrowFrom(geometry.target(), false);
     return piece.isNull() ? Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>()
                           : getMeshForGeometry(getDisplayEnityReference(piece));
+}
+
+GeometryPointer PluginHelper::getMeshRelatedGeometry(const EntityReference& mesh) {
+    const MeshBodyObject* object = mesh.isNull() ? nullptr : MeshBodyObject::find(mesh.objectId());
+    if (object == nullptr || object->geomBodyId() == NoObject) {
+        return {};
+    }
+    return GeomTopo(TopoKey{object->geomBodyId(), TopoId::body()}).getIGeometry();
 }
 
 EntityReference getFaceByElement(const EntityReference& element) {

@@ -74,6 +74,22 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> MeshBodyObject::getGeomBod
                         : pointerTo<Zyn::EOM::IEOMGeomBodyInterface>(s->find(geomBodyId()));
 }
 
+Zyn::ZynSequence<std::uint64_t> MeshBodyObject::getIdentifiers() {
+    const auto nodes = mesh()->nodeIds();
+    Zyn::ZynSequence<std::uint64_t> ids;
+    ids.reserve(nodes.size());
+    for (const NodeId node : nodes) {
+        ids.push_back(static_cast<std::uint64_t>(node));
+    }
+    return ids;
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> MeshBodyObject::getOwnerObject() {
+    const auto owner = getOwner();
+    return owner ? owner->getPersistentObject()
+                 : Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>();
+}
+
 namespace {
 
 // The ids of a span share one block, keyed by the first id of the span.

@@ -3,8 +3,10 @@
 // are kept by pointer in a journaled cell: undo of a change elsewhere never copies a mesh, and a
 // changed mesh is a new one.
 
+#include "host/api/mesh/continuousmesh.h"
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/mesh/femesh.h"
+#include "host/api/mesh/pfwsupport.h"
 #include "host/api/model/attributedbody.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/mesh/structuredmesher.h"
@@ -21,7 +23,8 @@ struct MeshBodyState {
 class MeshBodyObject final
     : public EOMObjectImpl<Zyn::EOM::IEOMMeshBodyInterface, Zyn::EOM::IEOMAttributedBodyInterface,
                            Zyn::PersistenceFW::CAEData::IFEMeshInterface,
-                           Zyn::PersistenceFW::CAEData::IMeshBodyInterface> {
+                           Zyn::PersistenceFW::CAEData::IMeshBodyInterface, IContinuousMeshInterface,
+                           IPFWSupportInterface> {
   public:
     // A new mesh object in the store, under the body's parent, referring to the body it was made of
     // (none for a mesh of its own).
@@ -36,6 +39,9 @@ class MeshBodyObject final
     MeshPtr getMesh() override { return mesh(); }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> getGeomBody() override;
     std::int32_t getMeshDimension() override { return mesh()->dimension(); }
+    Zyn::ZynSequence<std::uint64_t> getIdentifiers() override;
+    std::uint8_t getKind() override { return static_cast<std::uint8_t>(mesh()->dimension()); }
+    Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> getOwnerObject() override;
     // None: a mesh body has no geometry attribution.
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeometryAttributionInterface> getGeometryAttribution() override;
     // What the model assigns to the mesh, for any mode.

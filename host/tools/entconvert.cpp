@@ -1,7 +1,9 @@
 #include "host/api/tools/entconvert.h"
 
 #include <atomic>
+#include <utility>
 
+#include "framework/kernel/zynobjectimpl.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/tools/entityreferencelist.h"
@@ -16,7 +18,30 @@ std::atomic<std::int64_t>& conversionCount() {
     return count;
 }
 
+// The entities are looked up when asked for, so the list follows the model it was made in.
+class ReferencedEntityList final : public Zyn::Framework::ZynObjectImpl<IReferencedEntityListInterface> {
+  public:
+    explicit ReferencedEntityList(Zyn::ZynSmartPointer<IEntityReferenceConstListInterface> references)
+        : references_(std::move(references)) {}
+
+    drovek::vorla::appfw::IEntities getEntities() override { return EntConvert::toEntities(references_); }
+    std::uint64_t getCount() override { return getEntities().size(); }
+    Zyn::ZynSmartPointer<IEntityReferenceConstListInterface> getEntityReferenceList() override {
+        return references_;
+    }
+
+  private:
+    Zyn::ZynSmartPointer<IEntityReferenceConstListInterface> references_;
+};
+
 }  // namespace
+
+Zyn::ZynSmartPointer<IReferencedEntityListInterface> EntConvert::toEntList(
+    const EntityReferenceSequence& references) {
+    const auto list = Zyn::Framework::makeObject<ReferencedEntityList>(
+        Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>(toEntRefList(references)));
+    return Zyn::ZynSmartPointer<IReferencedEntityListInterface>(list.get());
+}
 
 Zyn::ZynSmartPointer<IEntityReferenceListInterface> EntConvert::toEntRefList(
     const EntityReferenceSequence& references) {

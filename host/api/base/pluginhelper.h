@@ -94,6 +94,13 @@ class PluginHelper {
     static PartPointer getPartbyPartInstanceRef(const EntityReference& reference);
     // The one instance that every reference lies in; empty when they lie in several or none.
     static InstancePointer getCommonInstance(const EntityReferenceSequence& references);
+    // The geometry bodies of a part that hold a shape, and its mesh bodies that hold elements, in
+    // creation order; none for an empty pointer.
+    static Zyn::EOM::IEOMObjectSequence getBodiesofPart(const PartPointer& part);
+    static Zyn::EOM::IEOMObjectSequence getValidMeshesofPart(const PartPointer& part);
+    // How many of each a part has.
+    static std::uint32_t getValidGeomBodyNumber(const PartPointer& part);
+    static std::uint32_t getValidMeshBodyNumber(const PartPointer& part);
     // The instance a representation lies in: the instance it refers to, else the first instance of
     // the part it refers to or belongs to; empty when there is none.
     static InstancePointer getInstanceByRep(const ObjectPointer& representation);
@@ -132,6 +139,9 @@ class PluginHelper {
         const EntityReference& node);
     // The reference the view shows a body or face by; empty for an empty or foreign object.
     static EntityReference getDisplayEnityReference(const GeometryPointer& geometry);
+    // The reference as the view shows what the model names: a piece named in its part's own
+    // context becomes the piece as the instances show it; every other reference passes as it is.
+    static EntityReference pfwRefToDispRef(const EntityReference& reference);
     // The reference the view shows a model object by: a geometry body as a whole body, a mesh body
     // as a mesh of its dimension; empty for any other object.
     static EntityReference getDisplayReference(const ObjectPointer& object);
@@ -141,6 +151,9 @@ class PluginHelper {
         const EntityReference& geometry);
     static Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> getMeshForGeometry(
         const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& geometry);
+    // The body a mesh was made of, as a geometry, for a reference to the mesh (or to one of its
+    // nodes or elements); empty for a mesh of its own and for any other reference.
+    static GeometryPointer getMeshRelatedGeometry(const EntityReference& mesh);
     // True for a mesh of shell elements (a mesh of dimension 2).
     static bool isSurfaceMesh(const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& mesh);
     // True for commands of the modeling plug-in's undo/redo framework.

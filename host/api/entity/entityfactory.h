@@ -140,6 +140,10 @@ class IRootManagerInterface : public Zyn::ZynIServiceInterface {
     virtual Zyn::ZynIService findObject(std::int64_t id) = 0;
     // The live entity a reference names, or empty.
     virtual Zyn::ZynSmartPointer<IEntityInterface> getEntity(const host::EntityReference& reference) = 0;
+    // The stored object that holds what a reference names, as `host::IPFWSupportInterface`
+    // (host/api/mesh/pfwsupport.h): a mesh for the mesh, its nodes and its elements; empty for a
+    // reference to anything else.
+    virtual Zyn::ZynIService getSupportObject(const host::EntityReference& reference) = 0;
     ~IRootManagerInterface() override = default;
 };
 

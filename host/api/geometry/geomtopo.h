@@ -23,6 +23,8 @@ class IMeshBodyInterface;
 
 namespace host {
 
+class IContinuousMeshInterface;
+
 using NodeId = std::int32_t;
 using ElementId = std::int32_t;
 
@@ -49,6 +51,10 @@ class GeomTopo {
     bool isSolidBody() const;
     // A point body, picked whole or by its one vertex.
     bool isAcornBody() const;
+    // The dimension of the piece's body: 3 solid, 2 sheet, 1 wire, 0 point; -1 when the piece is
+    // not valid.
+    static constexpr int NoBodyDimension = -1;
+    int tryGetBodyDimension() const;
 
     std::vector<GeomTopo> getChildFaces() const;
     std::vector<GeomTopo> getChildEdges() const;
@@ -76,6 +82,11 @@ class GeomTopo {
     // of them for the body), as ids.
     bool isMeshed() const;
     bool has2DMesh() const;
+    bool has3DMesh() const;
+    // The continuous mesh of shell elements (2-D) or of solid elements (3-D) made of the piece's
+    // body: the first of that kind, in creation order; empty when there is none.
+    Zyn::ZynSmartPointer<IContinuousMeshInterface> get2DConMesh() const;
+    Zyn::ZynSmartPointer<IContinuousMeshInterface> get3DConMesh() const;
     std::vector<ElementId> getElementIds() const;
     std::vector<NodeId> getNodes() const;
     // The nodes of the piece's meshes that lie on this face or edge, as references, mesh by mesh in

@@ -14,6 +14,18 @@
 
 namespace host {
 
+// A list of entities named by references, as the tools hand a selection to a command: its
+// entities are those the references name now, and its references travel on as they are.
+class IReferencedEntityListInterface : public drovek::vorla::appfw::IEntityListInterface {
+  public:
+    using ZynParent = drovek::vorla::appfw::IEntityListInterface;
+    static constexpr Zyn::ZynInterfaceIdentity identity{"Drovek.Modeling.IReferencedEntityList",
+                                                        {0xd5eef9f95d8b49cf, 0xbb0ac4bc8c62c649}};
+    // The references the list was made of, in order, sharing the list's data.
+    virtual Zyn::ZynSmartPointer<IEntityReferenceConstListInterface> getEntityReferenceList() = 0;
+    ~IReferencedEntityListInterface() override = default;
+};
+
 class EntConvert {
   public:
     // A new list holding `references`, in order.
@@ -22,6 +34,10 @@ class EntConvert {
     // The references of `list` (none for an empty pointer).
     static EntityReferenceSequence toEntRefSeq(
         const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& list);
+
+    // A list of the entities the references name (one conversion to a list).
+    static Zyn::ZynSmartPointer<IReferencedEntityListInterface> toEntList(
+        const EntityReferenceSequence& references);
 
     // The live entities the references name, in their order; a reference to nothing is left out.
     static drovek::vorla::appfw::IEntities toEntities(
