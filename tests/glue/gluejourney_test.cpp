@@ -11,6 +11,7 @@
 
 #include "host/api/base/databunch.h"
 #include "host/api/commands/cmdhelper.h"
+#include "host/api/display/displayhelp.h"
 #include "host/api/keys/glue.h"
 #include "host/api/loads/regions.h"
 #include "host/api/messages/localstr.h"
@@ -126,6 +127,25 @@ TEST(GlueJourney, AMeshWithoutGeometryIsGluedToTheBlockItSitsOn) {
 
     ASSERT_TRUE(model.bench.undo());
     EXPECT_EQ(model.bench.fingerprint(), before);
+}
+
+// With solid bodies switched off in the display menu, the blocks' instances hold nothing to glue.
+TEST(GlueJourney, BlocksOfAKindTheViewHidesAreNoCandidates) {
+    GlueBench model;
+    const host::EntityTypeID solids(model.a.bodyRef().typeId());
+    host::DisplayHelp::setVisible(solids, false);
+    const auto before = model.bench.fingerprint();
+    auto tool = model.start();
+    ASSERT_TRUE(tool.pick(instanceRef(model.a)).isOk());
+    ASSERT_TRUE(tool.pick(instanceRef(model.b)).isOk());
+    EXPECT_TRUE(entitiesOf(host::entitytype::GlueContact).empty());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+
+    host::DisplayHelp::setVisible(solids, true);
+    ASSERT_TRUE(tool.key(host::GestureKeyCode::Escape).isOk());
+    ASSERT_TRUE(tool.pick(instanceRef(model.a)).isOk());
+    ASSERT_TRUE(tool.pick(instanceRef(model.b)).isOk());
+    EXPECT_EQ(entitiesOf(host::entitytype::GlueContact).size(), 1U);
 }
 
 // Glues A and B at the tool's second pick, as the first journey does.

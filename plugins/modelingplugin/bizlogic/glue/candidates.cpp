@@ -11,15 +11,18 @@
 #include "host/api/assembly/part.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/display/displayhelp.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/eomgeombody.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/mesh/continuousmesh.h"
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/mesh/mesh.h"
 #include "host/api/selection/connhighlight.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/bizlogic/glue/gluegesturehandler.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/guidcompare.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -46,44 +49,26 @@ constexpr std::int32_t GlueHighlightScope = 0;
 constexpr std::int32_t GlueHighlightMode = 4;
 constexpr std::int32_t LeastGluedDimension = 2;
 
-bool isSheetOrSolid(const EntityReference& body) {
-    const host::GeomTopo piece(body);
-    return piece.isSolidBody() || piece.isSheetBody();
-}
-
-bool isShown(const EntityReference& reference) {
-    return !reference.isNull() && PluginHelper::getShellVisibleCell(reference);
-}
-
 // The reference of the body a mesh was made of, or an empty one for a mesh of its own.
-EntityReference relatedGeometry(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface>& mesh) {
-    const auto body = mesh ? mesh->getGeomBody() : Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>();
-    return body ? PluginHelper::getDisplayReference(softCast<Zyn::EOM::IEOMObjectInterface>(body))
-                : EntityReference();
+EntityReference relatedGeometry(const EntityReference& mesh) {
+    return PluginHelper::getDisplayEnityReference(PluginHelper::getMeshRelatedGeometry(mesh));
 }
 
-Zyn::EOM::PersistentId partIdOf(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface>& part) {
-    const auto persistent = softCast<Zyn::EOM::IPersistentObjectInterface>(part);
+Zyn::EOM::PersistentId persistentIdOf(const Zyn::ZynIService& object) {
+    const auto persistent = softCast<Zyn::EOM::IPersistentObjectInterface>(object);
     return persistent ? persistent->getPersistentId() : Zyn::EOM::PersistentId{};
 }
 
 }  // namespace
 
-std::optional<Zyn::EOM::PersistentId> GlueGestureHandler::meshOfBody(const EntityReference& body) {
-    const auto mesh = PluginHelper::getMeshForGeometry(body);
-    return mesh ? std::optional(mesh->getPersistentId()) : std::nullopt;
-}
-
-Zyn::EOM::IEOMObjectSequence GlueGestureHandler::validMeshesOf(
-    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface>& part) {
-    Zyn::EOM::IEOMObjectSequence valid;
-    for (const auto& object : part->getMeshBodies()) {
-        const auto mesh = softCast<Zyn::EOM::IEOMMeshBodyInterface>(object);
-        if (mesh && mesh->getMesh() && mesh->getMesh()->elementCount() > 0) {
-            valid.push_back(object);
-        }
+std::optional<Zyn::EOM::PersistentId> GlueGestureHandler::meshOfBody(const host::GeomTopo& body) {
+    host::ContinuousMeshPointer mesh;
+    if (body.has2DMesh()) {
+        mesh = body.get2DConMesh();
+    } else if (body.has3DMesh()) {
+        mesh = body.get3DConMesh();
     }
-    return valid;
+    return mesh ? std::optional(persistentIdOf(Zyn::ZynIService(mesh.target()))) : std::nullopt;
 }
 
 void GlueGestureHandler::highlight(const EntityReference& reference) {
@@ -121,38 +106,43 @@ void GlueGestureHandler::collectOfPartInstance(const EntityReference& pick, Refe
         return;
     }
     std::vector<Zyn::EOM::PersistentId> bodyMeshes;
-    for (const auto& body : part->getGeomBodies()) {
+    for (const auto& body : PluginHelper::getBodiesofPart(part)) {
+        const host::GeomTopo piece(softCast<Zyn::EOM::IEOMGeomBodyInterface>(body));
+        if (piece.tryGetBodyDimension() < LeastGluedDimension) {
+            continue;
+        }
         const EntityReference shown = PluginHelper::getDisplayReference(body);
-        if (!isSheetOrSolid(shown) || !isShown(shown)) {
+        if (!host::DisplayHelp::isDisplay(shown)) {
             continue;
         }
         picked.insert(shown);
         highlight(shown);
-        if (const auto mesh = meshOfBody(shown)) {
+        if (const auto mesh = meshOfBody(piece)) {
             bodyMeshes.push_back(*mesh);
         }
     }
-    for (const auto& object : validMeshesOf(part)) {
+    for (const auto& object : PluginHelper::getValidMeshesofPart(part)) {
         const auto mesh = softCast<Zyn::EOM::IEOMMeshBodyInterface>(object);
         if (!mesh || mesh->getMeshDimension() < LeastGluedDimension) {
             continue;
         }
-        const EntityReference shown = PluginHelper::getDisplayReference(object);
-        if (!isShown(shown)) {
+        const EntityReference shown =
+            PluginHelper::pfwRefToDispRef(PluginHelper::getDisplayReference(object));
+        if (!host::DisplayHelp::isDisplay(shown)) {
             continue;
         }
         highlight(shown);
-        const auto id = softCast<Zyn::EOM::IPersistentObjectInterface>(mesh)->getPersistentId();
+        const auto id = persistentIdOf(Zyn::ZynIService(object.target()));
         // A body's own mesh is glued with its body.
         if (std::find(bodyMeshes.begin(), bodyMeshes.end(), id) != bodyMeshes.end()) {
             continue;
         }
-        const EntityReference body = relatedGeometry(mesh);
+        const EntityReference body = relatedGeometry(shown);
         if (!body.isNull()) {
             picked.insert(body);
         } else {
             picked.insert(shown);
-            orphanMeshes[partIdOf(part)].insert(shown);
+            orphanMeshes[persistentIdOf(Zyn::ZynIService(part.target()))].insert(shown);
         }
     }
 }
@@ -171,13 +161,13 @@ void GlueGestureHandler::collectGlueCandidates(const Entities& picks) {
         }
         if (host::SelectFilter::isMesh(pick)) {
             highlight(pick);
-            const EntityReference body = relatedGeometry(PluginHelper::getMeshBody(pick));
+            const EntityReference body = relatedGeometry(pick);
             if (!body.isNull()) {
                 picked.insert(body);
             } else {
                 picked.insert(pick);
                 if (const auto part = PluginHelper::getPart(pick)) {
-                    orphanMeshes[partIdOf(part)].insert(pick);
+                    orphanMeshes[persistentIdOf(Zyn::ZynIService(part.target()))].insert(pick);
                 }
             }
         }
@@ -194,12 +184,14 @@ void GlueGestureHandler::collectGlueCandidates(const Entities& picks) {
 
 namespace {
 
-// A mesh that lies on another mesh of the same owner shares node ids with it.
-bool shareANode(const std::vector<Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface>>& meshes) {
-    std::set<host::NodeId> seen;
-    for (const auto& mesh : meshes) {
-        for (const host::NodeId node : mesh->getMesh()->nodeIds()) {
-            if (!seen.insert(node).second) {
+using MeshPointer = host::ContinuousMeshPointer;
+
+// Meshes of one owner that lie on each other share a node id.
+bool shareAnIdentifier(const std::vector<std::pair<EntityReference, MeshPointer>>& meshes) {
+    std::set<std::uint64_t> seen;
+    for (const auto& entry : meshes) {
+        for (const std::uint64_t id : entry.second->getIdentifiers()) {
+            if (!seen.insert(id).second) {
                 return true;
             }
         }
@@ -212,32 +204,28 @@ bool shareANode(const std::vector<Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInt
 // Meshes of one owner that overlap keep one candidate among them: the first that is not a shell
 // mesh (a shell mesh over another mesh is its skin).
 void GlueGestureHandler::keepOneOfOverlappingMeshes(const OrphanMeshes& orphanMeshes, ReferenceSet& picked) {
-    using MeshPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface>;
     for (const auto& [part, meshes] : orphanMeshes) {
         if (meshes.size() < 2) {
             continue;
         }
-        std::map<Zyn::EOM::PersistentId, std::vector<std::pair<EntityReference, MeshPointer>>> byOwner;
+        std::map<Zyn::EOM::PersistentId, std::vector<std::pair<EntityReference, MeshPointer>>, GUIDCompare>
+            byOwner;
         for (const auto& reference : meshes) {
-            const MeshPointer mesh = PluginHelper::getMeshBody(reference);
+            const auto mesh = softCast<host::IContinuousMeshInterface>(PluginHelper::getPFWObject(
+                softCast<Zyn::EOM::IEOMObjectInterface>(PluginHelper::getMeshBody(reference))));
             const auto owner =
-                mesh ? mesh->getOwner() : Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>();
+                mesh ? mesh->getOwnerObject() : Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>();
             if (owner) {
-                byOwner[softCast<Zyn::EOM::IPersistentObjectInterface>(owner)->getPersistentId()]
-                    .emplace_back(reference, mesh);
+                byOwner[owner->getPersistentId()].emplace_back(reference, mesh);
             }
         }
         for (const auto& [owner, group] : byOwner) {
-            std::vector<MeshPointer> groupMeshes;
-            for (const auto& entry : group) {
-                groupMeshes.push_back(entry.second);
-            }
-            if (group.size() < 2 || !shareANode(groupMeshes)) {
+            if (group.size() < 2 || !shareAnIdentifier(group)) {
                 continue;
             }
             bool kept = false;
             for (const auto& [reference, mesh] : group) {
-                if (mesh->getMeshDimension() == LeastGluedDimension || kept) {
+                if (mesh->getKind() == host::meshkind::Shells || kept) {
                     picked.erase(reference);
                 } else {
                     kept = true;

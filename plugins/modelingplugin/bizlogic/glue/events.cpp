@@ -2,6 +2,7 @@
 // lightning bolt, and the selection brought in step with the host's.
 
 #include "host/api/assembly/part.h"
+#include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/keys/glue.h"
@@ -42,7 +43,8 @@ std::uint32_t partsToGlue() {
     std::uint32_t count = 0;
     for (const auto& object : parts) {
         const auto part = softCast<Zyn::EOM::IEOMPartInterface>(object);
-        if (part && (!GlueGestureHandler::validMeshesOf(part).empty() || !part->getGeomBodies().empty())) {
+        if (part && (host::PluginHelper::getValidMeshBodyNumber(part) >= 1 ||
+                     host::PluginHelper::getValidGeomBodyNumber(part) > 0)) {
             ++count;
         }
     }

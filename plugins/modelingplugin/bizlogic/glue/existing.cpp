@@ -11,6 +11,7 @@
 #include "host/api/keys/glue.h"
 #include "host/api/keys/loads.h"
 #include "host/api/loads/regions.h"
+#include "host/api/mesh/continuousmesh.h"
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
@@ -18,6 +19,7 @@
 #include "host/api/parts/glueentities.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/bizlogic/glue/gluegesturehandler.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/guidcompare.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -33,11 +35,24 @@ ObjectPointer memberObject(const host::EntityReference& member) {
         host::ServiceHelper::getRootManager()->findObject(member.objectId()));
 }
 
+// The model object through which glue reaches a member: a mesh's own object, a body's geometry
+// body; nothing for other members.
+ObjectPointer reachingObject(const host::EntityReference& member) {
+    const Zyn::ZynIService stored = host::ServiceHelper::getRootManager()->findObject(member.objectId());
+    if (softCast<host::IContinuousMeshInterface>(stored)) {
+        return host::PluginHelper::pfwObject2EOMObject(stored);
+    }
+    if (host::SelectFilter::isBody(member)) {
+        return softCast<Zyn::EOM::IEOMObjectInterface>(host::GeomTopo(member).getIGeomBody());
+    }
+    return {};
+}
+
 // The members of a group as the patches name their sides: bodies by their object id, other
 // members by the persistent id of their model object.
 struct GroupMembers {
     std::set<std::int64_t> bodies;
-    std::set<Zyn::EOM::PersistentId> others;
+    std::set<Zyn::EOM::PersistentId, GUIDCompare> others;
 
     explicit GroupMembers(const host::EntityReferenceSequence& group) {
         for (const auto& member : group) {
@@ -104,7 +119,7 @@ std::size_t countFromMembers(const host::EntityReferenceSequence& group) {
         }
     };
     for (std::size_t index = 0; index < group.size(); ++index) {
-        const auto object = memberObject(group[index]);
+        const auto object = reachingObject(group[index]);
         if (!object) {
             continue;
         }

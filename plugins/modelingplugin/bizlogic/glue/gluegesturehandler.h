@@ -25,6 +25,7 @@
 #include "host/api/base/entityreference.h"
 #include "host/api/commands/cmdhelper.h"
 #include "host/api/connections/gluecalculation.h"
+#include "host/api/geometry/geomtopo.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/keys/glue.h"
 #include "host/api/model/entity.h"
@@ -35,6 +36,7 @@
 #include "plugins/modelingplugin/api/igluegesturehandler.h"
 #include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/guidcompare.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -120,7 +122,7 @@ class GlueGestureHandler : public GestureEventHandlerImpl,
     using InstanceGroups = std::map<host::EntityReference, ReferenceSet>;
     using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
     // The meshes without a body of each part, by the part's persistent id.
-    using OrphanMeshes = std::map<Zyn::EOM::PersistentId, ReferenceSet>;
+    using OrphanMeshes = std::map<Zyn::EOM::PersistentId, ReferenceSet, GUIDCompare>;
 
     GlueGestureHandler();
     // Withdraws the view's events from a tool that goes while it runs.
@@ -146,10 +148,6 @@ class GlueGestureHandler : public GestureEventHandlerImpl,
     static void keepEntitiesOfTypes(const Zyn::ZynSequence<std::uint32_t>& types, const Entities& in,
                                     Entities& out);
 
-    // The meshes of a part that hold elements, in creation order.
-    static Zyn::EOM::IEOMObjectSequence validMeshesOf(
-        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface>& part);
-
     // What a run counted and recorded, for the report and for tests.
     std::uint64_t newPairCount() const { return newPairCount_; }
     std::uint64_t gluedPairCount() const { return gluedPairCount_; }
@@ -167,8 +165,8 @@ class GlueGestureHandler : public GestureEventHandlerImpl,
                                OrphanMeshes& orphanMeshes);
     static void keepOneOfOverlappingMeshes(const OrphanMeshes& orphanMeshes, ReferenceSet& picked);
     void highlight(const host::EntityReference& reference);
-    // The persistent id of the mesh made of a body, or none.
-    static std::optional<Zyn::EOM::PersistentId> meshOfBody(const host::EntityReference& body);
+    // The persistent id of a body's continuous mesh (of shells, else of solids), or none.
+    static std::optional<Zyn::EOM::PersistentId> meshOfBody(const host::GeomTopo& body);
 
   public:
     // The candidates grouped by the top-level instance that owns them; groups of one are dropped.
@@ -248,7 +246,7 @@ class GlueGestureHandler : public GestureEventHandlerImpl,
     GuiEventRegistration guiEvents_;
     // The selection the last command was sent with: its parameters name the list without holding
     // it, so the tool holds it until the next command.
-    Zyn::ZynSmartPointer<host::IEntityReferenceListInterface> commandSelection_;
+    Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> commandSelection_;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

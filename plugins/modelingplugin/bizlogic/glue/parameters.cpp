@@ -37,16 +37,15 @@ std::optional<GlueParameters> readParameters(const Zyn::CmdParameters& parameter
 
 Zyn::CmdParameters GlueGestureHandler::getCmdParams() {
     commandSelection_ =
-        host::EntConvert::toEntRefList(Entities(selectedEntities_.begin(), selectedEntities_.end()));
+        host::EntConvert::toEntList(Entities(selectedEntities_.begin(), selectedEntities_.end()))
+            ->getEntityReferenceList();
     SettedFloatValue patchTolerance = cachedTolerance(gluekey::PatchTolerance);
     bool useLeast = false;
     if ((getCachedPropertyValue(gluekey::UseMinimumPatchTolerance) >>= useLeast) && useLeast) {
         patchTolerance.value = LeastPatchToleranceMarker;
     }
     Zyn::CmdParameters inner;
-    inner.push_back({gluekey::SelectedList,
-                     Zyn::ZynAny_22_3(
-                         Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>(commandSelection_))});
+    inner.push_back({gluekey::SelectedList, Zyn::ZynAny_22_3(commandSelection_)});
     inner.push_back({gluekey::AbsoluteTolerance, anyOf(cachedTolerance(gluekey::PairTolerance))});
     inner.push_back({gluekey::PatchToleranceEntry, anyOf(patchTolerance)});
     inner.push_back({gluekey::UpdateExisting, anyOf(updateExistedGluePatch_)});
@@ -67,7 +66,8 @@ Zyn::ZynResult_22_3 GlueGestureHandler::createFromParams(Zyn::ZynResult_22_3& re
     applyPickFilter(host::EntConvert::toEntRefSeq(read->selection), kept);
     updateGlueCandidates(kept);
     const auto candidates =
-        host::EntConvert::toEntRefList(Entities(glueCandidates_.begin(), glueCandidates_.end()));
+        host::EntConvert::toEntList(Entities(glueCandidates_.begin(), glueCandidates_.end()))
+            ->getEntityReferenceList();
     appfw::IEntities made;
     (void)create(result, EntityList(candidates), read->pairTolerance, read->patchTolerance, made,
                  read->updateExisting, outCommand);

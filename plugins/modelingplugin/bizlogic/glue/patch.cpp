@@ -7,6 +7,7 @@
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/glue.h"
 #include "host/api/mesh/eommeshbody.h"
+#include "host/api/mesh/pfwsupport.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/parts/entitymanagers.h"
 #include "host/api/parts/glueentities.h"
@@ -22,7 +23,8 @@ using Zyn::EOM::GlueSide;
 
 host::EntityReference sideReference(
     const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& object) {
-    return host::PluginHelper::getDisplayReference(softCast<Zyn::EOM::IEOMObjectInterface>(object));
+    return host::PluginHelper::pfwRefToDispRef(
+        host::PluginHelper::getDisplayReference(softCast<Zyn::EOM::IEOMObjectInterface>(object)));
 }
 
 // A body side gives the patch the kind of its body; any other side its supporting object.
@@ -30,10 +32,11 @@ void giveSide(appfw::IGluePatchEntityInterface& patch, GlueSide side,
               const host::EntityReference& reference) {
     const bool first = side == GlueSide::First;
     if (!host::SelectFilter::isBody(reference)) {
-        const auto support =
-            softCast<Zyn::EOM::IPersistentObjectInterface>(host::PluginHelper::getMeshBody(reference));
-        if (support) {
-            first ? patch.setFirstSupportObject(support) : patch.setSecondSupportObject(support);
+        const auto support = softCast<host::IPFWSupportInterface>(
+            host::ServiceHelper::getRootManager()->getSupportObject(reference));
+        if (const auto object = support ? support->getPersistentObject()
+                                        : Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>()) {
+            first ? patch.setFirstSupportObject(object) : patch.setSecondSupportObject(object);
         }
         return;
     }

@@ -103,14 +103,14 @@ bool GlueGestureHandler::hasSeveralGlueObjects(const host::EntityReference& enti
     if (!part) {
         return false;
     }
-    const auto bodies = part->getGeomBodies();
-    const auto meshes = validMeshesOf(part);
+    const auto bodies = host::PluginHelper::getBodiesofPart(part);
+    const auto meshes = host::PluginHelper::getValidMeshesofPart(part);
     std::size_t count = bodies.size();
     if (!meshes.empty()) {
         if (bodies.size() > 1 || meshes.size() >= 2) {
             count = bodies.size() + meshes.size();
         } else if (bodies.size() == 1) {
-            const auto own = meshOfBody(host::PluginHelper::getDisplayReference(bodies[0]));
+            const auto own = meshOfBody(host::GeomTopo(softCast<Zyn::EOM::IEOMGeomBodyInterface>(bodies[0])));
             const auto partMesh = softCast<Zyn::EOM::IPersistentObjectInterface>(meshes[0]);
             if (own && partMesh && *own != partMesh->getPersistentId()) {
                 count = 2;
