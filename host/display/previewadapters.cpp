@@ -138,7 +138,30 @@ class PreviewAdapter final : public Zyn::Framework::ZynObjectImpl<IDisplay3DPrev
     std::uint64_t id_;
 };
 
+class TextAttributesAdapter final
+    : public Zyn::Framework::ZynObjectImpl<ZynIDisplay3DTextAttributeAdapterInterface> {
+  public:
+    void setFont(const std::string& name, std::uint32_t size) override {
+        values_.fontName = name;
+        values_.fontSize = size;
+    }
+    void setTextColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) override {
+        values_.color = PreviewAttributes::Colour{red, green, blue};
+    }
+    void setFramed(bool framed) override { values_.framed = framed; }
+    PreviewTextAttributes values() const override { return values_; }
+
+  private:
+    PreviewTextAttributes values_;
+};
+
 }  // namespace
+
+D3DPreviewTessData initD3DPreviewTessData() {
+    D3DPreviewTessData record;
+    record.textAttributes = Zyn::Framework::makeObject<TextAttributesAdapter>();
+    return record;
+}
 
 Zyn::ZynSmartPointer<ZynI3DAttributesAdapterInterface> attributeSetAdapter(std::uint32_t id) {
     return Zyn::ZynSmartPointer<ZynI3DAttributesAdapterInterface>(new AttributesAdapter(id));
@@ -163,6 +186,9 @@ Zyn::ZynResult_22_3 create3DPreview(const PreviewDisplayRecord& record,
         drawn.hasColorMap = !part.colorMap.isNull();
         if (!part.attributes.isNull()) {
             drawn.attributes = part.attributes->values();
+        }
+        if (!part.textAttributes.isNull()) {
+            drawn.text = part.textAttributes->values();
         }
         shown.parts.push_back(std::move(drawn));
     }

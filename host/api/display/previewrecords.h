@@ -54,6 +54,28 @@ class ZynI3DAttributesAdapterInterface : public Zyn::ZynIServiceInterface {
     virtual PreviewAttributes values() const = 0;
 };
 
+// How the labels of one preview part are written, readable; an attribute never set stays empty,
+// and the preview's own font and colour then apply.
+struct PreviewTextAttributes {
+    std::optional<std::string> fontName;
+    std::optional<std::uint32_t> fontSize;
+    std::optional<PreviewAttributes::Colour> color;
+    std::optional<bool> framed;
+};
+
+// The text attributes of one preview part, set through three operations.
+class ZynIDisplay3DTextAttributeAdapterInterface : public Zyn::ZynIServiceInterface {
+  public:
+    static constexpr Zyn::ZynInterfaceIdentity identity{"Zyn.Display.ZynIDisplay3DTextAttributeAdapter",
+                                                        {0x42299772391c41d6, 0xb290d44f9ade4f63}};
+
+    virtual void setFont(const std::string& name, std::uint32_t size) = 0;
+    virtual void setTextColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) = 0;
+    // Whether a frame is drawn around each label.
+    virtual void setFramed(bool framed) = 0;
+    virtual PreviewTextAttributes values() const = 0;
+};
+
 // The kinds of primitive a part's indices describe.
 enum class PreviewPrimitive : std::uint32_t { None = 0, Segments = 1, Triangles = 2, Quadrilaterals = 3 };
 
@@ -72,8 +94,13 @@ struct D3DPreviewTessData {
     std::uint32_t colorMode = 0;
     Zyn::ZynIService colorMap;
     Zyn::ZynSequence<Zyn::ZynFloat3DPoint> vertices;
-    Zyn::ZynIService textAttributes;
+    // How the part's labels are written; a record from `initD3DPreviewTessData` has one to set.
+    Zyn::ZynSmartPointer<ZynIDisplay3DTextAttributeAdapterInterface> textAttributes;
 };
+
+// A ready record: no primitive, empty lists, no drawing attributes yet (the display data manager
+// makes those), and text attributes of its own with nothing set.
+D3DPreviewTessData initD3DPreviewTessData();
 
 struct PreviewDisplayRecord {
     // The points the parts' indices refer to; a label stands at the first.
@@ -129,6 +156,7 @@ struct ShownPreviewPart {
     std::uint32_t colorMode = 0;
     bool hasColorMap = false;
     PreviewAttributes attributes;
+    PreviewTextAttributes text;
     std::vector<std::uint8_t> flags;
 };
 

@@ -75,7 +75,7 @@ void PointMassBizLogicSS::buildSpider(const Points& all, std::uint32_t colour) {
     }
     host::PreviewDisplayRecord record;
     record.points = all;
-    host::D3DPreviewTessData lines;
+    host::D3DPreviewTessData lines = host::initD3DPreviewTessData();
     lines.primitiveKind = static_cast<std::uint32_t>(host::PreviewPrimitive::Segments);
     if (display->createAttributesAdapter(lines).isOk() && lines.attributes) {
         setSpiderAttributes(*lines.attributes, colour);

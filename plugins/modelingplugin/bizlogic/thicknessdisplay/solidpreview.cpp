@@ -98,7 +98,7 @@ void ThicknessDisplay::resetPreviewRecords() {
     const auto manager =
         softCast<host::ZynIDisplay3DDataManagerInterface>(host::ServiceHelper::getDisplayDataManager());
     for (const RecordLayout& layout : Layouts) {
-        host::D3DPreviewTessData fresh;
+        host::D3DPreviewTessData fresh = host::initD3DPreviewTessData();
         fresh.primitiveKind = static_cast<std::uint32_t>(layout.primitive);
         if (!manager.isNull()) {
             manager->createAttributesAdapter(fresh);
