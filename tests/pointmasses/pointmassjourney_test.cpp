@@ -388,6 +388,29 @@ TEST(PointMassJourney, TheSpiderOfAnEditedPointMassFollowsTheCountOfItsEndPoints
     expectLinesWithinPoints(*spider(), 2);
 }
 
+// Vertices of the meshed plate, attached at a typed point: the spider reaches each vertex.
+TEST(PointMassJourney, TheSpiderReachesAttachedVerticesOfAMeshedPlate) {
+    PointMassBench model;
+    ASSERT_TRUE(host::GeomTopo(model.plate.vertex(1)).isMeshed());
+    auto tool = model.bench.startTool(ToolCommand);
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    ASSERT_TRUE(tool.set(key::Approach, true).isOk());
+    ASSERT_TRUE(
+        tool.pick(host::EntityReferenceSequence{model.plate.vertex(1), model.plate.vertex(2)}).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_TRUE(tool.set(key::CoordValue, Zyn::ZynAny_22_3(Zyn::ZynSequence<double>{10, 20, 5})).isOk());
+    ASSERT_NE(spider(), nullptr);
+    ASSERT_EQ(spider()->points.size(), 1U + 2U);
+    expectLinesWithinPoints(*spider(), 2);
+    for (std::uint32_t end = 0; end < 2; ++end) {
+        const auto at = host::GeomTopo(model.plate.vertex(1 + end)).getMidPoint();
+        ASSERT_TRUE(at);
+        EXPECT_EQ(spider()->points[1 + end],
+                  (Zyn::ZynFloat3DPoint{static_cast<float>(at->x), static_cast<float>(at->y),
+                                        static_cast<float>(at->z)}));
+    }
+}
+
 TEST(PointMassJourney, TheBackStepAndEscapeReturnThroughTheStages) {
     AttachedPointMass model;
     model.toOrientation();

@@ -177,7 +177,7 @@ Zyn::ZynResult_22_3 PointMassBizLogicSS::create(const PointMassParamData& mass,
     entity->setCommonData(mass.common);
     placeInContainer(entity, pointMass, container);
     if (const auto point = softCast<Zyn::EOM::IEOMPointInterface>(locationRegion); point && remote.isPoint) {
-        point->setNodeId(host::MeshHelper::getNextAvailableNodeId());
+        host::MeshHelper::setEOMPointId(point);
     }
     outEntities.insert(outEntities.begin(), created.begin(), created.end());
     host::ModelBrowserHelper(0).addNodes(outEntities);

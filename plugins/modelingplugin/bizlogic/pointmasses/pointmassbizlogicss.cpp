@@ -208,10 +208,13 @@ PointMassBizLogicSS::Points PointMassBizLogicSS::collectAttachmentPoints(const R
             add(host::TieAssistantTool::getLocation(pick));
         } else {
             const host::GeomTopo geometry(pick);
-            if (!geometry.isMeshed()) {
+            const host::EntityReferenceSequence nodes = geometry.getNodeReferences();
+            // A piece whose meshes put no node on it (a vertex of a meshed body) stands at its own
+            // place, as an unmeshed piece does.
+            if (!geometry.isMeshed() || nodes.empty()) {
                 add(host::GeometryHelp::getLocation(pick));
             }
-            for (const host::EntityReference& node : geometry.getNodeReferences()) {
+            for (const host::EntityReference& node : nodes) {
                 add(host::MeshHelper::getNodeLocation(node));
             }
         }
