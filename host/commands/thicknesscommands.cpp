@@ -4,6 +4,7 @@
 // unreadable request is a failure that changes nothing.
 
 #include "host/api/display/autothicknesshelper.h"
+#include "host/api/keys/display.h"
 #include "host/api/keys/thickness.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/properties/thicknessrecords.h"
@@ -70,7 +71,7 @@ modeling::IAutoThicknessBizlogic* displayTool() {
 }
 
 PresentationModel& displayMenu() {
-    return *IPMAccessManager::instance().getPresentationModel(panelkey::thickness::DisplayMenu);
+    return *IPMAccessManager::instance().getPresentationModel(panelkey::DisplayMenu);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/gesture/guiexecutive.h"
 #include "host/api/keys/coordinates.h"
+#include "host/api/keys/display.h"
 #include "host/api/logging/loghelper.h"
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/mesh/meshhelper.h"
@@ -102,7 +103,7 @@ TEST(CoordinateSystemTool, ATypedOriginInManualModeIsAppliedUndoneAndRedone) {
     auto tool = bench.startTool(ToolCommand);
 
     // The display menu hears that the tool shows the coordinate systems' category.
-    const auto* menu = host::IPMAccessManager::instance().findPresentationModel("OnDisplayMenuPM");
+    const auto* menu = host::IPMAccessManager::instance().findPresentationModel(host::panelkey::DisplayMenu);
     ASSERT_NE(menu, nullptr);
     ASSERT_FALSE(menu->notifications().empty());
     Zyn::ZynNamedValue shown;

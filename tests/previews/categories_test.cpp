@@ -10,6 +10,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/coordinates.h"
+#include "host/api/keys/display.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/display/displaycategories.h"
@@ -36,7 +37,7 @@ struct Shown {
 
 // The last button state the display menu was told.
 Shown lastButtonStatus() {
-    const auto* menu = host::IPMAccessManager::instance().findPresentationModel("OnDisplayMenuPM");
+    const auto* menu = host::IPMAccessManager::instance().findPresentationModel(host::panelkey::DisplayMenu);
     if (menu == nullptr || menu->notifications().empty()) {
         return {};
     }
@@ -51,7 +52,7 @@ Shown lastButtonStatus() {
 }
 
 std::size_t buttonNotices() {
-    const auto* menu = host::IPMAccessManager::instance().findPresentationModel("OnDisplayMenuPM");
+    const auto* menu = host::IPMAccessManager::instance().findPresentationModel(host::panelkey::DisplayMenu);
     return menu == nullptr ? 0 : menu->notifications().size();
 }
 

@@ -34,8 +34,7 @@ bool shown(const char16_t* key) {
 
 bool switchOf(const char* key) {
     bool on = false;
-    const auto* menu =
-        host::IPMAccessManager::instance().findPresentationModel(host::panelkey::thickness::DisplayMenu);
+    const auto* menu = host::IPMAccessManager::instance().findPresentationModel(host::panelkey::DisplayMenu);
     return menu != nullptr && (menu->getValue(key) >>= on) && on;
 }
 

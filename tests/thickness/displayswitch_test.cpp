@@ -51,7 +51,7 @@ TEST(ThicknessDisplaySwitch, TheButtonShowsTheAssignedPlateInItsStylesAndTakesTh
     const auto elements = std::size_t{PlateWithMidSurface::Columns * PlateWithMidSurface::Rows};
 
     host::IPMAccessManager::instance()
-        .getPresentationModel(panel::DisplayMenu)
+        .getPresentationModel(host::panelkey::DisplayMenu)
         ->setValue(panel::ShowType, Zyn::ZynAny_22_3(std::int32_t{0}));
     model.bench.pressShowThicknessButton(true);
     EXPECT_TRUE(host::ThicknessDisplayControls::isShowThicknessButtonChecked());
@@ -106,7 +106,7 @@ TEST(ThicknessDisplaySwitch, TheLegendStillFollowsTheSectionsAfterAToolHasRunAnd
     ASSERT_TRUE(runAutoAssign(model.bench, autoRequest(model)).isOk());
     ASSERT_TRUE(model.bench.startTool(host::commandname::thickness::Gesture).terminate().isOk());
     host::IPMAccessManager::instance()
-        .getPresentationModel(panel::DisplayMenu)
+        .getPresentationModel(host::panelkey::DisplayMenu)
         ->setValue(panel::ShowType, Zyn::ZynAny_22_3(std::int32_t{0}));
     model.bench.pressShowThicknessButton(true);
     ASSERT_NEAR(legendValue(panel::LegendMax), 2.0, 1e-9);

@@ -6,6 +6,7 @@
 
 #include "host/api/entity/trashbin.h"
 #include "host/api/geometry/geometrykernel.h"
+#include "host/api/keys/display.h"
 #include "host/api/model/associationkinds.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/properties/association.h"
@@ -207,7 +208,7 @@ TEST(SectionRecalculation, AShownContourIsDrawnAgainInTheNewValues) {
     const auto section = shellSections().at(0);
     ASSERT_TRUE(editThickness(model, section, 3.0).isOk());
     host::IPMAccessManager::instance()
-        .getPresentationModel(panel::DisplayMenu)
+        .getPresentationModel(host::panelkey::DisplayMenu)
         ->setValue(panel::ShowType, Zyn::ZynAny_22_3(std::int32_t{0}));
     model.bench.pressShowThicknessButton(true);
     const auto legendMax = [] {

@@ -6,6 +6,7 @@
 
 #include "host/api/display/autothicknesshelper.h"
 #include "host/api/geometry/geometrykernel.h"
+#include "host/api/keys/display.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/associationkinds.h"
 #include "host/api/panels/midsurfaceservice.h"
@@ -150,8 +151,7 @@ TEST(FacePairRegrouping, TheShownContourFollowsUndoAndRedoInTheCurrentDisplayTyp
     for (std::size_t sheet = 0; sheet < 3; ++sheet) {
         EXPECT_NE(contour.facePaint(faceOf(sheet)), nullptr) << sheet;
     }
-    auto& menu =
-        *host::IPMAccessManager::instance().getPresentationModel(host::panelkey::thickness::DisplayMenu);
+    auto& menu = *host::IPMAccessManager::instance().getPresentationModel(host::panelkey::DisplayMenu);
     menu.setValue(host::panelkey::thickness::ShowType, Zyn::ZynAny_22_3(std::int32_t{0}));
 
     // The contour was cleared and drawn again: no face has a section now.
@@ -196,7 +196,7 @@ TEST(FacePairRegrouping, UndoAndRedoRedrawTheContourOnlyWhereItIsSeen) {
         ASSERT_TRUE(runRegroup(model.bench, {model.pairOf(0, 4.0), model.pairOf(1, 3.0)}, {}, 0.05).isOk());
         host::MidSurfaceMode::instance().switchOn(c.midSurfaceMode);
         model.bench.pressShowThicknessButton(c.buttonOn);
-        auto& menu = *host::IPMAccessManager::instance().getPresentationModel(panel::DisplayMenu);
+        auto& menu = *host::IPMAccessManager::instance().getPresentationModel(host::panelkey::DisplayMenu);
         ASSERT_NE(host::AutoThicknessHelper::getShowThicknessType(), OtherType);
         for (const bool undo : {true, false}) {
             menu.setValue(panel::ShowType, Zyn::ZynAny_22_3(OtherType));

@@ -17,6 +17,11 @@ inline constexpr const char16_t* PreviewLayer = u"Simulation.Modeling.Preview.La
 inline constexpr const char16_t* PreviewRep = u"Simulation.Modeling.Preview.Rep";
 }  // namespace host::entitytype
 
+// The display menu's panel: the category switches, the show-thickness type and its buttons.
+namespace host::panelkey {
+inline constexpr const char* DisplayMenu = "OnDisplayMenuPM";
+}  // namespace host::panelkey
+
 namespace host::commandname {
 inline constexpr const char* ShowMeshFace = "ShowMeshFace";
 

@@ -149,7 +149,7 @@ inline constexpr int SelfIntersecting = 21587;
 
 // The display menu's switches of the spans' 2-D lines and 3-D bodies, the display types of the
 // spans' units they show, and the event that tells the spans' display was switched (its payload
-// the 2-D switch). The menu's panel is `panelkey::thickness::DisplayMenu`.
+// the 2-D switch). The menu's panel is `panelkey::DisplayMenu`.
 namespace host::spandisplay {
 inline constexpr const char* Switch2D = "Modeling.Beam.Span.2D.Value";
 inline constexpr const char* Switch3D = "Modeling.Beam.Span.3D.Value";

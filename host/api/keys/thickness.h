@@ -71,8 +71,7 @@ inline constexpr const char* EditVariableOffset = "Modeling.CT.Edit.SurfVariable
 inline constexpr const char* ColorPanel = "ThicknessColorPanelPM";
 inline constexpr const char* LegendMax = "Modeling.CT.MaxThick";
 inline constexpr const char* LegendMin = "Modeling.CT.MinThick";
-// The display menu and the show type it holds.
-inline constexpr const char* DisplayMenu = "OnDisplayMenuPM";
+// The show type the display menu (`panelkey::DisplayMenu`) holds.
 inline constexpr const char* ShowType = "Modeling.ShowThickness.Type";
 // The display menu's show-thickness split button, by its path in the menu; its value says whether
 // it is checked.

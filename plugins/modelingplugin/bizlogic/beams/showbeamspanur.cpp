@@ -7,6 +7,7 @@
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/assignment.h"
+#include "host/api/keys/display.h"
 #include "host/api/keys/spans.h"
 #include "host/api/keys/thickness.h"
 #include "host/api/observers/plugineventmanager.h"
@@ -24,8 +25,7 @@ constexpr float OpaqueBodies = 1.0F;
 constexpr bool TellMenu = true;
 
 host::PresentationModel& displayMenu() {
-    return *host::InterfaceStub::getPMAccessManager()->getPresentationModel(
-        host::panelkey::thickness::DisplayMenu);
+    return *host::InterfaceStub::getPMAccessManager()->getPresentationModel(host::panelkey::DisplayMenu);
 }
 
 void setSwitch(const std::string& key, bool shown) {

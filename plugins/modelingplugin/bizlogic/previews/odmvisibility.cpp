@@ -18,7 +18,6 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-const char* const DisplayMenu = "OnDisplayMenuPM";
 const char* const ButtonStatus = "syncODMBtnStatus";
 
 // The interaction and sensor commands name their switch differently from the others.
@@ -205,7 +204,7 @@ void ODMVisibilities::sendButtonStatus(std::uint32_t id, double shownFraction) {
     payload <<=
         Zyn::ZynNamedValue{categoryName(static_cast<std::int32_t>(id)), Zyn::ZynAny_22_3(shownFraction)};
     host::InterfaceStub::getPMAccessManager()
-        ->getPresentationModel(DisplayMenu)
+        ->getPresentationModel(host::panelkey::DisplayMenu)
         ->notify(ButtonStatus, payload, true);
 }
 

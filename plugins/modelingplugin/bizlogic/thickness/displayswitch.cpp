@@ -13,6 +13,7 @@
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/geometry/thicknessqueries.h"
+#include "host/api/keys/display.h"
 #include "host/api/keys/thickness.h"
 #include "host/api/options/iframeworkaccessinterface.h"
 #include "host/api/panels/pmaccessmanager.h"
@@ -175,7 +176,7 @@ void AutoThicknessBizlogic::collectSheetFaces(std::int32_t /*unused*/,
 }
 
 void AutoThicknessBizlogic::setShowThicknessButtonChecked(bool checked) {
-    auto* menu = host::IPMAccessManager::instance().getPresentationModel(panelkeys::DisplayMenu);
+    auto* menu = host::IPMAccessManager::instance().getPresentationModel(host::panelkey::DisplayMenu);
     if (menu->findElement(panelkeys::ShowThicknessButton) != nullptr) {
         menu->setElementValue(panelkeys::ShowThicknessButton, Zyn::ZynAny_22_3(checked));
     }

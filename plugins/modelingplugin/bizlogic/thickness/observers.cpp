@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "host/api/display/autothicknesshelper.h"
+#include "host/api/keys/display.h"
 #include "host/api/keys/thickness.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/panels/uiupdatemanager.h"
@@ -120,7 +121,7 @@ void AutoThicknessBizlogic::refreshColorRange(bool publish) {
         return;
     }
     std::int32_t showType = NoShowType;
-    (void)(panelNamed(panelkeys::DisplayMenu).getValue(panelkeys::ShowType) >>= showType);
+    (void)(panelNamed(host::panelkey::DisplayMenu).getValue(panelkeys::ShowType) >>= showType);
     auto& legend = panelNamed(panelkeys::ColorPanel);
     if (showType == ShowThickness || showType == ShowThicknessSolid) {
         const double v = maxThickness_;
