@@ -287,8 +287,8 @@ void DisplacementConstraintBizLogicSS::setRemoteFilter() {
     filter.setPickMode(true, host::SelectionChangeMode::Replace, false);
 }
 
-void DisplacementConstraintBizLogicSS::showManipulator(const char* name, const char* mode, int messageId,
-                                                       const Zyn::ZynDouble3DPoint& location) {
+void DisplacementConstraintBizLogicSS::showManipulatorAt(const char* name, const char* mode, int messageId,
+                                                         const Zyn::ZynDouble3DPoint& location) {
     auto& instruction = host::AtMouseInstruction::instance();
     instruction.close(host::AtMouseInstruction::CloseInstruction);
     instruction.show(messageId);
@@ -305,13 +305,13 @@ host::EulerAngles DisplacementConstraintBizLogicSS::panelAngles() const {
 
 void DisplacementConstraintBizLogicSS::showRegionManipulator() {
     // Where the glyph stands on the regions, and where every turn of the manipulator ends.
-    showManipulator(RegionManipulatorName, RegionManipulatorMode, RegionManipulatorMessage,
-                    nearestRegionPoint(picks_.regions).value_or(Zyn::ZynDouble3DPoint{}));
+    showManipulatorAt(RegionManipulatorName, RegionManipulatorMode, RegionManipulatorMessage,
+                      nearestRegionPoint(picks_.regions).value_or(Zyn::ZynDouble3DPoint{}));
 }
 
 void DisplacementConstraintBizLogicSS::showRemoteManipulator() {
-    showManipulator(RemoteManipulatorName, RemoteManipulatorMode, RemoteManipulatorMessage,
-                    picks_.remotePoint);
+    showManipulatorAt(RemoteManipulatorName, RemoteManipulatorMode, RemoteManipulatorMessage,
+                      picks_.remotePoint);
 }
 
 void DisplacementConstraintBizLogicSS::releaseManipulator() {

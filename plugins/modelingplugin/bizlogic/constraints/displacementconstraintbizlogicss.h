@@ -203,8 +203,9 @@ class DisplacementConstraintBizLogicSS final
     void hideNodesAndVertices();
     void hideCoordInputPanel();
     bool isCoordInputPanelVisible() const;
-    void showManipulator(const char* name, const char* mode, int messageId,
-                         const Zyn::ZynDouble3DPoint& location);
+    // Shows the named manipulator at a point, with its instruction at the pointer.
+    void showManipulatorAt(const char* name, const char* mode, int messageId,
+                           const Zyn::ZynDouble3DPoint& location);
     void syncSelection(const host::EntityReferenceSequence& entities);
     void notifyPanel(std::initializer_list<const char*> keys) const;
 
