@@ -303,9 +303,8 @@ TEST(XSensorJourney, TheHoverArrowFollowsTheSnappedNormalOrTheChosenSystem) {
     ASSERT_TRUE(sensor.tool.pick(sensor.blockA.bodyRef()).isOk());
     stageButtons(sensor)->stageButtonPressed(1);
     const host::EntityReference edge = edgeAlong(sensor.blockA, XAxis);
-    // The tool follows the pointer in the slot of moves without picks and leaves the one after it
-    // empty, so a hover answers failure; what it shows is what counts.
-    (void)sensor.tool.hover({edge});
+    // A hover the tool follows answers success, though only the slot of moves draws the arrow.
+    EXPECT_TRUE(sensor.tool.hover({edge}).isOk());
     expectArrowAlong({1.0, 0.0, 0.0});
 
     auto& record = orientation_test::panelRecord();
@@ -314,7 +313,7 @@ TEST(XSensorJourney, TheHoverArrowFollowsTheSnappedNormalOrTheChosenSystem) {
     ASSERT_TRUE(host::OrientationPanel::instance().invoke("setUseIntegCoordSysTag"));
     record.selected = {L"CS_A", orientation_test::listId(system)};
     ASSERT_TRUE(host::OrientationPanel::instance().invoke("setSelectedCoordSys"));
-    (void)sensor.tool.hover({edge});
+    EXPECT_TRUE(sensor.tool.hover({edge}).isOk());
     expectArrowAlong({0.0, 0.0, 1.0});
 }
 

@@ -30,6 +30,9 @@ void XSensorBizLogicSS::bindGestures() {
     }
     bindHandler(GestureSlot::PreSelection, this, &Tool::onPreselection, false, true);
     bindHandler(GestureSlot::MouseMove, this, &Tool::onHover, false, true);
+    // A move without buttons reaches the hover slot after the move slot and takes its answer from
+    // there; the move is handled already, so that slot only answers it.
+    bindHandler(GestureSlot::Hover, this, &Tool::ignoreEvent, false, true);
     editEntityCallback_ = [this](const host::EntityReference& reference) { loadSensorForEdit(reference); };
 }
 
