@@ -32,6 +32,9 @@ constexpr std::int64_t FewFaces = 200;
 constexpr std::int64_t ManyFaces = 200'000;
 constexpr std::int64_t Candidates = 1'000;
 constexpr int Hovers = 50;
+// The pairs the preview's figure is the median of: more than the fewest, for the larger plate's
+// turns are short enough that one burst of load can still double one of them.
+constexpr int PreviewPairs = 9;
 constexpr double SheetHeight = 10.0;
 // The stage button of the plane's definition by a picked face, edge or vertex.
 constexpr std::int32_t DefinePlaneButton = 1;
@@ -63,12 +66,23 @@ bool cutIsShown() {
     return false;
 }
 
-// The seconds of `runs` turns of a plane placed across a plate meshed by about n elements, the
-// plate meshed once: each turn cuts the mesh again for the preview.
-std::vector<double> crossSectionPreview(std::int64_t elements, int runs) {
+// Two meshed plates in one model, one of about n elements and one of 10n, so that the preview's
+// figure takes the two sizes pair by pair, in alternating order, as every growth figure does: a
+// burst of load on the machine then falls on both sizes alike, where a stretch at each size, one
+// after the other, would weigh it on one of them.
+struct CutPlates {
     host::Workbench bench;
-    const auto* mesh = figures::meshPlate(bench, figures::sideFor(elements));
-    auto tool = bench.startTool(key::PanelNames[0]);
+    const host::MeshBodyObject* smaller = figures::meshPlate(bench, figures::sideFor(CutElements));
+    const host::MeshBodyObject* larger =
+        figures::meshPlate(bench, figures::sideFor(figures::growthFactor* CutElements));
+};
+
+// The seconds of one turn of a plane placed across the plate of about n elements, each turn
+// cutting the mesh again for the preview; the smaller plate's time is the mean of as many turns as
+// do the larger one's work (`runsToMatch`). The tool is started on the plate for the turns alone.
+double crossSectionPreview(CutPlates& plates, std::int64_t elements) {
+    const host::MeshBodyObject* mesh = elements == CutElements ? plates.smaller : plates.larger;
+    auto tool = plates.bench.startTool(key::PanelNames[0]);
     (void)tool.pick(host::meshReference(mesh->id(), mesh->mesh()->dimension()));
     typeInto(tool, key::XCoord, Across, host::UnitCode::Length);
     typeInto(tool, key::YCoord, Middle, host::UnitCode::Length);
@@ -82,7 +96,9 @@ std::vector<double> crossSectionPreview(std::int64_t elements, int runs) {
     if (!cutIsShown()) {
         throw std::runtime_error("no cut was previewed");
     }
-    return figures::timesOf(runs, turn);
+    const double seconds = figures::meanSecondsOf(figures::runsToMatch(elements, CutElements), turn);
+    (void)tool.terminate();
+    return seconds;
 }
 
 // A flat body of about n triangles, two to each cell of a square grid level with the x-y plane,
@@ -152,7 +168,10 @@ std::vector<double> startAndFinish(std::int64_t candidates, int runs) {
 }  // namespace
 
 int main() {
-    const double preview = figures::growthOnBuiltModels(CutElements, crossSectionPreview);
+    CutPlates plates;
+    const double preview = figures::growth(
+        CutElements, [&](std::int64_t elements) { return crossSectionPreview(plates, elements); },
+        PreviewPairs);
     const bool previewOk =
         report("cross-section preview of a mesh, 1M elements / 100k", preview, figures::tenfoldGrowth, "x");
     constexpr double SnapTarget = 3.0;
