@@ -1,7 +1,6 @@
 #include "host/solver/deckgravity.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -12,6 +11,7 @@
 #include "host/api/keys/loads.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/options/defaultoptions.h"
+#include "host/api/options/gravitysettings.h"
 #include "host/api/units/unitcodes.h"
 
 namespace host::deck {
@@ -22,23 +22,18 @@ namespace modeling = drovek::vorla::plugin::modeling;
 using Point = Zyn::ZynDouble3DPoint;
 
 constexpr std::size_t SetField = 0;
-// The gravity panel's unit mode of an acceleration given as such, and its direction indices: the
-// six axis directions (+X, -X, +Y, -Y, +Z, -Z) and then a free vector.
-constexpr std::int32_t GivenAsAcceleration = 1;
-constexpr std::int32_t FreeVector = 6;
-constexpr std::array<Point, FreeVector> AxisDirections{Point{1.0, 0.0, 0.0}, Point{-1.0, 0.0, 0.0},
-                                                       Point{0.0, 1.0, 0.0}, Point{0.0, -1.0, 0.0},
-                                                       Point{0.0, 0.0, 1.0}, Point{0.0, 0.0, -1.0}};
 // How far a unit direction may lie from an axis and still be that axis' direction.
 constexpr double AxisTolerance = 1e-12;
 // The low half of a model-wide id is the attribute id solvers know a load by.
 constexpr std::int64_t AttributeIdMask = 0xFFFFFFFF;
 
 std::int32_t directionIndexOf(const Point& direction) {
-    const auto axis = std::find_if(AxisDirections.begin(), AxisDirections.end(),
+    const auto& axes = gravity::AxisDirections;
+    const auto axis = std::find_if(axes.begin(), axes.end(),
                                    [&](const Point& a) { return a.distanceTo(direction) <= AxisTolerance; });
-    return axis == AxisDirections.end() ? FreeVector
-                                        : static_cast<std::int32_t>(axis - AxisDirections.begin());
+    return static_cast<std::int32_t>(axis == axes.end()
+                                         ? gravity::Direction::FreeVector
+                                         : static_cast<gravity::Direction>(axis - axes.begin()));
 }
 
 // The load's application to the whole model, as the gravity tool makes it.
@@ -63,7 +58,7 @@ DeckGravity makeGravityLoad(const Point& acceleration, const icu::UnicodeString&
     const double magnitude = acceleration.length();
     const Point direction = acceleration * (1.0 / magnitude);
     load->setConstant(modeling::SettedFloatValue(options::StandardGravity, UnitCode::Acceleration));
-    load->setUnitMode(GivenAsAcceleration);
+    load->setUnitMode(static_cast<std::int32_t>(gravity::UnitMode::Acceleration));
     load->setAcceleration(modeling::SettedFloatValue(magnitude, UnitCode::Acceleration), direction,
                           directionIndexOf(direction));
     if (const auto object = as<Zyn::EOM::IEOMLoadInterface>(entity)) {

@@ -59,14 +59,14 @@ class IGravityEntityInterface : public IBaseEntityInterface {
     // The gravitational constant with its unit.
     virtual SettedFloatValue getConstant() = 0;
     virtual void setConstant(const SettedFloatValue& constant) = 0;
-    // 0: the magnitude is a multiple of the constant; 1: it is given as an acceleration.
+    // How the magnitude is given (`host::gravity::UnitMode`).
     virtual std::int32_t getUnitMode() = 0;
     virtual void setUnitMode(std::int32_t mode) = 0;
     // The glyph colour, 0xAARRGGBB.
     virtual std::uint32_t getColor() = 0;
     virtual void setColor(std::uint32_t argb) = 0;
     // The acceleration: its magnitude with its unit, its direction and the direction index
-    // (0 +X, 1 -X, 2 +Y, 3 -Y, 4 +Z, 5 -Z, 6 a free vector).
+    // (`host::gravity::Direction`).
     virtual void setAcceleration(const SettedFloatValue& magnitude, const Zyn::ZynDouble3DPoint& direction,
                                  std::int32_t directionIndex) = 0;
     virtual SettedFloatValue getMagnitude() = 0;

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "host/api/options/gravitysettings.h"
+
 namespace host::options {
 
 inline constexpr const char* GravityDirection = "ModelingPlugin.GravitySettings.Direction";
@@ -18,11 +20,10 @@ inline constexpr const char* ImportThresholdNumber =
     "ModelingPlugin.ImportExportSettings.ImportThresholdNumber";
 inline constexpr const char* EnableMultiInstances = "DROVEK_ENABLE_MULTI_INSTANCES";
 
-// Defaults. Gravity points along -Y (direction index 3) with one standard gravity, given as a
-// multiple (unit mode 0) of the constant; the constant and the acceleration carry the units
-// service's acceleration code.
-inline constexpr std::int32_t DefaultGravityDirection = 3;
-inline constexpr std::int32_t DefaultGravityUnit = 0;
+// Defaults. Gravity points along -Y with one standard gravity, given as a multiple of the
+// constant; the constant and the acceleration carry the units service's acceleration code.
+inline constexpr auto DefaultGravityDirection = static_cast<std::int32_t>(gravity::Direction::MinusY);
+inline constexpr auto DefaultGravityUnit = static_cast<std::int32_t>(gravity::UnitMode::MultipleOfConstant);
 inline constexpr double StandardGravity = 9.80665;
 inline constexpr double DefaultGravityMagnitude = 1.0;
 inline constexpr std::array<double, 3> DefaultGravityVector{0.0, -1.0, 0.0};

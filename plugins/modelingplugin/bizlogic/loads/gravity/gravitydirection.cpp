@@ -1,6 +1,5 @@
 #include "plugins/modelingplugin/bizlogic/loads/gravity/gravitydirection.h"
 
-#include <array>
 #include <cmath>
 
 namespace drovek::vorla::plugin::modeling {
@@ -10,21 +9,13 @@ namespace {
 // Components below this count as zero.
 constexpr double ZeroComponent = 5e-9;
 
-constexpr std::array<Zyn::ZynDouble3DPoint, 6> AxisDirections = {{
-    {1, 0, 0},
-    {-1, 0, 0},
-    {0, 1, 0},
-    {0, -1, 0},
-    {0, 0, 1},
-    {0, 0, -1},
-}};
-
 Zyn::ZynDouble3DPoint candidateFor(std::int32_t directionIndex, const Zyn::ZynDouble3DPoint& freeVector) {
     if (directionIndex == static_cast<std::int32_t>(GravityDirection::FreeVector)) {
         return freeVector;
     }
-    if (directionIndex >= 0 && directionIndex < static_cast<std::int32_t>(AxisDirections.size())) {
-        return AxisDirections[static_cast<std::size_t>(directionIndex)];
+    if (directionIndex >= 0 &&
+        directionIndex < static_cast<std::int32_t>(host::gravity::AxisDirections.size())) {
+        return host::gravity::AxisDirections[static_cast<std::size_t>(directionIndex)];
     }
     return {};
 }

@@ -9,25 +9,14 @@
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynpoint3d.h"
 #include "host/api/display/colorargb.h"
+#include "host/api/options/gravitysettings.h"
 
 namespace drovek::vorla::plugin::modeling {
 
-// How the magnitude is given.
-enum class GravityUnitMode : std::int32_t {
-    MultipleOfConstant = 0,
-    Acceleration = 1,
-};
-
-// The direction of the acceleration: one of the six axis directions or a free vector.
-enum class GravityDirection : std::int32_t {
-    PlusX = 0,
-    MinusX = 1,
-    PlusY = 2,
-    MinusY = 3,
-    PlusZ = 4,
-    MinusZ = 5,
-    FreeVector = 6,
-};
+// How the magnitude is given, and the direction of the acceleration, numbered as the host's
+// gravity settings number them.
+using GravityUnitMode = host::gravity::UnitMode;
+using GravityDirection = host::gravity::Direction;
 
 // Gravity glyphs are always drawn in the colour of what a tool shows of its load.
 inline constexpr std::uint32_t GravityGlyphColor = host::toolcolor::Green;
