@@ -1,6 +1,6 @@
 // The host's import of bulk-data decks: reads a deck with the host's reader, reports its scan to
 // the client, settles colliding ids with the client's answer and makes a part with its mesh for the
-// file, or for each of its properties, the deck's materials and shell sections, loads,
+// file, or for each of its properties, the deck's materials and shell sections, loads, pressures,
 // constraints, gravity and point masses, and the scenario its solution statement asks for.
 
 #include <filesystem>
@@ -23,6 +23,7 @@
 #include "host/solver/deckloads.h"
 #include "host/solver/deckmasses.h"
 #include "host/solver/deckparts.h"
+#include "host/solver/deckpressure.h"
 #include "host/solver/deckscenario.h"
 
 namespace host {
@@ -100,11 +101,19 @@ deck::ModelIds modelIds() {
     return ids;
 }
 
-std::vector<std::vector<NodeId>> nodeIdsOf(const std::vector<deck::PartPlan>& parts) {
-    std::vector<std::vector<NodeId>> ids;
-    ids.reserve(parts.size());
+// The parts' node and element ids as the deck gives them, before collisions moved them.
+struct DeckIds {
+    std::vector<std::vector<NodeId>> nodes;
+    std::vector<std::vector<ElementId>> elements;
+};
+
+DeckIds deckIdsOf(const std::vector<deck::PartPlan>& parts) {
+    DeckIds ids;
+    ids.nodes.reserve(parts.size());
+    ids.elements.reserve(parts.size());
     for (const auto& part : parts) {
-        ids.push_back(part.arrays.nodeIds);
+        ids.nodes.push_back(part.arrays.nodeIds);
+        ids.elements.push_back(part.arrays.elementIds);
     }
     return ids;
 }
@@ -150,9 +159,7 @@ class BulkImport final : public Zyn::Framework::ZynObjectImpl<bulk::ZynIImportBu
                     const Zyn::ZynSmartPointer<bulk::ZynIImportBulkPreviewInterface>& preview,
                     const Query& query, bulk::ImportOutputs& outputs, bool make);
     static bool settleIds(std::vector<deck::PartPlan>& parts, const Query& query);
-    // `deckIds` are the parts' node ids as the deck gives them, before collisions moved them.
-    static std::vector<deck::MadePart> makeParts(std::vector<deck::PartPlan> parts,
-                                                 const std::vector<std::vector<NodeId>>& deckIds,
+    static std::vector<deck::MadePart> makeParts(std::vector<deck::PartPlan> parts, DeckIds deckIds,
                                                  bulk::ImportOutputs& outputs);
 };
 
@@ -193,15 +200,18 @@ void BulkImport::run(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path
     if (!leftOut.empty()) {
         parts = deck::planParts(data, locations, perProperty, name, leftOut);
     }
-    const auto deckIds = nodeIdsOf(parts);
+    auto deckIds = deckIdsOf(parts);
     if (!settleIds(parts, query)) {
         result = Zyn::ZynResult_22_3::failure();
         return;
     }
-    const auto made = makeParts(std::move(parts), deckIds, outputs);
+    const auto made = makeParts(std::move(parts), std::move(deckIds), outputs);
     const auto attributes = deck::makeAttributes(data, scales, name, leftOut, outputs.attributes);
     deck::assignAttributes(data, attributes, made);
     auto events = deck::makeLoadsAndConstraints(data, scales, name, leftOut, made);
+    for (auto& pressure : deck::makePressureLoads(data, scales, name, leftOut, made)) {
+        events.loads.push_back(std::move(pressure));
+    }
     events.gravity = deck::makeGravityLoads(data, scales, name, leftOut);
     for (const auto* kind : {&events.loads, &events.constraints}) {
         for (const auto& [set, event] : *kind) {
@@ -237,8 +247,7 @@ bool BulkImport::settleIds(std::vector<deck::PartPlan>& parts, const Query& quer
     return true;
 }
 
-std::vector<deck::MadePart> BulkImport::makeParts(std::vector<deck::PartPlan> parts,
-                                                  const std::vector<std::vector<NodeId>>& deckIds,
+std::vector<deck::MadePart> BulkImport::makeParts(std::vector<deck::PartPlan> parts, DeckIds deckIds,
                                                   bulk::ImportOutputs& outputs) {
     std::int64_t nodes = 0;
     std::int64_t elements = 0;
@@ -252,8 +261,9 @@ std::vector<deck::MadePart> BulkImport::makeParts(std::vector<deck::PartPlan> pa
         part.elementIds.assign(plan.arrays.elementIds.begin(), plan.arrays.elementIds.end());
         part.elementProperties = std::move(plan.elementProperties);
         for (std::size_t n = 0; n < plan.arrays.nodeIds.size(); ++n) {
-            part.nodeOfGrid.emplace(deckIds[p][n], plan.arrays.nodeIds[n]);
+            part.nodeOfGrid.emplace(deckIds.nodes[p][n], plan.arrays.nodeIds[n]);
         }
+        part.cardElementIds = std::move(deckIds.elements[p]);
         const auto built = ModelBuilder::addMeshPart(plan.name, Mesh(std::move(plan.arrays)));
         outputs.objects.push_back(pointerTo<Zyn::EOM::IEOMObjectInterface>(built.part));
         part.meshBody = pointerTo<Zyn::EOM::IEOMMeshBodyInterface>(built.meshBody);

@@ -41,8 +41,9 @@ struct DeckAttributes {
 };
 
 // A part made of a deck: its mesh body, and the property card of each of its elements; the model
-// object id of the mesh body, the entity of the part's instance, and the node id each of the deck's
-// grids in the part has in its mesh (moved where ids collided with the model's).
+// object id of the mesh body, the entity of the part's instance, the node id each of the deck's
+// grids in the part has in its mesh (moved where ids collided with the model's), and the deck's id of
+// each of its mesh's elements, in mesh order.
 struct MadePart {
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface> meshBody;
     std::vector<std::int64_t> elementIds;
@@ -50,6 +51,7 @@ struct MadePart {
     std::int64_t meshBodyId = 0;
     EntityPointer instance;
     std::unordered_map<std::int64_t, std::int64_t> nodeOfGrid;
+    std::vector<ElementId> cardElementIds;
 };
 
 // The nodes of some grids, grouped by the part that takes each (the first part that has it): the

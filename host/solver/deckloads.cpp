@@ -17,6 +17,7 @@
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/loaddefinitions.h"
 #include "host/api/loads/loadevents.h"
+#include "host/api/loads/regions.h"
 #include "host/api/units/unitcodes.h"
 
 namespace host::deck {
@@ -94,20 +95,11 @@ std::map<LoadKey, GridLoad> gridLoads(const BulkData& data, const DeckScales& sc
 
 // A force/moment definition set with one definition of the load's components.
 EntityPointer definitionSetOf(const GridLoad& load, const icu::UnicodeString& name) {
-    const auto factory = ServiceHelper::getEntityFactory();
-    EntityPointer setEntity = factory->createEntity(name, entitytype::LoadDefinitionSet, NoFlags, {});
-    const auto set = as<Zyn::EOM::IEOMLoadDefinitionSetInterface>(setEntity);
-    if (!set) {
-        return {};
-    }
-    set->setLoadKind(static_cast<std::int32_t>(LoadKind::ForceMoment));
-    const auto definition =
-        as<Zyn::EOM::IEOMForceMomentLoadInterface>(set->createDefinition(objectclass::ForceMoment, name));
+    const auto made = makeDefinitionSet(name, LoadKind::ForceMoment, objectclass::ForceMoment);
+    const auto definition = as<Zyn::EOM::IEOMForceMomentLoadInterface>(made.definition);
     if (!definition) {
         return {};
     }
-    (void)factory->createEntityForObject(as<Zyn::EOM::IEOMObjectInterface>(definition),
-                                         entitytype::LoadDefinition);
     const std::array<double, 6> values{load.force.x,  load.force.y,  load.force.z,
                                        load.moment.x, load.moment.y, load.moment.z};
     for (std::size_t c = 0; c < values.size(); ++c) {
@@ -116,24 +108,47 @@ EntityPointer definitionSetOf(const GridLoad& load, const icu::UnicodeString& na
             LoadComponents[c],
             modeling::SettedFloatValueWraper(true, values[c], isForce ? UnitCode::Force : UnitCode::Moment));
     }
-    set->setActiveIndex(0);
-    return setEntity;
+    return made.set;
 }
 
-EntityPointer makeLoadEvent(const GridLoad& load, const icu::UnicodeString& name, const GridNodes& nodes) {
+}  // namespace
+
+DefinitionSet makeDefinitionSet(const icu::UnicodeString& name, LoadKind kind, const char16_t* className) {
     const auto factory = ServiceHelper::getEntityFactory();
-    const auto setEntity = definitionSetOf(load, name);
-    if (!setEntity) {
+    DefinitionSet made;
+    made.set = factory->createEntity(name, entitytype::LoadDefinitionSet, NoFlags, {});
+    const auto set = as<Zyn::EOM::IEOMLoadDefinitionSetInterface>(made.set);
+    if (!set) {
         return {};
     }
+    set->setLoadKind(static_cast<std::int32_t>(kind));
+    made.definition = set->createDefinition(className, name);
+    if (!made.definition) {
+        return {};
+    }
+    (void)factory->createEntityForObject(made.definition, entitytype::LoadDefinition);
+    set->setActiveIndex(0);
+    return made;
+}
+
+EntityPointer makeLoadEvent(const EntityPointer& setEntity, const icu::UnicodeString& name,
+                            const GridNodes& regions, bool overSurface) {
+    const auto factory = ServiceHelper::getEntityFactory();
     Zyn::EOM::IEOMLoadEventSequence applications;
-    for (const auto& [instance, references] : nodes) {
+    for (const auto& [instance, references] : regions) {
         const auto apply = as<Zyn::EOM::IEOMApplyAppRegLoadInterface>(
             factory->createLinkEntity(entitytype::ApplyLoad, NoFlags, instance, setEntity));
-        if (apply) {
-            apply->setRegions(regionsOf(references));
-            applications.push_back(as<Zyn::EOM::IEOMLoadEventInterface>(apply));
+        if (!apply) {
+            continue;
         }
+        const auto applied = regionsOf(references);
+        for (const auto& region : overSurface ? applied : Zyn::EOM::IEOMRegionSequence()) {
+            if (const auto area = as<Zyn::EOM::IEOMApplicationRegionInterface>(region)) {
+                area->setBooleanSetting(true);
+            }
+        }
+        apply->setRegions(applied);
+        applications.push_back(as<Zyn::EOM::IEOMLoadEventInterface>(apply));
     }
     const auto manager = as<modeling::IModelLoadEventEntityManagerInterface>(
         factory->getEntityManager(entitytype::ModelLoadEvent));
@@ -143,6 +158,8 @@ EntityPointer makeLoadEvent(const GridLoad& load, const icu::UnicodeString& name
                 : Zyn::ZynSmartPointer<modeling::IBaseEntityInterface>();
     return as<drovek::vorla::appfw::IEntityInterface>(entity);
 }
+
+namespace {
 
 // The grids each set holds, by the degrees of freedom it holds them in; SPC entries that enforce a
 // displacement are not constraints of this kind and are left out.
@@ -246,8 +263,9 @@ DeckEvents makeLoadsAndConstraints(const BulkData& data, const DeckScales& scale
         if (nodes.empty()) {
             continue;
         }
-        if (const auto event =
-                makeLoadEvent(load, nameFor(fileName, labelOf(loads, key, "load", "grid")), nodes)) {
+        const auto name = nameFor(fileName, labelOf(loads, key, "load", "grid"));
+        const auto setEntity = definitionSetOf(load, name);
+        if (const auto event = setEntity ? makeLoadEvent(setEntity, name, nodes) : EntityPointer()) {
             made.loads.emplace_back(key.first, event);
         }
     }

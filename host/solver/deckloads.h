@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/api/loads/loadevents.h"
 #include "host/api/model/entity.h"
 #include "host/import/bulkdata.h"
 #include "host/solver/deckattributes.h"
@@ -36,6 +37,20 @@ struct DeckEvents {
     std::vector<std::pair<std::int64_t, EntityPointer>> constraints;
     std::vector<DeckGravity> gravity;
 };
+
+// A new load definition set of one kind, with its one definition of the class, both named `name`
+// and given their entities; empty where the host cannot make both.
+struct DefinitionSet {
+    EntityPointer set;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> definition;
+};
+DefinitionSet makeDefinitionSet(const icu::UnicodeString& name, LoadKind kind, const char16_t* className);
+
+// The load event of a load definition set, with an application of the set to the regions of each
+// instance, in the order given; `overSurface` where the load acts on the regions' surface as a
+// whole, as a pressure does. Empty when the host makes none.
+EntityPointer makeLoadEvent(const EntityPointer& setEntity, const icu::UnicodeString& name,
+                            const GridNodes& regions, bool overSurface = false);
 
 // Card names in `leftOut` (deselected by the client) are not made.
 DeckEvents makeLoadsAndConstraints(const BulkData& data, const DeckScales& scales,

@@ -1,0 +1,91 @@
+// The loads a deck's load cards make through the loaded library: pressures on shell elements and
+// solid faces.
+
+#include "tests/import/importfixture.h"
+
+namespace importtest {
+
+namespace {
+
+constexpr std::uint32_t MetresKilogramsSeconds = 2;
+constexpr double PascalInModelUnits = 1e-6;
+
+// What an imported load event applies: its one definition and the mesh items of its regions.
+struct AppliedLoad {
+    std::string name;
+    double magnitude = 0.0;
+    std::uint16_t unit = 0;
+    std::vector<host::MeshItem> items;
+};
+
+std::vector<AppliedLoad> pressuresOf(
+    const std::vector<Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>>& events) {
+    std::vector<AppliedLoad> loads;
+    for (const auto& event : events) {
+        AppliedLoad load;
+        load.name = utf8(event->getName());
+        const auto definitions = event->getLoadDefinitionSet()->getDefinitions();
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMUniformDistributedLoadInterface> pressure;
+        if (definitions.empty()) {
+            continue;
+        }
+        pressure.narrowFrom(definitions[0].target(), false);
+        load.magnitude = pressure->getMagnitude().value;
+        load.unit = pressure->getMagnitude().unitCode;
+        for (const auto& application : event->getApplications()) {
+            Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplyAppRegLoadInterface> apply;
+            apply.narrowFrom(application.target(), false);
+            for (const auto& reference :
+                 host::PluginHelper::getReferencedObjectFromAttachmentRegion(apply->getRegions())) {
+                load.items.push_back(host::meshItemOf(reference).value());
+            }
+        }
+        loads.push_back(load);
+    }
+    return loads;
+}
+
+}  // namespace
+
+// PLOAD4 cards of one set and pressure become one pressure load on their shell elements, in the
+// model's units; a card with differing corner pressures takes their mean; a solid's card loads the
+// face its corner grids name. Undo takes them away; a deselected count makes none.
+TEST_F(Import, PressuresComeFromTheirCardsOnShellsAndSolidFaces) {
+    constexpr std::uint32_t TopOfHexahedron = 5;  // its +Z side
+    auto deck = Plate;
+    deck.insert(deck.find("ENDDATA"), Bracket +
+                                          "PLOAD4,1,1,2.5\nPLOAD4,1,2,2.5\nPLOAD4,2,2,1.,1.,1.,5.\n"
+                                          "PLOAD4,1,101,7.,,,,105,107\n");
+    const auto path = write("plate.bdf", deck);
+    const auto before = bench_.fingerprint();
+    ASSERT_EQ(import(path, PartPerFile, MetresKilogramsSeconds).status(), 0);
+
+    const auto loads = pressuresOf(
+        entitiesOf<Zyn::EOM::IEOMModelLoadEventInterface>(host::entitytype::ModelLoadEventPressure));
+    ASSERT_EQ(loads.size(), 3U);
+    EXPECT_EQ(loads[0].name, "plate pressure 1");
+    EXPECT_NEAR(loads[0].magnitude, 2.5 * PascalInModelUnits, 1e-18);
+    EXPECT_EQ(loads[0].unit, host::UnitCode::Pressure);
+    ASSERT_EQ(loads[0].items.size(), 2U);
+    EXPECT_EQ(loads[0].items[0].kind, host::MeshItemKind::Element);
+    EXPECT_EQ(loads[0].items[0].id, 1);
+    EXPECT_EQ(loads[0].items[1].id, 2);
+    EXPECT_EQ(loads[1].name, "plate pressure 1 (2)");
+    ASSERT_EQ(loads[1].items.size(), 1U);
+    EXPECT_EQ(loads[1].items[0].kind, host::MeshItemKind::ElementFace);
+    EXPECT_EQ(loads[1].items[0].id, 101);
+    EXPECT_EQ(loads[1].items[0].side, TopOfHexahedron);
+    EXPECT_NEAR(loads[1].magnitude, 7.0 * PascalInModelUnits, 1e-18);
+    EXPECT_EQ(loads[2].name, "plate pressure 2");
+    EXPECT_NEAR(loads[2].magnitude, 2.0 * PascalInModelUnits, 1e-18);
+    EXPECT_NE(bench_.describeBrowser().find("plate pressure 2"), std::string::npos);
+
+    ASSERT_TRUE(bench_.undo());
+    EXPECT_EQ(bench_.fingerprint(), before);
+
+    EXPECT_TRUE(importLeavingOut(path, u"PLOAD4").isOk());
+    EXPECT_TRUE(
+        entitiesOf<Zyn::EOM::IEOMModelLoadEventInterface>(host::entitytype::ModelLoadEventPressure).empty());
+}
+
+}  // namespace importtest
