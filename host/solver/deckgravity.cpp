@@ -81,20 +81,22 @@ std::vector<DeckGravity> makeGravityLoads(const BulkData& data, const DeckScales
     if (std::find(leftOut.begin(), leftOut.end(), nameOf(CardKind::Grav)) != leftOut.end()) {
         return made;
     }
+    const LoadCombinations combinations(data, leftOut);
     const auto cards = data.cardsOf(CardKind::Grav);
     const auto vectors = basicLoadVectors(data, cards, GravityLayout);
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        const Point acceleration = vectors[i] * scales.acceleration;
-        if (!std::isfinite(acceleration.length()) || acceleration.length() == 0.0) {
-            continue;
-        }
-        const auto set = cards[i]->integer(SetField);
-        auto name = fileName;
-        name += icu::UnicodeString::fromUTF8(" gravity " + std::to_string(set));
-        auto gravity = makeGravityLoad(acceleration, name);
-        if (gravity.load) {
-            gravity.set = set;
-            made.push_back(std::move(gravity));
+        for (const auto& share : combinations.sharesOf(cards[i]->integer(SetField))) {
+            const Point acceleration = vectors[i] * (scales.acceleration * share.factor);
+            if (!std::isfinite(acceleration.length()) || acceleration.length() == 0.0) {
+                continue;
+            }
+            auto name = fileName;
+            name += icu::UnicodeString::fromUTF8(" gravity " + std::to_string(share.set));
+            auto gravity = makeGravityLoad(acceleration, name);
+            if (gravity.load) {
+                gravity.set = share.set;
+                made.push_back(std::move(gravity));
+            }
         }
     }
     return made;

@@ -2,7 +2,8 @@
 // The gravity loads a deck's GRAV cards define, made in the model the way the gravity tool makes
 // its own: a gravity load given as an acceleration (the card's scale times its direction, turned
 // into the basic system, in the model's units), with the next attribute id and its application to
-// the whole model. A card whose acceleration has no direction makes none.
+// the whole model; a card makes one, scaled, in each LOAD combination of its set too. A card whose
+// acceleration has no direction makes none.
 
 #include <unicode/unistr.h>
 

@@ -29,7 +29,8 @@ using Entities = drovek::vorla::appfw::IEntities;
 using Point = Zyn::ZynDouble3DPoint;
 
 // Fields of the cards, after the name: a load's set and grid; SPC1's set, degrees of freedom and
-// first grid; SPC's set and its (grid, degrees of freedom, displacement) triples.
+// first grid; SPC's set and its (grid, degrees of freedom, displacement) triples; a combination's
+// set.
 constexpr std::size_t SetField = 0;
 constexpr std::size_t LoadGridField = 1;
 constexpr std::size_t Spc1DofField = 1;
@@ -37,6 +38,10 @@ constexpr std::size_t Spc1FirstGrid = 2;
 constexpr std::size_t SpcFirstTriple = 1;
 constexpr std::size_t SpcTripleSize = 3;
 constexpr std::size_t SpcTriples = 2;
+// A LOAD combination's scale, then its (scale, set) pairs.
+constexpr std::size_t CombinationScaleField = 1;
+constexpr std::size_t FirstCombinedField = 2;
+constexpr std::size_t CombinedFieldPair = 2;
 // Degrees of freedom written as digits: all six, and the three translations.
 constexpr std::int64_t AllDofs = 123456;
 constexpr std::int64_t Translations = 123;
@@ -74,6 +79,7 @@ struct GridLoad {
 
 std::map<LoadKey, GridLoad> gridLoads(const BulkData& data, const DeckScales& scales,
                                       const std::vector<std::string>& leftOut) {
+    const LoadCombinations combinations(data, leftOut);
     std::map<LoadKey, GridLoad> loads;
     for (const auto kind : {CardKind::Force, CardKind::Moment}) {
         if (isLeftOut(leftOut, kind)) {
@@ -82,11 +88,13 @@ std::map<LoadKey, GridLoad> gridLoads(const BulkData& data, const DeckScales& sc
         const auto cards = data.cardsOf(kind);
         const auto vectors = basicLoadVectors(data, cards);
         for (std::size_t i = 0; i < cards.size(); ++i) {
-            auto& load = loads[{cards[i]->integer(SetField), cards[i]->integer(LoadGridField)}];
-            if (kind == CardKind::Force) {
-                load.force = load.force + vectors[i] * scales.force;
-            } else {
-                load.moment = load.moment + vectors[i] * scales.moment;
+            for (const auto& share : combinations.sharesOf(cards[i]->integer(SetField))) {
+                auto& load = loads[{share.set, cards[i]->integer(LoadGridField)}];
+                if (kind == CardKind::Force) {
+                    load.force = load.force + vectors[i] * (scales.force * share.factor);
+                } else {
+                    load.moment = load.moment + vectors[i] * (scales.moment * share.factor);
+                }
             }
         }
     }
@@ -112,6 +120,29 @@ EntityPointer definitionSetOf(const GridLoad& load, const icu::UnicodeString& na
 }
 
 }  // namespace
+
+LoadCombinations::LoadCombinations(const BulkData& data, const std::vector<std::string>& leftOut) {
+    if (isLeftOut(leftOut, CardKind::Load)) {
+        return;
+    }
+    for (const Card* card : data.cardsOf(CardKind::Load)) {
+        const double scale = card->real(CombinationScaleField);
+        for (std::size_t f = FirstCombinedField; f + 1 < card->fields.size(); f += CombinedFieldPair) {
+            const double factor = scale * card->real(f);
+            if (!card->isBlank(f + 1) && factor != 0.0) {
+                combined_[card->integer(f + 1)].push_back({card->integer(SetField), factor});
+            }
+        }
+    }
+}
+
+std::vector<SetShare> LoadCombinations::sharesOf(std::int64_t set) const {
+    std::vector<SetShare> shares{{set, 1.0}};
+    if (const auto found = combined_.find(set); found != combined_.end()) {
+        shares.insert(shares.end(), found->second.begin(), found->second.end());
+    }
+    return shares;
+}
 
 DefinitionSet makeDefinitionSet(const icu::UnicodeString& name, LoadKind kind, const char16_t* className) {
     const auto factory = ServiceHelper::getEntityFactory();

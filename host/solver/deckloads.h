@@ -1,16 +1,18 @@
 #pragma once
 // The loads and constraints a deck defines, made in the model the way the force/moment and
-// displacement-constraint tools make theirs. The FORCE and MOMENT cards of one load set at one grid
-// become one load event: a force/moment definition of their summed components, in the basic system
-// and the model's units, applied to the grid's node in its part's instance. The SPC1 cards, and the
-// SPC cards that enforce no displacement, of one constraint set that hold the same degrees of
-// freedom become one constraint event: a fixed constraint of those degrees of freedom applied to
-// their grids' nodes. Where a grid lies in several parts, the first part that has it takes it.
+// displacement-constraint tools make theirs. The FORCE and MOMENT cards of one load set at one grid,
+// with those of the sets a LOAD combination of it lists, scaled as it says, become one load event: a
+// force/moment definition of their summed components, in the basic system and the model's units, applied to
+// the grid's node in its part's instance. The SPC1 cards, and the SPC cards that enforce no displacement, of
+// one constraint set that hold the same degrees of freedom become one constraint event: a fixed constraint of
+// those degrees of freedom applied to their grids' nodes. Where a grid lies in several parts, the first part
+// that has it takes it.
 
 #include <unicode/unistr.h>
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -51,6 +53,24 @@ DefinitionSet makeDefinitionSet(const icu::UnicodeString& name, LoadKind kind, c
 // whole, as a pressure does. Empty when the host makes none.
 EntityPointer makeLoadEvent(const EntityPointer& setEntity, const icu::UnicodeString& name,
                             const GridNodes& regions, bool overSurface = false);
+
+// A load card's share in a load set: the set, and the factor the card's values take there.
+struct SetShare {
+    std::int64_t set = 0;
+    double factor = 1.0;
+};
+// The load sets the cards of each load set count in besides their own: each LOAD combination that
+// lists the set, with the combination's scale times the set's own (a factor of 0 counts in none).
+// A deselected LOAD count combines nothing.
+class LoadCombinations {
+  public:
+    LoadCombinations(const BulkData& data, const std::vector<std::string>& leftOut);
+    // The card's own set with factor 1, then the combinations, in deck order.
+    std::vector<SetShare> sharesOf(std::int64_t set) const;
+
+  private:
+    std::unordered_map<std::int64_t, std::vector<SetShare>> combined_;
+};
 
 // Card names in `leftOut` (deselected by the client) are not made.
 DeckEvents makeLoadsAndConstraints(const BulkData& data, const DeckScales& scales,

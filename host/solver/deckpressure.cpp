@@ -145,8 +145,9 @@ struct PressureRegions {
 };
 
 PressureRegions pressureRegions(const BulkData& data, const DeckScales& scales,
-                                const std::vector<MadePart>& parts) {
+                                const std::vector<std::string>& leftOut, const std::vector<MadePart>& parts) {
     PressureRegions regions;
+    const LoadCombinations combinations(data, leftOut);
     const auto cards = data.cardsOf(CardKind::PLoad4);
     const auto places = cards.empty() ? decltype(placesOfElements(parts))() : placesOfElements(parts);
     for (const Card* card : cards) {
@@ -159,12 +160,14 @@ PressureRegions pressureRegions(const BulkData& data, const DeckScales& scales,
         if (!reference) {
             continue;
         }
-        const PressureKey key{card->integer(SetField), pressureOf(*card) * scales.stress};
-        auto [entry, isNew] = regions.byPart.try_emplace(key, parts.size());
-        if (isNew) {
-            regions.order.push_back(key);
+        for (const auto& share : combinations.sharesOf(card->integer(SetField))) {
+            const PressureKey key{share.set, pressureOf(*card) * scales.stress * share.factor};
+            auto [entry, isNew] = regions.byPart.try_emplace(key, parts.size());
+            if (isNew) {
+                regions.order.push_back(key);
+            }
+            entry->second[place->second.part].push_back(*reference);
         }
-        entry->second[place->second.part].push_back(*reference);
     }
     std::stable_sort(regions.order.begin(), regions.order.end(),
                      [](const PressureKey& a, const PressureKey& b) { return a.first < b.first; });
@@ -182,7 +185,7 @@ std::vector<std::pair<std::int64_t, EntityPointer>> makePressureLoads(const Bulk
     if (std::find(leftOut.begin(), leftOut.end(), nameOf(CardKind::PLoad4)) != leftOut.end()) {
         return made;
     }
-    const auto regions = pressureRegions(data, scales, parts);
+    const auto regions = pressureRegions(data, scales, leftOut, parts);
     std::map<std::int64_t, int> ordinals;
     for (const auto& key : regions.order) {
         GridNodes loaded;

@@ -4,7 +4,8 @@
 // surface of the loaded elements. A shell element is loaded on itself; a solid element on the face
 // its card names by a corner grid and either the diagonal corner of a four-sided face or, for a
 // tetrahedron, the corner off the face. The cards of one load set with one pressure become one load
-// event. A card whose corner pressures differ is applied with their mean.
+// event; a card counts, scaled, in each LOAD combination of its set too. A card whose corner
+// pressures differ is applied with their mean.
 
 #include <unicode/unistr.h>
 

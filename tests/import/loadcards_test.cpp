@@ -88,4 +88,53 @@ TEST_F(Import, PressuresComeFromTheirCardsOnShellsAndSolidFaces) {
         entitiesOf<Zyn::EOM::IEOMModelLoadEventInterface>(host::entitytype::ModelLoadEventPressure).empty());
 }
 
+// A LOAD card combines load sets: each card of a listed set counts again in the combination, scaled
+// by the combination's scale times the set's; the case control's "LOAD =" naming the combination
+// switches on its loads alone.
+TEST_F(Import, ALoadCombinationScalesTheSetsItLists) {
+    auto deck = Plate;
+    const std::string selected = "LOAD = 1";
+    deck.replace(deck.find(selected), selected.size(), "LOAD = 10");
+    deck.insert(deck.find("ENDDATA"), "LOAD,10,2.,1.5,1,3.,2\nGRAV,2,,9.81,0.,0.,-1.\nPLOAD4,2,1,1.\n");
+    ASSERT_EQ(import(write("plate.bdf", deck)).status(), 0);
+
+    const auto forces =
+        entitiesOf<Zyn::EOM::IEOMModelLoadEventInterface>(host::entitytype::ModelLoadEventForceMoment);
+    ASSERT_EQ(forces.size(), 2U);
+    std::map<std::string, double> forceZ;
+    for (const auto& event : forces) {
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMForceMomentLoadInterface> force;
+        force.narrowFrom(event->getLoadDefinitionSet()->getDefinitions()[0].target(), false);
+        forceZ[utf8(event->getName())] = force->getComponent(host::LoadComponent::ForceZ).value.value;
+    }
+    EXPECT_EQ(forceZ, (std::map<std::string, double>{{"plate load 1", -10.0}, {"plate load 10", -30.0}}));
+    std::map<std::string, double> gravity;
+    for (const auto& load : entitiesOf<modeling::IGravityEntityInterface>(host::entitytype::GravityLoad)) {
+        gravity[utf8(load->getName())] = load->getMagnitude().value;
+    }
+    ASSERT_EQ(gravity.size(), 2U);
+    EXPECT_NEAR(gravity["plate gravity 2"], 9.81, 1e-12);
+    EXPECT_NEAR(gravity["plate gravity 10"], 9.81 * 6.0, 1e-12);
+    const auto pressures = pressuresOf(
+        entitiesOf<Zyn::EOM::IEOMModelLoadEventInterface>(host::entitytype::ModelLoadEventPressure));
+    ASSERT_EQ(pressures.size(), 2U);
+    EXPECT_EQ(pressures[0].name, "plate pressure 2");
+    EXPECT_EQ(pressures[1].name, "plate pressure 10");
+    EXPECT_EQ(pressures[1].magnitude, 6.0);
+
+    const auto scenarios = scenariosOf(host::entitytype::StaticScenario);
+    ASSERT_EQ(scenarios.size(), 1U);
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface> scenario;
+    scenario.narrowFrom(scenarios[0].target(), false);
+    Zyn::EOM::IEOMObjectSequence loadEvents;
+    Zyn::EOM::IEOMObjectSequence loads;
+    scenario->getSteps()[0]->getEvents()[0]->getLoadActivations(loadEvents, loads);
+    std::vector<std::string> switchedOn;
+    for (const auto& event : loadEvents) {
+        switchedOn.push_back(utf8(event->getName()));
+    }
+    EXPECT_EQ(switchedOn,
+              (std::vector<std::string>{"plate load 10", "plate pressure 10", "plate gravity 10"}));
+}
+
 }  // namespace importtest
