@@ -75,8 +75,7 @@ constexpr double PatchTolerance = 0.05;
 // Three nodes of the deck's mesh tied rigidly to a fourth, all on its first row (0 first).
 constexpr std::uint32_t TiedNodes[] = {1, 2, 3};
 constexpr std::uint32_t TieReferenceNode = 4;
-// The joint's kind in its panel: a ball joint, centred at a picked vertex.
-constexpr std::int32_t SphericalJoint = 3;
+// The ball joint is centred at a picked vertex.
 constexpr std::uint32_t JointCorner = 1;
 // The cross-section sensor's plane runs through the middle of the pier.
 constexpr double PierMiddle[] = {DeckX + DeckLength - (BlockSide / 2), DeckY + (BlockSide / 2),
@@ -296,7 +295,7 @@ Zyn::ZynResult_22_3 jointOnThePier(host::Workbench& bench, const SessionParts& p
     const auto change = [&bench](const char* name, const std::function<void(Data&)>& edit) {
         bench.act([&] { host::JointPanel::change(name, edit); });
     };
-    change(key::Kind, [](Data& data) { data.kind = SphericalJoint; });
+    change(key::Kind, [](Data& data) { data.kind = host::jointkind::Spherical; });
     change(key::AutoAxis, [](Data& data) { data.autoAxis = false; });
     change(key::AutoApplied, [](Data& data) { data.autoAppliedMode = true; });
     tool.pick(parts.block.topFace());

@@ -365,7 +365,6 @@ void JointEntity::updateParent() {
 // Each kind's icon, revolute to planar.
 constexpr const char* KindIcons[] = {"joint_revolute.png", "joint_cylindrical.png", "joint_spherical.png",
                                      "joint_prismatic.png", "joint_planar.png"};
-constexpr std::int32_t FirstKind = 1;
 
 const bool Registered = [] {
     EntityKinds::addObjectClass(objectclass::Interaction, EntityKinds::makerOf<InteractionObject>());
@@ -408,8 +407,8 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMInteractionInterface> InteractionHelper::getA
 }
 
 std::string InteractionHelper::jointIconOf(std::int32_t kind) {
-    const auto index = static_cast<std::size_t>(kind - FirstKind);
-    return kind >= FirstKind && index < std::size(KindIcons) ? KindIcons[index] : KindIcons[0];
+    const auto index = static_cast<std::size_t>(kind - jointkind::Revolute);
+    return kind >= jointkind::Revolute && index < std::size(KindIcons) ? KindIcons[index] : KindIcons[0];
 }
 
 }  // namespace host

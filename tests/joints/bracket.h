@@ -22,9 +22,9 @@ using References = host::EntityReferenceSequence;
 
 constexpr double PinRadius = 5.0;
 constexpr double PinHeight = 10.0;
-constexpr std::int32_t Revolute = 1;
-constexpr std::int32_t Cylindrical = 2;
-constexpr std::int32_t Spherical = 3;
+using host::jointkind::Cylindrical;
+using host::jointkind::Revolute;
+using host::jointkind::Spherical;
 constexpr std::int32_t Spread = 1;
 
 struct Bracket {

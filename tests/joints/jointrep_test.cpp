@@ -22,7 +22,7 @@ using JointPointer = Zyn::ZynSmartPointer<modeling::IJointEntityInterface>;
 using RepPointer = Zyn::ZynSmartPointer<IEOMJointRepInterface>;
 using Angles = IEOMJointRepInterface::Angles;
 
-constexpr std::int32_t Revolute = 1;
+using host::jointkind::Revolute;
 constexpr std::int32_t SpreadEvenly = 2;
 constexpr std::uint64_t SideElement = 7;
 constexpr std::uint64_t JointElement = 9;

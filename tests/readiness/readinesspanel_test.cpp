@@ -99,8 +99,6 @@ TEST(ReadinessPanel, APointMassMadeWithItsToolAsksForThePointMassChecksOfItsPart
     EXPECT_EQ(found.count(18) + found.count(19) + found.count(20), 0U);
 }
 
-// A ball joint in the joint panel's kinds.
-constexpr std::int32_t SphericalJoint = 3;
 // The connection panel's kinds the cases make.
 const char* const SpringKind = host::panelkey::connection::Kinds[0];
 const char* const FlexibleLinkKind = host::panelkey::connection::Kinds[5];
@@ -154,7 +152,7 @@ void jointBetweenTheParts(OpenPanel& model) {
     const auto change = [&model](const char* name, const std::function<void(Data&)>& edit) {
         model.bench.act([&] { host::JointPanel::change(name, edit); });
     };
-    change(key::Kind, [](Data& data) { data.kind = SphericalJoint; });
+    change(key::Kind, [](Data& data) { data.kind = host::jointkind::Spherical; });
     change(key::AutoAxis, [](Data& data) { data.autoAxis = false; });
     change(key::AutoApplied, [](Data& data) { data.autoAppliedMode = true; });
     ASSERT_TRUE(tool.pick(model.bracket.topFace()).isOk());

@@ -3,6 +3,8 @@
 // tool, its panel, its commands and the host's joint share: the command names the tool answers
 // under, the keys of the joint's parameter bundle, the panel's properties and the tool's texts.
 
+#include <cstdint>
+
 namespace host::entitytype {
 inline constexpr const char16_t* InterfacePoint = u"Simulation.Modeling.InterfacePoint";
 inline constexpr const char16_t* InterfacePointContainer = u"Simulation.Modeling.InterfacePoint.Container";
@@ -33,6 +35,16 @@ inline constexpr const char* InitEdit = "InitEditJointCmd";
 inline constexpr const char* Edit = "EditJointCmd";
 inline constexpr const char* All[] = {Init, Gesture, Create, InitEdit, Edit};
 }  // namespace host::commandname::joint
+
+// The joint kinds, as the bundle's "ObjEdit.Joint.Type", the panel and the joint's representation
+// carry them; the kinds' names, icons and cursors are listed in this order.
+namespace host::jointkind {
+inline constexpr std::int32_t Revolute = 1;
+inline constexpr std::int32_t Cylindrical = 2;
+inline constexpr std::int32_t Spherical = 3;
+inline constexpr std::int32_t Prismatic = 4;
+inline constexpr std::int32_t Planar = 5;
+}  // namespace host::jointkind
 
 // The outer bundle of the creation and editing commands.
 namespace host::commandkey::joint {

@@ -57,7 +57,7 @@ host::EntityReferenceSequence referencesOf(const DataBunch& bundle, const char* 
 bool valuesInRange(const DataBunch& bundle) {
     const auto mode1 = bundle.getValueOr<std::int32_t>(key::Distribution1, jointvalue::NoDistribution);
     const auto mode2 = bundle.getValueOr<std::int32_t>(key::Distribution2, jointvalue::NoDistribution);
-    const auto kind = bundle.getValueOr<std::int32_t>(key::Kind, jointvalue::Revolute);
+    const auto kind = bundle.getValueOr<std::int32_t>(key::Kind, host::jointkind::Revolute);
     return static_cast<std::uint32_t>(mode1) <= jointvalue::HighestDistribution &&
            static_cast<std::uint32_t>(mode2) <= jointvalue::HighestDistribution &&
            static_cast<std::uint32_t>(kind) <= jointvalue::HighestKind;
@@ -303,7 +303,7 @@ void writeJoint(const JointHelper::RepPointer& rep, const DataBunch& bundle, con
     frame.setMatrix3(axisFrameFromDirection(axis.direction));
     writeOrientation(*rep, bundle, frame);
     const Zyn::EOM::IEOMObjectSequence replaced = replacedObjects(*rep);
-    rep->setKind(bundle.getValueOr<std::int32_t>(key::Kind, jointvalue::Revolute));
+    rep->setKind(bundle.getValueOr<std::int32_t>(key::Kind, host::jointkind::Revolute));
     writeSide(*rep, JointSide::First, built.side1Regions, built.side1Point,
               bundle.getValueOr<std::int32_t>(key::Distribution1, jointvalue::NoDistribution));
     writeSide(*rep, JointSide::Second, built.side2Regions, built.side2Point,

@@ -49,9 +49,8 @@ class JointHelper {
     static host::EntityReferenceSequence getRegionNodes(const host::EntityReferenceSequence& references);
 };
 
-// The joint kinds and distribution modes the bundle may carry.
+// The highest joint kind and distribution mode the bundle may carry.
 namespace jointvalue {
-inline constexpr std::int32_t Revolute = 1;
 inline constexpr std::uint32_t HighestKind = 8;
 inline constexpr std::uint32_t HighestDistribution = 2;
 inline constexpr std::int32_t NoDistribution = -1;

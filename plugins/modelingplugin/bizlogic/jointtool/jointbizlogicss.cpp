@@ -13,8 +13,6 @@ namespace {
 using namespace joint;
 using ModelingServiceModule::JointPanelData;
 
-constexpr std::int32_t FirstKind = 1;
-
 }  // namespace
 
 JointBizLogicSS::JointBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
@@ -74,8 +72,9 @@ bool JointBizLogicSS::hasAxisLocation() const {
 }
 
 icu::UnicodeString JointBizLogicSS::jointUITypeName(std::int32_t kind) {
-    const auto index = static_cast<std::size_t>(kind - FirstKind);
-    const bool known = kind >= FirstKind && index < std::size(host::textkey::joint::KindNames);
+    const auto index = static_cast<std::size_t>(kind - host::jointkind::Revolute);
+    const bool known =
+        kind >= host::jointkind::Revolute && index < std::size(host::textkey::joint::KindNames);
     return host::LocalStr(host::textkey::joint::KindNames[known ? index : 0]).getUStr();
 }
 

@@ -32,6 +32,8 @@ using ModelingServiceModule::JointPanelData;
 constexpr std::int32_t AllInstructions = 2;
 constexpr const char* FilterPrefix = "Modeling.Joint.";
 constexpr const char* CoordInputPanel = "Joint";
+// The question whether that panel is shown.
+constexpr const char* CoordInputPanelShown = "Joint.visibility";
 
 // The instruction of a stage, with automatic apply and without.
 struct Instruction {
@@ -48,15 +50,14 @@ constexpr const char* KindIcons[] = {"joint_revolute.png", "joint_cylindrical.pn
 constexpr const char* KindCursors[] = {"Revolute_Joint_Cursor.cur", "Cylindrical_Joint_Cursor.cur",
                                        "Spherical_Joint_Cursor.cur", "Prismatic_Joint_Cursor.cur",
                                        "Planar_Joint_Cursor.cur"};
-constexpr std::int32_t FirstKind = 1;
 
 }  // namespace
 
 void JointBizLogicSS::updateJointIcons() {
     const auto service = lockDataService();
     const std::int32_t kind = service ? service->getPanelData().kind : 0;
-    const auto index = static_cast<std::size_t>(kind - FirstKind);
-    if (kind < FirstKind || index >= std::size(KindIcons)) {
+    const auto index = static_cast<std::size_t>(kind - host::jointkind::Revolute);
+    if (kind < host::jointkind::Revolute || index >= std::size(KindIcons)) {
         return;
     }
     host::AtMouseInstruction::instance().setIcon(KindIcons[index]);
@@ -105,7 +106,7 @@ bool JointBizLogicSS::showHideCoordInputPanel(const char* request) {
 }
 
 bool JointBizLogicSS::isCoordInputPanelVisible() {
-    return toolpanels::isCoordInputPanelVisible(CoordInputPanel, toolpanels::VisibilityAnswer::Flag);
+    return toolpanels::isCoordInputPanelVisible(CoordInputPanelShown, toolpanels::VisibilityAnswer::Flag);
 }
 
 void JointBizLogicSS::updateLocationOrientation() {
