@@ -18,22 +18,24 @@ class ToolPanels : public ::testing::Test {
     static host::GuiExecutive& gui() { return host::GuiExecutive::instance(); }
 };
 
-// Each tool addresses its own coordinate-input panel, and reads the answer to whether it is shown
-// as the host gives it to that tool: a number to the force/moment tool, a flag to the others.
+// Each tool addresses its own coordinate-input panel by its name, asks whether it is shown by its
+// whole question ("<panel>.visibility"), and reads the answer as the host gives it to that tool: a
+// number to the force/moment tool, a flag to the others.
 TEST_F(ToolPanels, AToolsCoordinateInputPanelIsShownSwitchedAndHiddenByItsName) {
     toolpanels::tellCoordInputPanel("ForceMomentLoad", coordinput::Show);
     EXPECT_TRUE(gui().isCoordInputPanelShown("ForceMomentLoad"));
     EXPECT_FALSE(gui().isCoordInputPanelShown("EnforcedMotion"));
-    EXPECT_TRUE(toolpanels::isCoordInputPanelVisible("ForceMomentLoad", VisibilityAnswer::Number));
-    EXPECT_FALSE(toolpanels::isCoordInputPanelVisible("ForceMomentLoad", VisibilityAnswer::Flag));
+    EXPECT_TRUE(toolpanels::isCoordInputPanelVisible("ForceMomentLoad.visibility", VisibilityAnswer::Number));
+    EXPECT_FALSE(toolpanels::isCoordInputPanelVisible("ForceMomentLoad.visibility", VisibilityAnswer::Flag));
 
     toolpanels::tellCoordInputPanel("EnforcedMotion", coordinput::Switch);
-    EXPECT_TRUE(toolpanels::isCoordInputPanelVisible("EnforcedMotion", VisibilityAnswer::Flag));
+    EXPECT_TRUE(toolpanels::isCoordInputPanelVisible("EnforcedMotion.visibility", VisibilityAnswer::Flag));
     toolpanels::tellCoordInputPanel("EnforcedMotion", coordinput::Switch);
-    EXPECT_FALSE(toolpanels::isCoordInputPanelVisible("EnforcedMotion", VisibilityAnswer::Flag));
+    EXPECT_FALSE(toolpanels::isCoordInputPanelVisible("EnforcedMotion.visibility", VisibilityAnswer::Flag));
 
     toolpanels::tellCoordInputPanel("ForceMomentLoad", coordinput::Hide);
-    EXPECT_FALSE(toolpanels::isCoordInputPanelVisible("ForceMomentLoad", VisibilityAnswer::Number));
+    EXPECT_FALSE(
+        toolpanels::isCoordInputPanelVisible("ForceMomentLoad.visibility", VisibilityAnswer::Number));
 }
 
 TEST_F(ToolPanels, TheDimensionBoxIsAskedForWithTheValueUnderItsNameAndTheToolsCommand) {

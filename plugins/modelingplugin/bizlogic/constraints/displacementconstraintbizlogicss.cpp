@@ -46,6 +46,8 @@ constexpr int PickRemoteAutoMessage = 51003;
 constexpr int PickRemoteMessage = 51004;
 constexpr const char* InstructionIcon = "displacement_constraint.png";
 constexpr const char* CoordInputPanel = "DisplacementConstraint";
+// The question whether that panel is shown.
+constexpr const char* CoordInputPanelShown = "DisplacementConstraint.visibility";
 
 enum HighlightSlot : std::size_t { RemoteSlot = 0, RegionSlot = 1, GlyphSlot = 2 };
 
@@ -344,7 +346,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onPanelSwitch(
 }
 
 bool DisplacementConstraintBizLogicSS::isCoordInputPanelVisible() const {
-    return toolpanels::isCoordInputPanelVisible(CoordInputPanel, toolpanels::VisibilityAnswer::Flag);
+    return toolpanels::isCoordInputPanelVisible(CoordInputPanelShown, toolpanels::VisibilityAnswer::Flag);
 }
 
 // The stage buttons.

@@ -131,7 +131,7 @@ InterfacePointBizLogicSS::Result InterfacePointBizLogicSS::forwardToManipulator(
 }
 
 bool InterfacePointBizLogicSS::isCoordInputPanelVisible() const {
-    return toolpanels::isCoordInputPanelVisible(CoordInputPanel, toolpanels::VisibilityAnswer::Flag);
+    return toolpanels::isCoordInputPanelVisible(CoordInputPanelShown, toolpanels::VisibilityAnswer::Flag);
 }
 
 void InterfacePointBizLogicSS::showHideCoordInputPanel(const char* mode) const {

@@ -59,5 +59,7 @@ inline constexpr const char* RemoteManipulatorMode = "txtytzorxryrz";
 
 // The tool's coordinate-input panel.
 inline constexpr const char* CoordInputPanel = "InterfacePoint";
+// The question whether that panel is shown.
+inline constexpr const char* CoordInputPanelShown = "InterfacePoint.visibility";
 
 }  // namespace drovek::vorla::plugin::modeling::interfacepoint

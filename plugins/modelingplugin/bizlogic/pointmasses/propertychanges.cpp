@@ -169,7 +169,8 @@ void PointMassBizLogicSS::clearToolHighlights(bool all) {
 
 bool PointMassBizLogicSS::showHideCoordInputPanel(const char* action) {
     if (std::string(action) == host::panelkey::coordinput::Visibility) {
-        return toolpanels::isCoordInputPanelVisible(CoordInputPanel, toolpanels::VisibilityAnswer::Flag);
+        return toolpanels::isCoordInputPanelVisible(toolpanels::coordInputRequest(CoordInputPanel, action),
+                                                    toolpanels::VisibilityAnswer::Flag);
     }
     toolpanels::tellCoordInputPanel(CoordInputPanel, action);
     return false;

@@ -21,6 +21,8 @@ constexpr const char* ManipulatorName = "Drovek.Vorla.Modeling.DiscreteTie.Trans
 constexpr const char* ManipulatorMode = "txtytzorxryrz";
 // The tool's coordinate-input panel.
 constexpr const char* CoordInputPanel = "DiscreteTie";
+// The question whether that panel is shown.
+constexpr const char* CoordInputPanelShown = "DiscreteTie.visibility";
 
 Zyn::ZynDouble3DPoint mouseAt(const host::GestureEventParameter& event) {
     const Zyn::ZynFloat3DPoint point = host::PluginMath::mousePoint(event.x, event.y);
@@ -84,7 +86,7 @@ void DiscreteTieBizLogicSS::requestCoordInputPanel(const std::string& action) {
 }
 
 bool DiscreteTieBizLogicSS::isCoordInputPanelShown() const {
-    return toolpanels::isCoordInputPanelVisible(CoordInputPanel, toolpanels::VisibilityAnswer::Flag);
+    return toolpanels::isCoordInputPanelVisible(CoordInputPanelShown, toolpanels::VisibilityAnswer::Flag);
 }
 
 Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::onCoordPanelSwitchEvent(const Event& /*event*/,

@@ -18,26 +18,25 @@ constexpr const char* VisibleItem = "Visible";
 // Who asks "ShowMeshFace" to switch: a tool.
 constexpr std::int32_t MeshFaceEventFromTool = 2;
 
-std::string address(const std::string& panel, const char* operation) {
+}  // namespace
+
+std::string coordInputRequest(const std::string& panel, const char* operation) {
     return panel + "." + operation;
 }
 
-}  // namespace
-
 void tellCoordInputPanel(const std::string& panel, const char* operation) {
     if (const auto gui = host::GuiExecutive::service()) {
-        (void)gui->notify(host::ShowHideCoordInputPanel, Zyn::ZynAny_22_3(address(panel, operation)));
+        (void)gui->notify(host::ShowHideCoordInputPanel,
+                          Zyn::ZynAny_22_3(coordInputRequest(panel, operation)));
     }
 }
 
-bool isCoordInputPanelVisible(const std::string& panel, VisibilityAnswer answer) {
+bool isCoordInputPanelVisible(const std::string& question, VisibilityAnswer answer) {
     const auto gui = host::GuiExecutive::service();
     if (!gui) {
         return false;
     }
-    const Zyn::ZynAny_22_3 shown =
-        gui->notify(host::ShowHideCoordInputPanel,
-                    Zyn::ZynAny_22_3(address(panel, host::panelkey::coordinput::Visibility)));
+    const Zyn::ZynAny_22_3 shown = gui->notify(host::ShowHideCoordInputPanel, Zyn::ZynAny_22_3(question));
     if (answer == VisibilityAnswer::Number) {
         std::uint32_t number = 0;
         return (shown >>= number) && number != 0;

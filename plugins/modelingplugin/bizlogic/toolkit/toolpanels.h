@@ -1,7 +1,8 @@
 #pragma once
 // The two small panels a staged tool asks for through the GUI executive: the coordinate-input
 // panel in which the user types a point, addressed by the tool's panel name and an operation of
-// `host::panelkey::coordinput` ("<panel>.<operation>"), and the dimension box beside a glyph that
+// `host::panelkey::coordinput` ("<panel>.<operation>", a tool's question whether it is shown spelled
+// whole, as "Joint.visibility"), and the dimension box beside a glyph that
 // shows one value for the user to type over. Without a GUI executive nothing is shown and the
 // coordinate-input panel counts as hidden. Besides them, the mesh plug-in's toggle of the mesh
 // faces, which tools that work on mesh faces switch on while they run.
@@ -17,9 +18,12 @@ namespace drovek::vorla::plugin::modeling::toolpanels {
 // flag, or, as the force/moment tool does, as an unsigned number that is not 0.
 enum class VisibilityAnswer { Flag, Number };
 
+// The request of an operation on a tool's coordinate-input panel: "<panel>.<operation>".
+std::string coordInputRequest(const std::string& panel, const char* operation);
 // Shows, hides or switches a tool's coordinate-input panel.
 void tellCoordInputPanel(const std::string& panel, const char* operation);
-bool isCoordInputPanelVisible(const std::string& panel, VisibilityAnswer answer);
+// Asks whether a tool's coordinate-input panel is shown, by the tool's whole question.
+bool isCoordInputPanelVisible(const std::string& question, VisibilityAnswer answer);
 
 // Shows the dimension box of a tool's command with one value, under the dimension's name and id.
 void showDimensionBox(const std::string& command, const std::string& name, const std::string& id,

@@ -62,6 +62,8 @@ constexpr const char* RemoteGlyphFilter = "EnforcedMotion.Select.Remote.Glyph";
 constexpr const char* RemoteArrowFilter = "EnforcedMotion.Select.Remote.Manipulator";
 constexpr const char* RemoteTransformFilter = "EnforcedMotion.Select.Remote.Transform";
 constexpr const char* CoordInputPanel = "EnforcedMotion";
+// The question whether that panel is shown.
+constexpr const char* CoordInputPanelShown = "EnforcedMotion.visibility";
 // The highlight style of the tool's picks, and the selection kind of its own selection.
 constexpr std::int32_t PickHighlightStyle = 4;
 constexpr std::int32_t ToolSelectionIndex = 0;
@@ -368,7 +370,7 @@ void EnforcedMotionBizLogicSS::showHideCoordInputPanel(const std::string& operat
 }
 
 bool EnforcedMotionBizLogicSS::isCoordInputPanelVisible() {
-    return toolpanels::isCoordInputPanelVisible(CoordInputPanel, toolpanels::VisibilityAnswer::Flag);
+    return toolpanels::isCoordInputPanelVisible(CoordInputPanelShown, toolpanels::VisibilityAnswer::Flag);
 }
 
 void EnforcedMotionBizLogicSS::useCoordInputPoint() {

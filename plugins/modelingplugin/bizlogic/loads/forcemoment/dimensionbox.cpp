@@ -16,6 +16,8 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 constexpr const char* CoordinatePanel = "ForceMomentLoad";
+// The question whether that panel is shown.
+constexpr const char* CoordinatePanelShown = "ForceMomentLoad.visibility";
 constexpr const char* ToolCommand = host::panelkey::forcemoment::Panel;
 constexpr const char* AngleLabel = "Angle";
 
@@ -78,7 +80,7 @@ void ForceMomentBizLogicSS::showHideCoordInputPanel(const std::string& action) {
 }
 
 bool ForceMomentBizLogicSS::isCoordInputPanelVisible() {
-    return toolpanels::isCoordInputPanelVisible(CoordinatePanel, toolpanels::VisibilityAnswer::Number);
+    return toolpanels::isCoordInputPanelVisible(CoordinatePanelShown, toolpanels::VisibilityAnswer::Number);
 }
 
 }  // namespace drovek::vorla::plugin::modeling
