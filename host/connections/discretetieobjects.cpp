@@ -170,7 +170,24 @@ EntityReferenceSequence referencePicksOf(const drovek::vorla::plugin::modeling::
                                                               : EntityReferenceSequence();
 }
 
+// The instance a node tie's regions lie on: the one that holds all the picks, else the tie's own.
+ObjectId regionOwnerOf(const EntityReferenceSequence& picks, Zyn::EOM::IEOMNodeTieInterface& tie) {
+    const auto common = DiscreteTieHelper::getCommonEOMInstance(picks, {});
+    return idOf(common ? common.target() : tie.getInstance().target());
+}
+
 }  // namespace
+
+Zyn::EOM::IEOMRegionSequence DiscreteTieHelper::buildAttachmentRegions(
+    const EntityReferenceSequence& picks, const Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface>& tie) {
+    Zyn::EOM::IEOMRegionSequence regions;
+    if (!tie || modelObjectOf(tie) == nullptr || picks.empty() || !LiveParts::isLive()) {
+        return regions;
+    }
+    auto& region = ApplicationRegionObject::add(LiveParts::store(), picks, regionOwnerOf(picks, *tie));
+    regions.push_back(pointerTo<Zyn::EOM::IEOMRegionInterface>(&region));
+    return regions;
+}
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> DiscreteTieHelper::buildReferenceRegion(
     const drovek::vorla::plugin::modeling::NodeTie& record,
@@ -182,6 +199,13 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> DiscreteTieHelper::buildRefe
     }
     auto& point = PointRegionObject::add(LiveParts::store(), *location, !record.hasTransformPoint);
     LiveParts::store().setParent(point, tieObject->id());
+    if (const EntityReferenceSequence picks = referencePicksOf(record); !picks.empty()) {
+        auto& picked = ApplicationRegionObject::add(LiveParts::store(), picks, regionOwnerOf(picks, *tie));
+        point.setRegion(pointerTo<Zyn::EOM::IEOMApplicationRegionInterface>(&picked));
+    }
+    if (record.refPointID != 0) {
+        point.setNodeId(static_cast<std::int64_t>(record.refPointID));
+    }
     return pointerTo<Zyn::EOM::IEOMRegionInterface>(&point);
 }
 
@@ -290,10 +314,7 @@ Zyn::ZynResult_22_3 DiscreteTieRepEntity::addNodeTie(const Zyn::CmdParameters& p
     nodeTie->setDefinition({record.distributionType, record.distributionProperty,
                             bundle.getValueOr(tiekey::DofDefinition, false),
                             bundle.getValueOr(tiekey::Dof, BitDegreeFreedom::All)});
-    nodeTie->setAttachmentPoints(attachments);
-    nodeTie->setReferencePicks(picks);
-    nodeTie->setTransformPoint(record.hasTransformPoint, record.transformPoint);
-    nodeTie->setRefPointId(record.refPointID);
+    nodeTie->setAttachmentRegions(DiscreteTieHelper::buildAttachmentRegions(attachments, nodeTie));
     nodeTie->setReferenceRegion(DiscreteTieHelper::buildReferenceRegion(record, nodeTie));
     name = entity->getName();
     return {};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "host/api/base/pluginhelper.h"
 #include "host/api/keys/ties.h"
@@ -27,6 +28,7 @@ namespace {
 struct NodeTieState {
     ObjectId referenceRegion = NoObject;
     ObjectId instance = NoObject;
+    std::vector<ObjectId> attachmentRegions;
     bool operator==(const NodeTieState& other) const { return sameState(*this, other); }
 };
 
@@ -37,17 +39,8 @@ struct NodeTieShape {
     bool custom = false;
     bool individualDof = false;
     std::uint64_t dof = Zyn::EOM::NodeTieDefinition().dof;
-    RegionPicksPtr attachments;
-    RegionPicksPtr referencePicks;
-    bool hasTransformPoint = false;
-    Zyn::ZynDouble3DPoint transformPoint;
-    std::uint64_t refPointId = 0;
     bool operator==(const NodeTieShape& other) const { return sameState(*this, other); }
 };
-
-EntityReferenceSequence picksOf(const RegionPicksPtr& picks) {
-    return picks ? picks->references() : EntityReferenceSequence();
-}
 
 class NodeTieObject final : public EOMObjectImpl<Zyn::EOM::IEOMNodeTieInterface> {
   public:
@@ -82,25 +75,16 @@ class NodeTieObject final : public EOMObjectImpl<Zyn::EOM::IEOMNodeTieInterface>
             s.dof = definition.dof;
         });
     }
-    EntityReferenceSequence getAttachmentPoints() override { return picksOf(shape_.state().attachments); }
-    void setAttachmentPoints(const EntityReferenceSequence& points) override {
-        change([&](NodeTieShape& s) { s.attachments = RegionPicks::of(points); });
+    Zyn::EOM::IEOMRegionSequence getAttachmentRegions() override {
+        return liveSequence<Zyn::EOM::IEOMRegionInterface>(*this, state_.state().attachmentRegions);
     }
-    EntityReferenceSequence getReferencePicks() override { return picksOf(shape_.state().referencePicks); }
-    void setReferencePicks(const EntityReferenceSequence& picks) override {
-        change([&](NodeTieShape& s) { s.referencePicks = RegionPicks::of(picks); });
-    }
-    bool hasTransformPoint() override { return shape_.state().hasTransformPoint; }
-    Zyn::ZynDouble3DPoint getTransformPoint() override { return shape_.state().transformPoint; }
-    void setTransformPoint(bool has, const Zyn::ZynDouble3DPoint& point) override {
-        change([&](NodeTieShape& s) {
-            s.hasTransformPoint = has;
-            s.transformPoint = point;
-        });
-    }
-    std::uint64_t getRefPointId() override { return shape_.state().refPointId; }
-    void setRefPointId(std::uint64_t id) override {
-        change([&](NodeTieShape& s) { s.refPointId = id; });
+    void setAttachmentRegions(const Zyn::EOM::IEOMRegionSequence& regions) override {
+        const std::vector<ObjectId> after = idsOf(regions);
+        const std::vector<ObjectId> before = state_.state().attachmentRegions;
+        if (before != after) {
+            state_.edit().attachmentRegions = after;
+            relinkAll(*this, before, after);
+        }
     }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteTieInterface> getDiscreteTie() override {
         return liveAs<Zyn::EOM::IEOMDiscreteTieInterface>(parentId());
@@ -315,6 +299,38 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> DiscreteTieHelper::getComm
     }
     return all.empty() ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>()
                        : PluginHelper::getCommonInstance(all);
+}
+
+// A node tie's attachment regions are application regions of its picks, read as every tool reads
+// such regions.
+EntityReferenceSequence DiscreteTieHelper::getAttachmentPointsByEOMRegions(
+    const Zyn::EOM::IEOMRegionSequence& regions) {
+    return PluginHelper::getReferencedObjectFromAttachmentRegion(regions);
+}
+
+void DiscreteTieHelper::getReferencePointByEOMRegions(const Zyn::EOM::IEOMRegionSequence& regions,
+                                                      EntityReferenceSequence& referencePoint,
+                                                      bool& hasTransformPoint,
+                                                      Zyn::ZynDouble3DPoint& transformPoint) {
+    referencePoint.clear();
+    hasTransformPoint = false;
+    if (regions.empty() || !regions[0]) {
+        return;
+    }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMPointInterface> point;
+    point.narrowFrom(regions[0].target(), false);
+    if (!point) {
+        referencePoint = PluginHelper::getReferencedObjectFromAttachmentRegion(regions[0]);
+        return;
+    }
+    // A point picked on the model keeps the region of its picks; a typed point has none.
+    if (const auto picked = point->getRegion()) {
+        referencePoint = PluginHelper::getReferencedObjectFromAttachmentRegion(
+            Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>(picked));
+        return;
+    }
+    hasTransformPoint = true;
+    transformPoint = point->getLocation();
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> TieAssistantTool::getReferencePoint(

@@ -80,8 +80,8 @@ TEST(NodeTieReopen, NewAttachmentPointsOfAReopenedNodeTieReachTheModelWithTheCom
     EXPECT_TRUE(drawsAppliedNodeTie());
 
     ASSERT_TRUE(fire(model.bench, "DiscereTiesEditDone"));
-    EXPECT_EQ(nodeTie(0)->getAttachmentPoints(), model.nodes1({16, 17}));
-    EXPECT_EQ(nodeTie(1)->getAttachmentPoints().size(), 2U);
+    EXPECT_EQ(tietest::pointsOf(*nodeTie(0)).attachments, model.nodes1({16, 17}));
+    EXPECT_EQ(tietest::pointsOf(*nodeTie(1)).attachments.size(), 2U);
     ASSERT_TRUE(model.bench.undo());
     EXPECT_EQ(model.bench.fingerprint(), model.before);
 }
@@ -135,7 +135,7 @@ TEST(NodeTieReopen, ANodeTieNamedForRepairIsCommittedAtOnceAndEndsTheEdit) {
     EXPECT_EQ(model.form().nodeTieName, L"Tie-B");
 
     model.make(L"Tie-B", model.nodes1({16, 17}), model.node1(22));
-    EXPECT_EQ(nodeTie(1)->getAttachmentPoints(), model.nodes1({16, 17}));
+    EXPECT_EQ(tietest::pointsOf(*nodeTie(1)).attachments, model.nodes1({16, 17}));
     EXPECT_EQ(model.bench.undoStack().undoLabel(), u"Edit Discrete Ties");
 
     ASSERT_TRUE(model.tool.terminate().isOk());

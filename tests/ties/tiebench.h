@@ -71,6 +71,21 @@ struct TieBench {
     }
 };
 
+// What a node tie of the model ties, read from its regions as the tool reads it.
+struct TiePoints {
+    EntityReferenceSequence attachments;
+    EntityReferenceSequence reference;
+    bool typed = false;
+    Zyn::ZynDouble3DPoint typedPoint;
+};
+inline TiePoints pointsOf(Zyn::EOM::IEOMNodeTieInterface& tie) {
+    TiePoints points;
+    points.attachments = host::DiscreteTieHelper::getAttachmentPointsByEOMRegions(tie.getAttachmentRegions());
+    host::DiscreteTieHelper::getReferencePointByEOMRegions({tie.getReferenceRegion()}, points.reference,
+                                                           points.typed, points.typedPoint);
+    return points;
+}
+
 // The tool's stage buttons, as the panel reaches them.
 inline Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IW2StageButtonInterface> stageButtons() {
     namespace modeling = drovek::vorla::plugin::modeling;

@@ -32,6 +32,19 @@ using tietest::nodeTieNames;
 using tietest::panel;
 using tietest::rep;
 using tietest::TwoTies;
+using NodeTiePointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface>;
+
+// A reference point for the tie, on the picks given, else typed at `typed` with the node id given.
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> referenceRegion(
+    const NodeTiePointer& tie, const host::EntityReferenceSequence& picks,
+    const Zyn::ZynDouble3DPoint& typed = {}, std::uint64_t nodeId = 0) {
+    drovek::vorla::plugin::modeling::NodeTie record;
+    record.hasTransformPoint = picks.empty();
+    record.transformPoint = typed;
+    record.refPointID = nodeId;
+    record.referencePoint = host::EntConvert::toEntRefList(picks);
+    return host::DiscreteTieHelper::buildReferenceRegion(record, tie);
+}
 
 TEST(DiscreteTieEdit, RenamesFromThePanelAreCommittedAsOneUndoableEdit) {
     TwoTies model;
@@ -100,27 +113,27 @@ TEST(DiscreteTieEdit, RenamesFromThePanelAreCommittedAsOneUndoableEdit) {
 TEST(DiscreteTieEdit, RowsShowWhichPointsOfANodeTieLieOutsideItsInstance) {
     struct Case {
         const char* fault;
-        void (*breakTie)(Zyn::EOM::IEOMNodeTieInterface& tie, const TieBench& model);
+        void (*breakTie)(const NodeTiePointer& tie, const TieBench& model);
         bool referenceOutside;
         bool attachmentsOutside;
     };
     const Case cases[] = {
-        {"as made", [](Zyn::EOM::IEOMNodeTieInterface&, const TieBench&) {}, false, false},
+        {"as made", [](const NodeTiePointer&, const TieBench&) {}, false, false},
         {"reference on another instance",
-         [](Zyn::EOM::IEOMNodeTieInterface& tie, const TieBench& model) {
-             tie.setReferencePicks({model.node2(20)});
+         [](const NodeTiePointer& tie, const TieBench& model) {
+             tie->setReferenceRegion(referenceRegion(tie, {model.node2(20)}));
          },
          true, false},
         {"an attachment point on another instance",
-         [](Zyn::EOM::IEOMNodeTieInterface& tie, const TieBench& model) {
-             tie.setAttachmentPoints({model.node1(11), model.node2(12)});
+         [](const NodeTiePointer& tie, const TieBench& model) {
+             tie->setAttachmentRegions(
+                 host::DiscreteTieHelper::buildAttachmentRegions({model.node1(11), model.node2(12)}, tie));
          },
          false, true},
         {"no attachment points, a typed reference",
-         [](Zyn::EOM::IEOMNodeTieInterface& tie, const TieBench& model) {
-             tie.setAttachmentPoints({});
-             tie.setReferencePicks({model.node2(20)});
-             tie.setTransformPoint(true, {1, 2, 3});
+         [](const NodeTiePointer& tie, const TieBench&) {
+             tie->setAttachmentRegions({});
+             tie->setReferenceRegion(referenceRegion(tie, {}, Zyn::ZynDouble3DPoint{1, 2, 3}));
          },
          false, true},
     };
@@ -128,7 +141,7 @@ TEST(DiscreteTieEdit, RowsShowWhichPointsOfANodeTieLieOutsideItsInstance) {
         SCOPED_TRACE(c.fault);
         TwoTies model;
         model.bench.act([&] {
-            c.breakTie(*testsupport::as<Zyn::EOM::IEOMNodeTieInterface>(TieBench::nodeTies()[0]), model);
+            c.breakTie(testsupport::as<Zyn::EOM::IEOMNodeTieInterface>(TieBench::nodeTies()[0]), model);
         });
         ASSERT_TRUE(model.tool.editFromBrowser(TieBench::reps()[0]->getEntityReference()).isOk());
         const auto& rows = panel().getTieRows().at(0).nodeTies;
@@ -366,6 +379,36 @@ TEST(DiscreteTieEdit, TheCommandDeletesNodeTiesAndSumsUpWhatItDid) {
     EXPECT_EQ(model.bench.fingerprint(), before);
 }
 
+// A typed reference point is kept while the edit gives it the node id it has; another id makes a
+// new point, and the old one leaves the model.
+TEST(DiscreteTieEdit, ATypedReferencePointIsReplacedOnlyForAnotherNodeId) {
+    constexpr std::uint64_t TypedNode = 77;
+    const Zyn::ZynDouble3DPoint typedPlace{1, 2, 3};
+    for (const std::uint64_t given : {TypedNode, TypedNode + 1}) {
+        SCOPED_TRACE(given);
+        TwoTies model;
+        const auto tie = testsupport::as<Zyn::EOM::IEOMNodeTieInterface>(TieBench::nodeTies()[0]);
+        model.bench.act([&] { tie->setReferenceRegion(referenceRegion(tie, {}, typedPlace, TypedNode)); });
+        const auto point = tie->getReferenceRegion();
+        DataBunch update;
+        update.setValue(key::NodeTie, pathOf(TieBench::nodeTies()[0]));
+        update.setValue(host::tiekey::HasTransformPoint, true);
+        update.setValue(host::tiekey::TransformPoint, typedPlace);
+        update.setValue(host::tiekey::RefPointId, given);
+        DataBunch changes;
+        changes.setValue(key::NodeTieUpdate, Zyn::ZynSequence<Zyn::CmdParameters>{update.toCmdParams()});
+        ASSERT_TRUE(runEdit(model.bench, changes).isOk());
+        const bool kept = given == TypedNode;
+        EXPECT_EQ(tie->getReferenceRegion()->isSame(point), kept);
+        EXPECT_EQ(point->isDeleted(), !kept);
+        const auto points = tietest::pointsOf(*tie);
+        EXPECT_TRUE(points.typed);
+        EXPECT_EQ(points.typedPoint, typedPlace);
+        EXPECT_EQ(testsupport::as<Zyn::EOM::IEOMPointInterface>(tie->getReferenceRegion())->getNodeId(),
+                  static_cast<std::int64_t>(given));
+    }
+}
+
 TEST(DiscreteTieEdit, ANodeTieWhoseNewPointsMakeNoTieIsLeftAsItWas) {
     TwoTies model;
     const auto attachments = host::EntConvert::toEntRefList(model.nodes1({11, 20}));
@@ -380,9 +423,8 @@ TEST(DiscreteTieEdit, ANodeTieWhoseNewPointsMakeNoTieIsLeftAsItWas) {
     ASSERT_TRUE(runEdit(model.bench, changes).isOk());
     EXPECT_TRUE(tietest::wasShown(model.bench, "MSG_WARNING_UPDATED_FAILED"));
     EXPECT_EQ(nodeTieNames(), (std::vector<icu::UnicodeString>{u"Tie-A", u"Tie-B"}));
-    EXPECT_EQ(testsupport::as<Zyn::EOM::IEOMNodeTieInterface>(TieBench::nodeTies()[0])
-                  ->getAttachmentPoints()
-                  .size(),
+    EXPECT_EQ(tietest::pointsOf(*testsupport::as<Zyn::EOM::IEOMNodeTieInterface>(TieBench::nodeTies()[0]))
+                  .attachments.size(),
               3U);
 }
 

@@ -95,7 +95,9 @@ TEST(DiscreteTieTool, ARigidTieIsPickedInStagesAppliedUndoneAndRedone) {
     ASSERT_EQ(TieBench::nodeTies().size(), 1U);
     const auto tie = nodeTie(0);
     EXPECT_EQ(tie->getName(), u"Tie-A");
-    EXPECT_EQ(tie->getAttachmentPoints().size(), 3U);
+    EXPECT_EQ(tietest::pointsOf(*tie).attachments, model.nodes1({11, 12, 13}));
+    EXPECT_EQ(tietest::pointsOf(*tie).reference, host::EntityReferenceSequence{model.node1(20)});
+    EXPECT_FALSE(tietest::pointsOf(*tie).typed);
     EXPECT_FALSE(tie->getDefinition().compliant);
     EXPECT_EQ(
         host::RegionHelper::getPointLocation(tie->getReferenceRegion()).value_or(Zyn::ZynDouble3DPoint{}),
@@ -164,8 +166,9 @@ TEST(DiscreteTieTool, AnAutoAppliedTieIsMadeAtATypedPoint) {
     ASSERT_TRUE(fire(model.bench, "SetCoordinatePoint"));
     ASSERT_EQ(TieBench::nodeTies().size(), 1U);
     const auto tie = nodeTie(0);
-    EXPECT_TRUE(tie->hasTransformPoint());
-    EXPECT_EQ(tie->getTransformPoint(), (Zyn::ZynDouble3DPoint{50, 25, 10}));
+    EXPECT_TRUE(tietest::pointsOf(*tie).typed);
+    EXPECT_TRUE(tietest::pointsOf(*tie).reference.empty());
+    EXPECT_EQ(tietest::pointsOf(*tie).typedPoint, (Zyn::ZynDouble3DPoint{50, 25, 10}));
     EXPECT_EQ(
         host::RegionHelper::getPointLocation(tie->getReferenceRegion()).value_or(Zyn::ZynDouble3DPoint{}),
         (Zyn::ZynDouble3DPoint{50, 25, 10}));
@@ -440,7 +443,7 @@ TEST(DiscreteTieTool, AVertexOfTheBlockBecomesTheCompliantReference) {
     ASSERT_TRUE(fire(model.bench, "CompliantDofDone"));
     ASSERT_TRUE(fire(model.bench, "Apply"));
     ASSERT_EQ(TieBench::nodeTies().size(), 1U);
-    const auto picks = nodeTie(0)->getReferencePicks();
+    const auto picks = tietest::pointsOf(*nodeTie(0)).reference;
     ASSERT_EQ(picks.size(), 1U);
     EXPECT_EQ(picks[0], vertex);
     EXPECT_EQ(host::RegionHelper::getPointLocation(nodeTie(0)->getReferenceRegion())

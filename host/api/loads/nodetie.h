@@ -41,7 +41,9 @@ class IEOMNodeTieInterface : public IEOMObjectInterface {
     using ZynParent = IEOMObjectInterface;
     static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMNodeTie",
                                                    {0x5a7e3c91d20b4f86, 0xb3d6e0a4c9172f58}};
-    // The reference point the tied nodes follow, or empty.
+    // The reference point the tied nodes follow, or empty: a point region of the tie's own, which
+    // keeps a picked reference's pick as its region and a typed one's node id
+    // (`DiscreteTieHelper::getReferencePointByEOMRegions` reads them back).
     virtual ZynSmartPointer<IEOMRegionInterface> getReferenceRegion() = 0;
     virtual void setReferenceRegion(const ZynSmartPointer<IEOMRegionInterface>& region) = 0;
     // The instance whose nodes the tie holds, or empty.
@@ -52,19 +54,11 @@ class IEOMNodeTieInterface : public IEOMObjectInterface {
     virtual void setDescription(const icu::UnicodeString& description) = 0;
     virtual NodeTieDefinition getDefinition() = 0;
     virtual void setDefinition(const NodeTieDefinition& definition) = 0;
-    // The picked attachment points, in the order they were picked.
-    virtual host::EntityReferenceSequence getAttachmentPoints() = 0;
-    virtual void setAttachmentPoints(const host::EntityReferenceSequence& points) = 0;
-    // The picked entity the reference point stands on (a vertex or a node), or none for a typed
-    // point, which `getTransformPoint` gives.
-    virtual host::EntityReferenceSequence getReferencePicks() = 0;
-    virtual void setReferencePicks(const host::EntityReferenceSequence& picks) = 0;
-    virtual bool hasTransformPoint() = 0;
-    virtual ZynDouble3DPoint getTransformPoint() = 0;
-    virtual void setTransformPoint(bool has, const ZynDouble3DPoint& point) = 0;
-    // The id of the node the reference point stands for; 0 for none yet.
-    virtual std::uint64_t getRefPointId() = 0;
-    virtual void setRefPointId(std::uint64_t id) = 0;
+    // The regions over the attachment points, in the order they were set; each lies on the
+    // instance that holds its points (`DiscreteTieHelper::buildAttachmentRegions` makes them, and
+    // `DiscreteTieHelper::getAttachmentPointsByEOMRegions` reads the points back).
+    virtual IEOMRegionSequence getAttachmentRegions() = 0;
+    virtual void setAttachmentRegions(const IEOMRegionSequence& regions) = 0;
     // The discrete tie that holds the node tie, or empty.
     virtual ZynSmartPointer<IEOMDiscreteTieInterface> getDiscreteTie() = 0;
     // Moves the node tie, with its entity, into another discrete tie and onto its instance.
@@ -110,12 +104,30 @@ class DiscreteTieHelper {
     static Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> getCommonEOMInstance(
         const EntityReferenceSequence& attachments, const EntityReferenceSequence& references);
     // The reference point a node-tie record asks for, as a point region of the node tie's own: at
-    // the record's typed point, or where its first reference pick (a vertex or a node) lies. The
-    // tie does not name it yet. Empty, and nothing made, without a live tie or when the point has
-    // no place.
+    // the record's typed point, with the record's node id, or where its first reference pick (a
+    // vertex or a node) lies, over a region of those picks. The tie does not name it yet. Empty, and nothing
+    // made, without a live tie or when the point has no place.
     static Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> buildReferenceRegion(
         const drovek::vorla::plugin::modeling::NodeTie& record,
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface>& tie);
+    // The regions over a node tie's attachment points, lying on the instance that holds them all
+    // (else on the tie's own instance): one region over every pick, in their order, each pick kept
+    // as it was given. The tie does not name them yet. None without a live tie or without picks.
+    static Zyn::EOM::IEOMRegionSequence buildAttachmentRegions(
+        const EntityReferenceSequence& picks,
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface>& tie);
+    // The attachment points the regions stand for: the picks of each application region, region by
+    // region in order; other regions give none.
+    static EntityReferenceSequence getAttachmentPointsByEOMRegions(
+        const Zyn::EOM::IEOMRegionSequence& regions);
+    // What the first of a node tie's reference regions stands for. A point region picked on the
+    // model gives its region's picks as `referencePoint`, with no transform point; a typed one
+    // gives no pick, a transform point and its location; an application region gives its picks.
+    // Without a region: no pick and no transform point. `transformPoint` is left as it was unless
+    // a typed point gives it.
+    static void getReferencePointByEOMRegions(const Zyn::EOM::IEOMRegionSequence& regions,
+                                              EntityReferenceSequence& referencePoint,
+                                              bool& hasTransformPoint, Zyn::ZynDouble3DPoint& transformPoint);
 };
 
 // The tie assistant lets the running tool pick node ties by their reference points: a tool that

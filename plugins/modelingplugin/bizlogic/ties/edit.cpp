@@ -3,6 +3,8 @@
 // when their points now lie there), discrete ties and node ties deleted, discrete ties renamed and
 // added (in the edited container), all in one undo command, with one message that sums it up.
 
+#include <algorithm>
+
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/base/databunch.h"
 #include "host/api/base/pluginhelper.h"
@@ -95,6 +97,15 @@ std::uint64_t dofOf(const DataBunch& element, std::uint64_t current) {
     return current;
 }
 
+// The picks a node tie's reference point stands on; none for a typed point.
+host::EntityReferenceSequence referencePicksOf(Zyn::EOM::IEOMNodeTieInterface& tie) {
+    host::EntityReferenceSequence picks;
+    bool typed = false;
+    Zyn::ZynDouble3DPoint place;
+    host::DiscreteTieHelper::getReferencePointByEOMRegions({tie.getReferenceRegion()}, picks, typed, place);
+    return picks;
+}
+
 // The new points of a node tie, as the element gives them.
 struct NewPoints {
     host::EntityReferenceSequence attachments;
@@ -119,7 +130,7 @@ NewPoints pointsOf(const DataBunch& element, Zyn::EOM::IEOMNodeTieInterface& tie
     } else {
         points.referenceChanged = !newReferences.empty();
     }
-    points.references = points.referenceChanged ? newReferences : tie.getReferencePicks();
+    points.references = points.referenceChanged ? newReferences : referencePicksOf(tie);
     return points;
 }
 
@@ -143,13 +154,24 @@ void moveReferencePoint(const NewPoints& points, const NodeTiePointer& tie, Edit
     }
     const auto before = tie->getReferenceRegion();
     tie->setReferenceRegion(region);
-    tie->setReferencePicks(points.hasTransformPoint ? host::EntityReferenceSequence() : points.references);
-    tie->setTransformPoint(points.hasTransformPoint, points.transformPoint);
-    tie->setRefPointId(record.refPointID);
     (void)host::PluginHelper::bulkGenerateObjects(
         host::TieAssistantTool::updateRelatedObjectsToRefPoint(before, region));
     if (before) {
         run.toDelete.push_back(softCast<Zyn::EOM::IEOMObjectInterface>(before));
+    }
+}
+
+// New attachment points take regions of their own; the regions they replace leave the model.
+void moveAttachmentPoints(const host::EntityReferenceSequence& attachments, const NodeTiePointer& tie,
+                          EditRun& run) {
+    const auto before = tie->getAttachmentRegions();
+    const auto current = host::DiscreteTieHelper::getAttachmentPointsByEOMRegions(before);
+    if (std::equal(current.begin(), current.end(), attachments.begin(), attachments.end())) {
+        return;
+    }
+    tie->setAttachmentRegions(host::DiscreteTieHelper::buildAttachmentRegions(attachments, tie));
+    for (const auto& region : before) {
+        run.toDelete.push_back(softCast<Zyn::EOM::IEOMObjectInterface>(region));
     }
 }
 
@@ -166,7 +188,7 @@ bool movePoints(const DataBunch& element, const NodeTiePointer& tie, EditRun& ru
                 host::Severity::Warning);
             return false;
         }
-        tie->setAttachmentPoints(points.attachments);
+        moveAttachmentPoints(points.attachments, tie, run);
     }
     if (points.referenceChanged) {
         moveReferencePoint(points, tie, run);
@@ -255,8 +277,8 @@ void updateNodeTie(const DataBunch& element, EditRun& run) {
     run.toGenerate.push_back(softCast<Zyn::EOM::IEOMObjectInterface>(owner));
     const auto oldInstance = owner->getInstance();
     const auto newInstance = host::DiscreteTieHelper::getCommonEOMInstance(
-        tie->getAttachmentPoints(),
-        tie->hasTransformPoint() ? host::EntityReferenceSequence() : tie->getReferencePicks());
+        host::DiscreteTieHelper::getAttachmentPointsByEOMRegions(tie->getAttachmentRegions()),
+        referencePicksOf(*tie));
     if (!newInstance || (oldInstance && oldInstance->isSame(newInstance))) {
         run.toUpdate.push_back(softCast<appfw::IEntityInterface>(owner));
         return;

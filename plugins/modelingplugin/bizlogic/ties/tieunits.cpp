@@ -49,9 +49,10 @@ std::string attachmentTextOf(const host::EntityReferenceSequence& points) {
 // A typed point has the id of the node it was given; a picked node its own; a picked piece of
 // geometry the id of that piece.
 std::string referenceTextOf(Zyn::EOM::IEOMNodeTieInterface& tie, const host::EntityReferenceSequence& picks,
-                            const std::string& before) {
-    if (tie.hasTransformPoint()) {
-        return std::to_string(tie.getRefPointId());
+                            bool typed, const std::string& before) {
+    if (typed) {
+        const auto point = softCast<Zyn::EOM::IEOMPointInterface>(tie.getReferenceRegion());
+        return point ? std::to_string(point->getNodeId()) : before;
     }
     if (picks.empty()) {
         return before;
@@ -141,13 +142,12 @@ void NodeTieUnit::load(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface
     compliant = definition.compliant;
     isCustom = definition.custom;
     individualDof = definition.individualDof;
-    attachmentPoints = tie->getAttachmentPoints();
-    referencePoint = tie->getReferencePicks();
-    hasTransformPoint = tie->hasTransformPoint();
-    transformPoint = tie->getTransformPoint();
+    attachmentPoints = host::DiscreteTieHelper::getAttachmentPointsByEOMRegions(tie->getAttachmentRegions());
+    host::DiscreteTieHelper::getReferencePointByEOMRegions({tie->getReferenceRegion()}, referencePoint,
+                                                           hasTransformPoint, transformPoint);
     name = tie->getName();
     description = tie->getDescription();
-    refPointId = referenceTextOf(*tie, referencePoint, refPointId);
+    refPointId = referenceTextOf(*tie, referencePoint, hasTransformPoint, refPointId);
     attachmentText = attachmentTextOf(attachmentPoints);
     dof = isCustom ? definition.dof : host::BitDegreeFreedom::All;
     checkFlags = checksOf(*this, *tie);
