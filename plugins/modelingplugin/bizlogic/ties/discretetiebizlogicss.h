@@ -98,9 +98,12 @@ class DiscreteTieBizLogicSS final
     // by "/", then the entity's own name; `path` is left alone for no entity.
     static void getEntityPath(const EntityPointer& entity, icu::UnicodeString& path);
 
-    // The stage buttons: the attachment points, then the reference point.
+    // The stage buttons: the attachment points, then the reference point. The panel's press of a
+    // button is the tool's `onStageButtonPressed`.
     std::int32_t getCurrentStage() override;
-    void stageButtonPressed(std::int32_t index) override;
+    void stageButtonPressed(std::int32_t index) override { onStageButtonPressed(index); }
+    // In manual mode a press is queued, and the host's run of it moves to the button's stage.
+    void onStageButtonPressed(std::int32_t index);
     void getStageMessages(Zyn::ZynSequence<std::string>& names) override;
     void getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
     bool isStageEnabled(std::int32_t index) override;

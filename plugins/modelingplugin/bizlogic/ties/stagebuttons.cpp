@@ -85,7 +85,7 @@ std::int32_t DiscreteTieBizLogicSS::getCurrentStage() {
     }
 }
 
-void DiscreteTieBizLogicSS::stageButtonPressed(std::int32_t index) {
+void DiscreteTieBizLogicSS::onStageButtonPressed(std::int32_t index) {
     if (autoApplied_) {
         return;
     }
