@@ -1,7 +1,8 @@
 // The host's import of bulk-data decks: reads a deck with the host's reader, reports its scan to
 // the client, settles colliding ids with the client's answer and makes a part with its mesh for the
 // file, or for each of its properties, the deck's materials and shell sections, loads, pressures,
-// constraints, gravity and point masses, and the scenario its solution statement asks for.
+// enforced displacements, constraints, gravity and point masses, and the scenario its solution
+// statement asks for.
 
 #include <filesystem>
 #include <string>
@@ -19,6 +20,7 @@
 #include "host/model/modelstore.h"
 #include "host/parts/partobjects.h"
 #include "host/solver/deckattributes.h"
+#include "host/solver/deckdisplacements.h"
 #include "host/solver/deckgravity.h"
 #include "host/solver/deckloads.h"
 #include "host/solver/deckmasses.h"
@@ -212,8 +214,9 @@ void BulkImport::run(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path
     for (auto& pressure : deck::makePressureLoads(data, scales, name, leftOut, made)) {
         events.loads.push_back(std::move(pressure));
     }
+    deck::makeEnforcedDisplacements(data, scales, name, leftOut, made, events);
     events.gravity = deck::makeGravityLoads(data, scales, name, leftOut);
-    for (const auto* kind : {&events.loads, &events.constraints}) {
+    for (const auto* kind : {&events.loads, &events.enforcedConstraints, &events.constraints}) {
         for (const auto& [set, event] : *kind) {
             outputs.events.push_back(event);
         }

@@ -78,7 +78,7 @@ std::vector<DeckGravity> makeGravityLoads(const BulkData& data, const DeckScales
                                           const icu::UnicodeString& fileName,
                                           const std::vector<std::string>& leftOut) {
     std::vector<DeckGravity> made;
-    if (std::find(leftOut.begin(), leftOut.end(), nameOf(CardKind::Grav)) != leftOut.end()) {
+    if (isLeftOut(leftOut, CardKind::Grav)) {
         return made;
     }
     const LoadCombinations combinations(data, leftOut);

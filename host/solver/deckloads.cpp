@@ -53,16 +53,6 @@ constexpr const char16_t* DefinitionSuffix = u"_definition";
 using LoadKey = std::pair<std::int64_t, std::int64_t>;        // set, grid
 using ConstraintKey = std::pair<std::int64_t, std::int64_t>;  // set, degrees of freedom
 
-bool isLeftOut(const std::vector<std::string>& leftOut, CardKind kind) {
-    return std::find(leftOut.begin(), leftOut.end(), nameOf(kind)) != leftOut.end();
-}
-
-icu::UnicodeString nameFor(const icu::UnicodeString& fileName, const std::string& what) {
-    auto name = fileName;
-    name += icu::UnicodeString::fromUTF8(" " + what);
-    return name;
-}
-
 Zyn::EOM::IEOMRegionSequence regionsOf(const EntityReferenceSequence& nodes) {
     Zyn::EOM::IEOMRegionSequence regions;
     for (const auto& region : PluginHelper::getEomRegionByRefs(nodes, {})) {
@@ -121,6 +111,16 @@ EntityPointer definitionSetOf(const GridLoad& load, const icu::UnicodeString& na
 
 }  // namespace
 
+bool isLeftOut(const std::vector<std::string>& leftOut, CardKind kind) {
+    return std::find(leftOut.begin(), leftOut.end(), nameOf(kind)) != leftOut.end();
+}
+
+icu::UnicodeString nameFor(const icu::UnicodeString& fileName, const std::string& what) {
+    auto name = fileName;
+    name += icu::UnicodeString::fromUTF8(" " + what);
+    return name;
+}
+
 LoadCombinations::LoadCombinations(const BulkData& data, const std::vector<std::string>& leftOut) {
     if (isLeftOut(leftOut, CardKind::Load)) {
         return;
@@ -157,7 +157,7 @@ DefinitionSet makeDefinitionSet(const icu::UnicodeString& name, LoadKind kind, c
     if (!made.definition) {
         return {};
     }
-    (void)factory->createEntityForObject(made.definition, entitytype::LoadDefinition);
+    made.definitionEntity = factory->createEntityForObject(made.definition, entitytype::LoadDefinition);
     set->setActiveIndex(0);
     return made;
 }
@@ -267,18 +267,6 @@ EntityPointer makeConstraintEvent(std::int64_t dofs, const icu::UnicodeString& n
     event->switchToRegionApplication();
     event->setAppliedConstraints(applications);
     return entity;
-}
-
-// "load 1", or "load 1 grid 6" where the set loads several grids.
-template <typename Key, typename Value>
-std::string labelOf(const std::map<Key, Value>& all, const Key& key, const char* what, const char* second) {
-    const auto sameSet = std::count_if(all.begin(), all.end(),
-                                       [&](const auto& entry) { return entry.first.first == key.first; });
-    auto label = std::string(what) + " " + std::to_string(key.first);
-    if (sameSet > 1) {
-        label += std::string(" ") + second + " " + std::to_string(key.second);
-    }
-    return label;
 }
 
 }  // namespace

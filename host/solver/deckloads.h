@@ -10,7 +10,9 @@
 
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -33,11 +35,13 @@ struct DeckGravity {
 };
 
 // The load and constraint events made, each with the set id of the cards it came of, each kind in
-// the order of its set ids; and the gravity loads, in deck order.
+// the order of its set ids; the gravity loads, in deck order; and the enforced displacements of
+// constraint sets, load events that a constraint set's selection switches on.
 struct DeckEvents {
     std::vector<std::pair<std::int64_t, EntityPointer>> loads;
     std::vector<std::pair<std::int64_t, EntityPointer>> constraints;
     std::vector<DeckGravity> gravity;
+    std::vector<std::pair<std::int64_t, EntityPointer>> enforcedConstraints;
 };
 
 // A new load definition set of one kind, with its one definition of the class, both named `name`
@@ -45,6 +49,7 @@ struct DeckEvents {
 struct DefinitionSet {
     EntityPointer set;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> definition;
+    EntityPointer definitionEntity;
 };
 DefinitionSet makeDefinitionSet(const icu::UnicodeString& name, LoadKind kind, const char16_t* className);
 
@@ -53,6 +58,24 @@ DefinitionSet makeDefinitionSet(const icu::UnicodeString& name, LoadKind kind, c
 // whole, as a pressure does. Empty when the host makes none.
 EntityPointer makeLoadEvent(const EntityPointer& setEntity, const icu::UnicodeString& name,
                             const GridNodes& regions, bool overSurface = false);
+
+bool isLeftOut(const std::vector<std::string>& leftOut, CardKind kind);
+
+// "plate load 1": the file's name, a space and what the object is.
+icu::UnicodeString nameFor(const icu::UnicodeString& fileName, const std::string& what);
+
+// "load 1", or "load 1 grid 6" where more than one key of `all` has the set of `key`: keys are a
+// set and a second number, which `second` names.
+template <typename Key, typename Value>
+std::string labelOf(const std::map<Key, Value>& all, const Key& key, const char* what, const char* second) {
+    const auto sameSet = std::count_if(all.begin(), all.end(),
+                                       [&](const auto& entry) { return entry.first.first == key.first; });
+    auto label = std::string(what) + " " + std::to_string(key.first);
+    if (sameSet > 1) {
+        label += std::string(" ") + second + " " + std::to_string(key.second);
+    }
+    return label;
+}
 
 // A load card's share in a load set: the set, and the factor the card's values take there.
 struct SetShare {
@@ -64,6 +87,7 @@ struct SetShare {
 // A deselected LOAD count combines nothing.
 class LoadCombinations {
   public:
+    LoadCombinations() = default;  // combines nothing
     LoadCombinations(const BulkData& data, const std::vector<std::string>& leftOut);
     // The card's own set with factor 1, then the combinations, in deck order.
     std::vector<SetShare> sharesOf(std::int64_t set) const;

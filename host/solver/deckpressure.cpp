@@ -182,7 +182,7 @@ std::vector<std::pair<std::int64_t, EntityPointer>> makePressureLoads(const Bulk
                                                                       const std::vector<std::string>& leftOut,
                                                                       const std::vector<MadePart>& parts) {
     std::vector<std::pair<std::int64_t, EntityPointer>> made;
-    if (std::find(leftOut.begin(), leftOut.end(), nameOf(CardKind::PLoad4)) != leftOut.end()) {
+    if (isLeftOut(leftOut, CardKind::PLoad4)) {
         return made;
     }
     const auto regions = pressureRegions(data, scales, leftOut, parts);

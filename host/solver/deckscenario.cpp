@@ -113,7 +113,8 @@ Zyn::ZynSmartPointer<Face> faceOf(const EntityPointer& entity) {
 }
 
 // Each event of the scenario's steps switches on the load and constraint events of the selected
-// sets, and the gravity of the selected load set.
+// sets, the gravity of the selected load set, and the displacements the selected constraint set
+// enforces.
 void switchOnSelected(const ScenarioPointer& scenario, const BulkData& data, const DeckEvents& events) {
     const auto loadSet = selectedSet(data.caseControl, "LOAD");
     const auto constraintSet = selectedSet(data.caseControl, "SPC");
@@ -132,6 +133,11 @@ void switchOnSelected(const ScenarioPointer& scenario, const BulkData& data, con
             for (const auto& [set, constraint] : events.constraints) {
                 if (set == constraintSet) {
                     (void)event->addBoundaryEvent(faceOf<Zyn::EOM::IEOMBoundaryEventInterface>(constraint));
+                }
+            }
+            for (const auto& [set, enforced] : events.enforcedConstraints) {
+                if (set == constraintSet) {
+                    (void)event->addLoadEvent(faceOf<Zyn::EOM::IEOMLoadEventInterface>(enforced));
                 }
             }
         }

@@ -3,6 +3,8 @@
 
 #include "tests/import/importfixture.h"
 
+#include "host/api/keys/enforcedmotion.h"
+
 namespace importtest {
 
 namespace {
@@ -43,6 +45,20 @@ std::vector<AppliedLoad> pressuresOf(
         loads.push_back(load);
     }
     return loads;
+}
+
+// The names of the load events the first event of a scenario's first step switches on.
+std::vector<std::string> switchedOnLoads(const EntityPointer& scenarioEntity) {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface> scenario;
+    scenario.narrowFrom(scenarioEntity.target(), false);
+    Zyn::EOM::IEOMObjectSequence loadEvents;
+    Zyn::EOM::IEOMObjectSequence loads;
+    scenario->getSteps()[0]->getEvents()[0]->getLoadActivations(loadEvents, loads);
+    std::vector<std::string> names;
+    for (const auto& event : loadEvents) {
+        names.push_back(utf8(event->getName()));
+    }
+    return names;
 }
 
 }  // namespace
@@ -124,17 +140,66 @@ TEST_F(Import, ALoadCombinationScalesTheSetsItLists) {
 
     const auto scenarios = scenariosOf(host::entitytype::StaticScenario);
     ASSERT_EQ(scenarios.size(), 1U);
-    Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface> scenario;
-    scenario.narrowFrom(scenarios[0].target(), false);
-    Zyn::EOM::IEOMObjectSequence loadEvents;
-    Zyn::EOM::IEOMObjectSequence loads;
-    scenario->getSteps()[0]->getEvents()[0]->getLoadActivations(loadEvents, loads);
-    std::vector<std::string> switchedOn;
-    for (const auto& event : loadEvents) {
-        switchedOn.push_back(utf8(event->getName()));
-    }
-    EXPECT_EQ(switchedOn,
+    EXPECT_EQ(switchedOnLoads(scenarios[0]),
               (std::vector<std::string>{"plate load 10", "plate pressure 10", "plate gravity 10"}));
+}
+
+// SPCD cards enforce displacements of their load set, and SPC entries with a displacement those of
+// their constraint set: each becomes an enforced displacement of the components its cards give, in
+// the model's units (rotations in radians), at its grid's node; an SPC entry of no displacement
+// still holds its grid. The scenario switches each on by the set the case control selects.
+TEST_F(Import, EnforcedDisplacementsComeFromSpcdAndSpcCards) {
+    auto deck = Plate;
+    deck.insert(deck.find("ENDDATA"), "SPCD,1,3,3,-.5\nSPC,1,6,124,2.,5,3,0.\nSPCD,2,3,1,1.\n");
+    const auto path = write("plate.bdf", deck);
+    const auto before = bench_.fingerprint();
+    ASSERT_EQ(import(path, PartPerFile, MetresKilogramsSeconds).status(), 0);
+
+    std::map<std::string, std::vector<std::string>> enforced;
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    for (const auto& event :
+         entitiesOf<Zyn::EOM::IEOMModelLoadEventInterface>(host::entitytype::ModelLoadEventEnforcedMotion)) {
+        const auto definition =
+            factory->getEntityForObject(event->getLoadDefinitionSet()->getDefinitions()[0]);
+        auto& values = enforced[utf8(event->getName())];
+        for (const char* key : {host::definitionkey::TX, host::definitionkey::TY, host::definitionkey::TZ,
+                                host::definitionkey::RX, host::definitionkey::RY, host::definitionkey::RZ}) {
+            Zyn::ZynAny_22_3 value;
+            modeling::SettedFloatValueWraper component;
+            ASSERT_TRUE(definition->getProperty(key, value).isOk());
+            ASSERT_TRUE(value >>= component);
+            values.push_back(component.isSet ? std::to_string(component.value.value) : "-");
+        }
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplyAppRegLoadInterface> apply;
+        apply.narrowFrom(event->getApplications()[0].target(), false);
+        values.push_back("at " + std::to_string(nodesOfRegions(apply->getRegions()).at(0)));
+    }
+    using Values = std::vector<std::string>;
+    EXPECT_EQ(enforced, (std::map<std::string, Values>{
+                            {"plate displacement 1", Values{"-", "-", "-500.000000", "-", "-", "-", "at 3"}},
+                            {"plate displacement 2", Values{"1000.000000", "-", "-", "-", "-", "-", "at 3"}},
+                            {"plate constraint displacement 1",
+                             Values{"2000.000000", "2000.000000", "-", "2.000000", "-", "-", "at 6"}}}));
+    std::vector<std::string> held;
+    for (const auto& event :
+         entitiesOf<Zyn::EOM::IEOMModelConstraintEventInterface>(host::entitytype::ModelConstraintEvent)) {
+        held.push_back(utf8(event->getName()));
+    }
+    EXPECT_EQ(held,
+              (std::vector<std::string>{"plate constraint 1 dofs 3", "plate constraint 1 dofs 123456"}));
+
+    const auto scenarios = scenariosOf(host::entitytype::StaticScenario);
+    ASSERT_EQ(scenarios.size(), 1U);
+    EXPECT_EQ(switchedOnLoads(scenarios[0]), (std::vector<std::string>{"plate load 1", "plate displacement 1",
+                                                                       "plate constraint displacement 1"}));
+
+    ASSERT_TRUE(bench_.undo());
+    EXPECT_EQ(bench_.fingerprint(), before);
+    EXPECT_TRUE(importLeavingOut(path, u"SPCD").isOk());
+    EXPECT_EQ(
+        entitiesOf<Zyn::EOM::IEOMModelLoadEventInterface>(host::entitytype::ModelLoadEventEnforcedMotion)
+            .size(),
+        1U);
 }
 
 }  // namespace importtest
