@@ -68,68 +68,77 @@ double grouping(std::int64_t count) {
     return figures::meanSecondsOf(figures::runsToMatch(count, Sheets), group);
 }
 
-// A plate with rows of sheet faces inside it, each face meshed by one quadrilateral, that one
-// automatic assignment gives its measured thickness: the face pairs found, every face measured,
-// grouped into one section and assigned.
-class PlateOfSheetFaces {
+// Two plates side by side, each with rows of sheet faces inside it, of n and of 10 n faces, each
+// face meshed by one quadrilateral: one automatic assignment gives the faces of one plate their
+// measured thickness (the face pairs found, every face measured, grouped into one section and
+// assigned). One host holds both, so that the two sizes are timed pair by pair, in turn.
+class PlatesOfSheetFaces {
   public:
     static constexpr std::int64_t FacesPerRow = 100;
     static constexpr double FaceSize = 1.0;
 
-    explicit PlateOfSheetFaces(std::int64_t faces) {
+    PlatesOfSheetFaces() {
+        double y = 0.0;
+        for (const std::int64_t faces : {Sheets, figures::growthFactor * Sheets}) {
+            y += add(faces, y) + PlateWidth;
+        }
+    }
+
+    // The seconds of one assignment of the plate of `faces` faces, undone again outside the time.
+    double secondsAt(std::int64_t faces) {
+        modeling::DataBunch bundle;
+        bundle.setValue(host::thicknesskey::AssignData, requests_.at(faces));
+        Zyn::ZynResult_22_3 result = Zyn::ZynResult_22_3::failure();
+        const double seconds = figures::secondsOf([&] {
+            result = testsupport::runCommand(bench_, host::commandname::thickness::AutoAssign, bundle);
+        });
+        if (!result.isOk() || !bench_.undo()) {
+            throw std::runtime_error("the plate's faces were not assigned");
+        }
+        return seconds;
+    }
+
+    // The mean seconds of as many assignments of the plate of `faces` faces as do the work of one
+    // of the larger plate.
+    double meanSecondsAt(std::int64_t faces) {
+        return figures::meanOf(figures::runsToMatch(faces, Sheets), [&] { return secondsAt(faces); });
+    }
+
+  private:
+    // Adds the plate of `faces` faces at `y` and answers its width.
+    double add(std::int64_t faces, double y) {
         const std::int64_t rows = (faces + FacesPerRow - 1) / FacesPerRow;
         const double length = FaceSize * static_cast<double>(FacesPerRow);
         const double width = 2.0 * FaceSize * static_cast<double>(rows);
         const auto plate =
-            bench_.addPlate("Plate", {length, width, PlateThickness}, {0, 0, -PlateThickness / 2});
-        request_.solids = listOf({plate.bodyRef()});
+            bench_.addPlate("Plate", {length, width, PlateThickness}, {0, y, -PlateThickness / 2});
+        modeling::AutoAssignData& request = requests_[faces];
+        request.solids = listOf({plate.bodyRef()});
         host::EntityReferenceSequence sheets;
         for (std::int64_t row = 0; row < rows; ++row) {
             const auto strip =
                 bench_.addStrip("Mid", {length, FaceSize}, static_cast<std::uint32_t>(FacesPerRow),
-                                {0, 2.0 * FaceSize * static_cast<double>(row) + FaceSize / 2, 0});
+                                {0, y + 2.0 * FaceSize * static_cast<double>(row) + FaceSize / 2, 0});
             for (std::uint32_t face = 1; face <= static_cast<std::uint32_t>(FacesPerRow); ++face) {
                 bench_.meshQuads(strip, face, 1, 1);
             }
             sheets.push_back(strip.bodyRef());
         }
-        request_.name = u"Plate shell";
-        request_.midSurfaces = host::EntConvert::toEntRefList(sheets);
-        request_.maxThickness = {PlateLength, host::UnitCode::Length};
-        request_.tolerance = {SheetStep, host::UnitCode::Length};
-        request_.approach = modeling::ApproachAuto;
+        request.name = u"Plate shell";
+        request.midSurfaces = host::EntConvert::toEntRefList(sheets);
+        request.maxThickness = {PlateLength, host::UnitCode::Length};
+        request.tolerance = {SheetStep, host::UnitCode::Length};
+        request.approach = modeling::ApproachAuto;
+        return width;
     }
 
-    // The seconds of each of `runs` assignments, each undone again outside the time.
-    std::vector<double> times(int runs) {
-        std::vector<double> seconds;
-        for (int run = 0; run < runs; ++run) {
-            modeling::DataBunch bundle;
-            bundle.setValue(host::thicknesskey::AssignData, request_);
-            Zyn::ZynResult_22_3 result = Zyn::ZynResult_22_3::failure();
-            seconds.push_back(figures::secondsOf([&] {
-                result = testsupport::runCommand(bench_, host::commandname::thickness::AutoAssign, bundle);
-            }));
-            if (!result.isOk() || !bench_.undo()) {
-                throw std::runtime_error("the plate's faces were not assigned");
-            }
-        }
-        return seconds;
-    }
-
-  private:
     static modeling::EntityListPointer listOf(std::initializer_list<host::EntityReference> references) {
         return host::EntConvert::toEntRefList(host::EntityReferenceSequence(references));
     }
 
     host::Workbench bench_;
-    modeling::AutoAssignData request_;
+    std::map<std::int64_t, modeling::AutoAssignData> requests_;
 };
-
-std::vector<double> wholeAssignment(std::int64_t faces, int runs) {
-    PlateOfSheetFaces model(faces);
-    return model.times(runs);
-}
 
 // Two plates side by side, each with a mid face inside it of about n and of 10 n nodes, each face's
 // record bound to its mesh: one host holds both.
@@ -221,8 +230,12 @@ double pruning(std::int64_t count) {
 
 int main() {
     bool ok = true;
-    ok &= report("automatic assignment of face pairs, growth from 1k to 10k",
-                 figures::growthOnBuiltModels(Sheets, wholeAssignment), Tenfold, "x");
+    {
+        PlatesOfSheetFaces plates;
+        ok &= report("automatic assignment of face pairs, growth from 1k to 10k",
+                     figures::growth(Sheets, [&](std::int64_t n) { return plates.meanSecondsAt(n); }),
+                     Tenfold, "x");
+    }
     ok &= report("grouping of measured sheets into sections, growth from 1k to 10k",
                  figures::growth(Sheets, grouping), Tenfold, "x");
     ok &= report("pruning a field of elements by a tenth, growth from 100k to 1M",

@@ -257,17 +257,22 @@ class QueryTool final
     Zyn::ZynResult_22_3 queryBatchPositions(const TevkLongList& sheets,
                                             const Zyn::ZynSequence<TevkLongList>& faces,
                                             Zyn::ZynSequence<MeasuredPair>& positions) override {
-        return thickness::batchPositions(sheets, faces, positions);
+        return thickness::batchPositions(sheetFaces_, sheets, faces, positions);
     }
     Zyn::ZynSequence<SheetSolids> querySolidsOfSheetFaces(const TevkLongList& sheetFaces,
                                                           const TevkLongList& solids) override {
-        return thickness::solidsOfSheetFaces(sheetFaces, solids);
+        return thickness::solidsOfSheetFaces(sheetFaces_, sheetFaces, solids);
     }
     Zyn::ZynResult_22_3 queryFacePairs(const TevkLongList& sheetFaces, const TevkLongList& solids,
                                        double tolerance, Zyn::ZynSequence<PendingFacePair>& pairs) override {
-        return thickness::facePairs(sheetFaces, solids, tolerance, pairs);
+        return thickness::facePairs(sheetFaces_, sheetFaces, solids, tolerance, pairs);
     }
     TevkLongList queryBodyFaces(std::int32_t body) override { return thickness::bodyFaces(body); }
+
+  private:
+    // A tool asks one query tool its questions of one run: the sheet faces' middles found for one
+    // question serve the next.
+    thickness::SheetFaceCache sheetFaces_;
 };
 
 }  // namespace

@@ -68,21 +68,6 @@ std::vector<Zyn::ZynDouble3DPoint> pointsOf(const PointSequence& points) {
     return {points.begin(), points.end()};
 }
 
-// The middle of a sheet face and its normal there; nothing for an id that names no face.
-std::optional<std::pair<Zyn::ZynDouble3DPoint, Zyn::ZynDouble3DPoint>> middleOf(std::int32_t face) {
-    const auto key = keyOf(face);
-    if (!key || !key->id.isFace()) {
-        return std::nullopt;
-    }
-    const GeomTopo piece(*key);
-    const auto point = piece.getMidPoint();
-    const auto normal = point ? piece.getNormal(*point) : std::nullopt;
-    if (!point || !normal) {
-        return std::nullopt;
-    }
-    return std::pair(*point, *normal);
-}
-
 bool parallelPlanes(const BodyGeometry& solid, TopoId top, TopoId bottom, double tolerance) {
     if (!measures::isPlanar(solid, top.index) || !measures::isPlanar(solid, bottom.index)) {
         return false;
@@ -94,6 +79,43 @@ bool parallelPlanes(const BodyGeometry& solid, TopoId top, TopoId bottom, double
 }
 
 }  // namespace
+
+std::optional<SheetFaceCache::Middle> SheetFaceCache::middleOf(std::int32_t face) {
+    const auto key = keyOf(face);
+    if (!key || !key->id.isFace()) {
+        return std::nullopt;
+    }
+    const GeomTopo piece(*key);
+    BodyGeometryPtr geometry = piece.geometry();
+    auto found = middles_.find(face);
+    if (found != middles_.end() && found->second.geometry == geometry) {
+        return found->second.middle;
+    }
+    const auto point = piece.getMidPoint();
+    const auto normal = point ? piece.getNormal(*point) : std::nullopt;
+    std::optional<Middle> middle;
+    if (point && normal) {
+        middle = Middle{*point, *normal};
+    }
+    middles_.insert_or_assign(face, FoundMiddle{std::move(geometry), middle, {}});
+    return middle;
+}
+
+PointPlacement SheetFaceCache::placementIn(std::int32_t face, const Middle& middle, std::int32_t solid,
+                                           const BodyGeometryPtr& body) {
+    const auto found = middles_.find(face);
+    if (found == middles_.end()) {
+        return queries::classify(*body, middle.point);
+    }
+    auto& placements = found->second.placements;
+    if (const auto known = placements.find(solid);
+        known != placements.end() && known->second.geometry == body) {
+        return known->second.placement;
+    }
+    const PointPlacement placement = queries::classify(*body, middle.point);
+    placements.insert_or_assign(solid, FoundPlacement{body, placement});
+    return placement;
+}
 
 Zyn::ZynResult_22_3 twoSidedDistances(std::int32_t body, const PointSequence& points,
                                       const PointSequence& directions, Zyn::ZynSequence<double>& distances) {
@@ -125,20 +147,21 @@ Zyn::ZynResult_22_3 facePositions(const PointSequence& points, const PointSequen
     return {};
 }
 
-Zyn::ZynResult_22_3 batchPositions(const TevkLongList& sheets, const Zyn::ZynSequence<TevkLongList>& faces,
+Zyn::ZynResult_22_3 batchPositions(SheetFaceCache& cache, const TevkLongList& sheets,
+                                   const Zyn::ZynSequence<TevkLongList>& faces,
                                    Zyn::ZynSequence<MeasuredPair>& positions) {
     if (sheets.size() != faces.size()) {
         return Zyn::ZynResult_22_3::failure();
     }
     positions.clear();
     for (std::size_t i = 0; i < sheets.size(); ++i) {
-        const auto middle = middleOf(sheets[i]);
+        const auto middle = cache.middleOf(sheets[i]);
         PointSequence point;
         PointSequence direction;
         Zyn::ZynSequence<MeasuredPair> one;
         if (middle) {
-            point.push_back(middle->first);
-            direction.push_back(middle->second);
+            point.push_back(middle->point);
+            direction.push_back(middle->normal);
         }
         if (!middle || !facePositions(point, direction, faces[i], one).isOk() || one.empty()) {
             positions.push_back(MeasuredPair{});
@@ -149,14 +172,15 @@ Zyn::ZynResult_22_3 batchPositions(const TevkLongList& sheets, const Zyn::ZynSeq
     return {};
 }
 
-Zyn::ZynSequence<SheetSolids> solidsOfSheetFaces(const TevkLongList& sheetFaces, const TevkLongList& solids) {
+Zyn::ZynSequence<SheetSolids> solidsOfSheetFaces(SheetFaceCache& cache, const TevkLongList& sheetFaces,
+                                                 const TevkLongList& solids) {
     Zyn::ZynSequence<SheetSolids> out;
     for (const std::int32_t face : sheetFaces) {
         SheetSolids answer{face, {}};
-        if (const auto middle = middleOf(face)) {
+        if (const auto middle = cache.middleOf(face)) {
             for (const std::int32_t solid : solids) {
                 const BodyGeometryPtr body = solidOf(solid);
-                if (body && queries::classify(*body, middle->first) != PointPlacement::Outside) {
+                if (body && cache.placementIn(face, *middle, solid, body) != PointPlacement::Outside) {
                     answer.solids.push_back(solid);
                 }
             }
@@ -166,20 +190,21 @@ Zyn::ZynSequence<SheetSolids> solidsOfSheetFaces(const TevkLongList& sheetFaces,
     return out;
 }
 
-Zyn::ZynResult_22_3 facePairs(const TevkLongList& sheetFaces, const TevkLongList& solids, double tolerance,
+Zyn::ZynResult_22_3 facePairs(SheetFaceCache& cache, const TevkLongList& sheetFaces,
+                              const TevkLongList& solids, double tolerance,
                               Zyn::ZynSequence<PendingFacePair>& pairs) {
     pairs.clear();
     if (sheetFaces.size() != solids.size()) {
         return Zyn::ZynResult_22_3::failure();
     }
     for (std::size_t i = 0; i < sheetFaces.size(); ++i) {
-        const auto middle = middleOf(sheetFaces[i]);
+        const auto middle = cache.middleOf(sheetFaces[i]);
         const auto key = keyOf(solids[i]);
         const BodyGeometryPtr solid = solidOf(solids[i]);
         if (!middle || !key || !solid) {
             return Zyn::ZynResult_22_3::failure();
         }
-        const auto hits = queries::lineHits(*solid, middle->first, middle->second);
+        const auto hits = queries::lineHits(*solid, middle->point, middle->normal);
         const RayHit* top = nullptr;
         const RayHit* bottom = nullptr;
         for (const RayHit& hit : hits) {
@@ -195,7 +220,7 @@ Zyn::ZynResult_22_3 facePairs(const TevkLongList& sheetFaces, const TevkLongList
         PendingFacePair pair;
         pair.topFaces.push_back(topologyIdOf(TopoKey{key->body, top->face}));
         pair.bottomFaces.push_back(topologyIdOf(TopoKey{key->body, bottom->face}));
-        if (queries::classify(*solid, middle->first) == PointPlacement::Inside) {
+        if (cache.placementIn(sheetFaces[i], *middle, solids[i], solid) == PointPlacement::Inside) {
             pair.kind = PendingFacePair::Inside;
         } else if (parallelPlanes(*solid, top->face, bottom->face, tolerance)) {
             pair.kind = PendingFacePair::ParallelPlanes;

@@ -1,5 +1,6 @@
 // What the geometry kernel's query tool tells of pieces: the axes of round faces and edges at the
-// middle of their extent, whether a face is flat, and the box round a list of pieces.
+// middle of their extent, whether a face is flat, the box round a list of pieces, and which solid
+// holds a sheet face and which of its faces lie across it.
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,15 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geometrykernel.h"
+#include "host/api/geometry/thicknessqueries.h"
+#include "host/geometry/bodybuilders.h"
+#include "host/geometry/bodyqueries.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/geometry/shapebuilder.h"
 #include "host/live/livehost.h"
 #include "tests/geometry/livemodeltest.h"
 #include "tests/geometry/pinpieces.h"
+#include "tests/geometry/required.h"
 
 namespace host {
 namespace {
@@ -88,6 +93,32 @@ TEST_F(QueryToolTest, TheBoxHoldsEveryPieceNamedAndPassesOthersBy) {
     EXPECT_FALSE(tool()->getBoundingBox(EntityReferenceSequence{EntityReference()}, lower, upper).isOk());
     EXPECT_FALSE(tool()->getBoundingBox(EntityReferenceSequence{}, lower, upper).isOk());
     EXPECT_EQ(lower, kept);
+}
+
+TEST_F(QueryToolTest, OneToolAnswersASheetMovedBetweenItsQuestionsWhereItIsNow) {
+    auto& plate =
+        GeomBodyObject::add(LiveHost::store(), ShapeBuilder::plate({100, 50, 2}, {0, 0, -1}), u"Plate");
+    auto& mid = GeomBodyObject::add(LiveHost::store(), ShapeBuilder::sheet({100, 50}), u"Mid");
+    const std::uint32_t midFace = required(queries::faceFacing(*mid.geometry(), {0, 0, 1})).index;
+    const TevkLongList sheets{topologyIdOf(mid.key(TopoId::face(midFace)))};
+    const TevkLongList solids{topologyIdOf(plate.key(TopoId::body()))};
+    Zyn::ZynSmartPointer<TevkIThicknessQueryInterface> query(ServiceHelper::getTevkQueryTool());
+
+    const auto held = query->querySolidsOfSheetFaces(sheets, solids);
+    ASSERT_EQ(held.size(), 1U);
+    EXPECT_EQ(held[0].solids, solids);
+    Zyn::ZynSequence<PendingFacePair> pairs;
+    ASSERT_TRUE(query->queryFacePairs(sheets, solids, 0.1, pairs).isOk());
+    ASSERT_EQ(pairs.size(), 1U);
+    EXPECT_EQ(pairs[0].kind, PendingFacePair::Inside);
+    const std::uint32_t top = required(queries::faceFacing(*plate.geometry(), {0, 0, 1})).index;
+    EXPECT_EQ(pairs[0].topFaces, TevkLongList{topologyIdOf(plate.key(TopoId::face(top)))});
+
+    // Lifted above the plate, the sheet lies in no solid and meets no face above it.
+    mid.setGeometry(builders::translated(*mid.geometry(), {0, 0, 5}));
+    EXPECT_TRUE(query->querySolidsOfSheetFaces(sheets, solids)[0].solids.empty());
+    EXPECT_EQ(query->queryFacePairs(sheets, solids, 0.1, pairs).status(),
+              TevkIThicknessQueryInterface::NoOppositeFace);
 }
 
 }  // namespace
