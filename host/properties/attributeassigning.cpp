@@ -428,6 +428,17 @@ void AttributeAssigning::assignBeam(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObj
     }
 }
 
+void AttributeAssigning::assignBeam(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& beam,
+                                    const MeshBodyIdMap& elements, URAssignRecords& records) {
+    ModelObject* property = objectOf(beam.target());
+    if (property == nullptr) {
+        return;
+    }
+    for (auto& [spot, targets] : elementsOf(elements)) {
+        assignInPart(*property, BeamKind, spot, std::move(targets), false, records);
+    }
+}
+
 void AttributeAssigning::unassign(const IEOMAssociationSequence& associations, URAssignRecords& records) {
     for (const auto& each : associations) {
         auto* association = classCast<AssociationObject>(objectOf(each.target()));

@@ -20,6 +20,8 @@ namespace {
 const bool Registered = [] {
     EntityKinds::addObjectClass(host::objectclass::BeamShape, EntityKinds::makerOf<BeamShapeObject>());
     EntityKinds::addObjectClass(host::objectclass::BeamSpan, EntityKinds::makerOf<BeamSpanObject>());
+    EntityKinds::addObjectClass(host::objectclass::BeamShapeContainer,
+                                EntityKinds::makerOf<BeamShapeContainerObject>());
     EntityKinds::add(host::entitytype::BeamShapeStandard, EntityKinds::makerOf<BeamShapeStandardEntity>());
     EntityKinds::add(host::entitytype::BeamShapeNumeric, EntityKinds::makerOf<BeamShapeNumericEntity>());
     for (const char16_t* shape : {host::entitytype::BeamShapeStandard, host::entitytype::BeamShapeNumeric}) {
@@ -163,6 +165,36 @@ const std::optional<SectionValues>& BeamShapeObject::sectionValues() const {
                             : standardSectionValues(static_cast<SectionForm>(now.standardType), dimensions));
     }
     return values_->second;
+}
+
+Zyn::EOM::IEOMObjectSequence BeamShapeContainerObject::getBeamShapes() {
+    Zyn::EOM::IEOMObjectSequence shapes;
+    if (store() == nullptr) {
+        return shapes;
+    }
+    for (const ObjectId id : shapes_.state()) {
+        if (ModelObject* shape = store()->find(id); shape != nullptr && shape->live()) {
+            shapes.push_back(pointerTo<Zyn::EOM::IEOMObjectInterface>(shape));
+        }
+    }
+    return shapes;
+}
+
+void BeamShapeContainerObject::addBeamShape(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& shape) {
+    const ModelObject* object = modelObjectOf(shape);
+    if (const auto* link = dynamic_cast<const EntityLink*>(object); link != nullptr) {
+        object = link->modelObject();
+    }
+    if (object == nullptr || object->typeKey() != host::objectclass::BeamShape ||
+        std::find(shapes_.state().begin(), shapes_.state().end(), object->id()) != shapes_.state().end()) {
+        return;
+    }
+    const std::vector<ObjectId> before = shapes_.state();
+    std::vector<ObjectId> after = before;
+    after.push_back(object->id());
+    relinkAll(*this, before, after);
+    shapes_.edit() = std::move(after);
 }
 
 void copyShapeObject(const ModelObject& source, ModelObject& copy, ShapeCopy what) {

@@ -60,6 +60,17 @@ class BeamShapeObject final : public EOMObjectImpl<Zyn::EOM::IEOMBeamShapeInterf
     mutable std::optional<std::pair<BeamShapeState, std::optional<SectionValues>>> values_;
 };
 
+class BeamShapeContainerObject final : public EOMObjectImpl<Zyn::EOM::IEOMBeamShapeContainerInterface> {
+  public:
+    explicit BeamShapeContainerObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    Zyn::EOM::IEOMObjectSequence getBeamShapes() override;
+    void addBeamShape(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& shape) override;
+
+  private:
+    // The shapes it holds, referred to so that the store knows who holds a shape.
+    Journaled<std::vector<ObjectId>> shapes_{this};
+};
+
 // A shape's copy of another: what both kinds keep on their model object, with the form and
 // dimensions or the numeric values when `what` asks for them.
 enum class ShapeCopy { LoadInput, Form, Numbers };

@@ -27,6 +27,7 @@ inline constexpr const char16_t* ShellSectionProperty = u"Simulation.Modeling.Sh
 namespace host::objectclass {
 inline constexpr const char16_t* BehaviorProperty = u"Property::BehaviorProperty";
 inline constexpr const char16_t* BeamShape = u"Property::BeamShape";
+inline constexpr const char16_t* BeamShapeContainer = u"Property::BeamShapeContainer";
 inline constexpr const char16_t* BeamSpan = u"Property::BeamSpan";
 inline constexpr const char16_t* Association = u"Association::Association";
 inline constexpr const char16_t* LineIsoMaterial = u"Material::Material";

@@ -98,6 +98,9 @@ class AttributeAssigning {
     // A beam (shape or span) to edges.
     void assignBeam(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& beam,
                     const IGeometrySequence& edges, URAssignRecords& records);
+    // A beam (shape or span) to the bar elements of meshes.
+    void assignBeam(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& beam,
+                    const MeshBodyIdMap& elements, URAssignRecords& records);
 
     // Takes the associations away whole.
     void unassign(const IEOMAssociationSequence& associations, URAssignRecords& records);

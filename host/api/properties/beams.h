@@ -1,8 +1,9 @@
 #pragma once
-// The beams a user assigns to edges: beam shapes (a standard or a numeric cross-section) and beam
-// spans, a beam swept along the edges it is assigned to, with the geometry body of its sweep and
-// four handles (centre, circle, Y, Z) that the transform manipulator moves. Shapes and spans are
-// entities over model objects of their kinds; both are assignable. A span's body is its own
+// The beams a user assigns to edges: beam shapes (a standard or a numeric cross-section), the
+// containers that hold imported shapes, and beam spans, a beam swept along the edges it is assigned to, with
+// the geometry body of its sweep and four handles (centre, circle, Y, Z) that the transform manipulator
+// moves. Shapes and spans are entities over model objects of their kinds; both are assignable. A span's body
+// is its own
 // (`IEOMGeomBodyInterface::switchOn` attaches it to the span, `switchOff` lets it stand alone) and
 // the span refers to it while it holds it. What the span is drawn as (selected, released, its
 // marked handle) is view state; its frame and its body are model state and journaled.
@@ -46,6 +47,20 @@ class IEOMBeamSpanInterface : public IEOMObjectInterface {
     virtual std::uint32_t getAttributeID() = 0;
     virtual void setAttributeID(std::uint32_t id) = 0;
     ~IEOMBeamSpanInterface() override = default;
+};
+
+// Holds the beam shapes that came into the model together (the shapes of an imported deck), so
+// that they can be found and shown as one.
+class IEOMBeamShapeContainerInterface : public IEOMObjectInterface {
+  public:
+    using ZynParent = IEOMObjectInterface;
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMBeamShapeContainer",
+                                                   {0x8d4a2f6e1c9b3057, 0x2e7c9a4d6b1f8053}};
+    // Its live shapes, in the order they joined it.
+    virtual IEOMObjectSequence getBeamShapes() = 0;
+    // A shape joins it (once).
+    virtual void addBeamShape(const ZynSmartPointer<IEOMObjectInterface>& shape) = 0;
+    ~IEOMBeamShapeContainerInterface() override = default;
 };
 
 }  // namespace Zyn::EOM
