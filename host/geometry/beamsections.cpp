@@ -443,6 +443,18 @@ std::size_t dimensionCount(SectionForm form) {
     return index >= 0 && index < SectionFormCount ? DimensionCounts[static_cast<std::size_t>(index)] : 0;
 }
 
+std::optional<SectionForm> sectionFormNamed(std::string_view name) {
+    // In the order of the forms' numbers.
+    static constexpr std::array<std::string_view, SectionFormCount> Names{
+        "ROD", "TUBE", "TUBE2", "L", "I",     "CHAN", "T",    "BOX",  "BAR", "CROSS", "H",
+        "T1",  "I1",   "CHAN1", "Z", "CHAN2", "T2",   "BOX1", "HEXA", "HAT", "HAT1",  "DBOX"};
+    const auto* found = std::find(Names.begin(), Names.end(), name);
+    if (found == Names.end()) {
+        return std::nullopt;
+    }
+    return static_cast<SectionForm>(found - Names.begin());
+}
+
 double polygonTorsion(const std::vector<Point2>& polygon, int cellsAcross) {
     double x0 = polygon.front().x, x1 = x0, y0 = polygon.front().y, y1 = y0;
     for (const Point2& p : polygon) {

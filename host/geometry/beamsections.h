@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "host/geometry/profile.h"
@@ -49,6 +50,9 @@ inline constexpr std::int32_t SectionFormCount = 22;
 
 // The dimensions each form takes.
 std::size_t dimensionCount(SectionForm form);
+// The form a bulk-data deck's section card names by its type ("ROD", "I", "HAT1"); none for a
+// name that is no form's.
+std::optional<SectionForm> sectionFormNamed(std::string_view name);
 
 struct SectionValues {
     AreaProperties area;  // about the centroid, in the form's frame

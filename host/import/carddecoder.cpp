@@ -374,12 +374,21 @@ void CardDecoder::checkDuplicates() {
     for (const auto& element : data_.elements) {
         elements.emplace_back(element.id, element.place);
     }
+    // Bars and beams are elements of the same mesh, though their cards are kept whole.
+    for (const auto& card : data_.cards) {
+        if (card.kind == CardKind::CBar || card.kind == CardKind::CBeam) {
+            elements.emplace_back(card.integer(0), card.place);
+        }
+    }
     // The model numbers nodes and elements in 32 bits.
     for (const auto* list : {&grids, &elements}) {
         for (const auto& [id, place] : *list) {
             if (id > std::numeric_limits<std::int32_t>::max()) {
                 fault(place, list == &grids ? "GRID" : "element",
                       "id " + std::to_string(id) + " is larger than the model can number");
+            } else if (id <= 0) {
+                fault(place, list == &grids ? "GRID" : "element",
+                      "id " + std::to_string(id) + " is not positive");
             }
         }
     }

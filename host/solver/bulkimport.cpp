@@ -1,8 +1,8 @@
 // The host's import of bulk-data decks: reads a deck with the host's reader, reports its scan to
 // the client, settles colliding ids with the client's answer and makes a part with its mesh for the
-// file, or for each of its properties, the deck's materials and shell sections, loads, pressures,
-// enforced displacements, constraints, gravity and point masses, and the scenario its solution
-// statement asks for.
+// file, or for each of its properties, the deck's materials, shell sections and beam shapes, loads,
+// pressures, enforced displacements, constraints, gravity and point masses, and the scenario its
+// solution statement asks for.
 
 #include <filesystem>
 #include <string>
@@ -20,6 +20,7 @@
 #include "host/model/modelstore.h"
 #include "host/parts/partobjects.h"
 #include "host/solver/deckattributes.h"
+#include "host/solver/deckbeams.h"
 #include "host/solver/deckdisplacements.h"
 #include "host/solver/deckgravity.h"
 #include "host/solver/deckloads.h"
@@ -210,6 +211,7 @@ void BulkImport::run(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path
     const auto made = makeParts(std::move(parts), std::move(deckIds), outputs);
     const auto attributes = deck::makeAttributes(data, scales, name, leftOut, outputs.attributes);
     deck::assignAttributes(data, attributes, made);
+    deck::assignBeamShapes(deck::makeBeamShapes(data, scales, name, leftOut), made);
     auto events = deck::makeLoadsAndConstraints(data, scales, name, leftOut, made);
     for (auto& pressure : deck::makePressureLoads(data, scales, name, leftOut, made)) {
         events.loads.push_back(std::move(pressure));

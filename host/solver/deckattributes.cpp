@@ -26,8 +26,14 @@ constexpr std::size_t Poisson = 3;
 constexpr std::size_t Density = 4;
 constexpr std::size_t StructuralDamping = 7;
 constexpr std::size_t Thickness = 2;
-// The material a PSHELL (its membrane material) or PSOLID card names.
+// The material a property card names (a PSHELL its membrane material).
 constexpr std::size_t PropertyMaterial = 1;
+
+// The property cards whose second field names their material: all but those of springs and
+// bushes.
+bool namesMaterial(CardKind kind) {
+    return isPropertyCard(kind) && kind != CardKind::PElas && kind != CardKind::PBush;
+}
 
 // The model object of the entity made for card `id`, as the kind an assignment takes; empty when
 // none was made.
@@ -43,10 +49,6 @@ Zyn::ZynSmartPointer<Kind> persistentOf(const std::map<std::int64_t, EntityPoint
     return kind;
 }
 
-bool isLeftOut(const std::vector<std::string>& leftOut, CardKind kind) {
-    return std::find(leftOut.begin(), leftOut.end(), nameOf(kind)) != leftOut.end();
-}
-
 std::optional<double> valueOf(const Card& card, std::size_t index) {
     return card.isBlank(index) ? std::nullopt : std::optional<double>(card.real(index));
 }
@@ -57,12 +59,7 @@ template <typename Typed, typename Object>
 Zyn::ZynSmartPointer<Typed> newAttribute(const char16_t* typeKey, const icu::UnicodeString& name,
                                          void (Object::*giveId)(std::uint32_t),
                                          drovek::vorla::appfw::IEntities& made) {
-    const auto factory = ServiceHelper::getEntityFactory();
-    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityManagerInterface> manager;
-    if (factory) {
-        manager = factory->getEntityManager(icu::UnicodeString(typeKey));
-    }
-    const auto entity = manager ? manager->createEntity(name, {}) : EntityPointer();
+    const auto entity = newEntity(typeKey, name);
     auto typed = as<Typed>(entity);
     const auto object = as<Object>(entity);
     if (!typed || !object) {
@@ -74,12 +71,6 @@ Zyn::ZynSmartPointer<Typed> newAttribute(const char16_t* typeKey, const icu::Uni
     }
     made.push_back(entity);
     return typed;
-}
-
-icu::UnicodeString nameFor(const icu::UnicodeString& fileName, const char* what, const Card& card) {
-    auto name = fileName;
-    name += icu::UnicodeString::fromUTF8(std::string(" ") + what + " " + std::to_string(card.integer(Id)));
-    return name;
 }
 
 void fillMaterial(modeling::ILineIsoMaterialEntityInterface& material, const Card& card,
@@ -113,6 +104,25 @@ void fillShellSection(modeling::IShellSectionPropertyEntityInterface& section, c
 }
 
 }  // namespace
+
+EntityPointer newEntity(const char16_t* typeKey, const icu::UnicodeString& name) {
+    const auto factory = ServiceHelper::getEntityFactory();
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityManagerInterface> manager;
+    if (factory) {
+        manager = factory->getEntityManager(icu::UnicodeString(typeKey));
+    }
+    return manager ? manager->createEntity(name, {}) : EntityPointer();
+}
+
+icu::UnicodeString nameFor(const icu::UnicodeString& fileName, const char* what, const Card& card) {
+    auto name = fileName;
+    name += icu::UnicodeString::fromUTF8(std::string(" ") + what + " " + std::to_string(card.integer(Id)));
+    return name;
+}
+
+bool isLeftOut(const std::vector<std::string>& leftOut, CardKind kind) {
+    return std::find(leftOut.begin(), leftOut.end(), nameOf(kind)) != leftOut.end();
+}
 
 DeckAttributes makeAttributes(const BulkData& data, const DeckScales& scales,
                               const icu::UnicodeString& fileName, const std::vector<std::string>& leftOut,
@@ -162,7 +172,7 @@ void assignAttributes(const BulkData& data, const DeckAttributes& attributes,
                       const std::vector<MadePart>& parts) {
     std::map<std::int64_t, std::int64_t> materialOf;
     for (const auto& card : data.cards) {
-        if (card.kind == CardKind::PShell || card.kind == CardKind::PSolid) {
+        if (namesMaterial(card.kind)) {
             materialOf.emplace(card.integer(Id), card.integer(PropertyMaterial));
         }
     }

@@ -34,6 +34,14 @@ Zyn::ZynSmartPointer<Target> as(const Zyn::ZynIService& object) {
     return out;
 }
 
+// A new entity of `typeKey` named `name`, as the entity manager of its type makes one; empty when
+// the host makes none.
+EntityPointer newEntity(const char16_t* typeKey, const icu::UnicodeString& name);
+// "plate material 1": the file's name, what the card makes, and the card's id.
+icu::UnicodeString nameFor(const icu::UnicodeString& fileName, const char* what, const Card& card);
+// Whether the client deselected the count of the card's name.
+bool isLeftOut(const std::vector<std::string>& leftOut, CardKind kind);
+
 // The entities made of a deck's MAT1 and PSHELL cards, by the card's id.
 struct DeckAttributes {
     std::map<std::int64_t, EntityPointer> materials;
@@ -68,9 +76,9 @@ DeckAttributes makeAttributes(const BulkData& data, const DeckScales& scales,
                               drovek::vorla::appfw::IEntities& made);
 
 // Assigns to the elements of each part the shell section of their PSHELL card and the material
-// its card names, or the material of their PSOLID card, as the assignment tools assign to
-// elements. An element whose property card is missing, or names a material that was not made,
-// gets nothing of it.
+// its card names, or the material their solid, bar, beam or rod property card names, as the
+// assignment tools assign to elements. An element whose property card is missing, or names a material that
+// was not made, gets nothing of it.
 void assignAttributes(const BulkData& data, const DeckAttributes& attributes,
                       const std::vector<MadePart>& parts);
 

@@ -111,10 +111,6 @@ EntityPointer definitionSetOf(const GridLoad& load, const icu::UnicodeString& na
 
 }  // namespace
 
-bool isLeftOut(const std::vector<std::string>& leftOut, CardKind kind) {
-    return std::find(leftOut.begin(), leftOut.end(), nameOf(kind)) != leftOut.end();
-}
-
 icu::UnicodeString nameFor(const icu::UnicodeString& fileName, const std::string& what) {
     auto name = fileName;
     name += icu::UnicodeString::fromUTF8(" " + what);

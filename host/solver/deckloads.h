@@ -59,8 +59,6 @@ DefinitionSet makeDefinitionSet(const icu::UnicodeString& name, LoadKind kind, c
 EntityPointer makeLoadEvent(const EntityPointer& setEntity, const icu::UnicodeString& name,
                             const GridNodes& regions, bool overSurface = false);
 
-bool isLeftOut(const std::vector<std::string>& leftOut, CardKind kind);
-
 // "plate load 1": the file's name, a space and what the object is.
 icu::UnicodeString nameFor(const icu::UnicodeString& fileName, const std::string& what);
 

@@ -131,33 +131,29 @@ std::optional<ElementShape> shapeOf(CardKind kind) {
     }
 }
 
-bool isProperty(CardKind kind) {
-    switch (kind) {
-        case CardKind::PShell:
-        case CardKind::PSolid:
-        case CardKind::PBar:
-        case CardKind::PBarL:
-        case CardKind::PBeam:
-        case CardKind::PBeamL:
-        case CardKind::PRod:
-        case CardKind::PElas:
-        case CardKind::PBush:
-            return true;
-        default:
-            return false;
-    }
-}
+// Fields of a bar or beam card after its name: its id, its property and its two grids.
+constexpr std::size_t BarId = 0;
+constexpr std::size_t BarProperty = 1;
+constexpr std::size_t BarFirstGrid = 2;
+constexpr std::uint32_t BarGrids = 2;
+
+// One element as a part takes it: its id, property, shape and grids, whichever card gave it.
+struct ElementOfDeck {
+    std::int64_t id = 0;
+    std::int64_t property = 0;
+    ElementShape shape = ElementShape::Bar2;
+    const std::int64_t* grids = nullptr;  // nodeCountOf(shape) grid ids
+};
 
 // Adds one element to a part's arrays, taking each of its grids into the part on first use.
-void addElement(const BulkData& data, const ElementCard& element, ElementShape shape,
-                const std::vector<Point>& locations,
+void addElement(const BulkData& data, const ElementOfDeck& element, const std::vector<Point>& locations,
                 std::unordered_map<std::int64_t, std::uint32_t>& nodeIndex, PartPlan& part) {
     auto& arrays = part.arrays;
     part.elementProperties.push_back(element.property);
     arrays.elementIds.push_back(static_cast<ElementId>(element.id));
-    arrays.shapes.push_back(shape);
-    for (std::uint32_t k = 0; k < nodeCountOf(shape); ++k) {
-        const auto id = data.elementNodes[element.firstNode + k];
+    arrays.shapes.push_back(element.shape);
+    for (std::uint32_t k = 0; k < nodeCountOf(element.shape); ++k) {
+        const auto id = element.grids[k];
         auto [at, added] = nodeIndex.emplace(id, static_cast<std::uint32_t>(arrays.nodeIds.size()));
         if (added) {
             const auto gridIndex = static_cast<std::size_t>(data.grid(id) - data.grids.data());
@@ -200,6 +196,23 @@ bulk::Extents extentsOf(const std::vector<Point>& locations) {
 }
 
 }  // namespace
+
+bool isPropertyCard(CardKind kind) {
+    switch (kind) {
+        case CardKind::PShell:
+        case CardKind::PSolid:
+        case CardKind::PBar:
+        case CardKind::PBarL:
+        case CardKind::PBeam:
+        case CardKind::PBeamL:
+        case CardKind::PRod:
+        case CardKind::PElas:
+        case CardKind::PBush:
+            return true;
+        default:
+            return false;
+    }
+}
 
 DeckScales DeckScales::between(const UnitSystemData& file, const UnitSystemData& model) {
     const double l = file.length / model.length;
@@ -256,13 +269,26 @@ std::vector<PartPlan> planParts(const BulkData& data, const std::vector<Point>& 
                                             {locations[g].x, locations[g].y, locations[g].z});
         }
     }
+    const auto isLeftOut = [&](CardKind kind) {
+        return std::find(leftOut.begin(), leftOut.end(), nameOf(kind)) != leftOut.end();
+    };
+    const auto add = [&](const ElementOfDeck& element) {
+        const auto part = partFor(element.property);
+        addElement(data, element, locations, nodeIndexes[part], parts[part]);
+    };
     for (const auto& element : data.elements) {
         const auto shape = shapeOf(element.kind);
-        if (!shape || std::find(leftOut.begin(), leftOut.end(), nameOf(element.kind)) != leftOut.end()) {
-            continue;
+        if (shape && !isLeftOut(element.kind)) {
+            add({element.id, element.property, *shape, &data.elementNodes[element.firstNode]});
         }
-        const auto part = partFor(element.property);
-        addElement(data, element, *shape, locations, nodeIndexes[part], parts[part]);
+    }
+    // Bars and beams keep their cards whole (their orientation follows their grids).
+    for (const auto& card : data.cards) {
+        if ((card.kind == CardKind::CBar || card.kind == CardKind::CBeam) && !isLeftOut(card.kind)) {
+            const std::array<std::int64_t, BarGrids> grids{card.integer(BarFirstGrid),
+                                                           card.integer(BarFirstGrid + 1)};
+            add({card.integer(BarId), card.integer(BarProperty), ElementShape::Bar2, grids.data()});
+        }
     }
     return parts;
 }
@@ -332,7 +358,7 @@ DeckPreview previewOf(const BulkData& data, const std::vector<PartPlan>& parts,
         elements += static_cast<std::int64_t>(part.arrays.elementIds.size());
     }
     for (const auto& card : data.cards) {
-        properties += isProperty(card.kind) ? 1 : 0;
+        properties += isPropertyCard(card.kind) ? 1 : 0;
     }
     preview.split = {static_cast<std::int64_t>(parts.size()), static_cast<std::int64_t>(data.grids.size()),
                      elements, properties};

@@ -48,6 +48,9 @@ struct DeckScales {
     static DeckScales between(const UnitSystemData& file, const UnitSystemData& model);
 };
 
+// Whether the card gives the property of elements (PSHELL, PBAR, PELAS and their kin).
+bool isPropertyCard(CardKind kind);
+
 // The grids' places in the basic system, scaled; a fault (a system that cannot be built) is
 // answered in `fault`.
 std::vector<Zyn::ZynDouble3DPoint> basicLocations(const BulkData& data, double lengthScale,

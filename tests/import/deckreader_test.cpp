@@ -166,6 +166,10 @@ TEST(DeckReader, RefusesMalformedCardsByFileAndLine) {
         {grids + small({"CQUAD4", "7", "1", "1", "2", "3", "", "", "", "+C"}),
          "plate.bdf, line 4: the file ends inside CQUAD4, whose continuation is missing"},
         {grids + "GRID,2,,5.,0.,0.\n", "plate.bdf, line 4: GRID 2 is defined twice"},
+        // A bar is an element of the mesh as a quadrilateral is, and an element needs a positive id.
+        {grids + "CQUAD4,7,1,1,2,3,1\nCBAR,7,2,1,2,0.,1.,0.\n",
+         "plate.bdf, line 5: element 7 is defined twice"},
+        {grids + "CBAR,0,2,1,2,0.,1.,0.\n", "plate.bdf, line 4: id 0 is not positive"},
         {grids + "CTETRA,1,1,1,2,3,3,1\n", "plate.bdf, line 4: CTETRA 1 has 5 nodes, needs 4 or 10"},
         {grids + "SPC1,1,123,3,THRU,1\n", "plate.bdf, line 4: SPC1 1 has a THRU range that cannot be read"},
         {std::string("GRID,1,,0.,0.,0.\n\x7f"

@@ -16,6 +16,7 @@
 #include "framework/bindings/zynsequence.h"
 #include "framework/kernel/zynany.h"
 #include "host/api/model/entity.h"
+#include "host/api/model/eommodel.h"
 #include "host/api/model/eomobject.h"
 #include "host/api/solver/importsummary.h"
 #include "host/api/solver/zyniimportbulkinterface.h"
@@ -96,8 +97,11 @@ class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
     bool importOneFile(Result& result, const icu::UnicodeString& path, std::uint32_t importOption,
                        const host::UnitSystemData& fileUnits, ImportedFiles& imported, bool& hasMessages);
     void buildImportedPartEntities(const ImportedFiles& imported, Entities& entities);
-    // Shows the imported materials and shell sections under their groups in the browser.
+    // Shows the imported materials, shell sections and beam shapes under their groups in the browser.
     static void displayImportedAttributes(const ImportedFiles& imported, Entities& entities);
+    // Places the entity of each beam shape that a beam-shape container of the model holds under
+    // the model's beam-shape group.
+    static void wrapBeamShapes(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelInterface>& model);
     // Shows the imported load and constraint events under the model's load and constraint groups,
     // each group's node made first where it has none; the groups shown so join `entities`.
     static void displayImportedEvents(const ImportedFiles& imported, Entities& entities);

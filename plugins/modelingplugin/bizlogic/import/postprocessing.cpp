@@ -1,5 +1,6 @@
 // What the import does with the objects the host made: the parts' entities, shown in the browser;
-// the materials and shell sections, announced so that each shows under its group; and the load and
+// the materials and shell sections, announced so that each shows under its group, and the beam
+// shapes of the model's beam-shape containers, placed under theirs; and the load and
 // constraint events, placed under the model's load and constraint groups as the load and
 // constraint tools place theirs.
 
@@ -10,12 +11,16 @@
 #include "host/api/connections/pointmasses.h"
 #include "host/api/display/viewportmanager.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/keys/parts.h"
 #include "host/api/keys/pointmass.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/model/baseentity.h"
+#include "host/api/model/eommodel.h"
 #include "host/api/observers/entityobservermanager.h"
+#include "host/api/properties/beams.h"
+#include "host/api/session/persistence.h"
 #include "plugins/modelingplugin/bizlogic/import/importbdfbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
@@ -62,6 +67,28 @@ void ImportBDFBizLogic::displayImportedAttributes(const ImportedFiles& imported,
         if (attribute) {
             host::EntityObserverManager::instance().entityAdded(attribute);
             entities.push_back(attribute);
+        }
+    }
+    wrapBeamShapes(softCast<Zyn::EOM::IEOMModelInterface>(host::ServiceHelper::getCurrentModel()));
+}
+
+void ImportBDFBizLogic::wrapBeamShapes(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelInterface>& model) {
+    if (!model) {
+        return;
+    }
+    Zyn::EOM::IEOMObjectSequence shapes;
+    for (const auto& object :
+         model->getObjectsOfKind(icu::UnicodeString(host::objectclass::BeamShapeContainer))) {
+        if (const auto container = softCast<Zyn::EOM::IEOMBeamShapeContainerInterface>(object)) {
+            for (const auto& shape : container->getBeamShapes()) {
+                shapes.push_back(shape);
+            }
+        }
+    }
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    for (const auto& shape : shapes) {
+        if (const auto entity = softCast<IBaseEntityInterface>(factory->getEntityForObject(shape))) {
+            host::DisplayNodeManager::instance().addRemoveAttributeNodeOnMB(entity);
         }
     }
 }
