@@ -315,6 +315,11 @@ Zyn::ZynResult_22_3 DiscreteTieRepEntity::addNodeTie(const Zyn::CmdParameters& p
                             bundle.getValueOr(tiekey::DofDefinition, false),
                             bundle.getValueOr(tiekey::Dof, BitDegreeFreedom::All)});
     nodeTie->setAttachmentRegions(DiscreteTieHelper::buildAttachmentRegions(attachments, nodeTie));
+    drovek::vorla::plugin::modeling::AttachmentDofs attachmentDofs;
+    if (record.distributionType && record.distributionProperty &&
+        bundle.getValue(tieeditkey::AttachmentDofs, attachmentDofs)) {
+        nodeTie->setAttachmentDofs(attachmentDofs);
+    }
     nodeTie->setReferenceRegion(DiscreteTieHelper::buildReferenceRegion(record, nodeTie));
     name = entity->getName();
     return {};

@@ -39,6 +39,7 @@ struct NodeTieShape {
     bool custom = false;
     bool individualDof = false;
     std::uint64_t dof = Zyn::EOM::NodeTieDefinition().dof;
+    drovek::vorla::plugin::modeling::AttachmentDofs attachmentDofs;
     bool operator==(const NodeTieShape& other) const { return sameState(*this, other); }
 };
 
@@ -74,6 +75,12 @@ class NodeTieObject final : public EOMObjectImpl<Zyn::EOM::IEOMNodeTieInterface>
             s.individualDof = definition.individualDof;
             s.dof = definition.dof;
         });
+    }
+    drovek::vorla::plugin::modeling::AttachmentDofs getAttachmentDofs() override {
+        return shape_.state().attachmentDofs;
+    }
+    void setAttachmentDofs(const drovek::vorla::plugin::modeling::AttachmentDofs& dofs) override {
+        change([&](NodeTieShape& s) { s.attachmentDofs = dofs; });
     }
     Zyn::EOM::IEOMRegionSequence getAttachmentRegions() override {
         return liveSequence<Zyn::EOM::IEOMRegionInterface>(*this, state_.state().attachmentRegions);

@@ -164,3 +164,53 @@ TEST(NodeTieReopen, RowsOfAContainerTheUndoTookAwayReopenNothing) {
     EXPECT_EQ(model.bench.undoStack().undoCount(), undoSteps);
     EXPECT_EQ(model.bench.undoStack().redoCount(), redoSteps);
 }
+
+// A compliant node tie with degrees of freedom of its own for each attachment point keeps them in
+// the model, and reopened from its row it shows them again, row by row.
+TEST(NodeTieReopen, ACompliantNodeTieShowsThePerPointDegreesOfFreedomItWasMadeWith) {
+    TwoTies model;
+    auto& form = TwoTies::form();
+    form.nodeTieName = L"Tie-C";
+    form.isCompliant = true;
+    form.isCustomDof = true;
+    form.isUniformDof = false;
+    form.compliantReferenceDof.flags = {true, true, true, false, false, false};
+    ASSERT_TRUE(model.tool.pick(model.nodes1({16, 17})).isOk());
+    ASSERT_TRUE(model.tool.confirm().isOk());
+    ASSERT_TRUE(model.tool.pick(model.node1(22)).isOk());
+    ASSERT_TRUE(fire(model.bench, "Apply"));
+    ASSERT_EQ(form.nodeRows.size(), 2U);
+    form.nodeRows[0].dofSets = {{true, false, false, false, false, false}};
+    form.nodeRows[0].values = {{true, 1.5}};
+    form.nodeRows[1].dofSets = {{false, true, false, false, false, true}};
+    form.nodeRows[1].values = {{true, 3.0}};
+    ASSERT_TRUE(fire(model.bench, "CompliantDofDone"));
+    ASSERT_TRUE(fire(model.bench, "Apply"));
+    ASSERT_EQ(TwoTies::nodeTies().size(), 3U);
+
+    const auto records = nodeTie(2)->getAttachmentDofs();
+    ASSERT_EQ(records.size(), 2U);
+    EXPECT_EQ(records[0].nodeId, static_cast<std::uint64_t>(model.node1(16).subId()));
+    EXPECT_EQ(records[0].masks, Zyn::ZynSequence<std::uint64_t>{1});
+    EXPECT_EQ(records[0].values, Zyn::ZynSequence<double>{1.5});
+    EXPECT_EQ(records[1].nodeId, static_cast<std::uint64_t>(model.node1(17).subId()));
+    EXPECT_EQ(records[1].masks, Zyn::ZynSequence<std::uint64_t>{34});
+    EXPECT_EQ(records[1].values, Zyn::ZynSequence<double>{3.0});
+
+    form.nodeRows.clear();
+    ASSERT_TRUE(model.tool.editFromBrowser(TwoTies::reps()[1]->getEntityReference()).isOk());
+    const auto& rows = panel().getTieRows();
+    const auto compliant = std::find_if(rows.begin(), rows.end(), [](const auto& row) {
+        return !row.nodeTies.empty() && row.nodeTies[0].name == L"Tie-C";
+    });
+    ASSERT_NE(compliant, rows.end());
+    model.editRow(compliant->name, static_cast<std::int32_t>(compliant - rows.begin()), L"Tie-C", 0);
+    ASSERT_TRUE(fire(model.bench, "ModifyAttachmentId"));
+    EXPECT_EQ(form.nodeTieName, L"Tie-C");
+    EXPECT_FALSE(form.isUniformDof);
+    ASSERT_EQ(form.nodeRows.size(), 2U);
+    EXPECT_EQ(form.nodeRows[0].nodeId, std::to_wstring(model.node1(16).subId()));
+    EXPECT_EQ(form.nodeRows[1].dofSets,
+              (std::vector<ModelingServiceModule::DofFlags>{{false, true, false, false, false, true}}));
+    EXPECT_EQ(form.nodeRows[1].values.at(0).value, 3.0);
+}

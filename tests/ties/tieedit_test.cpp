@@ -409,6 +409,34 @@ TEST(DiscreteTieEdit, ATypedReferencePointIsReplacedOnlyForAnotherNodeId) {
     }
 }
 
+// The degrees of freedom the panel gives the attachment points of a compliant tie in chosen ones
+// replace those the model holds, and the undo brings those back.
+TEST(DiscreteTieEdit, TheAttachmentPointsDegreesOfFreedomOfACompliantTieAreReplaced) {
+    TwoTies model;
+    const std::string before = model.bench.fingerprint();
+    drovek::vorla::plugin::modeling::AttachmentDof perPoint;
+    perPoint.nodeId = static_cast<std::uint64_t>(model.node1(11).subId());
+    perPoint.masks = {4};
+    perPoint.values = {0.5};
+    DataBunch update;
+    update.setValue(key::NodeTie, pathOf(TieBench::nodeTies()[0]));
+    update.setValue(key::Compliant, true);
+    update.setValue(key::Custom, true);
+    update.setValue(key::AttachmentDofs, drovek::vorla::plugin::modeling::AttachmentDofs{perPoint});
+    DataBunch changes;
+    changes.setValue(key::NodeTieUpdate, Zyn::ZynSequence<Zyn::CmdParameters>{update.toCmdParams()});
+    ASSERT_TRUE(runEdit(model.bench, changes).isOk());
+    const auto tie = testsupport::as<Zyn::EOM::IEOMNodeTieInterface>(TieBench::nodeTies()[0]);
+    const auto records = tie->getAttachmentDofs();
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(records[0].nodeId, perPoint.nodeId);
+    EXPECT_EQ(records[0].masks, perPoint.masks);
+    EXPECT_EQ(records[0].values, perPoint.values);
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    EXPECT_TRUE(tie->getAttachmentDofs().empty());
+}
+
 TEST(DiscreteTieEdit, ANodeTieWhoseNewPointsMakeNoTieIsLeftAsItWas) {
     TwoTies model;
     const auto attachments = host::EntConvert::toEntRefList(model.nodes1({11, 20}));

@@ -18,6 +18,7 @@
 #include "framework/kernel/zynany.h"
 #include "host/api/connections/degreefreedom.h"
 #include "host/api/entity/entityreferencelist.h"
+#include "host/api/loads/nodetie.h"
 
 namespace host::tiekey {
 // The keys of a node tie's creation bundle.
@@ -127,16 +128,6 @@ struct TransformPointDof {
     DofValue value;
 };
 using TransformPointDofs = std::vector<TransformPointDof>;
-
-// The degrees of freedom of one attachment node: which region of the node tie holds it, its id, a
-// mask per entry and a value per entry.
-struct AttachmentDof {
-    std::uint64_t regionIndex = 0;
-    std::uint64_t nodeId = 0;
-    Zyn::ZynSequence<std::uint64_t> masks;
-    Zyn::ZynSequence<double> values;
-};
-using AttachmentDofs = std::vector<AttachmentDof>;
 
 }  // namespace drovek::vorla::plugin::modeling
 

@@ -9,8 +9,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "framework/bindings/zynpoint3d.h"
+#include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/assembly/part.h"
 #include "host/api/base/entityreference.h"
@@ -18,6 +20,16 @@
 
 namespace drovek::vorla::plugin::modeling {
 struct NodeTie;
+
+// The degrees of freedom of one attachment node: which region of the node tie holds it, its id, a
+// mask per entry and a value per entry.
+struct AttachmentDof {
+    std::uint64_t regionIndex = 0;
+    std::uint64_t nodeId = 0;
+    Zyn::ZynSequence<std::uint64_t> masks;
+    Zyn::ZynSequence<double> values;
+};
+using AttachmentDofs = std::vector<AttachmentDof>;
 }  // namespace drovek::vorla::plugin::modeling
 
 namespace Zyn::EOM {
@@ -59,6 +71,10 @@ class IEOMNodeTieInterface : public IEOMObjectInterface {
     // `DiscreteTieHelper::getAttachmentPointsByEOMRegions` reads the points back).
     virtual IEOMRegionSequence getAttachmentRegions() = 0;
     virtual void setAttachmentRegions(const IEOMRegionSequence& regions) = 0;
+    // The degrees of freedom of the attachment points of a compliant tie in chosen degrees of
+    // freedom: one record for all points, or one per point (`NodeTieDefinition::individualDof`).
+    virtual drovek::vorla::plugin::modeling::AttachmentDofs getAttachmentDofs() = 0;
+    virtual void setAttachmentDofs(const drovek::vorla::plugin::modeling::AttachmentDofs& dofs) = 0;
     // The discrete tie that holds the node tie, or empty.
     virtual ZynSmartPointer<IEOMDiscreteTieInterface> getDiscreteTie() = 0;
     // Moves the node tie, with its entity, into another discrete tie and onto its instance.

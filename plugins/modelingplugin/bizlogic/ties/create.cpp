@@ -99,6 +99,32 @@ NodeTie nodeTieRecord(const DataBunch& bundle, const TiePoints& points) {
     return record;
 }
 
+// The attachment points' degrees of freedom the bundle gives: one record for all points, or one per
+// sent row of the per-point table under the row's node id (rows keyed by their index, which may
+// skip numbers). None when it gives neither.
+AttachmentDofs attachmentDofsOf(const DataBunch& bundle) {
+    AttachmentDofs records;
+    TransformPointDofs sets;
+    if (bundle.getValue(key::AllTransformPointDof, sets)) {
+        records.push_back(attachmentDofOf(sets, 0));
+        return records;
+    }
+    Zyn::CmdParameters rows;
+    Zyn::ZynSequence<std::int64_t> nodeIds;
+    if (!bundle.getValue(key::IndividualTransformPointDof, rows) ||
+        !bundle.getValue(key::IndividualNodeIds, nodeIds)) {
+        return records;
+    }
+    std::size_t sent = 0;
+    for (const auto& row : rows) {
+        if (sent < nodeIds.size() && (row.value >>= sets)) {
+            records.push_back(attachmentDofOf(sets, static_cast<std::uint64_t>(nodeIds[sent])));
+        }
+        ++sent;
+    }
+    return records;
+}
+
 // The degrees of freedom the tie is filed by: "Dof", else the flags of "dependentDoF" as a mask.
 std::uint64_t dofOf(const DataBunch& bundle) {
     std::uint64_t dof = host::BitDegreeFreedom::All;
@@ -170,6 +196,9 @@ Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::createNodeTie(const Zyn::CmdParameter
     }
     const NodeTie record = nodeTieRecord(bundle, points);
     bundle.setValue(key::Tie, record);
+    if (record.distributionType && record.distributionProperty) {
+        bundle.setValue(host::tieeditkey::AttachmentDofs, attachmentDofsOf(bundle));
+    }
     icu::UnicodeString tieName;
     if (!tie->addNodeTie(bundle.toCmdParams(), tieName).isOk()) {
         showCreationFailure();
@@ -333,8 +362,36 @@ Zyn::CmdParameters DiscreteTieBizLogicSS::creationParameters(const Form& form,
     if (form.isCustomDof && form.isCompliant && form.isUniformDof) {
         bundle.setValue(key::AllTransformPointDof,
                         transformPointDofs(form.uniformDofSets, form.uniformValues));
+    } else if (form.isCustomDof && form.isCompliant) {
+        addPerPointDofs(form, bundle);
     }
     return bundle.toCmdParams();
+}
+
+// Each row of the per-point table that names a node goes under its index, with its node id and the
+// name path of its point; nothing is added when no row does.
+void DiscreteTieBizLogicSS::addPerPointDofs(const Form& form, DataBunch& bundle) const {
+    DataBunch rows;
+    Zyn::ZynSequence<std::int64_t> nodeIds;
+    Zyn::ZynSequence<icu::UnicodeString> parents;
+    for (std::size_t i = 0; i < form.nodeRows.size(); ++i) {
+        const auto& row = form.nodeRows[i];
+        std::uint64_t nodeId = 0;
+        if (!nodeIdOf(row.nodeId, nodeId)) {
+            continue;
+        }
+        rows.setValue(std::to_string(i), transformPointDofs(row.dofSets, row.values));
+        nodeIds.push_back(static_cast<std::int64_t>(nodeId));
+        if (i < compliantDofPoints_.size()) {
+            parents.push_back(host::DiscreteTieHelper::getNamePathByEnt(compliantDofPoints_[i]));
+        }
+    }
+    if (nodeIds.empty()) {
+        return;
+    }
+    bundle.setValue(key::IndividualTransformPointDof, rows.toCmdParams());
+    bundle.setValue(key::IndividualNodeIds, nodeIds);
+    bundle.setValue(key::IndividualNodeParents, parents);
 }
 
 }  // namespace drovek::vorla::plugin::modeling

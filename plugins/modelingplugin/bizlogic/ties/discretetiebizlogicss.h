@@ -214,6 +214,7 @@ class DiscreteTieBizLogicSS final
     bool refuseWithoutDof(const Form& form);
     Zyn::CmdParameters creationParameters(const Form& form, const EntityReferenceList& attachments,
                                           const EntityReferenceList& reference) const;
+    void addPerPointDofs(const Form& form, DataBunch& bundle) const;
     Zyn::ZynResult_22_3 createNodeTie(const Zyn::CmdParameters& parameters, EntityPointer& group,
                                       Command& command);
     bool findTieGroup(const EntityPointer& instance, bool& newGroup);

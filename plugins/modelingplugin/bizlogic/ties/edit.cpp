@@ -209,6 +209,11 @@ void redefine(const DataBunch& element, const NodeTiePointer& tie) {
     definition.individualDof = element.getValueOr(tiekey::DofDefinition, definition.individualDof);
     definition.dof = dofOf(element, definition.dof);
     tie->setDefinition(definition);
+    // The panel sends every row of the attachment points it shows, new points' rows among them.
+    AttachmentDofs attachmentDofs;
+    if (definition.compliant && definition.custom && element.getValue(key::AttachmentDofs, attachmentDofs)) {
+        tie->setAttachmentDofs(attachmentDofs);
+    }
 }
 
 // The discrete tie of the node tie's kind on its new instance, found or made, in that instance's

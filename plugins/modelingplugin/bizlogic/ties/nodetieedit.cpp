@@ -39,14 +39,6 @@ constexpr const char* AppliedColour = "#8000FF";
 
 using RepInterface = appfw::IDiscreteTieRepEntityInterface;
 
-// A node id as the panel's per-point rows write it; false for a text that is no id.
-bool nodeIdOf(const std::wstring& text, std::uint64_t& id) {
-    std::string narrow;
-    fromWide(text).toUTF8String(narrow);
-    const auto [end, error] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), id);
-    return !narrow.empty() && error == std::errc() && end == narrow.data() + narrow.size();
-}
-
 AttachmentDof dofOfSets(const std::vector<ModelingServiceModule::DofFlags>& sets,
                         const std::vector<ModelingServiceModule::DofValueEntry>& values) {
     AttachmentDof dof;

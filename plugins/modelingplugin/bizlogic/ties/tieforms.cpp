@@ -5,6 +5,8 @@
 #include <array>
 #include <charconv>
 
+#include "plugins/modelingplugin/bizlogic/toolkit/widetext.h"
+
 namespace drovek::vorla::plugin::modeling {
 
 namespace {
@@ -39,6 +41,20 @@ host::DegreeFreedom degreeFreedomOf(const ModelingServiceModule::DofFlags& flags
     return dof;
 }
 
+AttachmentDof attachmentDofOf(const TransformPointDofs& sets, std::uint64_t nodeId) {
+    AttachmentDof record;
+    record.nodeId = nodeId;
+    for (const auto& set : sets) {
+        ModelingServiceModule::DofFlags flags{};
+        for (std::uint32_t component = 1; component <= host::DegreeFreedom::Components; ++component) {
+            flags[BundleOrder[component - 1]] = set.dof.isHeld(component);
+        }
+        record.masks.push_back(bitsOf(flags).toInt());
+        record.values.push_back(set.value.value);
+    }
+    return record;
+}
+
 TransformPointDofs transformPointDofs(const std::vector<ModelingServiceModule::DofFlags>& sets,
                                       const std::vector<ModelingServiceModule::DofValueEntry>& values) {
     TransformPointDofs records;
@@ -55,6 +71,13 @@ std::uint32_t dofCodeOf(const std::string& text) {
     std::uint32_t code = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);
     return error == std::errc() && end == text.data() + text.size() ? code : 0;
+}
+
+bool nodeIdOf(const std::wstring& text, std::uint64_t& id) {
+    std::string narrow;
+    fromWide(text).toUTF8String(narrow);
+    const auto [end, error] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), id);
+    return !narrow.empty() && error == std::errc() && end == narrow.data() + narrow.size();
 }
 
 }  // namespace drovek::vorla::plugin::modeling

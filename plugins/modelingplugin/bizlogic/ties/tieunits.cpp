@@ -3,6 +3,7 @@
 
 #include "plugins/modelingplugin/bizlogic/ties/tieunits.h"
 
+#include <algorithm>
 #include <set>
 
 #include "host/api/base/servicehelper.h"
@@ -66,6 +67,17 @@ bool liesIn(const host::EntityReference& point,
             const Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>& instance) {
     const auto holder = host::DiscreteTieHelper::getCommonEOMInstance({point}, {});
     return holder && holder->isSame(instance);
+}
+
+// The attachment point a per-point record names: the picked node of its id; a null reference when
+// the tie holds no such node.
+host::EntityReference pointOfRecord(const host::EntityReferenceSequence& points,
+                                    const AttachmentDof& record) {
+    const auto found =
+        std::find_if(points.begin(), points.end(), [&record](const host::EntityReference& point) {
+            return SelectFilter::isNode(point) && static_cast<std::uint64_t>(point.subId()) == record.nodeId;
+        });
+    return found == points.end() ? host::EntityReference() : *found;
 }
 
 // The checks of a node tie's points against the instance of its discrete tie.
@@ -150,8 +162,29 @@ void NodeTieUnit::load(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface
     refPointId = referenceTextOf(*tie, referencePoint, hasTransformPoint, refPointId);
     attachmentText = attachmentTextOf(attachmentPoints);
     dof = isCustom ? definition.dof : host::BitDegreeFreedom::All;
+    if (compliant && isCustom) {
+        loadAttachmentDofs(*tie);
+    }
     checkFlags = checksOf(*this, *tie);
     visible = isShownWithItsGroup(*tie);
+}
+
+// One record for all points, or one per point with the point it names.
+void NodeTieUnit::loadAttachmentDofs(Zyn::EOM::IEOMNodeTieInterface& tie) {
+    const auto records = tie.getAttachmentDofs();
+    if (records.empty()) {
+        return;
+    }
+    attachDof.clear();
+    nodeParents.clear();
+    if (!individualDof) {
+        attachDof.push_back(records[0]);
+        return;
+    }
+    for (const auto& record : records) {
+        attachDof.push_back(record);
+        nodeParents.push_back(pointOfRecord(attachmentPoints, record));
+    }
 }
 
 void DiscreteUnit::load(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteTieInterface>& tie) {

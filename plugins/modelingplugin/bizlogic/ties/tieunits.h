@@ -66,6 +66,9 @@ struct NodeTieUnit {
 
     // Every field from the model's node tie; an empty one only clears the flags.
     void load(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface>& tie);
+    // The attachment points' degrees of freedom of a compliant tie in chosen ones; a tie without
+    // records keeps those the record holds.
+    void loadAttachmentDofs(Zyn::EOM::IEOMNodeTieInterface& tie);
 };
 
 struct DiscreteUnit {
