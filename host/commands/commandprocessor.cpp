@@ -1,5 +1,6 @@
 #include "host/commands/commandprocessor.h"
 
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -170,7 +171,29 @@ void CommandProcessor::finish(std::vector<Command> commands) {
     }
 }
 
+void CommandProcessor::openTransaction() {
+    ++transactions_;
+}
+
+void CommandProcessor::closeTransaction() {
+    if (transactions_ == 0) {
+        return;
+    }
+    if (--transactions_ > 0) {
+        return;
+    }
+    ++transactionsClosed_;
+    if (!held_.empty()) {
+        stack(std::exchange(held_, {}));
+    }
+}
+
 void CommandProcessor::stack(std::vector<Command> commands) {
+    if (transactions_ > 0) {
+        held_.insert(held_.end(), std::make_move_iterator(commands.begin()),
+                     std::make_move_iterator(commands.end()));
+        return;
+    }
     host::UndoStack* undoStack = host::UndoStack::live();
     if (undoStack == nullptr) {
         return;

@@ -12,6 +12,9 @@
 // - A command that hands back nothing makes no step and leaves the redo stack alone; what it
 //   changed in the model stays with the user action, which makes a step of its own of it when
 //   it ends.
+// - While a transaction is open (`openTransaction`), the steps the outermost commands would close
+//   are held, and the closing of the outermost transaction stacks them as one step, labelled after
+//   the last command; what the commands changed in the model joins it.
 // - A framework exception of a command is logged at level 3 and answered as failure; any other
 //   exception leaves the processor after the rollback.
 
@@ -52,6 +55,15 @@ class CommandProcessor {
     // step of its own at once. An empty command is ignored.
     void handBack(const Command& command);
 
+    // Opens a transaction, within any open one. Closing the outermost stacks what the commands
+    // handed back meanwhile as one step; with nothing handed back, the changes stay with the user
+    // action. Closing with none open changes nothing.
+    void openTransaction();
+    void closeTransaction();
+    std::size_t openTransactions() const { return transactions_; }
+    // Outermost transactions closed since the host started.
+    std::size_t transactionsClosed() const { return transactionsClosed_; }
+
     // Number of commands running, the outermost included.
     std::size_t depth() const { return running_.size(); }
     // Commands run, and undo steps closed, since the host started.
@@ -66,6 +78,10 @@ class CommandProcessor {
     std::vector<CommandCall*> running_;
     std::size_t commandsRun_ = 0;
     std::size_t stepsClosed_ = 0;
+    std::size_t transactions_ = 0;
+    std::size_t transactionsClosed_ = 0;
+    // What the outermost commands handed back while a transaction is open, in order.
+    std::vector<Command> held_;
 };
 
 }  // namespace host

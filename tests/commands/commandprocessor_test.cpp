@@ -1,5 +1,6 @@
 // The undo contract of the named commands: one step per outermost command, nested commands join
-// it, failures and exceptions leave nothing, view-only commands make no step.
+// it, failures and exceptions leave nothing, view-only commands make no step, and the commands run
+// in a transaction make one step.
 
 #include "host/commands/commandprocessor.h"
 
@@ -14,6 +15,7 @@
 #include "host/api/commands/cmdhelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/commands/createentityhelper.h"
+#include "host/api/commands/transactionbroker.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/logging/loghelper.h"
 #include "host/api/panels/atmouseinstruction.h"
@@ -226,6 +228,51 @@ TEST_F(CommandProcessorTest, AFailureOrAnExceptionPutsTheModelBackAndStacksNothi
     EXPECT_NE(errors.front().text.find("commandprocessor.cpp ("), std::string::npos);
     EXPECT_NE(errors.front().text.find("): \r\nhost::CommandProcessor::run:\r\nno such interface"),
               std::string::npos);
+}
+
+TEST_F(CommandProcessorTest, TheCommandsOfATransactionMakeOneStepWhenTheOutermostCloses) {
+    const auto before = print();
+    const auto factory = Zyn::ZynSmartPointer<ZynITransactionBrokerFactoryInterface>(getTransactionBroker());
+    ASSERT_FALSE(factory.isNull());
+    const auto outer = factory->createTransactionBroker();
+    const auto inner = factory->createTransactionBroker();
+    auto& processor = CommandProcessor::instance();
+    auto& stack = LiveHost::undoStack();
+    const auto named = [](const char* name) {
+        DataBunch bunch;
+        bunch.setValue("name", std::string(name));
+        return bunch;
+    };
+
+    ASSERT_TRUE(outer->openTransaction().isOk());
+    ASSERT_TRUE(outer->openTransaction().isOk());  // still one
+    ASSERT_TRUE(run("CreateGroup", named("A")).isOk());
+    ASSERT_TRUE(inner->openTransaction().isOk());
+    ASSERT_TRUE(run("CreateGroup", named("B")).isOk());
+    ASSERT_TRUE(inner->closeTransaction().isOk());
+    EXPECT_EQ(stack.undoCount(), 0u) << "an inner transaction closes no step";
+    EXPECT_EQ(processor.openTransactions(), 1u);
+    ASSERT_TRUE(outer->closeTransaction().isOk());
+    ASSERT_TRUE(outer->closeTransaction().isOk());  // none open: nothing
+    EXPECT_EQ(processor.openTransactions(), 0u);
+    EXPECT_EQ(processor.transactionsClosed(), 1u);
+
+    ASSERT_EQ(stack.undoCount(), 1u);
+    EXPECT_EQ(utf8(stack.undoLabel()), "create B");
+    ASSERT_TRUE(stack.undo());
+    EXPECT_EQ(print(), before);
+    EXPECT_EQ(countOf(GroupType), 0u);
+
+    // A broker that goes with its transaction open closes it; one that hands nothing back makes
+    // no step.
+    {
+        const auto dropped = factory->createTransactionBroker();
+        ASSERT_TRUE(dropped->openTransaction().isOk());
+        ASSERT_TRUE(run("ViewOnly").isOk());
+    }
+    EXPECT_EQ(processor.openTransactions(), 0u);
+    EXPECT_EQ(stack.undoCount(), 0u);
+    EXPECT_EQ(stack.redoCount(), 1u);
 }
 
 TEST_F(CommandProcessorTest, AViewOnlyCommandMakesNoStepAndLeavesRedoAlone) {
