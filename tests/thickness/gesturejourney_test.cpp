@@ -16,6 +16,7 @@
 #include "host/api/selection/selectfilter.h"
 #include "host/api/tools/eventhandler.h"
 #include "host/api/units/unitcodes.h"
+#include "host/commands/commandprocessor.h"
 #include "host/display/displaystate.h"
 #include "host/gesture/gesturedelivery.h"
 #include "plugins/modelingplugin/bizlogic/thickness/thicknessstages.h"
@@ -149,7 +150,7 @@ std::vector<Published> publishedFrom(std::size_t first) {
 
 // While the section view is on it hears the tool start and end; a tool that ends while its contour
 // shows there also says that the thickness display mode is left. The progress of the assignment
-// ends with the tool.
+// ends with the tool, and the tool leaves inside one transaction of the host.
 TEST(ThicknessGesture, TheSectionViewHearsTheToolStartAndEndAndTheContourGo) {
     struct Case {
         const char* why;
@@ -177,8 +178,11 @@ TEST(ThicknessGesture, TheSectionViewHearsTheToolStartAndEndAndTheContourGo) {
             EXPECT_FALSE(host::GeomOperationProgress::instance().isRunning());
         }
         const int endings = host::GeomOperationProgress::instance().endings();
+        const std::size_t transactions = host::CommandProcessor::instance().transactionsClosed();
         ASSERT_TRUE(tool.terminate().isOk());
         EXPECT_EQ(host::GeomOperationProgress::instance().endings(), endings + 1);
+        EXPECT_EQ(host::CommandProcessor::instance().transactionsClosed(), transactions + 1);
+        EXPECT_EQ(host::CommandProcessor::instance().openTransactions(), 0U);
         std::vector<Published> expected;
         if (c.sectionView) {
             expected = {{EventHandler::getGeomDomainId(), EventHandler::GeometryToolStarted, {}},
