@@ -346,12 +346,27 @@ bool SectionFacePairs::findPersistentData(std::int32_t face, SectionPointer& sec
     if (thickness.isNull()) {
         return false;
     }
-    const std::string key = faceKeyOf(face);
-    const Zyn::EOM::FacePairs pairs = thickness->getFacePairsCollection()->getFacePairs();
+    const auto collection = thickness->getFacePairsCollection();
+    std::int32_t at = 0;
+    const auto key = topoKeyOfTopologyId(face);
+    if (!key || !getFacePairIndex(collection, geometryObjectOf(*key), at)) {
+        return false;
+    }
+    pair = collection->getFacePairs()[static_cast<std::size_t>(at)];
+    position = at;
+    return true;
+}
+
+bool SectionFacePairs::getFacePairIndex(const CollectionPointer& collection, const GeometryPointer& face,
+                                        std::int32_t& index) {
+    if (collection.isNull() || face.isNull()) {
+        return false;
+    }
+    const std::string key = faceKeyOf(topologyIdOf(face->topoKey()));
+    const Zyn::EOM::FacePairs pairs = collection->getFacePairs();
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         if (pairs[i].midFace == key) {
-            pair = pairs[i];
-            position = static_cast<std::int32_t>(i);
+            index = static_cast<std::int32_t>(i);
             return true;
         }
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/api/geometry/geometrykernel.h"
+#include "host/api/geometry/geomtopo.h"
 #include "host/api/units/unitcodes.h"
 #include "host/model/frameworkobject.h"
 #include "tests/thickness/thicknessmodels.h"
@@ -53,6 +54,16 @@ TEST(AutoAssign, GivesAMeasuredPlateOneShellSectionOfItsThicknessAndOffset) {
         std::int32_t position = -1;
         ASSERT_TRUE(host::SectionFacePairs::findPersistentData(face, assigned, pair, position));
         EXPECT_EQ(position, 0);
+        const auto collection = kept->getFacePairsCollection();
+        std::int32_t index = -1;
+        EXPECT_TRUE(host::SectionFacePairs::getFacePairIndex(
+            collection, host::GeomTopo(model.midFace()).getIGeometry(), index));
+        EXPECT_EQ(index, 0);
+        index = -1;
+        EXPECT_FALSE(host::SectionFacePairs::getFacePairIndex(
+            collection, host::GeomTopo(model.plate.topFace()).getIGeometry(), index))
+            << "the plate's face is no mid face of a pair";
+        EXPECT_EQ(index, -1);
         ASSERT_EQ(pair.topFaces.size(), 1U);
         EXPECT_EQ(pair.topFaces[0], host::faceKeyOf(host::topologyIdOf(model.plate.topFace())));
         EXPECT_EQ(pair.bottomFaces[0], host::faceKeyOf(host::topologyIdOf(model.plate.bottomFace())));

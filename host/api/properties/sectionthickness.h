@@ -124,9 +124,14 @@ Zyn::ZynResult_22_3 getFaceAttribute(std::int32_t faceTopologyId, const std::str
 class SectionFacePairs {
   public:
     using SectionPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMSectionPropertyInterface>;
+    using CollectionPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMFacePairsCollectionInterface>;
     static bool findAssociatedSection(std::int32_t face, SectionPointer& section);
     static bool findPersistentData(std::int32_t face, SectionPointer& section, Zyn::EOM::FacePair& pair,
                                    std::int32_t& position);
+    // The position in `collection` of the pair kept for the mid face `face`; false, and `index`
+    // as it was, when the collection keeps none for it (or either is empty).
+    static bool getFacePairIndex(const CollectionPointer& collection, const GeometryPointer& face,
+                                 std::int32_t& index);
     // False when the faces stored with the face's pair are these, in this order.
     static bool isFacePairChanged(const GeometryPointer& face, const EntityReferenceSequence& topFaces,
                                   const EntityReferenceSequence& bottomFaces);

@@ -283,8 +283,8 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     // whole recalculation then fails.
     bool recalculateSection(const host::EntityReference& reference, SectionCount& count);
     MeasuredFaces measureSectionFaces(const std::vector<host::GeomTopo>& faces,
-                                      const Zyn::EOM::FacePairs& pairs, SemiAutoAssignData& request,
-                                      std::vector<AutoThickData>& records);
+                                      const host::SectionFacePairs::CollectionPointer& collection,
+                                      SemiAutoAssignData& request, std::vector<AutoThickData>& records);
     void rewriteSectionMean(const Zyn::ZynSmartPointer<IBaseEntityInterface>& section,
                             std::vector<AutoThickData>& records, bool useOffset);
     void orderByPendingSheets();

@@ -185,12 +185,10 @@ bool recordFacePairs(const FacePairGroup& group, bool isNew, host::TevkIQueryToo
             added.push_back(*facePair);
         }
     }
-    const Zyn::EOM::FacePairs kept = collection->getFacePairs();
     Zyn::ZynSequence<std::int32_t> leaving;
     for (const host::TopoKey& face : held) {
-        const std::int32_t at = thickness::positionOfPair(
-            kept, host::faceKeyOf(host::topologyIdOf(host::GeomTopo(face).reference())));
-        if (at >= 0) {
+        std::int32_t at = -1;
+        if (host::SectionFacePairs::getFacePairIndex(collection, host::GeomTopo(face).getIGeometry(), at)) {
             leaving.push_back(at);
         }
     }

@@ -89,7 +89,7 @@ bool AutoThicknessBizlogic::recalculateSection(const host::EntityReference& refe
         return true;
     }
     std::vector<AutoThickData> records;
-    const MeasuredFaces measured = measureSectionFaces(faces, collection->getFacePairs(), request, records);
+    const MeasuredFaces measured = measureSectionFaces(faces, collection, request, records);
     if (records.empty()) {
         count.withoutFaces += faces.empty() ? 1 : 0;
         count.skipped += measured.pairMissing ? 1 : 0;
@@ -124,9 +124,10 @@ bool AutoThicknessBizlogic::recalculateSection(const host::EntityReference& refe
 }
 
 AutoThicknessBizlogic::MeasuredFaces AutoThicknessBizlogic::measureSectionFaces(
-    const std::vector<host::GeomTopo>& faces, const Zyn::EOM::FacePairs& pairs, SemiAutoAssignData& request,
-    std::vector<AutoThickData>& records) {
+    const std::vector<host::GeomTopo>& faces, const host::SectionFacePairs::CollectionPointer& collection,
+    SemiAutoAssignData& request, std::vector<AutoThickData>& records) {
     MeasuredFaces outcome;
+    const Zyn::EOM::FacePairs pairs = collection->getFacePairs();
     for (const host::GeomTopo& face : faces) {
         AutoThickData record;
         record.geometryReference = host::PluginHelper::getDisplayEnityReference(face.getIGeometry());
@@ -134,9 +135,8 @@ AutoThicknessBizlogic::MeasuredFaces AutoThicknessBizlogic::measureSectionFaces(
             outcome.meshMissing = true;
             continue;
         }
-        const std::int32_t at =
-            thickness::positionOfPair(pairs, host::faceKeyOf(host::topologyIdOf(face.reference())));
-        if (at < 0) {
+        std::int32_t at = -1;
+        if (!host::SectionFacePairs::getFacePairIndex(collection, face.getIGeometry(), at)) {
             outcome.pairMissing = true;
             continue;
         }

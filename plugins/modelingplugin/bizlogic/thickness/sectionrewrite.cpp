@@ -53,15 +53,6 @@ SectionEntity shellSectionOf(const host::EntityReference& reference) {
     return section;
 }
 
-std::int32_t positionOfPair(const Zyn::EOM::FacePairs& pairs, const std::string& midFace) {
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        if (pairs[i].midFace == midFace) {
-            return static_cast<std::int32_t>(i);
-        }
-    }
-    return -1;
-}
-
 std::vector<host::GeomTopo> assignedFaces(const SectionEntity& section, bool& hasAssociations) {
     std::vector<host::GeomTopo> faces;
     const auto objects = thickness::objectOf(section)->getReferencingObjects(

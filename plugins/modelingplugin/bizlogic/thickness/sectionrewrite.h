@@ -19,7 +19,6 @@ using SectionEntity = Zyn::ZynSmartPointer<IBaseEntityInterface>;
 // The shell section an entity reference names; none for anything else.
 SectionEntity shellSectionOf(const host::EntityReference& reference);
 // Where the pair of a mid face (by face key) stands among a section's pairs; -1 for nowhere.
-std::int32_t positionOfPair(const Zyn::EOM::FacePairs& pairs, const std::string& midFace);
 // The faces the section is given to face by face, in the order of its associations;
 // `hasAssociations` says whether it is given to anything at all.
 std::vector<host::GeomTopo> assignedFaces(const SectionEntity& section, bool& hasAssociations);
