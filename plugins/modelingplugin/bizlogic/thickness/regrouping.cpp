@@ -46,6 +46,7 @@ constexpr double SmallestMaximum = 0.1;
 constexpr double MaximumFactor = 10.0;
 // The flags of a length the tool writes.
 constexpr std::uint8_t LengthFlags = 128;
+constexpr std::uint8_t NoFlag = 0;
 
 // Every number of the pairs is one; a refusal says which is not.
 bool allTaken(const FacePairRecords& records) {
@@ -97,19 +98,22 @@ void reuseSections(std::vector<FacePairGroup>& groups, SectionMap& sections) {
     }
 }
 
-SettedFloatValue lengthOf(double value) {
-    return {value, host::UnitCode::Length, LengthFlags, 0};
+// A length of `value` with the two flags given.
+SettedFloatValue makeLengthFloatValue(double value, std::uint8_t firstFlag, std::uint8_t secondFlag) {
+    return {value, host::UnitCode::Length, firstFlag, secondFlag};
 }
 
 // The group's values on its section: a new section takes them all, an existing one those that
 // changed. Answers the section, or none when no new one could be made.
 SectionEntity giveValues(FacePairGroup& group, double tolerance, ICreateSectionBizlogic& creator,
                          SectionEntities& created, SectionEntities& edited) {
-    const SettedFloatValue thicknessValue = lengthOf(group.thickness);
-    const SettedFloatValue offset = lengthOf(group.offset);
-    const SettedFloatValue toleranceValue = lengthOf(thicknessValue.value * tolerance);
-    const SettedFloatValue maximum = lengthOf(
-        thicknessValue.value < SmallestMaximum ? SmallestMaximum : MaximumFactor * thicknessValue.value);
+    const SettedFloatValue thicknessValue = makeLengthFloatValue(group.thickness, LengthFlags, NoFlag);
+    const SettedFloatValue offset = makeLengthFloatValue(group.offset, LengthFlags, NoFlag);
+    const SettedFloatValue toleranceValue =
+        makeLengthFloatValue(thicknessValue.value * tolerance, LengthFlags, NoFlag);
+    const SettedFloatValue maximum = makeLengthFloatValue(
+        thicknessValue.value < SmallestMaximum ? SmallestMaximum : MaximumFactor * thicknessValue.value,
+        LengthFlags, NoFlag);
     const bool isNew = group.section.isNull();
     if (isNew) {
         group.section = creator.createShellSection(host::LocalStr(NewSectionName).getUStr());
