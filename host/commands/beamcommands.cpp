@@ -13,6 +13,7 @@
 #include "host/api/keys/spans.h"
 #include "host/api/keys/tools.h"
 #include "host/api/properties/beamkeys.h"
+#include "host/api/properties/profiles.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
@@ -203,6 +204,19 @@ Zyn::ZynResult_22_3 commands::unassignBeam(CommandCall& call) {
     }
     const auto result = tool->unassignEntities(entities);
     return call.answerWith(result, tool->getURCommand());
+}
+
+Zyn::ZynResult_22_3 commands::enterProfileSketch(CommandCall& /*call*/) {
+    ProfileSketch::enter();
+    return {};
+}
+
+Zyn::ZynResult_22_3 commands::openProfileInSketch(CommandCall& call) {
+    icu::UnicodeString name;
+    if (!call.parameters().getValue(beamkey::OpenedProfile, name) || !ProfileSketch::open(name)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    return {};
 }
 
 }  // namespace host

@@ -224,6 +224,11 @@ Zyn::ZynResult_22_3 showMeshFace(CommandCall& call);
 // the edit moves the span of its `parameterkey::BeamEdit` bundle to the edges there, within the
 // part there; the unassignment takes away the beam assignments of `parameterkey::Entities`.
 Zyn::ZynResult_22_3 assignBeam(CommandCall& call);
+// The 1-D profile sketch of the geometry plug-in (beamcommands.cpp): entered with no profile open,
+// or opened on the model's profile named under `beamkey::OpenedProfile`; a name no profile has is
+// a failure that changes nothing.
+Zyn::ZynResult_22_3 enterProfileSketch(CommandCall& call);
+Zyn::ZynResult_22_3 openProfileInSketch(CommandCall& call);
 // "CreateBeamShape" hands its "cmdParams" bundle to the beam section feature, "CloneBeamShape" the
 // shape under `beamkey::CloneSource`; the feature's result is the return value.
 Zyn::ZynResult_22_3 createBeamShape(CommandCall& call);

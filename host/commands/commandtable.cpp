@@ -176,6 +176,8 @@ const std::array Rows{
                &commands::createShellSideSurface},
     CommandRow{plugins::GeomPlugin, commandname::FlipTopologyDirectionCommand,
                &commands::flipTopologyDirection},
+    CommandRow{plugins::GeomPlugin, commandname::beam::EnterSketch1DProfile, &commands::enterProfileSketch},
+    CommandRow{plugins::GeomPlugin, commandname::beam::Open1DProfile, &commands::openProfileInSketch},
     CommandRow{plugins::ModelingPlugin, commandname::CreateDisplacementConstraintCmd2,
                &commands::createDisplacementConstraint},
     CommandRow{plugins::ModelingPlugin, commandname::CreateEnforcedMotionCmd,

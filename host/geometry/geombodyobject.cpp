@@ -79,6 +79,15 @@ void GeomBodyObject::setGeometry(BodyGeometryPtr geometry) {
     }
 }
 
+void GeomBodyObject::attachTo(ObjectId maker) {
+    if (maker == NoObject || (maker == madeBy() && getBodyState() == Attached)) {
+        return;
+    }
+    const ObjectId before = madeBy();
+    state_.edit() = {geometry(), Attached, maker};
+    relink(*this, before, maker);
+}
+
 void GeomBodyObject::switchOn() {
     if (madeBy() != NoObject && getBodyState() != Attached) {
         state_.edit().association = Attached;

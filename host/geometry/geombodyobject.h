@@ -36,6 +36,9 @@ class GeomBodyObject final
     TopoKey key(TopoId piece) const { return {id(), piece}; }
     ObjectId madeBy() const { return state_.state().madeBy; }
 
+    // The object that now takes the body for its own; the body is attached to it.
+    void attachTo(ObjectId maker);
+
     std::int32_t getBodyState() override { return state_.state().association; }
     void switchOn() override;
     void switchOff() override;

@@ -233,6 +233,8 @@ constexpr LocalText Texts[] = {
      "The span no longer needs the body swept along it. Remove the body?"},
     {"MECHANISM_CHECK_YES", "Yes"},
     {"CMD_BEAM_SPAN_REVERSE", "Reverse Beam Span"},
+    {"MSG_BEAM_SPANS_RESULTANT_UPDATED", "The bodies of {0} beam spans were swept again."},
+    {"MSG_REGENERATE_SPAN_FAILED", "No beam span body was swept again."},
     {"MSG_SINGLE_BEAM_SPAN_REVERSED", "Beam span {0} was reversed."},
     {"MSG_MULTI_BEAM_SPANS_REVERSED", "{0} {1} were reversed."},
     {"MSG_REVERSE_SPAN_FAIL", "No beam span was reversed: {0}"},

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/api/geometry/geomentities.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/spans.h"
 #include "host/api/properties/association.h"
 #include "host/api/properties/beamkeys.h"
+#include "host/api/properties/profiles.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/entity/entitykinds.h"
@@ -445,6 +447,18 @@ void BeamSpanEntity::copyFrom(
     }
 }
 
+bool BeamSpanEntity::hasResultantBody() {
+    const auto* span = dynamic_cast<BeamSpanObject*>(modelObject());
+    if (span == nullptr || store() == nullptr || values().edges.size() != 1) {
+        return false;
+    }
+    const auto isProfiling = [this](ObjectId shape) {
+        return shape != NoObject &&
+               dynamic_cast<Zyn::EOM::IEOMBeamShapeProfile1DInterface*>(store()->find(shape)) != nullptr;
+    };
+    return isProfiling(span->shapeId()) && isProfiling(span->shapeBId());
+}
+
 void BeamSpanEntity::getTransformation(Zyn::ZynSequence<double>& transformation) {
     transformation = {};
     for (const double value : frame_.state().values) {
@@ -468,7 +482,7 @@ BeamSpanObject* spanObjectOf(ModelObject& span) {
 // `NoObject` for an empty one, none for a value of another kind or one that names no shape.
 std::optional<ObjectId> shapeNamedBy(ModelObject& span, const Zyn::ZynAny_22_3& value) {
     const auto idOfShape = [](ModelObject* object) -> std::optional<ObjectId> {
-        if (dynamic_cast<BeamShapeObject*>(object) == nullptr) {
+        if (dynamic_cast<Zyn::EOM::IEOMBeamShapeInterface*>(object) == nullptr) {
             return std::nullopt;
         }
         return object->id();
@@ -487,6 +501,12 @@ std::optional<ObjectId> shapeNamedBy(ModelObject& span, const Zyn::ZynAny_22_3& 
                                                  : dynamic_cast<const EntityLink*>(span.store()->find(
                                                        static_cast<ObjectId>(reference.objectId())));
     return entity == nullptr ? std::nullopt : idOfShape(entity->modelObject());
+}
+
+// The body a reference names, or null.
+GeomBodyObject* bodyNamedBy(const EntityReference& reference) {
+    const std::optional<TopoKey> key = topoKeyOf(reference);
+    return key && key->id.isBody() ? GeomBodyObject::find(key->body) : nullptr;
 }
 
 // A span end's shape: an empty one clears it; anything but a shape is refused.
@@ -614,6 +634,44 @@ Property<ModelObject> spanOffsetRow(const char* key, BeamSpanValues::Number Beam
     return row;
 }
 
+// The span's swept body as the reference of the body: given one, the span takes that body as its
+// own (attached); an empty reference lets the span's body go.
+Property<ModelObject> sweptBodyRow() {
+    Property<ModelObject> row;
+    row.key = parameterkey::span::SweptBody;
+    row.read = [](ModelObject& object, Zyn::ZynAny_22_3& value) {
+        BeamSpanObject* span = spanObjectOf(object);
+        if (span == nullptr) {
+            return false;
+        }
+        value <<= span->bodyId() == NoObject ? EntityReference()
+                                             : topoReference(TopoKey{span->bodyId(), TopoId::body()});
+        return true;
+    };
+    row.accepts = [](ModelObject& object, const Zyn::ZynAny_22_3& value) {
+        EntityReference reference;
+        return spanObjectOf(object) != nullptr && (value >>= reference) &&
+               (reference.isNull() || bodyNamedBy(reference) != nullptr);
+    };
+    row.write = [](ModelObject& object, const Zyn::ZynAny_22_3& value) {
+        BeamSpanObject* span = spanObjectOf(object);
+        EntityReference reference;
+        if (span == nullptr || !(value >>= reference)) {
+            return false;
+        }
+        GeomBodyObject* body = reference.isNull() ? nullptr : bodyNamedBy(reference);
+        if ((body == nullptr ? NoObject : body->id()) == span->bodyId()) {
+            return false;
+        }
+        if (body != nullptr) {
+            body->attachTo(span->id());
+        }
+        span->setBody(pointerTo<Zyn::EOM::IEOMGeomBodyInterface>(body));
+        return true;
+    };
+    return row;
+}
+
 }  // namespace
 
 const EntityProperties& BeamSpanEntity::properties() const {
@@ -637,6 +695,7 @@ const EntityProperties& BeamSpanEntity::properties() const {
         spanNumberRow(key::OrientationB, &BeamSpanValues::orientationB),
         spanOffsetRow(key::OffsetA, &BeamSpanValues::offsetAX, &BeamSpanValues::offsetAY),
         spanOffsetRow(key::OffsetB, &BeamSpanValues::offsetBX, &BeamSpanValues::offsetBY),
+        sweptBodyRow(),
     }};
     return Table;
 }

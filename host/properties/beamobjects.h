@@ -188,6 +188,8 @@ struct BeamSpanValues {
     Number orientationA;
     Number orientationB;
     bool complete = false;
+    // Whether the span's body was last swept along its edge the other way.
+    bool reversed = false;
 };
 
 class BeamSpanEntity final
@@ -212,6 +214,8 @@ class BeamSpanEntity final
     EntityReferenceSequence getPathGeometries() override;
     bool isOrphanMesh() override;
     void getTransformation(Zyn::ZynSequence<double>& transformation) override;
+    bool hasResultantBody() override;
+    bool reversesByRegeneration() override { return hasResultantBody(); }
     void copyFrom(const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBeamSpanEntityInterface>&
                       source) override;
     // The shapes at the span's two ends (`beamkey::SpanShapeA`, `SpanShapeB`) and the span's values

@@ -48,6 +48,8 @@ inline constexpr const char* DirectionA = "EndA.Direction.1";
 inline constexpr const char* DirectionB = "EndB.Direction.1";
 // Of an edit only: whether a swept body the span no longer needs is removed, or left standing.
 inline constexpr const char* RemoveReferenceBody = "removeReferenceBody";
+// The body swept for the span (an entity reference), which the span takes as its own.
+inline constexpr const char* SweptBody = "SweptBodyRef";
 }  // namespace host::parameterkey::span
 
 // The span panel's properties (the tool hears them changed) and the actions the tool raises.
@@ -121,6 +123,9 @@ inline constexpr const char* RemoveBody = "MSG_WARNING_REMOVE_RESULTANT_BODY";
 inline constexpr const char* Yes = "MECHANISM_CHECK_YES";
 inline constexpr int RemoveBodyTitle = 10533;
 inline constexpr const char* ReverseLabel = "CMD_BEAM_SPAN_REVERSE";
+// The bodies of spans swept again: how many ({0}), or that none was.
+inline constexpr const char* BodiesUpdated = "MSG_BEAM_SPANS_RESULTANT_UPDATED";
+inline constexpr const char* RegenerateFailed = "MSG_REGENERATE_SPAN_FAILED";
 inline constexpr const char* SingleReversed = "MSG_SINGLE_BEAM_SPAN_REVERSED";
 inline constexpr const char* SeveralReversed = "MSG_MULTI_BEAM_SPANS_REVERSED";
 inline constexpr const char* ReverseFailed = "MSG_REVERSE_SPAN_FAIL";

@@ -5,6 +5,8 @@
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/base/entityreference.h"
+#include "host/api/base/urbase.h"
 #include "host/api/properties/beams.h"
 
 namespace host {
@@ -26,8 +28,41 @@ struct BeamSectionProperties {
     double angle = 0.0;
 };
 
+// Where a swept section stands at the span's start: turned about the path by `orientation`
+// (radians, from the section's x leaning on the model's Z, or on its Y for a path along Z) and
+// moved across the path by the offsets along the turned section's x and y.
+struct SweepEnd {
+    double orientation = 0.0;
+    double offsetX = 0.0;
+    double offsetY = 0.0;
+};
+
 class BeamHelper {
   public:
+    // The body swept by shape A's section along the edge, as a beam span of these shapes holds it:
+    // a new body of the edge's part in the model (standing alone until a span takes it), its
+    // reference in `body` and the command that takes it out again (undo) and brings it back (redo)
+    // in `command`. Shape B, the plate face, its side and the stiffener's quarter turns are the
+    // span's; the section is placed by end A. Failure, with `body` and `command` empty, when shape
+    // A is no 1-D profiling shape with a closed section, the edge names no edge of a body, or the
+    // sweep fails; `spanstatus::SelfIntersecting` when the swept body crosses itself.
+    static Zyn::ZynResult_22_3 createSweepBody(
+        const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBeamShapeEntityInterface>& shapeA,
+        const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBeamShapeEntityInterface>& shapeB,
+        const EntityReference& edge, bool onPlate, const SweepEnd& endA, const SweepEnd& endB,
+        const EntityReference& plateFace, std::int32_t shapeSide, bool plateSide, bool keepOpen,
+        EntityReference& body, Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>& command);
+    // The body of a span swept again from its shape A, its first edge and its end A as it now
+    // holds them, seen from the edge's other end when `reverse` (the section and its turn and
+    // offset mirrored across the section's x axis; the span then stays reversed): a new
+    // body the span made, attached to it, in `body`, and its command, which also takes the span's
+    // own body out of the model (now, and on redo; undo brings it back). The span is given the new
+    // body by the caller. Failure as above, changing nothing, and for a span of no such shape or edge.
+    static Zyn::ZynResult_22_3 createSweepBody(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamSpanInterface>& span, bool reverse,
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>& body,
+        Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>& command);
+
     // The values of a standard shape; the failure status, `out` untouched, for a shape without a
     // form of the catalogue or whose dimensions make no face of positive area.
     static Zyn::ZynResult_22_3 getAreaGeomProperties(

@@ -48,6 +48,8 @@ inline constexpr const char* NumericPointKeys[] = {ShearCenterLocation, StressRe
 inline constexpr const char* ProfileName = "ObjEdit.Beam.Shape.1DProfiling.ProfileName";
 inline constexpr const char* ProfileThickness = "ObjEdit.Beam.Shape.1DPorfiling.Thickness";
 inline constexpr const char* ProfileSegments = "ObjEdit.Beam.Shape.1DPorfiling.ValidSegmentIndices";
+// The profile "Open1DProfileCommand" opens.
+inline constexpr const char* OpenedProfile = "name";
 // The bundle a beam command carries its parameters in.
 inline constexpr const char* CommandParameters = "cmdParams";
 // A span's two end shapes.
@@ -67,6 +69,10 @@ inline constexpr const char* CloneBeamShape = "CloneBeamShape";
 inline constexpr const char* RemoveBeamShape = "RemoveBeamShape";
 inline constexpr const char* CreateBeamSpan = "CreateBeamSpan";
 inline constexpr const char* CloneBeamSpan = "CloneBeamSpan";
+// On "Drovek.GeomPlugin": the sketch of 1-D profiles entered, and one profile opened in it by its
+// name (`beamkey::OpenedProfile`).
+inline constexpr const char* EnterSketch1DProfile = "EnterSketch1DProfileCommand";
+inline constexpr const char* Open1DProfile = "Open1DProfileCommand";
 }  // namespace host::commandname::beam
 
 // What the beam section feature tells the beam panel, and the refresh switches it listens to.
@@ -105,4 +111,7 @@ inline constexpr int ConfirmTitle = 10533;
 namespace host::beamtype {
 inline constexpr const char16_t* ShapeProfiling = u"Simulation.Modeling.BeamShape1DProfiling";
 inline constexpr const char16_t* OneDProfile = u"Simulation.Modeling.OneDProfile";
+// The model objects of profiles and of the shapes drawn from them.
+inline constexpr const char16_t* ProfileObject = u"Property::Profile1D";
+inline constexpr const char16_t* ShapeProfilingObject = u"Property::BeamShapeProfiling";
 }  // namespace host::beamtype

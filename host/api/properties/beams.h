@@ -168,6 +168,11 @@ class IBeamSpanEntityInterface : public IBaseEntityInterface {
     virtual host::EntityReferenceSequence getPathGeometries() = 0;
     // Whether the span was made along elements of a mesh without geometry (a mesh of its own).
     virtual bool isOrphanMesh() = 0;
+    // Whether the span's body is swept from its shapes: both ends 1-D profiling shapes and one edge.
+    virtual bool hasResultantBody() = 0;
+    // Whether the span is reversed by sweeping its body again the other way, not by flipping its
+    // edges: a span whose body is swept.
+    virtual bool reversesByRegeneration() = 0;
     // Takes the source span's shapes, values and frame (not its body, its path's assignment or its
     // attribute id); a source that is no span of this model changes nothing.
     virtual void copyFrom(const Zyn::ZynSmartPointer<IBeamSpanEntityInterface>& source) = 0;

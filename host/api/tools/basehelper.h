@@ -1,9 +1,13 @@
 #pragma once
 // What the modeling utilities answer that the model's own interfaces do not: the mesh body an
-// analysis of a part reads, and the open model as the object model sees it.
+// analysis of a part reads, the open model as the object model sees it, and bodies taken out of
+// the model with undo.
 
 #include "framework/bindings/zynsmartpointer.h"
+#include "framework/kernel/zynresult.h"
 #include "host/api/assembly/part.h"
+#include "host/api/base/entityreference.h"
+#include "host/api/base/urbase.h"
 #include "host/api/mesh/femesh.h"
 
 namespace host {
@@ -15,6 +19,11 @@ class BaseHelper {
         const Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IPartInterface>& part);
     // The open model (it answers `Zyn::EOM::IEOMModelInterface`), or empty when none is open.
     static Zyn::ZynIService getCurrentModelEntity();
+    // Takes the bodies the references name out of the model, with the command that brings them back
+    // (undo) and takes them out again (redo); failure, no command, when none names a body.
+    static Zyn::ZynResult_22_3 removeMBEntities(
+        const EntityReferenceSequence& bodies,
+        Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>& command);
 };
 
 }  // namespace host
