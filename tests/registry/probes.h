@@ -59,6 +59,14 @@ class ProbeSpanService final : public generated::SpanBizLogicSSBase,
                                      Command& /*command*/) override {
         return Zyn::ZynResult_22_3::failure();
     }
+    Zyn::ZynResult_22_3 regenerateSpans(const drovek::vorla::appfw::IEntities& /*spans*/, bool /*reverse*/,
+                                        Command& /*command*/) override {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    Zyn::ZynResult_22_3 detachSweptBodies(const drovek::vorla::appfw::IEntities& /*entities*/,
+                                          Command& /*command*/) override {
+        return Zyn::ZynResult_22_3::failure();
+    }
     Zyn::ZynResult_22_3 editSpan(const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& /*span*/,
                                  const Zyn::CmdParameters& /*parameters*/, Command& /*command*/) override {
         return Zyn::ZynResult_22_3::failure();

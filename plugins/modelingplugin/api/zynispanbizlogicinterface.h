@@ -29,8 +29,15 @@ class ZynISpanBizLogicInterface : public Zyn::ZynIServiceInterface {
     // is not its own.
     virtual Zyn::ZynResult_22_3 editSpan(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& span,
                                          const Zyn::CmdParameters& parameters, Command& command) = 0;
-    // The spans' edges turned the other way, in one command; the answer carries the text shown.
+    // The spans turned the other way, in one command: the edges of ordinary spans flipped, the
+    // bodies of swept spans swept again the other way; the answer carries the text shown.
     virtual Zyn::ZynResult_22_3 reverseSpans(const appfw::IEntities& spans, Command& command) = 0;
+    // The bodies of the swept spans among the entities swept again (seen from the edge's other end
+    // when `reverse`), in one command; failure, with no command, when no body was swept.
+    virtual Zyn::ZynResult_22_3 regenerateSpans(const appfw::IEntities& spans, bool reverse,
+                                                Command& command) = 0;
+    // The swept bodies of the spans among the entities set free, in one command (also for none).
+    virtual Zyn::ZynResult_22_3 detachSweptBodies(const appfw::IEntities& entities, Command& command) = 0;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -1,23 +1,30 @@
 // `editSpan`: the panel's values applied to the span the tool edits, which writes them itself; the
 // span moves to the one edge picked when it differs from its own, through the beam assignment,
-// which takes it off its own. A
+// which takes it off its own. A span whose end leaves its 1-D profiling shape may have its swept
+// body removed; one that keeps or takes a profiling shape keeps its attached body (told as changed)
+// or is swept into a new one. A
 // span is refused before anything changes when more than one edge is picked, and when a span along
 // a mesh without geometry would take a shape drawn from a 1-D profile.
 
 #include "host/api/base/databunch.h"
+#include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/geometry/geometrykernel.h"
 #include "host/api/keys/spans.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/properties/association.h"
+#include "host/api/properties/beamhelper.h"
 #include "host/api/properties/beamkeys.h"
+#include "host/api/tools/basehelper.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/bizlogic/spans/spanbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/spans/spanpicks.h"
+#include "plugins/modelingplugin/bizlogic/spans/urdetatchbody.h"
 #include "plugins/modelingplugin/bizlogic/spans/ureditspan.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
@@ -45,6 +52,13 @@ SpanShapeRef newEnd(const DataBunch& bundle, const char* end, const SpanShapeRef
         return current;
     }
     return makeSpanShapeRef(host::ServiceHelper::getRootManager()->getEntity(reference));
+}
+
+// The reference the display gives a body: that of its geometry object.
+host::EntityReference displayReferenceOf(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>& body) {
+    return host::PluginHelper::getDisplayEnityReference(host::geometryObjectOf(
+        host::TopoKey{static_cast<std::int64_t>(body->getPersistentObject()->getPersistentId().second),
+                      host::TopoId::body()}));
 }
 
 }  // namespace
@@ -86,32 +100,93 @@ SpanBizLogicSS::Result SpanBizLogicSS::editSpan(const EntityPointer& span,
         showUpdateFailure(name, host::spantext::SeveralEdges, Severity::Warning);
         return Zyn::ZynResult_22_3::failure();
     }
-    const SpanShapeRef endA =
-        newEnd(bundle, host::beamkey::SpanShapeA, spanShapeRefAt(*span, host::beamkey::SpanShapeA));
-    const SpanShapeRef endB =
-        newEnd(bundle, host::beamkey::SpanShapeB, spanShapeRefAt(*span, host::beamkey::SpanShapeB));
-    if (spanEntity->isOrphanMesh() && (endA.isProfile1D || endB.isProfile1D)) {
+    const SpanShapeRef currentA = spanShapeRefAt(*span, host::beamkey::SpanShapeA);
+    const SpanShapeRef currentB = spanShapeRefAt(*span, host::beamkey::SpanShapeB);
+    const SpanShapeRef endA = newEnd(bundle, host::beamkey::SpanShapeA, currentA);
+    const SpanShapeRef endB = newEnd(bundle, host::beamkey::SpanShapeB, currentB);
+    const bool usesProfile = endA.isProfile1D || endB.isProfile1D;
+    if (spanEntity->isOrphanMesh() && usesProfile) {
         showUpdateFailure(name, host::spantext::OrphanMeshProfile, Severity::Error);
         return Zyn::ZynResult_22_3::failure();
     }
     // Whether to remove a swept body no longer wanted is the edit's, not one of the span's values.
-    bundle.remove(host::parameterkey::span::RemoveReferenceBody);
+    bool removeBody = false;
+    (void)bundle.getValue(key::RemoveReferenceBody, removeBody);
+    bundle.remove(key::RemoveReferenceBody);
     Command applied;
     (void)span->applyParameters(bundle.toCmdParams(), applied);
     if (bundle.hasData(key::Name)) {
         host::ModelBrowserHelper(ModelTab).updateAttribute(span, host::propertykey::Name,
                                                            Zyn::ZynAny_22_3(span->getName()), true);
     }
-    host::EOMChangeListBaseImpl::setupChanges(span, ValuesChanged, DataBunch(), true, false);
     Zyn::ZynSmartPointer<UREditSpan> edit(new UREditSpan(spanEntity));
+    const auto spanObject = strictCast<Zyn::EOM::IEOMBeamSpanInterface>(span);
+    Result outcome;
+    if (leavesProfile(currentA, currentB, endA, endB)) {
+        if (removeBody) {
+            removeSweptBody(spanObject, *edit);
+        }
+    } else if (usesProfile) {
+        outcome = keepSweptBody(spanObject, *edit);
+    }
+    host::EOMChangeListBaseImpl::setupChanges(span, ValuesChanged, DataBunch(), true, false);
     if (edgeList.size() == 1 && !(SpanEdgeSet(spanEntity) == SpanEdgeSet(edgeList))) {
         Command assignment;
         (void)moveSpanToEdges(span, edges, assignment);
         edit->setAssignmentCommand(assignment);
     }
     command = edit;
+    if (!outcome.isOk()) {
+        host::MessageHandler::showMessage(host::LocalStr(host::spantext::UpdateFailed)
+                                              .format(span->getName(), selfIntersectionMessage(outcome)),
+                                          Severity::Warning);
+        return {};
+    }
     host::MessageHandler::showMessage(host::LocalStr(host::spantext::UpdateSucceeded).format(span->getName()),
                                       Severity::Info);
+    return {};
+}
+
+void SpanBizLogicSS::removeSweptBody(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamSpanInterface>& span,
+                                     UREditSpan& edit) {
+    const auto body = span->getBody();
+    if (body.isNull()) {
+        return;
+    }
+    Command removal;
+    (void)host::BaseHelper::removeMBEntities({displayReferenceOf(body)}, removal);
+    if (!removal.isNull()) {
+        edit.addBodyCommand(removal);
+    }
+}
+
+SpanBizLogicSS::Result SpanBizLogicSS::keepSweptBody(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamSpanInterface>& span, UREditSpan& edit) {
+    const auto body = span->getBody();
+    if (!body.isNull() && body->getBodyState() != Zyn::EOM::IEOMGeomBodyInterface::StandsAlone) {
+        if (body->getBodyState() == Zyn::EOM::IEOMGeomBodyInterface::Attached) {
+            host::EOMChangeListBaseImpl::setupChanges(body, ValuesChanged, DataBunch(), true, false);
+        }
+        return {};
+    }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> made;
+    Command sweep;
+    Result swept = host::BeamHelper::createSweepBody(span, false, made, sweep);
+    span->setBody(made);
+    if (!sweep.isNull()) {
+        edit.addBodyCommand(sweep);
+    }
+    return swept;
+}
+
+SpanBizLogicSS::Result SpanBizLogicSS::detachSweptBodies(const appfw::IEntities& entities, Command& command) {
+    URDetatchBody::SpanObjects spans;
+    for (const auto& entity : entities) {
+        if (const auto span = softCast<Zyn::EOM::IEOMBeamSpanInterface>(entity); !span.isNull()) {
+            spans.push_back(span);
+        }
+    }
+    command = Command(new URDetatchBody(spans));
     return {};
 }
 

@@ -31,6 +31,7 @@
 namespace drovek::vorla::plugin::modeling {
 class IBeamBizLogic;
 class SpanEdgeSet;
+class UREditSpan;
 }  // namespace drovek::vorla::plugin::modeling
 
 namespace drovek::vorla::plugin::modeling {
@@ -66,6 +67,8 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     Result editSpan(const EntityPointer& span, const Zyn::CmdParameters& parameters,
                     Command& command) override;
     Result reverseSpans(const appfw::IEntities& spans, Command& command) override;
+    Result regenerateSpans(const appfw::IEntities& spans, bool reverse, Command& command) override;
+    Result detachSweptBodies(const appfw::IEntities& entities, Command& command) override;
     // Whether an end leaves a shape drawn from a 1-D profile for another kind.
     static bool leavesProfile(const SpanShapeRef& oldA, const SpanShapeRef& oldB, const SpanShapeRef& newA,
                               const SpanShapeRef& newB);
@@ -106,6 +109,12 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     EntityPointer shapeBEntity() const;
     // The text of a self-intersecting sweep's status; empty for any other result.
     static icu::UnicodeString selfIntersectionMessage(const Result& result);
+    // The edit's changes of the span's swept body: the body removed, or kept (told as changed
+    // while attached) or swept anew; each body command goes into the edit's command.
+    static void removeSweptBody(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamSpanInterface>& span,
+                                UREditSpan& edit);
+    static Result keepSweptBody(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamSpanInterface>& span,
+                                UREditSpan& edit);
     // Whether the shape is a numeric shape of the second type, whose span ends take no handles.
     static bool isNumericShapeType2(const EntityPointer& shape);
     // Whether the first edge lies on the first face; false when either is empty.

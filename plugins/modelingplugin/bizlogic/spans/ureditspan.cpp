@@ -16,6 +16,9 @@ Zyn::ZynResult_22_3 UREditSpan::execute() {
     if (!assignmentCommand_.isNull()) {
         (void)assignmentCommand_->execute();
     }
+    for (const Command& body : bodyCommands_) {
+        (void)body->execute();
+    }
     if (!span_.isNull()) {
         span_->updateDisplay();
     }
@@ -23,6 +26,9 @@ Zyn::ZynResult_22_3 UREditSpan::execute() {
 }
 
 Zyn::ZynResult_22_3 UREditSpan::undo() {
+    for (const Command& body : bodyCommands_) {
+        (void)body->undo();
+    }
     if (!assignmentCommand_.isNull()) {
         (void)assignmentCommand_->undo();
     }
@@ -42,6 +48,12 @@ void UREditSpan::afterRestore(bool /*undone*/) {
 void UREditSpan::onRemove() {
     assignmentCommand_ = Command();
     span_ = SpanPointer();
+    for (const Command& body : bodyCommands_) {
+        if (const auto removable = softCast<appfw::IURRemoveCallbackInterface>(body); !removable.isNull()) {
+            removable->onRemove();
+        }
+    }
+    bodyCommands_.clear();
 }
 
 }  // namespace drovek::vorla::plugin::modeling

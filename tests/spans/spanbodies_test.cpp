@@ -1,0 +1,319 @@
+// Spans of the beam panel along one edge whose two ends are 1-D profiling shapes: swept into a body
+// the span takes as its own, with the undo of both; no body for other ends or several edges; a
+// failed sweep makes no span and leaves no body.
+
+#include <gtest/gtest.h>
+
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/keys/assignment.h"
+#include "host/api/keys/parts.h"
+#include "host/api/keys/spans.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "host/geometry/geombodyobject.h"
+#include "host/model/frameworkobject.h"
+#include "host/model/modelstore.h"
+#include "host/registry/registryaccess.h"
+#include "plugins/modelingplugin/api/zynispanbizlogicinterface.h"
+#include "tests/spans/sweepmodel.h"
+
+namespace {
+
+using namespace sweeptests;
+
+// "CreateBeamSpan" of the beam panel with these ends along these edges; answers the command.
+Zyn::ZynResult_22_3 createBeamSpan(SweepModel& model, const EntityPointer& endA, const EntityPointer& endB,
+                                   const host::EntityReferenceSequence& edges) {
+    Zyn::ZynResult_22_3 answer;
+    model.bench.act([&] {
+        modeling::DataBunch values;
+        values.setValue(host::parameterkey::span::Name, icu::UnicodeString(u"Span-1"));
+        values.setValue(host::beamkey::SpanShapeA, endA->getEntityReference());
+        values.setValue(host::beamkey::SpanShapeB, endB->getEntityReference());
+        Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> list;
+        list.narrowFrom(host::EntConvert::toEntRefList(edges).target(), false);
+        values.setValue(host::parameterkey::span::Edges, list);
+        modeling::DataBunch command;
+        command.setValue(host::beamkey::CommandParameters, values.toCmdParams());
+        host::CmdInvoker invoker(host::commandname::beam::CreateBeamSpan, host::plugins::ModelingPlugin);
+        answer = invoker.invoke(command);
+    });
+    return answer;
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamSpanInterface> onlySpan() {
+    const auto spans = testsupport::entitiesOf(host::entitytype::BeamSpan);
+    return spans.size() == 1 ? testsupport::as<Zyn::EOM::IEOMBeamSpanInterface>(spans[0])
+                             : Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamSpanInterface>();
+}
+
+std::size_t bodyCount() {
+    return host::ModelStore::requireLive().countOfType(icu::UnicodeString(host::objectclass::GeomBody));
+}
+
+TEST(SpanBodies, ABeamPanelSpanOfTwoProfileEndsAlongOneEdgeTakesItsSweptBodyWithItsUndo) {
+    SweepModel model;
+    const std::size_t bodies = bodyCount();
+    const std::string before = model.bench.fingerprint();
+    ASSERT_TRUE(createBeamSpan(model, model.tube, model.tube, {model.longEdge()}).isOk());
+    const auto span = onlySpan();
+    ASSERT_FALSE(span.isNull());
+    const auto body = span->getBody();
+    ASSERT_FALSE(body.isNull());
+    EXPECT_EQ(body->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::Attached);
+    EXPECT_NEAR(host::measures::volume(*body->getGeometry()), TubeArea * BlockLength, Tolerance);
+    EXPECT_EQ(bodyCount(), bodies + 1);
+    EXPECT_EQ(testsupport::utf8(model.bench.undoStack().undoLabel()), "Create Beam Span");
+    const std::string after = model.bench.fingerprint();
+
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_TRUE(testsupport::entitiesOf(host::entitytype::BeamSpan).empty());
+    EXPECT_EQ(bodyCount(), bodies);
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(model.bench.fingerprint(), after);
+    EXPECT_FALSE(onlySpan()->getBody().isNull());
+}
+
+TEST(SpanBodies, ABeamPanelSpanIsSweptOnlyFromTwoProfileEndsAndOneEdge) {
+    struct Case {
+        const char* what;
+        bool standardEndB;
+        bool twoEdges;
+    };
+    for (const Case& c : {Case{"a standard end B", true, false}, Case{"two edges", false, true}}) {
+        SCOPED_TRACE(c.what);
+        SweepModel model;
+        const std::size_t bodies = bodyCount();
+        host::EntityReferenceSequence edges{model.longEdge()};
+        if (c.twoEdges) {
+            edges.push_back(model.block.edge(1) == edges[0] ? model.block.edge(2) : model.block.edge(1));
+        }
+        ASSERT_TRUE(createBeamSpan(model, model.tube, c.standardEndB ? model.rod : model.tube, edges).isOk());
+        ASSERT_FALSE(onlySpan().isNull());
+        EXPECT_TRUE(onlySpan()->getBody().isNull());
+        EXPECT_EQ(bodyCount(), bodies);
+    }
+}
+
+TEST(SpanBodies, AFailedSweepMakesNoSpanAndLeavesNoBody) {
+    SweepModel model;
+    // Both ends are profiling shapes, but end A's profile draws no section.
+    const std::size_t bodies = bodyCount();
+    const auto steps = model.bench.undoStack().undoCount();
+    const Zyn::ZynResult_22_3 answer = createBeamSpan(model, model.open, model.tube, {model.longEdge()});
+    EXPECT_FALSE(answer.isOk());
+    ASSERT_FALSE(answer.parameters().empty());
+    EXPECT_EQ(answer.parameters().back(), "Create Beam Span Failed");
+    EXPECT_TRUE(testsupport::entitiesOf(host::entitytype::BeamSpan).empty());
+    EXPECT_EQ(bodyCount(), bodies);
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+}
+
+Zyn::ZynSmartPointer<modeling::ZynISpanBizLogicInterface> spanTool() {
+    Zyn::ZynSmartPointer<modeling::ZynISpanBizLogicInterface> tool;
+    tool.narrowFrom(host::RegistryAccess::featureService(host::commandname::span::Create).target(), false);
+    return tool;
+}
+
+const host::ShownMessage& lastShown(const host::Workbench& bench) {
+    static const host::ShownMessage None;
+    return bench.messages().empty() ? None : bench.messages().back();
+}
+
+// A model with one span swept from the tube along the block's long edge.
+struct SweptSpan : SweepModel {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamSpanInterface> span;
+
+    SweptSpan() {
+        EXPECT_TRUE(createBeamSpan(*this, tube, tube, {longEdge()}).isOk());
+        span = onlySpan();
+    }
+    host::ModelObject* body() const { return host::modelObjectOf(span->getBody()); }
+    drovek::vorla::appfw::IEntities entities() const {
+        return testsupport::entitiesOf(host::entitytype::BeamSpan);
+    }
+};
+
+TEST(SpanBodies, ReversingASweptSpanSweepsItsBodyAgainInOneStepThatUndoTakesBack) {
+    SweptSpan model;
+    host::ModelObject* first = model.body();
+    ASSERT_NE(first, nullptr);
+    const std::string before = model.bench.fingerprint();
+    Zyn::ZynResult_22_3 answer;
+    model.bench.act([&] {
+        Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> listed;
+        listed.narrowFrom(
+            host::EntConvert::toEntRefList({model.entities()[0]->getEntityReference()}).target(), false);
+        modeling::DataBunch parameters;
+        parameters.setValue(host::beamkey::ReversedSpans, listed);
+        host::CmdInvoker invoker(host::commandname::span::Reverse, host::plugins::ModelingPlugin);
+        answer = invoker.invoke(parameters);
+    });
+    ASSERT_TRUE(answer.isOk());
+    host::ModelObject* again = model.body();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, first);
+    EXPECT_FALSE(first->live()) << "the body swept again replaces the old one";
+    EXPECT_EQ(testsupport::utf8(model.bench.undoStack().undoLabel()),
+              testsupport::text(host::spantext::ReverseLabel));
+
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.body(), first);
+    EXPECT_FALSE(again->live());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(model.body(), again);
+}
+
+TEST(SpanBodies, RegenerationSweepsTheBodiesOfSweptSpansAndTellsHowMany) {
+    SweptSpan model;
+    const auto tool = spanTool();
+    ASSERT_FALSE(tool.isNull());
+    host::ModelObject* first = model.body();
+    Command command;
+    model.bench.act([&] { EXPECT_TRUE(tool->regenerateSpans(model.entities(), false, command).isOk()); });
+    ASSERT_FALSE(command.isNull());
+    EXPECT_NE(model.body(), first);
+    EXPECT_EQ(lastShown(model.bench).key, host::spantext::BodiesUpdated);
+    EXPECT_EQ(lastShown(model.bench).severity, host::Severity::Info);
+    EXPECT_EQ(testsupport::utf8(command->description()),
+              testsupport::utf8(host::LocalStr(host::spantext::BodiesUpdated).format(u"1").getUStr()));
+    model.bench.act([&] { (void)command->undo(); });
+    EXPECT_TRUE(first->live());
+
+    // A span of standard ends has no body to sweep: nothing changes.
+    SweepModel plain;
+    ASSERT_TRUE(createBeamSpan(plain, plain.rod, plain.rod, {plain.longEdge()}).isOk());
+    Command none;
+    plain.bench.act([&] {
+        EXPECT_FALSE(spanTool()
+                         ->regenerateSpans(testsupport::entitiesOf(host::entitytype::BeamSpan), false, none)
+                         .isOk());
+    });
+    EXPECT_TRUE(none.isNull());
+    EXPECT_EQ(lastShown(plain.bench).key, host::spantext::RegenerateFailed);
+    EXPECT_TRUE(onlySpan()->getBody().isNull());
+}
+
+TEST(SpanBodies, DetachingSetsTheBodiesFreeAndUndoAttachesOnlyThoseThatWere) {
+    SweptSpan model;
+    const auto body = model.span->getBody();
+    ASSERT_FALSE(body.isNull());
+    Command command;
+    model.bench.act([&] { EXPECT_TRUE(spanTool()->detachSweptBodies(model.entities(), command).isOk()); });
+    ASSERT_FALSE(command.isNull());
+    EXPECT_TRUE(model.span->getBody().isNull());
+    EXPECT_EQ(body->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::StandsAlone);
+    EXPECT_TRUE(host::modelObjectOf(body)->live()) << "a body set free stays in the model";
+    model.bench.act([&] { (void)command->undo(); });
+    EXPECT_EQ(body->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::Attached);
+    model.bench.act([&] { (void)command->execute(); });
+    EXPECT_EQ(body->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::StandsAlone);
+
+    // A body already free stays free on undo; once off the stack the command changes nothing.
+    Command again;
+    model.bench.act([&] {
+        model.span->setBody(body);
+        EXPECT_TRUE(spanTool()->detachSweptBodies(model.entities(), again).isOk());
+        (void)again->undo();
+    });
+    EXPECT_EQ(body->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::StandsAlone);
+    model.bench.act([&] {
+        testsupport::as<drovek::vorla::appfw::IURRemoveCallbackInterface>(command)->onRemove();
+        body->switchOn();
+        (void)command->execute();
+    });
+    EXPECT_EQ(body->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::Attached);
+
+    // Entities that are no spans make an empty command.
+    Command empty;
+    model.bench.act([&] {
+        EXPECT_TRUE(spanTool()
+                        ->detachSweptBodies(testsupport::entitiesOf(host::beamtype::ShapeProfiling), empty)
+                        .isOk());
+    });
+    EXPECT_FALSE(empty.isNull());
+}
+
+// "EditSpan" of the span with new end shapes; answers the command.
+Zyn::ZynResult_22_3 editEnds(SweepModel& model, const drovek::vorla::appfw::IEntities& spans,
+                             const EntityPointer& endA, const EntityPointer& endB, bool removeBody) {
+    Zyn::ZynResult_22_3 answer;
+    model.bench.act([&] {
+        modeling::DataBunch bundle;
+        bundle.setValue(host::beamkey::SpanShapeA, endA->getEntityReference());
+        bundle.setValue(host::beamkey::SpanShapeB, endB->getEntityReference());
+        bundle.setValue(host::parameterkey::span::RemoveReferenceBody, removeBody);
+        modeling::DataBunch command;
+        command.setValue(host::commandkey::span::EditedSpan, spans[0]->getEntityReference());
+        command.setValue(host::commandkey::span::Parameters, bundle.toCmdParams());
+        host::CmdInvoker invoker(host::commandname::span::Edit, host::plugins::ModelingPlugin);
+        answer = invoker.invoke(command);
+    });
+    return answer;
+}
+
+TEST(SpanBodies, AnEditAwayFromTheProfileRemovesTheBodyOnlyWhenAskedAndUndoBringsItBack) {
+    for (const bool removeBody : {true, false}) {
+        SCOPED_TRACE(removeBody ? "removed" : "left");
+        SweptSpan model;
+        host::ModelObject* body = model.body();
+        ASSERT_NE(body, nullptr);
+        ASSERT_TRUE(editEnds(model, model.entities(), model.rod, model.tube, removeBody).isOk());
+        EXPECT_EQ(body->live(), !removeBody);
+        EXPECT_EQ(lastShown(model.bench).key, host::spantext::UpdateSucceeded);
+        ASSERT_TRUE(model.bench.undo());
+        EXPECT_TRUE(body->live());
+        ASSERT_TRUE(model.bench.redo());
+        EXPECT_EQ(body->live(), !removeBody);
+    }
+}
+
+TEST(SpanBodies, AnEditOntoProfileEndsSweepsABodyOrKeepsTheAttachedOne) {
+    SweepModel model;
+    ASSERT_TRUE(createBeamSpan(model, model.rod, model.rod, {model.longEdge()}).isOk());
+    const auto span = onlySpan();
+    ASSERT_TRUE(span->getBody().isNull());
+    const std::string before = model.bench.fingerprint();
+    ASSERT_TRUE(
+        editEnds(model, testsupport::entitiesOf(host::entitytype::BeamSpan), model.tube, model.tube, false)
+            .isOk());
+    const auto body = span->getBody();
+    ASSERT_FALSE(body.isNull());
+    EXPECT_EQ(body->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::Attached);
+    EXPECT_NEAR(host::measures::volume(*body->getGeometry()), TubeArea * BlockLength, Tolerance);
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_TRUE(span->getBody().isNull());
+    EXPECT_FALSE(host::modelObjectOf(body)->live());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    ASSERT_TRUE(model.bench.redo());
+    ASSERT_FALSE(span->getBody().isNull());
+
+    // Ends that stay profiles keep the attached body.
+    host::ModelObject* kept = host::modelObjectOf(span->getBody());
+    const std::size_t bodies = bodyCount();
+    ASSERT_TRUE(
+        editEnds(model, testsupport::entitiesOf(host::entitytype::BeamSpan), model.tube, model.tube, false)
+            .isOk());
+    EXPECT_EQ(host::modelObjectOf(span->getBody()), kept);
+    EXPECT_EQ(bodyCount(), bodies);
+}
+
+TEST(SpanBodies, AnEditWhoseSweepFailsWarnsAndStillStacksTheEdit) {
+    SweepModel model;
+    ASSERT_TRUE(createBeamSpan(model, model.rod, model.rod, {model.longEdge()}).isOk());
+    const auto steps = model.bench.undoStack().undoCount();
+    // End A's profile draws no section, so no body can be swept.
+    ASSERT_TRUE(
+        editEnds(model, testsupport::entitiesOf(host::entitytype::BeamSpan), model.open, model.tube, false)
+            .isOk());
+    EXPECT_TRUE(onlySpan()->getBody().isNull());
+    EXPECT_EQ(lastShown(model.bench).key, host::spantext::UpdateFailed);
+    EXPECT_EQ(lastShown(model.bench).severity, host::Severity::Warning);
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps + 1);
+}
+
+}  // namespace
