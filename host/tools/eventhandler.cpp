@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "host/api/base/databunch.h"
+#include "host/api/keys/eventdomains.h"
 #include "host/api/keys/shell.h"
 #include "host/api/keys/tools.h"
 #include "host/api/observers/plugineventmanager.h"
@@ -20,17 +21,14 @@ std::unique_ptr<EventHandler>& liveEvents() {
     return events;
 }
 
-constexpr const char* GeomDomainName = "GeomPluginEventDomain";
-constexpr const char* ODMModeDomainName = "ODMModeEventDomain";
-
 }  // namespace
 
 std::uint64_t EventHandler::getGeomDomainId() {
-    return PluginEventManager::instance().getDomainID(GeomDomainName);
+    return PluginEventManager::instance().getDomainID(eventdomain::Geometry);
 }
 
 std::uint64_t EventHandler::getODMModeDomainId() {
-    return PluginEventManager::instance().getDomainID(ODMModeDomainName);
+    return PluginEventManager::instance().getDomainID(eventdomain::DisplayMode);
 }
 
 EventHandler& EventHandler::instance() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/bindings/cmdparameters.h"
+#include "host/api/keys/eventdomains.h"
 #include "host/api/keys/ties.h"
 #include "host/api/observers/plugineventmanager.h"
 #include "host/workbench/workbench.h"
@@ -132,7 +133,7 @@ TEST(TiesStageButtons, TheModeSetsTheTextsAndAutoApplyingFreezesTheStages) {
 TEST(TiesStageButtons, PressesAndClearsArePublishedToTheGeometryDomain) {
     StageButtons model;
     auto& events = host::PluginEventManager::instance();
-    const std::uint64_t domain = events.getDomainID("GeomPluginEventDomain");
+    const std::uint64_t domain = events.getDomainID(host::eventdomain::Geometry);
     model.apply({{"index", number(1)}, {"IsEnabled", Zyn::ZynAny_22_3(true)}});
     model.sink.heard.clear();
     // The first stage without points leaves the second one nothing to do.

@@ -33,7 +33,7 @@ class PluginEventManager {
 
     // Keeps the event; an event without payload is refused.
     Zyn::ZynResult_22_3 publishEvent(const int& eventId, const Zyn::ZynAny_22_3& payload);
-    // The id of another plug-in's event domain by its name ("GeomPluginEventDomain"): never 0, the
+    // The id of another plug-in's event domain by its name (`eventdomain::Geometry`): never 0, the
     // same for the same name.
     std::uint64_t getDomainID(const std::string& name);
     // Keeps the event as published in that domain, also one without payload (a bare signal);

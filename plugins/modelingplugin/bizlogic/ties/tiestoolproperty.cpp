@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "framework/bindings/cmdparameters.h"
+#include "host/api/keys/eventdomains.h"
 #include "host/api/observers/plugineventmanager.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -19,7 +20,6 @@ constexpr std::int32_t SecondStage = 1;
 constexpr std::uint32_t CreationMode = 0;
 constexpr std::uint32_t EditMode = 1;
 constexpr int StageEventId = 12;
-constexpr const char* EventDomainName = "GeomPluginEventDomain";
 constexpr const char* FirstStageTip = host::toolcolor::PinkText;
 constexpr const char* SecondStageTip = host::toolcolor::GreenText;
 
@@ -102,7 +102,7 @@ void TiesToolPropertyStageButtonBizLogic::notify(const char* property) {
 void TiesToolPropertyStageButtonBizLogic::publish(const char* name, std::int32_t index) {
     auto& events = host::PluginEventManager::instance();
     if (eventDomain_ == 0) {
-        eventDomain_ = events.getDomainID(EventDomainName);
+        eventDomain_ = events.getDomainID(host::eventdomain::Geometry);
     }
     const Zyn::CmdParameters parameters{{name, Zyn::ZynAny_22_3(index)}};
     (void)events.publishEvent(eventDomain_, StageEventId, Zyn::ZynAny_22_3(parameters));
