@@ -30,6 +30,9 @@ constexpr std::uint32_t NodesPerTie = 50;
 constexpr std::int64_t SelectedNodeTies = 500;
 constexpr std::uint32_t SelectionTieNodes = 2;
 constexpr std::size_t SelectedEvery = 5;
+// The pairs the selection's figure is the median of: more than the fewest, for the smaller
+// container's selections are short enough that one burst of load can still double one of them.
+constexpr int SelectionPairs = 9;
 // The plate the node ties of the container are made on: enough nodes for one tie and its
 // reference.
 constexpr std::uint32_t SmallPlateSide = 10;
@@ -127,25 +130,55 @@ double containerEdit(std::int64_t count) {
     });
 }
 
-// Seconds for a selection in the browser of every fifth of n node ties, open in the panel, to
-// become the panel's selection.
-double viewSelection(std::int64_t count) {
+// Two containers of node ties in one model, one of n and one of 10n, each on a plate of its own, so
+// that the selection's figure takes the two sizes pair by pair, in alternating order, as every
+// growth figure does: a burst of load on the machine then falls on both sizes alike, where a model
+// built for each run would weigh it on whichever size it met. Each container keeps every fifth of
+// its node ties as the browser's selection.
+struct SelectionContainers {
+    struct Container {
+        host::EntityReference rep;
+        host::EntityReferenceSequence selected;
+    };
     host::Workbench bench;
-    auto tool = startTool(bench);
-    makeTies(bench, tool, count, SelectionTieNodes);
-    if (!tool.editFromBrowser(reps()[0]->getEntityReference()).isOk()) {
-        throw std::runtime_error("the container did not open in the panel");
-    }
-    host::EntityReferenceSequence selected;
-    const auto nodeTies = testsupport::entitiesOf(host::entitytype::NodeTie);
-    for (std::size_t i = 0; i < nodeTies.size(); i += SelectedEvery) {
-        selected.push_back(nodeTies[i]->getEntityReference());
-    }
-    return figures::secondsOf([&] {
-        if (!tool.pickFromBrowser(selected).isOk() ||
-            panel().getHighlightSelection().nodeTieNames.size() != selected.size()) {
-            throw std::runtime_error("the selection did not reach the panel");
+    host::ToolDriver tool = startTool(bench);
+    Container smaller = make(SelectedNodeTies);
+    Container larger = make(figures::growthFactor * SelectedNodeTies);
+
+    Container make(std::int64_t count) {
+        const std::size_t before = testsupport::entitiesOf(host::entitytype::NodeTie).size();
+        makeTies(bench, tool, count, SelectionTieNodes);
+        const auto nodeTies = testsupport::entitiesOf(host::entitytype::NodeTie);
+        Container made{reps()[reps().size() - 1]->getEntityReference(), {}};
+        for (std::size_t i = before; i < nodeTies.size(); i += SelectedEvery) {
+            made.selected.push_back(nodeTies[i]->getEntityReference());
         }
+        return made;
+    }
+};
+
+// Seconds for a selection in the browser of every fifth of n node ties, open in the panel, to
+// become the panel's selection. Each selection is timed as a user meets it, just after the
+// container was opened in the panel, with nothing selected: outside the time, the browser's
+// selection is emptied and the container opened afresh (opening the container the panel already
+// shows keeps the panel as it is, so the other one is opened first). The smaller container's time
+// is the mean of as many selections as do the larger one's work (`runsToMatch`).
+double viewSelection(SelectionContainers& model, std::int64_t count) {
+    const bool smaller = count == SelectedNodeTies;
+    const auto& container = smaller ? model.smaller : model.larger;
+    const auto& other = smaller ? model.larger : model.smaller;
+    return figures::meanOf(figures::runsToMatch(count, SelectedNodeTies), [&] {
+        (void)model.tool.pickFromBrowser({});
+        if (!model.tool.editFromBrowser(other.rep).isOk() ||
+            !model.tool.editFromBrowser(container.rep).isOk()) {
+            throw std::runtime_error("the container did not open in the panel");
+        }
+        return figures::secondsOf([&] {
+            if (!model.tool.pickFromBrowser(container.selected).isOk() ||
+                panel().getHighlightSelection().nodeTieNames.size() != container.selected.size()) {
+                throw std::runtime_error("the selection did not reach the panel");
+            }
+        });
     });
 }
 
@@ -158,7 +191,10 @@ int main() {
     const double edit = figures::growth(NodeTies, containerEdit);
     const bool editOk = report("node ties opened in the panel and one committed, 2500 / 250", edit,
                                figures::tenfoldGrowth, "x");
-    const double selection = figures::growth(SelectedNodeTies, viewSelection);
+    SelectionContainers containers;
+    const double selection = figures::growth(
+        SelectedNodeTies, [&](std::int64_t count) { return viewSelection(containers, count); },
+        SelectionPairs);
     const bool selectionOk =
         report("a view selection of a fifth of the node ties reaching the panel, 5000 / 500", selection,
                figures::tenfoldGrowth, "x");
