@@ -6,6 +6,7 @@
 #include "host/api/base/databunch.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/base/urbase.h"
+#include "host/api/display/colormanager.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/keys/parts.h"
@@ -138,6 +139,12 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> RepUtility::getFEPa
 
 Zyn::ZynIService BaseHelper::getCurrentModelEntity() {
     return ServiceHelper::getCurrentModel();
+}
+
+std::uint32_t BaseHelper::getNextColor(const icu::UnicodeString& typeKey) {
+    Zyn::ZynSmartPointer<ZynIColorManagerInterface> colors;
+    colors.narrowFrom(ServiceHelper::getColorManager().target(), false);
+    return colors ? colors->nextColor(typeKey, 1) : 0;
 }
 
 Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshBodyInterface> BaseHelper::getMeshBody(

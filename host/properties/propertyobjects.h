@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "host/api/keys/assignment.h"
 #include "host/api/properties/properties.h"
 #include "host/api/properties/sectionthickness.h"
 #include "host/model/entityimpl.h"
@@ -33,11 +34,34 @@ class AssignableEntity
     }
     bool isMarkedAssigned() override { return marked_.state(); }
 
+    // The colour the property is shown in, and the one it was first given (0xAARRGGBB; 0 until
+    // given).
+    std::uint32_t color() const { return colors_.state().color; }
+    void setColor(std::uint32_t color) { colors_.edit().color = color; }
+    std::uint32_t originalColor() const { return colors_.state().original; }
+    void setOriginalColor(std::uint32_t color) { colors_.edit().original = color; }
+
   protected:
     explicit AssignableEntity(icu::UnicodeString typeKey) : Base(std::move(typeKey)) {}
 
+    const EntityProperties& properties() const override {
+        static const EntityProperties Table{{
+            readWrite<AssignableEntity>(host::propertykey::Color, &AssignableEntity::color,
+                                        &AssignableEntity::setColor),
+            readWrite<AssignableEntity>(host::propertykey::OriginalColor, &AssignableEntity::originalColor,
+                                        &AssignableEntity::setOriginalColor),
+        }};
+        return Table;
+    }
+
   private:
+    struct Colors {
+        std::uint32_t color = 0;
+        std::uint32_t original = 0;
+    };
+
     Journaled<bool> marked_{this, false};
+    Journaled<Colors> colors_{this};
 };
 
 // True while a live association with targets ties the object (a property) to the model.

@@ -458,6 +458,38 @@ TEST_F(Import, MaterialsAndSectionsComeFromTheirCardsInTheModelsUnits) {
     }
 }
 
+// Each imported material takes the next colour of the materials' palette, as its colour and its
+// original one; undo and redo keep them.
+TEST_F(Import, ImportedMaterialsTakeTheNextColoursOfTheirPalette) {
+    auto deck = Plate;
+    deck.insert(deck.find("ENDDATA"), "MAT1,2,7.+4,,.33,2.7-9\n");
+    ASSERT_EQ(import(write("plate.bdf", deck)).status(), 0);
+    const auto colorsOf = [&] {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> colors;
+        for (const auto& material :
+             entitiesOf<drovek::vorla::appfw::IEntityInterface>(host::entitytype::LineIsoMaterial)) {
+            Zyn::ZynAny_22_3 color;
+            Zyn::ZynAny_22_3 original;
+            std::pair<std::uint32_t, std::uint32_t> pair;
+            EXPECT_TRUE(material->getProperty(host::propertykey::Color, color).isOk());
+            EXPECT_TRUE(material->getProperty(host::propertykey::OriginalColor, original).isOk());
+            EXPECT_TRUE((color >>= pair.first) && (original >>= pair.second));
+            colors.push_back(pair);
+        }
+        return colors;
+    };
+    const auto colors = colorsOf();
+    ASSERT_EQ(colors.size(), 2U);
+    EXPECT_NE(colors[0].first, 0U);
+    EXPECT_EQ(colors[0].first, colors[0].second);
+    EXPECT_EQ(colors[1].first, colors[1].second);
+    EXPECT_NE(colors[0].first, colors[1].first);
+
+    ASSERT_TRUE(bench_.undo());
+    ASSERT_TRUE(bench_.redo());
+    EXPECT_EQ(colorsOf(), colors);
+}
+
 // The elements that name a PSHELL get its section and the material it names; a PSOLID's elements
 // get its material; a material nothing names stays unassigned.
 TEST_F(Import, ElementsGetTheSectionAndMaterialTheirPropertyCardsName) {

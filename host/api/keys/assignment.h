@@ -23,6 +23,12 @@ inline constexpr const char16_t* ShellSectionGroup = u"Simulation.Modeling.Shell
 inline constexpr const char16_t* ShellSectionProperty = u"Simulation.Modeling.ShellSectionProperty";
 }  // namespace host::entitytype
 
+// The colour (0xAARRGGBB) a material or section is shown in, and the one it was first given.
+namespace host::propertykey {
+inline constexpr const char* Color = "color";
+inline constexpr const char* OriginalColor = "originalColor";
+}  // namespace host::propertykey
+
 // Class names of model objects.
 namespace host::objectclass {
 inline constexpr const char16_t* BehaviorProperty = u"Property::BehaviorProperty";

@@ -1,7 +1,11 @@
 #pragma once
 // What the modeling utilities answer that the model's own interfaces do not: the mesh body an
-// analysis of a part reads, the open model as the object model sees it, and bodies taken out of
-// the model with undo.
+// analysis of a part reads, the open model as the object model sees it, bodies taken out of the
+// model with undo, and the colours new objects of a type are given one after the other.
+
+#include <unicode/unistr.h>
+
+#include <cstdint>
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
@@ -24,6 +28,9 @@ class BaseHelper {
     static Zyn::ZynResult_22_3 removeMBEntities(
         const EntityReferenceSequence& bodies,
         Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface>& command);
+    // The next colour (0xAARRGGBB) of the palette of objects of the type key, taken: the next call
+    // answers the one after it.
+    static std::uint32_t getNextColor(const icu::UnicodeString& typeKey);
 };
 
 }  // namespace host

@@ -97,11 +97,14 @@ class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
     bool importOneFile(Result& result, const icu::UnicodeString& path, std::uint32_t importOption,
                        const host::UnitSystemData& fileUnits, ImportedFiles& imported, bool& hasMessages);
     void buildImportedPartEntities(const ImportedFiles& imported, Entities& entities);
-    // Shows the imported materials, shell sections and beam shapes under their groups in the browser.
+    // Shows the imported materials, shell sections and beam shapes under their groups in the browser,
+    // each material in the next colour of the materials' palette.
     static void displayImportedAttributes(const ImportedFiles& imported, Entities& entities);
     // Places the entity of each beam shape that a beam-shape container of the model holds under
     // the model's beam-shape group.
     static void wrapBeamShapes(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelInterface>& model);
+    // Gives each entity the next colour of its type's palette, as its colour and its original one.
+    static void assignAutomaticColors(const Entities& entities);
     // Shows the imported load and constraint events under the model's load and constraint groups,
     // each group's node made first where it has none; the groups shown so join `entities`.
     static void displayImportedEvents(const ImportedFiles& imported, Entities& entities);

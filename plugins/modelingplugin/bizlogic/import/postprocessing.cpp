@@ -1,8 +1,8 @@
 // What the import does with the objects the host made: the parts' entities, shown in the browser;
-// the materials and shell sections, announced so that each shows under its group, and the beam
-// shapes of the model's beam-shape containers, placed under theirs; and the load and
-// constraint events, placed under the model's load and constraint groups as the load and
-// constraint tools place theirs.
+// the materials and shell sections, announced so that each shows under its group, the materials in
+// colours of their own, and the beam shapes of the model's beam-shape containers, placed under
+// theirs; and the load and constraint events, placed under the model's load and constraint groups
+// as the load and constraint tools place theirs.
 
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
@@ -21,6 +21,7 @@
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/properties/beams.h"
 #include "host/api/session/persistence.h"
+#include "host/api/tools/basehelper.h"
 #include "plugins/modelingplugin/bizlogic/import/importbdfbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
@@ -63,12 +64,17 @@ void ImportBDFBizLogic::buildImportedPartEntities(const ImportedFiles& imported,
 
 void ImportBDFBizLogic::displayImportedAttributes(const ImportedFiles& imported, Entities& entities) {
     const AttributeNodesHeld held;
+    Entities materials;
     for (const auto& attribute : imported.attributes) {
         if (attribute) {
             host::EntityObserverManager::instance().entityAdded(attribute);
             entities.push_back(attribute);
+            if (attribute->getTypeName() == host::entitytype::LineIsoMaterial) {
+                materials.push_back(attribute);
+            }
         }
     }
+    assignAutomaticColors(materials);
     wrapBeamShapes(softCast<Zyn::EOM::IEOMModelInterface>(host::ServiceHelper::getCurrentModel()));
 }
 
@@ -90,6 +96,18 @@ void ImportBDFBizLogic::wrapBeamShapes(const Zyn::ZynSmartPointer<Zyn::EOM::IEOM
         if (const auto entity = softCast<IBaseEntityInterface>(factory->getEntityForObject(shape))) {
             host::DisplayNodeManager::instance().addRemoveAttributeNodeOnMB(entity);
         }
+    }
+}
+
+void ImportBDFBizLogic::assignAutomaticColors(const Entities& entities) {
+    for (const auto& entity : entities) {
+        if (!entity) {
+            continue;
+        }
+        const Zyn::ZynAny_22_3 color(host::BaseHelper::getNextColor(entity->getTypeName()));
+        Zyn::ZynSmartPointer<appfw::IURCommandInterface> dropped;
+        (void)entity->setProperty(host::propertykey::Color, color, dropped);
+        (void)entity->setProperty(host::propertykey::OriginalColor, color, dropped);
     }
 }
 
