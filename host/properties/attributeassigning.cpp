@@ -19,6 +19,7 @@
 #include "host/model/modelstore.h"
 #include "host/properties/associationobject.h"
 #include "host/properties/attributionviews.h"
+#include "host/properties/propertyobjects.h"
 
 namespace host {
 namespace {
@@ -208,6 +209,15 @@ AssociationObject* newAssociation(ModelObject& property, std::int32_t attributio
     return association;
 }
 
+// A shell section that takes elements from another section's element assignment breaks that
+// assignment: the section notes it, until the face on that mesh is measured for it again.
+void noteBrokenElements(ModelObject& property, const AssociationObject& broken) {
+    auto* section = classCast<ShellSectionObject>(&property);
+    if (section != nullptr && broken.placement().kind == AssociationKind::Elements) {
+        section->noteBrokenAssociation(broken.id());
+    }
+}
+
 // The associations of a part that assign properties of one class, whatever their targets.
 std::vector<AssociationObject*> associationsIn(ObjectId part, std::int32_t attribution) {
     std::vector<AssociationObject*> found;
@@ -241,6 +251,7 @@ void assignInPart(ModelObject& property, std::int32_t attribution, const Spot& s
             subtract(targets, taken);
         } else {
             change(*other, records, [&](AssociationObject& a) { a.removeTargets(taken); });
+            noteBrokenElements(property, *other);
         }
     }
     if (targets.empty()) {

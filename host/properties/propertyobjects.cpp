@@ -5,7 +5,9 @@
 
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/loads.h"
+#include "host/api/keys/thickness.h"
 #include "host/api/mesh/eommeshbody.h"
+#include "host/api/utilities/modelmarshalling.h"
 #include "host/entity/entitykinds.h"
 #include "host/properties/associationobject.h"
 
@@ -264,6 +266,36 @@ void ShellSectionObject::write(const ShellSectionState& next) {
             addReferenceTo(region);
         }
     }
+}
+
+// The broken associations are written as a list of model objects; a list that holds anything but
+// associations is refused.
+const EntityProperties& ShellSectionEntity::properties() const {
+    using Broken = Zyn::EOM::IEOMObjectSequence;
+    const auto holdsAssociations = [](ModelObject& /*object*/, const Zyn::ZynAny_22_3& value) {
+        Broken associations;
+        return static_cast<bool>(value >>= associations) &&
+               std::ranges::all_of(associations,
+                                   [](const auto& each) { return associationOf(each) != nullptr; });
+    };
+    static const EntityProperties Table{{
+        {.key = host::thicknesskey::AssociationBroken,
+         .read =
+             [](ModelObject& object, Zyn::ZynAny_22_3& value) {
+                 const auto* section = static_cast<ShellSectionEntity&>(object).section();
+                 value <<= section == nullptr ? Broken() : section->brokenAssociations();
+                 return true;
+             },
+         .accepts = holdsAssociations,
+         .write =
+             [](ModelObject& object, const Zyn::ZynAny_22_3& value) {
+                 auto* section = static_cast<ShellSectionEntity&>(object).section();
+                 Broken associations;
+                 return section != nullptr && static_cast<bool>(value >>= associations) &&
+                        section->setBrokenAssociations(associations);
+             }},
+    }};
+    return Table;
 }
 
 bool ShellSectionEntity::isAssignBlocked() {

@@ -215,7 +215,8 @@ struct ShellThicknessState {
     drovek::vorla::plugin::modeling::SettedFloatValue maximum;
     bool toleranceSet = false;
     drovek::vorla::plugin::modeling::SettedFloatValue tolerance;
-    bool associationBroken = false;
+    // The element assignments of other sections that this one broke when it took their elements.
+    std::vector<ObjectId> brokenAssociations;
     std::vector<StoredFacePair> facePairs;
 };
 
@@ -247,8 +248,6 @@ class ShellSectionObject final
     void clearThickness() override;
     void clearOffset() override;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMFacePairsCollectionInterface> getFacePairsCollection() override;
-    bool isAssociationBroken() override { return thickness_.state().associationBroken; }
-    void setAssociationBroken(bool broken) override;
 
     void addFacePairs(const Zyn::EOM::FacePairs& pairs) override;
     Zyn::EOM::FacePairs getFacePairs() override;
@@ -265,6 +264,12 @@ class ShellSectionObject final
     void setConstantOffset(Zyn::EOM::SectionValue offset);
     bool definesThickness() const;
     bool definesOffset() const { return state_.state().offsetSet; }
+    // The broken associations, live ones only, in the order they broke; a write keeps the
+    // associations of the list and answers whether the list changed.
+    Zyn::EOM::IEOMObjectSequence brokenAssociations() const;
+    bool setBrokenAssociations(const Zyn::EOM::IEOMObjectSequence& associations);
+    // An association is noted once.
+    void noteBrokenAssociation(ObjectId association);
 
   private:
     RegionPointer regionOf(ObjectId region) const;
@@ -300,6 +305,9 @@ class ShellSectionEntity final
     bool isOffsetSet() override;
     SettedFloatValue getOffset() override;
     bool setOffset(const SettedFloatValue& offset) override;
+
+  protected:
+    const EntityProperties& properties() const override;
 
   private:
     ShellSectionObject* section() const;

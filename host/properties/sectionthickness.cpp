@@ -11,6 +11,8 @@
 #include "host/api/geometry/geometrykernel.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/properties/attributions.h"
+#include "host/model/frameworkobject.h"
+#include "host/properties/associationobject.h"
 #include "host/properties/propertyobjects.h"
 
 namespace host {
@@ -184,10 +186,31 @@ void ShellSectionObject::setTolerance(const Zyn::EOM::SettedFloatValue& toleranc
     writeThickness(next);
 }
 
-void ShellSectionObject::setAssociationBroken(bool broken) {
+Zyn::EOM::IEOMObjectSequence ShellSectionObject::brokenAssociations() const {
+    return liveSequence<Zyn::EOM::IEOMObjectInterface>(*this, thickness_.state().brokenAssociations);
+}
+
+bool ShellSectionObject::setBrokenAssociations(const Zyn::EOM::IEOMObjectSequence& associations) {
     ShellThicknessState next = thickness_.state();
-    next.associationBroken = broken;
-    writeThickness(next);
+    next.brokenAssociations.clear();
+    for (const auto& each : associations) {
+        if (const AssociationObject* association = associationOf(each)) {
+            next.brokenAssociations.push_back(association->id());
+        }
+    }
+    if (sameState(next, thickness_.state())) {
+        return false;
+    }
+    thickness_.edit() = std::move(next);
+    return true;
+}
+
+void ShellSectionObject::noteBrokenAssociation(ObjectId association) {
+    ShellThicknessState next = thickness_.state();
+    if (std::ranges::find(next.brokenAssociations, association) == next.brokenAssociations.end()) {
+        next.brokenAssociations.push_back(association);
+        writeThickness(next);
+    }
 }
 
 void ShellSectionObject::setThicknessRegion(const RegionPointer& region) {

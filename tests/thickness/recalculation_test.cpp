@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/entity/trashbin.h"
 #include "host/api/geometry/geometrykernel.h"
 #include "host/api/keys/display.h"
@@ -14,6 +16,8 @@
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/display/displaystate.h"
 #include "host/model/frameworkobject.h"
+#include "host/registry/registryaccess.h"
+#include "plugins/modelingplugin/api/iassignpropertybizlogic.h"
 #include "plugins/modelingplugin/bizlogic/thickness/thicknessstages.h"
 #include "tests/thickness/thicknessmodels.h"
 
@@ -132,6 +136,75 @@ TEST(Recalculation, AVaryingSectionMeasuredAsConstantGivesUpItsFieldsAndElements
     Zyn::ZynSequence<std::int64_t> meshes;
     field->readData(Zyn::EOM::IEOMDiscreteRegionDataInterface::AllEntries, ids, values, meshes);
     EXPECT_TRUE(ids.empty());
+}
+
+Zyn::EOM::IEOMObjectSequence brokenOf(const Section& section) {
+    Zyn::ZynAny_22_3 value;
+    Zyn::EOM::IEOMObjectSequence broken;
+    EXPECT_TRUE(as<drovek::vorla::appfw::IEntityInterface>(section)
+                    ->getProperty(host::thicknesskey::AssociationBroken, value)
+                    .isOk());
+    EXPECT_TRUE(value >>= broken);
+    return broken;
+}
+
+// The user gives `section` some elements of the mid mesh through the assignment feature.
+void assignElements(PlateWithMidSurface& model, const Section& section, std::size_t first,
+                    std::size_t count) {
+    auto* assigner =
+        host::RegistryAccess::feature<modeling::IAssignPropertyBizlogic>(host::commandname::AssignProperty);
+    modeling::MeshBodyIdMap elements;
+    auto& ids = elements[host::pointerTo<Zyn::EOM::IEOMMeshBodyInterface>(model.mesh)];
+    for (std::size_t index = first; index < first + count; ++index) {
+        ids.push_back(static_cast<std::uint64_t>(model.mesh->mesh()->elementId(index)));
+    }
+    model.bench.act([&] {
+        ASSERT_TRUE(assigner->assignToElements(as<Zyn::EOM::IEOMObjectInterface>(section), elements).isOk());
+        EXPECT_TRUE(model.bench.undoStack().push(assigner->getURCommand()));
+    });
+}
+
+TEST(Recalculation, TheFaceMeasuredAgainSettlesOneAssociationItsSectionBrokeOnItsMesh) {
+    PlateWithMidSurface model;
+    auto request = autoRequest(model, 5.0, modeling::ApproachConstant);
+    ASSERT_TRUE(runAutoAssign(model.bench, request).isOk());
+    const auto measured = shellSections().at(0);
+    EXPECT_TRUE(brokenOf(measured).empty());
+    Section plain;
+    model.bench.act([&] {
+        plain = as<modeling::IShellSectionPropertyEntityInterface>(
+            host::ServiceHelper::getEntityFactory()->createEntity(
+                icu::UnicodeString(host::entitytype::ShellSectionProperty), u"Plain", {}, false));
+        (void)plain->setThickness({1.0, host::UnitCode::Length});
+    });
+    // The plain section holds half the elements; the measured one takes some of them, and with
+    // them breaks the plain section's assignment, which keeps the rest.
+    const std::size_t half = PlateWithMidSurface::Columns * PlateWithMidSurface::Rows / 2;
+    assignElements(model, plain, 0, half);
+    EXPECT_TRUE(brokenOf(plain).empty());
+    assignElements(model, measured, 0, 2);
+    const auto broken = brokenOf(measured);
+    ASSERT_EQ(broken.size(), 1U);
+    EXPECT_EQ(as<Zyn::EOM::IEOMAssociationInterface>(broken[0])->getKind(),
+              static_cast<std::int32_t>(Zyn::EOM::AssociationKind::Elements));
+    // Taking the same elements again breaks nothing more.
+    assignElements(model, measured, 1, 1);
+    EXPECT_EQ(brokenOf(measured).size(), 1U);
+    const auto before = model.bench.fingerprint();
+
+    ASSERT_TRUE(runRecalculate(model.bench, model.midFace(), measured).isOk());
+    EXPECT_TRUE(brokenOf(measured).empty());
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    EXPECT_EQ(brokenOf(measured).size(), 1U);
+    // A list of anything but associations is refused.
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> command;
+    EXPECT_FALSE(as<drovek::vorla::appfw::IEntityInterface>(measured)
+                     ->setProperty(host::thicknesskey::AssociationBroken,
+                                   Zyn::ZynAny_22_3(Zyn::EOM::IEOMObjectSequence{
+                                       as<Zyn::EOM::IEOMObjectInterface>(plain)}),
+                                   command)
+                     .isOk());
 }
 
 TEST(Recalculation, ANewLargestThicknessIsTakenOnlyBeyondItsTolerance) {

@@ -4,8 +4,10 @@
 // values vary over, and its face pairs (each mid face with the solid faces on its two sides and the
 // bodies that own them). A field over mesh elements ("Regions::DiscreteRegion") is written and read
 // as three parallel arrays and the mesh bodies they index, the entries of one mesh body together.
-// Faces are named by their face key (`faceKeyOf`), which stays the same while the body lives. All of
-// it is journaled with the section and the field.
+// Faces are named by their face key (`faceKeyOf`), which stays the same while the body lives. A
+// section that takes elements from another section's element assignment breaks that assignment; its
+// entity lists those in the property `thicknesskey::AssociationBroken` (a list of model objects). All
+// of it is journaled with the section and the field.
 
 #include <cstdint>
 #include <string>
@@ -97,9 +99,6 @@ class IEOMShellThicknessInterface : public ZynIServiceInterface {
     virtual void clearOffset() = 0;
     // The section's face pairs; every section has one collection.
     virtual ZynSmartPointer<IEOMFacePairsCollectionInterface> getFacePairsCollection() = 0;
-    // Set when the section's face pairs no longer match the faces it is assigned to.
-    virtual bool isAssociationBroken() = 0;
-    virtual void setAssociationBroken(bool broken) = 0;
     ~IEOMShellThicknessInterface() override = default;
 };
 

@@ -2,14 +2,21 @@
 // holds that face pair alone takes the new values itself, one shared with other faces stays as it
 // is and the face gets a section of its own.
 
+#include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/thickness.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/associationkinds.h"
+#include "host/api/properties/association.h"
 #include "host/api/properties/sectionthickness.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/bizlogic/thickness/autothicknessbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/thickness/sectionrewrite.h"
+#include "plugins/modelingplugin/bizlogic/thickness/sectionsfrompairs.h"
+#include "plugins/modelingplugin/bizlogic/thickness/urautothickness.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/suspendedrefresh.h"
 
@@ -22,6 +29,57 @@ using thickness::SectionEntity;
 EntityListPointer listOf(const std::vector<host::EntityReference>& references) {
     return host::EntConvert::toEntRefList(
         host::EntityReferenceSequence(references.begin(), references.end()));
+}
+
+// Whether an entry of a section's broken associations stands for the face's mesh: an element
+// assignment that now belongs to another section, or to none, on that mesh.
+bool brokenOnMesh(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object,
+                  const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& section,
+                  const Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshBodyInterface>& mesh) {
+    const auto association = softCast<Zyn::EOM::IEOMAssociationInterface>(object);
+    if (association.isNull() ||
+        association->getKind() != static_cast<std::int32_t>(Zyn::EOM::AssociationKind::Elements)) {
+        return false;
+    }
+    const auto owner = association->getProperty();
+    if (!owner.isNull() && owner->isSame(section)) {
+        return false;
+    }
+    const auto targets = association->getTargets();
+    if (targets.empty()) {
+        return false;
+    }
+    const auto meshBody = host::PluginHelper::getMeshBody(targets[0]);
+    const auto kept = softCast<Zyn::PersistenceFW::CAEData::IMeshBodyInterface>(meshBody);
+    return !kept.isNull() && !mesh.isNull() && kept.target() == mesh.target();
+}
+
+// The face measured again for its section settles the first association the section broke on the
+// face's mesh: it leaves the section's list, and the section counts as edited.
+void settleBrokenAssociation(const host::EntityReference& face, const SectionEntity& section,
+                             SectionEntities& edited) {
+    Zyn::ZynAny_22_3 value;
+    Zyn::EOM::IEOMObjectSequence broken;
+    if (!section->getProperty(host::thicknesskey::AssociationBroken, value).isOk() || !(value >>= broken)) {
+        return;
+    }
+    const auto mesh = host::GeomTopo(face).getIMeshBody(false);
+    const auto own = thickness::objectOf(section);
+    Zyn::EOM::IEOMObjectSequence kept;
+    bool settled = false;
+    for (const auto& object : broken) {
+        if (!settled && brokenOnMesh(object, own, mesh)) {
+            settled = true;
+            continue;
+        }
+        kept.push_back(object);
+    }
+    if (!settled) {
+        return;
+    }
+    edited.push_back(section);
+    Zyn::ZynSmartPointer<appfw::IURCommandInterface> dropped;
+    (void)section->setProperty(host::thicknesskey::AssociationBroken, Zyn::ZynAny_22_3(kept), dropped);
 }
 
 }  // namespace
@@ -61,6 +119,9 @@ Zyn::ZynResult_22_3 AutoThicknessBizlogic::recalculateThickness(const host::Enti
     } else {
         result = semiAutoAssign(request);
         thicknessDisplay_.clearLookupMaps();
+    }
+    if (!storedEntity.isNull()) {
+        settleBrokenAssociation(face, storedEntity, editedSections_);
     }
     forgetPicks();
     // A recalculation that measured nothing is a failure, so that the command keeps no step.

@@ -11,11 +11,13 @@
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/assignment.h"
+#include "host/api/keys/thickness.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/associationkinds.h"
 #include "host/api/properties/association.h"
 #include "host/api/properties/sectionthickness.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/bizlogic/thickness/autothicknessbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/thickness/sectionrewrite.h"
 #include "plugins/modelingplugin/bizlogic/thickness/sheetmeasurement.h"
@@ -119,7 +121,10 @@ bool AutoThicknessBizlogic::recalculateSection(const host::EntityReference& refe
         return false;
     }
     editedSections_.push_back(section);
-    thickness::thicknessOf(section)->setAssociationBroken(false);
+    // The section holds its elements anew: whatever it broke before is settled.
+    Zyn::ZynSmartPointer<appfw::IURCommandInterface> dropped;
+    (void)section->setProperty(host::thicknesskey::AssociationBroken,
+                               Zyn::ZynAny_22_3(Zyn::EOM::IEOMObjectSequence()), dropped);
     return true;
 }
 
