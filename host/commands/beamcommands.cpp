@@ -16,6 +16,7 @@
 #include "host/api/properties/profiles.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
+#include "host/api/workitems/workitemmanager.h"
 #include "host/commands/commandhandlers.h"
 #include "host/gesture/runningtools.h"
 #include "host/registry/registryaccess.h"
@@ -204,6 +205,31 @@ Zyn::ZynResult_22_3 commands::unassignBeam(CommandCall& call) {
     }
     const auto result = tool->unassignEntities(entities);
     return call.answerWith(result, tool->getURCommand());
+}
+
+namespace {
+
+// The tool filed under `name` starts once the command has returned.
+Zyn::ZynResult_22_3 startToolFiledAs(const std::string& name) {
+    if (RegistryAccess::feature<GestureEventHandler>(name) == nullptr) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    WorkItemManager::instance().push([name] {
+        if (auto* tool = RegistryAccess::feature<GestureEventHandler>(name); tool != nullptr) {
+            (void)RunningTools::instance().start(*tool, name);
+        }
+    });
+    return {};
+}
+
+}  // namespace
+
+Zyn::ZynResult_22_3 commands::startSpanTool(CommandCall& /*call*/) {
+    return startToolFiledAs(commandname::span::Init);
+}
+
+Zyn::ZynResult_22_3 commands::startAssignmentTool(CommandCall& /*call*/) {
+    return startToolFiledAs(commandname::AssignBeamCmd);
 }
 
 Zyn::ZynResult_22_3 commands::enterProfileSketch(CommandCall& /*call*/) {

@@ -224,6 +224,11 @@ Zyn::ZynResult_22_3 showMeshFace(CommandCall& call);
 // the edit moves the span of its `parameterkey::BeamEdit` bundle to the edges there, within the
 // part there; the unassignment takes away the beam assignments of `parameterkey::Entities`.
 Zyn::ZynResult_22_3 assignBeam(CommandCall& call);
+// "InitSpan" and "InitAssignBeamCmd" of the modeling plug-in (beamcommands.cpp): the span tool, or
+// the beam assignment tool (filed under "AssignBeamCmd"), starts once the command has returned, as
+// the user starts it from its menu; without the tool the command fails.
+Zyn::ZynResult_22_3 startSpanTool(CommandCall& call);
+Zyn::ZynResult_22_3 startAssignmentTool(CommandCall& call);
 // The 1-D profile sketch of the geometry plug-in (beamcommands.cpp): entered with no profile open,
 // or opened on the model's profile named under `beamkey::OpenedProfile`; a name no profile has is
 // a failure that changes nothing.

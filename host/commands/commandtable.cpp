@@ -177,6 +177,8 @@ const std::array Rows{
     CommandRow{plugins::GeomPlugin, commandname::FlipTopologyDirectionCommand,
                &commands::flipTopologyDirection},
     CommandRow{plugins::GeomPlugin, commandname::beam::EnterSketch1DProfile, &commands::enterProfileSketch},
+    CommandRow{plugins::ModelingPlugin, commandname::span::Init, &commands::startSpanTool},
+    CommandRow{plugins::ModelingPlugin, commandname::beam::InitAssignBeamCmd, &commands::startAssignmentTool},
     CommandRow{plugins::GeomPlugin, commandname::beam::Open1DProfile, &commands::openProfileInSketch},
     CommandRow{plugins::ModelingPlugin, commandname::CreateDisplacementConstraintCmd2,
                &commands::createDisplacementConstraint},

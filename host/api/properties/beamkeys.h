@@ -73,6 +73,8 @@ inline constexpr const char* CloneBeamSpan = "CloneBeamSpan";
 // name (`beamkey::OpenedProfile`).
 inline constexpr const char* EnterSketch1DProfile = "EnterSketch1DProfileCommand";
 inline constexpr const char* Open1DProfile = "Open1DProfileCommand";
+// On "Drovek.ModelingPlugin": the beam assignment tool started, as the beam panel starts it.
+inline constexpr const char* InitAssignBeamCmd = "InitAssignBeamCmd";
 }  // namespace host::commandname::beam
 
 // What the beam section feature tells the beam panel, and the refresh switches it listens to.

@@ -79,6 +79,14 @@ class BeamSectionDataServiceBase {
     // Starts the beam assignment tool on the span to move it to other edges (edit), or ends the
     // tool when it edits a span (not edit).
     virtual void editSpanAssignment(std::uint32_t spanId, bool edit) = 0;
+    // Starts the span tool.
+    virtual void startSpanTool() = 0;
+    // Starts the beam assignment tool with the span as its pre-selection (startTool), or hands the
+    // span to the running tool as the pick of its stage.
+    virtual void assignSpan(std::uint32_t spanId, bool startTool) = 0;
+    // Enters the geometry plug-in's sketch of 1-D profiles, or opens the profile of that name in it.
+    virtual void enterProfileSketch() = 0;
+    virtual void openProfile(std::wstring name) = 0;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -46,11 +46,9 @@ BeamBizlogic::~BeamBizlogic() {
     }
 }
 
-IAssignBeamBizLogic* BeamBizlogic::assignTool() const {
+IAssignBeamBizLogic* BeamBizlogic::assignTool(const char* filedAs) {
     IBizlogicFactory* registry = host::InterfaceStub::getIBizlogicFactory();
-    return registry == nullptr
-               ? nullptr
-               : dynamic_cast<IAssignBeamBizLogic*>(registry->getBizlogic(host::commandname::AssignBeam));
+    return registry == nullptr ? nullptr : dynamic_cast<IAssignBeamBizLogic*>(registry->getBizlogic(filedAs));
 }
 
 std::int32_t BeamBizlogic::setPanelListener(BeamSectionPanelListener* listener) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/api/base/databunch.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/observers/entityobserver.h"
 #include "host/api/session/sessionmanager.h"
 #include "plugins/modelingplugin/api/beamsectiondataservicebase.h"
@@ -86,6 +87,10 @@ class BeamBizlogic : public IBizlogic,
     void ignoreText(std::wstring text) override { (void)text; }
     // Removes the span, after the user's confirmation when it is assigned (removal.cpp).
     void unassignSpanById(std::uint32_t spanId) override;
+    void startSpanTool() override;
+    void assignSpan(std::uint32_t spanId, bool startTool) override;
+    void enterProfileSketch() override;
+    void openProfile(std::wstring name) override;
     void updateSpanById(std::uint32_t spanId) override;
     bool querySpanById(std::uint32_t spanId) override;
     bool isAssignToolActive() override;
@@ -111,7 +116,8 @@ class BeamBizlogic : public IBizlogic,
     void tell(const char* eventName);
     // A refresh switch came back on: the pending lists of its kind are told.
     void refreshed(const std::string& name);
-    IAssignBeamBizLogic* assignTool() const;
+    // The beam assignment tool filed under that name; null without one.
+    static IAssignBeamBizLogic* assignTool(const char* filedAs = host::commandname::AssignBeam);
     void confirmAndRemoveShape(std::uint32_t shapeId);
     // The event of a shape's or a span's change, its record appended; null for none.
     const char* shapeChanged(std::int32_t kind, const EntityPointer& entity, const DataBunch& data);

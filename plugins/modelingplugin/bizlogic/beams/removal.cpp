@@ -174,18 +174,13 @@ void BeamBizlogic::editSpanAssignment(std::uint32_t spanId, bool edit) {
         }
         return;
     }
-    auto* registry = host::InterfaceStub::getIBizlogicFactory();
-    auto* tool =
-        registry == nullptr
-            ? nullptr
-            : dynamic_cast<IAssignBeamBizLogic*>(registry->getBizlogic(host::commandname::AssignBeamCmd));
+    IAssignBeamBizLogic* tool = assignTool(host::commandname::AssignBeamCmd);
     if (tool == nullptr) {
         return;
     }
-    const auto span = softCast<IBaseEntityInterface>(host::ServiceHelper::getEntityFactory()->getEntity(
-        icu::UnicodeString(host::entitytype::BeamSpan), spanId));
     DataBunch parameters;
-    parameters.setValue(host::panelkey::beamassignment::PreselectedBeam, span);
+    parameters.setValue(host::panelkey::beamassignment::PreselectedBeam,
+                        softCast<IBaseEntityInterface>(beamshapes::findSpan(spanId)));
     parameters.setValue(host::panelkey::beamassignment::EditSpan, true);
     tool->setCommandParameters(parameters.toCmdParams());
     runGuiCommand(host::guicommand::EditAssignBeam);
