@@ -527,6 +527,7 @@ constexpr LocalText Texts[] = {
     {"MSG_SINGLE_BEAM_SPAN_CREATED", "{0} span \"{1}\" created."},
     {"MSG_MULTI_BEAM_SPANS_CREATED", "{0} {1} created."},
     {"LABEL_BEAM_SPAN_TYPE_NAME_S", "spans"},
+    {"LABEL_BEAM_SPAN_TYPE_NAME", "beam spans"},
     {"MSG_EXIST_SPAN_ON_EDGE", "A beam span lies on the picked edge already. Replace it?"},
     {"MSG_STIFFENER_EDGE_OFF_PLATE",
      "The stiffener's edge does not lie on its plate face: its offsets are kept."},

@@ -15,6 +15,7 @@
 
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/properties/beams.h"
+#include "host/api/properties/removable.h"
 #include "host/geometry/beamsections.h"
 #include "host/model/propertytable.h"
 #include "host/properties/propertyobjects.h"
@@ -194,7 +195,8 @@ struct BeamSpanValues {
 
 class BeamSpanEntity final
     : public AssignableEntity<drovek::vorla::plugin::modeling::IBeamSpanEntityInterface,
-                              drovek::vorla::plugin::modeling::ZynIManipulatorSupportInterface> {
+                              drovek::vorla::plugin::modeling::ZynIManipulatorSupportInterface,
+                              drovek::vorla::plugin::modeling::IRemovableInterface> {
   public:
     explicit BeamSpanEntity(icu::UnicodeString typeKey) : AssignableEntity(std::move(typeKey)) {}
 
@@ -213,6 +215,8 @@ class BeamSpanEntity final
     void updateSpan() override { ++redraws_; }
     EntityReferenceSequence getPathGeometries() override;
     bool isOrphanMesh() override;
+    // A span along the elements of a mesh without geometry may not be removed.
+    bool isRemovable() override { return !isOrphanMesh(); }
     void getTransformation(Zyn::ZynSequence<double>& transformation) override;
     bool hasResultantBody() override;
     bool reversesByRegeneration() override { return hasResultantBody(); }

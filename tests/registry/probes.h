@@ -63,6 +63,9 @@ class ProbeSpanService final : public generated::SpanBizLogicSSBase,
                                         Command& /*command*/) override {
         return Zyn::ZynResult_22_3::failure();
     }
+    Zyn::ZynResult_22_3 removeSpans(const Zyn::CmdParameters& /*parameters*/, Command& /*command*/) override {
+        return Zyn::ZynResult_22_3::failure();
+    }
     Zyn::ZynResult_22_3 detachSweptBodies(const drovek::vorla::appfw::IEntities& /*entities*/,
                                           Command& /*command*/) override {
         return Zyn::ZynResult_22_3::failure();

@@ -316,4 +316,53 @@ TEST(SpanBodies, AnEditWhoseSweepFailsWarnsAndStillStacksTheEdit) {
     EXPECT_EQ(model.bench.undoStack().undoCount(), steps + 1);
 }
 
+// "spans" and "removeReferenceBody" of a removal, handed to the span tool's removal.
+Command removeSpans(SweepModel& model, const drovek::vorla::appfw::IEntities& spans, bool removeBodies) {
+    Command command;
+    model.bench.act([&] {
+        Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> listed;
+        listed.narrowFrom(host::EntConvert::toEntRefList(host::EntConvert::toEntRefSeq(spans)).target(),
+                          false);
+        modeling::DataBunch bundle;
+        bundle.setValue(host::parameterkey::span::RemovedSpans, listed);
+        bundle.setValue(host::parameterkey::span::RemoveReferenceBody, removeBodies);
+        EXPECT_TRUE(spanTool()->removeSpans(bundle.toCmdParams(), command).isOk());
+    });
+    return command;
+}
+
+TEST(SpanBodies, ARemovedSpanSetsItsBodyFreeOrTakesItAlongAndUndoBringsBothBack) {
+    for (const bool removeBodies : {false, true}) {
+        SCOPED_TRACE(removeBodies ? "body removed" : "body set free");
+        SweptSpan model;
+        const auto body = model.span->getBody();
+        const auto spans = model.entities();
+        const Command command = removeSpans(model, spans, removeBodies);
+        ASSERT_FALSE(command.isNull());
+        EXPECT_TRUE(model.entities().empty());
+        EXPECT_EQ(testsupport::utf8(command->description()),
+                  testsupport::utf8(host::LocalStr(host::beamtext::Removal).format(u"Span-1").getUStr()));
+        EXPECT_EQ(host::modelObjectOf(body)->live(), !removeBodies);
+        if (!removeBodies) {
+            EXPECT_EQ(body->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::StandsAlone);
+        }
+        ASSERT_TRUE(model.bench.undo());
+        EXPECT_EQ(model.entities().size(), 1U);
+        EXPECT_TRUE(host::modelObjectOf(body)->live());
+        EXPECT_EQ(body->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::Attached);
+    }
+}
+
+TEST(SpanBodies, ARemovalOfNothingRemovableNamesNoSpan) {
+    SweepModel model;
+    const Command command =
+        removeSpans(model, testsupport::entitiesOf(host::beamtype::ShapeProfiling), false);
+    ASSERT_FALSE(command.isNull());
+    const icu::UnicodeString none =
+        icu::UnicodeString(u"0 ") + host::LocalStr(host::spantext::SpanLabel).getUStr();
+    EXPECT_EQ(testsupport::utf8(command->description()),
+              testsupport::utf8(host::LocalStr(host::beamtext::Removal).format(none).getUStr()));
+    EXPECT_EQ(testsupport::entitiesOf(host::beamtype::ShapeProfiling).size(), 2U);
+}
+
 }  // namespace

@@ -46,7 +46,10 @@ inline constexpr const char* OrientationB = "ObjEdit.Beam.Span.Orientation.B";
 // The directions of the two ends, given by the end manipulator; only their presence counts.
 inline constexpr const char* DirectionA = "EndA.Direction.1";
 inline constexpr const char* DirectionB = "EndB.Direction.1";
-// Of an edit only: whether a swept body the span no longer needs is removed, or left standing.
+// The spans (and span groups) a removal takes.
+inline constexpr const char* RemovedSpans = "spans";
+// Of an edit and a removal: whether a swept body the span no longer needs is removed, or left
+// standing.
 inline constexpr const char* RemoveReferenceBody = "removeReferenceBody";
 // The body swept for the span (an entity reference), which the span takes as its own.
 inline constexpr const char* SweptBody = "SweptBodyRef";
@@ -112,6 +115,7 @@ inline constexpr const char* FreeConstant = "MSG_FREE_CONSTANT_SPAN";
 inline constexpr const char* SingleCreated = "MSG_SINGLE_BEAM_SPAN_CREATED";
 inline constexpr const char* SeveralCreated = "MSG_MULTI_BEAM_SPANS_CREATED";
 inline constexpr const char* SpansLabel = "LABEL_BEAM_SPAN_TYPE_NAME_S";
+inline constexpr const char* SpanLabel = "LABEL_BEAM_SPAN_TYPE_NAME";
 inline constexpr const char* SpanOnEdge = "MSG_EXIST_SPAN_ON_EDGE";
 inline constexpr const char* Replace = "MSG_REPLACE";
 inline constexpr const char* Edit = "MSG_EDIT_BEAM_SPAN";

@@ -36,6 +36,10 @@ class ZynISpanBizLogicInterface : public Zyn::ZynIServiceInterface {
     // when `reverse`), in one command; failure, with no command, when no body was swept.
     virtual Zyn::ZynResult_22_3 regenerateSpans(const appfw::IEntities& spans, bool reverse,
                                                 Command& command) = 0;
+    // The spans of the bundle's "spans" (spans, and the spans of span groups) that may be removed,
+    // removed through the beam section feature, their swept bodies set free or, with
+    // "removeReferenceBody", removed too; one command for all.
+    virtual Zyn::ZynResult_22_3 removeSpans(const Zyn::CmdParameters& parameters, Command& command) = 0;
     // The swept bodies of the spans among the entities set free, in one command (also for none).
     virtual Zyn::ZynResult_22_3 detachSweptBodies(const appfw::IEntities& entities, Command& command) = 0;
 };

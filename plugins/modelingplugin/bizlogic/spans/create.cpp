@@ -42,13 +42,6 @@ void showFailure(const char* key, const char* reason) {
                                       Severity::Error);
 }
 
-IBeamBizLogic* beamSection() {
-    auto* registry = host::InterfaceStub::getIBizlogicFactory();
-    return registry == nullptr
-               ? nullptr
-               : dynamic_cast<IBeamBizLogic*>(registry->getBizlogic(host::commandname::beam::CreateBeamSpan));
-}
-
 EntityList oneEntryList(const host::EntityReference& reference) {
     EntityList list;
     list.narrowFrom(host::EntConvert::toEntRefList(host::EntityReferenceSequence{reference}).target(), false);
@@ -81,6 +74,13 @@ const char* kindText(bool stiffener, bool tapered) {
 
 }  // namespace
 
+IBeamBizLogic* beamSectionFeature() {
+    auto* registry = host::InterfaceStub::getIBizlogicFactory();
+    return registry == nullptr
+               ? nullptr
+               : dynamic_cast<IBeamBizLogic*>(registry->getBizlogic(host::commandname::beam::CreateBeamSpan));
+}
+
 Zyn::ZynResult_22_3 SpanBizLogicSS::createSpan(const Zyn::CmdParameters& parameters,
                                                appfw::IEntities& created, Command& command) {
     created = {};
@@ -95,7 +95,7 @@ Zyn::ZynResult_22_3 SpanBizLogicSS::createSpan(const Zyn::CmdParameters& paramet
         return Zyn::ZynResult_22_3::failure();
     }
     SpanEdgeSet edgeSet(edges);
-    IBeamBizLogic* beams = beamSection();
+    IBeamBizLogic* beams = beamSectionFeature();
     if (edgeSet.edges().empty() || beams == nullptr) {
         showFailure(host::spantext::AssignFailed, host::spantext::NoEdge);
         return Zyn::ZynResult_22_3::failure();

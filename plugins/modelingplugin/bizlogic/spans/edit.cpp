@@ -6,12 +6,15 @@
 // span is refused before anything changes when more than one edge is picked, and when a span along
 // a mesh without geometry would take a shape drawn from a 1-D profile.
 
+#include <string>
+
 #include "host/api/base/databunch.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/geometrykernel.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/keys/spans.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
@@ -19,9 +22,12 @@
 #include "host/api/properties/association.h"
 #include "host/api/properties/beamhelper.h"
 #include "host/api/properties/beamkeys.h"
+#include "host/api/properties/removable.h"
 #include "host/api/tools/basehelper.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/undo/ursequence.h"
 #include "host/api/utilities/modelmarshalling.h"
+#include "plugins/modelingplugin/api/ibeambizlogic.h"
 #include "plugins/modelingplugin/bizlogic/spans/spanbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/spans/spanpicks.h"
 #include "plugins/modelingplugin/bizlogic/spans/urdetatchbody.h"
@@ -177,6 +183,76 @@ SpanBizLogicSS::Result SpanBizLogicSS::keepSweptBody(
         edit.addBodyCommand(sweep);
     }
     return swept;
+}
+
+namespace {
+
+// The spans a removal names: spans as they are, span groups by their children.
+appfw::IEntities removalCandidates(const appfw::IEntities& named) {
+    appfw::IEntities candidates;
+    for (const auto& entity : named) {
+        if (!softCast<IBeamSpanEntityInterface>(entity).isNull()) {
+            candidates.push_back(entity);
+        } else if (entity->getTypeName() == host::entitytype::BeamSpanGroup) {
+            for (const auto& child : host::EntConvert::toEntities(entity->getChildren())) {
+                candidates.push_back(child);
+            }
+        }
+    }
+    return candidates;
+}
+
+SpanBizLogicSS::Command removedBodies(const host::EntityReferenceSequence& bodies) {
+    SpanBizLogicSS::Command removal;
+    (void)host::BaseHelper::removeMBEntities(bodies, removal);
+    return removal;
+}
+
+icu::UnicodeString removalLabel(const appfw::IEntities& removed) {
+    const icu::UnicodeString what = removed.size() == 1
+                                        ? removed[0]->getName()
+                                        : icu::UnicodeString::fromUTF8(std::to_string(removed.size())) +
+                                              u" " + host::LocalStr(host::spantext::SpanLabel).getUStr();
+    return host::LocalStr(host::beamtext::Removal).format(what).getUStr();
+}
+
+}  // namespace
+
+SpanBizLogicSS::Result SpanBizLogicSS::removeSpans(const Zyn::CmdParameters& parameters, Command& command) {
+    command = Command();
+    const DataBunch bundle(parameters);
+    const auto named = host::EntConvert::toEntities(
+        host::EntConvert::toEntRefSeq(bundle.getValueOr<EntityList>(key::RemovedSpans, EntityList())));
+    bool removeBodies = false;
+    (void)bundle.getValue(key::RemoveReferenceBody, removeBodies);
+    appfw::IEntities removed;
+    host::EntityReferenceSequence bodies;
+    URDetatchBody::Bodies held;
+    for (const auto& candidate : removalCandidates(named)) {
+        const auto span = softCast<Zyn::EOM::IEOMBeamSpanInterface>(candidate);
+        const auto removable = softCast<IRemovableInterface>(candidate);
+        if (span.isNull() || removable.isNull() || !removable->isRemovable()) {
+            continue;
+        }
+        removed.push_back(strictCast<appfw::IEntityInterface>(candidate));
+        if (const auto body = span->getBody(); !body.isNull()) {
+            bodies.push_back(displayReferenceOf(body));
+            held.push_back(body);
+        }
+    }
+    Zyn::ZynSmartPointer<SerialUndoRedo> sequence(new SerialUndoRedo(removalLabel(removed)));
+    if (IBeamBizLogic* beams = beamSectionFeature(); beams != nullptr) {
+        Command removal;
+        (void)beams->removeBeamEntities(removed, removal);
+        if (!removal.isNull()) {
+            sequence->add(removal);
+        }
+    }
+    if (!bodies.empty()) {
+        sequence->add(removeBodies ? removedBodies(bodies) : Command(new URDetatchBody(held)));
+    }
+    command = sequence;
+    return {};
 }
 
 SpanBizLogicSS::Result SpanBizLogicSS::detachSweptBodies(const appfw::IEntities& entities, Command& command) {

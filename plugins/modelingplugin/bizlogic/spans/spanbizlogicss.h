@@ -37,6 +37,9 @@ class UREditSpan;
 namespace drovek::vorla::plugin::modeling {
 
 // The shape at one end of a span, and whether it is drawn from a 1-D profile.
+// The beam section feature, filed under "CreateBeamSpan"; null without one.
+IBeamBizLogic* beamSectionFeature();
+
 struct SpanShapeRef {
     bool isProfile1D = false;
     Zyn::ZynSmartPointer<IBeamShapeEntityInterface> shape;
@@ -69,6 +72,7 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     Result reverseSpans(const appfw::IEntities& spans, Command& command) override;
     Result regenerateSpans(const appfw::IEntities& spans, bool reverse, Command& command) override;
     Result detachSweptBodies(const appfw::IEntities& entities, Command& command) override;
+    Result removeSpans(const Zyn::CmdParameters& parameters, Command& command) override;
     // Whether an end leaves a shape drawn from a 1-D profile for another kind.
     static bool leavesProfile(const SpanShapeRef& oldA, const SpanShapeRef& oldB, const SpanShapeRef& newA,
                               const SpanShapeRef& newB);
