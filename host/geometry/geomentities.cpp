@@ -51,6 +51,9 @@ std::optional<TopoKind> kindOf(std::uint64_t typeId) {
     return std::nullopt;
 }
 
+// The packed piece in the low half of a piece's sub id.
+constexpr std::int64_t PieceMask = (std::int64_t{1} << 32) - 1;
+
 }  // namespace
 
 std::uint64_t geometryTypeId(TopoKind kind, bool sheet) {
@@ -68,15 +71,17 @@ std::uint64_t geometryTypeId(TopoKind kind, bool sheet) {
     return sheet ? t.sheetBody : t.body;
 }
 
-EntityReference topoReference(const TopoKey& key, bool sheet) {
-    return {geometryTypeId(key.id.kind, sheet), key.body, static_cast<std::int64_t>(key.packedPiece())};
+EntityReference topoReference(const TopoKey& key, bool sheet, std::int64_t instance) {
+    const std::int64_t onInstance = instance > 0 ? instance << InstanceShift : 0;
+    return {geometryTypeId(key.id.kind, sheet), key.body,
+            static_cast<std::int64_t>(key.packedPiece()) | onInstance};
 }
 
 std::optional<TopoKey> topoKeyOf(const EntityReference& reference) {
-    const std::int64_t piece = reference.subId() & ~PartContextFlag;
-    if (reference.isNull() || piece < 0 || piece > UINT32_MAX) {
+    if (reference.isNull() || reference.subId() < 0) {
         return std::nullopt;
     }
+    const std::int64_t piece = reference.subId() & PieceMask;
     const auto kind = kindOf(reference.typeId());
     const TopoKey key = TopoKey::fromPacked(reference.objectId(), static_cast<std::uint32_t>(piece));
     if (!kind || key.id.kind != *kind || key.id.isBody() != (key.id.index == 0)) {
@@ -85,11 +90,15 @@ std::optional<TopoKey> topoKeyOf(const EntityReference& reference) {
     return key;
 }
 
+std::int64_t instanceOfPiece(const EntityReference& reference) {
+    return topoKeyOf(reference) ? reference.subId() >> InstanceShift : 0;
+}
+
 EntityReference inPartContext(const EntityReference& piece) {
     if (!topoKeyOf(piece)) {
         return piece;
     }
-    return {piece.typeId(), piece.objectId(), piece.subId() | PartContextFlag, piece.service()};
+    return {piece.typeId(), piece.objectId(), (piece.subId() & PieceMask) | PartContextFlag, piece.service()};
 }
 
 EntityReference inInstanceContext(const EntityReference& piece) {

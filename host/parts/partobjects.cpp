@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "host/api/geometry/geomentities.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/composites.h"
 #include "host/api/keys/parts.h"
@@ -143,6 +144,45 @@ Zyn::EOM::IEOMObjectSequence PartObject::getInstances() {
 ModelObject* InstanceObject::placed() const {
     const auto& refs = references();
     return refs.empty() || store() == nullptr ? nullptr : store()->find(refs.front());
+}
+
+void InstanceObject::setOffset(const Zyn::ZynDouble3DPoint& offset) {
+    const InstancePlacement next{offset};
+    if (!sameState(next, placement_.state())) {
+        placement_.edit() = next;
+    }
+}
+
+std::vector<const InstanceObject*> instancesShowing(const ModelObject& body) {
+    std::vector<const InstanceObject*> instances;
+    const ModelStore* store = body.store();
+    const ModelObject* part = store == nullptr ? nullptr : store->find(body.parentId());
+    if (classCast<PartObject>(part) == nullptr) {
+        return instances;
+    }
+    for (ModelObject* referrer :
+         store->referrers(part->id(), icu::UnicodeString(host::objectclass::Instance))) {
+        if (const auto* instance = dynamic_cast<const InstanceObject*>(referrer);
+            instance && instance->live()) {
+            instances.push_back(instance);
+        }
+    }
+    return instances;
+}
+
+const InstanceObject* instanceShowing(const EntityReference& piece) {
+    const ModelStore* store = ModelStore::live();
+    const auto key = topoKeyOf(piece);
+    const ModelObject* body = store == nullptr || !key ? nullptr : store->find(key->body);
+    if (body == nullptr) {
+        return nullptr;
+    }
+    if (const std::int64_t named = instanceOfPiece(piece); named != 0) {
+        const auto* instance = dynamic_cast<const InstanceObject*>(store->find(named));
+        return instance != nullptr && instance->live() ? instance : nullptr;
+    }
+    const auto instances = instancesShowing(*body);
+    return instances.empty() ? nullptr : instances.front();
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface> InstanceObject::getPart() {
@@ -306,8 +346,12 @@ InstanceObject& placeIn(AssemblyObject& in, ModelObject& placed, const char16_t*
 
 }  // namespace
 
-InstanceObject* ModelBuilder::addInstance(PartObject& part, AssemblyObject* in) {
-    return &placeIn(in == nullptr ? assembly() : *in, part, host::entitytype::PartInstance);
+InstanceObject* ModelBuilder::addInstance(PartObject& part, AssemblyObject* in,
+                                          const Zyn::ZynDouble3DPoint& offset) {
+    InstanceObject& instance =
+        placeIn(in == nullptr ? assembly() : *in, part, host::entitytype::PartInstance);
+    instance.setOffset(offset);
+    return &instance;
 }
 
 ModelBuilder::BuiltAssembly ModelBuilder::addSubAssembly(const icu::UnicodeString& name, AssemblyObject* in) {

@@ -5,8 +5,11 @@
 #include <unicode/unistr.h>
 
 #include <memory>
+#include <vector>
 
+#include "framework/bindings/zynpoint3d.h"
 #include "host/api/assembly/part.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/composites/layeredpanel.h"
 #include "host/api/geometry/bodygeometry.h"
 #include "host/api/model/childcreator.h"
@@ -43,6 +46,11 @@ class PartObject final
     Zyn::ZynSmartPointer<I> assignedProperty(std::int32_t scope, std::int32_t index);
 };
 
+// Where an instance places what it instantiates: shifted by the offset from where its bodies lie.
+struct InstancePlacement {
+    Zyn::ZynDouble3DPoint offset;
+};
+
 class InstanceObject final
     : public EOMObjectImpl<Zyn::EOM::IEOMInstanceInterface, Zyn::EOM::IEOMChildCreatorInterface> {
   public:
@@ -55,7 +63,21 @@ class InstanceObject final
     void place(ModelObject& placed) { setReferences({placed.id()}); }
     // The placed object, or null.
     ModelObject* placed() const;
+    // How far the instance shifts what it places; none unless it was placed elsewhere.
+    const Zyn::ZynDouble3DPoint& offset() const { return placement_.state().offset; }
+    void setOffset(const Zyn::ZynDouble3DPoint& offset);
+
+  private:
+    Journaled<InstancePlacement> placement_{this};
 };
+
+// The instances that show a body of a part, the part's first instance first; none for a body that
+// lies in no part.
+std::vector<const InstanceObject*> instancesShowing(const ModelObject& body);
+// The instance a piece of a body lies on as the view shows it: the further instance the reference
+// names, else the first instance of the body's part; null when the body lies in no part or the
+// instance named has left the model.
+const InstanceObject* instanceShowing(const EntityReference& piece);
 
 // The model's own assembly, which nothing places, is its own top instance: it answers the instance
 // interface, placing itself, so that what joins two top-level parts has an instance to lie in. A
@@ -132,8 +154,10 @@ class ModelBuilder {
     // A part named `name` whose one body is a mesh of its own, without geometry (as an imported
     // deck gives it), and its instance in `in` (the model's assembly when null).
     static BuiltPart addMeshPart(const icu::UnicodeString& name, Mesh mesh, AssemblyObject* in = nullptr);
-    // A further instance of `part` in `in` (the model's assembly when null), with its entity.
-    static InstanceObject* addInstance(PartObject& part, AssemblyObject* in = nullptr);
+    // A further instance of `part` in `in` (the model's assembly when null), with its entity,
+    // placing the part `offset` away from where its bodies lie.
+    static InstanceObject* addInstance(PartObject& part, AssemblyObject* in = nullptr,
+                                       const Zyn::ZynDouble3DPoint& offset = {});
     // A sub-assembly named `name`, placed by an instance of its own in `in` (the model's assembly
     // when null); the instance's entity is an assembly instance.
     static BuiltAssembly addSubAssembly(const icu::UnicodeString& name, AssemblyObject* in = nullptr);

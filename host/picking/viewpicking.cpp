@@ -13,6 +13,7 @@
 #include "host/geometry/bodyqueries.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/model/modelstore.h"
+#include "host/parts/partobjects.h"
 #include "host/properties/spanhandles.h"
 
 namespace host {
@@ -29,6 +30,32 @@ std::optional<Zyn::ZynDouble3DPoint> placeOfHandle(const EntityReference& handle
         return place;
     }
     return spanhandles::placeOf(handle);
+}
+
+// How far each instance that shows the body shifts it, with the id its pieces carry there: none for
+// the part's first instance, and a body in no part shown once where it lies.
+struct ShownPlacement {
+    Zyn::ZynDouble3DPoint offset;
+    std::int64_t instance = 0;
+};
+
+std::vector<ShownPlacement> placementsOf(const GeomBodyObject& body) {
+    const auto instances = instancesShowing(body);
+    if (instances.empty()) {
+        return {ShownPlacement{}};
+    }
+    std::vector<ShownPlacement> placements;
+    for (const InstanceObject* instance : instances) {
+        const bool first = instance == instances.front();
+        placements.push_back({instance->offset(), first ? 0 : instance->id()});
+    }
+    return placements;
+}
+
+// How far the view shifts a piece from where its body lies: as far as the instance it is named on.
+Zyn::ZynDouble3DPoint shiftOf(const EntityReference& piece) {
+    const InstanceObject* instance = instanceShowing(piece);
+    return instance == nullptr ? Zyn::ZynDouble3DPoint{} : instance->offset();
 }
 
 bool isShown(const GeomBodyObject& body) {
@@ -58,9 +85,13 @@ std::vector<PointedPlace> ViewPicking::facesAt(ViewPoint pixel) {
         if (body == nullptr || !isShown(*body)) {
             continue;
         }
-        if (const auto hit = queries::firstHit(*body->geometry(), origin, direction)) {
-            const EntityReference face = topoReference(TopoKey{body->id(), hit->face});
-            found.push_back({face, hit->point, pixel, VirtualCamera::depthOf(hit->point.array())});
+        for (const ShownPlacement& placement : placementsOf(*body)) {
+            if (const auto hit = queries::firstHit(*body->geometry(), origin - placement.offset, direction)) {
+                const EntityReference face =
+                    topoReference(TopoKey{body->id(), hit->face}, false, placement.instance);
+                const Zyn::ZynDouble3DPoint point = hit->point + placement.offset;
+                found.push_back({face, point, pixel, VirtualCamera::depthOf(point.array())});
+            }
         }
     }
     std::stable_sort(found.begin(), found.end(),
@@ -99,7 +130,7 @@ std::optional<PointedPlace> ViewPicking::placeOf(const EntityReference& entity) 
     if (piece.isValid()) {
         // The middle lies on the piece: a curved face's centre of area is projected onto the face.
         const auto middle = piece.getMidPoint();
-        return middle ? std::optional(placeAt(entity, *middle)) : std::nullopt;
+        return middle ? std::optional(placeAt(entity, *middle + shiftOf(entity))) : std::nullopt;
     }
     if (const auto node = MeshHelper::getNodeLocation(entity)) {
         return placeAt(entity, *node);

@@ -1,10 +1,12 @@
 #pragma once
 // Where the user points in the view of the fixed camera. A pixel finds the faces of the model's
 // bodies under it, with the camera's ray through the pixel against every body shown in the scene,
-// nearest first; a pixel beside the model finds nothing. The handles the view draws over the model
+// nearest first, a body placed by several instances where each places it (a further instance's face
+// named on it); a pixel beside the model finds nothing. The handles the view draws over the model
 // (those of a selected beam span) are found within a few pixels of where they stand. A pick that names a
-// piece of a body or of a mesh points at a place on it: the piece's middle, which lies on the piece, the
-// node, or the centre of the element or of its side, and the pixel where the camera shows that place.
+// piece of a body or of a mesh points at a place on it: the piece's middle, which lies on the piece (on
+// the instance the piece is named on), the node, or the centre of the element or of its side, and the
+// pixel where the camera shows that place.
 
 #include <cstdint>
 #include <optional>

@@ -193,7 +193,8 @@ namespace {
 // or the body as a solid or a sheet.
 EntityReference pieceOf(const BenchPart& part, TopoId piece) {
     const bool sheet = part.body->geometry()->kind() == BodyKind::Sheet;
-    return topoReference(TopoKey{part.bodyId, piece}, sheet);
+    return topoReference(TopoKey{part.bodyId, piece}, sheet,
+                         part.furtherInstance ? part.instanceId : NoObject);
 }
 
 icu::UnicodeString text(const std::string& utf8) {
@@ -257,6 +258,19 @@ BenchPart Workbench::addPlateIn(const std::string& name, const PlateSize& size, 
 BenchPart Workbench::addBlockIn(const std::string& name, const BlockSize& size, const BenchAssembly& in,
                                 const Zyn::ZynDouble3DPoint& corner) {
     return addPart(name, ShapeBuilder::block(size, corner), in.assembly);
+}
+
+BenchPart Workbench::addInstanceOf(const BenchPart& part, const Zyn::ZynDouble3DPoint& offset) {
+    BenchPart placed = part;
+    act(
+        [&] {
+            const InstanceObject* instance = ModelBuilder::addInstance(*part.part, nullptr, offset);
+            placed.instanceId = instance->id();
+            placed.instanceEntityId = entityOf(*instance)->id();
+            placed.furtherInstance = true;
+        },
+        icu::UnicodeString(u"Place ") + part.part->name());
+    return placed;
 }
 
 EntityReference BenchAssembly::ref() const {

@@ -49,6 +49,9 @@ struct BenchPart {
     ObjectId instanceId = NoObject;
     ObjectId instanceEntityId = NoObject;
     ObjectId bodyId = NoObject;
+    // Set for a part seen through a further instance (`Workbench::addInstanceOf`): its pieces are
+    // named on that instance, as the view shows them there.
+    bool furtherInstance = false;
 
     // References to the whole body and to its pieces, as picks carry them.
     EntityReference bodyRef() const;
@@ -156,6 +159,9 @@ class Workbench {
                          const Zyn::ZynDouble3DPoint& corner = {});
     BenchPart addBlockIn(const std::string& name, const BlockSize& size, const BenchAssembly& in,
                          const Zyn::ZynDouble3DPoint& corner = {});
+    // A further instance of a part in the model's assembly, placing it `offset` away from where its
+    // first instance shows it, one user action. Answers the part as that instance shows it.
+    BenchPart addInstanceOf(const BenchPart& part, const Zyn::ZynDouble3DPoint& offset);
     // The model's assembly, and a sub-assembly placed in `in` (the model's assembly when null),
     // one user action.
     BenchAssembly topAssembly();

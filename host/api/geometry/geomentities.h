@@ -10,6 +10,12 @@
 // `PartContextFlag` in its sub id beside the packed piece. Both name the same piece of the same
 // body, so the geometry answers both alike; they differ as references, and
 // `PluginHelper::toInstanceEntRefs` turns the second into the first.
+//
+// A part placed more than once shows its bodies once for each instance. A piece as the view shows
+// it on a further instance carries that instance's object id in its sub id, above the part-context
+// flag (`InstanceShift`); a piece without one lies on the part's first instance, as every piece of
+// a part placed once does. Both name the same piece of the same body; the view places each where
+// its instance places the part.
 
 #include <optional>
 
@@ -41,14 +47,22 @@ std::uint64_t geometryTypeId(TopoKind kind, bool sheet = false);
 // The sub-id flag of a piece named in its part's own context.
 inline constexpr std::int64_t PartContextFlag = std::int64_t{1} << 32;
 
-// The reference of a piece; a whole body is named as a sheet body when `sheet`.
-EntityReference topoReference(const TopoKey& key, bool sheet = false);
+// Where a further instance's id lies in a piece's sub id.
+inline constexpr unsigned InstanceShift = 33;
+
+// The reference of a piece; a whole body is named as a sheet body when `sheet`. A piece on a
+// further instance of its part names the instance's id in `instance`.
+EntityReference topoReference(const TopoKey& key, bool sheet = false, std::int64_t instance = 0);
 // The piece a reference names, in either context; nothing for a reference of another type or to
 // no object.
 std::optional<TopoKey> topoKeyOf(const EntityReference& reference);
 
-// The same piece named in its part's own context, or as the instances show it; a reference that
-// names no piece comes back as it is.
+// The id of the further instance a piece is named on; 0 for a piece of the part's first
+// instance, one named in its part's own context, or a reference that names no piece.
+std::int64_t instanceOfPiece(const EntityReference& reference);
+
+// The same piece named in its part's own context (outside every instance), or as the instances
+// show it; a reference that names no piece comes back as it is.
 EntityReference inPartContext(const EntityReference& piece);
 EntityReference inInstanceContext(const EntityReference& piece);
 // True for a piece named in its part's own context.
