@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/api/observers/entityobservermanager.h"
+#include "host/api/readiness/changeentries.h"
 #include "host/commands/commandprocessor.h"
 #include "host/commands/commandtable.h"
 
@@ -40,6 +41,11 @@ Zyn::ZynResult_22_3 EditEntityHelper::runOwnedEdit(const std::string& key, KeyEd
         Command command;
         Zyn::ZynResult_22_3 answer = edit(entity_, value, command);
         running.handBack(command);
+        // The edited object changed under the tool's key, which the readiness checks hear of.
+        if (answer.isOk()) {
+            running.recordChange(Zyn::ZynIService(entity_.target()),
+                                 ChangeEntries::entityChange(key.c_str()));
+        }
         return answer;
     });
 }

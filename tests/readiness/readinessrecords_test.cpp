@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <string>
 #include <utility>
 
 #include "framework/bindings/settedfloatvalue.h"
@@ -14,21 +16,28 @@
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/constraints.h"
 #include "host/api/keys/damping.h"
+#include "host/api/keys/forcemoment.h"
 #include "host/api/keys/glue.h"
 #include "host/api/keys/loads.h"
 #include "host/api/keys/scenarios.h"
+#include "host/api/loads/loadevents.h"
+#include "host/api/loads/regions.h"
 #include "host/api/properties/association.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/model/entityimpl.h"
+#include "host/picking/viewpicking.h"
+#include "host/readiness/livechecks.h"
 #include "host/readiness/readinesspanel.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/isequentialscenariosbizlogic.h"
+#include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
 #include "plugins/modelingplugin/api/zynifreqrespsimsettingbizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynisysdampingbizlogicinterface.h"
 #include "tests/glue/gluebench.h"
 #include "tests/readiness/readinessbench.h"
+#include "tests/support/texts.h"
 
 namespace {
 
@@ -42,9 +51,23 @@ const Codes FrequencySelectionCodes{45};
 const Codes ScenarioLoadCodes{5, 6, 7, 24, 25, 26, 28, 30, 32, 33, 34};
 const Codes GravityCodes{5, 6, 7, 25, 26};
 const Codes ScenarioCodes{24, 25};
+const Codes DefinitionCodes{25, 30, 34};
+// The checks of a load's codes, each with its runs on the load's part: the one check of two codes
+// runs twice.
+const std::map<std::string, std::size_t> LoadChecks{{"MissingConstraintsCheck", 1},
+                                                    {"MissingLoadsCheck", 1},
+                                                    {"LoadAppliedToUnmeshedGeometryCheck", 1},
+                                                    {"UnattachedRemoteLoadCheck", 1},
+                                                    {"InvalidLoadDistributionCheck", 1},
+                                                    {"SuspectConstraintReferenceCheck", 1},
+                                                    {"LoadDefinitionCheck", 2},
+                                                    {"ConflictingEnvironmentalConditionsCheck", 1}};
 // The load events a new scenario is made with.
 constexpr std::uint32_t EventsOfAScenario = 2;
 constexpr double StandardGravity = -9.81;
+constexpr double ForceOnThePlates = 100.0;
+// The force/moment tool's stage of its remote point.
+constexpr std::int32_t RemotePointStage = 1;
 
 struct OpenPanel : ReadinessBench {
     host::ReadinessPanel& panel = host::ReadinessPanel::instance();
@@ -233,6 +256,111 @@ TEST(ReadinessRecords, ALoadAndAConstraintMadeWithTheirToolsAskForTheirChecksOnT
     ASSERT_TRUE(pin.confirm().isOk());
     ASSERT_TRUE(pin.confirm().isOk());
     EXPECT_EQ(codesFor(model.panel.lastOrder(), model.bracketPart()), ConstraintCodes);
+}
+
+// The runs each live check has made on an object so far.
+std::vector<std::size_t> runsOfEveryCheckOn(const Object& object) {
+    std::vector<std::size_t> runs;
+    for (const host::ReadinessCheck* check : host::LiveChecks::all()) {
+        runs.push_back(check->runsOn(object));
+    }
+    return runs;
+}
+
+// The checks that ran on an object since `before`, each with its runs.
+std::map<std::string, std::size_t> checksRunOnSince(const Object& object,
+                                                    const std::vector<std::size_t>& before) {
+    std::map<std::string, std::size_t> ran;
+    const auto& checks = host::LiveChecks::all();
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        if (const std::size_t runs = checks[i]->runsOn(object) - before[i]; runs != 0) {
+            ran[checks[i]->name()] = runs;
+        }
+    }
+    return ran;
+}
+
+// Where each of a load's applications lies, and what its regions were picked on.
+std::map<std::int64_t, host::EntityReferenceSequence> picksByInstance() {
+    std::map<std::int64_t, host::EntityReferenceSequence> picks;
+    for (const auto& entity : testsupport::entitiesOf(host::entitytype::ApplyLoad)) {
+        const auto application = as<Zyn::EOM::IEOMApplyAppRegLoadInterface>(entity);
+        const std::int64_t instance = host::modelObjectOf(application->getInstance())->id();
+        for (const auto& region : application->getRegions()) {
+            const auto entities = as<Zyn::EOM::IEOMApplicationRegionInterface>(region)->getEntities();
+            picks[instance].insert(picks[instance].end(), entities.begin(), entities.end());
+        }
+    }
+    return picks;
+}
+
+// A force on the top faces of both instances of Plate, the second placed beside the first and its
+// face picked where the view shows it: the load lies on each instance, and the readiness checks
+// of loads run on Plate alone, once for both, whether the load is made or changed.
+TEST(ReadinessRecords, AForceOnTwoInstancesOfPlateAsksForTheLoadChecksOfPlateAlone) {
+    namespace key = host::panelkey::forcemoment;
+    OpenPanel model;
+    const Zyn::ZynDouble3DPoint beside{0.0, 200.0, 0.0};
+    const host::BenchPart second = model.bench.addInstanceOf(model.plate, beside);
+    const auto first = host::ViewPicking::placeOf(model.plate.topFace());
+    const auto placed = host::ViewPicking::placeOf(second.topFace());
+    ASSERT_TRUE(first && placed);
+    EXPECT_NEAR(placed->point.y - first->point.y, beside.y, 1e-9);
+    const auto under = host::ViewPicking::facesAt(placed->pixel);
+    ASSERT_FALSE(under.empty());
+    EXPECT_EQ(under.front().entity, second.topFace());
+    EXPECT_NE(second.topFace(), model.plate.topFace());
+
+    auto tool = model.bench.startTool(key::Panel);
+    ASSERT_TRUE(tool.set(key::Name, "Both").isOk());
+    ASSERT_TRUE(tool.set(key::FX, Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, ForceOnThePlates,
+                                                                                    host::UnitCode::Force)))
+                    .isOk());
+    // Faces take the force through a remote point, typed between the two plates.
+    ASSERT_TRUE(tool.set(key::Approach, true).isOk());
+    ASSERT_TRUE(tool.pick({model.plate.topFace(), under.front().entity}).isOk());
+    const auto stages =
+        as<modeling::IW2StageButtonInterface>(host::RegistryAccess::featureService(key::Panel));
+    model.bench.act([&] { stages->stageButtonPressed(RemotePointStage); });
+    Zyn::ZynSequence<double> between;
+    for (const double coordinate : {first->point.x, (first->point.y + placed->point.y) / 2, first->point.z}) {
+        between.push_back(coordinate);
+    }
+    ASSERT_TRUE(tool.set(key::CoordValue, Zyn::ZynAny_22_3(between)).isOk());
+    // A load made gives the tool a fresh definition for the next one, which the context hears of.
+    const auto applyAndCheck = [&](const Codes& contextCodes) {
+        const auto plateBefore = runsOfEveryCheckOn(model.platePart());
+        const auto bracketBefore = runsOfEveryCheckOn(model.bracketPart());
+        ASSERT_TRUE(tool.apply().isOk());
+        // The load lies on each instance, each application with the face picked on it.
+        const std::map<std::int64_t, host::EntityReferenceSequence> onEach{
+            {model.plate.instanceId, {model.plate.topFace()}}, {second.instanceId, {second.topFace()}}};
+        EXPECT_EQ(picksByInstance(), onEach);
+        // Plate once for both instances.
+        const modeling::AffectedCodeMap& order = model.panel.lastOrder();
+        EXPECT_EQ(order.size(), contextCodes.empty() ? 1U : 2U);
+        EXPECT_EQ(codesFor(order, model.platePart()), LoadCodes);
+        EXPECT_EQ(model.contextCodes(), contextCodes);
+        EXPECT_EQ(checksRunOnSince(model.platePart(), plateBefore), LoadChecks);
+        EXPECT_TRUE(checksRunOnSince(model.bracketPart(), bracketBefore).empty());
+    };
+    applyAndCheck(DefinitionCodes);
+    const std::string withLoad = model.bench.fingerprint();
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_TRUE(picksByInstance().empty());
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(model.bench.fingerprint(), withLoad);
+
+    const auto loads = testsupport::entitiesOf(host::entitytype::ModelLoadEventForceMoment);
+    const auto made = std::find_if(loads.begin(), loads.end(), [](const auto& load) {
+        return load->getName() == icu::UnicodeString(u"Both");
+    });
+    ASSERT_NE(made, loads.end());
+    (void)tool.editFromBrowser((*made)->getEntityReference());
+    ASSERT_TRUE(tool.set(key::FX, Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(
+                                      true, 2 * ForceOnThePlates, host::UnitCode::Force)))
+                    .isOk());
+    applyAndCheck({});
 }
 
 TEST(ReadinessRecords, GravityFromItsPanelAsksForTheMaterialAndLoadChecksOfEveryPart) {

@@ -1,15 +1,19 @@
 #include "plugins/modelingplugin/bizlogic/loadevents/regionrecords.h"
 
-#include <unordered_map>
+#include <map>
+#include <utility>
 
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/connections/conndatawrapper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/trashbin.h"
+#include "host/api/geometry/geomentities.h"
+#include "host/api/keys/parts.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/mesh/meshpart.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/model/eommodel.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/persistence.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventcasts.h"
@@ -43,6 +47,9 @@ constexpr const char* FailedRegion = "MSG_MODEL_LOAD_FAILED_CREATE_REGION";
 constexpr const char* NoNodeOnPointBody = "MSG_MODEL_LOAD_FAILED_NO_NODE_ACORN_VERTEX";
 constexpr const char* FailedRemoteRegion = "MSG_MODEL_LOAD_FAILED_CREATE_REMOTE_REGION";
 constexpr const char* OrphanNode = "MSG_REMOTE_ORPHAN_NODE_ORPHAN_PART";
+// A picked object, and the further instance it is named on (0 for its part's first).
+using PlacedObject = std::pair<std::int64_t, std::int64_t>;
+
 // The first instance of a part stands for the part wherever a load needs one.
 constexpr std::uint32_t FirstInstance = 0;
 
@@ -56,8 +63,15 @@ InstancePointer firstInstanceOf(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInt
 }
 
 // The instance a pick lies on: its entity's, when the pick names a part or an instance; for a piece
-// of a body or a mesh, the instance of the part that owns it.
+// of a body picked on a further instance of its part, that instance; for any other piece of a body or
+// a mesh, the first instance of the part that owns it.
 InstancePointer instanceOfPick(const host::EntityReference& pick) {
+    if (const std::int64_t further = host::instanceOfPiece(pick); further != 0) {
+        const host::EntityReference instance(host::EntityTypeID(host::objectclass::Instance).typeID(),
+                                             further);
+        return softCast<Zyn::EOM::IEOMInstanceInterface>(
+            host::ServiceHelper::getEOMObjectFactory()->openObject(instance));
+    }
     const auto root = host::ServiceHelper::getRootManager();
     const auto entity = root ? root->getEntity(pick) : Zyn::ZynSmartPointer<appfw::IEntityInterface>();
     if (const auto part = softCast<appfw::IPartInterface>(entity)) {
@@ -141,7 +155,12 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> RemoteRegionObjectsRecord::g
 RegionObjectsRecord buildRegionObjects(const host::EntityReferenceSequence& picks) {
     RegionObjectsRecord record;
     for (const auto& [instance, references] : groupReferencesByInstance(picks)) {
-        appendAll(record.objects, host::PluginHelper::getEomRegionByRefs(references, ObjectPointer()));
+        // Regions on the part's first instance belong to the part; those picked on a further
+        // instance belong to that instance, which their application then lies on.
+        const bool further = host::instanceOfPiece(references[0]) != 0;
+        const ObjectPointer owner =
+            further ? strictCast<Zyn::EOM::IEOMObjectInterface>(instance) : ObjectPointer();
+        appendAll(record.objects, host::PluginHelper::getEomRegionByRefs(references, owner));
     }
     if (record.objects.empty()) {
         record.message = textOf(FailedRegion);
@@ -198,15 +217,16 @@ RemoteRegionObjectsRecord retireRemoteRegionObjects(const Zyn::ZynIService& exis
 }
 
 ReferencesByInstance groupReferencesByInstance(const host::EntityReferenceSequence& picks) {
-    // The pieces of one body or mesh lie on one instance: it is looked up once per picked object.
-    std::unordered_map<std::int64_t, InstancePointer> instanceOfObject;
-    std::int64_t lastObject = 0;
+    // The pieces of one body or mesh named on one instance lie on it: it is looked up once per
+    // picked object and instance.
+    std::map<PlacedObject, InstancePointer> instanceOfObject;
+    PlacedObject last;
     for (const auto& pick : picks) {
-        if ((pick.objectId() != lastObject || instanceOfObject.empty()) &&
-            !instanceOfObject.contains(pick.objectId())) {
-            instanceOfObject.emplace(pick.objectId(), instanceOfPick(pick));
+        const PlacedObject placed{pick.objectId(), host::instanceOfPiece(pick)};
+        if ((placed != last || instanceOfObject.empty()) && !instanceOfObject.contains(placed)) {
+            instanceOfObject.emplace(placed, instanceOfPick(pick));
         }
-        lastObject = pick.objectId();
+        last = placed;
     }
     ReferencesByInstance groups;
     // Picks of one object, the common case, are one group that shares the picks' data.
@@ -218,7 +238,7 @@ ReferencesByInstance groupReferencesByInstance(const host::EntityReferenceSequen
         return groups;
     }
     for (const auto& pick : picks) {
-        if (const auto& instance = instanceOfObject.at(pick.objectId())) {
+        if (const auto& instance = instanceOfObject.at({pick.objectId(), host::instanceOfPiece(pick)})) {
             groups[instance].push_back(pick);
         }
     }
