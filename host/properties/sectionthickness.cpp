@@ -396,6 +396,15 @@ bool SectionFacePairs::getFacePairIndex(const CollectionPointer& collection, con
     return false;
 }
 
+bool SectionFacePairs::insertFacePairs(const SectionPointer& section, const Zyn::EOM::FacePairs& pairs) {
+    auto* collection = dynamic_cast<Zyn::EOM::IEOMFacePairsCollectionInterface*>(section.target());
+    if (collection == nullptr) {
+        return false;
+    }
+    collection->addFacePairs(pairs);
+    return true;
+}
+
 bool SectionFacePairs::isFacePairChanged(const GeometryPointer& face, const EntityReferenceSequence& topFaces,
                                          const EntityReferenceSequence& bottomFaces) {
     SectionPointer section;

@@ -131,6 +131,9 @@ class SectionFacePairs {
     // as it was, when the collection keeps none for it (or either is empty).
     static bool getFacePairIndex(const CollectionPointer& collection, const GeometryPointer& face,
                                  std::int32_t& index);
+    // Records the pairs with the section, after those it keeps; false, and nothing recorded, when
+    // the section keeps no face pairs (it is no shell section).
+    static bool insertFacePairs(const SectionPointer& section, const Zyn::EOM::FacePairs& pairs);
     // False when the faces stored with the face's pair are these, in this order.
     static bool isFacePairChanged(const GeometryPointer& face, const EntityReferenceSequence& topFaces,
                                   const EntityReferenceSequence& bottomFaces);

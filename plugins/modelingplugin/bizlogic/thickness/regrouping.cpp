@@ -200,7 +200,8 @@ bool recordFacePairs(const FacePairGroup& group, bool isNew, host::TevkIQueryToo
         if (!isNew) {
             edited.push_back(group.section);
         }
-        collection->addFacePairs(added);
+        (void)host::SectionFacePairs::insertFacePairs(
+            softCast<Zyn::EOM::IEOMSectionPropertyInterface>(thickness::objectOf(group.section)), added);
     }
     if (!leaving.empty()) {
         // Taken out from the last, so that each position still names its pair.
