@@ -16,6 +16,7 @@
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/connections.h"
 #include "host/api/keys/constraints.h"
+#include "host/api/keys/damping.h"
 #include "host/api/keys/enforcedmotion.h"
 #include "host/api/keys/forcemoment.h"
 #include "host/api/keys/joints.h"
@@ -44,6 +45,7 @@
 #include "plugins/modelingplugin/api/iscenariobizlogic.h"
 #include "plugins/modelingplugin/api/isequentialscenariosbizlogic.h"
 #include "plugins/modelingplugin/api/zynibucklingscenariobizlogicinterface.h"
+#include "plugins/modelingplugin/api/zynisysdampingbizlogicinterface.h"
 
 namespace {
 
@@ -393,6 +395,20 @@ Zyn::ZynResult_22_3 runTheModesScenario(host::Workbench& bench, const SessionPar
     return answer;
 }
 
+Zyn::ZynSmartPointer<modeling::ZynISysDampingBizLogicInterface> dampingPanel() {
+    Zyn::ZynSmartPointer<modeling::ZynISysDampingBizLogicInterface> service;
+    service.narrowFrom(host::RegistryAccess::featureService(host::commandname::CreateDampingTable).target(),
+                       false);
+    return service;
+}
+
+// The session's damping: 2 % at 1 Hz, rising to 5 % at 100 Hz.
+constexpr double LowFrequency = 1.0;
+constexpr double HighFrequency = 100.0;
+constexpr double LowDamping = 0.02;
+constexpr double HighDamping = 0.05;
+
+// A damping table from the damping panel.
 Zyn::ZynResult_22_3 makeADampingTable(host::Workbench& bench, const SessionParts& /*parts*/) {
     modeling::DataBunch bundle;
     bundle.setValue(host::dampingkey::Name, icu::UnicodeString(u"Damping 1"));
@@ -403,6 +419,33 @@ Zyn::ZynResult_22_3 makeADampingTable(host::Workbench& bench, const SessionParts
                      .invoke(bundle);
     });
     return answer;
+}
+
+// The panel's id of the session's damping table, 0 without one.
+std::uint32_t madeTable() {
+    return static_cast<std::uint32_t>(only(host::entitytype::DampingTable).objectId());
+}
+
+Zyn::ZynResult_22_3 giveTheTableValues(host::Workbench& bench, const SessionParts& /*parts*/) {
+    const auto panel = dampingPanel();
+    Zyn::ZynResult_22_3 answer = Zyn::ZynResult_22_3::failure();
+    bench.act([&] {
+        if (panel && madeTable() != 0) {
+            answer = panel->setDampingTableValues(madeTable(), {LowFrequency, HighFrequency},
+                                                  {LowDamping, HighDamping});
+        }
+    });
+    return answer;
+}
+
+// The table becomes the one the model's frequency responses use.
+Zyn::ZynResult_22_3 makeTheTableActive(host::Workbench& bench, const SessionParts& /*parts*/) {
+    const auto panel = dampingPanel();
+    if (!panel) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    bench.act([&] { panel->setActiveDampingTable(madeTable()); });
+    return panel->isDampingTableActive(madeTable()) ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
 }
 
 // The sequence of a modes and a frequency-response step the session made, which it runs.
@@ -438,7 +481,8 @@ Zyn::ZynResult_22_3 runTheFrequencyResponse(host::Workbench& bench, const Sessio
             answer = sequences->runSequentialScenario(madeSequence(), outcome);
         }
     });
-    return answer;
+    // The run's checks, the damping its response reads among them, must find nothing.
+    return answer.isOk() && outcome.code == 0 ? answer : Zyn::ZynResult_22_3::failure();
 }
 
 const std::vector<ToolRun>& toolRuns() {
@@ -463,6 +507,8 @@ const std::vector<ToolRun>& toolRuns() {
         {"the linear-static scenario run", runTheStaticScenario, false},
         {"the modes scenario run", runTheModesScenario, false},
         {"a damping table", makeADampingTable},
+        {"damping panel: the table's values, 2 % at 1 Hz to 5 % at 100 Hz", giveTheTableValues},
+        {"damping panel: the table made active", makeTheTableActive},
         {"a sequence of modes and frequency response in the study", makeAFrequencyResponse},
         {"the sequence of modes and frequency response run", runTheFrequencyResponse, false},
     };

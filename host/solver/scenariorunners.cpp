@@ -1,14 +1,19 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "host/api/base/servicehelper.h"
+#include "host/api/damping/damping.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/logging/loghelper.h"
 #include "host/api/results/resultaccess.h"
+#include "host/api/scenarios/frequencyresponse.h"
 #include "host/api/solver/simulation.h"
 #include "host/api/workitems/workitemmanager.h"
+#include "host/damping/systemattributes.h"
 #include "host/model/frameworkobject.h"
 #include "host/results/scenarioresults.h"
 #include "host/scenarios/scenarioentities.h"
@@ -44,6 +49,60 @@ std::vector<ScenarioPointer> stepsToRun(const ScenarioPointer& scenario, bool sc
     return steps;
 }
 
+using ResponseSettings = Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface;
+
+// The damping a frequency-response step's response is computed with: what its settings name, else
+// what the model makes active for its frequency responses.
+struct ResponseDamping {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMDampingTableInterface> table;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMGlobalStructuralDampingInterface> global;
+};
+
+ResponseDamping dampingOf(ResponseSettings& settings) {
+    ResponseDamping damping{settings.getDampingTable(), settings.getGlobalStructuralDamping()};
+    const auto model = makeSystemAttributes();
+    if (damping.table.isNull() && damping.global.isNull() && model) {
+        damping.table = model->getDampingTable();
+        damping.global = model->getGlobalStructuralDamping();
+    }
+    return damping;
+}
+
+std::string utf8Of(const icu::UnicodeString& text) {
+    std::string bytes;
+    return text.toUTF8String(bytes);
+}
+
+// The run reads the damping of a frequency-response step: it finds a table without values and a
+// global damping without its coefficient, and logs what it read.
+void findDampingProblems(ResponseSettings& settings, std::vector<icu::UnicodeString>& findings) {
+    const ResponseDamping damping = dampingOf(settings);
+    if (damping.table.isNull() && damping.global.isNull()) {
+        // An undamped response is the solver's to compute; the readiness checks tell of it.
+        LogHelper::instance().logMessage(LogLevelInfo, "frequency response without damping");
+        return;
+    }
+    if (damping.table) {
+        const auto values = damping.table->getDampingValues();
+        LogHelper::instance().logMessage(
+            LogLevelInfo, "frequency response with damping table %s of %d values",
+            utf8Of(damping.table->getName()).c_str(), static_cast<int>(values.size()));
+        if (values.empty()) {
+            findings.push_back(u"The damping table " + damping.table->getName() + u" holds no values.");
+        }
+    }
+    if (damping.global) {
+        const bool set = damping.global->hasCoefficient();
+        LogHelper::instance().logMessage(
+            LogLevelInfo, "frequency response with global structural damping %s, coefficient %g",
+            utf8Of(damping.global->getName()).c_str(), damping.global->getCoefficient());
+        if (!set) {
+            findings.push_back(u"The global structural damping " + damping.global->getName() +
+                               u" has no coefficient.");
+        }
+    }
+}
+
 std::vector<icu::UnicodeString> findingsOf(const ScenarioPointer& step) {
     std::vector<icu::UnicodeString> findings;
     const auto settings = step->getSimulationSettings();
@@ -53,6 +112,9 @@ std::vector<icu::UnicodeString> findingsOf(const ScenarioPointer& step) {
     const auto modes = as<Zyn::EOM::IEOMModesSimulationSettingsInterface>(settings);
     if (modes && modes->getNumModes() <= 0) {
         findings.emplace_back(u"The step seeks no modes.");
+    }
+    if (const auto response = as<ResponseSettings>(settings)) {
+        findDampingProblems(*response, findings);
     }
     const bool staticStep = step->getTypeName() == objectclass::LinearStaticsScenario;
     for (const auto& event : step->getEvents()) {

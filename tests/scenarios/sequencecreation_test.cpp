@@ -93,6 +93,8 @@ struct FrameStudy {
             const auto attributes = as<Zyn::EOM::IEOMModelInterface>(host::ServiceHelper::getCurrentModel())
                                         ->getSystemAttributes();
             table = attributes->createDampingTable(u"Damping 1");
+            // A response reads the table's values, which a run finds missing otherwise.
+            ASSERT_TRUE(table->setValues({1.0, 100.0}, {0.02, 0.05}).isOk());
             ASSERT_TRUE(attributes->setDampingTable(table).isOk());
         });
         return table;

@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/damping/damping.h"
 #include "host/api/keys/scenarios.h"
+#include "host/api/logging/loghelper.h"
+#include "host/api/scenarios/frequencyresponse.h"
 #include "host/api/solver/simulation.h"
 #include "host/api/utilities/modelmarshalling.h"
+#include "host/damping/systemattributes.h"
 #include "plugins/modelingplugin/api/isequentialscenariosbizlogic.h"
 #include "tests/scenarios/scenariotestsupport.h"
 
@@ -130,6 +135,115 @@ TEST(SequentialRun, TheRunCommandRunsTheNamedScenarioAndRefusesTheRest) {
     EXPECT_TRUE(invoke(sequence.scenario).isOk());
     EXPECT_EQ(resultsCount(), 2U);
     EXPECT_EQ(done.heard, std::vector<std::int32_t>{Findings});
+}
+
+// A sequential scenario of one frequency-response step, with the step's entities and its settings.
+struct ResponseBench {
+    ScenarioBench model;
+    modeling::ISequentialScenariosBizLogic* logic =
+        host::RegistryAccess::feature<modeling::ISequentialScenariosBizLogic>("RunSeqScenario");
+    EntityPointer scenario;
+    EntityPointer step;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface> settings;
+
+    ResponseBench() {
+        model.bench.act([&] {
+            const auto factory = host::ServiceHelper::getEntityFactory();
+            scenario =
+                factory->createEntity(host::entitytype::SeqDynamicScenario, u"Seq", model.study, false);
+            const auto tree = as<Zyn::EOM::IEOMScenarioInterface>(scenario);
+            tree->setLevel(static_cast<std::int32_t>(host::ScenarioLevel::Scenario));
+            const auto response = tree->addStep(host::objectclass::FrequencyResponseScenario, u"Response");
+            step = factory->createEntityForObject(as<Zyn::EOM::IEOMObjectInterface>(response), {});
+            (void)factory->createEntityForObject(
+                as<Zyn::EOM::IEOMObjectInterface>(response->getSimulationStatus()), {});
+            settings = as<Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface>(
+                response->getSimulationSettings());
+        });
+    }
+    std::vector<std::string> findings() const {
+        std::vector<std::string> texts;
+        const auto container =
+            as<modeling::IValidationContainerAccessInterface>(step)->getValidationContainer();
+        for (const auto& finding :
+             container ? container->getFindings() : Zyn::ZynSequence<icu::UnicodeString>()) {
+            texts.push_back(utf8(finding));
+        }
+        return texts;
+    }
+};
+
+// The damping the model and the step's settings hold before a run.
+struct DampingCase {
+    const char* what;
+    bool activeTable;
+    bool tableValues;
+    bool stepDamping;
+    std::int32_t code;
+    std::vector<std::string> findings;
+    std::string logged;
+};
+
+// The run reads the damping the frequency response uses: the settings' own, else the model's
+// active one; a table without values is a finding, and a response without damping is left to the
+// readiness checks.
+TEST(SequentialRun, AFrequencyResponseStepReadsTheDampingItsResponseUses) {
+    const std::vector<DampingCase> cases{
+        {"no damping", false, false, false, 0, {}, ""},
+        {"the model's active table", true, true, false, 0, {}, "damping table Table of 2 values"},
+        {"an active table without values",
+         true,
+         false,
+         false,
+         Findings,
+         {"The damping table Table holds no values."},
+         "damping table Table of 0 values"},
+        {"the step's own damping over an empty active table",
+         true,
+         false,
+         true,
+         0,
+         {},
+         "global structural damping Own, coefficient 0.04"},
+    };
+    constexpr double Coefficient = 0.04;
+    for (const DampingCase& each : cases) {
+        ResponseBench response;
+        ASSERT_NE(response.logic, nullptr);
+        ASSERT_TRUE(response.settings) << each.what;
+        response.model.bench.act([&] {
+            const auto attributes = host::makeSystemAttributes();
+            if (each.activeTable) {
+                const auto table = attributes->createDampingTable(u"Table");
+                if (each.tableValues) {
+                    EXPECT_TRUE(table->setValues({1.0, 100.0}, {0.02, 0.05}).isOk());
+                }
+                EXPECT_TRUE(attributes->setDampingTable(table).isOk());
+            }
+            if (each.stepDamping) {
+                const auto own = attributes->createGlobalStructuralDamping(u"Own");
+                EXPECT_TRUE(own->setCoefficient(Coefficient).isOk());
+                response.settings->setGlobalStructuralDamping(own);
+            }
+        });
+        host::LogHelper::instance().clear();
+        Zyn::Nalv::SimulationResult outcome;
+        Zyn::ZynResult_22_3 result;
+        response.model.bench.act([&] {
+            result = response.logic->runSequentialScenario(response.scenario->getEntityReference(), outcome);
+        });
+        EXPECT_TRUE(result.isOk()) << each.what;
+        EXPECT_EQ(outcome.code, each.code) << each.what;
+        EXPECT_EQ(response.findings(), each.findings) << each.what;
+        const std::string log = host::LogHelper::instance().describe();
+        const bool logsResponse = log.find("frequency response with ") != std::string::npos;
+        EXPECT_EQ(logsResponse, !each.logged.empty()) << each.what << "\n" << log;
+        if (!each.logged.empty()) {
+            EXPECT_NE(log.find("frequency response with " + each.logged), std::string::npos)
+                << each.what << "\n"
+                << log;
+        }
+    }
 }
 
 }  // namespace
