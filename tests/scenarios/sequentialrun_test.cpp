@@ -29,6 +29,15 @@ using scenariotest::ScenarioBench;
 using scenariotest::utf8;
 constexpr std::int32_t Findings = 3103;
 
+// A sequential scenario "Seq" under the study, with its entity, as the study's tree shows one.
+EntityPointer makeSequence(const EntityPointer& study) {
+    const auto scenario = host::ServiceHelper::getEntityFactory()->createEntity(
+        host::entitytype::SeqDynamicScenario, u"Seq", study, false);
+    as<Zyn::EOM::IEOMScenarioInterface>(scenario)->setLevel(
+        static_cast<std::int32_t>(host::ScenarioLevel::Scenario));
+    return scenario;
+}
+
 struct SequenceBench {
     ScenarioBench model;
     modeling::ISequentialScenariosBizLogic* logic =
@@ -41,10 +50,8 @@ struct SequenceBench {
     SequenceBench() {
         model.bench.act([&] {
             const auto factory = host::ServiceHelper::getEntityFactory();
-            scenario =
-                factory->createEntity(host::entitytype::SeqDynamicScenario, u"Seq", model.study, false);
+            scenario = makeSequence(model.study);
             const auto tree = as<Zyn::EOM::IEOMScenarioInterface>(scenario);
-            tree->setLevel(static_cast<std::int32_t>(host::ScenarioLevel::Scenario));
             for (const auto* cls :
                  {host::objectclass::LinearStaticsScenario, host::objectclass::ModesScenario}) {
                 const auto step = tree->addStep(cls, u"Step");
@@ -149,10 +156,8 @@ struct ResponseBench {
     ResponseBench() {
         model.bench.act([&] {
             const auto factory = host::ServiceHelper::getEntityFactory();
-            scenario =
-                factory->createEntity(host::entitytype::SeqDynamicScenario, u"Seq", model.study, false);
+            scenario = makeSequence(model.study);
             const auto tree = as<Zyn::EOM::IEOMScenarioInterface>(scenario);
-            tree->setLevel(static_cast<std::int32_t>(host::ScenarioLevel::Scenario));
             const auto response = tree->addStep(host::objectclass::FrequencyResponseScenario, u"Response");
             step = factory->createEntityForObject(as<Zyn::EOM::IEOMObjectInterface>(response), {});
             (void)factory->createEntityForObject(
