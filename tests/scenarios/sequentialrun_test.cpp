@@ -31,7 +31,7 @@ constexpr std::int32_t Findings = 3103;
 
 // A sequential scenario "Seq" under the study, with its entity, as the study's tree shows one.
 EntityPointer makeSequence(const EntityPointer& study) {
-    const auto scenario = host::ServiceHelper::getEntityFactory()->createEntity(
+    auto scenario = host::ServiceHelper::getEntityFactory()->createEntity(
         host::entitytype::SeqDynamicScenario, u"Seq", study, false);
     as<Zyn::EOM::IEOMScenarioInterface>(scenario)->setLevel(
         static_cast<std::int32_t>(host::ScenarioLevel::Scenario));
