@@ -4,6 +4,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/servicehelper.h"
+
 namespace host {
 namespace {
 
@@ -12,7 +15,25 @@ std::unique_ptr<PluginEventManager>& live() {
     return manager;
 }
 
+// The framework's face of the live host's plug-in events: a record in the modeling plug-in's own
+// domain is kept as the plug-in's events are, one of another domain as published there.
+class FrameworkEventManager final : public Zyn::Framework::ZynObjectImpl<IEventManagerInterface> {
+  public:
+    Zyn::ZynResult_22_3 publishEvent(const PublishedEvent& event) override {
+        auto& events = PluginEventManager::instance();
+        return event.domain == 0 ? events.publishEvent(event.id, event.payload)
+                                 : events.publishEvent(event.domain, event.id, event.payload);
+    }
+};
+
 }  // namespace
+
+Zyn::ZynIService ServiceHelper::getEventManager() {
+    if (live() == nullptr) {
+        return {};
+    }
+    return Zyn::Framework::makeObject<FrameworkEventManager>();
+}
 
 PluginEventManager& PluginEventManager::instance() {
     if (live() == nullptr) {

@@ -75,6 +75,9 @@ class ServiceHelper {
     // The shell plug-in's managers (IGetManagersInterface, `host/api/display/viewportmanager.h`): the
     // view's viewports and the attributes they keep of the entities they show.
     static Zyn::ZynIService getShellEntities();
+    // The framework's event manager (IEventManagerInterface, `host/api/observers/plugineventmanager.h`):
+    // publishes event records into the plug-in events the host keeps.
+    static Zyn::ZynIService getEventManager();
 };
 
 }  // namespace host

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/kernel/zynany.h"
+#include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
 
 namespace host {
@@ -23,6 +24,16 @@ struct PublishedEvent {
     Zyn::ZynAny_22_3 payload;
     // The plug-in event domain it was published in; 0 for the modeling plug-in's own.
     std::uint64_t domain = 0;
+};
+
+// The framework's event manager (`ServiceHelper::getEventManager`): a record handed to it is
+// published into the events the host keeps, in its domain (0 for the modeling plug-in's own), as
+// `PluginEventManager::publishEvent` does.
+class IEventManagerInterface : public Zyn::ZynIServiceInterface {
+  public:
+    static constexpr Zyn::ZynInterfaceIdentity identity{"Zyn.Framework.IEventManager",
+                                                        {0x7c41e9a2d05b3f68, 0x9e2d6b1a4f8c0735}};
+    virtual Zyn::ZynResult_22_3 publishEvent(const PublishedEvent& event) = 0;
 };
 
 class PluginEventManager {

@@ -8,8 +8,10 @@
 #include <optional>
 
 #include "framework/bindings/cmdparameters.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/keys/eventdomains.h"
 #include "host/api/observers/plugineventmanager.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -99,13 +101,18 @@ void TiesToolPropertyStageButtonBizLogic::notify(const char* property) {
     }
 }
 
+// The record goes to the framework's event manager, whose answer is not looked at; without one
+// nothing is published.
 void TiesToolPropertyStageButtonBizLogic::publish(const char* name, std::int32_t index) {
-    auto& events = host::PluginEventManager::instance();
+    const auto manager = softCast<host::IEventManagerInterface>(host::ServiceHelper::getEventManager());
+    if (!manager) {
+        return;
+    }
     if (eventDomain_ == 0) {
-        eventDomain_ = events.getDomainID(host::eventdomain::Geometry);
+        eventDomain_ = host::PluginEventManager::instance().getDomainID(host::eventdomain::Geometry);
     }
     const Zyn::CmdParameters parameters{{name, Zyn::ZynAny_22_3(index)}};
-    (void)events.publishEvent(eventDomain_, StageEventId, Zyn::ZynAny_22_3(parameters));
+    (void)manager->publishEvent({StageEventId, Zyn::ZynAny_22_3(parameters), eventDomain_});
 }
 
 void TiesToolPropertyStageButtonBizLogic::disableSecondStage() {
