@@ -51,6 +51,12 @@ const char* shapeName(host::ElementShape shape) {
             return "hexahedra";
         case host::ElementShape::Bar2:
             return "rods";
+        case host::ElementShape::Tri6:
+            return "six-node triangles";
+        case host::ElementShape::Quad8:
+            return "eight-node quadrilaterals";
+        case host::ElementShape::Tet10:
+            return "ten-node tetrahedra";
         default:
             return "other elements";
     }

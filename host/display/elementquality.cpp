@@ -31,7 +31,7 @@ MeshBodyObject* liveMesh(const FEMeshPointer& mesh) {
 bool allOfShape(const Mesh& mesh, const Zyn::ZynSequence<int>& numbers, ElementShape shape) {
     for (const int number : numbers) {
         const auto element = mesh.elementIndex(number);
-        if (!element || mesh.shape(*element) != shape) {
+        if (!element || cornerShapeOf(mesh.shape(*element)) != shape) {
             return false;
         }
     }

@@ -18,7 +18,7 @@ namespace {
 namespace cae = Zyn::PersistenceFW::CAEData;
 
 std::uint32_t shapeCode(ElementShape shape) {
-    switch (shape) {
+    switch (cornerShapeOf(shape)) {
         case ElementShape::Tri3:
             return cae::TriangleElement;
         case ElementShape::Quad4:

@@ -15,6 +15,9 @@ namespace host {
 namespace {
 constexpr std::uint32_t PentaNodes = 6;
 constexpr std::uint32_t HexNodes = 8;
+constexpr std::uint32_t Tri6Nodes = 6;
+constexpr std::uint32_t Quad8Nodes = 8;
+constexpr std::uint32_t Tet10Nodes = 10;
 // The corners of a shell element: a quadrilateral's four.
 constexpr std::size_t ShellCornersAtMost = 4;
 }  // namespace
@@ -29,23 +32,39 @@ std::uint32_t nodeCountOf(ElementShape shape) {
         case ElementShape::Tet4:
             return 4;
         case ElementShape::Penta6:
-            return PentaNodes;
+        case ElementShape::Tri6:
+            return shape == ElementShape::Tri6 ? Tri6Nodes : PentaNodes;
+        case ElementShape::Quad8:
+            return Quad8Nodes;
+        case ElementShape::Tet10:
+            return Tet10Nodes;
         case ElementShape::Hex8:
             break;
     }
     return HexNodes;
 }
 
-int dimensionOf(ElementShape shape) {
+ElementShape cornerShapeOf(ElementShape shape) {
     switch (shape) {
+        case ElementShape::Tri6:
+            return ElementShape::Tri3;
+        case ElementShape::Quad8:
+            return ElementShape::Quad4;
+        case ElementShape::Tet10:
+            return ElementShape::Tet4;
+        default:
+            return shape;
+    }
+}
+
+int dimensionOf(ElementShape shape) {
+    switch (cornerShapeOf(shape)) {
         case ElementShape::Bar2:
             return 1;
         case ElementShape::Tri3:
         case ElementShape::Quad4:
             return 2;
-        case ElementShape::Tet4:
-        case ElementShape::Penta6:
-        case ElementShape::Hex8:
+        default:
             break;
     }
     return 3;
@@ -251,6 +270,10 @@ std::span<const std::uint32_t> Mesh::elementNodes(std::uint32_t element) const {
             a_.connectivity.data() + elementOffsets_[element + 1]};
 }
 
+std::span<const std::uint32_t> Mesh::elementCorners(std::uint32_t element) const {
+    return elementNodes(element).first(nodeCountOf(cornerShapeOf(shape(element))));
+}
+
 std::vector<NodeId> Mesh::elementNodeIds(std::uint32_t element) const {
     std::vector<NodeId> ids;
     for (const std::uint32_t n : elementNodes(element)) {
@@ -282,7 +305,7 @@ Zyn::ZynDouble3DPoint Mesh::normal(std::uint32_t element) const {
     if (dimensionOf(shape(element)) != 2) {
         return {};
     }
-    const auto nodes = elementNodes(element);
+    const auto nodes = elementCorners(element);
     std::array<Zyn::ZynDouble3DPoint, ShellCornersAtMost> corners;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         corners.at(i) = nodeLocation(nodes[i]);

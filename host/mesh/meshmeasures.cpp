@@ -47,11 +47,11 @@ const ShapeTopology& topologyOf(ElementShape shape) {
 }
 
 const std::vector<LocalEdge>& edgesOf(ElementShape shape) {
-    return topologyOf(shape).edges;
+    return topologyOf(cornerShapeOf(shape)).edges;
 }
 
 const std::vector<Side>& sidesOf(ElementShape shape) {
-    return topologyOf(shape).sides;
+    return topologyOf(cornerShapeOf(shape)).sides;
 }
 
 double degreesBetween(const Zyn::ZynDouble3DPoint& a, const Zyn::ZynDouble3DPoint& b) {
@@ -178,7 +178,7 @@ std::vector<std::uint32_t> Mesh::sideNodes(std::uint32_t element, std::uint32_t 
 
 ElementQuality Mesh::quality(std::uint32_t element) const {
     std::vector<Zyn::ZynDouble3DPoint> p;
-    for (const std::uint32_t n : elementNodes(element)) {
+    for (const std::uint32_t n : elementCorners(element)) {
         p.push_back(nodeLocation(n));
     }
     ElementQuality q;
@@ -190,7 +190,7 @@ ElementQuality Mesh::quality(std::uint32_t element) const {
         longest = std::max(longest, length);
     }
     q.aspectRatio = shortest > 0.0 ? longest / shortest : std::numeric_limits<double>::infinity();
-    switch (shape(element)) {
+    switch (cornerShapeOf(shape(element))) {
         case ElementShape::Tri3:
             q.skewDegrees = skewOf(p);
             break;

@@ -73,10 +73,11 @@ std::optional<std::vector<Zyn::ZynDouble3DPoint>> movedNodes(const Mesh& mesh, c
 std::vector<std::array<std::uint32_t, 3>> shellTriangles(const Mesh& mesh) {
     std::vector<std::array<std::uint32_t, 3>> triangles;
     for (std::uint32_t e = 0; e < mesh.elementCount(); ++e) {
-        const auto nodes = mesh.elementNodes(e);
-        if (mesh.shape(e) == ElementShape::Tri3) {
+        const auto nodes = mesh.elementCorners(e);
+        const ElementShape corners = cornerShapeOf(mesh.shape(e));
+        if (corners == ElementShape::Tri3) {
             triangles.push_back({nodes[0], nodes[1], nodes[2]});
-        } else if (mesh.shape(e) == ElementShape::Quad4) {
+        } else if (corners == ElementShape::Quad4) {
             triangles.push_back({nodes[0], nodes[1], nodes[2]});
             triangles.push_back({nodes[0], nodes[2], nodes[3]});
         }

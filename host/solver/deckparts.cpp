@@ -110,16 +110,23 @@ class Frames {
     std::unordered_map<std::int64_t, Frame> built_;
 };
 
-std::optional<ElementShape> shapeOf(CardKind kind) {
+// The shape of a flat element card with its grids: a six-node triangle, eight-node quadrilateral
+// or ten-node tetrahedron is one of its own; the middle grids of other solids are left out.
+std::optional<ElementShape> shapeOf(CardKind kind, std::uint8_t gridCount) {
+    const auto either = [gridCount](ElementShape corners, ElementShape full) {
+        return gridCount == nodeCountOf(full) ? full : corners;
+    };
     switch (kind) {
         case CardKind::CTria3:
-        case CardKind::CTria6:
             return ElementShape::Tri3;
+        case CardKind::CTria6:
+            return either(ElementShape::Tri3, ElementShape::Tri6);
         case CardKind::CQuad4:
-        case CardKind::CQuad8:
             return ElementShape::Quad4;
+        case CardKind::CQuad8:
+            return either(ElementShape::Quad4, ElementShape::Quad8);
         case CardKind::CTetra:
-            return ElementShape::Tet4;
+            return either(ElementShape::Tet4, ElementShape::Tet10);
         case CardKind::CPenta:
             return ElementShape::Penta6;
         case CardKind::CHexa:
@@ -277,7 +284,7 @@ std::vector<PartPlan> planParts(const BulkData& data, const std::vector<Point>& 
         addElement(data, element, locations, nodeIndexes[part], parts[part]);
     };
     for (const auto& element : data.elements) {
-        const auto shape = shapeOf(element.kind);
+        const auto shape = shapeOf(element.kind, element.nodeCount);
         if (shape && !isLeftOut(element.kind)) {
             add({element.id, element.property, *shape, &data.elementNodes[element.firstNode]});
         }

@@ -27,6 +27,14 @@ void checkKept(const host::deck::BulkData& data) {
                             "an element of a deck without faults names defined grids");
         }
     }
+    // Bars and beams keep their cards whole, but are elements of the same mesh: their ids are
+    // positive and no other element's.
+    for (const auto& card : data.cards) {
+        if (card.kind == host::deck::CardKind::CBar || card.kind == host::deck::CardKind::CBeam) {
+            fuzzing::expect(card.integer(0) > 0 && data.element(card.integer(0)) == nullptr,
+                            "a bar's id is positive and no other element's");
+        }
+    }
     for (const auto& grid : data.grids) {
         fuzzing::expect(data.grid(grid.id) != nullptr && data.grid(grid.id)->id == grid.id,
                         "a grid is found by its id");

@@ -308,7 +308,8 @@ std::string fixedLine(const std::string& name, const std::vector<std::string>& f
 }
 
 // One deck in each of the three field formats: a plate of two quadrilaterals with its section,
-// material, a force and a held edge, then a deck with sections and a card continued on a line.
+// material, a force and a held edge, then a deck with sections and a card continued on a line, and
+// one of bars, beams and higher-order elements with their sections.
 std::vector<std::pair<std::string, std::string>> bulkDecks() {
     constexpr std::size_t Small = 8;
     constexpr std::size_t Large = 16;
@@ -332,7 +333,12 @@ std::vector<std::pair<std::string, std::string>> bulkDecks() {
             {"large", largeDeck + cards},
             {"sections", "SOL 101\nCEND\nSUBCASE 1\n  LOAD = 1\nBEGIN BULK\nPARAM,POST,-1\n" +
                              fixedLine("RBE2", {"9", "1", "123", "2", "", "", "", "", "+R"}, Small) +
-                             fixedLine("+R", {"3"}, Small) + free + "ENDDATA\n"}};
+                             fixedLine("+R", {"3"}, Small) + free + "ENDDATA\n"},
+            {"elements", free + "CBAR,7,7,1,2,0.,1.,0.\nCBEAM,8,8,2,3,0.,1.,0.\nPBARL,7,1,,I,,,,,+\n"
+                                "+,10.,8.,8.,1.,1.,1.\nPBEAM,8,1,20.,100.,50.,5.,30.\n"
+                                "CTRIA6,9,1,1,3,6,2,5,4\nCQUAD8,10,1,1,3,6,4,2,5,+\n+,5,4\n"
+                                "CTETRA,11,2,1,2,4,5,1,2,+\n+,4,5,6,3\nPSOLID,2,1\n"
+                                "PSHELL,1,1,2.\nMAT1,1,2.1+5,,.3,7.85-9\n"}};
 }
 
 // A point sensor's panel record: named, turned about its X axis, with every channel on.

@@ -26,7 +26,39 @@ const std::string FrameInMetres =
     "PBARL,1,1,,I,,,,,+\n+,.01,.008,.008,.001,.001,.001\nPBEAM,2,1,2.-5,1.-10,5.-11,5.-12,3.-11\n"
     "PBARL,3,1,,XYZ,,,,,+\n+,.01\nMAT1,1,2.1+11,,.3,7850.\n";
 
+// A six-node triangle and an eight-node quadrilateral beside each other, a ten-node and a
+// four-node tetrahedron, and a quadrilateral given by its corners alone.
+const std::string HigherOrder =
+    "GRID,1,,0.,0.,0.\nGRID,2,,2.,0.,0.\nGRID,3,,2.,2.,0.\nGRID,4,,0.,2.,0.\nGRID,5,,1.,0.,0.\n"
+    "GRID,6,,2.,1.,0.\nGRID,7,,1.,2.,0.\nGRID,8,,0.,1.,0.\nGRID,9,,1.,1.,0.\nGRID,10,,0.,0.,2.\n"
+    "GRID,11,,0.,0.,1.\nGRID,12,,1.,0.,1.\nGRID,13,,0.,1.,1.\n"
+    "CTRIA6,1,1,1,2,3,5,6,9\nCQUAD8,2,1,1,2,3,4,5,6,+\n+,7,8\nCQUAD8,3,1,1,2,3,4\n"
+    "CTETRA,4,2,1,2,4,10,5,9,+\n+,8,11,12,13\nCTETRA,5,2,1,2,4,10\n"
+    "PSHELL,1,1,1.\nPSOLID,2,1\nMAT1,1,2.1+5,,.3,7.85-9\n";
+
 }  // namespace
+
+// Six-node triangles, eight-node quadrilaterals and ten-node tetrahedra keep all their grids as
+// elements of their own shape; the same cards with their corners alone are linear elements.
+TEST_F(Import, HigherOrderElementsKeepTheirMiddleNodes) {
+    ASSERT_EQ(import(write("plate.bdf", HigherOrder)).status(), 0);
+    const auto made = parts();
+    ASSERT_EQ(made.size(), 1U);
+    const auto& mesh = meshOf(made[0]);
+    ASSERT_EQ(mesh.elementCount(), 5U);
+    const std::vector<std::pair<host::ElementShape, std::size_t>> expected{{host::ElementShape::Tri6, 6},
+                                                                           {host::ElementShape::Quad8, 8},
+                                                                           {host::ElementShape::Quad4, 4},
+                                                                           {host::ElementShape::Tet10, 10},
+                                                                           {host::ElementShape::Tet4, 4}};
+    for (std::uint32_t e = 0; e < mesh.elementCount(); ++e) {
+        EXPECT_EQ(mesh.shape(e), expected[e].first) << e;
+        EXPECT_EQ(mesh.elementNodes(e).size(), expected[e].second) << e;
+    }
+    // The ten-node tetrahedron's middle grids are where the deck puts them.
+    EXPECT_EQ(mesh.elementNodeIds(3), (std::vector<host::NodeId>{1, 2, 4, 10, 5, 9, 8, 11, 12, 13}));
+    EXPECT_EQ(mesh.dimension(), 3);
+}
 
 // Bars and beams are elements of the part's mesh, each given the beam shape its property card
 // makes and the material the card names, in the model's units; undo takes the shapes away.

@@ -38,6 +38,15 @@ TEST(MeshMeasures, QualityOfShapes) {
          {{0, 0, 0}, {1, 0, 0}, {1.5, s60, 0}, {0.5, s60, 0}},
          {1, 30, 0, 1}},
         {"equilateral triangle", ElementShape::Tri3, {{0, 0, 0}, {1, 0, 0}, {0.5, s60, 0}}, {1, 0, 0, 1}},
+        // Higher-order elements are measured by their corners, whatever their edges' middles.
+        {"2 x 1 rectangle of eight nodes",
+         ElementShape::Quad8,
+         {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}, {1, 0, 0.3}, {2, 0.5, 0}, {1, 1, 0}, {0, 0.5, 0}},
+         {2, 0, 0, 1}},
+        {"equilateral triangle of six nodes",
+         ElementShape::Tri6,
+         {{0, 0, 0}, {1, 0, 0}, {0.5, s60, 0}, {0.5, 0, 0}, {0.75, s60 / 2, 0}, {0.25, s60 / 2, 0}},
+         {1, 0, 0, 1}},
         {"unit cube",
          ElementShape::Hex8,
          {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}},
@@ -67,6 +76,45 @@ TEST(MeshMeasures, QualityOfShapes) {
                   .quality(0)
                   .jacobianRatio,
               0.0);
+}
+
+// A six-node triangle, eight-node quadrilateral and ten-node tetrahedron hold all their nodes, and
+// take their dimension, sides, normal and corners from the shape of their corners.
+TEST(MeshMeasures, HigherOrderShapesAreTheirCornersShapes) {
+    struct Case {
+        ElementShape shape;
+        ElementShape corners;
+        std::uint32_t nodes;
+        std::uint32_t sides;
+    };
+    for (const auto& [shape, corners, nodes, sides] :
+         {Case{ElementShape::Tri6, ElementShape::Tri3, 6, 1},
+          Case{ElementShape::Quad8, ElementShape::Quad4, 8, 1},
+          Case{ElementShape::Tet10, ElementShape::Tet4, 10, 4}}) {
+        EXPECT_EQ(cornerShapeOf(shape), corners);
+        EXPECT_EQ(nodeCountOf(shape), nodes);
+        EXPECT_EQ(sideCountOf(shape), sides);
+        EXPECT_EQ(dimensionOf(shape), dimensionOf(corners));
+    }
+    const Mesh quad = singleElement(
+        ElementShape::Quad8,
+        {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}, {1, 0, 0}, {2, 0.5, 0}, {1, 1, 0}, {0, 0.5, 0}});
+    EXPECT_EQ(quad.elementNodes(0).size(), 8U);
+    EXPECT_EQ(quad.elementCorners(0).size(), 4U);
+    EXPECT_NEAR(quad.normal(0).z, 1.0, 1e-12);
+    EXPECT_EQ(quad.sideNodes(0, 0), (std::vector<std::uint32_t>{0, 1, 2, 3}));
+    const Mesh tetra = singleElement(ElementShape::Tet10, {{0, 0, 0},
+                                                           {1, 0, 0},
+                                                           {0, 1, 0},
+                                                           {0, 0, 1},
+                                                           {0.5, 0, 0},
+                                                           {0.5, 0.5, 0},
+                                                           {0, 0.5, 0},
+                                                           {0, 0, 0.5},
+                                                           {0.5, 0, 0.5},
+                                                           {0, 0.5, 0.5}});
+    EXPECT_EQ(tetra.dimension(), 3);
+    EXPECT_EQ(tetra.sideNodes(0, 1).size(), 3U);
 }
 
 TEST(MeshMeasures, PlaneCutsOfShellAndSolidMeshes) {

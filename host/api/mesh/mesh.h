@@ -20,9 +20,14 @@ namespace host {
 using NodeId = std::int32_t;
 using ElementId = std::int32_t;
 
-enum class ElementShape : std::uint8_t { Bar2, Tri3, Quad4, Tet4, Penta6, Hex8 };
+// Tri6, Quad8 and Tet10 have a node in the middle of each edge besides their corners; such an
+// element lists its corners first, then its edges' middles in the order of its edges.
+enum class ElementShape : std::uint8_t { Bar2, Tri3, Quad4, Tet4, Penta6, Hex8, Tri6, Quad8, Tet10 };
 
 std::uint32_t nodeCountOf(ElementShape shape);
+// The shape its corners make: a Tri6's a Tri3, a Quad8's a Quad4, a Tet10's a Tet4; any other
+// shape's itself. Edges, sides and measures of an element are those of its corners.
+ElementShape cornerShapeOf(ElementShape shape);
 int dimensionOf(ElementShape shape);
 // Sides of an element: a solid's faces, a shell's one side (the element itself), none for a bar.
 std::uint32_t sideCountOf(ElementShape shape);
@@ -95,6 +100,8 @@ class Mesh {
 
     ElementShape shape(std::uint32_t element) const { return a_.shapes.at(element); }
     std::span<const std::uint32_t> elementNodes(std::uint32_t element) const;
+    // Its corner nodes: all its nodes but the middles of a higher-order element's edges.
+    std::span<const std::uint32_t> elementCorners(std::uint32_t element) const;
     // The nodes of one side of an element, ordered so that the side's normal points out of it.
     // Sides of a hexahedron: -X, +X, -Y, +Y, -Z, +Z of its corner numbering; a shell's side 0 is itself.
     std::vector<std::uint32_t> sideNodes(std::uint32_t element, std::uint32_t side) const;
