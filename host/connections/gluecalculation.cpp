@@ -63,8 +63,18 @@ struct GluePiece {
     MeshBodyObject* mesh = nullptr;
 };
 
-GluePiece pieceOf(const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& object) {
+// A part handed as one of the objects is the object that stands for it: its first.
+Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> standingFor(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& object) {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface> part;
+    part.narrowFrom(object.target(), false);
+    const Zyn::EOM::IEOMObjectSequence objects = part ? part->getObjects() : Zyn::EOM::IEOMObjectSequence();
+    return objects.empty() ? object : objects[0]->getPersistentObject();
+}
+
+GluePiece pieceOf(const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& given) {
     GluePiece piece;
+    const auto object = standingFor(given);
     if (GeomBodyObject* body = bodyOf(object)) {
         piece.object = body;
         piece.body = body;

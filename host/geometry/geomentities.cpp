@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <array>
 
+#include "host/api/base/pluginhelper.h"
+#include "host/geometry/geombodyobject.h"
+#include "host/model/frameworkobject.h"
+
 namespace host {
 
 namespace {
@@ -54,6 +58,16 @@ std::optional<TopoKind> kindOf(std::uint64_t typeId) {
 // The packed piece in the low half of a piece's sub id.
 constexpr std::int64_t PieceMask = (std::int64_t{1} << 32) - 1;
 
+// The body a whole-body reference names by its part stands for (the part's first object), or none:
+// a reference to a body itself is a body's, and the store is asked no more.
+std::optional<ObjectId> bodyStandingForPart(const EntityReference& reference) {
+    if (GeomBodyObject::find(reference.objectId()) != nullptr) {
+        return std::nullopt;
+    }
+    const ModelObject* object = modelObjectOf(PluginHelper::getObjectOfPartReference(reference));
+    return object == nullptr ? std::nullopt : std::optional(object->id());
+}
+
 }  // namespace
 
 std::uint64_t geometryTypeId(TopoKind kind, bool sheet) {
@@ -86,6 +100,11 @@ std::optional<TopoKey> topoKeyOf(const EntityReference& reference) {
     const TopoKey key = TopoKey::fromPacked(reference.objectId(), static_cast<std::uint32_t>(piece));
     if (!kind || key.id.kind != *kind || key.id.isBody() != (key.id.index == 0)) {
         return std::nullopt;
+    }
+    if (key.id.isBody()) {
+        if (const auto body = bodyStandingForPart(reference)) {
+            return TopoKey{*body, key.id};
+        }
     }
     return key;
 }

@@ -199,6 +199,10 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface> PluginHelper::getMeshBody(
     if (ModelObject* object = live->find(reference.objectId()); object != nullptr && object->live()) {
         body = pointerTo<Zyn::EOM::IEOMMeshBodyInterface>(object);
     }
+    // A mesh picked by its part stands for the part's first object.
+    if (!body) {
+        body.narrowFrom(getObjectOfPartReference(reference).target(), false);
+    }
     return body;
 }
 
@@ -422,6 +426,37 @@ EntityReference PluginHelper::getDisplayReference(const ObjectPointer& object) {
                              body->geometry()->kind() == BodyKind::Sheet);
     }
     return {};
+}
+
+namespace {
+
+// The object that stands for a part: the first it is made of.
+ModelObject* firstObjectOf(PartObject& part) {
+    const auto objects = part.getObjects();
+    return objects.empty() ? nullptr : liveObject(objects[0]);
+}
+
+}  // namespace
+
+EntityReference PluginHelper::getPartObjectReference(const PartPointer& part) {
+    auto* object = classCast<PartObject>(liveObject(part));
+    ModelObject* first = object == nullptr ? nullptr : firstObjectOf(*object);
+    const EntityReference shown = first == nullptr
+                                      ? EntityReference()
+                                      : getDisplayReference(pointerTo<Zyn::EOM::IEOMObjectInterface>(first));
+    return shown.isNull() ? shown : EntityReference(shown.typeId(), object->id(), 0, shown.service());
+}
+
+PluginHelper::ObjectPointer PluginHelper::getObjectOfPartReference(const EntityReference& reference) {
+    ModelStore* live = store();
+    if (live == nullptr || reference.isNull() || reference.subId() != 0) {
+        return {};
+    }
+    auto* part = classCast<PartObject>(live->find(reference.objectId()));
+    ModelObject* first = part == nullptr || !part->live() ? nullptr : firstObjectOf(*part);
+    const auto object = pointerTo<Zyn::EOM::IEOMObjectInterface>(first);
+    return first != nullptr && getDisplayReference(object).typeId() == reference.typeId() ? object
+                                                                                          : ObjectPointer();
 }
 
 bool PluginHelper::getShellVisibleCell(const EntityReference& reference) {

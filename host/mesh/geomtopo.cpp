@@ -422,7 +422,8 @@ Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> PluginHelper::getMesh
 }
 
 GeometryPointer PluginHelper::getMeshRelatedGeometry(const EntityReference& mesh) {
-    const MeshBodyObject* object = mesh.isNull() ? nullptr : MeshBodyObject::find(mesh.objectId());
+    // Through the mesh body the reference names, so that a mesh picked by its part counts too.
+    const auto* object = dynamic_cast<const MeshBodyObject*>(modelObjectOf(getMeshBody(mesh)));
     if (object == nullptr || object->geomBodyId() == NoObject) {
         return {};
     }

@@ -134,6 +134,21 @@ Zyn::EOM::IEOMObjectSequence PartObject::getMeshBodies() {
     return eomSequenceOf(childrenOfType(*this, host::objectclass::MeshBody));
 }
 
+Zyn::EOM::IEOMObjectSequence PartObject::getObjects() {
+    std::vector<ModelObject*> objects;
+    if (store() == nullptr) {
+        return {};
+    }
+    const icu::UnicodeString geometry(host::objectclass::GeomBody);
+    const icu::UnicodeString mesh(host::objectclass::MeshBody);
+    for (ModelObject* child : store()->children(id())) {
+        if (child->typeKey() == geometry || child->typeKey() == mesh) {
+            objects.push_back(child);
+        }
+    }
+    return eomSequenceOf(objects);
+}
+
 Zyn::EOM::IEOMObjectSequence PartObject::getInstances() {
     if (store() == nullptr) {
         return {};

@@ -30,6 +30,7 @@ class PartObject final
     explicit PartObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
     Zyn::EOM::IEOMObjectSequence getGeomBodies() override;
     Zyn::EOM::IEOMObjectSequence getMeshBodies() override;
+    Zyn::EOM::IEOMObjectSequence getObjects() override;
     Zyn::EOM::IEOMObjectSequence getInstances() override;
     Zyn::ZynSmartPointer<Zyn::EOM::IMaterialInterface> getMaterial(std::int32_t scope,
                                                                    std::int32_t index) override;

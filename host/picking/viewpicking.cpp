@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/api/assembly/part.h"
+#include "host/api/base/pluginhelper.h"
 #include "host/api/display/spanpreviews.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
@@ -120,6 +122,23 @@ std::vector<PointedPlace> ViewPicking::handlesAt(ViewPoint pixel) {
     std::stable_sort(found.begin(), found.end(),
                      [](const PointedPlace& a, const PointedPlace& b) { return a.depth < b.depth; });
     return found;
+}
+
+std::optional<PointedPlace> ViewPicking::bodyAt(const PointedPlace& face) {
+    const auto key = topoKeyOf(face.entity);
+    const GeomBodyObject* body = key && key->id.isFace() ? GeomBodyObject::find(key->body) : nullptr;
+    if (body == nullptr || !body->geometry()) {
+        return std::nullopt;
+    }
+    PointedPlace place = face;
+    place.entity =
+        topoReference(TopoKey{body->id(), TopoId::body()}, body->geometry()->kind() == BodyKind::Sheet);
+    const EntityReference byPart = PluginHelper::getPartObjectReference(PluginHelper::getPart(place.entity));
+    const auto standing = topoKeyOf(byPart);
+    if (standing && standing->body == body->id()) {
+        place.entity = byPart;
+    }
+    return place;
 }
 
 std::optional<PointedPlace> ViewPicking::placeOf(const EntityReference& entity) {

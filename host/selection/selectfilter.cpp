@@ -9,6 +9,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "host/api/assembly/part.h"
+#include "host/api/base/pluginhelper.h"
 #include "host/api/display/highlightmanager.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/connections.h"
@@ -362,6 +364,22 @@ bool SelectFilter::accepts(const EntityReference& reference) const {
         return false;
     }
     return typeIds_.count(typeId) != 0;
+}
+
+EntityReferenceSequence SelectFilter::browserPicks(const EntityReferenceSequence& nodes) const {
+    EntityReferenceSequence picks;
+    for (const EntityReference& node : nodes) {
+        if (isPart(node) && !accepts(node)) {
+            const EntityReference standing =
+                PluginHelper::getPartObjectReference(PluginHelper::getPart(node));
+            if (!standing.isNull() && accepts(standing)) {
+                picks.push_back(standing);
+                continue;
+            }
+        }
+        picks.push_back(node);
+    }
+    return picks;
 }
 
 std::string SelectFilter::describe() const {

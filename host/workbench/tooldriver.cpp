@@ -197,28 +197,30 @@ Zyn::ZynResult_22_3 ToolDriver::pickAt(ViewPoint pixel) {
     std::vector<PointedPlace> under = ViewPicking::handlesAt(pixel);
     const std::vector<PointedPlace> faces = ViewPicking::facesAt(pixel);
     under.insert(under.end(), faces.begin(), faces.end());
-    EntityReferenceSequence nearestFirst;
-    for (const auto& place : under) {
-        nearestFirst.push_back(place.entity);
-    }
-    // A click picks one entity: the nearest the filter accepts, even where the filter picks several.
+    // A click picks one entity: the nearest the filter accepts, even where the filter picks several;
+    // a face the filter does not take is picked as its whole body where the filter takes that.
     const auto& filter = SelectFilter::instance();
-    const auto accepted =
-        std::find_if(nearestFirst.begin(), nearestFirst.end(),
-                     [&filter](const EntityReference& entity) { return filter.accepts(entity); });
-    if (accepted == nearestFirst.end()) {
-        return asUserAction([] { return Zyn::ZynResult_22_3::failure(); });
+    for (const PointedPlace& place : under) {
+        std::optional<PointedPlace> taken;
+        if (filter.accepts(place.entity)) {
+            taken = place;
+        } else if (const auto body = ViewPicking::bodyAt(place); body && filter.accepts(body->entity)) {
+            taken = body;
+        }
+        if (taken) {
+            return pickAccepted(EntityReferenceSequence{taken->entity},
+                                [&taken](const EntityReference&) { return taken; });
+        }
     }
-    const PointedPlace& place = under[static_cast<std::size_t>(accepted - nearestFirst.begin())];
-    return pickAccepted(EntityReferenceSequence{place.entity},
-                        [&place](const EntityReference&) { return std::optional(place); });
+    return asUserAction([] { return Zyn::ZynResult_22_3::failure(); });
 }
 
 Zyn::ZynResult_22_3 ToolDriver::pickFromBrowser(const EntityReferenceSequence& entities) {
     return asUserAction([&] {
-        SelectionState::instance().select(SelectionMode::Replace, entities, 0);
+        const EntityReferenceSequence picks = SelectFilter::instance().browserPicks(entities);
+        SelectionState::instance().select(SelectionMode::Replace, picks, 0);
         return GestureDelivery::instance().deliver(
-            GestureDelivery::makeEvent(GestureEventType::PickList, GestureKind::NoButton, entities));
+            GestureDelivery::makeEvent(GestureEventType::PickList, GestureKind::NoButton, picks));
     });
 }
 

@@ -75,10 +75,13 @@ class ToolDriver {
     Zyn::ZynResult_22_3 pick(const EntityReference& entity);
     Zyn::ZynResult_22_3 pick(const EntityReference& entity, ViewPoint at);
     // A click on a pixel: the nearest handle at it (a selected span's), else the nearest face
-    // under it, that the pick filter accepts is picked, as above. A pixel beside the model, or over nothing
-    // the filter accepts, picks nothing: the generic failure, and the tool hears nothing.
+    // under it, that the pick filter accepts is picked, as above; a face it does not accept is
+    // picked as its whole body where the filter takes that (`ViewPicking::bodyAt`). A pixel beside
+    // the model, or over nothing the filter accepts, picks nothing: the generic failure, and the
+    // tool hears nothing.
     Zyn::ZynResult_22_3 pickAt(ViewPoint pixel);
-    // A selection handed over from the browser.
+    // A selection handed over from the browser, as the browser hands it (`SelectFilter::browserPicks`:
+    // a part node as the object that stands for the part, where the filter takes that).
     Zyn::ZynResult_22_3 pickFromBrowser(const EntityReferenceSequence& entities);
     // The user takes entities out of the selection in the browser: no gesture reaches the tool,
     // which is asked to bring its own selection in step instead. The generic failure when no tool

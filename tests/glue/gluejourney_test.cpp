@@ -1,26 +1,33 @@
 // The glue tool as a user drives it through the loaded library: two touching blocks glued at the
 // second pick, glue that exists updated, kept or left by a cancel, a pair that meets only along an
 // edge, a mesh without geometry on a block, candidates without a partner, objects deselected in the
-// browser, the host's refusal of bad parameters, and the confirmed pick mode.
+// browser, the host's refusal of bad parameters, the confirmed pick mode, and parts picked in the
+// view and in the browser as the objects that stand for them.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "host/api/base/databunch.h"
+#include "host/api/base/pluginhelper.h"
 #include "host/api/commands/cmdhelper.h"
 #include "host/api/display/displayhelp.h"
+#include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/glue.h"
 #include "host/api/loads/regions.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/entity.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/parts/glueentities.h"
+#include "host/api/selection/connhighlight.h"
+#include "host/api/selection/selectionmanager.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/tools/eventhandler.h"
 #include "host/display/displaystate.h"
+#include "host/picking/viewpicking.h"
 #include "tests/glue/gluebench.h"
 #include "tests/support/plates.h"
 
@@ -365,6 +372,109 @@ TEST(GlueJourney, WithTheLightningBoltOffPicksAreHintedAndTheConfirmingClickGlue
 
     ASSERT_TRUE(tool.key(host::GestureKeyCode::Escape).isOk());
     EXPECT_EQ(instruction(), "130012");
+}
+
+// A part whose first object is a body or a mesh, picked as that object: typed as it, named by the part.
+host::EntityReference byPart(const host::BenchPart& part, std::uint64_t typeId) {
+    return {typeId, part.partId};
+}
+
+host::EntityReference partNode(const host::BenchPart& part) {
+    return {host::EntityTypeID(icu::UnicodeString(host::entitytype::Part)).typeID(), part.partEntityId};
+}
+
+host::ViewPoint pixelOn(const host::EntityReference& face) {
+    const auto place = host::ViewPicking::placeOf(face);
+    EXPECT_TRUE(place.has_value());
+    return place ? place->pixel : host::ViewPoint{};
+}
+
+// What the glue selection lights whole, in any order.
+std::set<host::EntityReference> litForGlue() {
+    const auto* channel = host::DisplayState::instance().highlightChannels().channel(
+        host::ConnHighlight::inst()->GlueSelectionType());
+    return channel == nullptr ? std::set<host::EntityReference>()
+                              : std::set<host::EntityReference>(channel->wholeEntities.begin(),
+                                                                channel->wholeEntities.end());
+}
+
+// The bodies the patch's two region sides lie on.
+std::set<std::int64_t> bodiesOfSides(
+    const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& patch) {
+    const auto rep = testsupport::as<Zyn::EOM::IEOMGlueRepInterface>(patch);
+    std::set<std::int64_t> bodies;
+    for (const GlueSide side : {GlueSide::First, GlueSide::Second}) {
+        if (rep->isRegionSide(side)) {
+            for (const auto& face : rep->getApplicationRegion(side)->getEntities()) {
+                bodies.insert(host::GeomTopo(face).key().body);
+            }
+        }
+    }
+    return bodies;
+}
+
+// A click on a block, whose part is that block alone, picks the whole block named by its part; the
+// glue selection lights the block itself. Refused for want of a partner, A and C stay selected as
+// they were picked; B picked as well glues with A on their bodies, and undo takes it back.
+TEST(GlueJourney, BlocksClickedInTheViewAreLitAsThemselvesAndGluedOnTheirBodies) {
+    GlueBench model;
+    const auto other = model.bench.addSubAssembly("Asm-2");
+    const auto c = model.bench.addBlockIn("C", {Side, Side, Side}, other, {2 * Side, 0, 0});
+    const auto before = model.bench.fingerprint();
+    auto tool = model.start();
+    ASSERT_TRUE(tool.pickAt(pixelOn(model.a.topFace())).isOk());
+    ASSERT_TRUE(tool.pickAt(pixelOn(c.topFace())).isOk());
+    EXPECT_EQ(model.lastMessage().key, "130043");
+    const std::uint64_t solid = model.a.bodyRef().typeId();
+    const auto& selection = host::SelectionState::instance().selection();
+    EXPECT_EQ(std::set<host::EntityReference>(selection.begin(), selection.end()),
+              (std::set<host::EntityReference>{byPart(model.a, solid), byPart(c, solid)}));
+    EXPECT_EQ(litForGlue(), (std::set<host::EntityReference>{model.a.bodyRef(), c.bodyRef()}));
+
+    ASSERT_TRUE(tool.pickAt(pixelOn(model.b.topFace())).isOk());
+    const auto patch = only(host::entitytype::GlueContact);
+    ASSERT_TRUE(patch);
+    EXPECT_EQ(bodiesOfSides(patch), (std::set<std::int64_t>{model.a.bodyId, model.b.bodyId}));
+    EXPECT_EQ(model.lastMessage().key, "130073");
+    const auto after = model.bench.fingerprint();
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(model.bench.fingerprint(), after);
+}
+
+// Part nodes picked in the browser reach the tool as the objects that stand for them: C's block and
+// a mesh-only part as its mesh. Refused (C lies in another top-level instance), the glue selection
+// lights the block and the mesh themselves; A picked as well glues with the mesh it carries.
+TEST(GlueJourney, PartsPickedInTheBrowserAreLitAndGluedAsTheObjectsThatStandForThem) {
+    GlueBench model;
+    const auto cube = host::ShapeBuilder::block({Side, Side, Side}, {0, 0, Side});
+    constexpr std::uint32_t Cells = 2;
+    const auto mesh = addMeshPartIn(
+        model.bench, u"M", host::StructuredMesher::hexes(*cube, Cells, Cells, Cells), model.assembly);
+    const auto other = model.bench.addSubAssembly("Asm-2");
+    const auto c = model.bench.addBlockIn("C", {Side, Side, Side}, other, {2 * Side, 0, 0});
+    const auto meshRef = host::PluginHelper::getDisplayReference(
+        host::PluginHelper::getValidMeshesofPart(host::pointerTo<Zyn::EOM::IEOMPartInterface>(mesh.part))[0]);
+    const auto before = model.bench.fingerprint();
+    auto tool = model.start();
+    ASSERT_TRUE(tool.pickFromBrowser({partNode(c), partNode(mesh)}).isOk());
+    EXPECT_EQ(model.lastMessage().key, "130043");
+    const auto& selection = host::SelectionState::instance().selection();
+    EXPECT_EQ(std::vector<host::EntityReference>(selection.begin(), selection.end()),
+              (std::vector<host::EntityReference>{byPart(c, c.bodyRef().typeId()),
+                                                  byPart(mesh, meshRef.typeId())}));
+    EXPECT_EQ(litForGlue(), (std::set<host::EntityReference>{c.bodyRef(), meshRef}));
+
+    ASSERT_TRUE(tool.pickFromBrowser({partNode(model.a)}).isOk());
+    const auto patch = only(host::entitytype::GlueContact);
+    ASSERT_TRUE(patch);
+    EXPECT_EQ(bodiesOfSides(patch), (std::set<std::int64_t>{model.a.bodyId}));
+    const auto rep = testsupport::as<Zyn::EOM::IEOMGlueRepInterface>(patch);
+    const auto onMesh = rep->isRegionSide(GlueSide::First) ? GlueSide::Second : GlueSide::First;
+    EXPECT_EQ(host::PluginHelper::getDisplayReference(rep->getObject(onMesh)), meshRef);
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
 }
 
 // The registry lets the tool go while it runs (the component is shut down): the view's events no

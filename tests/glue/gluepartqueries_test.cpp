@@ -1,7 +1,7 @@
 // What the host answers about the objects the glue tool gathers: the bodies and valid meshes of a
 // part, a body's dimension and continuous meshes, a mesh's node ids, kind and owner, the object
-// that supports a mesh reference, whether the view shows an entity, and a selection handed on as an
-// entity list.
+// that supports a mesh reference, whether the view shows an entity, a selection handed on as an
+// entity list, and a part picked as the object that stands for it.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/mesh/continuousmesh.h"
 #include "host/api/mesh/pfwsupport.h"
+#include "host/api/selection/selectfilter.h"
 #include "host/api/tools/entconvert.h"
 #include "host/geometry/shapebuilder.h"
 #include "host/mesh/meshbodyobject.h"
@@ -24,6 +25,7 @@
 #include "host/model/frameworkobject.h"
 #include "host/parts/partobjects.h"
 #include "host/workbench/workbench.h"
+#include "tests/glue/gluebench.h"
 
 namespace {
 
@@ -192,6 +194,59 @@ TEST(GluePartQueries, ASelectionTravelsAsAnEntityListThatKeepsItsReferences) {
     EXPECT_EQ(host::PluginHelper::pfwRefToDispRef(own), a.topFace());
     EXPECT_EQ(host::PluginHelper::pfwRefToDispRef(a.topFace()), a.topFace());
     EXPECT_EQ(host::PluginHelper::pfwRefToDispRef(picks[0]), picks[0]);
+}
+
+// A part picked as its first object (its body, before the mesh made of it) is typed as that object
+// and named by the part: body and mesh lookups take it for the object, a reference of another type
+// or to a piece stands for nothing, and the browser hands a part node so only where the filter
+// takes that object's type and not parts.
+TEST(GluePartQueries, APartPickedAsItsFirstObjectIsLookedUpAsThatObject) {
+    host::Workbench bench;
+    const auto block = bench.addBlock("Block", {Side, Side, Side});
+    bench.act([&] { (void)host::meshBlock(bench.model(), *block.body, Cells, Cells, Cells); });
+    const auto objects = partOf(block)->getObjects();
+    ASSERT_EQ(objects.size(), 2U);
+    EXPECT_EQ(host::PluginHelper::getDisplayReference(objects[0]), block.bodyRef());
+    const EntityReference byPart = host::PluginHelper::getPartObjectReference(partOf(block));
+    EXPECT_EQ(byPart, EntityReference(block.bodyRef().typeId(), block.partId));
+    EXPECT_EQ(host::GeomTopo(byPart).reference(), block.bodyRef());
+    EXPECT_TRUE(host::GeomTopo(byPart).isSolidBody());
+    for (const EntityReference& other :
+         {EntityReference(host::geometryTypeId(host::TopoKind::Body, true), block.partId),
+          EntityReference(block.topFace().typeId(), block.partId, block.topFace().subId()),
+          EntityReference(byPart.typeId(), block.partEntityId)}) {
+        EXPECT_TRUE(host::PluginHelper::getObjectOfPartReference(other).isNull());
+        EXPECT_FALSE(host::GeomTopo(other).isValid());
+    }
+
+    // A part that holds only a mesh is picked as its mesh.
+    const auto cube = host::ShapeBuilder::block({Side, Side, Side}, {0, 0, 2 * Side});
+    const auto meshPart =
+        gluetest::addMeshPartIn(bench, u"M", host::StructuredMesher::hexes(*cube, 1, 1, 1, {FarIds, FarIds}),
+                                bench.addSubAssembly("Asm"));
+    const auto meshes = partOf(meshPart)->getObjects();
+    ASSERT_EQ(meshes.size(), 1U);
+    const EntityReference meshByPart = host::PluginHelper::getPartObjectReference(partOf(meshPart));
+    EXPECT_EQ(meshByPart,
+              EntityReference(host::PluginHelper::getDisplayReference(meshes[0]).typeId(), meshPart.partId));
+    const auto found = host::PluginHelper::getMeshBody(meshByPart);
+    ASSERT_FALSE(found.isNull());
+    EXPECT_EQ(
+        host::pointerTo<Zyn::EOM::IPersistentObjectInterface>(host::modelObjectOf(found))->getPersistentId(),
+        meshes[0]->getPersistentObject()->getPersistentId());
+
+    auto& filter = host::SelectFilter::instance();
+    const EntityReference node(host::EntityTypeID(icu::UnicodeString(host::entitytype::Part)).typeID(),
+                               block.partEntityId);
+    filter.initStageFilterByID({host::filterTypeId(block.bodyRef()), host::filterTypeId(block.topFace())},
+                               false, "bodies");
+    EXPECT_EQ(filter.browserPicks({node, block.topFace()}),
+              (host::EntityReferenceSequence{byPart, block.topFace()}));
+    filter.initStageFilterByID({host::filterTypeId(node), host::filterTypeId(block.bodyRef())}, false,
+                               "parts");
+    EXPECT_EQ(filter.browserPicks({node}), host::EntityReferenceSequence{node});
+    filter.initStageFilterByID({host::filterTypeId(block.topFace())}, false, "faces");
+    EXPECT_EQ(filter.browserPicks({node}), host::EntityReferenceSequence{node});
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ struct PointMassBench {
     EntityPointer placeOnAVertex() {
         auto tool = bench.startTool(ToolCommand);
         EXPECT_TRUE(tool.set(key::Mass, typedMass(2.5)).isOk());
-        EXPECT_TRUE(tool.pick(plate.vertex(0)).isOk());
+        EXPECT_TRUE(tool.pick(plate.vertex(1)).isOk());
         const auto made = pointMasses();
         return made.size() == 1 ? EntityPointer(made.front()) : EntityPointer();
     }
@@ -109,7 +109,8 @@ TEST(PointMassJourney, AloneOnAVertexItIsAppliedAtOnceAndUndoneAndRedone) {
     EXPECT_EQ(instruction(), "260049");
     EXPECT_EQ(host::AtMouseInstruction::instance().cursor(), "PointMass_SingleSelection.cur");
     ASSERT_TRUE(tool.set(key::Mass, typedMass(2.5)).isOk());
-    ASSERT_TRUE(tool.pick(model.plate.vertex(0)).isOk());
+    ASSERT_TRUE(host::GeomTopo(model.plate.vertex(1)).isValid());
+    ASSERT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
 
     const auto made = pointMasses();
     ASSERT_EQ(made.size(), 1U);
@@ -125,6 +126,7 @@ TEST(PointMassJourney, AloneOnAVertexItIsAppliedAtOnceAndUndoneAndRedone) {
     // It stands on the picked vertex.
     const auto region = pointMass->getEndPointRegion();
     ASSERT_TRUE(region);
+    EXPECT_EQ(host::PluginHelper::getReferencedObjectFromEndPoint(region), model.plate.vertex(1));
     EXPECT_EQ(model.bench.undoStack().undoLabel(), host::LocalStr("Create_Point_Mass").getUStr());
     EXPECT_EQ(model.bench.messages().empty() ? std::string() : std::string("260038"), "260038");
     // The tool starts the next point mass.
@@ -145,12 +147,12 @@ TEST(PointMassJourney, APickGivesTheCursorBackAsItFoundIt) {
     ASSERT_TRUE(tool.set(key::Mass, typedMass(2.5)).isOk());
     // A wait the host holds outlasts the pick; the tool's own wait ends with it.
     host::PluginHelper::setWaitCursor(true);
-    ASSERT_TRUE(tool.pick(model.plate.vertex(0)).isOk());
+    ASSERT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
     EXPECT_EQ(pointMasses().size(), 1U);
     EXPECT_TRUE(mouse.isWaiting());
     host::PluginHelper::setWaitCursor(false);
     EXPECT_FALSE(mouse.isWaiting());
-    ASSERT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
+    ASSERT_TRUE(tool.pick(model.plate.vertex(2)).isOk());
     EXPECT_EQ(pointMasses().size(), 2U);
     EXPECT_FALSE(mouse.isWaiting());
     EXPECT_EQ(mouse.cursor(), "PointMass_SingleSelection.cur");
@@ -473,7 +475,7 @@ TEST(PointMassJourney, AnEditedPointMassTakesItsNewMassWithUndoAndRedo) {
     PointMassBench model;
     auto tool = model.bench.startTool(ToolCommand);
     ASSERT_TRUE(tool.set(key::Mass, typedMass(2.5)).isOk());
-    ASSERT_TRUE(tool.pick(model.plate.vertex(0)).isOk());
+    ASSERT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
     ASSERT_EQ(pointMasses().size(), 1U);
     const PointMassPointer pointMass = pointMasses().front();
 
@@ -495,7 +497,8 @@ TEST(PointMassJourney, AnEditedPointMassTakesItsNewMassWithUndoAndRedo) {
     EXPECT_EQ(pointMass->getCommonData().inertia.mass.value.value, 4.0);
     EXPECT_EQ(data->getMass().value.value, 4.0);
     // It still stands on the vertex.
-    EXPECT_TRUE(pointMass->getEndPointRegion());
+    EXPECT_EQ(host::PluginHelper::getReferencedObjectFromEndPoint(pointMass->getEndPointRegion()),
+              model.plate.vertex(1));
     EXPECT_FALSE(pointMass->isPointLocated());
 
     const auto after = model.bench.fingerprint();

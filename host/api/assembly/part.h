@@ -27,6 +27,10 @@ class IEOMPartInterface : public IEOMObjectInterface {
     // Geometry and mesh bodies, in creation order.
     virtual IEOMObjectSequence getGeomBodies() = 0;
     virtual IEOMObjectSequence getMeshBodies() = 0;
+    // The objects the part is made of: its geometry and mesh bodies together, in creation order.
+    // The first of them stands for the part where a body or a mesh is picked by its part
+    // (`host::PluginHelper::getPartObjectReference`).
+    virtual IEOMObjectSequence getObjects() = 0;
     // The instances of the part in the model's assembly.
     virtual IEOMObjectSequence getInstances() = 0;
     ~IEOMPartInterface() override = default;

@@ -145,6 +145,15 @@ class PluginHelper {
     // The reference the view shows a model object by: a geometry body as a whole body, a mesh body
     // as a mesh of its dimension; empty for any other object.
     static EntityReference getDisplayReference(const ObjectPointer& object);
+    // A part picked as the object that stands for it, its first object (`getObjects`): the
+    // reference is typed as the view shows that object (a body of its kind, a mesh of its
+    // dimension) but names the part. The browser hands a part node so, and the view a whole body
+    // that stands for its part; the host's lookups of bodies and meshes take it for that object.
+    // Empty for a part without objects.
+    static EntityReference getPartObjectReference(const PartPointer& part);
+    // The object such a reference stands for: the first object of the part it names whole, when it
+    // is typed as that object is shown; empty for every other reference.
+    static ObjectPointer getObjectOfPartReference(const EntityReference& reference);
     // The mesh made of the referenced body or face (the first, in creation order, with elements on
     // it), as a persistent object; empty when it has none.
     static Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> getMeshForGeometry(

@@ -1,6 +1,7 @@
 #pragma once
 // Where objects of an assembly touch, for the glue tool. The objects are bodies and the meshes that
-// stand for no body, of shells or of solids. `DetectGlue` finds the pairs among a list of them that
+// stand for no body, of shells or of solids; a part among them is the object that stands for it
+// (its first). `DetectGlue` finds the pairs among a list of them that
 // come within the pair tolerance of each other: boxes swept along their longest axis, then exact
 // distances where the boxes of two bodies overlap, and where a mesh's box meets another's, the
 // facets of its outer surface against the other mesh's facets or the triangles of the body's faces.

@@ -189,6 +189,10 @@ class SelectFilter {
     // True when a pick of this reference passes the current filter; a node tie's reference point
     // passes only while the tie assistant is entered.
     bool accepts(const EntityReference& reference) const;
+    // What a selection of browser nodes hands the running tool: a part node that the filter does
+    // not take goes as the object that stands for the part (`PluginHelper::getPartObjectReference`)
+    // where the filter takes that; every other node goes as it is, in order.
+    EntityReferenceSequence browserPicks(const EntityReferenceSequence& nodes) const;
     bool isSingle() const { return single_; }
     SelectionChangeMode changeMode() const { return mode_; }
     bool pickFlag() const { return pickFlag_; }

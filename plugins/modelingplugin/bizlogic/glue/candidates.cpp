@@ -16,6 +16,7 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/eomgeombody.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/keys/parts.h"
 #include "host/api/mesh/continuousmesh.h"
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/mesh/mesh.h"
@@ -75,6 +76,28 @@ void GlueGestureHandler::highlight(const EntityReference& reference) {
     highlightEntities_.push_back(reference);
 }
 
+void GlueGestureHandler::substituteRepresentation(EntityReference& reference) {
+    const Zyn::ZynIService stored = host::ServiceHelper::getRootManager()->findObject(reference.objectId());
+    const auto object = PluginHelper::pfwObject2EOMObject(stored);
+    if (!object || object->getTypeName() != icu::UnicodeString(host::objectclass::Part)) {
+        return;
+    }
+    const auto part = softCast<Zyn::EOM::IEOMPartInterface>(object);
+    const Zyn::EOM::IEOMObjectSequence objects = part ? part->getObjects() : Zyn::EOM::IEOMObjectSequence();
+    if (objects.empty()) {
+        return;
+    }
+    const auto standing = objects[0]->getPersistentObject();
+    if (!standing || standing->getPersistentId() == persistentIdOf(stored)) {
+        return;
+    }
+    const EntityReference shown = PluginHelper::getDisplayReference(objects[0]);
+    if (!shown.isNull()) {
+        reference =
+            EntityReference(reference.typeId(), shown.objectId(), reference.subId(), reference.service());
+    }
+}
+
 void GlueGestureHandler::updateGlueCandidates(const Entities& picks) {
     highlightEntities_ = Entities();
     collectGlueCandidates(picks);
@@ -111,11 +134,12 @@ void GlueGestureHandler::collectOfPartInstance(const EntityReference& pick, Refe
         if (piece.tryGetBodyDimension() < LeastGluedDimension) {
             continue;
         }
-        const EntityReference shown = PluginHelper::getDisplayReference(body);
+        EntityReference shown = PluginHelper::getDisplayReference(body);
         if (!host::DisplayHelp::isDisplay(shown)) {
             continue;
         }
         picked.insert(shown);
+        substituteRepresentation(shown);
         highlight(shown);
         if (const auto mesh = meshOfBody(piece)) {
             bodyMeshes.push_back(*mesh);
@@ -126,15 +150,16 @@ void GlueGestureHandler::collectOfPartInstance(const EntityReference& pick, Refe
         if (!mesh || mesh->getMeshDimension() < LeastGluedDimension) {
             continue;
         }
-        const EntityReference shown =
-            PluginHelper::pfwRefToDispRef(PluginHelper::getDisplayReference(object));
+        EntityReference shown = PluginHelper::pfwRefToDispRef(PluginHelper::getDisplayReference(object));
         if (!host::DisplayHelp::isDisplay(shown)) {
             continue;
         }
+        substituteRepresentation(shown);
         highlight(shown);
         const auto id = persistentIdOf(Zyn::ZynIService(object.target()));
         // A body's own mesh is glued with its body.
-        if (std::find(bodyMeshes.begin(), bodyMeshes.end(), id) != bodyMeshes.end()) {
+        if (std::find(bodyMeshes.begin(), bodyMeshes.end(), id) != bodyMeshes.end() ||
+            !host::DisplayHelp::isDisplay(shown)) {
             continue;
         }
         const EntityReference body = relatedGeometry(shown);
@@ -157,10 +182,14 @@ void GlueGestureHandler::collectGlueCandidates(const Entities& picks) {
         }
         if (host::SelectFilter::isBody(pick)) {
             picked.insert(pick);
-            highlight(pick);
+            EntityReference lit = pick;
+            substituteRepresentation(lit);
+            highlight(lit);
         }
         if (host::SelectFilter::isMesh(pick)) {
-            highlight(pick);
+            EntityReference lit = pick;
+            substituteRepresentation(lit);
+            highlight(lit);
             const EntityReference body = relatedGeometry(pick);
             if (!body.isNull()) {
                 picked.insert(body);

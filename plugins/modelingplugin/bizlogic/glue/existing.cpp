@@ -48,8 +48,9 @@ ObjectPointer reachingObject(const host::EntityReference& member) {
     return {};
 }
 
-// The members of a group as the patches name their sides: bodies by their object id, other
-// members by the persistent id of their model object.
+// The members of a group as the patches name their sides: bodies by the id of the body they name
+// (a body picked by its part names the part's first object), other members by the persistent id
+// of their model object.
 struct GroupMembers {
     std::set<std::int64_t> bodies;
     std::set<Zyn::EOM::PersistentId, GUIDCompare> others;
@@ -57,7 +58,7 @@ struct GroupMembers {
     explicit GroupMembers(const host::EntityReferenceSequence& group) {
         for (const auto& member : group) {
             if (host::SelectFilter::isBody(member)) {
-                bodies.insert(member.objectId());
+                bodies.insert(host::GeomTopo(member).key().body);
             } else if (const auto object = memberObject(member)) {
                 others.insert(object->getPersistentObject()->getPersistentId());
             }

@@ -165,6 +165,9 @@ class GlueGestureHandler : public GestureEventHandlerImpl,
                                OrphanMeshes& orphanMeshes);
     static void keepOneOfOverlappingMeshes(const OrphanMeshes& orphanMeshes, ReferenceSet& picked);
     void highlight(const host::EntityReference& reference);
+    // A body or mesh picked by its part names the part: the reference is turned to the part's
+    // first object, keeping its type and piece, so that the view lights what it shows.
+    static void substituteRepresentation(host::EntityReference& reference);
     // The persistent id of a body's continuous mesh (of shells, else of solids), or none.
     static std::optional<Zyn::EOM::PersistentId> meshOfBody(const host::GeomTopo& body);
 
