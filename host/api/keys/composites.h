@@ -30,6 +30,9 @@ namespace entitytype {
 inline constexpr const char16_t* CompositePanel = u"Simulation.Modeling.CompositePanel";
 inline constexpr const char16_t* CompositeZone = u"Simulation.Modeling.CompositeZone";
 inline constexpr const char16_t* CompositeMaterialAxes = u"Simulation.Modeling.Composite.Material.Axes";
+// The glyph of a material frame's three axes, which the composite tool and the core-sample probe draw.
+inline constexpr const char16_t* CompositeMaterialAxesGlyph =
+    u"Simulation.Modeling.Composite.Material.Axes.XYZ";
 inline constexpr const char16_t* CompositeOffset = u"Simulation.Modeling.Composite.Offset";
 inline constexpr const char16_t* CompositePlyAxesRing = u"Simulation.Modeling.Composite.Ply.Axes.Ring";
 // The composite tool's other display entities: the direction arrows' and the ply axes' markers,

@@ -25,7 +25,6 @@ constexpr const char16_t* SampleGlyph = u"Simulation.Modeling.CoreSample.Marker.
 constexpr float SampleGlyphSize = 40.0F;
 constexpr std::uint32_t SampleGlyphColour = 0;
 constexpr const char* AxisMarkerName = "DisplayMarkerAxisZ";
-constexpr const char16_t* AxisGlyph = u"Simulation.Modeling.Composite.Material.Axes.XYZ";
 constexpr float AxisGlyphSize = 60.0F;
 constexpr std::uint32_t XAxisColour = 0xFF0000;
 constexpr std::uint32_t YAxisColour = 0x00FF00;
@@ -84,7 +83,12 @@ void addAxisGlyphs(const MarkerPointer& marker, const host::UTMPosition& axes, c
     const std::array<std::pair<std::uint32_t, Zyn::ZynDouble3DPoint>, 3> directions{
         {{XAxisColour, axes.getAxialX()}, {YAxisColour, axes.getAxialY()}, {ZAxisColour, axes.getAxialZ()}}};
     for (const auto& [colour, direction] : directions) {
-        marker->addGlyphs({AxisGlyph, AxisMarkerName, AxisGlyphSize, colour, {origin}, {toFloat(direction)}});
+        marker->addGlyphs({host::entitytype::CompositeMaterialAxesGlyph,
+                           AxisMarkerName,
+                           AxisGlyphSize,
+                           colour,
+                           {origin},
+                           {toFloat(direction)}});
     }
 }
 

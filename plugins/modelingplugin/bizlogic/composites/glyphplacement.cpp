@@ -27,7 +27,6 @@ constexpr std::size_t FrameValues = 16;
 constexpr const char* AxisMarkerName = "DisplayMarkerAxisZ";
 constexpr const char* ArrowMarkerName = "DisplayMarkerArrowZ";
 constexpr const char* RingMarkerName = "DisplayMarkerAxisC";
-constexpr const char16_t* MaterialAxesGlyph = u"Simulation.Modeling.Composite.Material.Axes.XYZ";
 constexpr const char16_t* OffsetArrowGlyph = u"Simulation.Modeling.Composite.Offset.Arrow";
 constexpr const char16_t* PlyAxesGlyph = u"Simulation.Modeling.Composite.Ply.Axes.XY";
 constexpr float MaterialAxesSize = 60.0F;
@@ -120,8 +119,8 @@ void CompositeDisplayEntities::placeMaterialAxes(const Frame& frame) {
              {YAxisColour, axes.getAxialY()},
              {ZAxisColour, axes.getAxialZ()}}};
         for (const auto& [colour, direction] : directions) {
-            addGlyph(materialAxesMarker, MaterialAxesGlyph, AxisMarkerName, MaterialAxesSize, colour,
-                     axes.getLocation(), direction);
+            addGlyph(materialAxesMarker, host::entitytype::CompositeMaterialAxesGlyph, AxisMarkerName,
+                     MaterialAxesSize, colour, axes.getLocation(), direction);
         }
     }
     updateNode(materialAxesMarker);
