@@ -43,8 +43,14 @@ Zyn::ZynResult_22_3 showCategory(CommandCall& call);
 // The shell plug-in's show and hide commands (shellcommands.cpp): "Shell_ShowCommand",
 // "Shell_HideCommand" and "Shell_ShowOnlyCommand" on the entities of "entities" (without them the
 // command fails and changes nothing), "Shell_ShowAllCommand" and "Shell_HideAllCommand" on the whole
-// model. The entity domain hears each as it starts and once it is done.
+// model; "ShowOnlyEntities" and "ShowAll" are the first and the fourth under the names the tools run.
+// The entity domain hears each as it starts and once it is done.
 Zyn::ZynResult_22_3 shellVisibility(CommandCall& call);
+// The display plug-in's framing (viewcommands.cpp): "ZoomTo" frames what "entities" names (the
+// command fails and the view stays when it names nothing with an extent), "FitView" the whole
+// model (the home view when the model is empty).
+Zyn::ZynResult_22_3 zoomTo(CommandCall& call);
+Zyn::ZynResult_22_3 fitView(CommandCall& call);
 // The shell's "Show" of "entRefs", with what holds them when "applyHALogic" is set.
 Zyn::ZynResult_22_3 showEntityList(CommandCall& call);
 // How the view draws the model (renderstylecommands.cpp): "SetDisplayAttributeEx" sets the

@@ -25,6 +25,7 @@
 #include "host/api/keys/thickness.h"
 #include "host/api/keys/ties.h"
 #include "host/api/keys/tools.h"
+#include "host/api/keys/view.h"
 #include "host/api/panels/pointsensorkeys.h"
 #include "host/api/properties/beamkeys.h"
 #include "host/api/sensors/crosssectionsensors.h"
@@ -63,6 +64,10 @@ const std::array Rows{
     CommandRow{plugins::ShellPlugin, commandname::shell::Hide, &commands::shellVisibility},
     CommandRow{plugins::ShellPlugin, commandname::shell::ShowAll, &commands::shellVisibility},
     CommandRow{plugins::ShellPlugin, commandname::shell::HideAll, &commands::shellVisibility},
+    CommandRow{plugins::ShellPlugin, commandname::view::ShowOnlyEntities, &commands::shellVisibility},
+    CommandRow{plugins::ShellPlugin, commandname::view::ShowAll, &commands::shellVisibility},
+    CommandRow{plugins::DisplayPlugin, commandname::view::ZoomTo, &commands::zoomTo},
+    CommandRow{plugins::DisplayPlugin, commandname::view::FitView, &commands::fitView},
     CommandRow{plugins::ShellPlugin, commandname::renderstyle::Show, &commands::showEntityList},
     CommandRow{plugins::ShellPlugin, commandname::renderstyle::SetDisplayAttribute,
                &commands::setDisplayAttribute},

@@ -13,12 +13,14 @@
 #include "host/api/keys/display.h"
 #include "host/api/keys/shell.h"
 #include "host/api/keys/tools.h"
+#include "host/api/keys/view.h"
 #include "host/api/tools/domainevents.h"
 #include "host/api/tools/eventhandler.h"
 #include "host/base/liveparts.h"
 #include "host/browser/browsertree.h"
 #include "host/commands/commandhandlers.h"
 #include "host/display/displaystate.h"
+#include "host/model/entityimpl.h"
 #include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"
 
@@ -51,11 +53,20 @@ std::set<ObjectId> idsOf(const EntityReferenceSequence& entities) {
     return ids;
 }
 
-// The listed entities, and every entity above each of them.
+// The entity the browser lists for a model object (a part for its body's holder): the object's
+// own entity, or the object itself when it is one or has none.
+ObjectId listedAs(ObjectId id) {
+    const ModelObject* object = LiveParts::store().find(id);
+    const ModelObject* entity = object == nullptr ? nullptr : entityOf(*object);
+    return entity == nullptr ? id : entity->id();
+}
+
+// The listed entities, and every entity above each of them, each with the entity that lists it.
 std::set<ObjectId> withHolders(const std::set<ObjectId>& listed) {
     std::set<ObjectId> all;
     for (const ObjectId entity : listed) {
         for (ObjectId at = entity; at != NoObject && all.insert(at).second; at = holderOf(at)) {
+            all.insert(listedAs(at));
         }
     }
     return all;
@@ -121,9 +132,13 @@ struct ShellCommand {
 };
 
 const std::array Commands{
-    ShellCommand{shell::ShowOnly, showOnly, true}, ShellCommand{shell::Show, show, true},
-    ShellCommand{shell::Hide, hide, true},         ShellCommand{shell::ShowAll, showAll, false},
+    ShellCommand{shell::ShowOnly, showOnly, true},
+    ShellCommand{shell::Show, show, true},
+    ShellCommand{shell::Hide, hide, true},
+    ShellCommand{shell::ShowAll, showAll, false},
     ShellCommand{shell::HideAll, hideAll, false},
+    ShellCommand{commandname::view::ShowOnlyEntities, showOnly, true},
+    ShellCommand{commandname::view::ShowAll, showAll, false},
 };
 
 const ShellCommand* commandOf(const std::string& name) {

@@ -13,8 +13,8 @@ class ModelExtent {
   public:
     // Every body and mesh of the live model; empty without any.
     static Box3 ofModel();
-    // Pieces of bodies, whole bodies and meshes, nodes and elements; references to anything else,
-    // or to what is gone, add nothing.
+    // Pieces of bodies, whole bodies and meshes (or their entities), nodes and elements; references
+    // to anything else, or to what is gone, add nothing.
     static Box3 of(const std::vector<EntityReference>& references);
     // The view takes its bounds from the live model's extent.
     static void startFresh();

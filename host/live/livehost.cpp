@@ -46,6 +46,7 @@
 #include "host/api/tools/entconvert.h"
 #include "host/api/tools/eventhandler.h"
 #include "host/api/workitems/workitemmanager.h"
+#include "host/camera/virtualcamera.h"
 #include "host/commands/commandprocessor.h"
 #include "host/composites/compositepanel.h"
 #include "host/composites/coresamplepanel.h"
@@ -140,7 +141,7 @@ constexpr LiveHost::StartFresh ModelAreas[] = {
     &ModelingIDHelper::startFresh,   &forgetDisplayEntities,
     &CoordinateHelper::startFresh,   &PureGeomDistributionPointsCache::startFresh,
     &ARCheckCache::startFresh,       &ARPivotViewModel::startFresh,
-    &ReadinessPanel::startFresh,
+    &ReadinessPanel::startFresh,     &VirtualCamera::startFresh,
 };
 
 template <std::size_t N>

@@ -80,7 +80,7 @@ void ForceMomentManipulator::setAxisLabels(const icu::UnicodeString& x, const ic
 }
 
 double ForceMomentManipulator::getPreviewSphereRadius() const {
-    return ArrowPixels / VirtualCamera::Scale;
+    return ArrowPixels / VirtualCamera::scale();
 }
 
 Zyn::ZynDouble3DPoint ForceMomentManipulator::tailPoint() const {

@@ -9,6 +9,7 @@
 #include "host/geometry/bodymeasures.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/mesh/meshentities.h"
+#include "host/model/entityimpl.h"
 #include "host/model/modelstore.h"
 
 namespace host {
@@ -32,7 +33,10 @@ void addMeshItem(Box3& box, const MeshItem& item) {
     }
 }
 
-void addObject(Box3& box, ObjectId id) {
+// A body or a mesh, named by itself or by its entity.
+void addObject(Box3& box, ObjectId named) {
+    ModelObject* object = LiveParts::isLive() ? LiveParts::store().find(named) : nullptr;
+    const ObjectId id = object == nullptr ? named : underlyingObject(object)->id();
     if (const GeomBodyObject* body = GeomBodyObject::find(id)) {
         box.add(measures::boundingBox(*body->geometry()));
     } else if (const MeshBodyObject* mesh = MeshBodyObject::find(id)) {

@@ -52,11 +52,6 @@ inline constexpr const char* CompositeGesture = "CompositeGesture";
 inline constexpr const char* CreateCompositePanel = "CreateCompositePanel";
 inline constexpr const char* ResetCompositeZoneLayer = "ResetCompositeZoneLayer";
 inline constexpr const char* FlipCompositePanelDirection = "FlipCompositePanelDirection";
-// The view commands the composite tool runs to show its panel alone and the whole model again.
-inline constexpr const char* ZoomTo = "ZoomTo";
-inline constexpr const char* FitView = "FitView";
-inline constexpr const char* ShowOnlyEntities = "ShowOnlyEntities";
-inline constexpr const char* ShowAll = "ShowAll";
 // The mesh plug-in's reversal of the normals of shells, which the panel's flip button runs.
 inline constexpr const char* ReverseShellNormal = "ReverseShellNormal";
 // The core-sample probe.

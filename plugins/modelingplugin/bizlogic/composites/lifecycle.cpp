@@ -2,6 +2,7 @@
 // browser, or made from a bare sheet body), the instructions over candidate bodies, and the view
 // commands that zoom to the panel and back.
 
+#include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/composites/compositeentities.h"
@@ -9,9 +10,13 @@
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/composites.h"
+#include "host/api/keys/tools.h"
+#include "host/api/keys/view.h"
+#include "host/api/mesh/continuousmesh.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/eommodel.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/pmaccessmanager.h"
@@ -30,9 +35,6 @@ using namespace composite;
 namespace {
 
 constexpr const char* PanelCursor = "composite_layered_panel.cur";
-constexpr const char* DisplayPlugin = "Drovek.DisplayPlugin";
-constexpr const char* ShellPlugin = "Drovek.ShellPlugin";
-constexpr const char* EntitiesKey = "entities";
 
 using BodyPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>;
 
@@ -232,7 +234,17 @@ void CompositeBizLogicSS::onZoomInCommand() {
             entities.push_back(entity);
         }
     };
-    add(Zyn::ZynIService(currentPanel_->getGeomBody()));
+    // The body answers no entity of its own: it goes by its reference, with its shell mesh.
+    host::EntityReferenceSequence shown;
+    if (const auto body = currentPanel_->getGeomBody()) {
+        const host::GeomTopo topology(body);
+        shown.push_back(topology.reference());
+        if (const auto mesh = softCast<Zyn::EOM::IPersistentObjectInterface>(
+                Zyn::ZynIService(topology.get2DConMesh().target()))) {
+            add(Zyn::ZynIService(
+                host::ServiceHelper::getEOMObjectFactory()->openObjectById(mesh->getPersistentId())));
+        }
+    }
     add(Zyn::ZynIService(currentPanel_));
     for (const auto& ply : currentPanel_->getPlies()) {
         add(Zyn::ZynIService(ply));
@@ -247,17 +259,20 @@ void CompositeBizLogicSS::onZoomInCommand() {
             }
         }
     }
+    for (const auto& reference : host::EntConvert::toEntRefSeq(entities)) {
+        shown.push_back(reference);
+    }
     // The bundle carries the list by reference: it is held here while the commands run.
-    const EntityList shown(host::EntConvert::toEntRefList(host::EntConvert::toEntRefSeq(entities)));
+    const EntityList list(host::EntConvert::toEntRefList(host::PluginHelper::toInstanceEntRefs(shown)));
     DataBunch parameters;
-    parameters.setValue(EntitiesKey, shown);
-    runViewCommand(host::commandname::ZoomTo, DisplayPlugin, parameters);
-    runViewCommand(host::commandname::ShowOnlyEntities, ShellPlugin, parameters);
+    parameters.setValue(host::parameterkey::Entities, list);
+    runViewCommand(host::commandname::view::ZoomTo, host::plugins::DisplayPlugin, parameters);
+    runViewCommand(host::commandname::view::ShowOnlyEntities, host::plugins::ShellPlugin, parameters);
 }
 
 void CompositeBizLogicSS::onZoomOutCommand() {
-    runViewCommand(host::commandname::ShowAll, ShellPlugin, {});
-    runViewCommand(host::commandname::FitView, DisplayPlugin, {});
+    runViewCommand(host::commandname::view::ShowAll, host::plugins::ShellPlugin, {});
+    runViewCommand(host::commandname::view::FitView, host::plugins::DisplayPlugin, {});
 }
 
 }  // namespace drovek::vorla::plugin::modeling
