@@ -162,6 +162,7 @@ void SelectFilter::startFresh() {
 
 void SelectFilter::setIds(std::set<std::uint32_t> ids, bool flag, const std::string& name) {
     typeIds_ = std::move(ids);
+    userTypeIds_.clear();
     flag_ = flag;
     name_ = name;
     history_.push_back(name);
@@ -207,6 +208,14 @@ void SelectFilter::setFilterWithDefault2D3DBodies(const Zyn::ZynSequence<std::ui
 
 void SelectFilter::clearFilters() {
     setIds({}, false, std::string());
+}
+
+void SelectFilter::setUserHierarchies(const Zyn::ZynSequence<std::uint32_t>& typeIds) {
+    userTypeIds_ = std::set<std::uint32_t>(typeIds.begin(), typeIds.end());
+}
+
+Zyn::ZynSequence<std::uint32_t> SelectFilter::userHierarchies() const {
+    return Zyn::ZynSequence<std::uint32_t>(userTypeIds_.begin(), userTypeIds_.end());
 }
 
 void SelectFilter::setPickMode(bool single, SelectionChangeMode mode, bool flag) {
@@ -363,7 +372,7 @@ bool SelectFilter::accepts(const EntityReference& reference) const {
     if (isTieReferencePoint(typeId) && !offersTieReferencePoints()) {
         return false;
     }
-    return typeIds_.count(typeId) != 0;
+    return typeIds_.count(typeId) != 0 && (userTypeIds_.empty() || userTypeIds_.count(typeId) != 0);
 }
 
 EntityReferenceSequence SelectFilter::browserPicks(const EntityReferenceSequence& nodes) const {
@@ -387,6 +396,9 @@ std::string SelectFilter::describe() const {
                       std::to_string(typeIds_.size()) + " types)";
     out += std::string(" | pick ") + (single_ ? "single" : "several") + ", mode " +
            std::to_string(static_cast<int>(mode_));
+    if (!userTypeIds_.empty()) {
+        out += " | restricted to " + std::to_string(userTypeIds_.size()) + " types";
+    }
     out += std::string(" | nodes ") + (nodesShown_ ? "on" : "off");
     out += std::string(" | vertices ") + (verticesShown_ ? "on" : "off");
     return out;

@@ -87,11 +87,12 @@ bool SelectionState::isSelected(const EntityReference& entity) const {
 void SelectionState::select(SelectionMode mode, const EntityReferenceSequence& entities,
                             std::int32_t source) {
     lastSource_ = source;
+    ReferenceSet left;
     if (mode == SelectionMode::Replace) {
+        left = std::move(selected_);
         selection_.clear();
         selected_.clear();
     }
-    ReferenceSet left;
     const auto add = [&](const EntityReference& entity) {
         if (selected_.insert(entity).second) {
             selection_.push_back(entity);
@@ -117,7 +118,10 @@ void SelectionState::select(SelectionMode mode, const EntityReferenceSequence& e
                 break;
         }
     }
-    dropLeft(left);
+    if (mode != SelectionMode::Replace) {
+        dropLeft(left);
+    }
+    dropLeftPicks(left);
     notifyChanged();
 }
 
@@ -136,15 +140,27 @@ void SelectionState::dropLeft(const ReferenceSet& left) {
     selection_.assign(kept.rbegin(), kept.rend());
 }
 
+void SelectionState::dropLeftPicks(const ReferenceSet& left) {
+    if (left.empty()) {
+        return;
+    }
+    std::erase_if(pickList_, [&](const EntityReference& entity) {
+        return left.count(entity) != 0 && !isSelected(entity);
+    });
+}
+
 void SelectionState::deselectTypes(const Zyn::ZynSequence<std::uint32_t>& typeIds) {
     const std::set<std::uint32_t> types(typeIds.begin(), typeIds.end());
+    ReferenceSet left;
     std::erase_if(selection_, [&](const EntityReference& entity) {
         const bool leaves = types.count(static_cast<std::uint32_t>(entity.typeId())) != 0;
         if (leaves) {
             selected_.erase(entity);
+            left.insert(entity);
         }
         return leaves;
     });
+    dropLeftPicks(left);
     notifyChanged();
 }
 
@@ -163,8 +179,18 @@ void SelectionState::notifyChanged() const {
 
 void SelectionState::recordPick(const EntityReferenceSequence& entities,
                                 const std::optional<PointedPlace>& place) {
-    pickList_.assign(entities.begin(), entities.end());
+    ReferenceSet picked(pickList_.begin(), pickList_.end());
+    for (const auto& entity : entities) {
+        if (picked.insert(entity).second) {
+            pickList_.push_back(entity);
+        }
+    }
     pickPlace_ = place;
+}
+
+void SelectionState::recordAreaPick(const EntityReferenceSequence& entities) {
+    pickList_.clear();
+    recordPick(entities);
 }
 
 void SelectionState::clear() {

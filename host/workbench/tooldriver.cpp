@@ -32,6 +32,21 @@ std::string keyLabel(GestureKeyCode code) {
 }
 
 // How a pick changes the selection; none for a filter that keeps it.
+// What the pick filter accepts of the entities, in their order; only the first with `first`.
+EntityReferenceSequence acceptedOf(const EntityReferenceSequence& entities, bool first) {
+    const auto& filter = SelectFilter::instance();
+    EntityReferenceSequence picked;
+    for (const auto& entity : entities) {
+        if (filter.accepts(entity)) {
+            picked.push_back(entity);
+            if (first) {
+                break;
+            }
+        }
+    }
+    return picked;
+}
+
 std::optional<SelectionMode> selectionMode(SelectionChangeMode mode) {
     switch (mode) {
         case SelectionChangeMode::Keep:
@@ -145,15 +160,7 @@ Zyn::ZynResult_22_3 ToolDriver::pickAccepted(
     const std::function<std::optional<PointedPlace>(const EntityReference&)>& placeOf) {
     return asUserAction([&] {
         const auto& filter = SelectFilter::instance();
-        EntityReferenceSequence picked;
-        for (const auto& entity : entities) {
-            if (filter.accepts(entity)) {
-                picked.push_back(entity);
-                if (filter.isSingle()) {
-                    break;
-                }
-            }
-        }
+        const EntityReferenceSequence picked = acceptedOf(entities, filter.isSingle());
         if (picked.empty()) {
             return Zyn::ZynResult_22_3::failure();
         }
@@ -181,6 +188,23 @@ Zyn::ZynResult_22_3 ToolDriver::pick(const EntityReferenceSequence& entities, Vi
             place.point = on;
         }
         return std::optional(place);
+    });
+}
+
+Zyn::ZynResult_22_3 ToolDriver::pickArea(const EntityReferenceSequence& entities) {
+    return asUserAction([&] {
+        const auto& filter = SelectFilter::instance();
+        const EntityReferenceSequence picked = acceptedOf(entities, false);
+        if (picked.empty()) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+        auto& selection = SelectionState::instance();
+        selection.recordAreaPick(picked);
+        if (selectionMode(filter.changeMode())) {
+            selection.select(SelectionMode::Replace, picked, 0);
+        }
+        return GestureDelivery::instance().deliver(
+            GestureDelivery::makeEvent(GestureEventType::AreaPick, GestureKind::Primary, picked));
     });
 }
 

@@ -74,6 +74,11 @@ class ToolDriver {
     Zyn::ZynResult_22_3 pick(const EntityReferenceSequence& entities, ViewPoint at);
     Zyn::ZynResult_22_3 pick(const EntityReference& entity);
     Zyn::ZynResult_22_3 pick(const EntityReference& entity, ViewPoint at);
+    // A box drawn in the view around `entities`: every one the pick filter accepts is picked at
+    // once, whatever its single setting. They take the place of the earlier picks, and of the
+    // selection unless the filter's picks keep it, and reach the tool as an area pick. Answers the
+    // generic failure, and sends nothing, when the filter accepts none of them.
+    Zyn::ZynResult_22_3 pickArea(const EntityReferenceSequence& entities);
     // A click on a pixel: the nearest handle at it (a selected span's), else the nearest face
     // under it, that the pick filter accepts is picked, as above; a face it does not accept is
     // picked as its whole body where the filter takes that (`ViewPicking::bodyAt`). A pixel beside

@@ -57,6 +57,60 @@ TEST_F(SelectionTest, AStageFilterAcceptsOnlyItsTypes) {
               "filter Modeling.Region (8 types) | pick several, mode 4 | nodes off | vertices off");
 }
 
+// A restriction narrows the stage's filter to fewer types until it is lifted or the next filter comes.
+TEST_F(SelectionTest, ARestrictionNarrowsTheFilterUntilLiftedOrTheNextFilter) {
+    auto& filter = SelectFilter::instance();
+    const EntityReference face = ref(u"FACE", 3, 12);
+    const EntityReference sheet = ref(u"SHEETBODY", 3);
+    const auto faceType = filterTypeId(icu::UnicodeString(u"FACE"));
+    filter.initStageFilter({static_cast<std::uint32_t>(SelectFilterType::Face),
+                            static_cast<std::uint32_t>(SelectFilterType::SheetBody)},
+                           true, "Composite.Ply.Assigning");
+    filter.setUserHierarchies({faceType});
+    EXPECT_TRUE(filter.accepts(face));
+    EXPECT_FALSE(filter.accepts(sheet));
+    // A type beyond the stage's filter stays refused.
+    filter.setUserHierarchies({filterTypeId(icu::UnicodeString(host::entitytype::GravityLoad))});
+    EXPECT_FALSE(filter.accepts(ref(host::entitytype::GravityLoad, 7)));
+    filter.setUserHierarchies({});
+    EXPECT_TRUE(filter.accepts(sheet));
+    filter.setUserHierarchies({faceType});
+    filter.initStageFilter({static_cast<std::uint32_t>(SelectFilterType::SheetBody)}, true, "Next");
+    EXPECT_TRUE(filter.userHierarchies().empty());
+    EXPECT_TRUE(filter.accepts(sheet));
+}
+
+// The pick list holds what the user picked in the view while the selection holds it, in pick order.
+TEST_F(SelectionTest, ThePickListFollowsThePicksTheSelectionStillHolds) {
+    auto& selection = SelectionState::instance();
+    const EntityReference a = ref(u"FACE", 3, 1);
+    const EntityReference b = ref(u"FACE", 3, 2);
+    const EntityReference c = ref(u"SHEETBODY", 3);
+    const auto pick = [&](const EntityReference& entity, SelectionMode mode) {
+        selection.recordPick({entity});
+        selection.select(mode, {entity}, 0);
+    };
+    pick(a, SelectionMode::Toggle);
+    pick(b, SelectionMode::Toggle);
+    pick(a, SelectionMode::Toggle);
+    EXPECT_EQ(selection.pickList(), (std::vector<EntityReference>{b}));
+    pick(a, SelectionMode::Toggle);
+    EXPECT_EQ(selection.pickList(), (std::vector<EntityReference>{b, a}));
+    // What a tool selects is no pick; what leaves the selection leaves the picks.
+    selection.select(SelectionMode::Add, {c}, 0);
+    EXPECT_EQ(selection.selection().size(), 3U);
+    EXPECT_EQ(selection.pickList().size(), 2U);
+    selection.deselectTypes({filterTypeId(icu::UnicodeString(u"SHEETBODY"))});
+    selection.select(SelectionMode::Remove, {b}, 0);
+    EXPECT_EQ(selection.pickList(), (std::vector<EntityReference>{a}));
+    pick(b, SelectionMode::Replace);
+    EXPECT_EQ(selection.pickList(), (std::vector<EntityReference>{b}));
+    // An area pick takes the place of the earlier picks.
+    selection.recordAreaPick({c, a});
+    selection.select(SelectionMode::Replace, {c, a}, 0);
+    EXPECT_EQ(selection.pickList(), (std::vector<EntityReference>{c, a}));
+}
+
 TEST_F(SelectionTest, KindTestsAndFilterTypesAgree) {
     EXPECT_TRUE(SelectFilter::isFace(ref(u"FACE", 1)));
     EXPECT_TRUE(SelectFilter::isEdge(ref(u"EDGESHARE", 1)));

@@ -1,7 +1,8 @@
 #pragma once
 // What the user may pick, and how a pick changes the selection. A tool sets the pick filter of its
 // stage (entity type ids, or the host's filter types), the pick mode, and whether nodes and vertices
-// are shown for picking; the workbench's picks pass only when the filter accepts them. The kind
+// are shown for picking; within the stage's filter it may restrict picks to fewer types for a
+// while. The workbench's picks pass only when the filter accepts them. The kind
 // tests tell what a picked reference is. All of it is view state and readable.
 
 #include <unicode/unistr.h>
@@ -86,7 +87,7 @@ class SelectFilter {
     static void startFresh();
 
     // The pick filter of a stage, by entity type ids or by filter types. An empty list accepts
-    // nothing. `flag` is kept with the filter.
+    // nothing. `flag` is kept with the filter. A new filter lifts the restriction below.
     void initStageFilterByID(const Zyn::ZynSequence<std::uint32_t>& typeIds, bool flag,
                              const std::string& name);
     void initStageFilter(const Zyn::ZynSequence<std::uint32_t>& filterTypes, bool flag,
@@ -97,6 +98,10 @@ class SelectFilter {
     // The filter types with the 2-D and 3-D bodies added.
     void setFilterWithDefault2D3DBodies(const Zyn::ZynSequence<std::uint32_t>& filterTypes, bool flag);
     void clearFilters();
+    // Restricts picks to the entity type ids listed, within the stage's filter, until the next
+    // filter is set; an empty list lifts the restriction.
+    void setUserHierarchies(const Zyn::ZynSequence<std::uint32_t>& typeIds);
+    Zyn::ZynSequence<std::uint32_t> userHierarchies() const;
     // How a pick changes the selection. `single`: a pick takes one entity, the first the filter
     // accepts, where otherwise it takes every accepted entity it names; `mode` says what the picked
     // entities do to the selection (a toggle gathers single picks one by one).
@@ -186,8 +191,8 @@ class SelectFilter {
     // Readable state.
     const std::string& filterName() const { return name_; }
     bool filterFlag() const { return flag_; }
-    // True when a pick of this reference passes the current filter; a node tie's reference point
-    // passes only while the tie assistant is entered.
+    // True when a pick of this reference passes the current filter and the restriction; a node
+    // tie's reference point passes only while the tie assistant is entered.
     bool accepts(const EntityReference& reference) const;
     // What a selection of browser nodes hands the running tool: a part node that the filter does
     // not take goes as the object that stands for the part (`PluginHelper::getPartObjectReference`)
@@ -208,6 +213,8 @@ class SelectFilter {
 
     std::string name_;
     std::set<std::uint32_t> typeIds_;
+    // The restriction within the filter; empty for none.
+    std::set<std::uint32_t> userTypeIds_;
     bool flag_ = false;
     bool single_ = false;
     SelectionChangeMode mode_ = SelectionChangeMode::Replace;

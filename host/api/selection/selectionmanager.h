@@ -1,6 +1,8 @@
 #pragma once
 // The user's selection. Clients register under a namespace and get a context id; the selection holds
-// references in the order they were selected, and the pick list the references of the last pick.
+// references in the order they were selected, and the pick list the references the user picked in
+// the view, in the order picked, for as long as the selection holds them (a pick that does not
+// select keeps its references there until the selection next loses them).
 // Tools read both, set, extend or trim the selection, and drop every selected entity of some types.
 // View state, readable.
 
@@ -41,7 +43,8 @@ class ISelectionManagerInterface : public Zyn::ZynIServiceInterface {
     virtual std::int32_t getContextId(const icu::UnicodeString& clientNamespace) = 0;
     // The selection, in the order it was selected.
     virtual ConstList getSelection() = 0;
-    // The references of the last pick.
+    // The references the user picked in the view that the selection still holds, in pick order;
+    // what a tool or the browser selected is not among them.
     virtual ConstList getPickList() = 0;
     // Changes the selection by a `SelectionMode`.
     virtual void selectEntities(std::int32_t mode, const ConstList& entities) = 0;
@@ -78,9 +81,11 @@ class SelectionState {
     // kept as the pre-selection and told to the selection domain's handlers.
     void preSelect(const EntityReferenceSequence& entities);
     const std::vector<EntityReference>& preSelection() const { return preSelection_; }
-    // The user's pick in the view: the references become the pick list, and the place pointed at
-    // (none for a pick with no place in the view) is kept with it.
+    // The user's pick in the view: the references join the pick list (those in it keep their place),
+    // and the place pointed at (none for a pick with no place in the view) is kept with it.
     void recordPick(const EntityReferenceSequence& entities, const std::optional<PointedPlace>& place = {});
+    // A pick of the entities inside a drawn area, in place of the earlier picks.
+    void recordAreaPick(const EntityReferenceSequence& entities);
     const std::optional<PointedPlace>& pickPlace() const { return pickPlace_; }
     void clear();
 
@@ -92,6 +97,8 @@ class SelectionState {
     // Takes the entities that left the selection out of its order; one that left and came back in
     // the same change keeps its new place, at the end.
     void dropLeft(const ReferenceSet& left);
+    // Takes the picks that left the selection out of the pick list.
+    void dropLeftPicks(const ReferenceSet& left);
     void notifyChanged() const;
 
     // The selection in the order it was made, and the same entities as an index.
