@@ -33,7 +33,11 @@ class AxesDisplay final : public DisplayEntity<IAxesDisplayEntityInterface> {
 // Markers of one type at points; it shows the points.
 class MarkerDisplay final : public DisplayEntity<IMarkerDisplayEntityInterface> {
   public:
-    using DisplayEntity::DisplayEntity;
+    MarkerDisplay(const icu::UnicodeString& type, const icu::UnicodeString& name)
+        : DisplayEntity(type, name) {
+        shown_.pickedAs =
+            EntityReference(EntityTypeID(type).typeID(), static_cast<std::int64_t>(getInstanceID()));
+    }
     void clearMarkers() override {
         markers_.clear();
         shown_.glyphs.clear();
@@ -41,10 +45,7 @@ class MarkerDisplay final : public DisplayEntity<IMarkerDisplayEntityInterface> 
     void addGlyphs(const MarkerGlyphSet& glyphs) override { shown_.glyphs.push_back(glyphs); }
     void setReference(const EntityReference& reference) override { shown_.standsFor = reference; }
     // A marker is known to the view by its type and its own number, so that it can be emphasised.
-    EntityReference getEntityReference() override {
-        return EntityReference(EntityTypeID(shown_.type).typeID(),
-                               static_cast<std::int64_t>(getInstanceID()));
-    }
+    EntityReference getEntityReference() override { return shown_.pickedAs; }
     void setMarkers(const icu::UnicodeString& type, std::int32_t style, float size, const GlyphColour& colour,
                     const Zyn::ZynSequence<Zyn::ZynFloat3DPoint>& points) override {
         markerType_ = type;

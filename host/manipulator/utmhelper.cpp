@@ -20,8 +20,15 @@ std::vector<const UTMHelper*>& liveManipulators() {
     return all;
 }
 
-// The type key of the manipulator's handles.
+// The type key of the manipulator's handles: the manipulator itself (sub id 0), and its rings about
+// its own x, y and z axes (sub ids 1 to 3).
 constexpr const char16_t* HandleType = u"Modeling.UTM.Handle";
+constexpr const char* RingTurns[] = {"rx", "ry", "rz"};
+
+std::uint64_t handleType() {
+    static const std::uint64_t Type = EntityTypeID(icu::UnicodeString(HandleType)).typeID();
+    return Type;
+}
 
 // The one translation axis a mode offers, or null when it offers none or several (or the free origin).
 // The one turn a mode offers alone, as the index of the manipulator's axis; none for a mode that
@@ -100,13 +107,38 @@ void UTMHelper::hide() {
     highlighted_ = false;
 }
 
+EntityReference UTMHelper::turnHandle(std::size_t axis) {
+    return EntityReference(handleType(), 0, static_cast<std::int64_t>(axis + 1));
+}
+
+std::optional<std::size_t> UTMHelper::grabbedRing(const EntityReferenceSequence& entities) const {
+    for (const auto& entity : entities) {
+        if (entity.typeId() != handleType() || entity.subId() < 1 ||
+            entity.subId() > static_cast<std::int64_t>(std::size(RingTurns))) {
+            continue;
+        }
+        const auto axis = static_cast<std::size_t>(entity.subId() - 1);
+        if (allows(RingTurns[axis])) {
+            return axis;
+        }
+    }
+    return std::nullopt;
+}
+
 bool UTMHelper::transformContinue(const EntityReferenceSequence& entities, TransformParam& parameter) {
-    if (!entities.empty()) {
-        targets_ = entities;
+    EntityReferenceSequence attached;
+    for (const auto& entity : entities) {
+        if (entity.typeId() != handleType()) {
+            attached.push_back(entity);
+        }
+    }
+    if (!attached.empty()) {
+        targets_ = attached;
         highlighted_ = true;
     }
     switch (static_cast<GestureEventType>(parameter.eventType)) {
         case GestureEventType::HandlePress:
+            ring_ = grabbedRing(entities);
             startDrag(parameter);
             return false;
         case GestureEventType::HandleDrag:
@@ -144,7 +176,7 @@ bool UTMHelper::dragTo(const TransformParam& parameter) {
 }
 
 bool UTMHelper::dragTurn(const TransformParam& parameter) {
-    const auto turn = singleTurn(mode_);
+    const auto turn = ring_ ? ring_ : singleTurn(mode_);
     if (!turn) {
         return false;
     }

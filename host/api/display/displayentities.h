@@ -113,6 +113,8 @@ struct ShownDisplayEntity {
     // A marker's glyph sets, and the entity it stands for.
     std::vector<MarkerGlyphSet> glyphs;
     EntityReference standsFor;
+    // What a pick of the entity names: a marker's own reference, none for other entities.
+    EntityReference pickedAs;
 };
 
 // The display entities the view holds, in the order they were made.

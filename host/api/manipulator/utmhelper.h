@@ -5,12 +5,15 @@
 // the drag ends. Gesture events reach it through `transformContinue`; a handle pressed and dragged moves
 // the manipulator along the translations its mode allows (the pointer's move at the manipulator's depth,
 // through the view's camera), and releasing it hands the position to the transform callback, which may
-// change it. View state; every live manipulator can be read back.
+// change it. A drag that starts on one of its rings (`turnHandle`) turns it about that axis of its
+// own, where its mode offers that turn. View state; every live manipulator can be read back.
 
 #include <unicode/unistr.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +82,8 @@ class UTMHelper {
     // starts a drag, a drag moves it, a release ends the drag. Answers whether the event moved or
     // ended a drag.
     bool transformContinue(const EntityReferenceSequence& entities, TransformParam& parameter);
+    // The ring a user grabs to turn the manipulator about its own x (0), y (1) or z (2) axis.
+    static EntityReference turnHandle(std::size_t axis);
     // Takes the light off the entities the manipulator is attached to, which stay attached.
     void clearAllHighlights() { highlighted_ = false; }
     // The entity type ids of the manipulator's handles, which the tools' filters let through.
@@ -101,8 +106,11 @@ class UTMHelper {
     // The move of a drag from its start, along the translations the mode offers.
     Zyn::ZynDouble3DPoint dragMove(const Zyn::ZynDouble3DPoint& origin,
                                    const TransformParam& parameter) const;
-    // The drag's turn about the manipulator's one axis of turning; false for a mode of any other kind.
+    // The drag's turn about the ring grabbed, or the manipulator's one axis of turning; false for a
+    // drag of no ring and a mode of any other kind.
     bool dragTurn(const TransformParam& parameter);
+    // The axis of the first ring among the entities that the mode lets turn.
+    std::optional<std::size_t> grabbedRing(const EntityReferenceSequence& entities) const;
 
     std::string name_;
     std::string mode_;
@@ -110,6 +118,7 @@ class UTMHelper {
     bool visible_ = false;
     bool highlighted_ = false;
     bool dragging_ = false;
+    std::optional<std::size_t> ring_;
     UTMPosition dragStart_;
     std::int32_t startX_ = 0;
     std::int32_t startY_ = 0;
