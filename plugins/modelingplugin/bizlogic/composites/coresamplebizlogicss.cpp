@@ -34,11 +34,13 @@ constexpr const char* ProbeIcon = "Core_Sample_tool_icon.png";
 constexpr const char* ProbeCursor = "CoreSample_cursor.cur";
 constexpr int ProbeInstruction = 290000;
 constexpr int CloseMode = 2;
+// The source the panel's named events come from: never the probe's own writes.
+constexpr const char* PanelEventSource = "CoreSamplePanel";
 
 }  // namespace
 
 CoreSampleBizLogicSS::CoreSampleBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
-    : generated::CoreSampleBizLogicSSBase(access) {
+    : StagedToolFrame(access) {
     using Tool = CoreSampleBizLogicSS;
     bindHandler(GestureSlot::Start, this, &Tool::onInitialize);
     bindHandler(GestureSlot::Terminate, this, &Tool::onExit);
@@ -53,8 +55,8 @@ CoreSampleBizLogicSS::CoreSampleBizLogicSS(Zyn::Framework::ZynIFactoryAccess* ac
     stageTable_.addTransition(any, stage::ModelMode, StageAction::of(this, &Tool::setModelModeFilter));
     stageTable_.addTransition(any, stage::PostMode, StageAction::of(this, &Tool::setPostModeFilter));
     namespace event = host::compositeevent;
-    panelEvents_ = {{event::PivotToPanels, &Tool::pivotToPanels, true, true},
-                    {event::SelectedPly, &Tool::onSelectedPly, true, true}};
+    reactions_.on(event::PivotToPanels, runsWaiting(this, &Tool::pivotToPanels, true, true));
+    reactions_.on(event::SelectedPly, runsWaiting(this, &Tool::onSelectedPly, true, true));
 }
 
 // The observations withdraw themselves; the display records take their entities along.
@@ -164,14 +166,8 @@ CoreSampleBizLogicSS::Result CoreSampleBizLogicSS::onEmptyPick(const Event& /*ev
 }
 
 void CoreSampleBizLogicSS::onPanelEvent(std::string name) {
-    if (!lockDataService()) {
-        return;
-    }
-    for (const auto& entry : panelEvents_) {
-        if (entry.name == name) {
-            const host::ScopeWait wait(entry.firstWait, entry.secondWait);
-            (this->*entry.handler)();
-        }
+    if (lockDataService()) {
+        (void)reactions_.react(PanelEventSource, name);
     }
 }
 

@@ -19,12 +19,10 @@
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/observers/entityobserver.h"
 #include "host/api/panels/dataservicewrapper.h"
-#include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/bizlogic/composites/coresampleentities.h"
 #include "plugins/modelingplugin/bizlogic/generated/coresamplebizlogicssbase.h"
-#include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/stagedtool.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -41,10 +39,7 @@ inline constexpr std::int32_t PostMode = 5;
 }  // namespace coresample::stage
 
 class CoreSampleBizLogicSS final
-    : public generated::CoreSampleBizLogicSSBase,
-      public IBizlogic,
-      public GestureEventHandlerImpl,
-      public host::EntityObserver,
+    : public StagedToolFrame<generated::CoreSampleBizLogicSSBase>,
       public host::DataServiceWrapper<ModelingServiceModule::ICoreSampleDataService> {
   public:
     using Event = host::GestureEventParameter;
@@ -108,18 +103,9 @@ class CoreSampleBizLogicSS final
     void showPlyColors(bool on);
     bool isProbeMode() const;
 
-    struct PanelEvent {
-        std::string name;
-        void (CoreSampleBizLogicSS::*handler)();
-        bool firstWait;
-        bool secondWait;
-    };
-
     std::int32_t stage_ = coresample::stage::Idle;
-    StageTransitionTable stageTable_;
     std::unique_ptr<CoreSampleProbeEntities> probe_;
     std::unique_ptr<CoreSampleMarkerSet> markerSet_;
-    std::vector<PanelEvent> panelEvents_;
     ZonePointer currentZone_;
     std::int32_t cursorX_ = 0;
     std::int32_t cursorY_ = 0;

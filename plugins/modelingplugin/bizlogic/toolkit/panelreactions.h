@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/api/panels/atmouseinstruction.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -47,6 +48,16 @@ class PanelReactionTable {
 template <class Tool>
 PanelReactionTable::Reaction runs(Tool* tool, void (Tool::*member)()) {
     return [tool, member](const std::string& /*key*/) { (tool->*member)(); };
+}
+
+// The same, with the wait cursor over the view, the panels or both while the member runs.
+template <class Tool>
+PanelReactionTable::Reaction runsWaiting(Tool* tool, void (Tool::*member)(), bool blockView,
+                                         bool blockPanels) {
+    return [tool, member, blockView, blockPanels](const std::string& /*key*/) {
+        const host::ScopeWait wait(blockView, blockPanels);
+        (tool->*member)();
+    };
 }
 
 }  // namespace drovek::vorla::plugin::modeling
