@@ -23,15 +23,6 @@ namespace {
 // The source the panel's named events come from: never the tool's own writes.
 constexpr const char* PanelEventSource = "CompositePanel";
 
-// A handler of a panel event, run with the wait cursor over the view, the panels or both.
-PanelReactionTable::Reaction waiting(CompositeBizLogicSS* tool, void (CompositeBizLogicSS::*handler)(),
-                                     bool blockView, bool blockPanels) {
-    return [=](const std::string& /*name*/) {
-        const host::ScopeWait wait(blockView, blockPanels);
-        (tool->*handler)();
-    };
-}
-
 }  // namespace
 
 CompositeBizLogicSS::CompositeBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
@@ -57,6 +48,12 @@ void CompositeBizLogicSS::bindGestures() {
     bindHandler(GestureSlot::PreSelection, this, &Tool::onHover);
     bindHandler(GestureSlot::PreSelectionList, this, &Tool::onHover);
     bindHandler(GestureSlot::Unpick, this, &Tool::onPick, true, true);
+    for (const GestureSlot slot :
+         {GestureSlot::ManipulatorStep, GestureSlot::ManipulatorDragEnd, GestureSlot::PrimaryClick,
+          GestureSlot::HandlePick, GestureSlot::TransformHandlePress, GestureSlot::TransformHandleDrag,
+          GestureSlot::TransformHandleRelease}) {
+        bindHandler(slot, this, &Tool::forwardToTransformManipulator);
+    }
 }
 
 void CompositeBizLogicSS::buildStageTable() {
@@ -79,6 +76,19 @@ void CompositeBizLogicSS::buildStageTable() {
     table.addTransition(!StageStateSet(stage::Starting), stage::ChoosingPanel,
                         StageAction::of(this, &Tool::releaseCurrentPanel, order::LeavePanelChoice));
     table.addTransition(any, any, StageAction::of(this, &Tool::showStageInstruction));
+    // A drag stage's manipulator goes before the next one comes, so that the new stage keeps its own.
+    table.addTransition(any, stage::MaterialDirection,
+                        StageAction::of(this, &Tool::createMaterialManipulator, order::Manipulator));
+    table.addTransition(stage::MaterialDirection, any,
+                        StageAction::of(this, &Tool::removeMaterialManipulator, order::ReleaseManipulator));
+    table.addTransition(any, stage::PlyAngle,
+                        StageAction::of(this, &Tool::createPlyManipulator, order::Manipulator));
+    table.addTransition(stage::PlyAngle, any,
+                        StageAction::of(this, &Tool::removeManipulator, order::ReleaseManipulator));
+    table.addTransition(any, stage::PanelOffset,
+                        StageAction::of(this, &Tool::createOffsetManipulator, order::Manipulator));
+    table.addTransition(stage::PanelOffset, any,
+                        StageAction::of(this, &Tool::removeManipulator, order::ReleaseManipulator));
     table.addTransition(panelSide, plySide, StageAction([this] { pushActiveTab(tab::Ply); }));
     table.addTransition(plySide, panelSide, StageAction([this] { pushActiveTab(tab::Panel); }));
     table.addTransition(stage::Plies, stage::AssigningPly,
@@ -103,36 +113,43 @@ void CompositeBizLogicSS::buildStageTable() {
 
 void CompositeBizLogicSS::buildPanelReactions() {
     namespace event = host::compositeevent;
-    reactions_.on(event::ActiveTabIndex, waiting(this, &CompositeBizLogicSS::onActiveTabIndex, true, true));
-    reactions_.on(event::AddingPly, waiting(this, &CompositeBizLogicSS::onAddingPly, true, false));
-    reactions_.on(event::FlipCommand, waiting(this, &CompositeBizLogicSS::onFlipCommand, true, true));
-    reactions_.on(event::ZoomOutCommand, waiting(this, &CompositeBizLogicSS::onZoomOutCommand, true, true));
-    reactions_.on(event::ZoomInCommand, waiting(this, &CompositeBizLogicSS::onZoomInCommand, true, true));
-    reactions_.on(event::AddPlyCommand, waiting(this, &CompositeBizLogicSS::onAddPlyCommand, true, true));
-    reactions_.on(event::LayerUpCommand, waiting(this, &CompositeBizLogicSS::onLayerUpCommand, true, true));
+    reactions_.on(event::ActiveTabIndex,
+                  runsWaiting(this, &CompositeBizLogicSS::onActiveTabIndex, true, true));
+    reactions_.on(event::AddingPly, runsWaiting(this, &CompositeBizLogicSS::onAddingPly, true, false));
+    reactions_.on(event::FlipCommand, runsWaiting(this, &CompositeBizLogicSS::onFlipCommand, true, true));
+    reactions_.on(event::ZoomOutCommand,
+                  runsWaiting(this, &CompositeBizLogicSS::onZoomOutCommand, true, true));
+    reactions_.on(event::ZoomInCommand, runsWaiting(this, &CompositeBizLogicSS::onZoomInCommand, true, true));
+    reactions_.on(event::AddPlyCommand, runsWaiting(this, &CompositeBizLogicSS::onAddPlyCommand, true, true));
+    reactions_.on(event::LayerUpCommand,
+                  runsWaiting(this, &CompositeBizLogicSS::onLayerUpCommand, true, true));
     reactions_.on(event::LayerDownCommand,
-                  waiting(this, &CompositeBizLogicSS::onLayerDownCommand, true, true));
+                  runsWaiting(this, &CompositeBizLogicSS::onLayerDownCommand, true, true));
     reactions_.on(event::DeletePlyCommand,
-                  waiting(this, &CompositeBizLogicSS::onDeletePlyCommand, true, true));
+                  runsWaiting(this, &CompositeBizLogicSS::onDeletePlyCommand, true, true));
     reactions_.on(event::SwitchSurfaceCommand,
-                  waiting(this, &CompositeBizLogicSS::onSwitchSurfaceCommand, true, true));
+                  runsWaiting(this, &CompositeBizLogicSS::onSwitchSurfaceCommand, true, true));
     reactions_.on(event::DirectionVisibility,
-                  waiting(this, &CompositeBizLogicSS::onDirectionVisibility, true, true));
-    reactions_.on(event::SelectedPly, waiting(this, &CompositeBizLogicSS::onSelectedPly, true, true));
-    reactions_.on(event::SelectedZone, waiting(this, &CompositeBizLogicSS::onSelectedZone, true, true));
-    reactions_.on(event::PanelName, waiting(this, &CompositeBizLogicSS::onPanelName, true, true));
+                  runsWaiting(this, &CompositeBizLogicSS::onDirectionVisibility, true, true));
+    reactions_.on(event::SelectedPly, runsWaiting(this, &CompositeBizLogicSS::onSelectedPly, true, true));
+    reactions_.on(event::SelectedZone, runsWaiting(this, &CompositeBizLogicSS::onSelectedZone, true, true));
+    reactions_.on(event::BeginPlyAngleEditing,
+                  runsWaiting(this, &CompositeBizLogicSS::onBeginPlyAngleEditing, true, true));
+    reactions_.on(event::PanelName, runsWaiting(this, &CompositeBizLogicSS::onPanelName, true, true));
     reactions_.on(event::PanelDescription,
-                  waiting(this, &CompositeBizLogicSS::onPanelDescription, true, true));
+                  runsWaiting(this, &CompositeBizLogicSS::onPanelDescription, true, true));
     reactions_.on(event::Orientation,
-                  waiting(this, &CompositeBizLogicSS::updatePanelOrientation, true, true));
-    reactions_.on(event::PanelOffset, waiting(this, &CompositeBizLogicSS::onPanelOffset, true, true));
-    reactions_.on(event::AllowableStress, waiting(this, &CompositeBizLogicSS::onAllowableStress, true, true));
+                  runsWaiting(this, &CompositeBizLogicSS::updatePanelOrientation, true, true));
+    reactions_.on(event::PanelOffset, runsWaiting(this, &CompositeBizLogicSS::onPanelOffset, true, true));
+    reactions_.on(event::AllowableStress,
+                  runsWaiting(this, &CompositeBizLogicSS::onAllowableStress, true, true));
     reactions_.on(event::StructuralDamping,
-                  waiting(this, &CompositeBizLogicSS::onStructuralDampingCoefficient, true, true));
-    reactions_.on(event::PlyAngle, waiting(this, &CompositeBizLogicSS::onPlyAngle, true, true));
-    reactions_.on(event::PlyThickness, waiting(this, &CompositeBizLogicSS::onPlyThickness, true, true));
-    reactions_.on(event::PlySelectedColor, waiting(this, &CompositeBizLogicSS::onPlyColor, true, true));
-    reactions_.on(event::PlySelectedMaterial, waiting(this, &CompositeBizLogicSS::onPlyMaterial, true, true));
+                  runsWaiting(this, &CompositeBizLogicSS::onStructuralDampingCoefficient, true, true));
+    reactions_.on(event::PlyAngle, runsWaiting(this, &CompositeBizLogicSS::onPlyAngle, true, true));
+    reactions_.on(event::PlyThickness, runsWaiting(this, &CompositeBizLogicSS::onPlyThickness, true, true));
+    reactions_.on(event::PlySelectedColor, runsWaiting(this, &CompositeBizLogicSS::onPlyColor, true, true));
+    reactions_.on(event::PlySelectedMaterial,
+                  runsWaiting(this, &CompositeBizLogicSS::onPlyMaterial, true, true));
 }
 
 void CompositeBizLogicSS::onPanelEvent(std::string eventName) {

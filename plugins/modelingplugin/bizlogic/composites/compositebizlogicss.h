@@ -18,6 +18,7 @@
 
 #include "host/api/composites/compositedataservice.h"
 #include "host/api/gesture/gestureeventparameter.h"
+#include "host/api/manipulator/utmhelper.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/observers/entityobserver.h"
 #include "host/api/panels/dataservicewrapper.h"
@@ -137,11 +138,40 @@ class CompositeBizLogicSS final
 
     // Picks.
     Result onPick(const Event& event, const Picks& picks);
-    // Takes the facet bodies out of the selection and its highlight.
+    // A picked material-axes or offset glyph starts its drag stage; false for any other pick.
+    bool dragPickedGlyph(const host::EntityReference& picked);
+    void pickOnPlyTab(const host::EntityReferenceSequence& picks);
+    void choosePickedZone(const host::EntityReference& picked);
+    void normalizeSelection();
+    // Of a selection of several ply targets, keeps the one kind that ranks first.
+    void keepOneKindSelected(const host::EntityReferenceSequence& selected);
+    // Hands the event to the manipulator being dragged; failure without one.
+    Result forwardToTransformManipulator(const Event& event, const Picks& picks);
     void onAddingPly();
+    // The faces of the edited ply are selected and lit again.
+    void selectEditedPlyFaces(const Record& record);
     void dropZonesFromSelection();
     // The body picked to choose the panel leaves the selection, so that it is no ply's target.
     void dropPanelBodyFromSelection();
+
+    // The drag handles of the material direction, the offset and the current ply's angle, made as
+    // their stage begins and dropped as it ends.
+    void showTransformManipulator(const char* name, const char* mode, const host::UTMPosition& position,
+                                  host::UTMHelper::PreviewCallback preview,
+                                  host::UTMHelper::TransformCallback transform, bool shown);
+    void createMaterialManipulator();
+    void createOffsetManipulator();
+    void createPlyManipulator();
+    void removeManipulator();
+    void removeMaterialManipulator();
+    void writeEulerAngles(const host::UTMPosition& position);
+    void onMaterialManipulatorPreview(const host::UTMPosition& position);
+    void onMaterialManipulatorTransform(host::UTMPosition& position);
+    void onOffsetManipulatorPreview(const host::UTMPosition& position);
+    void onOffsetManipulatorTransform(host::UTMPosition& position);
+    void onPlyManipulatorPreview(const host::UTMPosition& position);
+    void onPlyManipulatorTransform(host::UTMPosition& position);
+    void onBeginPlyAngleEditing();
 
     // The panel record.
     void tintCandidateBodies(bool saveColors);
@@ -176,6 +206,8 @@ class CompositeBizLogicSS final
     using PlyValue = std::optional<std::pair<const char*, Zyn::ZynAny_22_3>>;
     using PlyRowValue = std::function<PlyValue(const PlyRow&)>;
     EntityPointer panelEntity() const;
+    // Writes one property on the entity, as one edit.
+    static void writeProperty(const EntityPointer& entity, const char* key, const Zyn::ZynAny_22_3& value);
     void onPanelName();
     void onPanelDescription();
     void updatePanelOrientation();
@@ -210,6 +242,8 @@ class CompositeBizLogicSS final
     std::array<TypeObservation, 4> observations_;
     // What the tool shows of its panel, from its start to its end.
     std::unique_ptr<CompositeDisplayEntities> displayEntities_;
+    // The manipulator of the frame being dragged; at most one at a time.
+    std::unique_ptr<host::UTMHelper> transformManipulator_;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -26,6 +26,8 @@ inline constexpr std::int32_t PlyAngle = 8;
 
 namespace order {
 using stageorder::Clear;
+using stageorder::Manipulator;
+using stageorder::ReleaseManipulator;
 // Leaving the panel choice settles the current panel before any other action of the change.
 inline constexpr std::int32_t LeavePanelChoice = stageorder::ReleaseManipulator + 1;
 }  // namespace order

@@ -1,10 +1,12 @@
 // The panel's ply work: the add-ply command (a new ply, or the edited one), the adding-ply switch,
 // the end of the adding stage, and the ply and zone the panel asks the tool to show.
 
+#include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/composites/compositeentities.h"
 #include "host/api/display/colormanager.h"
+#include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/composites.h"
@@ -119,6 +121,29 @@ void CompositeBizLogicSS::onAddingPly() {
     const Record& record = service->getData();
     addingPly_ = record.addingPly && record.editingPly;
     setStage(record.addingPly ? composite::stage::AssigningPly : composite::stage::Plies);
+    if (addingPly_ && currentPanel_) {
+        selectEditedPlyFaces(record);
+    }
+}
+
+void CompositeBizLogicSS::selectEditedPlyFaces(const Record& record) {
+    const auto panel = strictCast<ICompositePanelEntityInterface>(currentPanel_);
+    const auto ply = strictCast<Zyn::EOM::IEOMPlyInterface>(panel->getPlyByName(record.selectedPly));
+    const auto region = ply ? softCast<Zyn::EOM::IEOMRegionInterface>(Zyn::ZynIService(ply->getRegion()))
+                            : Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>();
+    if (!region) {
+        return;
+    }
+    const auto faces = host::PluginHelper::toInstanceEntRefs(
+        host::PluginHelper::getReferencedObjectFromAttachmentRegion(region));
+    if (const auto selection =
+            softCast<host::ISelectionManagerInterface>(host::ServiceHelper::getSelectionManager())) {
+        selection->selectEntities(0, host::EntConvert::toEntRefList(faces));
+    }
+    if (const auto display =
+            softCast<host::ZynIDisplay3DDataManagerInterface>(host::ServiceHelper::getDisplayDataManager())) {
+        display->highlightEntitySequence(0, 0, host::PluginHelper::getHighlightEntitySeq(faces));
+    }
 }
 
 void CompositeBizLogicSS::dropZonesFromSelection() {

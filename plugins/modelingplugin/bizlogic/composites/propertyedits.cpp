@@ -38,18 +38,18 @@ Number readBack(bool set, const Zyn::EOM::SectionValue& value) {
     return {set, set ? value.value : 0.0};
 }
 
-void writeProperty(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity, const char* key,
-                   const Zyn::ZynAny_22_3& value) {
-    DataBunch bunch;
-    bunch.setAny(key, value);
-    (void)host::EditEntityHelper(entity).setProperties(bunch);
-}
-
 std::int32_t rgbOf(const std::string& text) {
     return static_cast<std::int32_t>(host::ColorARGB(text).rgb());
 }
 
 }  // namespace
+
+void CompositeBizLogicSS::writeProperty(const EntityPointer& entity, const char* key,
+                                        const Zyn::ZynAny_22_3& value) {
+    DataBunch bunch;
+    bunch.setAny(key, value);
+    (void)host::EditEntityHelper(entity).setProperties(bunch);
+}
 
 CompositeBizLogicSS::EntityPointer CompositeBizLogicSS::panelEntity() const {
     return strictCast<appfw::IEntityInterface>(currentPanel_);

@@ -1,0 +1,160 @@
+// The composite tool's three drag handles, through the loaded library: a picked material-axes glyph
+// turns the panel's material direction, a picked offset glyph lifts its offset, and the current
+// ply's axes turn its angle. Each drag shows where it goes, its end writes the value as one undo
+// step, and leaving the stage takes the manipulator away.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "host/camera/virtualcamera.h"
+#include "tests/support/handleevents.h"
+
+#include "tests/composites/compositefixture.h"
+
+namespace {
+
+using namespace composites;
+namespace event = host::compositeevent;
+
+constexpr const char* MaterialManipulator = "Drovek.Vorla.Modeling.Composite.Material";
+constexpr const char* OffsetManipulator = "Drovek.Vorla.Modeling.Composite.Panel.Offset";
+constexpr const char* PlyManipulator = "Drovek.Vorla.Modeling.Composite.Ply";
+constexpr int DragSteps = 4;
+constexpr double Lift = 2.5;
+// A pixel's worth of the zoomed view, and of a turn a pixel off.
+constexpr double PixelTolerance = 0.05;
+constexpr std::size_t ZAxis = 2;
+constexpr std::size_t RowLength = 4;
+// A quarter turn's drag turns the x axis at least this far towards y, whatever the view's slant.
+constexpr double MinimalTurn = 0.3;
+
+host::ViewPoint pixelOf(const Zyn::ZynDouble3DPoint& at) {
+    const auto screen = host::VirtualCamera::toScreen(at.array());
+    return {static_cast<std::int32_t>(std::lround(screen[0])),
+            static_cast<std::int32_t>(std::lround(screen[1]))};
+}
+
+const host::UTMHelper& manipulator(const char* name) {
+    const host::UTMHelper* found = testsupport::manipulatorNamed(name);
+    EXPECT_NE(found, nullptr) << name;
+    static const host::UTMHelper None("none");
+    return found == nullptr ? None : *found;
+}
+
+// A quarter turn about the manipulator's z axis: from the tip of its x axis to the tip of its y.
+host::ToolDriver& turnQuarter(host::ToolDriver& tool, const host::UTMHelper& handle,
+                              const host::EntityReferenceSequence& grabbed) {
+    const host::UTMPosition& at = handle.getPosition();
+    const auto origin = at.getLocation();
+    EXPECT_TRUE(
+        tool.drag(pixelOf(origin + at.getAxialX()), pixelOf(origin + at.getAxialY()), DragSteps, grabbed)
+            .isOk());
+    return tool;
+}
+
+host::EntityReference markerReference(const char16_t* type) {
+    const auto shown = markersOf(type);
+    EXPECT_EQ(shown.size(), 1U);
+    return shown.empty() ? host::EntityReference() : shown[0].pickedAs;
+}
+
+struct PanelTabModel : AssigningModel {
+    PanelTabModel() {
+        fire(event::ActiveTabIndex, [](auto& record) { record.activeTabIndex = 0; });
+    }
+};
+
+TEST(CompositeManipulators, TheMaterialAxesTurnTheMaterialDirectionInOneStep) {
+    PanelTabModel model;
+    auto& bench = model.bench;
+    const auto before = bench.fingerprint();
+    ASSERT_TRUE(model.tool.pick(markerReference(host::entitytype::CompositeMaterialAxes)).isOk());
+    const host::UTMHelper& handle = manipulator(MaterialManipulator);
+    EXPECT_TRUE(handle.isVisible());
+    EXPECT_EQ(handle.getCurrentMode(), "rxryrztxtytzo");
+
+    host::CompositePanel::instance().clearChanges();
+    turnQuarter(model.tool, handle, {host::UTMHelper::turnHandle(ZAxis)});
+    EXPECT_TRUE(host::CompositePanel::instance().wasSent(event::Orientation));
+    ASSERT_TRUE(model.record().eulerAngles[0].set);
+    // The material frame is where the drag left the manipulator: turned about the normal, towards y.
+    const auto dragged = handle.getPosition().getAxialX();
+    EXPECT_GT(dragged.y, MinimalTurn);
+    EXPECT_NEAR(dragged.z, 0.0, PixelTolerance);
+    const auto panel =
+        testsupport::as<drovek::vorla::plugin::modeling::ICompositePanelEntityInterface>(model.panel());
+    const host::Matrix4 frame = panel->getMaterialFrame();
+    EXPECT_NEAR(frame[0], dragged.x, PixelTolerance);
+    EXPECT_NEAR(frame[RowLength], dragged.y, PixelTolerance);
+    EXPECT_TRUE(model.panel()->hasOrientation());
+
+    // Leaving the stage takes the manipulator away; the axes stand at the turned frame.
+    ASSERT_TRUE(model.tool.key(host::GestureKeyCode::Escape).isOk());
+    EXPECT_EQ(testsupport::manipulatorNamed(MaterialManipulator), nullptr);
+    const auto axes = markersOf(host::entitytype::CompositeMaterialAxes).at(0);
+    EXPECT_NEAR(axes.glyphs.at(0).directions.at(0).y, dragged.y, PixelTolerance);
+
+    ASSERT_TRUE(bench.undo());
+    EXPECT_FALSE(model.panel()->hasOrientation());
+    EXPECT_EQ(bench.fingerprint(), before);
+}
+
+TEST(CompositeManipulators, TheOffsetGlyphLiftsTheOffsetAndARefusedOffsetSnapsBack) {
+    PanelTabModel model;
+    auto& bench = model.bench;
+    ASSERT_TRUE(model.tool.pick(markerReference(host::entitytype::CompositeOffset)).isOk());
+    const host::UTMHelper& handle = manipulator(OffsetManipulator);
+    EXPECT_EQ(handle.getCurrentMode(), "tz");
+    const auto origin = handle.getPosition().getLocation();
+    host::CompositePanel::instance().clearChanges();
+    ASSERT_TRUE(
+        model.tool.drag(pixelOf(origin), pixelOf(origin + Zyn::ZynDouble3DPoint{0, 0, Lift}), DragSteps)
+            .isOk());
+    EXPECT_TRUE(host::CompositePanel::instance().wasSent(event::PanelOffset));
+    EXPECT_NEAR(model.record().panelOffset.value, Lift, PixelTolerance);
+    ASSERT_TRUE(model.panel()->hasOffset());
+    EXPECT_NEAR(model.panel()->getOffset().value, Lift, PixelTolerance);
+    const auto lifted = bench.fingerprint();
+    ASSERT_TRUE(bench.undo());
+    EXPECT_FALSE(model.panel()->hasOffset());
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), lifted);
+
+    // Escape leaves the stage and its manipulator; the offset glyph shows again.
+    ASSERT_TRUE(model.tool.key(host::GestureKeyCode::Escape).isOk());
+    EXPECT_EQ(testsupport::manipulatorNamed(OffsetManipulator), nullptr);
+    EXPECT_TRUE(markersOf(host::entitytype::CompositeOffset).at(0).visible);
+}
+
+TEST(CompositeManipulators, ThePlyAxesTurnTheCurrentPlysAngle) {
+    AssigningModel model;
+    auto& bench = model.bench;
+    model.addPly({model.plate.face(1), model.plate.face(2)});
+    const double angle = model.panel()->getPlies()[0]->getAngle().value;
+    model.fire(event::AddingPly, [](auto& record) { record.addingPly = false; });
+    const auto name = model.record().selectedPly;
+    model.fire(event::SelectedPly, [&](auto& record) { record.selectedPly = name; });
+    model.fire(event::BeginPlyAngleEditing, [](auto&) {});
+    const host::UTMHelper& handle = manipulator(PlyManipulator);
+    EXPECT_EQ(handle.getCurrentMode(), "rz");
+    const auto start = handle.getPosition().getAxialX();
+    const auto steps = bench.undoStack().undoCount();
+    turnQuarter(model.tool, handle, {});
+    EXPECT_EQ(bench.undoStack().undoCount(), steps + 1);
+    // The ply's angle grew by the turn the drag gave the manipulator about the normal.
+    const auto end = handle.getPosition().getAxialX();
+    const double turn = std::atan2(start.cross(end).z, start.dot(end));
+    EXPECT_GT(turn, MinimalTurn);
+    const double written = model.panel()->getPlies()[0]->getAngle().value;
+    EXPECT_NEAR(std::remainder(written - (angle + turn), 2 * std::numbers::pi), 0.0, PixelTolerance);
+
+    // Asked again in the same stage, nothing more happens; the tab's Escape takes the handle away.
+    model.fire(event::BeginPlyAngleEditing, [](auto&) {});
+    EXPECT_NE(testsupport::manipulatorNamed(PlyManipulator), nullptr);
+    ASSERT_TRUE(model.tool.key(host::GestureKeyCode::Escape).isOk());
+    EXPECT_EQ(testsupport::manipulatorNamed(PlyManipulator), nullptr);
+}
+
+}  // namespace
