@@ -42,13 +42,15 @@ soak::Outcome fire(Context& context, const char* name, Change&& change,
     return {!sent, verdict};
 }
 
-// The user clears what is selected, picks the sheet alone and confirms it as the panel; a sheet
-// that carries a material or a section asks first, and the user proceeds or cancels.
+// The user goes back to choosing the panel, clears what is selected, picks the sheet alone and
+// confirms it as the panel; a sheet that carries a material or a section asks first, and the user
+// proceeds or cancels.
 soak::Outcome chooseTheSheet(Context& context) {
     const host::BenchPart* part = sheet(context);
     if (part == nullptr) {
         return {true, soak::Verdict::Unchanged};
     }
+    (void)fire(context, event::SwitchSurfaceCommand, [](Record& /*record*/) {});
     context.bench().act([] {
         const auto selection = host::SelectionState::service();
         selection->removeEntities(0, selection->getSelection());
