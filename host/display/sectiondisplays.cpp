@@ -100,16 +100,27 @@ EntityReferenceSequence referencesOf(const IEntities& entities) {
     return references;
 }
 
-class SectionDisplay final : public DisplayEntity<IXSectionDisplayEntityInterface> {
+// A display that stands on a plane through what it cuts: both cutting displays take their frame and
+// the entities they cut alike.
+template <class Interface>
+class CuttingDisplay : public DisplayEntity<Interface> {
   public:
-    using DisplayEntity::DisplayEntity;
-    void setFilled(bool filled) override { filled_ = filled; }
+    using DisplayEntity<Interface>::DisplayEntity;
     void setFrame(const Zyn::ZynDouble3DPoint& origin, const Zyn::ZynDouble3DPoint& normal,
                   const Zyn::ZynDouble3DPoint& up) override {
-        setFrameOf(origin, normal, up);
+        this->setFrameOf(origin, normal, up);
     }
-    void setEntities(const IEntities& entities) override { cut_ = referencesOf(entities); }
-    void setReferences(const EntityReferenceSequence& references) override { cut_ = references; }
+    void setEntities(const IEntities& entities) override { this->cut_ = referencesOf(entities); }
+    void setReferences(const EntityReferenceSequence& references) override { this->cut_ = references; }
+
+  protected:
+    ~CuttingDisplay() override = default;
+};
+
+class SectionDisplay final : public CuttingDisplay<IXSectionDisplayEntityInterface> {
+  public:
+    using CuttingDisplay::CuttingDisplay;
+    void setFilled(bool filled) override { filled_ = filled; }
 
   private:
     std::vector<Zyn::ZynFloat3DPoint> compute() override {
@@ -123,20 +134,14 @@ class SectionDisplay final : public DisplayEntity<IXSectionDisplayEntityInterfac
     bool filled_ = false;
 };
 
-class PlaneDisplay final : public DisplayEntity<IPlaneDisplayEntityInterface> {
+class PlaneDisplay final : public CuttingDisplay<IPlaneDisplayEntityInterface> {
   public:
-    using DisplayEntity::DisplayEntity;
+    using CuttingDisplay::CuttingDisplay;
     void setLineWidth(float width) override { lineWidth_ = width; }
     void setOffset(const Zyn::ZynDouble3DPoint& offset) override { offset_ = offset; }
     void setScale(double scale) override { scale_ = scale; }
     void setFilled(bool filled) override { filled_ = filled; }
     void setTransparency(double transparency) override { transparency_ = transparency; }
-    void setFrame(const Zyn::ZynDouble3DPoint& origin, const Zyn::ZynDouble3DPoint& normal,
-                  const Zyn::ZynDouble3DPoint& up) override {
-        setFrameOf(origin, normal, up);
-    }
-    void setEntities(const IEntities& entities) override { cut_ = referencesOf(entities); }
-    void setReferences(const EntityReferenceSequence& references) override { cut_ = references; }
 
   private:
     // A square about the origin, as large as the cut of the entities it covers times the scale.

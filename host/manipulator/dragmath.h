@@ -1,5 +1,5 @@
 #pragma once
-// How a pointer's move through the fixed camera becomes a move or a turn of a manipulator: the
+// How a pointer's move through the camera becomes a move or a turn of a manipulator: the
 // distance along an axis, the move in the view's plane at the manipulator's depth, and the angle
 // the pointer sweeps about an axis through the manipulator's origin.
 

@@ -1,5 +1,5 @@
 #pragma once
-// Where the user points in the view of the fixed camera. A pixel finds the faces of the model's
+// Where the user points in the view. A pixel finds the faces of the model's
 // bodies under it, with the camera's ray through the pixel against every body shown in the scene,
 // nearest first, a body placed by several instances where each places it (a further instance's face
 // named on it); a pixel beside the model finds nothing. The handles the view draws over the model

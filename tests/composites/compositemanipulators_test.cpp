@@ -18,9 +18,6 @@ namespace {
 using namespace composites;
 namespace event = host::compositeevent;
 
-constexpr const char* MaterialManipulator = "Drovek.Vorla.Modeling.Composite.Material";
-constexpr const char* OffsetManipulator = "Drovek.Vorla.Modeling.Composite.Panel.Offset";
-constexpr const char* PlyManipulator = "Drovek.Vorla.Modeling.Composite.Ply";
 constexpr int DragSteps = 4;
 constexpr double Lift = 2.5;
 // A pixel's worth of the zoomed view, and of a turn a pixel off.
@@ -71,7 +68,7 @@ TEST(CompositeManipulators, TheMaterialAxesTurnTheMaterialDirectionInOneStep) {
     auto& bench = model.bench;
     const auto before = bench.fingerprint();
     ASSERT_TRUE(model.tool.pick(markerReference(host::entitytype::CompositeMaterialAxes)).isOk());
-    const host::UTMHelper& handle = manipulator(MaterialManipulator);
+    const host::UTMHelper& handle = manipulator(host::compositemanipulator::Material);
     EXPECT_TRUE(handle.isVisible());
     EXPECT_EQ(handle.getCurrentMode(), "rxryrztxtytzo");
 
@@ -92,7 +89,7 @@ TEST(CompositeManipulators, TheMaterialAxesTurnTheMaterialDirectionInOneStep) {
 
     // Leaving the stage takes the manipulator away; the axes stand at the turned frame.
     ASSERT_TRUE(model.tool.key(host::GestureKeyCode::Escape).isOk());
-    EXPECT_EQ(testsupport::manipulatorNamed(MaterialManipulator), nullptr);
+    EXPECT_EQ(testsupport::manipulatorNamed(host::compositemanipulator::Material), nullptr);
     const auto axes = markersOf(host::entitytype::CompositeMaterialAxes).at(0);
     EXPECT_NEAR(axes.glyphs.at(0).directions.at(0).y, dragged.y, PixelTolerance);
 
@@ -105,7 +102,7 @@ TEST(CompositeManipulators, TheOffsetGlyphLiftsTheOffsetAndARefusedOffsetSnapsBa
     PanelTabModel model;
     auto& bench = model.bench;
     ASSERT_TRUE(model.tool.pick(markerReference(host::entitytype::CompositeOffset)).isOk());
-    const host::UTMHelper& handle = manipulator(OffsetManipulator);
+    const host::UTMHelper& handle = manipulator(host::compositemanipulator::Offset);
     EXPECT_EQ(handle.getCurrentMode(), "tz");
     const auto origin = handle.getPosition().getLocation();
     host::CompositePanel::instance().clearChanges();
@@ -124,7 +121,7 @@ TEST(CompositeManipulators, TheOffsetGlyphLiftsTheOffsetAndARefusedOffsetSnapsBa
 
     // Escape leaves the stage and its manipulator; the offset glyph shows again.
     ASSERT_TRUE(model.tool.key(host::GestureKeyCode::Escape).isOk());
-    EXPECT_EQ(testsupport::manipulatorNamed(OffsetManipulator), nullptr);
+    EXPECT_EQ(testsupport::manipulatorNamed(host::compositemanipulator::Offset), nullptr);
     EXPECT_TRUE(markersOf(host::entitytype::CompositeOffset).at(0).visible);
 }
 
@@ -137,7 +134,7 @@ TEST(CompositeManipulators, ThePlyAxesTurnTheCurrentPlysAngle) {
     const auto name = model.record().selectedPly;
     model.fire(event::SelectedPly, [&](auto& record) { record.selectedPly = name; });
     model.fire(event::BeginPlyAngleEditing, [](auto&) {});
-    const host::UTMHelper& handle = manipulator(PlyManipulator);
+    const host::UTMHelper& handle = manipulator(host::compositemanipulator::Ply);
     EXPECT_EQ(handle.getCurrentMode(), "rz");
     const auto start = handle.getPosition().getAxialX();
     const auto steps = bench.undoStack().undoCount();
@@ -152,9 +149,9 @@ TEST(CompositeManipulators, ThePlyAxesTurnTheCurrentPlysAngle) {
 
     // Asked again in the same stage, nothing more happens; the tab's Escape takes the handle away.
     model.fire(event::BeginPlyAngleEditing, [](auto&) {});
-    EXPECT_NE(testsupport::manipulatorNamed(PlyManipulator), nullptr);
+    EXPECT_NE(testsupport::manipulatorNamed(host::compositemanipulator::Ply), nullptr);
     ASSERT_TRUE(model.tool.key(host::GestureKeyCode::Escape).isOk());
-    EXPECT_EQ(testsupport::manipulatorNamed(PlyManipulator), nullptr);
+    EXPECT_EQ(testsupport::manipulatorNamed(host::compositemanipulator::Ply), nullptr);
 }
 
 }  // namespace

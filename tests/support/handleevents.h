@@ -1,6 +1,6 @@
 #pragma once
 // What a manipulator's handle hears when the user presses, drags or releases it over a point of
-// the model: the event at the pixel where the fixed camera shows that point; and a tool's own
+// the model: the event at the pixel where the camera shows that point; and a tool's own
 // manipulator, found by its name.
 
 #include <cmath>

@@ -1,5 +1,5 @@
 #pragma once
-// Screen and model coordinates through the view's fixed camera (VirtualCamera): the model point under
+// Screen and model coordinates through the view's camera (VirtualCamera): the model point under
 // a pixel, the pixel of a model point, depths, and the model's bounding box. Screen positions are
 // pixels; the mouse point lies on the plane through the centre of the model's box that faces the
 // viewer (through the origin while the model has no box).

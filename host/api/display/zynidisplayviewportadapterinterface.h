@@ -1,7 +1,7 @@
 #pragma once
 // The viewport of the 3-D view as the display hands it to services that work under the pointer,
 // such as snapping: its size in pixels, and where a model point lies in it. The headless host has
-// one viewport, seen through the fixed camera (`VirtualCamera`); `DisplayViewport::service` hands
+// one viewport, seen through the camera (`VirtualCamera`); `DisplayViewport::service` hands
 // it out.
 
 #include <array>

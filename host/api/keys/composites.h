@@ -158,4 +158,11 @@ inline constexpr const char* PlyMovedUp = "MSG_COMPOSITE_PLY_MOVEUP_SUCCESS";
 inline constexpr const char* PlyMovedDown = "MSG_COMPOSITE_PLY_MOVEDOWN_SUCCESS";
 }  // namespace compositetext
 
+// The names of the composite tool's three drag handles, as the host's transform manipulator knows them.
+namespace compositemanipulator {
+inline constexpr const char* Material = "Drovek.Vorla.Modeling.Composite.Material";
+inline constexpr const char* Offset = "Drovek.Vorla.Modeling.Composite.Panel.Offset";
+inline constexpr const char* Ply = "Drovek.Vorla.Modeling.Composite.Ply";
+}  // namespace compositemanipulator
+
 }  // namespace host

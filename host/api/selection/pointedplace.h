@@ -1,6 +1,6 @@
 #pragma once
 // A place the user points at in the view, as the selection keeps it with a pick: what is there,
-// the point on it, and the pixel of the fixed camera that shows it (`host/api/picking/viewpicking.h`
+// the point on it, and the pixel of the camera that shows it (`host/api/picking/viewpicking.h`
 // finds them).
 
 #include <cstdint>

@@ -13,9 +13,6 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-constexpr const char* MaterialManipulator = "Drovek.Vorla.Modeling.Composite.Material";
-constexpr const char* OffsetManipulator = "Drovek.Vorla.Modeling.Composite.Panel.Offset";
-constexpr const char* PlyManipulator = "Drovek.Vorla.Modeling.Composite.Ply";
 constexpr const char* MaterialMode = "rxryrztxtytzo";
 constexpr const char* OffsetMode = "tz";
 constexpr const char* PlyMode = "rz";
@@ -67,7 +64,7 @@ void CompositeBizLogicSS::createMaterialManipulator() {
         return;
     }
     showTransformManipulator(
-        MaterialManipulator, MaterialMode, positionAt(panel->getMaterialFrame()),
+        host::compositemanipulator::Material, MaterialMode, positionAt(panel->getMaterialFrame()),
         [this](const host::UTMPosition& at) { onMaterialManipulatorPreview(at); },
         [this](host::UTMPosition& at) { onMaterialManipulatorTransform(at); },
         !orientation::isCurrentIntegCoordSysOff());
@@ -79,7 +76,7 @@ void CompositeBizLogicSS::createOffsetManipulator() {
         return;
     }
     showTransformManipulator(
-        OffsetManipulator, OffsetMode, positionAt(panel->getOffsetFrame()),
+        host::compositemanipulator::Offset, OffsetMode, positionAt(panel->getOffsetFrame()),
         [this](const host::UTMPosition& at) { onOffsetManipulatorPreview(at); },
         [this](host::UTMPosition& at) { onOffsetManipulatorTransform(at); }, true);
 }
@@ -91,7 +88,7 @@ void CompositeBizLogicSS::createPlyManipulator() {
         return;
     }
     showTransformManipulator(
-        PlyManipulator, PlyMode, positionAt(*frame),
+        host::compositemanipulator::Ply, PlyMode, positionAt(*frame),
         [this](const host::UTMPosition& at) { onPlyManipulatorPreview(at); },
         [this](host::UTMPosition& at) { onPlyManipulatorTransform(at); }, true);
     if (const auto ply = softCast<appfw::IEntityInterface>(displayEntities_->ply)) {
