@@ -80,10 +80,10 @@ bool SpanBizLogicSS::isApplyReady() const {
     }
     const bool shapesFit =
         isTapered() ? taperable(shapeA, shapeB) : host::EntityCompare::equals(shapeA, shapeB);
-    if (!shapesFit || pickedEdges_.empty()) {
+    if (!shapesFit || picks_.edges().empty()) {
         return false;
     }
-    return !isStiffener() || !pickedFaces_.empty();
+    return !isStiffener() || !picks_.faces().empty();
 }
 
 void SpanBizLogicSS::applySpan(PanelData& data) {
@@ -92,11 +92,11 @@ void SpanBizLogicSS::applySpan(PanelData& data) {
         restartStages();
         return;
     }
-    if (data.IsStiffener && !isEdgeOnFace(pickedEdges_, pickedFaces_)) {
+    if (data.IsStiffener && !isEdgeOnFace(picks_.edges(), picks_.faces())) {
         showNotReady(host::spantext::EdgeAndFaceApart);
         return;
     }
-    if (!editedSpan_.isNull() && pickedEdges_.size() > 1) {
+    if (!editedSpan_.isNull() && picks_.edges().size() > 1) {
         host::MessageHandler::showMessage(
             host::LocalStr(host::spantext::UpdateFailed)
                 .format(fromWide(data.name), host::LocalStr(host::spantext::SeveralEdges).getUStr()),
@@ -108,8 +108,8 @@ void SpanBizLogicSS::applySpan(PanelData& data) {
         return;
     }
     // The bundle carries the lists by reference: they live until the command has run.
-    const EntityList edges = listOf(pickedEdges_);
-    const EntityList faces = listOf(pickedFaces_);
+    const EntityList edges = listOf(picks_.edges());
+    const EntityList faces = listOf(picks_.faces());
     DataBunch bundle = spanBundle(data, edges, faces);
     if (!editedSpan_.isNull()) {
         const auto removeBody = askToRemoveBody(data);
@@ -137,11 +137,11 @@ void SpanBizLogicSS::sendSpanBundle(const DataBunch& bundle) {
 
 // The edited span lies on the edge picked first: no question of replacing it.
 bool SpanBizLogicSS::editsTheSpanOnThePickedEdge() {
-    if (editedSpan_.isNull() || pickedEdges_.empty()) {
+    if (editedSpan_.isNull() || picks_.edges().empty()) {
         return false;
     }
     const References path = editedSpan_->getPathGeometries();
-    return !path.empty() && path[0] == pickedEdges_[0];
+    return !path.empty() && path[0] == picks_.edges()[0];
 }
 
 // Asked only when an end of the edited span leaves a shape drawn from a 1-D profile, whose swept
@@ -168,7 +168,7 @@ std::optional<bool> SpanBizLogicSS::askToRemoveBody(const PanelData& data) const
 
 // A span on an edge that carries one already replaces it once the user agrees.
 bool SpanBizLogicSS::askToReplaceSpans() {
-    SpanEdgeSet picked(pickedEdges_);
+    SpanEdgeSet picked(picks_.edges());
     if (picked.collectSpans().empty()) {
         return true;
     }
@@ -185,7 +185,7 @@ DataBunch SpanBizLogicSS::spanBundle(const PanelData& data, const EntityList& ed
     bunch.setValue(key::Name, fromWide(data.name));
     bunch.setValue(key::Stiffener, data.IsStiffener);
     bunch.setValue(key::Tapered, data.IsTapered);
-    if (!(SpanEdgeSet(editedSpan_) == SpanEdgeSet(pickedEdges_))) {
+    if (!(SpanEdgeSet(editedSpan_) == SpanEdgeSet(picks_.edges()))) {
         bunch.setValue(key::Edges, edges);
     }
     const EntityPointer shapeA = findSpanShape(data.BeamShapeItemA);

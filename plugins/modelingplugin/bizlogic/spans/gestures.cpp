@@ -3,7 +3,6 @@
 // restart the stages, the clicks that advance or step back, and the cursor while the pointer moves.
 
 #include "host/api/base/pluginhelper.h"
-#include "host/api/display/highlightmanager.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/composites.h"
@@ -11,7 +10,6 @@
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
-#include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/utilities/entitycompare.h"
 #include "host/api/workitems/workitemmanager.h"
@@ -38,11 +36,9 @@ Zyn::ZynSequence<std::uint32_t> spanCategories() {
 }  // namespace
 
 Zyn::ZynResult_22_3 SpanBizLogicSS::onToolStart() {
-    host::EntityObserverManager::instance().addObserver(this, icu::UnicodeString(host::entitytype::BeamSpan));
-    auto& highlights = host::HighlightManager::instance();
-    edgeHighlightIndex_ = highlights.registerHighlightByColor(host::span::EdgeColour);
-    faceHighlightIndex_ = highlights.registerHighlightByColor(host::span::FaceColour);
-    removePreviews(0);
+    spanObservation_.observe(this, icu::UnicodeString(host::entitytype::BeamSpan));
+    picks_.registerHighlights();
+    preview_.removeAfter(0);
     firstPass_ = true;
     const auto service = lockDataService();
     editedSpan_ = service ? service->getEditedSpan() : Zyn::ZynSmartPointer<IBeamSpanEntityInterface>();
@@ -53,19 +49,13 @@ Zyn::ZynResult_22_3 SpanBizLogicSS::onToolStart() {
 
 Zyn::ZynResult_22_3 SpanBizLogicSS::onToolEnd() {
     moveToStage(span::stage::Idle);
-    host::EntityObserverManager::instance().removeObserver(this,
-                                                           icu::UnicodeString(host::entitytype::BeamSpan));
-    auto& highlights = host::HighlightManager::instance();
-    highlights.unregisterHighlightIndex(edgeHighlightIndex_);
-    highlights.unregisterHighlightIndex(faceHighlightIndex_);
-    edgeHighlightIndex_ = 0;
-    faceHighlightIndex_ = 0;
-    removePreviews(0);
-    handlePreview_.release();
+    spanObservation_.stop();
+    picks_.releaseHighlights();
+    preview_.removeAfter(0);
+    manipulator_.discard();
     editedSpan_.release();
-    pickedEdges_ = {};
-    pickedFaces_ = {};
-    pickedHandle_ = {};
+    picks_.clear();
+    manipulator_.forgetHandle();
     auto& instruction = host::AtMouseInstruction::instance();
     instruction.resetCursor();
     instruction.close(host::AtMouseInstruction::CloseAll);
@@ -104,21 +94,21 @@ void SpanBizLogicSS::pickKept(const Event& event, const References& picks) {
 void SpanBizLogicSS::pickEdges(const References& picks) {
     const References edges = filterByTypes(picks, edgeTypeIds());
     if (const References handles = filterByTypes(picks, handleTypeIds()); !handles.empty()) {
-        pickedHandle_ = handles[0];
+        manipulator_.setPickedHandle(handles[0]);
         moveToStage(span::stage::Manipulator);
         return;
     }
-    if (sameEntitySet(edges, pickedEdges_) || (edges.empty() && manipulator_)) {
+    if (sameEntitySet(edges, picks_.edges()) || (edges.empty() && manipulator_.isShown())) {
         return;
     }
-    pickedEdges_ = edges;
+    picks_.setEdges(edges);
     updatePreview();
     if (isStiffener()) {
         refreshStageButtons();
     }
     if (!isAutoAppliedMode()) {
         updateApplyEnable();
-    } else if (!pickedEdges_.empty()) {
+    } else if (!picks_.edges().empty()) {
         if (isStiffener()) {
             moveToStage(span::stage::Faces);
         } else {
@@ -129,10 +119,10 @@ void SpanBizLogicSS::pickEdges(const References& picks) {
 
 void SpanBizLogicSS::pickFaces(const References& picks) {
     const References faces = filterByTypes(picks, faceTypeIds());
-    if (sameEntitySet(faces, pickedFaces_)) {
+    if (sameEntitySet(faces, picks_.faces())) {
         return;
     }
-    pickedFaces_ = faces;
+    picks_.setFaces(faces);
     if (isStiffener()) {
         refreshStageButtons();
         updateStiffenerOffsets(false);
@@ -140,21 +130,21 @@ void SpanBizLogicSS::pickFaces(const References& picks) {
     updatePreview();
     if (!isAutoAppliedMode()) {
         updateApplyEnable();
-    } else if (!pickedEdges_.empty() && !pickedFaces_.empty()) {
+    } else if (!picks_.edges().empty() && !picks_.faces().empty()) {
         postPanelAction(host::panelkey::span::ApplyCommand);
     }
 }
 
 // Another handle picked moves the manipulator there; a pick while it is attached is its own.
 void SpanBizLogicSS::pickHandles(const Event& event, const References& picks) {
-    if (manipulator_ && manipulator_->isActive()) {
+    if (manipulator_.isDragging()) {
         (void)forwardToManipulator(event, picks);
         return;
     }
     if (const References handles = filterByTypes(picks, handleTypeIds()); !handles.empty()) {
-        pickedHandle_ = handles[0];
+        manipulator_.setPickedHandle(handles[0]);
         setUpManipulator();
-    } else if (manipulator_) {
+    } else if (manipulator_.isShown()) {
         (void)forwardToManipulator(event, picks);
     }
 }
@@ -162,7 +152,7 @@ void SpanBizLogicSS::pickHandles(const Event& event, const References& picks) {
 Zyn::ZynResult_22_3 SpanBizLogicSS::onRestartKey(const Event& event, const References& picks) {
     if (event.isEscape()) {
         // Leaving the manipulator is a restart of its own.
-        if (!manipulator_) {
+        if (!manipulator_.isShown()) {
             moveToStage(span::stage::Restart);
         }
         moveToStage(span::stage::Edges);
@@ -172,30 +162,17 @@ Zyn::ZynResult_22_3 SpanBizLogicSS::onRestartKey(const Event& event, const Refer
     return {};
 }
 
-Zyn::ZynResult_22_3 SpanBizLogicSS::forwardToManipulator(const Event& event, const References& picks) {
-    if (!manipulator_) {
-        return Zyn::ZynResult_22_3::failure();
-    }
-    host::TransformParam parameter = host::TransformParam::of(event);
-    (void)manipulator_->transformContinue(picks, parameter);
-    return {};
-}
-
-Zyn::ZynResult_22_3 SpanBizLogicSS::onManipulatorEvent(const Event& event, const References& picks) {
-    return forwardToManipulator(event, picks);
-}
-
 Zyn::ZynResult_22_3 SpanBizLogicSS::onAdvance(const Event& /*event*/, const References& /*picks*/) {
     if (isAutoAppliedMode()) {
         return {};
     }
     if (!isStiffener()) {
-        if (!pickedEdges_.empty()) {
+        if (!picks_.edges().empty()) {
             postPanelAction(host::panelkey::span::ApplyCommand);
         }
-    } else if (stage_ == span::stage::Edges && !pickedEdges_.empty()) {
+    } else if (stage_ == span::stage::Edges && !picks_.edges().empty()) {
         moveToStage(span::stage::Faces);
-    } else if (stage_ == span::stage::Faces && !pickedFaces_.empty()) {
+    } else if (stage_ == span::stage::Faces && !picks_.faces().empty()) {
         postPanelAction(host::panelkey::span::ApplyCommand);
     }
     return {};

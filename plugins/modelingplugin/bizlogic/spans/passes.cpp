@@ -66,8 +66,7 @@ void SpanBizLogicSS::preparePanelRecord() {
         data.IsFirstPass = firstPass_;
         postPanelAction(EveryProperty);
         firstPass_ = false;
-        pickedEdges_ = {};
-        pickedFaces_ = {};
+        picks_.clear();
     }
     updateStiffenerOffsets(false);
     updatePreview();
@@ -95,11 +94,11 @@ void SpanBizLogicSS::loadEditedSpan(PanelData& data) {
     postPanelAction(EveryProperty);
     EntityList edges;
     if (readParameter(span, key::Edges, edges)) {
-        pickedEdges_ = host::EntConvert::toEntRefSeq(edges);
+        picks_.setEdges(host::EntConvert::toEntRefSeq(edges));
     }
     EntityList faces;
     if (readParameter(span, key::PlateFace, faces)) {
-        pickedFaces_ = host::EntConvert::toEntRefSeq(faces);
+        picks_.setFaces(host::EntConvert::toEntRefSeq(faces));
     }
 }
 

@@ -8,7 +8,6 @@
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/spans.h"
 #include "host/api/messages/localstr.h"
-#include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/properties/beamkeys.h"
@@ -35,18 +34,15 @@ bool panelFlag(const host::DataServiceWrapper<ModelingServiceModule::ISpanDataSe
 
 }  // namespace
 
-SpanBizLogicSS::SpanBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access)
-    : generated::SpanBizLogicSSBase(access) {
+SpanBizLogicSS::SpanBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access) : StagedToolFrame(access) {
     bindGestures();
-    fillPropertyTable();
-    fillStageTable();
+    addReactions();
+    addStageTransitions();
 }
 
-// A tool destroyed while it runs hears the spans no more.
-SpanBizLogicSS::~SpanBizLogicSS() {
-    host::EntityObserverManager::instance().removeObserver(this,
-                                                           icu::UnicodeString(host::entitytype::BeamSpan));
-}
+// The span observation and the session attachment withdraw themselves, so a tool destroyed while it
+// runs hears nothing more.
+SpanBizLogicSS::~SpanBizLogicSS() = default;
 
 void SpanBizLogicSS::bindGestures() {
     using Tool = SpanBizLogicSS;
@@ -72,42 +68,6 @@ void SpanBizLogicSS::bindGestures() {
     }
     // The panel tells the tool of its changes through `onPanelPropertyChanged`.
     editEntityCallback_ = [](const host::EntityReference& /*reference*/) {};
-}
-
-void SpanBizLogicSS::fillPropertyTable() {
-    namespace key = host::panelkey::span;
-    using Tool = SpanBizLogicSS;
-    propertyTable_ = {
-        {key::AutoAppliedMode, &Tool::onAutoAppliedModeChanged, true, true},
-        {key::Stiffener, &Tool::onIsStiffenerChanged, true, true},
-        {key::Tapered, &Tool::onIsTaperedChanged, true, true},
-        {key::ShapeA, &Tool::onBeamShapeItemAChanged, true, true},
-        {key::ShapeB, &Tool::onBeamShapeItemBChanged, true, true},
-        {key::StiffenerAngleQuarters, &Tool::onStiffenerAngleQuatersChanged, true, true},
-        {key::StiffenerPlateSide, &Tool::onPlateSideChanged, true, true},
-        {key::OrientationOffset, &Tool::onOrientationOffsetChanged, true, true},
-        {key::DistanceA, &Tool::onDistanceAChanged, true, true},
-        {key::DistanceB, &Tool::onDistanceBChanged, true, true},
-        {key::ApplyCommand, &Tool::applySpan, true, true},
-        {key::Reverse, &Tool::onReverseBeamSpan, true, true},
-    };
-}
-
-void SpanBizLogicSS::onPanelPropertyChanged(std::string name) {
-    if (stage_ == span::stage::Idle) {
-        return;
-    }
-    const auto service = lockDataService();
-    if (!service) {
-        return;
-    }
-    for (const PropertyTableEntry& entry : propertyTable_) {
-        if (entry.name == name) {
-            const host::ScopeWait wait(entry.blockView, entry.blockPanels);
-            (this->*entry.handler)(service->getPanelData());
-            return;
-        }
-    }
 }
 
 void SpanBizLogicSS::moveToStage(std::int32_t next) {
@@ -165,6 +125,12 @@ icu::UnicodeString SpanBizLogicSS::selfIntersectionMessage(const Result& result)
         return {};
     }
     return host::LocalStr(host::spantext::SelfIntersecting).getUStr();
+}
+
+bool SpanBizLogicSS::isNumericShapeType2(const EntityPointer& shape) {
+    constexpr std::int32_t SecondNumericType = 2;
+    const auto numeric = softCast<IBeamShapeNumericEntityInterface>(shape);
+    return !numeric.isNull() && numeric->getElementType() == SecondNumericType;
 }
 
 bool SpanBizLogicSS::isEdgeOnFace(const References& edges, const References& faces) {

@@ -6,6 +6,11 @@
 // beam assignment puts it on its edge, and the spans the new ones displaced go. The registry keeps
 // one instance, filed under the tool's four command names; the panel's record lives in the host's
 // span panel, which lends its data service to the tool.
+//
+// The tool stands on the staged-tool frame: its stage table and its panel's reaction table are the
+// frame's. What it picked (`SpanPicks`), the manipulator of its manipulator stage
+// (`SpanManipulator`) and its previews with the stiffener offsets (`SpanPreview`) are objects of
+// their own; the tool's operations hand over to them.
 
 #include <cstdint>
 #include <memory>
@@ -17,29 +22,27 @@
 #include "host/api/base/entityreference.h"
 #include "host/api/display/spanpreviews.h"
 #include "host/api/gesture/gestureeventparameter.h"
-#include "host/api/manipulator/utmhelper.h"
-#include "host/api/observers/entityobserver.h"
 #include "host/api/panels/dataservicewrapper.h"
 #include "host/api/panels/spandataservice.h"
 #include "host/api/properties/beams.h"
-#include "host/api/properties/spanstiffeneroffsets.h"
-#include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/bizlogic/generated/spanbizlogicssbase.h"
-#include "plugins/modelingplugin/bizlogic/gesture/gestureeventhandlerimpl.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/stagetransitiontable.h"
+#include "plugins/modelingplugin/bizlogic/spans/spanmanipulator.h"
+#include "plugins/modelingplugin/bizlogic/spans/spanpicks.h"
+#include "plugins/modelingplugin/bizlogic/spans/spanpreview.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/stagedtool.h"
 
 namespace drovek::vorla::plugin::modeling {
 class IBeamBizLogic;
-class SpanEdgeSet;
 class UREditSpan;
 }  // namespace drovek::vorla::plugin::modeling
 
 namespace drovek::vorla::plugin::modeling {
 
-// The shape at one end of a span, and whether it is drawn from a 1-D profile.
 // The beam section feature, filed under "CreateBeamSpan"; null without one.
 IBeamBizLogic* beamSectionFeature();
 
+// The shape at one end of a span, and whether it is drawn from a 1-D profile.
 struct SpanShapeRef {
     bool isProfile1D = false;
     Zyn::ZynSmartPointer<IBeamShapeEntityInterface> shape;
@@ -48,10 +51,7 @@ SpanShapeRef makeSpanShapeRef(const Zyn::ZynSmartPointer<appfw::IEntityInterface
 // The shape the span has at that end (`beamkey::SpanShapeA` or `SpanShapeB`).
 SpanShapeRef spanShapeRefAt(appfw::IEntityInterface& span, const char* end);
 
-class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
-                             public IBizlogic,
-                             public GestureEventHandlerImpl,
-                             public host::EntityObserver,
+class SpanBizLogicSS final : public StagedToolFrame<generated::SpanBizLogicSSBase>,
                              public host::DataServiceWrapper<ModelingServiceModule::ISpanDataService> {
   public:
     using Result = Zyn::ZynResult_22_3;
@@ -64,6 +64,8 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     explicit SpanBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access);
     ~SpanBizLogicSS() override;
 
+    // A property the span panel announces: the reaction table runs what the tool does for it on the
+    // panel's record, the view waiting; nothing while the tool is at rest or the panel is gone.
     void onPanelPropertyChanged(std::string name) override;
     Result createSpan(const Zyn::CmdParameters& parameters, appfw::IEntities& created,
                       Command& command) override;
@@ -76,8 +78,6 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     // Whether an end leaves a shape drawn from a 1-D profile for another kind.
     static bool leavesProfile(const SpanShapeRef& oldA, const SpanShapeRef& oldB, const SpanShapeRef& newA,
                               const SpanShapeRef& newB);
-    // The span the tool edits; empty while it makes new spans.
-    Zyn::ZynSmartPointer<IBeamSpanEntityInterface> getEditedSpan() const { return editedSpan_; }
     // An undo or redo of the edited span starts the tool afresh.
     using host::EntityObserver::entityChanged;
     bool entityChanged(std::int32_t kind, const EntityPointer& entity) override;
@@ -86,18 +86,22 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     // The span off the edges it lies on and onto these, likewise.
     Result moveSpanToEdges(const EntityPointer& span, const EntityList& edges, Command& command);
 
-    // The stage buttons: 0 the edges, 1 the plate faces (stiffeners only).
-    std::int32_t getCurrentStage() override;
-    void stageButtonPressed(std::int32_t button) override;
-    void getStageMessages(Zyn::ZynSequence<std::string>& names) override;
+    // The stage buttons: 0 the edges, 1 the plate faces (stiffeners only). The panel's questions
+    // and presses are the tool's `currentStageButton`, `onStageButtonPressed`, `getStageNames`,
+    // `getTipColor` and `clearStage`.
+    std::int32_t getCurrentStage() override { return currentStageButton(); }
+    void stageButtonPressed(std::int32_t button) override { onStageButtonPressed(button); }
+    void getStageMessages(Zyn::ZynSequence<std::string>& names) override { getStageNames(names); }
     void getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) override;
     bool isStageEnabled(std::int32_t /*button*/) override { return true; }
     bool isStagePopulated(std::int32_t button) override;
-    void stageButtonsShown() override {}
-    std::int32_t isAutoMode() override { return isAutoAppliedMode() ? 1 : 0; }
-    std::string getStageTipColor(std::int32_t button) override;
+    std::string getStageTipColor(std::int32_t button) override { return getTipColor(button); }
     bool areStageButtonsVisible() override { return true; }
     void onStageButtonReset(std::int32_t button) override { clearStage(button); }
+    std::int32_t currentStageButton() const;
+    void onStageButtonPressed(std::int32_t button);
+    void getStageNames(Zyn::ZynSequence<std::string>& names) const;
+    std::string getTipColor(std::int32_t button);
     void clearStage(std::int32_t button);
 
     // Whether the panel's values and the picks make a span: both shapes there (one shape for a
@@ -113,8 +117,8 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     EntityPointer shapeBEntity() const;
     // The text of a self-intersecting sweep's status; empty for any other result.
     static icu::UnicodeString selfIntersectionMessage(const Result& result);
-    // The edit's changes of the span's swept body: the body removed, or kept (told as changed
-    // while attached) or swept anew; each body command goes into the edit's command.
+    // The edit's changes of the span's swept body: the body removed, or kept (rebuilt while
+    // attached) or swept anew; each body command goes into the edit's command.
     static void removeSweptBody(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamSpanInterface>& span,
                                 UREditSpan& edit);
     static Result keepSweptBody(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamSpanInterface>& span,
@@ -124,20 +128,16 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     // Whether the first edge lies on the first face; false when either is empty.
     static bool isEdgeOnFace(const References& edges, const References& faces);
 
-    // Readable state.
     std::int32_t stage() const { return stage_; }
-    const References& pickedEdges() const { return pickedEdges_; }
-    const References& pickedFaces() const { return pickedFaces_; }
-    const host::EntityReference& pickedHandle() const { return pickedHandle_; }
 
-    // The previews follow the picked paths, one each, with the panel's values (preview.cpp).
+    // The previews follow the picked paths, one each, with the panel's values.
     void updatePreview();
     // A stiffener's offsets follow from its plate; with `adjustable` the centring across the plate
     // is taken too.
     void updateStiffenerOffsets(bool adjustable);
 
     // The manipulator on a picked handle of a span preview, and the values it moves coming back
-    // into the panel (manipulator.cpp).
+    // into the panel.
     void setUpManipulator();
     void discardManipulator();
     void onManipulatorTransform(host::UTMPosition& position);
@@ -145,18 +145,16 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     void onManipulatorTransformMatrix(Zyn::ZynSequence<double>& matrix);
 
   private:
-    // A property handler gets the record of the panel it was locked from.
+    // A handler of the panel's properties gets the record of the panel it was locked from.
     using PropertyHandler = void (SpanBizLogicSS::*)(PanelData&);
-    struct PropertyTableEntry {
-        std::string name;
-        PropertyHandler handler;
-        bool blockView;
-        bool blockPanels;
-    };
 
+    bool isAutoApplied() const override { return isAutoAppliedMode(); }
+
+    // Construction: the gesture handlers, the panel's reaction table and the stage table.
     void bindGestures();
-    void fillPropertyTable();
-    void fillStageTable();
+    void addReactions();
+    PanelReactionTable::Reaction onRecord(PropertyHandler handler);
+    void addStageTransitions();
     // Moves to the stage and runs the change's transitions; nothing when the stage is there already.
     void moveToStage(std::int32_t next);
     void restartStages();
@@ -177,10 +175,9 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     void pickKept(const Event& event, const References& picks);
     void pickEdges(const References& picks);
     void pickFaces(const References& picks);
-    void removePreviews(std::size_t kept);
 
     // A new pass starts from the edited span's values and paths, or, for a new span, from the
-    // panel's values without a name and from no picks (passes.cpp).
+    // panel's values without a name and from no picks.
     void preparePanelRecord();
     void loadEditedSpan(PanelData& data);
 
@@ -190,23 +187,14 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     void setManipulatorPickFilter();
     void updateEdgeHighlight(bool clear);
     void updateFaceHighlight(bool clear);
-    // The stage table's forms of the highlight and selection upkeep.
-    void lightPickedEdges();
-    void lightPickedFaces();
-    void clearEdgeHighlight();
-    void clearFaceHighlight();
-    void selectPickedEdges();
-    void selectPickedFaces();
     void updateApplyEnable();
     void updateAtMouseInstruction();
     void restoreSelection(const References& list);
     void refreshStageButtons();
     // The edited span is hidden while the tool runs: its preview stands for it.
     void showEditedSpan(bool show);
-    void showEditedSpanAgain();
-    void hideEditedSpan();
 
-    // Property handlers.
+    // The panel's properties.
     void onAutoAppliedModeChanged(PanelData& data);
     void onIsStiffenerChanged(PanelData& data);
     void onIsTaperedChanged(PanelData& data);
@@ -235,20 +223,12 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     std::optional<bool> askToRemoveBody(const PanelData& data) const;
 
     std::int32_t stage_ = 0;
-    StageTransitionTable stageTable_;
-    std::vector<PropertyTableEntry> propertyTable_;
-    References pickedEdges_;
-    References pickedFaces_;
-    // The preview handle picked to enter the manipulator stage, the preview it belongs to and the
-    // manipulator on it; the last two only in that stage.
-    host::EntityReference pickedHandle_;
-    Zyn::ZynSmartPointer<host::IBeamSpanPreviewEntity2Interface> handlePreview_;
-    std::shared_ptr<host::UTMHelper> manipulator_;
-    std::uint32_t edgeHighlightIndex_ = 0;
-    std::uint32_t faceHighlightIndex_ = 0;
-    // One preview per picked path, in the order of the paths.
-    std::vector<Zyn::ZynSmartPointer<host::IBeamSpanPreviewEntity2Interface>> previewEntities_;
-    host::SpanStiffenerOffsets stiffenerOffsets_;
+    SpanPicks picks_;
+    SpanManipulator manipulator_{
+        {[this](host::UTMPosition& position) { onManipulatorTransform(position); },
+         [this](const Zyn::ZynSequence<double>& matrix) { onManipulatorPreview(matrix); },
+         [this](Zyn::ZynSequence<double>& matrix) { onManipulatorTransformMatrix(matrix); }}};
+    SpanPreview preview_;
     // The span the panel edits; empty while the tool makes new spans.
     Zyn::ZynSmartPointer<IBeamSpanEntityInterface> editedSpan_;
     // Set when the tool starts; the first pass without an edited span takes it.
@@ -256,6 +236,9 @@ class SpanBizLogicSS final : public generated::SpanBizLogicSSBase,
     // Set from an undo or redo of the edited span until the host's queue has run: the area picks
     // the undo brings back are not the user's.
     bool undoRedoGuard_ = false;
+    // The spans are observed while the tool runs, for the edited one.
+    TypeObservation spanObservation_;
+    SessionAttachment session_{this};
 };
 
 }  // namespace drovek::vorla::plugin::modeling

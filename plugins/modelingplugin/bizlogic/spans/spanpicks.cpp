@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "host/api/base/servicehelper.h"
+#include "host/api/display/highlightmanager.h"
+#include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/assignment.h"
+#include "host/api/keys/spans.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/properties/association.h"
 #include "host/api/selection/selectfilter.h"
+#include "host/api/selection/selectionmanager.h"
+#include "host/api/tools/entconvert.h"
+#include "plugins/modelingplugin/bizlogic/spans/spanstages.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -112,6 +119,108 @@ const std::vector<SpanEdgeSet::SpanPointer>& SpanEdgeSet::collectSpans() {
         spansCollected_ = true;
     }
     return foundSpans_;
+}
+
+namespace {
+
+Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> displayManager() {
+    return strictCast<host::ZynIDisplay3DDataManagerInterface>(host::ServiceHelper::getDisplayDataManager());
+}
+
+void clearHighlight(std::uint32_t index) {
+    displayManager()->clearHighlights(Zyn::ZynSequence<std::uint32_t>{index}, 0);
+}
+
+// The types of a stage's pick filter, spans among them.
+Zyn::ZynSequence<std::uint32_t> withSpans(Zyn::ZynSequence<std::uint32_t> types) {
+    types.push_back(host::filterTypeId(icu::UnicodeString(host::entitytype::BeamSpan)));
+    return types;
+}
+
+// The pick filter of a stage: the types, whether the flag of a filter that adds picks is set, and
+// the pick mode.
+void setFilter(const Zyn::ZynSequence<std::uint32_t>& types, bool adds, host::SelectionChangeMode mode,
+               const char* name) {
+    auto& filter = host::SelectFilter::instance();
+    filter.initStageFilterByID(types, adds, name);
+    filter.setPickMode(true, mode, false);
+}
+
+}  // namespace
+
+void SpanPicks::clear() {
+    edges_ = {};
+    faces_ = {};
+}
+
+void SpanPicks::registerHighlights() {
+    auto& highlights = host::HighlightManager::instance();
+    edgeHighlightIndex_ = highlights.registerHighlightByColor(host::span::EdgeColour);
+    faceHighlightIndex_ = highlights.registerHighlightByColor(host::span::FaceColour);
+}
+
+void SpanPicks::releaseHighlights() {
+    auto& highlights = host::HighlightManager::instance();
+    highlights.unregisterHighlightIndex(edgeHighlightIndex_);
+    highlights.unregisterHighlightIndex(faceHighlightIndex_);
+    edgeHighlightIndex_ = 0;
+    faceHighlightIndex_ = 0;
+}
+
+void SpanPicks::lightEdges() const {
+    displayManager()->highlightEntitySequence(edgeHighlightIndex_, span::PieceHighlightMode, edges_);
+}
+
+void SpanPicks::lightFaces() const {
+    displayManager()->highlightEntitySequence(faceHighlightIndex_, span::PieceHighlightMode, faces_);
+}
+
+void SpanPicks::clearEdgeLight() const {
+    clearHighlight(edgeHighlightIndex_);
+}
+
+void SpanPicks::clearFaceLight() const {
+    clearHighlight(faceHighlightIndex_);
+}
+
+void SpanPicks::setEdgeFilter(bool replace, bool withHandles) {
+    Zyn::ZynSequence<std::uint32_t> types = withSpans(filterIdsOf(edgeTypeIds()));
+    if (withHandles) {
+        for (const std::uint32_t handle : filterIdsOf(handleTypeIds())) {
+            types.push_back(handle);
+        }
+    }
+    const auto mode = replace ? host::SelectionChangeMode::Replace : host::SelectionChangeMode::Toggle;
+    setFilter(types, !replace, mode, host::span::EdgeFilter);
+}
+
+void SpanPicks::setFaceFilter() {
+    setFilter(withSpans(filterIdsOf(faceTypeIds())), false, host::SelectionChangeMode::Replace,
+              host::span::FaceFilter);
+}
+
+void SpanPicks::setHandleFilter() {
+    setFilter(withSpans(filterIdsOf(handleTypeIds())), false, host::SelectionChangeMode::Replace,
+              host::span::HandleFilter);
+}
+
+void SpanPicks::restoreSelection(const References& list) {
+    const auto selection =
+        strictCast<host::ISelectionManagerInterface>(host::ServiceHelper::getSelectionManager());
+    const References current = host::EntConvert::toEntRefSeq(selection->getSelection());
+    const std::set<host::EntityReference> now(current.begin(), current.end());
+    const std::set<host::EntityReference> wanted(list.begin(), list.end());
+    if (now == wanted) {
+        if (list.empty()) {
+            clearHighlight(span::SelectionHighlight);
+        }
+        return;
+    }
+    host::ISelectionManagerInterface::ConstList picks;
+    picks.narrowFrom(host::EntConvert::toEntRefList(list).target(), false);
+    selection->selectEntities(span::ReplaceSelection, picks);
+    displayManager()->highlightEntitySequence(span::SelectionHighlight, span::PreviousSelectionMode, current);
+    displayManager()->highlightEntitySequence(span::SelectionHighlight, span::SelectionMode, list);
 }
 
 }  // namespace drovek::vorla::plugin::modeling

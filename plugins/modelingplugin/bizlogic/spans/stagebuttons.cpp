@@ -8,11 +8,11 @@ namespace drovek::vorla::plugin::modeling {
 
 using namespace span;
 
-std::int32_t SpanBizLogicSS::getCurrentStage() {
+std::int32_t SpanBizLogicSS::currentStageButton() const {
     return stage_ == stage::Faces ? button::Faces : button::Edges;
 }
 
-void SpanBizLogicSS::stageButtonPressed(std::int32_t button) {
+void SpanBizLogicSS::onStageButtonPressed(std::int32_t button) {
     if (isAutoAppliedMode()) {
         return;
     }
@@ -23,7 +23,7 @@ void SpanBizLogicSS::stageButtonPressed(std::int32_t button) {
     }
 }
 
-void SpanBizLogicSS::getStageMessages(Zyn::ZynSequence<std::string>& names) {
+void SpanBizLogicSS::getStageNames(Zyn::ZynSequence<std::string>& names) const {
     names = {};
     if (isStiffener()) {
         names.push_back(host::span::StageEdges);
@@ -39,13 +39,13 @@ void SpanBizLogicSS::getStageTooltips(Zyn::ZynSequence<std::string>& tooltips) {
 
 bool SpanBizLogicSS::isStagePopulated(std::int32_t button) {
     if (button == button::Edges) {
-        return !pickedEdges_.empty();
+        return !picks_.edges().empty();
     }
-    return button == button::Faces && !pickedFaces_.empty();
+    return button == button::Faces && !picks_.faces().empty();
 }
 
-std::string SpanBizLogicSS::getStageTipColor(std::int32_t button) {
-    if ((button != button::Edges && button != button::Faces) || button == getCurrentStage() ||
+std::string SpanBizLogicSS::getTipColor(std::int32_t button) {
+    if ((button != button::Edges && button != button::Faces) || button == currentStageButton() ||
         !isStagePopulated(button)) {
         return {};
     }
@@ -57,16 +57,16 @@ void SpanBizLogicSS::clearStage(std::int32_t button) {
         return;
     }
     if (button == button::Faces) {
-        pickedFaces_ = {};
+        picks_.setFaces({});
         if (stage_ == stage::Faces) {
-            restoreSelection(pickedFaces_);
+            restoreSelection(picks_.faces());
         } else {
             updateFaceHighlight(false);
         }
     } else if (button == button::Edges) {
-        pickedEdges_ = {};
+        picks_.setEdges({});
         if (stage_ == stage::Edges) {
-            restoreSelection(pickedEdges_);
+            restoreSelection(picks_.edges());
         } else {
             updateEdgeHighlight(false);
         }

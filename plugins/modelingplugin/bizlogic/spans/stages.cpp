@@ -2,43 +2,27 @@
 // other stage's picks lit in their colour, the selection made equal to the stage's picks, the
 // at-mouse instruction, the panel's stage buttons and whether Apply can run.
 
-#include <array>
-#include <set>
-
 #include "host/api/base/servicehelper.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/spans.h"
 #include "host/api/panels/atmouseinstruction.h"
-#include "host/api/selection/selectfilter.h"
-#include "host/api/selection/selectionmanager.h"
-#include "host/api/tools/entconvert.h"
 #include "host/api/utilities/entitycompare.h"
 #include "plugins/modelingplugin/bizlogic/spans/spanbizlogicss.h"
-#include "plugins/modelingplugin/bizlogic/spans/spanpicks.h"
 #include "plugins/modelingplugin/bizlogic/spans/spanstages.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
 
-namespace {
-
 using namespace span;
 
-Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> displayManager() {
-    return strictCast<host::ZynIDisplay3DDataManagerInterface>(host::ServiceHelper::getDisplayDataManager());
-}
-
-void clearHighlight(std::uint32_t index) {
-    displayManager()->clearHighlights(Zyn::ZynSequence<std::uint32_t>{index}, 0);
-}
-
-}  // namespace
-
-void SpanBizLogicSS::fillStageTable() {
+void SpanBizLogicSS::addStageTransitions() {
     using Tool = SpanBizLogicSS;
     const StageStateSet any = StageStateSet::anyState();
     auto& t = stageTable_;
+    const auto run = [this](void (Tool::*operation)(bool), bool value, std::int32_t key) {
+        return StageAction([this, operation, value] { (this->*operation)(value); }, key);
+    };
     t.addTransition(any, any, StageAction::of(this, &Tool::updateAtMouseInstruction, order::Plain));
     t.addTransition(any, stage::Edges, StageAction::of(this, &Tool::setEdgePickFilter, order::Plain));
     t.addTransition(any, stage::Faces, StageAction::of(this, &Tool::setFacePickFilter, order::Plain));
@@ -46,14 +30,15 @@ void SpanBizLogicSS::fillStageTable() {
                     StageAction::of(this, &Tool::refreshStageButtons, order::Plain));
     t.addTransition(stage::Faces, stage::Edges,
                     StageAction::of(this, &Tool::refreshStageButtons, order::Plain));
+    // While the user picks in one stage, the other stage's picks stay lit in their colour.
+    t.addTransition(any, stage::Faces, run(&Tool::updateEdgeHighlight, false, order::OtherStagePicks));
+    t.addTransition(any, stage::Edges, run(&Tool::updateFaceHighlight, false, order::OtherStagePicks));
+    t.addTransition(stage::Edges, any, run(&Tool::updateFaceHighlight, true, order::Clear));
+    t.addTransition(stage::Faces, any, run(&Tool::updateEdgeHighlight, true, order::Plain));
     t.addTransition(any, stage::Faces,
-                    StageAction::of(this, &Tool::lightPickedEdges, order::OtherStagePicks));
+                    StageAction([this] { restoreSelection(picks_.faces()); }, order::Plain));
     t.addTransition(any, stage::Edges,
-                    StageAction::of(this, &Tool::lightPickedFaces, order::OtherStagePicks));
-    t.addTransition(stage::Edges, any, StageAction::of(this, &Tool::clearFaceHighlight, order::Clear));
-    t.addTransition(stage::Faces, any, StageAction::of(this, &Tool::clearEdgeHighlight, order::Plain));
-    t.addTransition(any, stage::Faces, StageAction::of(this, &Tool::selectPickedFaces, order::Plain));
-    t.addTransition(any, stage::Edges, StageAction::of(this, &Tool::selectPickedEdges, order::Plain));
+                    StageAction([this] { restoreSelection(picks_.edges()); }, order::Plain));
     t.addTransition(any, any, StageAction::of(this, &Tool::updateApplyEnable, order::Panel));
     t.addTransition(any, stage::Manipulator,
                     StageAction::of(this, &Tool::setManipulatorPickFilter, order::Plain));
@@ -61,8 +46,8 @@ void SpanBizLogicSS::fillStageTable() {
                     StageAction::of(this, &Tool::setUpManipulator, order::Manipulator));
     t.addTransition(stage::Manipulator, any,
                     StageAction::of(this, &Tool::discardManipulator, order::ReleaseManipulator));
-    t.addTransition(any, stage::Idle, StageAction::of(this, &Tool::showEditedSpanAgain, order::Plain));
-    t.addTransition(stage::Idle, stage::Restart, StageAction::of(this, &Tool::hideEditedSpan, order::Plain));
+    t.addTransition(any, stage::Idle, run(&Tool::showEditedSpan, true, order::Plain));
+    t.addTransition(stage::Idle, stage::Restart, run(&Tool::showEditedSpan, false, order::Plain));
     t.addTransition(stage::Restart, stage::Edges,
                     StageAction::of(this, &Tool::preparePanelRecord, order::PreparePass));
 }
@@ -71,97 +56,45 @@ void SpanBizLogicSS::showEditedSpan(bool show) {
     if (editedSpan_.isNull()) {
         return;
     }
-    displayManager()->setEntitiesVisible(References{editedSpan_->getEntityReference()}, show);
+    strictCast<host::ZynIDisplay3DDataManagerInterface>(host::ServiceHelper::getDisplayDataManager())
+        ->setEntitiesVisible(References{editedSpan_->getEntityReference()}, show);
     editedSpan_->updateDisplay();
-}
-
-void SpanBizLogicSS::showEditedSpanAgain() {
-    showEditedSpan(true);
-}
-
-void SpanBizLogicSS::hideEditedSpan() {
-    showEditedSpan(false);
-}
-
-void SpanBizLogicSS::lightPickedEdges() {
-    updateEdgeHighlight(false);
-}
-
-void SpanBizLogicSS::lightPickedFaces() {
-    updateFaceHighlight(false);
-}
-
-void SpanBizLogicSS::clearEdgeHighlight() {
-    updateEdgeHighlight(true);
-}
-
-void SpanBizLogicSS::clearFaceHighlight() {
-    updateFaceHighlight(true);
-}
-
-void SpanBizLogicSS::selectPickedEdges() {
-    restoreSelection(pickedEdges_);
-}
-
-void SpanBizLogicSS::selectPickedFaces() {
-    restoreSelection(pickedFaces_);
 }
 
 void SpanBizLogicSS::setEdgePickFilter() {
     if (stage_ != stage::Edges) {
         return;
     }
-    Zyn::ZynSequence<std::uint32_t> types = filterIdsOf(edgeTypeIds());
-    types.push_back(host::filterTypeId(icu::UnicodeString(host::entitytype::BeamSpan)));
-    const bool replace = isStiffener() || !editedSpan_.isNull();
-    const auto mode = replace ? host::SelectionChangeMode::Replace : host::SelectionChangeMode::Toggle;
     // A plain span's ends can be moved by the handles of its preview, but not a numeric shape's of
     // the second type.
-    if (!isStiffener() && !isNumericShapeType2(shapeAEntity()) && !isNumericShapeType2(shapeBEntity())) {
-        for (const std::uint32_t handle : filterIdsOf(handleTypeIds())) {
-            types.push_back(handle);
-        }
-    }
-    auto& filter = host::SelectFilter::instance();
-    filter.initStageFilterByID(types, mode != host::SelectionChangeMode::Replace, host::span::EdgeFilter);
-    filter.setPickMode(true, mode, false);
+    const bool withHandles =
+        !isStiffener() && !isNumericShapeType2(shapeAEntity()) && !isNumericShapeType2(shapeBEntity());
+    SpanPicks::setEdgeFilter(isStiffener() || !editedSpan_.isNull(), withHandles);
 }
 
 void SpanBizLogicSS::setManipulatorPickFilter() {
-    Zyn::ZynSequence<std::uint32_t> types = filterIdsOf(handleTypeIds());
-    types.push_back(host::filterTypeId(icu::UnicodeString(host::entitytype::BeamSpan)));
-    auto& filter = host::SelectFilter::instance();
-    filter.initStageFilterByID(types, false, host::span::HandleFilter);
-    filter.setPickMode(true, host::SelectionChangeMode::Replace, false);
+    SpanPicks::setHandleFilter();
 }
 
 void SpanBizLogicSS::setFacePickFilter() {
-    if (stage_ != stage::Faces) {
-        return;
+    if (stage_ == stage::Faces) {
+        SpanPicks::setFaceFilter();
     }
-    Zyn::ZynSequence<std::uint32_t> types = filterIdsOf(faceTypeIds());
-    types.push_back(host::filterTypeId(icu::UnicodeString(host::entitytype::BeamSpan)));
-    auto& filter = host::SelectFilter::instance();
-    filter.initStageFilterByID(types, false, host::span::FaceFilter);
-    filter.setPickMode(true, host::SelectionChangeMode::Replace, false);
 }
 
-// While the user picks faces, the edges picked before stay lit in their colour.
 void SpanBizLogicSS::updateEdgeHighlight(bool clear) {
     if (clear) {
-        clearHighlight(edgeHighlightIndex_);
-        return;
+        picks_.clearEdgeLight();
+    } else {
+        picks_.lightEdges();
     }
-    displayManager()->highlightEntitySequence(edgeHighlightIndex_, PieceHighlightMode, pickedEdges_);
 }
 
 void SpanBizLogicSS::updateFaceHighlight(bool clear) {
     if (clear) {
-        clearHighlight(faceHighlightIndex_);
-        return;
-    }
-    if (isStiffener()) {
-        displayManager()->highlightEntitySequence(faceHighlightIndex_, PieceHighlightMode, pickedFaces_);
+        picks_.clearFaceLight();
+    } else if (isStiffener()) {
+        picks_.lightFaces();
     }
 }
 
@@ -211,25 +144,9 @@ void SpanBizLogicSS::updateAtMouseInstruction() {
     }
 }
 
-// The selection follows the stage entered: it becomes the stage's picks, the selection left lit as
-// the one before, the picks as the one now.
+// The selection follows the stage entered: it becomes the stage's picks.
 void SpanBizLogicSS::restoreSelection(const References& list) {
-    const auto selection =
-        strictCast<host::ISelectionManagerInterface>(host::ServiceHelper::getSelectionManager());
-    const References current = host::EntConvert::toEntRefSeq(selection->getSelection());
-    const std::set<host::EntityReference> now(current.begin(), current.end());
-    const std::set<host::EntityReference> wanted(list.begin(), list.end());
-    if (now == wanted) {
-        if (list.empty()) {
-            clearHighlight(SelectionHighlight);
-        }
-        return;
-    }
-    host::ISelectionManagerInterface::ConstList picks;
-    picks.narrowFrom(host::EntConvert::toEntRefList(list).target(), false);
-    selection->selectEntities(ReplaceSelection, picks);
-    displayManager()->highlightEntitySequence(SelectionHighlight, PreviousSelectionMode, current);
-    displayManager()->highlightEntitySequence(SelectionHighlight, SelectionMode, list);
+    SpanPicks::restoreSelection(list);
 }
 
 void SpanBizLogicSS::refreshStageButtons() {

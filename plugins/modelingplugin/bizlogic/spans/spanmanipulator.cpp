@@ -1,14 +1,10 @@
-// The manipulator stage: a picked handle of a span preview puts the transform manipulator on the
-// end (or both ends) it belongs to; dragging it moves the ends across their path or turns them,
-// and the values the preview then holds come back into the panel. Leaving the stage takes the
-// manipulator away.
+#include "plugins/modelingplugin/bizlogic/spans/spanmanipulator.h"
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/spans.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/properties/beams.h"
-#include "plugins/modelingplugin/bizlogic/spans/spanbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/spans/spanstages.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
@@ -34,13 +30,11 @@ void setNumber(ModelingServiceModule::SpanPanelNumber& number, double value) {
 
 }  // namespace
 
-bool SpanBizLogicSS::isNumericShapeType2(const EntityPointer& shape) {
-    constexpr std::int32_t SecondNumericType = 2;
-    const auto numeric = softCast<IBeamShapeNumericEntityInterface>(shape);
-    return !numeric.isNull() && numeric->getElementType() == SecondNumericType;
+void SpanManipulator::forgetHandle() {
+    pickedHandle_ = {};
 }
 
-void SpanBizLogicSS::setUpManipulator() {
+void SpanManipulator::setUp() {
     const auto handleId = static_cast<std::uint32_t>(pickedHandle_.objectId());
     const auto previewId = handleId >> SpanHandleShift;
     handlePreview_ =
@@ -51,42 +45,48 @@ void SpanBizLogicSS::setUpManipulator() {
     }
     handlePreview_->selectHandle(handleId);
     handlePreview_->update();
-    manipulator_ = std::make_shared<host::UTMHelper>(span::ManipulatorName);
-    manipulator_->setTransformCallback(
-        [this](host::UTMPosition& position) { onManipulatorTransform(position); });
-    manipulator_->setPreviewCallback2(
-        [this](const Zyn::ZynSequence<double>& matrix) { onManipulatorPreview(matrix); });
-    manipulator_->setTransformCallback2(
-        [this](Zyn::ZynSequence<double>& matrix) { onManipulatorTransformMatrix(matrix); });
-    manipulator_->setTargetEntityName(host::LocalStr(host::spantext::DefaultName).getUStr());
+    helper_ = std::make_shared<host::UTMHelper>(span::ManipulatorName);
+    helper_->setTransformCallback(callbacks_.transform);
+    helper_->setPreviewCallback2(callbacks_.preview);
+    helper_->setTransformCallback2(callbacks_.transformMatrix);
+    helper_->setTargetEntityName(host::LocalStr(host::spantext::DefaultName).getUStr());
     if (const auto handle = host::spanPreviewHandleOf(handleCodeOf(pickedHandle_))) {
-        manipulator_->setMode(handle->turns ? span::TurnMode : span::MoveAcrossMode);
+        helper_->setMode(handle->turns ? span::TurnMode : span::MoveAcrossMode);
     }
     host::UTMPosition position;
     position.setMatrix4(matrixOf(handlePreview_->getCurrentMatrix()));
-    manipulator_->setPosition(position);
-    manipulator_->show();
+    helper_->setPosition(position);
+    helper_->show();
 }
 
-void SpanBizLogicSS::discardManipulator() {
+void SpanManipulator::discard() {
     if (!handlePreview_.isNull()) {
         handlePreview_->releaseHandle();
         handlePreview_->update();
         handlePreview_.release();
     }
-    manipulator_.reset();
+    helper_.reset();
 }
 
-void SpanBizLogicSS::onManipulatorTransform(host::UTMPosition& position) {
+Zyn::ZynResult_22_3 SpanManipulator::forward(const host::GestureEventParameter& event,
+                                             const host::EntityReferenceSequence& picks) {
+    if (!helper_) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    host::TransformParam parameter = host::TransformParam::of(event);
+    (void)helper_->transformContinue(picks, parameter);
+    return {};
+}
+
+bool SpanManipulator::takeMovedValues(host::UTMPosition& position, PanelData* record) {
     if (handlePreview_.isNull()) {
-        return;
+        return false;
     }
     position.setMatrix4(matrixOf(handlePreview_->getCurrentMatrix()));
-    const auto service = lockDataService();
-    if (!service) {
-        return;
+    if (record == nullptr) {
+        return true;
     }
-    PanelData& data = service->getPanelData();
+    PanelData& data = *record;
     if (const auto handle = host::spanPreviewHandleOf(handleCodeOf(pickedHandle_))) {
         const bool endA = handle->ends != host::SpanPreviewEnds::B;
         const bool endB = handle->ends != host::SpanPreviewEnds::A;
@@ -112,16 +112,16 @@ void SpanBizLogicSS::onManipulatorTransform(host::UTMPosition& position) {
             }
         }
     }
-    postPanelAction(host::panelkey::span::OffsetOrientation);
+    return true;
 }
 
-void SpanBizLogicSS::onManipulatorPreview(const Zyn::ZynSequence<double>& matrix) {
+void SpanManipulator::showDragged(const Zyn::ZynSequence<double>& matrix) {
     if (!handlePreview_.isNull()) {
         handlePreview_->previewManipulator(matrix);
     }
 }
 
-void SpanBizLogicSS::onManipulatorTransformMatrix(Zyn::ZynSequence<double>& matrix) {
+void SpanManipulator::dragTo(Zyn::ZynSequence<double>& matrix) {
     if (!handlePreview_.isNull()) {
         handlePreview_->transformManipulator(matrix);
     }
