@@ -62,6 +62,15 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> only(const char16_t
     return entities.empty() ? Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>() : entities[0];
 }
 
+// What the glue selection lights whole, in any order.
+std::set<host::EntityReference> litForGlue() {
+    const auto* channel = host::DisplayState::instance().highlightChannels().channel(
+        host::ConnHighlight::inst()->GlueSelectionType());
+    return channel == nullptr ? std::set<host::EntityReference>()
+                              : std::set<host::EntityReference>(channel->wholeEntities.begin(),
+                                                                channel->wholeEntities.end());
+}
+
 TEST(GlueJourney, TwoTouchingBlocksAreGluedAtTheSecondPickAndUndoneAndRedone) {
     GlueBench model;
     const auto before = model.bench.fingerprint();
@@ -96,6 +105,8 @@ TEST(GlueJourney, TwoTouchingBlocksAreGluedAtTheSecondPickAndUndoneAndRedone) {
     EXPECT_EQ(model.lastMessage().severity, host::Severity::Info);
     EXPECT_EQ(argumentsOf(model.lastMessage()), (std::vector<std::string>{"1", "1", "2"}));
     EXPECT_EQ(instruction(), "130078");
+    // The run ends with nothing lit for glue.
+    EXPECT_TRUE(litForGlue().empty());
 
     const auto after = model.bench.fingerprint();
     ASSERT_TRUE(model.bench.undo());
@@ -387,15 +398,6 @@ host::ViewPoint pixelOn(const host::EntityReference& face) {
     const auto place = host::ViewPicking::placeOf(face);
     EXPECT_TRUE(place.has_value());
     return place ? place->pixel : host::ViewPoint{};
-}
-
-// What the glue selection lights whole, in any order.
-std::set<host::EntityReference> litForGlue() {
-    const auto* channel = host::DisplayState::instance().highlightChannels().channel(
-        host::ConnHighlight::inst()->GlueSelectionType());
-    return channel == nullptr ? std::set<host::EntityReference>()
-                              : std::set<host::EntityReference>(channel->wholeEntities.begin(),
-                                                                channel->wholeEntities.end());
 }
 
 // The bodies the patch's two region sides lie on.

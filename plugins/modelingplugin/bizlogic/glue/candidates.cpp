@@ -45,9 +45,6 @@ bool placesAnAssembly(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entit
 }
 using host::PluginHelper;
 
-// The highlight call lights the glue selection in scope 0, adding to what it lights (mode 4).
-constexpr std::int32_t GlueHighlightScope = 0;
-constexpr std::int32_t GlueHighlightMode = 4;
 constexpr std::int32_t LeastGluedDimension = 2;
 
 // The reference of the body a mesh was made of, or an empty one for a mesh of its own.
@@ -104,8 +101,8 @@ void GlueGestureHandler::updateGlueCandidates(const Entities& picks) {
     if (!highlightEntities_.empty()) {
         if (const auto display = softCast<host::ZynIDisplay3DDataManagerInterface>(
                 host::ServiceHelper::getDisplayDataManager())) {
-            display->highlightEntities(GlueHighlightScope, host::ConnHighlight::inst()->GlueSelectionType(),
-                                       GlueHighlightMode, highlightEntities_);
+            display->highlightEntities(gluehighlight::Scope, host::ConnHighlight::inst()->GlueSelectionType(),
+                                       gluehighlight::Mode, highlightEntities_);
         }
     }
     const Entities candidates(glueCandidates_.begin(), glueCandidates_.end());

@@ -17,8 +17,6 @@ constexpr std::uint32_t SelectionChannel = 3;
 constexpr std::uint8_t SelectionRed = 255;
 constexpr std::uint8_t SelectionGreen = 96;
 constexpr std::uint8_t SelectionBlue = 176;
-// The highlight scope the glue selection is lit in.
-constexpr std::uint32_t GlueHighlightScope = 0;
 
 }  // namespace
 
@@ -46,7 +44,11 @@ void GlueGestureHandler::reset() {
     sectionHelper_.release();
     if (const auto display =
             softCast<host::ZynIDisplay3DDataManagerInterface>(host::ServiceHelper::getDisplayDataManager())) {
-        display->clearHighlights({GlueHighlightScope, host::ConnHighlight::inst()->GlueSelectionType()}, 0);
+        const std::uint32_t channel = host::ConnHighlight::inst()->GlueSelectionType();
+        display->clearHighlights({static_cast<std::uint32_t>(gluehighlight::Scope), channel}, 0);
+        // The candidates are lit in the glue channel, which the indices above do not reach: it is
+        // lit again with nothing, so that nothing stays lit after a run.
+        display->highlightEntities(gluehighlight::Scope, channel, gluehighlight::Mode, Entities());
     }
     highlightEntities_ = Entities();
     selectedEntities_.clear();

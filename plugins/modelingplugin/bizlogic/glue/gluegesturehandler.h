@@ -60,6 +60,12 @@ inline constexpr std::array GlueFilterTypes{
     host::SelectFilterType::FacetGeneralBody, host::SelectFilterType::SolidBody,
     host::SelectFilterType::Mesh2D,           host::SelectFilterType::Mesh3D};
 
+// How the view lights the glue selection: in scope 0, adding to what it lights (mode 4).
+namespace gluehighlight {
+inline constexpr std::int32_t Scope = 0;
+inline constexpr std::int32_t Mode = 4;
+}  // namespace gluehighlight
+
 // Whether the candidates can be glued: ready once they form an instance group.
 namespace gluestate {
 inline constexpr std::uint8_t NotReady = 0;
