@@ -11,6 +11,7 @@
 #include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"
 #include "host/readiness/checkscope.h"
+#include "host/scenarios/responsedamping.h"
 
 namespace host {
 namespace {
@@ -133,8 +134,7 @@ MissingSystemDampingCheck::MissingSystemDampingCheck()
 void MissingSystemDampingCheck::examine(CheckScope& scope) {
     for (ModelObject* object : settingsOf(scope, objectclass::FrequencyResponseSimulationSettings)) {
         const auto settings = pointerTo<Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface>(object);
-        if (settings && settings->getDampingTable().isNull() &&
-            settings->getGlobalStructuralDamping().isNull()) {
+        if (settings && responseDampingOf(*settings).undamped()) {
             scope.report(offense::DampingMissing, *object);
         }
     }

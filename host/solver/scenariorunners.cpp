@@ -13,9 +13,9 @@
 #include "host/api/scenarios/frequencyresponse.h"
 #include "host/api/solver/simulation.h"
 #include "host/api/workitems/workitemmanager.h"
-#include "host/damping/systemattributes.h"
 #include "host/model/frameworkobject.h"
 #include "host/results/scenarioresults.h"
+#include "host/scenarios/responsedamping.h"
 #include "host/scenarios/scenarioentities.h"
 #include "host/solver/modalsolver.h"
 
@@ -51,23 +51,6 @@ std::vector<ScenarioPointer> stepsToRun(const ScenarioPointer& scenario, bool sc
 
 using ResponseSettings = Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface;
 
-// The damping a frequency-response step's response is computed with: what its settings name, else
-// what the model makes active for its frequency responses.
-struct ResponseDamping {
-    Zyn::ZynSmartPointer<Zyn::EOM::IEOMDampingTableInterface> table;
-    Zyn::ZynSmartPointer<Zyn::EOM::IEOMGlobalStructuralDampingInterface> global;
-};
-
-ResponseDamping dampingOf(ResponseSettings& settings) {
-    ResponseDamping damping{settings.getDampingTable(), settings.getGlobalStructuralDamping()};
-    const auto model = makeSystemAttributes();
-    if (damping.table.isNull() && damping.global.isNull() && model) {
-        damping.table = model->getDampingTable();
-        damping.global = model->getGlobalStructuralDamping();
-    }
-    return damping;
-}
-
 std::string utf8Of(const icu::UnicodeString& text) {
     std::string bytes;
     return text.toUTF8String(bytes);
@@ -76,8 +59,8 @@ std::string utf8Of(const icu::UnicodeString& text) {
 // The run reads the damping of a frequency-response step: it finds a table without values and a
 // global damping without its coefficient, and logs what it read.
 void findDampingProblems(ResponseSettings& settings, std::vector<icu::UnicodeString>& findings) {
-    const ResponseDamping damping = dampingOf(settings);
-    if (damping.table.isNull() && damping.global.isNull()) {
+    const ResponseDamping damping = responseDampingOf(settings);
+    if (damping.undamped()) {
         // An undamped response is the solver's to compute; the readiness checks tell of it.
         LogHelper::instance().logMessage(LogLevelInfo, "frequency response without damping");
         return;

@@ -1,6 +1,7 @@
 // What the checks find, each run through the refresh on a sound and on a faulty object made as a
 // user makes it: an unmeshed part, a part whose mesh is badly stretched, a part without material,
-// a damping table with a negative value, and load and constraint events applied to nothing.
+// a damping table with a negative value, frequency responses damped or not, and load and constraint
+// events applied to nothing.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,10 @@
 #include <vector>
 
 #include "host/api/damping/damping.h"
+#include "host/api/keys/scenarios.h"
 #include "host/api/model/eommodel.h"
+#include "host/api/scenarios/frequencyresponse.h"
+#include "host/api/scenarios/scenario.h"
 #include "host/api/session/persistence.h"
 #include "tests/readiness/readinessbench.h"
 
@@ -50,6 +54,42 @@ Object dampingTable(ReadinessBench& model, const Zyn::ZynSequence<double>& value
     return table;
 }
 
+// Where the damping of a frequency-response step's response comes from, if anywhere.
+enum class ResponseDamping { None, ActiveTable, ActiveGlobal, OwnGlobal };
+
+// The settings of a frequency-response step in a sequence of the study, with the damping given as
+// the user gives it: made active for the model's frequency responses, or named by the settings.
+Object responseSettings(ReadinessBench& model, ResponseDamping damping) {
+    Object settings;
+    model.bench.act([&] {
+        const auto sequence = host::ServiceHelper::getEntityFactory()->createEntity(
+            host::entitytype::SeqDynamicScenario, u"Seq", model.study, false);
+        const auto tree = as<Zyn::EOM::IEOMScenarioInterface>(sequence);
+        tree->setLevel(static_cast<std::int32_t>(host::ScenarioLevel::Scenario));
+        const auto step = tree->addStep(host::objectclass::FrequencyResponseScenario, u"Response");
+        const auto response =
+            as<Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface>(step->getSimulationSettings());
+        const auto attributes =
+            as<Zyn::EOM::IEOMModelInterface>(host::ServiceHelper::getCurrentModel())->getSystemAttributes();
+        if (damping == ResponseDamping::ActiveTable) {
+            const auto table = attributes->createDampingTable(u"Table 1");
+            EXPECT_TRUE(table->setValues({1.0, 2.0}, {0.02, 0.05}).isOk());
+            EXPECT_TRUE(attributes->setDampingTable(table).isOk());
+        } else if (damping != ResponseDamping::None) {
+            constexpr double Coefficient = 0.04;
+            const auto global = attributes->createGlobalStructuralDamping(u"Global 1");
+            EXPECT_TRUE(global->setCoefficient(Coefficient).isOk());
+            if (damping == ResponseDamping::ActiveGlobal) {
+                EXPECT_TRUE(attributes->setGlobalStructuralDamping(global).isOk());
+            } else {
+                response->setGlobalStructuralDamping(global);
+            }
+        }
+        settings = as<Zyn::EOM::IEOMObjectInterface>(response);
+    });
+    return settings;
+}
+
 Object forceEvent(ReadinessBench& model) {
     return as<Zyn::EOM::IEOMObjectInterface>(model.force);
 }
@@ -81,6 +121,17 @@ const std::vector<CheckCase>& cases() {
              return dampingTable(model, {0.1, -0.2});
          },
          17, true},
+        {"a frequency response without damping",
+         [](ReadinessBench& model) { return responseSettings(model, ResponseDamping::None); }, 48, true},
+        {"a frequency response damped by the model's active table",
+         [](ReadinessBench& model) { return responseSettings(model, ResponseDamping::ActiveTable); }, 48,
+         false},
+        {"a frequency response damped by the model's active global damping",
+         [](ReadinessBench& model) { return responseSettings(model, ResponseDamping::ActiveGlobal); }, 48,
+         false},
+        {"a frequency response with a global damping of its own",
+         [](ReadinessBench& model) { return responseSettings(model, ResponseDamping::OwnGlobal); }, 48,
+         false},
         {"a load event applied to nothing", &forceEvent, 30, true},
         {"a constraint event applied to nothing", &fixedEvent, 31, true},
         {"a clamped constraint fixes components", &fixedEvent, 35, false},

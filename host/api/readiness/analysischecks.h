@@ -43,7 +43,8 @@ class MissingFreqSelectionSetCheck final : public ReadinessCheck {
     void examine(CheckScope& scope) override;
 };
 
-// Frequency-response settings with neither a damping table nor a global structural damping.
+// Frequency-response settings whose response goes undamped: they name neither a damping table nor
+// a global structural damping, and the model makes neither active.
 class MissingSystemDampingCheck final : public ReadinessCheck {
   public:
     MissingSystemDampingCheck();
