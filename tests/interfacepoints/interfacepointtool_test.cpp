@@ -320,6 +320,9 @@ TEST(InterfacePointTool, TheManipulatorsStageButtonsAndEscape) {
     Zyn::ZynSequence<std::string> names;
     buttons->getStageMessages(names);
     EXPECT_TRUE(names.empty());
+    // The direct approach shows no buttons, but its stages are the tool's all the same.
+    EXPECT_FALSE(buttons->areStageButtonsVisible());
+    EXPECT_TRUE(buttons->isTwoStage());
     ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
     ASSERT_TRUE(tool.confirm().isOk());
     const host::UTMHelper* turning = testsupport::manipulatorNamed(RegionManipulator);
@@ -334,6 +337,7 @@ TEST(InterfacePointTool, TheManipulatorsStageButtonsAndEscape) {
     ASSERT_TRUE(tool.set(key::Approach, true).isOk());
     buttons->getStageMessages(names);
     EXPECT_EQ(names.size(), 2U);
+    EXPECT_TRUE(buttons->isTwoStage());
     ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
     model.bench.act([&] { buttons->stageButtonPressed(RemoteButton); });
     EXPECT_EQ(buttons->getCurrentStage(), RemoteButton);

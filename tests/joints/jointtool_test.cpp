@@ -378,6 +378,7 @@ TEST(JointTool, StageButtonsStepAndEmptyTheStagesAndAnAreaPickAtOnceIsPassedBy) 
     EXPECT_EQ(buttons->getStageTipColor(SideOneButton), "#FF00FF00");
     EXPECT_EQ(buttons->getStageTipColor(SideTwoButton), "");
     EXPECT_FALSE(buttons->isStageEnabled(AxisButton));  // the axis comes from the sides
+    EXPECT_TRUE(buttons->isTwoStage());
 
     session.bench.act([&] { buttons->onStageButtonReset(SideOneButton); });
     EXPECT_FALSE(buttons->isStagePopulated(SideOneButton));

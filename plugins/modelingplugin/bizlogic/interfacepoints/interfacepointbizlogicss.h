@@ -53,6 +53,8 @@ class InterfacePointBizLogicSS final : public RemotePointTool<generated::Interfa
     bool isStagePopulated(std::int32_t index) override;
     bool areStageButtonsVisible() override { return isRemote(); }
     void onStageButtonReset(std::int32_t index) override { resetStage(index); }
+    // Both stages are the tool's in either approach: the direct one only shows no buttons for them.
+    bool isTwoStage() override { return true; }
     // The regions' button goes back to them from the remote point; the remote point's button goes
     // on to it from the regions, to pick it or, when it is given, to place it.
     void onStageClicked(std::int32_t index);
