@@ -9,6 +9,7 @@
 #include "host/base/liveparts.h"
 #include "host/camera/virtualcamera.h"
 #include "host/commands/commandhandlers.h"
+#include "host/display/viewframing.h"
 #include "host/geometry/modelextent.h"
 
 namespace host {
@@ -35,16 +36,7 @@ Zyn::ZynResult_22_3 commands::zoomTo(CommandCall& call) {
 }
 
 Zyn::ZynResult_22_3 commands::fitView(CommandCall& /*call*/) {
-    if (!LiveParts::isLive()) {
-        return Zyn::ZynResult_22_3::failure();
-    }
-    const Box3 box = ModelExtent::ofModel();
-    if (box.isEmpty()) {
-        VirtualCamera::startFresh();
-    } else {
-        VirtualCamera::frameBox(cornerOf(box.min), cornerOf(box.max));
-    }
-    return {};
+    return viewframing::fitModel() ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
 }
 
 }  // namespace host

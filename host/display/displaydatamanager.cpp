@@ -13,6 +13,7 @@
 #include "host/display/displayids.h"
 #include "host/display/displaystate.h"
 #include "host/display/previewadapters.h"
+#include "host/display/viewframing.h"
 #include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"
 
@@ -39,6 +40,14 @@ EntityReferenceSequence piecesOf(const PickGroups& groups, const std::uint64_t* 
     }
     return pieces;
 }
+
+class ViewManipulationAccessor final
+    : public Zyn::Framework::ZynObjectImpl<ZynIViewManipulationAccessorInterface> {
+  public:
+    Zyn::ZynResult_22_3 fitView() override {
+        return viewframing::fitModel() ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
+    }
+};
 
 class DisplayDataManagerService final
     : public Zyn::Framework::ZynObjectImpl<ZynIDisplay3DDataManagerInterface> {
@@ -165,6 +174,12 @@ class DisplayDataManagerService final
                                     const PickGroups& groups) override {
         static const std::uint64_t FaceType = EntityTypeID(entitytype::FEMElementFace).typeID();
         highlightEntitySequence(index, mode, piecesOf(groups, &FaceType));
+    }
+    Zyn::ZynResult_22_3 getViewManipulationAccessor(
+        Zyn::ZynSmartPointer<ZynIViewManipulationAccessorInterface>& accessor) override {
+        accessor =
+            Zyn::ZynSmartPointer<ZynIViewManipulationAccessorInterface>(new ViewManipulationAccessor());
+        return {};
     }
     void setMarkerDirections(const EntityReferenceSequence& entities,
                              const Zyn::ZynFloat3DPointSequence& directions) override {

@@ -147,6 +147,11 @@ std::uint32_t BaseHelper::getNextColor(const icu::UnicodeString& typeKey) {
     return colors ? colors->nextColor(typeKey, 1) : 0;
 }
 
+std::uint32_t BaseHelper::getColor(
+    const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity) {
+    return entity ? DisplayState::instance().entityColor(entity->getEntityReference()) : 0;
+}
+
 Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshBodyInterface> BaseHelper::getMeshBody(
     const Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IPartInterface>& part) {
     auto* object = classCast<PartObject>(liveObject(Zyn::ZynIService(part.target())));

@@ -27,6 +27,7 @@
 #include "host/commands/thicknessdisplaycontrols.h"
 #include "host/display/displaycategories.h"
 #include "host/display/displaystate.h"
+#include "host/display/femservice.h"
 #include "host/display/scene.h"
 #include "host/geometry/bodyqueries.h"
 #include "host/geometry/geombodyobject.h"
@@ -81,6 +82,7 @@ void Workbench::start(const std::string& libraryPath) {
     publisher_ = Zyn::Framework::makeObject<Zyn::Framework::ZynServicePublisher>();
     // The host's transform plug-in is loaded before the component, which finds its manipulator.
     TransformManipulator::publish(publisher_);
+    femservice::publish(publisher_);
     initResult_ = library_.init(publisher_);
     if (initResult_ != 0) {
         library_.unload();

@@ -18,6 +18,7 @@
 #include "host/api/display/pickgroups.h"
 #include "host/api/display/previewrecords.h"
 #include "host/api/display/zynipickselectcontainerinterface.h"
+#include "host/api/display/zyniviewmanipulationaccessorinterface.h"
 #include "host/api/entity/entityreferencelist.h"
 
 namespace host {
@@ -132,6 +133,9 @@ class ZynIDisplay3DDataManagerInterface : public Zyn::ZynIServiceInterface {
                                           const PickGroups& groups) = 0;
     virtual void highlightElementFaceGroups(std::uint32_t index, std::int32_t mode,
                                             const PickGroups& groups) = 0;
+    // The accessor that moves the view's camera as a whole; always there in this host.
+    virtual Zyn::ZynResult_22_3 getViewManipulationAccessor(
+        Zyn::ZynSmartPointer<ZynIViewManipulationAccessorInterface>& accessor) = 0;
 };
 
 }  // namespace host

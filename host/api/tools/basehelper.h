@@ -13,6 +13,7 @@
 #include "host/api/base/entityreference.h"
 #include "host/api/base/urbase.h"
 #include "host/api/mesh/femesh.h"
+#include "host/api/model/entity.h"
 
 namespace host {
 
@@ -31,6 +32,9 @@ class BaseHelper {
     // The next colour (0xAARRGGBB) of the palette of objects of the type key, taken: the next call
     // answers the one after it.
     static std::uint32_t getNextColor(const icu::UnicodeString& typeKey);
+    // The colour (0xAARRGGBB) the view draws the entity in; 0 for an entity without a colour of its
+    // own, or none.
+    static std::uint32_t getColor(const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity);
 };
 
 }  // namespace host
