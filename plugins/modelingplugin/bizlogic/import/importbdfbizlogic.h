@@ -96,6 +96,11 @@ class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
     // One file through the host's import; false when the import must stop with `result`.
     bool importOneFile(Result& result, const icu::UnicodeString& path, std::uint32_t importOption,
                        const host::UnitSystemData& fileUnits, ImportedFiles& imported, bool& hasMessages);
+    // Gives the mesh bodies of each imported part one colour: the next of the meshes' palette when
+    // parts are coloured by body, else the colour of the part's first instance.
+    static void prepareImportedMeshes(Result& result, const ImportedFiles& imported);
+    // Whether the user's options colour each new body apart; false when the option cannot be read.
+    static bool isAutoColorByBody();
     void buildImportedPartEntities(const ImportedFiles& imported, Entities& entities);
     // Shows the imported materials, shell sections and beam shapes under their groups in the browser,
     // each material in the next colour of the materials' palette.
@@ -125,6 +130,15 @@ class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
     static void wrapScenairoEntities(
         const std::vector<Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>>& scenarios,
         Entities& entities);
+    // The cross-section sensors the import made, for its undo step: their container when the
+    // container is new and not yet in the browser, else the new sensors in it. Sensors that were
+    // there before the import (`sensorsBefore`) are never listed.
+    static void listImportedSensors(const std::vector<host::EntityReference>& sensorsBefore,
+                                    Entities& entities);
+    // The references of the model's cross-section sensors and their container, as they stand now.
+    static std::vector<host::EntityReference> sensorReferences();
+    // Frames the whole model in the view once every imported entity exists.
+    static void refreshViewAfterImport();
     bool flaggedCardCount() const;
 
     std::uint32_t importOption_ = 0;

@@ -85,6 +85,7 @@ void ImportBDFBizLogic::importBDFModelWithUR(Result& result, const icu::UnicodeS
         ->getPresentationModel(key::IdConflictModel)
         ->setValue(key::ConflictValue, Zyn::ZynAny_22_3(static_cast<std::int32_t>(bulk::OffsetAll)));
 
+    const auto sensorsBefore = sensorReferences();
     ImportedFiles imported;
     bool hasMessages = false;
     importBulkDataFiles(result, filePaths, importOption, imported, unitSystem, hasMessages);
@@ -102,11 +103,15 @@ void ImportBDFBizLogic::importBDFModelWithUR(Result& result, const icu::UnicodeS
         result = Result::failure();
         return;
     }
+    Result meshes;
+    prepareImportedMeshes(meshes, imported);
     buildImportedPartEntities(imported, entities);
     displayImportedAttributes(imported, entities);
     displayImportedEvents(imported, entities);
+    listImportedSensors(sensorsBefore, entities);
     attachImportedPointMasses(imported, entities, true);
     wrapImportedScenarios(imported, entities);
+    refreshViewAfterImport();
     change.commit();
     if (pushUndo) {
         Zyn::ZynSequence<host::EntityReference> created;
