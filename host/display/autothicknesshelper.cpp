@@ -11,6 +11,7 @@
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomsession.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/geometry/profilekernel.h"
 #include "host/api/keys/parts.h"
 #include "host/display/displaystate.h"
 #include "host/mesh/meshbodyobject.h"
@@ -67,6 +68,19 @@ class GeomSession final : public Zyn::Framework::ZynObjectImpl<ZynIGeomSessionIn
             contour().resetBody(id);
             contour().resetFace(id);
         }
+        return {};
+    }
+};
+
+// The view has one geometry session, there while a model is open.
+class GeomCommonService final : public Zyn::Framework::ZynObjectImpl<ZynIGeomCommonServiceInterface> {
+  public:
+    Zyn::ZynResult_22_3 getActiveSession(Zyn::ZynSmartPointer<ZynIGeomSessionInterface>& session) override {
+        session = Zyn::ZynSmartPointer<ZynIGeomSessionInterface>();
+        if (ModelStore::live() == nullptr) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+        session = Zyn::Framework::makeObject<GeomSession>();
         return {};
     }
 };
@@ -305,6 +319,10 @@ bool DisplayHelp::isDisplay(const EntityReference& reference) {
 
 Zyn::ZynIService ServiceHelper::getGeomSession() {
     return Zyn::Framework::makeObject<GeomSession>();
+}
+
+Zyn::ZynIService ServiceHelper::getGeomCommonService() {
+    return Zyn::Framework::makeObject<GeomCommonService>();
 }
 
 }  // namespace host

@@ -10,11 +10,13 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/geometry/profilekernel.h"
 #include "host/geometry/bodybuilders.h"
 #include "host/geometry/bodymeasures.h"
 #include "host/geometry/bodyqueries.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/geometry/geomtess.h"
+#include "host/geometry/kernelprofiles.h"
 #include "host/geometry/thicknessqueries.h"
 
 namespace host {
@@ -242,6 +244,19 @@ class QueryTool final
         lower = box.min;
         upper = box.max;
         return {};
+    }
+
+    Zyn::ZynResult_22_3 get1DProfile(const Zyn::ZynSmartPointer<ZynITevkEntityInterface>& entity,
+                                     Zyn::ZynSmartPointer<ZynITevk1DProfileInterface>& profile) override {
+        profile = Zyn::ZynSmartPointer<ZynITevk1DProfileInterface>();
+        if (entity.isNull()) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+        profile.narrowFrom(entity.target(), false);
+        return profile.isNull() ? Zyn::ZynResult_22_3::failure() : Zyn::ZynResult_22_3();
+    }
+    bool compare1DProfiles(std::int32_t tagA, std::int32_t tagB) override {
+        return sameKernelProfiles(tagA, tagB);
     }
 
     Zyn::ZynResult_22_3 queryTwoSidedDistances(std::int32_t /*sheet*/, std::int32_t body,

@@ -13,8 +13,12 @@
 #include <BRepGProp.hxx>
 #include <BRepOffsetAPI_MakePipeShell.hxx>
 #include <BRepTools.hxx>
+#include <BRepTools_WireExplorer.hxx>
 #include <ElSLib.hxx>
+#include <GCPnts_TangentialDeflection.hxx>
 #include <GProp_GProps.hxx>
+#include <Precision.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Circ.hxx>
@@ -22,6 +26,7 @@
 #include <gp_Pln.hxx>
 #include <gp_Trsf.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -185,6 +190,70 @@ SweepResult sweepProfile(const std::vector<ProfileLoop>& loops, const BodyGeomet
     analyzer.Perform();
     result.selfIntersecting = analyzer.HasFaulty();
     return result;
+}
+
+namespace {
+
+// How finely a drawn curve is sampled: the turn of its tangent between two points, and how far the
+// chord may stray from the curve.
+constexpr double OutlineAngularDeflection = 0.1;
+constexpr double OutlineChordDeflection = 1e-4;
+constexpr int OutlineMinimumPoints = 2;
+constexpr std::size_t ClosedPolylinePoints = 4;
+
+gp_Pnt planePoint(const Point2& p) {
+    return {p.x, p.y, 0.0};
+}
+
+// The polyline as one wire of straight edges; null when its points all coincide.
+TopoDS_Wire polylineWire(const std::vector<Point2>& points) {
+    const bool closed = points.size() >= ClosedPolylinePoints &&
+                        planePoint(points.front()).IsEqual(planePoint(points.back()), Precision::Confusion());
+    BRepBuilderAPI_MakePolygon polygon;
+    for (std::size_t i = 0; i + (closed ? 1 : 0) < points.size(); ++i) {
+        polygon.Add(planePoint(points[i]));
+    }
+    if (closed) {
+        polygon.Close();
+    }
+    return polygon.IsDone() ? polygon.Wire() : TopoDS_Wire();
+}
+
+// The points the kernel samples along the wire's edges, in the wire's order; an edge's first point
+// is the last of the edge before it.
+std::vector<Point2> sampledWire(const TopoDS_Wire& wire) {
+    std::vector<Point2> sampled;
+    for (BRepTools_WireExplorer edges(wire); edges.More(); edges.Next()) {
+        const BRepAdaptor_Curve curve(edges.Current());
+        const GCPnts_TangentialDeflection points(curve, OutlineAngularDeflection, OutlineChordDeflection,
+                                                 OutlineMinimumPoints);
+        std::vector<Point2> along;
+        for (int i = 1; i <= points.NbPoints(); ++i) {
+            const gp_Pnt p = points.Value(i);
+            along.push_back({p.X(), p.Y()});
+        }
+        if (edges.Current().Orientation() == TopAbs_REVERSED) {
+            std::reverse(along.begin(), along.end());
+        }
+        sampled.insert(sampled.end(), along.begin() + (sampled.empty() ? 0 : 1), along.end());
+    }
+    return sampled;
+}
+
+}  // namespace
+
+std::vector<std::vector<Point2>> profileOutline(const std::vector<std::vector<Point2>>& polylines) {
+    std::vector<std::vector<Point2>> outline;
+    outline.reserve(polylines.size());
+    for (const std::vector<Point2>& points : polylines) {
+        const TopoDS_Wire wire = points.empty() ? TopoDS_Wire() : polylineWire(points);
+        if (wire.IsNull()) {
+            outline.push_back(points.empty() ? std::vector<Point2>() : std::vector<Point2>{points.front()});
+        } else {
+            outline.push_back(sampledWire(wire));
+        }
+    }
+    return outline;
 }
 
 int segmentRelation(Point2 a, Point2 b, Point2 c, Point2 d) {

@@ -104,6 +104,12 @@ using Cell = std::vector<CellWall>;
 // walls' own faults above.
 ThinWalledProperties thinWalledProperties(const std::vector<Wall>& walls, const std::vector<Cell>& cells);
 
+// The drawn polylines of a 1-D profile as the kernel keeps them: each polyline a curve through its
+// points (closed when its last point is its first), sampled back into points along its curve by
+// deflection, so that a straight piece gives its two ends. A polyline whose points all coincide
+// gives its one point, and an empty one no point.
+std::vector<std::vector<Point2>> profileOutline(const std::vector<std::vector<Point2>>& polylines);
+
 // 1 when segment a-b crosses segment c-d at a point inside both; 2 when they touch or overlap
 // (an end on the other, or collinear with a common part); 0 when they are apart.
 int segmentRelation(Point2 a, Point2 b, Point2 c, Point2 d);

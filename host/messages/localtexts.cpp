@@ -508,6 +508,9 @@ constexpr LocalText Texts[] = {
     {"MSG_ERROR_BEAMSPAN_SHAPEAREA_TOOSMALL", "The area of the beam shape is too small."},
     {"LABEL_BEAM_SHAPE_REMOVE_CONFIRM_MSG", "The beam shape is assigned. Remove it with its assignments?"},
     {"LABEL_BEAM_UNASSIGN_CONFIRM_MSG", "The beam span is assigned. Remove it with its assignments?"},
+    {"LABEL_BEAM_SPAN_ON_ELEMENTS_UNREMOVEABLE",
+     "The beam shape is used by spans on elements and cannot be removed."},
+    {"LABEL_CANNOT_REMOVE_ORPHAN_SPAN", "A beam span along an orphan mesh cannot be removed."},
     {"10532", "Remove"},
     {"10533", "Confirm Removal"},
 

@@ -94,32 +94,6 @@ Property<ModelObject> standardTypeRow() {
     return row;
 }
 
-// The dimensions travel as a sequence, which the state keeps as a vector.
-Property<ModelObject> dimensionsRow() {
-    Property<ModelObject> row;
-    row.key = beamkey::StandardValues;
-    row.read = [](ModelObject& object, Zyn::ZynAny_22_3& value) {
-        value <<= static_cast<BeamShapeStandardEntity&>(object).getDimensions();
-        return true;
-    };
-    row.accepts = [](ModelObject& /*object*/, const Zyn::ZynAny_22_3& value) {
-        SettedFloatValueSequence dimensions;
-        return static_cast<bool>(value >>= dimensions);
-    };
-    row.write = [](ModelObject& object, const Zyn::ZynAny_22_3& value) {
-        SettedFloatValueSequence dimensions;
-        auto& shape = static_cast<BeamShapeStandardEntity&>(object);
-        const SettedFloatValueSequence held = shape.getDimensions();
-        const std::vector<SettedFloatValue> before(held.begin(), held.end());
-        if (!(value >>= dimensions) ||
-            sameState(before, std::vector<SettedFloatValue>(dimensions.begin(), dimensions.end()))) {
-            return false;
-        }
-        return shape.setDimensions(dimensions);
-    };
-    return row;
-}
-
 }  // namespace
 
 void BeamShapeObject::setLoadInput(bool loadInput) {
@@ -300,7 +274,9 @@ void BeamShapeStandardEntity::setLoadInput(bool loadInput) {
 const EntityProperties& BeamShapeStandardEntity::properties() const {
     static const EntityProperties Table{{
         standardTypeRow(),
-        dimensionsRow(),
+        readWriteSequence<BeamShapeStandardEntity, SettedFloatValue>(beamkey::StandardValues,
+                                                                     &BeamShapeStandardEntity::getDimensions,
+                                                                     &BeamShapeStandardEntity::setDimensions),
         readWrite<BeamShapeStandardEntity>(beamkey::LoadInput, &BeamShapeStandardEntity::getLoadInput,
                                            &BeamShapeStandardEntity::setLoadInput),
     }};

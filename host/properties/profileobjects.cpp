@@ -1,16 +1,29 @@
 #include "host/properties/profileobjects.h"
 
-#include <charconv>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <utility>
 
+#include "framework/kernel/zynobjectimpl.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/geometry/box3.h"
+#include "host/api/geometry/profilekernel.h"
+#include "host/api/observers/entityobservermanager.h"
+#include "host/api/properties/beamhelper.h"
 #include "host/api/properties/beamkeys.h"
 #include "host/entity/entitykinds.h"
+#include "host/geometry/kernelprofiles.h"
 #include "host/model/frameworkobject.h"
 #include "host/properties/beamobjects.h"
 
 namespace host {
 namespace {
+
+using drovek::vorla::plugin::modeling::SettedFloatValue;
 
 const bool Registered = [] {
     EntityKinds::addObjectClass(beamtype::ProfileObject, EntityKinds::makerOf<Profile1DObject>());
@@ -23,8 +36,6 @@ const bool Registered = [] {
     return true;
 }();
 
-// A profile is held in the kernel under its object's id after this prefix.
-constexpr std::string_view KernelKeyPrefix = "profile:";
 // A closed polyline repeats its first point last, so it has at least four points for a loop.
 constexpr std::size_t ClosedLoopPoints = 4;
 constexpr std::size_t PolylinePoints = 2;
@@ -47,6 +58,32 @@ Profile1DObject* profileObjectOf(ModelObject* object) {
     return dynamic_cast<Profile1DObject*>(underlyingObject(object));
 }
 
+// The kernel's tag of a profile is its object's id, while that fits one.
+std::optional<std::int32_t> kernelTagOf(ObjectId id) {
+    if (id <= 0 || id > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(id);
+}
+
+std::optional<std::vector<KernelProfileSegment>> kernelSegmentsOf(std::int32_t tag) {
+    ModelStore* store = ModelStore::live();
+    auto* profile = store == nullptr ? nullptr : dynamic_cast<Profile1DObject*>(store->find(tag));
+    if (profile == nullptr || !profile->live() || !profile->hasKernelGeometry()) {
+        return std::nullopt;
+    }
+    std::vector<KernelProfileSegment> segments;
+    for (const ProfileSegment& segment : profile->segments()) {
+        segments.push_back({segment.id, segment.points});
+    }
+    return segments;
+}
+
+const bool KernelKnowsProfiles = [] {
+    setKernelProfileSource(&kernelSegmentsOf);
+    return true;
+}();
+
 }  // namespace
 
 icu::UnicodeString Profile1DObject::getProfileName() {
@@ -66,12 +103,30 @@ void Profile1DObject::getSegments(Zyn::ZynSequence<icu::UnicodeString>& names,
 
 bool Profile1DObject::hasKernelGeometry() {
     const auto& segments = state_.state().segments;
-    return std::any_of(segments.begin(), segments.end(),
+    return kernelTagOf(id()).has_value() &&
+           std::any_of(segments.begin(), segments.end(),
                        [](const ProfileSegment& s) { return s.points.size() >= PolylinePoints; });
 }
 
 std::string Profile1DObject::getKernelKey() {
-    return std::string(KernelKeyPrefix) + std::to_string(id());
+    const auto tag = kernelTagOf(id());
+    return tag ? kernelProfileKey(*tag) : std::string();
+}
+
+std::vector<std::pair<std::uint32_t, std::int32_t>> Profile1DObject::kernelKeysOfSegments() const {
+    std::vector<std::pair<std::uint32_t, std::int32_t>> keys;
+    const auto tag = kernelTagOf(id());
+    const auto entity = tag ? kernelProfileEntity(*tag) : Zyn::ZynSmartPointer<ZynITevkEntityInterface>();
+    Zyn::ZynSmartPointer<ZynITevk1DProfileInterface> kernel;
+    kernel.narrowFrom(entity.target(), false);
+    Zyn::ZynSequence<TevkSegmentPair> pairs;
+    if (kernel.isNull() || !kernel->getSegmentPairs(pairs).isOk()) {
+        return keys;
+    }
+    for (const TevkSegmentPair& pair : std::as_const(pairs)) {
+        keys.emplace_back(static_cast<std::uint32_t>(pair.second), pair.first);
+    }
+    return keys;
 }
 
 void Profile1DObject::setSegments(std::vector<ProfileSegment> segments) {
@@ -93,16 +148,8 @@ std::vector<ProfileLoop> Profile1DObject::sectionLoops() const {
 
 Profile1DObject* Profile1DObject::byKernelKey(const std::string& key) {
     ModelStore* store = ModelStore::live();
-    if (store == nullptr || !key.starts_with(KernelKeyPrefix)) {
-        return nullptr;
-    }
-    const std::string_view digits = std::string_view(key).substr(KernelKeyPrefix.size());
-    ObjectId id = NoObject;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
-    if (error != std::errc() || end != digits.data() + digits.size()) {
-        return nullptr;
-    }
-    return dynamic_cast<Profile1DObject*>(store->find(id));
+    const auto tag = kernelProfileTag(key);
+    return store == nullptr || !tag ? nullptr : dynamic_cast<Profile1DObject*>(store->find(*tag));
 }
 
 Profile1DObject* Profile1DObject::named(const icu::UnicodeString& name) {
@@ -143,9 +190,50 @@ void BeamShapeProfilingObject::setProfile(ObjectId profile) {
     relink(*this, before, profile);
 }
 
+void BeamShapeProfilingObject::setThicknesses(std::vector<FloatValue> thicknesses) {
+    if (!sameState(state_.state().thicknesses, thicknesses)) {
+        state_.edit().thicknesses = std::move(thicknesses);
+    }
+}
+
+void BeamShapeProfilingObject::setThicknessSegments(std::vector<std::uint32_t> segments) {
+    if (state_.state().thicknessSegments != segments) {
+        state_.edit().thicknessSegments = std::move(segments);
+    }
+}
+
+bool BeamShapeProfilingObject::hasSegmentThicknesses() {
+    const BeamShapeProfilingState& shape = state_.state();
+    return !shape.thicknesses.empty() && !shape.thicknessSegments.empty();
+}
+
+void BeamShapeProfilingObject::getSegmentThicknesses(std::vector<FloatValue>& values,
+                                                     std::vector<std::uint32_t>& kernelKeys) {
+    values.clear();
+    kernelKeys.clear();
+    const Profile1DObject* drawn = profile();
+    if (drawn == nullptr) {
+        return;
+    }
+    const auto keys = drawn->kernelKeysOfSegments();
+    const BeamShapeProfilingState& shape = state_.state();
+    const std::size_t given = std::min(shape.thicknesses.size(), shape.thicknessSegments.size());
+    for (std::size_t i = 0; i < given; ++i) {
+        const auto found = std::find_if(keys.begin(), keys.end(), [&](const auto& entry) {
+            return entry.first == shape.thicknessSegments[i];
+        });
+        if (found != keys.end()) {
+            values.push_back(shape.thicknesses[i]);
+            kernelKeys.push_back(static_cast<std::uint32_t>(found->second));
+        }
+    }
+}
+
 void BeamShapeProfilingObject::copyFrom(const BeamShapeProfilingState& source) {
     setProfile(source.profile);
     setLoadInput(source.loadInput);
+    setThicknesses(source.thicknesses);
+    setThicknessSegments(source.thicknessSegments);
 }
 
 BeamShapeProfilingObject* BeamShapeProfilingEntity::shapeObject() const {
@@ -181,6 +269,48 @@ void BeamShapeProfilingEntity::setLoadInput(bool loadInput) {
     }
 }
 
+BeamShapeProfilingEntity::SettedFloatValueSequence BeamShapeProfilingEntity::getThicknesses() {
+    SettedFloatValueSequence thicknesses;
+    if (const BeamShapeProfilingObject* shape = shapeObject(); shape != nullptr) {
+        for (const FloatValue& thickness : shape->shape().thicknesses) {
+            thicknesses.push_back(SettedFloatValue(thickness.value, quantityOf(thickness.unitCode)));
+        }
+    }
+    return thicknesses;
+}
+
+bool BeamShapeProfilingEntity::setThicknesses(const SettedFloatValueSequence& thicknesses) {
+    BeamShapeProfilingObject* shape = shapeObject();
+    if (shape == nullptr) {
+        return false;
+    }
+    std::vector<FloatValue> kept;
+    for (const SettedFloatValue& thickness : thicknesses) {
+        kept.push_back({thickness.unitCode, thickness.value});
+    }
+    shape->setThicknesses(std::move(kept));
+    return true;
+}
+
+Zyn::ZynSequence<std::uint32_t> BeamShapeProfilingEntity::getThicknessSegments() {
+    Zyn::ZynSequence<std::uint32_t> segments;
+    if (const BeamShapeProfilingObject* shape = shapeObject(); shape != nullptr) {
+        for (const std::uint32_t segment : shape->shape().thicknessSegments) {
+            segments.push_back(segment);
+        }
+    }
+    return segments;
+}
+
+bool BeamShapeProfilingEntity::setThicknessSegments(const Zyn::ZynSequence<std::uint32_t>& segments) {
+    BeamShapeProfilingObject* shape = shapeObject();
+    if (shape == nullptr) {
+        return false;
+    }
+    shape->setThicknessSegments({segments.begin(), segments.end()});
+    return true;
+}
+
 icu::UnicodeString BeamShapeProfilingEntity::getProfileName() {
     const BeamShapeProfilingObject* shape = shapeObject();
     Profile1DObject* profile = shape == nullptr ? nullptr : shape->profile();
@@ -203,6 +333,12 @@ const EntityProperties& BeamShapeProfilingEntity::properties() const {
                                             &BeamShapeProfilingEntity::setProfileName),
         readWrite<BeamShapeProfilingEntity>(beamkey::LoadInput, &BeamShapeProfilingEntity::getLoadInput,
                                             &BeamShapeProfilingEntity::setLoadInput),
+        readWriteSequence<BeamShapeProfilingEntity, SettedFloatValue>(
+            beamkey::ProfileThickness, &BeamShapeProfilingEntity::getThicknesses,
+            &BeamShapeProfilingEntity::setThicknesses),
+        readWriteSequence<BeamShapeProfilingEntity, std::uint32_t>(
+            beamkey::ProfileSegments, &BeamShapeProfilingEntity::getThicknessSegments,
+            &BeamShapeProfilingEntity::setThicknessSegments),
     }};
     return Table;
 }
@@ -214,6 +350,32 @@ std::vector<ProfileLoop> profileSectionOf(const ModelObject* shape) {
     return profile == nullptr ? std::vector<ProfileLoop>() : profile->sectionLoops();
 }
 
+namespace {
+
+class Profile1DContainer final
+    : public Zyn::Framework::ZynObjectImpl<Zyn::EOM::IEOMProfile1DContainerInterface> {
+  public:
+    Zyn::EOM::IEOMObjectSequence getProfiles() override {
+        Zyn::EOM::IEOMObjectSequence profiles;
+        if (ModelStore* store = ModelStore::live(); store != nullptr) {
+            for (ModelObject* object : store->ofType(icu::UnicodeString(beamtype::ProfileObject))) {
+                profiles.push_back(pointerTo<Zyn::EOM::IEOMObjectInterface>(object));
+            }
+        }
+        return profiles;
+    }
+};
+
+}  // namespace
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMProfile1DContainerInterface> profile1DContainer() {
+    ModelStore* store = ModelStore::live();
+    if (store == nullptr || store->countOfType(icu::UnicodeString(beamtype::ProfileObject)) == 0) {
+        return {};
+    }
+    return Zyn::Framework::makeObject<Profile1DContainer>();
+}
+
 Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> drawProfile1D(
     const icu::UnicodeString& name, const std::vector<ProfileSegmentDrawing>& segments) {
     const auto factory = ServiceHelper::getEntityFactory();
@@ -222,8 +384,9 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> drawProfile1D(
     }
     Profile1DObject* profile = Profile1DObject::named(name);
     Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> entity;
-    if (profile == nullptr) {
-        entity = factory->createEntity(icu::UnicodeString(beamtype::OneDProfile), name, {}, true);
+    const bool made = profile == nullptr;
+    if (made) {
+        entity = factory->createEntity(icu::UnicodeString(beamtype::OneDProfile), name, {}, false);
         profile = profileObjectOf(modelObjectOf(entity));
     } else {
         entity = pointerTo<drovek::vorla::appfw::IEntityInterface>(entityOf(*profile));
@@ -240,8 +403,94 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> drawProfile1D(
         }
         drawn.push_back(std::move(kept));
     }
+    // The observers hear of the profile as drawn: a new one once its segments are in place, one
+    // drawn again when its segments changed.
+    const bool changed = !sameState(profile->segments(), drawn);
     profile->setSegments(std::move(drawn));
+    if (made) {
+        EntityObserverManager::instance().entityAdded(entity);
+    } else if (changed) {
+        (void)EntityObserverManager::instance().entityChanged(entity, ChangeKind::Updated);
+    }
     return entity;
+}
+
+namespace {
+
+void addPolyline(const TevkPolyline& polyline, TevkBeamShapeInfo& info, Box3& extent) {
+    ++info.segmentCount;
+    const std::size_t last = polyline.size() - 1;
+    const bool closed = polyline.size() >= ClosedLoopPoints && polyline[0].x == polyline[last].x &&
+                        polyline[0].y == polyline[last].y;
+    if (closed) {
+        ++info.closedLoopCount;
+    } else if (polyline.size() >= PolylinePoints) {
+        ++info.openPolylineCount;
+    }
+    for (std::size_t i = 0; i < polyline.size(); ++i) {
+        extent.add(Zyn::ZynDouble3DPoint{polyline[i].x, polyline[i].y, 0.0});
+        if (i > 0) {
+            info.length += std::hypot(polyline[i].x - polyline[i - 1].x, polyline[i].y - polyline[i - 1].y);
+        }
+    }
+    info.pointCount += static_cast<std::int32_t>(polyline.size());
+}
+
+void addSection(const Profile1DObject& profile, TevkBeamShapeInfo& info) {
+    const std::vector<ProfileLoop> loops = profile.sectionLoops();
+    if (loops.empty()) {
+        return;
+    }
+    try {
+        const AreaProperties section = areaProperties(loops);
+        info.hasSection = true;
+        info.area = section.area;
+        info.centroidX = section.centroid.x;
+        info.centroidY = section.centroid.y;
+        info.ixx = section.ixx;
+        info.iyy = section.iyy;
+        info.ixy = section.ixy;
+        info.i1 = section.i1;
+        info.i2 = section.i2;
+        info.principalAngle = section.principalAngle;
+    } catch (const std::invalid_argument&) {
+        // Loops that cross or holes outside the outline make no section.
+    }
+}
+
+}  // namespace
+
+bool BeamHelper::getProfile1DShapeInfo(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamShapeProfile1DInterface>& shape, TevkBeamShapeInfo& info,
+    bool withSection) {
+    info = TevkBeamShapeInfo();
+    const auto* object = dynamic_cast<const BeamShapeProfilingObject*>(modelObjectOf(shape));
+    const Profile1DObject* profile = object == nullptr ? nullptr : object->profile();
+    const auto tag = profile == nullptr ? std::nullopt : kernelTagOf(profile->id());
+    Zyn::ZynSmartPointer<ZynITevk1DProfileInterface> kernel;
+    if (tag) {
+        kernel.narrowFrom(kernelProfileEntity(*tag).target(), false);
+    }
+    Zyn::ZynSequence<TevkPolyline> outline;
+    if (kernel.isNull() || !kernel->getOutline(outline).isOk()) {
+        return false;
+    }
+    Box3 extent;
+    for (const TevkPolyline& polyline : std::as_const(outline)) {
+        addPolyline(polyline, info, extent);
+    }
+    if (extent.isEmpty()) {
+        info = TevkBeamShapeInfo();
+        return false;
+    }
+    info.minX = extent.min.x;
+    info.minY = extent.min.y;
+    info.maxX = extent.max.x;
+    info.maxY = extent.max.y;
+    if (withSection) {
+        addSection(*profile, info);
+    }
+    return true;
 }
 
 void ProfileSketch::enter() {

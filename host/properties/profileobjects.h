@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/api/properties/profiles.h"
@@ -41,6 +42,8 @@ class Profile1DObject final : public EOMObjectImpl<Zyn::EOM::IEOMProfile1DInterf
     void setSegments(std::vector<ProfileSegment> segments);
     // The section: each closed polyline a loop (its repeated last point dropped), in drawing order.
     std::vector<ProfileLoop> sectionLoops() const;
+    // The kernel's key of each segment's curve, by segment id.
+    std::vector<std::pair<std::uint32_t, std::int32_t>> kernelKeysOfSegments() const;
     // The profile object the kernel holds under `key`, or null.
     static Profile1DObject* byKernelKey(const std::string& key);
     // The live profile object of that name, or null.
@@ -50,9 +53,13 @@ class Profile1DObject final : public EOMObjectImpl<Zyn::EOM::IEOMProfile1DInterf
     Journaled<Profile1DState> state_{this};
 };
 
+// The thicknesses given to segments of the profile, by segment id: `thicknesses[i]` is that of
+// `thicknessSegments[i]` (the panel writes the two lists one after the other).
 struct BeamShapeProfilingState {
     ObjectId profile = NoObject;
     bool loadInput = false;
+    std::vector<FloatValue> thicknesses;
+    std::vector<std::uint32_t> thicknessSegments;
 };
 
 class BeamShapeProfilingObject final : public EOMObjectImpl<Zyn::EOM::IEOMBeamShapeProfile1DInterface> {
@@ -60,9 +67,17 @@ class BeamShapeProfilingObject final : public EOMObjectImpl<Zyn::EOM::IEOMBeamSh
     explicit BeamShapeProfilingObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
     bool getLoadInput() override { return state_.state().loadInput; }
     void setLoadInput(bool loadInput) override;
+    bool hasProfile() override { return profile() != nullptr; }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMProfile1DInterface> getProfile() override;
+    bool hasSegmentThicknesses() override;
+    // Pairs the two lists up to the shorter; a segment the profile's kernel curves do not know is
+    // left out.
+    void getSegmentThicknesses(std::vector<FloatValue>& values,
+                               std::vector<std::uint32_t>& kernelKeys) override;
     Profile1DObject* profile() const;
     void setProfile(ObjectId profile);
+    void setThicknesses(std::vector<FloatValue> thicknesses);
+    void setThicknessSegments(std::vector<std::uint32_t> segments);
     const BeamShapeProfilingState& shape() const { return state_.state(); }
     void copyFrom(const BeamShapeProfilingState& source);
 
@@ -71,9 +86,11 @@ class BeamShapeProfilingObject final : public EOMObjectImpl<Zyn::EOM::IEOMBeamSh
 };
 
 class BeamShapeProfilingEntity final
-    : public AssignableEntity<drovek::vorla::plugin::modeling::IBeamShapeEntityInterface,
+    : public AssignableEntity<drovek::vorla::plugin::modeling::IBeamShape1DProfilingEntityInterface,
                               drovek::vorla::plugin::modeling::IValidationDataInterface> {
   public:
+    using SettedFloatValueSequence = drovek::vorla::plugin::modeling::SettedFloatValueSequence;
+
     explicit BeamShapeProfilingEntity(icu::UnicodeString typeKey) : AssignableEntity(std::move(typeKey)) {}
     void copyFrom(const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBeamShapeEntityInterface>&
                       source) override;
@@ -81,13 +98,18 @@ class BeamShapeProfilingEntity final
     bool isValid() override;
     bool getLoadInput();
     void setLoadInput(bool loadInput);
-    // The profile's name; empty while the shape names none.
-    icu::UnicodeString getProfileName();
-    // False, changing nothing, for a name no profile of the model has.
-    bool setProfileName(const icu::UnicodeString& name);
+    SettedFloatValueSequence getThicknesses();
+    bool setThicknesses(const SettedFloatValueSequence& thicknesses);
+    Zyn::ZynSequence<std::uint32_t> getThicknessSegments();
+    bool setThicknessSegments(const Zyn::ZynSequence<std::uint32_t>& segments);
+    icu::UnicodeString getProfileName() override;
+    bool setProfileName(const icu::UnicodeString& name) override;
     const EntityProperties& properties() const override;
     BeamShapeProfilingObject* shapeObject() const;
 };
+
+// The container of the open model's 1-D profiles; empty while the model holds none.
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMProfile1DContainerInterface> profile1DContainer();
 
 // The section of the profile a shape (an entity or its model object) is drawn from; empty for a
 // shape of another kind, one without a profile or a profile without a closed loop.

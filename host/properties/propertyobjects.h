@@ -6,6 +6,7 @@
 #include <unicode/unistr.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,35 @@
 #include "host/model/eomobjectimpl.h"
 
 namespace host {
+
+// A property that travels as a sequence and is compared as the list it holds: a write of the list
+// the property has already changes nothing. `get` answers the sequence, `set` takes it and answers
+// whether it was written.
+template <class Kind, class Element, class Getter, class Setter>
+Property<ModelObject> readWriteSequence(const char* key, Getter get, Setter set) {
+    using Sequence = Zyn::ZynSequence<Element>;
+    Property<ModelObject> row;
+    row.key = key;
+    row.read = [get](ModelObject& object, Zyn::ZynAny_22_3& value) {
+        value <<= std::invoke(get, static_cast<Kind&>(object));
+        return true;
+    };
+    row.accepts = [](ModelObject& /*object*/, const Zyn::ZynAny_22_3& value) {
+        Sequence converted;
+        return static_cast<bool>(value >>= converted);
+    };
+    row.write = [get, set](ModelObject& object, const Zyn::ZynAny_22_3& value) {
+        Sequence converted;
+        auto& kind = static_cast<Kind&>(object);
+        const Sequence held = std::invoke(get, kind);
+        if (!(value >>= converted) || sameState(std::vector<Element>(held.begin(), held.end()),
+                                                std::vector<Element>(converted.begin(), converted.end()))) {
+            return false;
+        }
+        return static_cast<bool>(std::invoke(set, kind, converted));
+    };
+    return row;
+}
 
 // What every property entity shares: it is assignable, and its mark is journaled.
 template <class Primary, class... Others>

@@ -142,13 +142,14 @@ Zyn::ZynResult_22_3 BeamHelper::createSweepBody(
     const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBeamShapeEntityInterface>& /*shapeB*/,
     const EntityReference& edge, bool /*onPlate*/, const SweepEnd& endA, const SweepEnd& /*endB*/,
     const EntityReference& /*plateFace*/, std::int32_t /*shapeSide*/, bool /*plateSide*/, bool /*keepOpen*/,
-    EntityReference& body, Command& command) {
+    EntityReference& body, Zyn::ZynSmartPointer<drovek::vorla::appfw::IURMacroInterface>& macro) {
     body = EntityReference();
-    command = Command();
+    macro = drovek::vorla::plugin::modeling::URMacro::Macro();
     const SweptBody swept = sweep(profileSectionOf(modelObjectOf(shapeA)), edge, endA, false, NoObject);
     if (swept.body != nullptr) {
         body = topoReference(swept.body->key(TopoId::body()));
-        command = sweepCommand(*swept.body);
+        macro = drovek::vorla::plugin::modeling::URMacro::make(icu::UnicodeString(SweepLabel));
+        macro->addCommand(sweepCommand(*swept.body));
     }
     return swept.result;
 }

@@ -11,6 +11,7 @@
 #include "host/damping/systemattributes.h"
 #include "host/model/frameworkobject.h"
 #include "host/parts/partobjects.h"
+#include "host/properties/profileobjects.h"
 #include "host/session/persistencesession.h"
 
 namespace drovek::vorla::appfw {
@@ -165,6 +166,10 @@ class PersistenceModel final
     }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMSystemAttributesInterface> getSystemAttributes() override {
         return makeSystemAttributes();
+    }
+    bool hasProfile1DContainer() override { return !profile1DContainer().isNull(); }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMProfile1DContainerInterface> getProfile1DContainer() override {
+        return profile1DContainer();
     }
 
     Zyn::ZynResult_22_3 getScopedLock(std::uint32_t kind,

@@ -64,8 +64,11 @@ struct SweepModel {
         Zyn::ZynResult_22_3 result;
         bench.act([&] {
             const auto typed = testsupport::as<modeling::IBeamShapeEntityInterface>(shape);
+            Zyn::ZynSmartPointer<drovek::vorla::appfw::IURMacroInterface> macro;
             result = host::BeamHelper::createSweepBody(typed, typed, edge, false, {}, {}, {}, 0, false, false,
-                                                       body, command);
+                                                       body, macro);
+            command = Command();
+            command.narrowFrom(macro.target(), false);
         });
         return result;
     }

@@ -14,6 +14,7 @@
 #include "host/api/undo/ureditingcommon.h"
 #include "host/api/undo/urfactory.h"
 #include "host/api/undo/urlbcdeletion.h"
+#include "host/api/undo/urmacro.h"
 #include "host/api/undo/urmodelingcommon.h"
 #include "host/api/undo/urmodelingimpl1.h"
 #include "host/api/undo/ursequence.h"
@@ -25,6 +26,7 @@ namespace {
 
 using drovek::vorla::plugin::modeling::SerialUndoRedo;
 using drovek::vorla::plugin::modeling::URExtraLogic;
+using drovek::vorla::plugin::modeling::URMacro;
 using drovek::vorla::plugin::modeling::URRecordKind;
 using drovek::vorla::plugin::modeling::URSequence;
 namespace URFactory = drovek::vorla::plugin::modeling::URFactory;
@@ -42,6 +44,33 @@ TEST_F(Records, ASeriesRedoesInOrderAndUndoesInReverse) {
     series->pushStack(CommandPointer());
     series->pushStack(logging("b"));
     EXPECT_EQ(series->size(), 2u);
+    entity("Test.Group", "G");
+    ASSERT_TRUE(LiveHost::undoStack().push(command));
+    command.release();
+
+    ASSERT_TRUE(LiveHost::undoStack().undo());
+    ASSERT_TRUE(LiveHost::undoStack().redo());
+    LiveHost::undoStack().clear();
+    EXPECT_EQ(log_, (std::vector<std::string>{"b:undo", "a:undo", "b:after-undo", "a:after-undo", "a:execute",
+                                              "b:execute", "a:after-redo", "b:after-redo", "a:removed",
+                                              "b:removed", "a:destroyed", "b:destroyed"}));
+}
+
+TEST_F(Records, AMacroIsOneStepThatAnswersBothInterfacesAndUndoesItsCommandsInReverse) {
+    auto macro = URMacro::make(u("macro"));
+    macro->addCommand(logging("a"));
+    macro->addCommand(CommandPointer());
+    macro->addCommand(logging("b"));
+    EXPECT_EQ(macro->getCommandCount(), 2);
+    CommandPointer command;
+    command.narrowFrom(macro.target(), false);
+    ASSERT_FALSE(command.isNull());
+    EXPECT_EQ(utf8(command->description()), "macro");
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IURMacroInterface> again;
+    again.narrowFrom(command.target(), false);
+    EXPECT_EQ(again.get(), macro.get());
+    macro.release();
+    again.release();
     entity("Test.Group", "G");
     ASSERT_TRUE(LiveHost::undoStack().push(command));
     command.release();

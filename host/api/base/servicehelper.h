@@ -60,8 +60,13 @@ class ServiceHelper {
     // `host/api/commands/geomcommands.h`): the flip of edges and faces.
     static Zyn::ZynIService getGeomCommandService();
     // The geometry kernel's query tool (TevkIQueryToolInterface): pieces by topology id, their
-    // owners and their tessellation.
+    // owners and their tessellation, and the 1-D profiles the kernel holds.
     static Zyn::ZynIService getTevkQueryTool();
+    // The geometry kernel's session (ZynITevkSessionInterface, `host/api/geometry/profilekernel.h`):
+    // the kernel's entities by key.
+    static Zyn::ZynIService getTevkActiveSession();
+    // The common geometry service (ZynIGeomCommonServiceInterface): the view's geometry session.
+    static Zyn::ZynIService getGeomCommonService();
     // The section view (ZynISectionViewInterface) and the mesh plug-in's panel
     // (ZynIFEMPluginPMInterface).
     static Zyn::ZynIService getSectionViewService();

@@ -20,6 +20,8 @@
 
 namespace host {
 
+class ZynITevk1DProfileInterface;
+
 // A list of topology ids, as the kernel passes faces and bodies.
 using TevkLongList = Zyn::ZynSequence<std::int32_t>;
 
@@ -106,7 +108,8 @@ class ZynITevkFaceInterface : public Zyn::ZynIServiceInterface {
     virtual bool isPlanar() = 0;
 };
 
-// A piece of a body, known by its topology id.
+// A piece of a body, known by its topology id, or a 1-D profile the kernel holds by its key
+// (`host/api/geometry/profilekernel.h`), which has none (0).
 class ZynITevkEntityInterface : public Zyn::ZynIServiceInterface {
   public:
     static constexpr Zyn::ZynInterfaceIdentity identity{"Zyn.Tevk.ZynITevkEntity",
@@ -146,6 +149,12 @@ class TevkIQueryToolInterface : public Zyn::ZynIServiceInterface {
     virtual Zyn::ZynResult_22_3 getBoundingBox(const EntityReferenceSequence& pieces,
                                                Zyn::ZynDouble3DPoint& lower,
                                                Zyn::ZynDouble3DPoint& upper) = 0;
+    // The 1-D profile a kernel entity is; failure, `profile` empty, for a body, a face or none.
+    virtual Zyn::ZynResult_22_3 get1DProfile(const Zyn::ZynSmartPointer<ZynITevkEntityInterface>& entity,
+                                             Zyn::ZynSmartPointer<ZynITevk1DProfileInterface>& profile) = 0;
+    // Whether the profiles of the two tags draw one outline: as many polylines, each through the same
+    // points within the kernel's tolerance, in the same order. False when either tag names no profile.
+    virtual bool compare1DProfiles(std::int32_t tagA, std::int32_t tagB) = 0;
 };
 
 }  // namespace host

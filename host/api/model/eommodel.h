@@ -23,6 +23,7 @@ class IModelInterface;
 namespace Zyn::EOM {
 
 class IEOMSystemAttributesInterface;
+class IEOMProfile1DContainerInterface;
 class IEOMPartInterface;
 class IEOMInstanceInterface;
 
@@ -43,6 +44,10 @@ class IEOMModelInterface : public ZynIServiceInterface {
         const ZynSmartPointer<IEOMPartInterface>& part) = 0;
     // The model's damping tables and global structural dampings, and which of each it uses.
     virtual ZynSmartPointer<IEOMSystemAttributesInterface> getSystemAttributes() = 0;
+    // Whether the model holds 1-D profiles, and their container (`host/api/properties/profiles.h`),
+    // empty while it holds none.
+    virtual bool hasProfile1DContainer() = 0;
+    virtual ZynSmartPointer<IEOMProfile1DContainerInterface> getProfile1DContainer() = 0;
     ~IEOMModelInterface() override = default;
 };
 

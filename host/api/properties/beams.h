@@ -135,6 +135,20 @@ class IBeamShapeNumericEntityInterface : public IBeamShapeEntityInterface {
     ~IBeamShapeNumericEntityInterface() override = default;
 };
 
+// A 1-D profiling beam shape: drawn from a 1-D profile of the model, named by the profile's name.
+// It is valid (`IValidationDataInterface`) while its profile draws a section.
+class IBeamShape1DProfilingEntityInterface : public IBeamShapeEntityInterface {
+  public:
+    using ZynParent = IBeamShapeEntityInterface;
+    static constexpr Zyn::ZynInterfaceIdentity identity{
+        "drovek.vorla.plugin.modeling.IBeamShape1DProfilingEntity", {0x5a1c8e3f7d2b4096, 0xe3b7a19c4d6f2058}};
+    // Empty while the shape names no profile.
+    virtual icu::UnicodeString getProfileName() = 0;
+    // False, changing nothing, for a name no profile of the model has.
+    virtual bool setProfileName(const icu::UnicodeString& name) = 0;
+    ~IBeamShape1DProfilingEntityInterface() override = default;
+};
+
 // How the view draws a span while a tool works with it.
 enum class SpanDisplayState : std::int32_t { Released = 0, Deselected = 1, Selected = 2 };
 

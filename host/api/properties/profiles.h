@@ -15,6 +15,7 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/model/eomobject.h"
 #include "host/api/properties/beams.h"
+#include "host/api/units/unitcodes.h"
 
 namespace Zyn::EOM {
 
@@ -33,13 +34,30 @@ class IEOMProfile1DInterface : public IEOMObjectInterface {
     ~IEOMProfile1DInterface() override = default;
 };
 
+// The model's 1-D profiles.
+class IEOMProfile1DContainerInterface : public ZynIServiceInterface {
+  public:
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMProfile1DContainer",
+                                                   {0x8a3f61d2c95b4e07, 0x1f7c2a9e6d4b8053}};
+    // The profiles' model objects, in the order they were made.
+    virtual IEOMObjectSequence getProfiles() = 0;
+    ~IEOMProfile1DContainerInterface() override = default;
+};
+
 class IEOMBeamShapeProfile1DInterface : public IEOMBeamShapeInterface {
   public:
     using ZynParent = IEOMBeamShapeInterface;
     static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMBeamShapeProfile1D",
                                                    {0x2e7b4d9c1a8f3065, 0xc5a83f1d6e9b2047}};
-    // The profile the shape is drawn from; empty until one is named.
+    // Whether the shape names a profile, and the profile it is drawn from (empty until one is named).
+    virtual bool hasProfile() = 0;
     virtual ZynSmartPointer<IEOMProfile1DInterface> getProfile() = 0;
+    // Whether segments of the profile are given a thickness, and the thicknesses (lengths) with the
+    // kernel's keys of the segments' curves (`host/api/geometry/profilekernel.h`), parallel: one
+    // entry for each segment that carries a thickness and has a curve in the kernel.
+    virtual bool hasSegmentThicknesses() = 0;
+    virtual void getSegmentThicknesses(std::vector<host::FloatValue>& values,
+                                       std::vector<std::uint32_t>& kernelKeys) = 0;
     ~IEOMBeamShapeProfile1DInterface() override = default;
 };
 

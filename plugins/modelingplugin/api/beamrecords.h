@@ -22,6 +22,8 @@ struct Profile1DRecord {
     std::vector<std::int32_t> endpointIndices;
 };
 
+using Profile1DRecords = std::vector<Profile1DRecord>;
+
 struct SectionPoint {
     double x = 0.0;
     double y = 0.0;

@@ -66,6 +66,13 @@ class BeamSectionDataServiceBase {
     virtual void checkShapeDimensions(const BeamShapeRecord& record,
                                       std::vector<std::int32_t>& positions) = 0;
     virtual void ignoreText(std::wstring text) = 0;
+    // The profile record the panel keeps as its current one; never filled, so a new record.
+    virtual Profile1DRecord getSelectedProfile() = 0;
+    // Makes sure every 1-D profile of the model's profile container has its entity; tells nothing.
+    virtual void reloadProfiles() = 0;
+    virtual void takeAddedProfiles(Profile1DRecords& records) = 0;
+    virtual void takeChangedProfiles(Profile1DRecords& records) = 0;
+    virtual void takeDeletedProfileNames(std::vector<std::wstring>& names) = 0;
     virtual void unassignSpanById(std::uint32_t spanId) = 0;
     // The span's state query (whether it can be assigned; false for no span) and its action (it is
     // drawn again).
@@ -87,6 +94,8 @@ class BeamSectionDataServiceBase {
     // Enters the geometry plug-in's sketch of 1-D profiles, or opens the profile of that name in it.
     virtual void enterProfileSketch() = 0;
     virtual void openProfile(std::wstring name) = 0;
+    // Whether the two 1-D profiling shapes with these ids are drawn from profiles of one outline.
+    virtual bool compareProfiles(std::uint32_t shapeIdA, std::uint32_t shapeIdB) = 0;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

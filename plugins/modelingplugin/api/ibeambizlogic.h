@@ -48,6 +48,8 @@ class IBeamBizLogic {
     virtual bool spansQualify(
         const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& spans) = 0;
     virtual void notifyAssociationChanged() = 0;
+    // The panel's pass over the model's 1-D profiles (`reloadProfiles` of its data service).
+    virtual void reloadProfilesForCommand() = 0;
     // The offset and thickness of the face with the id when both are one value over it (true); false,
     // the outputs untouched, when the face has none or they vary.
     virtual bool measureFace(std::uint32_t faceId, double& offset, double& thickness) = 0;
@@ -55,6 +57,9 @@ class IBeamBizLogic {
     // which stacks its own undo step; nothing, and no message, when they run along no edge.
     virtual void reverseBeamSpans(
         const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& spans) = 0;
+    // Whether the 1-D profiling shapes with these ids are drawn from profiles of one outline, as the
+    // geometry kernel compares them; false when either id is 0 or names no such shape.
+    virtual bool compareProfiles(std::uint32_t shapeIdA, std::uint32_t shapeIdB) = 0;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -10,6 +10,7 @@
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/properties/beamkeys.h"
 #include "host/api/properties/beams.h"
+#include "host/api/properties/profiles.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
 #include "plugins/modelingplugin/bizlogic/beams/beamshapes.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
@@ -111,6 +112,9 @@ void BeamBizlogic::refreshed(const std::string& name) {
         tellPending(!addedSpans_.empty(), host::beampanel::SpanAdd);
         tellPending(!deletedSpans_.empty(), host::beampanel::SpanDelete);
         tellPending(!changedSpans_.empty(), host::beampanel::SpanChange);
+    } else if (name == host::beampanel::RefreshProfiles) {
+        // Changed and removed profiles wait for the next event of their kind.
+        tellPending(!addedProfiles_.empty(), host::beampanel::ProfileAdd);
     }
 }
 
@@ -131,6 +135,12 @@ bool BeamBizlogic::entityChanged(std::int32_t kind, const EntityPointer& entity,
         const char* event = spanChanged(kind, entity, data);
         if (event != nullptr &&
             host::UIUpdateManager::instance().isRefreshEnabled(host::beampanel::RefreshSpans)) {
+            tell(event);
+        }
+    } else if (!softCast<Zyn::EOM::IEOMProfile1DInterface>(entity).isNull()) {
+        const char* event = profileChanged(kind, entity, data);
+        if (event != nullptr &&
+            host::UIUpdateManager::instance().isRefreshEnabled(host::beampanel::RefreshProfiles)) {
             tell(event);
         }
     }
@@ -166,6 +176,22 @@ const char* BeamBizlogic::spanChanged(std::int32_t kind, const EntityPointer& en
         removed.spanId = static_cast<std::uint32_t>(beamshapes::entityIdOf(entity));
         deletedSpans_.push_back(removed);
         return host::beampanel::SpanDelete;
+    }
+    return nullptr;
+}
+
+// Only the host's second kind of removal takes a profile off the panel's list.
+const char* BeamBizlogic::profileChanged(std::int32_t kind, const EntityPointer& entity,
+                                         const DataBunch& data) {
+    if (kind == AddedKind || kind == MadeKind) {
+        return collectAddedProfile1D(entity, data) ? host::beampanel::ProfileAdd : nullptr;
+    }
+    if (kind == ChangedKind) {
+        return collectChangedProfile1D(entity, data) ? host::beampanel::ProfileChange : nullptr;
+    }
+    if (kind == DiscardedKind) {
+        deletedProfileNames_.push_back(entity->getWideName());
+        return host::beampanel::ProfileDelete;
     }
     return nullptr;
 }

@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "host/api/base/databunch.h"
+#include "host/api/geometry/profilekernel.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/observers/entityobserver.h"
+#include "host/api/properties/profiles.h"
 #include "host/api/session/sessionmanager.h"
 #include "plugins/modelingplugin/api/beamsectiondataservicebase.h"
 #include "plugins/modelingplugin/api/iassignbeambizlogic.h"
@@ -51,9 +53,12 @@ class BeamBizlogic : public IBizlogic,
     Zyn::ZynResult_22_3 removeBeamEntities(const appfw::IEntities& entities, Command& command) override;
     bool spansQualify(const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& spans) override;
     void notifyAssociationChanged() override;
+    void reloadProfilesForCommand() override { reloadProfiles(); }
     bool measureFace(std::uint32_t faceId, double& offset, double& thickness) override;
     void reverseBeamSpans(
         const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>& spans) override;
+    // Both interfaces' comparison of two shapes' profiles (profilerecords.cpp).
+    bool compareProfiles(std::uint32_t shapeIdA, std::uint32_t shapeIdB) override;
 
     // BeamSectionDataServiceBase: the panel's attachment, its lists and the selected shape
     // (beambizlogic.cpp), edits handed back (shapeedits.cpp), checks (shapechecks.cpp).
@@ -85,6 +90,14 @@ class BeamBizlogic : public IBizlogic,
                                            std::vector<std::int32_t>& edges) override;
     void checkShapeDimensions(const BeamShapeRecord& record, std::vector<std::int32_t>& positions) override;
     void ignoreText(std::wstring text) override { (void)text; }
+    // The profiles' records and the pass over the model's profiles (profilerecords.cpp).
+    Profile1DRecord getSelectedProfile() override { return selectedProfile_; }
+    void reloadProfiles() override;
+    void takeAddedProfiles(Profile1DRecords& records) override { addedProfiles_.swap(records); }
+    void takeChangedProfiles(Profile1DRecords& records) override { changedProfiles_.swap(records); }
+    void takeDeletedProfileNames(std::vector<std::wstring>& names) override {
+        deletedProfileNames_.swap(names);
+    }
     // Removes the span, after the user's confirmation when it is assigned (removal.cpp).
     void unassignSpanById(std::uint32_t spanId) override;
     void startSpanTool() override;
@@ -108,6 +121,15 @@ class BeamBizlogic : public IBizlogic,
     bool collectAddedShape(const EntityPointer& entity, const DataBunch& parameters);
     bool collectChangedShape(const EntityPointer& entity, const DataBunch& parameters);
     bool updateSelectedShape(const EntityPointer& entity);
+    // The record builders of 1-D profiles (profilerecords.cpp): true when a record was filled or
+    // appended. A profile the kernel holds no curve of has no kernel profile.
+    using ProfilePointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMProfile1DInterface>;
+    bool fillProfile1DRecord(const EntityPointer& entity, Profile1DRecord& record);
+    static Zyn::ZynSmartPointer<host::ZynITevk1DProfileInterface> getTevk1DProfile(
+        const ProfilePointer& profile);
+    static void fillProfile1DGeometry(const ProfilePointer& profile, Profile1DRecord& record);
+    bool collectAddedProfile1D(const EntityPointer& entity, const DataBunch& parameters);
+    bool collectChangedProfile1D(const EntityPointer& entity, const DataBunch& parameters);
     // The record builders of spans (spanrecords.cpp): true when a record was appended.
     bool collectAddedSpan(const EntityPointer& entity, const DataBunch& parameters);
     bool collectChangedSpan(const EntityPointer& entity, const DataBunch& parameters);
@@ -122,12 +144,21 @@ class BeamBizlogic : public IBizlogic,
     // The event of a shape's or a span's change, its record appended; null for none.
     const char* shapeChanged(std::int32_t kind, const EntityPointer& entity, const DataBunch& data);
     const char* spanChanged(std::int32_t kind, const EntityPointer& entity, const DataBunch& data);
+    const char* profileChanged(std::int32_t kind, const EntityPointer& entity, const DataBunch& data);
+    // A shape record's values of its kind (shaperecords.cpp); a 1-D profiling shape's are those of its
+    // profile: its extent's size and middle, its record and its segments' thicknesses.
+    void fillWholeRecord(const EntityPointer& entity, BeamShapeRecord& record, bool withStandardValues);
+    void fillProfilePart(const EntityPointer& entity, BeamShapeRecord& record);
 
     BeamSectionPanelListener* panelListener_ = nullptr;
     BeamShapeRecords addedShapes_;
     BeamShapeRecord selectedShape_;
     BeamShapeRecords deletedShapes_;
     BeamShapeRecords changedShapes_;
+    Profile1DRecords addedProfiles_;
+    Profile1DRecord selectedProfile_;
+    Profile1DRecords changedProfiles_;
+    std::vector<std::wstring> deletedProfileNames_;
     BeamSpanRecords addedSpans_;
     BeamSpanRecords deletedSpans_;
     BeamSpanRecords changedSpans_;

@@ -20,6 +20,7 @@
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/properties/beamkeys.h"
 #include "host/api/properties/properties.h"
+#include "host/api/properties/removable.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/api/workitems/workitemmanager.h"
@@ -67,6 +68,12 @@ icu::UnicodeString removedEntitiesText(const appfw::IEntities& entities) {
         text += icu::UnicodeString::fromUTF8(std::to_string(count)) + u" " + label + u"(s)";
     }
     return text;
+}
+
+// An entity that does not say whether it can be removed can be.
+bool isRemovable(const IBeamBizLogic::EntityPointer& entity) {
+    const auto removable = softCast<IRemovableInterface>(entity);
+    return removable.isNull() || removable->isRemovable();
 }
 
 bool isAssigned(const IBeamBizLogic::EntityPointer& entity) {
@@ -132,7 +139,15 @@ void BeamBizlogic::removeShapeById(std::uint32_t shapeId) {
 
 void BeamBizlogic::confirmAndRemoveShape(std::uint32_t shapeId) {
     const beamshapes::FoundShape found = beamshapes::findShape(shapeId);
-    if (found.entity.isNull() || !confirmedRemoval(found.entity, host::beamtext::ShapeRemoveConfirm)) {
+    if (found.entity.isNull()) {
+        return;
+    }
+    if (!isRemovable(found.entity)) {
+        (void)host::MessageHandler::showPopMessage(
+            host::LocalStr(host::beamtext::ShapeNotRemovable).getUStr(), host::Severity::Warning, {}, {});
+        return;
+    }
+    if (!confirmedRemoval(found.entity, host::beamtext::ShapeRemoveConfirm)) {
         return;
     }
     invokeWithList(host::commandname::DeleteEntities, host::plugins::BasePlugin, host::parameterkey::Entities,
@@ -142,7 +157,15 @@ void BeamBizlogic::confirmAndRemoveShape(std::uint32_t shapeId) {
 void BeamBizlogic::unassignSpanById(std::uint32_t spanId) {
     const auto span = host::ServiceHelper::getEntityFactory()->getEntity(
         icu::UnicodeString(host::entitytype::BeamSpan), spanId);
-    if (span.isNull() || !confirmedRemoval(span, host::beamtext::SpanUnassignConfirm)) {
+    if (span.isNull()) {
+        return;
+    }
+    if (!isRemovable(span)) {
+        host::MessageHandler::showMessage(host::LocalStr(host::beamtext::SpanNotRemovable).getUStr(),
+                                          host::Severity::Warning, false);
+        return;
+    }
+    if (!confirmedRemoval(span, host::beamtext::SpanUnassignConfirm)) {
         return;
     }
     invokeWithList(host::commandname::beam::RemoveBeamShape, host::plugins::ModelingPlugin,

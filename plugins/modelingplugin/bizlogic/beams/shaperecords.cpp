@@ -4,13 +4,17 @@
 // values it was given, each with its set flag, by its element type, and are shown only while its
 // data is valid. The angle is given in the section panel's angle unit.
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 #include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/properties/beamhelper.h"
 #include "host/api/properties/beamkeys.h"
 #include "host/api/properties/beams.h"
+#include "host/api/properties/profiles.h"
 #include "host/api/properties/properties.h"
 #include "host/api/units/unitcodes.h"
 #include "host/api/units/zyniunitsinterface.h"
@@ -25,20 +29,28 @@ namespace {
 using ShapeObject = Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamShapeInterface>;
 using StandardShape = Zyn::ZynSmartPointer<IBeamShapeStandardEntityInterface>;
 using NumericShape = Zyn::ZynSmartPointer<IBeamShapeNumericEntityInterface>;
+using ProfilingShape = Zyn::ZynSmartPointer<IBeamShape1DProfilingEntityInterface>;
+using ProfileShapeObject = Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamShapeProfile1DInterface>;
 
 // A shape entity with its model object, its area query's values and its face of one kind.
 struct ShapeFaces {
     ShapeObject object;
     StandardShape standard;
     NumericShape numeric;
+    ProfilingShape profiling;
     host::BeamSectionProperties values;
 
     std::int32_t kind() const {
         if (object.isNull()) {
             return beamshapekind::None;
         }
-        return !standard.isNull() ? beamshapekind::Standard
-                                  : (!numeric.isNull() ? beamshapekind::Numeric : beamshapekind::None);
+        if (!standard.isNull()) {
+            return beamshapekind::Standard;
+        }
+        if (!numeric.isNull()) {
+            return beamshapekind::Numeric;
+        }
+        return !profiling.isNull() ? beamshapekind::Profiling : beamshapekind::None;
     }
 };
 
@@ -61,9 +73,17 @@ ShapeFaces facesOf(const IBeamBizLogic::EntityPointer& entity) {
     // A shape without values leaves them at 0, which is what the panel then shows.
     (void)host::BeamHelper::getAreaGeomProperties(faces.object, faces.values);
     faces.standard = softCast<IBeamShapeStandardEntityInterface>(entity);
-    if (faces.standard.isNull() && isValidShape(entity)) {
-        faces.numeric = softCast<IBeamShapeNumericEntityInterface>(entity);
+    if (!faces.standard.isNull()) {
+        return faces;
     }
+    // A numeric shape with invalid data has no record at all.
+    if (!softCast<IBeamShapeNumericEntityInterface>(entity).isNull()) {
+        if (isValidShape(entity)) {
+            faces.numeric = softCast<IBeamShapeNumericEntityInterface>(entity);
+        }
+        return faces;
+    }
+    faces.profiling = softCast<IBeamShape1DProfilingEntityInterface>(entity);
     return faces;
 }
 
@@ -110,8 +130,11 @@ BeamShapeRecord recordOf(const IBeamBizLogic::EntityPointer& entity, const Shape
     BeamShapeRecord record;
     record.entityId = beamshapes::entityIdOf(entity);
     record.kind = faces.kind();
-    record.subType = faces.kind() == beamshapekind::Standard ? faces.standard->getStandardType()
-                                                             : faces.numeric->getElementType();
+    if (faces.kind() == beamshapekind::Standard) {
+        record.subType = faces.standard->getStandardType();
+    } else if (faces.kind() == beamshapekind::Numeric) {
+        record.subType = faces.numeric->getElementType();
+    }
     return record;
 }
 
@@ -183,7 +206,65 @@ std::vector<const char*> changedKeys(std::int32_t kind) {
     return keys;
 }
 
+// The thickness of each segment that carries one, by ascending segment id. The kernel's keys of the
+// thicknesses are turned into segment ids through the record's profile, whose kernel keys and
+// segment ids stand in the same order; both are paired only as far as the shorter list goes, and a
+// thickness whose key the profile does not know is dropped.
+void fillThicknesses(Zyn::EOM::IEOMBeamShapeProfile1DInterface& shape, BeamShapeRecord& record) {
+    record.thicknessSegmentIds.clear();
+    record.thicknessValues.clear();
+    if (!shape.hasSegmentThicknesses()) {
+        return;
+    }
+    std::vector<host::FloatValue> values;
+    std::vector<std::uint32_t> keys;
+    shape.getSegmentThicknesses(values, keys);
+    const Profile1DRecord& profile = record.profile;
+    std::map<std::uint32_t, std::int32_t> segmentOfKey;
+    for (std::size_t i = 0; i < std::min(profile.kernelSegmentKeys.size(), profile.segmentIds.size()); ++i) {
+        segmentOfKey[static_cast<std::uint32_t>(profile.kernelSegmentKeys[i])] = profile.segmentIds[i];
+    }
+    std::map<std::int32_t, double> thicknessOfSegment;
+    for (std::size_t i = 0; i < std::min(values.size(), keys.size()); ++i) {
+        if (const auto found = segmentOfKey.find(keys[i]); found != segmentOfKey.end()) {
+            thicknessOfSegment[found->second] = values[i].value;
+        }
+    }
+    for (const auto& [segment, thickness] : thicknessOfSegment) {
+        record.thicknessSegmentIds.push_back(segment);
+        record.thicknessValues.push_back(thickness);
+    }
+}
+
 }  // namespace
+
+void BeamBizlogic::fillProfilePart(const EntityPointer& entity, BeamShapeRecord& record) {
+    const auto shape = softCast<Zyn::EOM::IEOMBeamShapeProfile1DInterface>(entity);
+    if (shape.isNull() || !shape->hasProfile()) {
+        return;
+    }
+    host::TevkBeamShapeInfo info;
+    (void)host::BeamHelper::getProfile1DShapeInfo(shape, info, true);
+    // The shift that brings the middle of the profile's extent to the origin.
+    record.centroid = {-(info.minX + info.maxX) / 2.0, -(info.minY + info.maxY) / 2.0};
+    record.dimensions = {info.maxX - info.minX, info.maxY - info.minY};
+    const auto profile = shape->getProfile();
+    const auto profileEntity = host::ServiceHelper::getEntityFactory()->getEntityForObject(profile);
+    (void)fillProfile1DRecord(profileEntity, record.profile);
+    fillThicknesses(*shape, record);
+}
+
+void BeamBizlogic::fillWholeRecord(const EntityPointer& entity, BeamShapeRecord& record,
+                                   bool withStandardValues) {
+    const ShapeFaces faces = facesOf(entity);
+    if (faces.kind() == beamshapekind::Profiling) {
+        record.name = entity->getWideName();
+        record.subType = -1;
+        fillProfilePart(entity, record);
+        return;
+    }
+    fillWhole(entity, faces, record, withStandardValues);
+}
 
 bool BeamBizlogic::collectAddedShape(const EntityPointer& entity, const DataBunch& parameters) {
     (void)parameters;
@@ -192,7 +273,7 @@ bool BeamBizlogic::collectAddedShape(const EntityPointer& entity, const DataBunc
         return false;
     }
     BeamShapeRecord record = recordOf(entity, faces);
-    fillWhole(entity, faces, record, false);
+    fillWholeRecord(entity, record, false);
     addedShapes_.push_back(std::move(record));
     return true;
 }
@@ -204,6 +285,11 @@ bool BeamBizlogic::collectChangedShape(const EntityPointer& entity, const DataBu
         return false;
     }
     BeamShapeRecord record = recordOf(entity, faces);
+    if (faces.kind() == beamshapekind::Profiling) {
+        fillWholeRecord(entity, record, false);
+        changedShapes_.push_back(std::move(record));
+        return true;
+    }
     const DataBunch answered = answersOf(entity, changedKeys(faces.kind()));
     if (answers<icu::UnicodeString>(answered, host::propertykey::Name)) {
         record.name = entity->getWideName();
@@ -241,7 +327,7 @@ bool BeamBizlogic::updateSelectedShape(const EntityPointer& entity) {
     BeamShapeRecord head = recordOf(entity, faces);
     selectedShape_.kind = head.kind;
     selectedShape_.subType = head.subType;
-    fillWhole(entity, faces, selectedShape_, true);
+    fillWholeRecord(entity, selectedShape_, true);
     return true;
 }
 

@@ -121,10 +121,11 @@ Zyn::ZynResult_22_3 sweepBody(const SpanSweep& sweep, DataBunch& bunch, Command&
     std::int32_t shapeSide = 0;
     (void)bunch.getValue(key::StiffenerShapeSide, shapeSide);
     host::EntityReference body;
+    Zyn::ZynSmartPointer<appfw::IURMacroInterface> macro;
     Zyn::ZynResult_22_3 result = host::BeamHelper::createSweepBody(
         sweep.shapeA, sweep.shapeB, sweep.edge, bunch.hasData(key::PlateFace), endA, endB,
-        faces.size() == 1 ? faces[0] : host::EntityReference(), shapeSide, plateSide, false, body,
-        sweepCommand);
+        faces.size() == 1 ? faces[0] : host::EntityReference(), shapeSide, plateSide, false, body, macro);
+    sweepCommand = softCast<appfw::IURCommandInterface>(macro);
     bunch.setValue(key::SweptBody, body);
     if (result.isOk() && !body.isNull()) {
         return result;
