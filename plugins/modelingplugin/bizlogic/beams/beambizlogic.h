@@ -145,9 +145,9 @@ class BeamBizlogic : public IBizlogic,
     const char* shapeChanged(std::int32_t kind, const EntityPointer& entity, const DataBunch& data);
     const char* spanChanged(std::int32_t kind, const EntityPointer& entity, const DataBunch& data);
     const char* profileChanged(std::int32_t kind, const EntityPointer& entity, const DataBunch& data);
-    // A shape record's values of its kind (shaperecords.cpp); a 1-D profiling shape's are those of its
-    // profile: its extent's size and middle, its record and its segments' thicknesses.
-    void fillWholeRecord(const EntityPointer& entity, BeamShapeRecord& record, bool withStandardValues);
+    // A 1-D profiling shape's record (shaperecords.cpp): its name and the values of its profile, its
+    // extent's size and middle, its record and its segments' thicknesses.
+    void fillProfilingRecord(const EntityPointer& entity, BeamShapeRecord& record);
     void fillProfilePart(const EntityPointer& entity, BeamShapeRecord& record);
 
     BeamSectionPanelListener* panelListener_ = nullptr;

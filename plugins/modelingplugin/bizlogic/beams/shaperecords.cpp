@@ -254,16 +254,10 @@ void BeamBizlogic::fillProfilePart(const EntityPointer& entity, BeamShapeRecord&
     fillThicknesses(*shape, record);
 }
 
-void BeamBizlogic::fillWholeRecord(const EntityPointer& entity, BeamShapeRecord& record,
-                                   bool withStandardValues) {
-    const ShapeFaces faces = facesOf(entity);
-    if (faces.kind() == beamshapekind::Profiling) {
-        record.name = entity->getWideName();
-        record.subType = -1;
-        fillProfilePart(entity, record);
-        return;
-    }
-    fillWhole(entity, faces, record, withStandardValues);
+void BeamBizlogic::fillProfilingRecord(const EntityPointer& entity, BeamShapeRecord& record) {
+    record.name = entity->getWideName();
+    record.subType = -1;
+    fillProfilePart(entity, record);
 }
 
 bool BeamBizlogic::collectAddedShape(const EntityPointer& entity, const DataBunch& parameters) {
@@ -273,7 +267,11 @@ bool BeamBizlogic::collectAddedShape(const EntityPointer& entity, const DataBunc
         return false;
     }
     BeamShapeRecord record = recordOf(entity, faces);
-    fillWholeRecord(entity, record, false);
+    if (faces.kind() == beamshapekind::Profiling) {
+        fillProfilingRecord(entity, record);
+    } else {
+        fillWhole(entity, faces, record, false);
+    }
     addedShapes_.push_back(std::move(record));
     return true;
 }
@@ -286,7 +284,7 @@ bool BeamBizlogic::collectChangedShape(const EntityPointer& entity, const DataBu
     }
     BeamShapeRecord record = recordOf(entity, faces);
     if (faces.kind() == beamshapekind::Profiling) {
-        fillWholeRecord(entity, record, false);
+        fillProfilingRecord(entity, record);
         changedShapes_.push_back(std::move(record));
         return true;
     }
@@ -327,7 +325,11 @@ bool BeamBizlogic::updateSelectedShape(const EntityPointer& entity) {
     BeamShapeRecord head = recordOf(entity, faces);
     selectedShape_.kind = head.kind;
     selectedShape_.subType = head.subType;
-    fillWholeRecord(entity, selectedShape_, true);
+    if (faces.kind() == beamshapekind::Profiling) {
+        fillProfilingRecord(entity, selectedShape_);
+    } else {
+        fillWhole(entity, faces, selectedShape_, true);
+    }
     return true;
 }
 
