@@ -6,6 +6,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "host/import/connectorcards.h"
 #include "host/import/deckfields.h"
 
 namespace host::deck {
@@ -57,7 +58,7 @@ constexpr std::array Schemas = {
     CardSchema{"RBE2", CardKind::Rbe2, "INI*N"},
     CardSchema{"RBE3", CardKind::Rbe3, "IxNI*x"},
     CardSchema{"CELAS1", CardKind::Celas1, "IINinii"},
-    CardSchema{"CELAS2", CardKind::Celas2, "IRNiniRr"},
+    CardSchema{"CELAS2", CardKind::Celas2, "IRNinirr"},
     CardSchema{"CBUSH", CardKind::CBush, "Iinnrrri", 1, 2},
     CardSchema{"PSHELL", CardKind::PShell, "IIririrr"},
     CardSchema{"PSOLID", CardKind::PSolid, "II"},
@@ -66,7 +67,7 @@ constexpr std::array Schemas = {
     CardSchema{"PBEAM", CardKind::PBeam, "IIrrrrr"},
     CardSchema{"PBEAML", CardKind::PBeamL, "IIxxxxxx*x"},
     CardSchema{"PROD", CardKind::PRod, "IIrr"},
-    CardSchema{"PELAS", CardKind::PElas, "IRrr"},
+    CardSchema{"PELAS", CardKind::PElas, "IRrrirrr"},
     CardSchema{"PBUSH", CardKind::PBush, "Ixrrrrrr*x"},
     CardSchema{"MAT1", CardKind::Mat1, "Irrrrrrr"},
     CardSchema{"SPC", CardKind::Spc, "INirnir"},
@@ -94,6 +95,29 @@ constexpr std::array Schemas = {
 
 // Every line of a deck asks for its card's layout by name: the layouts are found by a hash of the
 // name, not by going through the table.
+// Connector cards: where an RBE2 gives its components and its first dependent grid, where a
+// spring gives the component of each end, and the largest component of a spring's end.
+constexpr std::size_t Rbe2Components = 2;
+constexpr std::size_t Rbe2FirstDependent = 3;
+constexpr std::size_t SpringFirstComponent = 3;
+constexpr std::size_t SpringSecondComponent = 5;
+constexpr std::int64_t LastDigit = 6;
+// Where a CELAS1 and a CBUSH name their property card.
+constexpr std::size_t ConnectorProperty = 1;
+
+bool isConnector(CardKind kind) {
+    switch (kind) {
+        case CardKind::Rbe2:
+        case CardKind::Rbe3:
+        case CardKind::Celas1:
+        case CardKind::Celas2:
+        case CardKind::CBush:
+            return true;
+        default:
+            return false;
+    }
+}
+
 const CardSchema* schemaOf(std::string_view name) {
     static const auto ByName = [] {
         std::unordered_map<std::string_view, const CardSchema*> byName;
@@ -195,7 +219,8 @@ void CardDecoder::decode(std::string_view firstField, const std::vector<std::str
     }
     Card read{schema->kind, place, {}, {}};
     read.fields.reserve(fields.size());
-    if (!readFields(*schema, fields, read) || !checkNodeCount(*schema, read.fields, place)) {
+    if (!readFields(*schema, fields, read) || !checkNodeCount(*schema, read.fields, place) ||
+        !checkConnector(*schema, read)) {
         return;
     }
     keep(*schema, std::move(read));
@@ -319,6 +344,49 @@ bool CardDecoder::checkNodeCount(const CardSchema& schema, const std::vector<Fie
     return false;
 }
 
+bool CardDecoder::checkConnector(const CardSchema& schema, const Card& card) {
+    std::string problem;
+    const auto components = [&](std::size_t index, bool scalar) {
+        const auto value = card.integer(index);
+        if (!card.isBlank(index) && !(isComponentList(value, scalar) && (!scalar || value <= LastDigit))) {
+            problem = std::string(schema.name) + " " + std::to_string(card.integer(0)) + ": components " +
+                      std::to_string(value) + " are not " + (scalar ? "one of 0 to 6" : "among 1 to 6");
+        }
+    };
+    switch (schema.kind) {
+        case CardKind::Rbe2:
+            components(Rbe2Components, false);
+            if (problem.empty() &&
+                std::none_of(
+                    card.fields.begin() +
+                        static_cast<std::ptrdiff_t>(std::min(Rbe2FirstDependent, card.fields.size())),
+                    card.fields.end(), [](const Field& field) { return field.type == FieldType::Integer; })) {
+                problem = "RBE2 " + std::to_string(card.integer(0)) + " has no dependent grid";
+            }
+            break;
+        case CardKind::Rbe3:
+            (void)readRbe3(card, problem);
+            break;
+        case CardKind::Celas1:
+        case CardKind::Celas2:
+            components(SpringFirstComponent, true);
+            if (problem.empty()) {
+                components(SpringSecondComponent, true);
+            }
+            break;
+        case CardKind::PBush:
+            (void)readPBush(card, problem);
+            break;
+        default:
+            break;
+    }
+    if (!problem.empty()) {
+        fault(card.place, schema.name, problem);
+        return false;
+    }
+    return true;
+}
+
 void CardDecoder::keep(const CardSchema& schema, Card card) {
     const auto& read = card.fields;
     const auto place = card.place;
@@ -374,9 +442,10 @@ void CardDecoder::checkDuplicates() {
     for (const auto& element : data_.elements) {
         elements.emplace_back(element.id, element.place);
     }
-    // Bars and beams are elements of the same mesh, though their cards are kept whole.
+    // Bars and beams are elements of the same mesh, though their cards are kept whole, and the
+    // connector cards number elements too.
     for (const auto& card : data_.cards) {
-        if (card.kind == CardKind::CBar || card.kind == CardKind::CBeam) {
+        if (card.kind == CardKind::CBar || card.kind == CardKind::CBeam || isConnector(card.kind)) {
             elements.emplace_back(card.integer(0), card.place);
         }
     }
@@ -420,8 +489,56 @@ void CardDecoder::checkSystems() {
     }
 }
 
+void CardDecoder::checkConnectorReferences() {
+    std::vector<std::int64_t> springs;
+    std::vector<std::int64_t> bushings;
+    for (const auto& card : data_.cards) {
+        if (card.kind == CardKind::PElas) {
+            for (const auto& property : readPElas(card)) {
+                springs.push_back(property.id);
+            }
+        } else if (card.kind == CardKind::PBush) {
+            bushings.push_back(card.integer(0));
+        }
+    }
+    std::sort(springs.begin(), springs.end());
+    std::sort(bushings.begin(), bushings.end());
+    for (const auto& card : data_.cards) {
+        const auto id = std::to_string(card.integer(0));
+        if (card.kind == CardKind::Rbe3) {
+            // The reference grid is checked with the card's other fields of its layout.
+            std::string ignored;
+            const auto read = readRbe3(card, ignored);
+            const auto grids = read ? read->grids() : std::vector<std::int64_t>{};
+            for (std::size_t g = 1; g < grids.size(); ++g) {
+                const auto grid = grids[g];
+                if (data_.grid(grid) == nullptr) {
+                    fault(card.place, "RBE3",
+                          "RBE3 " + id + " names node " + std::to_string(grid) + ", which no GRID defines");
+                    break;
+                }
+            }
+            continue;
+        }
+        const bool spring = card.kind == CardKind::Celas1;
+        if (!spring && card.kind != CardKind::CBush) {
+            continue;
+        }
+        // A bushing without a property id takes the property of its own id.
+        const auto property = card.integer(ConnectorProperty, card.integer(0));
+        const auto& known = spring ? springs : bushings;
+        if (!std::binary_search(known.begin(), known.end(), property)) {
+            const char* name = spring ? "CELAS1" : "CBUSH";
+            fault(card.place, name,
+                  std::string(name) + " " + id + " names property " + std::to_string(property) +
+                      ", which no " + (spring ? "PELAS" : "PBUSH") + " defines");
+        }
+    }
+}
+
 void CardDecoder::checkReferences() {
     checkSystems();
+    checkConnectorReferences();
     for (const auto& element : data_.elements) {
         for (std::uint32_t k = 0; k < element.nodeCount; ++k) {
             const auto node = data_.elementNodes[element.firstNode + k];

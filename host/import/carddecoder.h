@@ -41,8 +41,13 @@ class CardDecoder {
     bool expandRange(const CardSchema& schema, const std::vector<std::string_view>& fields, std::size_t thru,
                      Card& out);
     bool checkNodeCount(const CardSchema& schema, const std::vector<Field>& read, SourcePlace place);
+    // The fields of a connector card that its layout cannot check: components, an RBE3's groups,
+    // a PBUSH's flagged lines.
+    bool checkConnector(const CardSchema& schema, const Card& card);
     void keep(const CardSchema& schema, Card read);
     void checkReferences();
+    // The grids an RBE3 names and the property cards the springs and bushings name.
+    void checkConnectorReferences();
     void checkSystems();
     void checkDuplicates();
     std::string cardLabel(const CardSchema& schema, const std::vector<std::string_view>& fields) const;

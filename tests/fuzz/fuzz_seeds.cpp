@@ -338,7 +338,10 @@ std::vector<std::pair<std::string, std::string>> bulkDecks() {
                                 "+,10.,8.,8.,1.,1.,1.\nPBEAM,8,1,20.,100.,50.,5.,30.\n"
                                 "CTRIA6,9,1,1,3,6,2,5,4\nCQUAD8,10,1,1,3,6,4,2,5,+\n+,5,4\n"
                                 "CTETRA,11,2,1,2,4,5,1,2,+\n+,4,5,6,3\nPSOLID,2,1\n"
-                                "PSHELL,1,1,2.\nMAT1,1,2.1+5,,.3,7.85-9\n"}};
+                                "PSHELL,1,1,2.\nMAT1,1,2.1+5,,.3,7.85-9\n"},
+            {"connectors", free + "RBE3,11,,1,123456,1.0,123,2,3,+\n+,4,UM,5,1\nCELAS1,12,5,1,1,2,1\n"
+                                  "PELAS,5,1000.,,,8,20.\nCELAS2,13,30.,3,4,6,4\nCBUSH,14,6,1,2\n"
+                                  "PBUSH,6,K,1.,2.,3.,4.,5.,6.,+\n+,,B,1.,2.,3.\n"}};
 }
 
 // A point sensor's panel record: named, turned about its X axis, with every channel on.

@@ -172,6 +172,24 @@ TEST(DeckReader, RefusesMalformedCardsByFileAndLine) {
         {grids + "CBAR,0,2,1,2,0.,1.,0.\n", "plate.bdf, line 4: id 0 is not positive"},
         {grids + "CTETRA,1,1,1,2,3,3,1\n", "plate.bdf, line 4: CTETRA 1 has 5 nodes, needs 4 or 10"},
         {grids + "SPC1,1,123,3,THRU,1\n", "plate.bdf, line 4: SPC1 1 has a THRU range that cannot be read"},
+        // Connector cards: their components, an RBE3's groups and grids, the property cards they
+        // name, a PBUSH's values, and their ids among the elements'.
+        {grids + "RBE2,10,1,1237,2,3\n", "plate.bdf, line 4: RBE2 10: components 1237 are not among 1 to 6"},
+        {grids + "RBE2,10,1,123\n", "plate.bdf, line 4: RBE2 10 has no dependent grid"},
+        {grids + "RBE3,11,,1,123,1.0,123,2,x\n", "plate.bdf, line 4: RBE3 11: field 9 \"x\" is not a number"},
+        {grids + "RBE3,11,,1,123,1.0,123\n",
+         "plate.bdf, line 4: RBE3 11 has a weight without its components and grids"},
+        {grids + "RBE3,11,,1,123,1.0,123,2,99\n",
+         "plate.bdf, line 4: RBE3 11 names node 99, which no GRID defines"},
+        {grids + "CELAS1,12,9,1,1,2,1\n",
+         "plate.bdf, line 4: CELAS1 12 names property 9, which no PELAS defines"},
+        {grids + "CELAS2,13,5.,1,7,2,1\n",
+         "plate.bdf, line 4: CELAS2 13: components 7 are not one of 0 to 6"},
+        {grids + "CBUSH,14,,1,2\n", "plate.bdf, line 4: CBUSH 14 names property 14, which no PBUSH defines"},
+        {grids + "PBUSH,6,K,1.,2.,3.,4.,5.,6.\n,,B,x\n",
+         "plate.bdf, line 4: PBUSH 6: field 12 \"x\" is not a number"},
+        {grids + "CQUAD4,7,1,1,2,3,1\nCELAS2,7,5.,1,1,2,1\n",
+         "plate.bdf, line 5: element 7 is defined twice"},
         {std::string("GRID,1,,0.,0.,0.\n\x7f"
                      "ELF\x02\x01\x01") +
              std::string(1, '\0') + "\n",
