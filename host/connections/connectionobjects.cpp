@@ -8,6 +8,7 @@
 #include "host/api/connections/conndatawrapper.h"
 #include "host/api/connections/connectionrecords.h"
 #include "host/api/connections/connections.h"
+#include "host/api/connections/connectordefinition.h"
 #include "host/api/connections/orientation.h"
 #include "host/api/keys/connections.h"
 #include "host/api/loads/nodetie.h"
@@ -38,7 +39,8 @@ struct ConnectionElementState {
 };
 
 class ConnectionObject final
-    : public EOMObjectImpl<Zyn::EOM::IEOMConnectionInterface, Zyn::EOM::IEOMOrientationInterface> {
+    : public EOMObjectImpl<Zyn::EOM::IEOMConnectionInterface, Zyn::EOM::IEOMOrientationInterface,
+                           Zyn::EOM::IEOMConnectorDefinitionInterface> {
   public:
     explicit ConnectionObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
     bool hasOrientation() override { return state_.state().oriented; }
@@ -80,6 +82,12 @@ class ConnectionObject final
             elements_.edit().partIds.at(end) = id;
         }
     }
+    ConnectorDefinition getDefinition() override { return definition_.state(); }
+    void setDefinition(const ConnectorDefinition& definition) override {
+        if (!sameState(definition, definition_.state())) {
+            definition_.edit() = definition;
+        }
+    }
     // The entity's ends decide which spreading elements there are; an end that loses its own
     // lets its id go.
     void setElementParts(const std::array<bool, ElementPartCount>& present) {
@@ -117,6 +125,7 @@ class ConnectionObject final
 
     Journaled<ConnectionModelState> state_{this};
     Journaled<ConnectionElementState> elements_{this};
+    Journaled<ConnectorDefinition> definition_{this};
 };
 
 // The element of a connector's kind: a child of the connector's model object that solvers write

@@ -1,8 +1,8 @@
 // The host's import of bulk-data decks: reads a deck with the host's reader, reports its scan to
 // the client, settles colliding ids with the client's answer and makes a part with its mesh for the
 // file, or for each of its properties, the deck's materials, shell sections and beam shapes, loads,
-// pressures, enforced displacements, constraints, gravity and point masses, and the scenario its
-// solution statement asks for.
+// pressures, enforced displacements, constraints, gravity, point masses and connectors, and the
+// scenario its solution statement asks for; it answers the model's assembly, which holds the parts.
 
 #include <filesystem>
 #include <string>
@@ -21,6 +21,7 @@
 #include "host/parts/partobjects.h"
 #include "host/solver/deckattributes.h"
 #include "host/solver/deckbeams.h"
+#include "host/solver/deckconnectors.h"
 #include "host/solver/deckdisplacements.h"
 #include "host/solver/deckgravity.h"
 #include "host/solver/deckloads.h"
@@ -131,6 +132,14 @@ std::vector<std::string> deselected(const bulk::CardCountRecords& counts) {
     return names;
 }
 
+// The point masses and connectors that stand on the parts' nodes.
+void makeOnNodes(const BulkData& data, const deck::DeckScales& scales, const icu::UnicodeString& name,
+                 const std::vector<std::string>& leftOut, const std::vector<deck::MadePart>& made) {
+    drovek::vorla::appfw::IEntities pointMasses;
+    deck::makePointMasses(data, scales, name, leftOut, made, pointMasses);
+    deck::makeConnectors(data, scales, name, leftOut, made);
+}
+
 class BulkImport final : public Zyn::Framework::ZynObjectImpl<bulk::ZynIImportBulkInterface> {
   public:
     void importFile(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path, std::uint32_t option,
@@ -226,8 +235,7 @@ void BulkImport::run(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path
     for (const auto& gravity : events.gravity) {
         outputs.events.push_back(gravity.load);
     }
-    drovek::vorla::appfw::IEntities pointMasses;
-    deck::makePointMasses(data, scales, name, leftOut, made, pointMasses);
+    makeOnNodes(data, scales, name, leftOut, made);
     outputs.scenario = deck::makeScenario(data, name, events);
 }
 
@@ -277,6 +285,8 @@ std::vector<deck::MadePart> BulkImport::makeParts(std::vector<deck::PartPlan> pa
         made.push_back(std::move(part));
     }
     outputs.shortDetails.push_back({icu::UnicodeString(objectclass::Part), count, nodes, elements, count});
+    // The parts' instances lie in the model's assembly.
+    outputs.assembly = pointerTo<Zyn::EOM::IEOMAssemblyInterface>(&ModelBuilder::assembly());
     return made;
 }
 

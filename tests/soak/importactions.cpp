@@ -24,6 +24,7 @@ constexpr std::uint32_t BaseUnits = 1;
 constexpr double LargestOffset = 100.0;
 constexpr double ScenarioChance = 0.5;
 constexpr double LoadsChance = 0.5;
+constexpr double ConnectorsChance = 0.5;
 
 // The soak's deck, in a folder of this process's own, so that what the deck makes is named alike
 // in every run; removed when the process ends.
@@ -57,7 +58,7 @@ const DeckFile& deckFile() {
 }
 
 // A plate of two quadrilaterals at a random place, with its section and material, and at random a
-// force, a moment, a held edge, a point mass and gravity.
+// force, a moment, a held edge, a point mass and gravity, and at random connectors of each kind.
 std::string plateDeck(Context& context, bool withScenario) {
     const auto at = [&] { return std::to_string(context.number(-LargestOffset, LargestOffset)); };
     const std::string x = at();
@@ -71,6 +72,11 @@ std::string plateDeck(Context& context, bool withScenario) {
         deck +=
             "FORCE,1,6,,10.,0.,0.,-1.\nMOMENT,1,3,,2.,1.,0.,0.\nSPC1,1,123456,1,4\nCONM2,7,5,,2.5-3\n"
             "GRAV,1,,9810.,0.,-1.,0.\n";
+    }
+    if (context.chance(ConnectorsChance)) {
+        deck +=
+            "GRID,7,,50.,25.,20.\nRBE2,10,7,123456,1,2,3\nRBE3,11,,7,123,1.0,123,4,5,6\n"
+            "CELAS2,13,2000.,3,1,7,1\nCBUSH,14,6,6,7\nPBUSH,6,K,10.,20.,30.\n";
     }
     return deck + (withScenario ? "ENDDATA\n" : "");
 }

@@ -2,6 +2,7 @@
 
 #include "framework/appframe/pluginsupport/helpers/classes/idl/serviceproviderhelper.h"
 #include "framework/bindings/variantmarshalling.h"
+#include "host/api/assembly/part.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/damping/dampingkeys.h"
 #include "host/api/import/importkeys.h"
@@ -82,6 +83,25 @@ bool goOnWith(std::int64_t objects) {
         .isOk();
 }
 
+// Where the model keeps one instance of a part, the instance takes the part's name, unless the
+// application works with several instances of a part.
+void nameSoleInstances(const Zyn::EOM::IEOMObjectSequence& objects) {
+    Zyn::ZynSmartPointer<appfw::IFrameworkAccessInterface> access;
+    access.narrowFrom(host::ServiceHelper::getFrameworkAccess().target(), false);
+    bool multiInstances = false;
+    if (!access || (access->getBooleanOption(host::options::EnableMultiInstances, multiInstances).isOk() &&
+                    multiInstances)) {
+        return;
+    }
+    for (const auto& object : objects) {
+        const auto part = softCast<Zyn::EOM::IEOMPartInterface>(object);
+        const auto instances = part ? part->getInstances() : Zyn::EOM::IEOMObjectSequence();
+        if (instances.size() == 1) {
+            (void)instances[0]->setName(part->getName());
+        }
+    }
+}
+
 }  // namespace
 
 void ImportBDFBizLogic::importBulkDataFiles(Result& result, const icu::UnicodeString& filePaths,
@@ -142,6 +162,7 @@ bool ImportBDFBizLogic::importOneFile(Result& result, const icu::UnicodeString& 
         result = flaggedCardCount() ? host::MessageHandler::createZynResult(CardRefused) : fileResult;
         return false;
     }
+    nameSoleInstances(outputs.objects);
     record.filePath = path;
     record.outcome = fileResult;
     imported.objects.push_back(outputs.objects);

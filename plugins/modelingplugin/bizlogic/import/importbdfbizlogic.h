@@ -32,6 +32,7 @@ class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
     using Entities = appfw::IEntities;
     using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
     using CardCounts = Zyn::Nalv::ImportBulk::CardCountRecords;
+    using Assemblies = std::vector<Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssemblyInterface>>;
 
     // What one import run hands on to its post-processing, one entry per imported file.
     struct ImportedFiles {
@@ -39,7 +40,7 @@ class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
         Entities attributes;  // the materials and shell sections of every file, in order
         Entities events;      // the load and constraint events of every file, in order
         std::vector<Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>> scenarios;
-        std::vector<Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssemblyInterface>> assemblies;
+        Assemblies assemblies;
         Zyn::ZynSequence<icu::UnicodeString> paths;
     };
 
@@ -101,6 +102,17 @@ class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
     static void prepareImportedMeshes(Result& result, const ImportedFiles& imported);
     // Whether the user's options colour each new body apart; false when the option cannot be read.
     static bool isAutoColorByBody();
+    // Walks the assemblies and the sub-assemblies they place, each once, and gathers them in `met`:
+    // each entity of an instance of a part or sub-assembly among the children of the entity of an
+    // assembly's first instance is linked under it. `result` ends with the entities of the first
+    // instances of `assemblies` (those of sub-assemblies hang under them), which the top-level call
+    // also shows in the browser.
+    static void collectAssemblyEntities(const Assemblies& assemblies, Assemblies& met, Entities& result,
+                                        bool topLevel);
+    // The connectors the decks defined on the assemblies met, and then on the parts of each file,
+    // made with their entities and appended to `entities`.
+    static void readAssemblyConnectors(const Assemblies& met, Entities& entities);
+    static void readFileConnectors(const ImportedFiles& imported, Entities& entities);
     void buildImportedPartEntities(const ImportedFiles& imported, Entities& entities);
     // Shows the imported materials, shell sections and beam shapes under their groups in the browser,
     // each material in the next colour of the materials' palette.

@@ -105,10 +105,18 @@ void ImportBDFBizLogic::importBDFModelWithUR(Result& result, const icu::UnicodeS
     }
     Result meshes;
     prepareImportedMeshes(meshes, imported);
+    Assemblies met;
+    Entities assemblies;
+    collectAssemblyEntities(imported.assemblies, met, assemblies, true);
+    for (const auto& assembly : assemblies) {
+        entities.push_back(assembly);
+    }
+    readAssemblyConnectors(met, entities);
     buildImportedPartEntities(imported, entities);
     displayImportedAttributes(imported, entities);
     displayImportedEvents(imported, entities);
     listImportedSensors(sensorsBefore, entities);
+    readFileConnectors(imported, entities);
     attachImportedPointMasses(imported, entities, true);
     wrapImportedScenarios(imported, entities);
     refreshViewAfterImport();
