@@ -171,6 +171,11 @@ Zyn::ZynResult_22_3 setSeqScenarioModelConstraint(CommandCall& call);
 // the name runs the scenario that "seqScenarioEntRef" names; the answer is the run's immediate
 // result, and a reference that names no sequential scenario is refused unchanged.
 Zyn::ZynResult_22_3 runSeqScenario(CommandCall& call);
+// "ImportFerliskResultsCmd" of the modeling plug-in (resultimportcommands.cpp): reads the results
+// file "filePath" names and hands it to the results import service for the scenario
+// "scenarioEntRef" names; a file the reader refuses, or whose steps do not fit the scenario, is
+// refused with a message naming the file and the item.
+Zyn::ZynResult_22_3 importFerliskResults(CommandCall& call);
 // The frequency-method commands of the modeling plug-in (frequencymethodrows.cpp), each for the
 // frequency-response settings "simSettingEntRef" names: "Create...Method" makes a method of its kind
 // from the record under "data" and answers its "objFullName" and "objName"; "Edit...Method"

@@ -18,6 +18,7 @@
 #include "host/api/keys/loads.h"
 #include "host/api/keys/parts.h"
 #include "host/api/keys/pointmass.h"
+#include "host/api/keys/resultimport.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/keys/sensors.h"
 #include "host/api/keys/shell.h"
@@ -104,6 +105,8 @@ const std::array Rows{
     CommandRow{plugins::ModelingPlugin, commandname::SetSeqScenarioModelConstraint,
                &commands::setSeqScenarioModelConstraint},
     CommandRow{plugins::ModelingPlugin, commandname::RunSeqScenario, &commands::runSeqScenario},
+    CommandRow{plugins::ModelingPlugin, commandname::ImportFerliskResultsCmd,
+               &commands::importFerliskResults},
     CommandRow{plugins::ModelingPlugin, commandname::CreateDiscreteMethod, &commands::createDiscreteMethod},
     CommandRow{plugins::ModelingPlugin, commandname::CreateIncrementMethod, &commands::createIncrementMethod},
     CommandRow{plugins::ModelingPlugin, commandname::CreateModalIncrementMethod,

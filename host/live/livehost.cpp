@@ -33,6 +33,7 @@
 #include "host/api/panels/sectionview.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/parts/entitymanagers.h"
+#include "host/api/readiness/arpanelcontroller.h"
 #include "host/api/readiness/pivotviewmodel.h"
 #include "host/api/readiness/readinesscache.h"
 #include "host/api/scenarios/exportscenariosettingsdataservice.h"
@@ -142,6 +143,7 @@ constexpr LiveHost::StartFresh ModelAreas[] = {
     &CoordinateHelper::startFresh,   &PureGeomDistributionPointsCache::startFresh,
     &ARCheckCache::startFresh,       &ARPivotViewModel::startFresh,
     &ReadinessPanel::startFresh,     &VirtualCamera::startFresh,
+    &ARPanelController::startFresh,
 };
 
 template <std::size_t N>

@@ -38,6 +38,12 @@ constexpr LocalText Texts[] = {
     {"DefaultName_FrequencySelectionMethod_Increment", "Increment"},
     {"DefaultName_FrequencySelectionMethod_LoadPeak", "Load Peak"},
     {"DampingTable_Default_Name", "Damping Table"},
+
+    // Results imported from a results file.
+    {"MSG_HDFIMPORT_IMPORTSUCCESSED", "The results were attached to the scenario."},
+    {"MSG_HDFIMPORT_IMPORTFAILED", "The results could not be attached to the scenario."},
+    {"MSG_HDFIMPORT_FILEREFUSED", "{0} {1}; no results were attached."},
+    {"MSG_HDFIMPORT_ITEMREFUSED", "{0}: {1} {2}; no results were attached."},
     {"GlobalStructuralDamping_Default_Name", "Global Structural Damping"},
     {"PresetDampingName", "Preset Damping"},
     {"CMD_SYSTEM_DAMPING_CREATE", "Create Damping Table"},

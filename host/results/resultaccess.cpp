@@ -5,7 +5,8 @@
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/base/servicehelper.h"
 #include "host/model/frameworkobject.h"
-#include "host/results/scenarioresults.h"
+#include "host/results/resultsfile.h"
+#include "host/scenarios/scenarioresults.h"
 
 namespace host {
 namespace {
@@ -39,19 +40,35 @@ Zyn::Nalv::ModalResultRequest requestOf(const ResultRequestRecord& record) {
 
 class ResultDataSet final : public Zyn::Framework::ZynObjectImpl<Zyn::Nalv::ZynIResultDataSetInterface> {
   public:
-    ResultDataSet(std::int32_t kind, const std::vector<double>& values) : kind_(kind) {
-        for (const double value : values) {
-            values_.push_back(value);
-        }
-    }
+    ResultDataSet(std::int32_t kind, const std::vector<double>& values,
+                  const std::vector<std::int64_t>& nodeIds = {})
+        : kind_(kind), values_(values.begin(), values.end()), nodeIds_(nodeIds.begin(), nodeIds.end()) {}
     std::int32_t getKind() override { return kind_; }
     std::uint64_t getValueCount() override { return values_.size(); }
     Zyn::ZynSequence<double> getValues() override { return values_; }
+    Zyn::ZynSequence<std::int64_t> getNodeIds() override { return nodeIds_; }
 
   private:
     std::int32_t kind_;
     Zyn::ZynSequence<double> values_;
+    Zyn::ZynSequence<std::int64_t> nodeIds_;
 };
+
+// The displacements imported results left in their file, read now. The file must still hold the
+// step as it was attached: the same number of nodes, checked as on import.
+Zyn::ZynSmartPointer<Zyn::Nalv::ZynIResultDataSetInterface> importedDisplacements(
+    const ImportedRunRecord& run) {
+    if (!run.tookStep || !run.hasDisplacements) {
+        return {};
+    }
+    Zyn::Nalv::ImportedStepResults step;
+    if (resultsfile::readDisplacements(run.file, static_cast<std::size_t>(run.step), step) ||
+        step.nodeCount != run.nodeCount || !step.hasDisplacements) {
+        return {};
+    }
+    return Zyn::ZynSmartPointer<Zyn::Nalv::ZynIResultDataSetInterface>(
+        new ResultDataSet(Zyn::Nalv::DisplacementResults, step.displacements, step.nodeIds));
+}
 
 class ResultAccess final : public Zyn::Framework::ZynObjectImpl<Zyn::Nalv::ZynIResultAccessInterface,
                                                                 Zyn::Nalv::ZynIResultRequestsInterface> {
@@ -65,6 +82,9 @@ class ResultAccess final : public Zyn::Framework::ZynObjectImpl<Zyn::Nalv::ZynIR
         const ScenarioResultData* data = object == nullptr ? nullptr : ScenarioResultData::find(*object);
         if (data == nullptr) {
             return {};
+        }
+        if (kind == Zyn::Nalv::DisplacementResults) {
+            return importedDisplacements(data->state().imported);
         }
         const auto found = data->state().data.find(kind);
         return found == data->state().data.end()

@@ -12,6 +12,7 @@
 #include "host/loads/loadeventobjects.h"
 #include "host/model/classcast.h"
 #include "host/model/frameworkobject.h"
+#include "host/scenarios/scenarioresults.h"
 
 namespace host {
 namespace {
@@ -29,6 +30,18 @@ constexpr std::array ScenarioClasses{
     ScenarioClass{objectclass::FrequencyResponseScenario, objectclass::FrequencyResponseSimulationSettings},
     ScenarioClass{objectclass::DynamicScenario, nullptr},
     ScenarioClass{objectclass::ClearanceScenario, objectclass::SimulationSettings},
+};
+
+// The interoperability data imported results left on their holder, as it stood when asked for.
+class InteroptData final : public Zyn::Framework::ZynObjectImpl<Zyn::EOM::IEOMInteroptDataInterface> {
+  public:
+    explicit InteroptData(const std::string& unitSystem)
+        : unitSystem_(icu::UnicodeString::fromUTF8(unitSystem)) {}
+    bool hasUnitSystem() override { return !unitSystem_.isEmpty(); }
+    icu::UnicodeString getUnitSystemName() override { return unitSystem_; }
+
+  private:
+    icu::UnicodeString unitSystem_;
 };
 
 ModelStore& liveStore() {
@@ -385,6 +398,59 @@ void ScenarioObject<Kind>::addCrossSectionSensor(
 template <class Kind>
 Zyn::EOM::IEOMObjectSequence ScenarioObject<Kind>::getCrossSectionSensors() {
     return liveSequence<Zyn::EOM::IEOMObjectInterface>(*this, state_.state().crossSectionSensors);
+}
+
+template <class Kind>
+std::int32_t ScenarioObject<Kind>::getKind() {
+    const bool sequence = level() != ScenarioLevel::Step && level() != ScenarioLevel::Event &&
+                          this->typeKey() == objectclass::DynamicScenario;
+    return static_cast<std::int32_t>(sequence ? ScenarioKind::Sequence : ScenarioKind::Single);
+}
+
+template <class Kind>
+Zyn::EOM::IEOMScenarioSequence ScenarioObject<Kind>::getMemberScenarios() {
+    return getKind() == static_cast<std::int32_t>(ScenarioKind::Sequence) ? getSteps()
+                                                                          : Zyn::EOM::IEOMScenarioSequence();
+}
+
+template <class Kind>
+bool ScenarioObject<Kind>::holdsResults() {
+    return level() != ScenarioLevel::Event && this->typeKey() != objectclass::ClearanceScenario &&
+           getKind() == static_cast<std::int32_t>(ScenarioKind::Single);
+}
+
+template <class Kind>
+typename ScenarioObject<Kind>::ScenarioPointer ScenarioObject<Kind>::getResultHolder() {
+    return holdsResults() ? pointerTo<Zyn::EOM::IEOMScenarioInterface>(this) : ScenarioPointer();
+}
+
+template <class Kind>
+bool ScenarioObject<Kind>::hasInteroptData() {
+    const ScenarioResultData* data = holdsResults() ? ScenarioResultData::find(*this) : nullptr;
+    return data != nullptr && data->state().imported.present;
+}
+
+template <class Kind>
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMInteroptDataInterface> ScenarioObject<Kind>::getInteroptData() {
+    if (!hasInteroptData()) {
+        return {};
+    }
+    return Zyn::ZynSmartPointer<Zyn::EOM::IEOMInteroptDataInterface>(
+        new InteroptData(ScenarioResultData::find(*this)->state().imported.unitSystem));
+}
+
+template <class Kind>
+void ScenarioObject<Kind>::attachImportedResults(const Zyn::Nalv::ImportedResults& results) {
+    if (!holdsResults() || this->store() == nullptr) {
+        return;
+    }
+    // A step takes the file's step at its own place in its scenario; a scenario by itself, the first.
+    std::size_t place = 0;
+    if (ScenarioRecord* scenario = level() == ScenarioLevel::Step ? owner() : nullptr) {
+        const auto& steps = scenario->scenarioState().steps;
+        place = static_cast<std::size_t>(std::find(steps.begin(), steps.end(), this->id()) - steps.begin());
+    }
+    ScenarioResultData::of(*this).attachImported(results, place);
 }
 
 template class ScenarioObject<Zyn::EOM::IEOMLinearStaticsScenarioInterface>;

@@ -208,6 +208,12 @@ class ScenarioObject : public EOMObjectImpl<Kind, Zyn::EOM::IEOMSimulationScenar
     void addCrossSectionSensor(
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMCrossSectionSensorInterface>& sensor) override;
     Zyn::EOM::IEOMObjectSequence getCrossSectionSensors() override;
+    std::int32_t getKind() override;
+    Zyn::EOM::IEOMScenarioSequence getMemberScenarios() override;
+    ScenarioPointer getResultHolder() override;
+    bool hasInteroptData() override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMInteroptDataInterface> getInteroptData() override;
+    void attachImportedResults(const Zyn::Nalv::ImportedResults& results) override;
 
     const ScenarioState& scenarioState() const override { return state_.state(); }
     ModelObject& scenarioObject() override { return *this; }
@@ -218,6 +224,8 @@ class ScenarioObject : public EOMObjectImpl<Kind, Zyn::EOM::IEOMSimulationScenar
     }
 
   private:
+    // Whether this object keeps the results of its runs (see `getResultHolder`).
+    bool holdsResults();
     // Undo or redo that puts back other activations tells the record.
     NotifyingCell<ScenarioObject, ScenarioState, &ScenarioObject::activationsRestored,
                   &ScenarioState::loadEvents, &ScenarioState::loads, &ScenarioState::boundaryEvents>

@@ -14,9 +14,9 @@
 #include "host/api/solver/simulation.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "host/model/frameworkobject.h"
-#include "host/results/scenarioresults.h"
 #include "host/scenarios/responsedamping.h"
 #include "host/scenarios/scenarioentities.h"
+#include "host/scenarios/scenarioresults.h"
 #include "host/solver/modalsolver.h"
 
 namespace host {
@@ -263,14 +263,40 @@ Zyn::ZynResult_22_3 ScenarioRunner::runAs(const RunKind& kind, Zyn::Nalv::Simula
     return {};
 }
 
+void ScenarioRunner::finishAs(const RunKind& kind, const Zyn::Nalv::SimulationResult& outcome) {
+    const bool fits =
+        scenario_ && (kind.scenarioClass == nullptr || scenario_->getTypeName() == kind.scenarioClass);
+    const auto steps =
+        fits ? stepsToRun(scenario_, kind.scenarioIsItsOwnStep) : std::vector<ScenarioPointer>();
+    if (steps.empty()) {
+        return;
+    }
+    const bool clean = outcome.code == 0;
+    for (const auto& step : steps) {
+        if (const auto status = step->getSimulationStatus(); status && kind.writesStatus) {
+            status->setStatus(clean ? StatusDone : StatusFindings);
+        }
+        writeResults(step, kind.resultsOnSteps);
+    }
+    tell(Report::AtOnce, &outcome);
+}
+
 Zyn::ZynResult_22_3 BucklingScenarioRunImp::runWithQuery(Zyn::Nalv::SimulationResult& outcome) {
     return runAs({}, outcome);
+}
+
+void BucklingScenarioRunImp::finished(const Zyn::Nalv::SimulationResult& outcome) {
+    finishAs({}, outcome);
 }
 
 Zyn::ZynResult_22_3 ScenarioRunImp::run(Zyn::Nalv::SimulationResult& outcome) {
     return runAs(
         {.scenarioClass = objectclass::ModesScenario, .scenarioIsItsOwnStep = true, .solvesModes = true},
         outcome);
+}
+
+void ScenarioRunImp::finished(const Zyn::Nalv::SimulationResult& outcome) {
+    finishAs({.scenarioClass = objectclass::ModesScenario, .scenarioIsItsOwnStep = true}, outcome);
 }
 
 ClearanceScenarioRunImp::ClearanceScenarioRunImp(

@@ -39,6 +39,7 @@
 #include "plugins/modelingplugin/bizlogic/loads/gravity/gravityloadparadata.h"
 #include "plugins/modelingplugin/bizlogic/loads/pressure/pressureloadparadata.h"
 #include "tests/fuzz/fuzzframe.h"
+#include "tests/fuzz/resultsfilebytes.h"
 
 namespace {
 
@@ -356,6 +357,32 @@ modeling::PointSensorPanelData pointSensorRecord() {
 }
 
 // The tie records in the order the tie-records target chooses them by its first byte.
+// Results files: modes then a frequency response, one step of each kind with its node rows, and
+// one of each fault the target's description can make.
+std::vector<std::pair<std::string, fuzzing::resultsfile::File>> resultsFiles() {
+    namespace bytes = fuzzing::resultsfile;
+    const std::vector<std::uint8_t> ids{7, 8};
+    const std::vector<std::uint8_t> rows(12, 3);
+    const bytes::Step modes{2, bytes::HasValues, {10.0, 20.0, 40.0}, {}, {}, 0};
+    const bytes::Step response{3, bytes::HasValues | bytes::FixedKindText, {5.0, 10.0, 15.0}, {}, {}, 0};
+    const bytes::Step statics{0, bytes::HasNodeIds | bytes::HasDisplacements, {}, ids, rows, 0};
+    const bytes::Step buckling{1, bytes::HasValues | bytes::HasDisplacements, {1.25}, {}, rows, 0};
+    bytes::Step table = modes;
+    table.flags |= bytes::ValuesAsTable;
+    bytes::Step mismatch = statics;
+    mismatch.extraRows = 1;
+    mismatch.displacements.resize(18, 1);
+    return {
+        {"modes-then-response", {bytes::HasUnitSystem, "mm-t-s", {modes, response}}},
+        {"every-kind-with-rows",
+         {bytes::HasUnitSystem | bytes::ReadDisplacements, "SI", {statics, buckling, modes}}},
+        {"fixed-unit-text", {bytes::HasUnitSystem | bytes::FixedUnitText, "in-lbf-s", {modes}}},
+        {"no-unit-system", {0, "", {modes}}},
+        {"values-as-table", {bytes::HasUnitSystem, "SI", {table}}},
+        {"rows-without-their-ids", {bytes::HasUnitSystem | bytes::ReadDisplacements, "SI", {mismatch}}},
+    };
+}
+
 Named tieRecords() {
     modeling::NodeTie tie;
     tie.name = u"Tie-A";
@@ -435,6 +462,9 @@ int main(int argc, char** argv) {
     write(root / "fuzz_pointsensorrecords", "panel-record",
           fuzzing::inputFromStream(*Zyn::ZynAny_22_3(pointSensorRecord()).stream()));
     writeChosen(root / "fuzz_tierecords", tieRecords());
+    for (const auto& [name, file] : resultsFiles()) {
+        write(root / "fuzz_resultsfile", name, fuzzing::resultsfile::encode(file));
+    }
     for (const auto& [name, bunch] : bundles()) {
         Zyn::ZynMarshaller_22_3 parameters;
         Zyn::marshalCmdParameters(bunch.toCmdParams(), parameters);

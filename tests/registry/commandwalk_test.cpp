@@ -155,8 +155,7 @@ const std::vector<Row> RegistryRows{
 // Names whose tools the library does not have yet: each answers nothing from any table. A tool that
 // joins takes its names off this list, and the walk then holds them to their rows.
 const std::set<std::string>& notYetBuilt() {
-    static const std::set<std::string> Names{// the import of results files
-                                             "ImportFerliskResultsCmd"};
+    static const std::set<std::string> Names;
     return Names;
 }
 

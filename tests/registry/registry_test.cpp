@@ -110,9 +110,9 @@ TEST(Registry, TheModeAnalysisAndImportServicesAreMadeOnFirstRequestAndKept) {
 TEST(Registry, ServicesOfFeaturesNotInTheLibraryAreEmptyAndMadeNoMoreThanAsked) {
     const auto registry = makeRegistry({});
     EXPECT_TRUE(registry->getObjectOrientationBizLogic().isNull());
-    EXPECT_TRUE(registry->createHDFImportBizLogic().isNull());
-    // The damping panel's data service is part of the library.
+    // The damping panel's data service and the results import are part of the library.
     EXPECT_FALSE(registry->createSysDampingDataSS().isNull());
+    EXPECT_FALSE(registry->createHDFImportBizLogic().isNull());
     // The regrouping object is part of the library: each call makes a new one for the caller.
     const std::unique_ptr<CoordiSysReparentingBizlogic> regrouping(
         registry->createCoordiSysReparentingBizlogic());

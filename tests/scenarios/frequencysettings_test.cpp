@@ -22,7 +22,7 @@
 #include "host/api/scenarios/frequencyresponse.h"
 #include "host/api/units/unitcodes.h"
 #include "host/model/frameworkobject.h"
-#include "host/results/scenarioresults.h"
+#include "host/scenarios/scenarioresults.h"
 #include "plugins/modelingplugin/api/isequentialscenariosbizlogic.h"
 #include "plugins/modelingplugin/api/iw2propertychangeholderinterface.h"
 #include "plugins/modelingplugin/api/setteddynamicvalue.h"

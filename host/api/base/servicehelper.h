@@ -83,6 +83,9 @@ class ServiceHelper {
     // The framework's event manager (IEventManagerInterface, `host/api/observers/plugineventmanager.h`):
     // publishes event records into the plug-in events the host keeps.
     static Zyn::ZynIService getEventManager();
+    // The factory of the services the host's plug-in commands use
+    // (ZynIPluginCommandsFactoryInterface, `host/api/commands/plugincommandsfactory.h`).
+    static Zyn::ZynIService getCommandFactory();
 };
 
 }  // namespace host

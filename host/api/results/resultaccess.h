@@ -10,14 +10,12 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/import/importedresults.h"
 #include "host/api/scenarios/scenario.h"
 
 namespace Zyn::Nalv {
 
-// The kinds of result a run can write, and the scope that covers the whole model.
-inline constexpr std::int32_t EigenvalueResults = 10200;
-// For frequency-response results: the frequencies the response was computed at (Hz), ascending.
-inline constexpr std::int32_t ResponseFrequencyResults = 10210;
+// The scope that covers the whole model (the kinds of result are in importedresults.h).
 inline constexpr std::int32_t WholeModelScope = 10000;
 
 // One result a run is asked to write: its kind, its scope, the entity ids and the step ids it is
@@ -40,6 +38,9 @@ class ZynIResultDataSetInterface : public ZynIServiceInterface {
     virtual std::uint64_t getValueCount() = 0;
     // For eigenvalue results: the frequency of each mode (Hz), lowest first.
     virtual ZynSequence<double> getValues() = 0;
+    // For per-node results: the id of each node, in the order of the values; empty when the
+    // results name no nodes.
+    virtual ZynSequence<std::int64_t> getNodeIds() = 0;
     ~ZynIResultDataSetInterface() override = default;
 };
 
@@ -61,7 +62,8 @@ class ZynIResultAccessInterface : public ZynIServiceInterface {
     static constexpr ZynInterfaceIdentity identity{"Zyn.Nalv.ZynIResultAccess",
                                                    {0xf6800849f1b6485a, 0x2971d5204b645b59}};
     virtual ZynSmartPointer<ZynIResultRequestsInterface> getResultRequests() = 0;
-    // What the latest run of the scenario wrote for the kind, or empty.
+    // What the latest run of the scenario wrote for the kind, or empty. Displacements imported
+    // from a file are read from it now: empty when the file no longer holds them as it did.
     virtual ZynSmartPointer<ZynIResultDataSetInterface> getResultDataSet(
         const ZynSmartPointer<EOM::IEOMScenarioInterface>& scenario, std::int32_t kind) = 0;
     ~ZynIResultAccessInterface() override = default;

@@ -26,6 +26,7 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynany.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/import/importedresults.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/model/baseentity.h"
@@ -36,6 +37,10 @@ namespace host {
 
 // The three levels of a scenario tree.
 enum class ScenarioLevel : std::int32_t { None = 0, Scenario = 1, Step = 2, Event = 3 };
+
+// How a scenario is run: by itself, or as a sequence of member scenarios (its steps) that run one
+// after the other (a sequential scenario at scenario level).
+enum class ScenarioKind : std::int32_t { Single = 0, Sequence = 1 };
 
 // The settings of a sequential scenario, one part for each kind of step.
 enum class SettingsPart : std::int32_t { LinearStatic = 0, Modes = 1, FrequencyResponse = 2 };
@@ -69,6 +74,17 @@ namespace Zyn::EOM {
 
 class IEOMScenarioInterface;
 using IEOMScenarioSequence = ZynSequence<ZynSmartPointer<IEOMScenarioInterface>>;
+
+// What results imported from a solver's file record besides the results: the unit system they
+// were computed in.
+class IEOMInteroptDataInterface : public ZynIServiceInterface {
+  public:
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMInteroptData",
+                                                   {0x5a83d1c07e2f4b69, 0x9d14e6b0c3a7f852}};
+    virtual bool hasUnitSystem() = 0;
+    virtual icu::UnicodeString getUnitSystemName() = 0;
+    ~IEOMInteroptDataInterface() override = default;
+};
 
 // One event a scenario may use, with whether it is switched on in any event of the scenario.
 struct ScenarioEventRecord {
@@ -240,6 +256,27 @@ class IEOMScenarioInterface : public IEOMObjectInterface {
     // The direct text input of a scenario; empty for a step or an event.
     virtual ZynSmartPointer<IEOMDirectTextInputInterface> getDirectTextInput() = 0;
     virtual void setDirectTextInputUsed(bool used) = 0;
+    // `host::ScenarioKind` as a number.
+    virtual std::int32_t getKind() = 0;
+    // The member scenarios of a sequence, in the order they run: its steps. Empty for a single
+    // scenario.
+    virtual IEOMScenarioSequence getMemberScenarios() = 0;
+    // The scenario object a run's results are kept with: a step, or a single scenario at scenario
+    // level, holds its own; a sequence (its members hold them), an event and a clearance check,
+    // whose results the solver does not write, have none.
+    virtual ScenarioPointer getResultHolder() = 0;
+    // Of a result holder: whether results imported from a file left their interoperability data
+    // on it, and that data (empty when there is none).
+    virtual bool hasInteroptData() = 0;
+    virtual ZynSmartPointer<IEOMInteroptDataInterface> getInteroptData() = 0;
+    // Of a result holder: keeps imported results as the results of its latest run. The holder
+    // takes the file's step at its own place among its sequence's members (the first step for a
+    // single scenario) and the file's unit system; a file without that step leaves the holder's
+    // results as they were and records the unit system alone. Nothing happens on an object that
+    // holds no results. The results of a step's values are kept by kind (`EigenvalueResults`,
+    // `LoadFactorResults`, `ResponseFrequencyResults`); its displacements are kept as where they
+    // lie in the file and read when asked for.
+    virtual void attachImportedResults(const Zyn::Nalv::ImportedResults& results) = 0;
     ~IEOMScenarioInterface() override = default;
 };
 

@@ -79,6 +79,11 @@ class ScenarioRunner {
     // Refused (0x7FFFFFFF, nothing written) for no scenario, one of another class than the kind's,
     // or one without steps to run.
     Zyn::ZynResult_22_3 runAs(const RunKind& kind, Zyn::Nalv::SimulationResult& outcome);
+    // The end of a run whose results came from elsewhere (a results file): writes what the end of
+    // a run of the kind writes (the steps' statuses, done or done with findings as the outcome's
+    // code says, and their results entities) and tells the handler at once. Nothing for a
+    // scenario the kind does not run.
+    void finishAs(const RunKind& kind, const Zyn::Nalv::SimulationResult& outcome);
 
   private:
     ScenarioPointer scenario_;
@@ -95,6 +100,8 @@ class ScenarioRunner {
 class BucklingScenarioRunImp : public ScenarioRunner {
   public:
     Zyn::ZynResult_22_3 runWithQuery(Zyn::Nalv::SimulationResult& outcome);
+    // The scenario's run finished elsewhere with the outcome (see `finishAs`).
+    void finished(const Zyn::Nalv::SimulationResult& outcome);
 };
 
 // The runner of modes scenarios: a scenario without steps is one analysis of its own. A scenario
@@ -106,6 +113,8 @@ class ScenarioRunImp : public ScenarioRunner {
     ScenarioRunImp() = default;
     explicit ScenarioRunImp(const ScenarioPointer& scenario) { setScenario(scenario); }
     Zyn::ZynResult_22_3 run(Zyn::Nalv::SimulationResult& outcome);
+    // The scenario's run finished elsewhere with the outcome (see `finishAs`).
+    void finished(const Zyn::Nalv::SimulationResult& outcome);
 };
 
 // The runner of a clearance check, which tells its handler before `runWithQuery` returns.

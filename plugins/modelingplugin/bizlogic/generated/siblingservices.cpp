@@ -13,6 +13,7 @@
 #include "plugins/modelingplugin/bizlogic/dynamics/freqrespsimsettingbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/dynamics/sysdampingbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/dynamics/sysdampingdatass.h"
+#include "plugins/modelingplugin/bizlogic/import/hdfimportbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/import/importbdfbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/interfacepoints/interfacepointbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/interfacepoints/interfacepointparamss.h"
@@ -43,10 +44,6 @@ struct SiblingRow {
     SiblingService service;
     SiblingConstructor construct;
 };
-
-// A feature service that is not part of the library yet: its creator answers an empty handle. The
-// change that brings the feature puts `&construct<TheService>` in its row and includes its header.
-constexpr SiblingConstructor NotBuilt = nullptr;
 
 constexpr std::array<SiblingRow, SiblingServiceCount> SiblingTable{{
     {SiblingService::ModeAnalysisBizLogic, &construct<ModeAnalysisBizLogic>},
@@ -82,7 +79,7 @@ constexpr std::array<SiblingRow, SiblingServiceCount> SiblingTable{{
     {SiblingService::ObjectOrientationBizLogic, &construct<ObjectOrientationBizLogic>},
     {SiblingService::DiscreteTieBizLogicSS, &construct<DiscreteTieBizLogicSS>},
     {SiblingService::ExportScenarioSettingsBizLogicSS, &construct<ExportScenarioSettingsBizLogicSS>},
-    {SiblingService::HDFImportBizLogic, NotBuilt},
+    {SiblingService::HDFImportBizLogic, &construct<HDFImportBizLogic>},
 }};
 
 constexpr bool rowsInCreatorOrder() {

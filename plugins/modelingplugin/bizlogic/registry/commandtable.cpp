@@ -18,6 +18,7 @@
 #include "host/api/keys/parts.h"
 #include "host/api/keys/pointmass.h"
 #include "host/api/keys/readiness.h"
+#include "host/api/keys/resultimport.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/keys/sensors.h"
 #include "host/api/keys/spans.h"
@@ -294,6 +295,8 @@ const std::array Rows{
                      &ZynIBizLogicServiceAccess::createDisplacementConstraintDataSS),
     featureService(host::commandname::ShowExportScenarioSettings,
                    &ZynIBizLogicServiceAccess::createExportScenarioSettingsBizLogicSS),
+    featureService(host::commandname::ImportFerliskResultsCmd,
+                   &ZynIBizLogicServiceAccess::createHDFImportBizLogic),
     panelDataService(host::commandname::SimSettingsBizLogic,
                      &ZynIBizLogicServiceAccess::createSimulationSettingsDataSS),
     featureService(host::commandname::CreateModesScenario, &directService<ScenarioBizLogic>),

@@ -1,0 +1,164 @@
+// Results files as they come from outside, built from the fuzzer's bytes (resultsfilebytes.h) as
+// real HDF5 files of the results layout, sound or broken, and read by the host's reader. Whatever
+// it is given, the reader must end; refuse a file with a fault that names the file and an item of
+// the layout; read a sound file whole, each step's values as they were written and its node count
+// as it is; and refuse every file the description breaks.
+
+#include <hdf5.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/results/resultsfile.h"
+#include "tests/fuzz/fuzzcheck.h"
+#include "tests/fuzz/resultsfilebytes.h"
+#include "tests/support/resultsfiles.h"
+
+namespace {
+
+namespace bytes = fuzzing::resultsfile;
+constexpr std::size_t Components = 6;
+constexpr std::size_t BrokenComponents = 5;
+
+const char* kindName(std::uint8_t kind) {
+    static const char* const Names[] = {"linear_static", "buckling", "modes", "frequency_response",
+                                        "transient"};
+    return kind < bytes::NoKind ? Names[kind] : nullptr;
+}
+
+// The file lies in memory-backed storage where there is one, so that each run costs no disk.
+std::string scratchPath() {
+    const std::filesystem::path shared("/dev/shm");
+    const auto folder =
+        std::filesystem::is_directory(shared) ? shared : std::filesystem::temp_directory_path();
+    return (folder / ("fuzz-resultsfile-" + std::to_string(::getpid()) + ".h5")).string();
+}
+
+// Whether the reader must refuse the step as described.
+bool broken(const bytes::Step& step) {
+    const auto has = [&](std::uint8_t flag) { return (step.flags & flag) != 0; };
+    if (step.kind >= bytes::NoKindName || has(bytes::NumberedPastItsPlace)) {
+        return true;
+    }
+    // A linear-static step has no values to write, well or badly.
+    const bool hasValuesItem = step.kind != 0;
+    if (hasValuesItem &&
+        (!has(bytes::HasValues) || has(bytes::ValuesAsIntegers) || has(bytes::ValuesAsTable))) {
+        return true;
+    }
+    const bool ids = has(bytes::HasNodeIds);
+    const bool rows = has(bytes::HasDisplacements);
+    return rows && (has(bytes::FiveComponents) || (ids && step.extraRows != 0));
+}
+
+void writeStep(testsupport::ResultsFileWriter& writer, const bytes::Step& step, std::size_t place) {
+    const std::string at = "steps/" + std::to_string(place);
+    writer.group(at);
+    if (const char* kind = kindName(step.kind)) {
+        writer.text(at, "kind", kind, (step.flags & bytes::FixedKindText) == 0);
+    }
+    const std::string item =
+        testsupport::valuesItemOf(kindName(step.kind) == nullptr ? "" : kindName(step.kind));
+    if ((step.flags & bytes::HasValues) != 0 && !item.empty()) {
+        if ((step.flags & bytes::ValuesAsIntegers) != 0) {
+            writer.int64(at + "/" + item, std::vector<std::int64_t>(step.values.size(), 1));
+        } else if ((step.flags & bytes::ValuesAsTable) != 0) {
+            std::vector<double> table = step.values;
+            table.resize(table.size() * 2);
+            writer.float64(at + "/" + item, {step.values.size(), 2}, table);
+        } else {
+            writer.float64(at + "/" + item, {step.values.size()}, step.values);
+        }
+    }
+    if ((step.flags & bytes::HasNodeIds) != 0) {
+        writer.int64(at + "/node_ids", std::vector<std::int64_t>(step.nodeIds.begin(), step.nodeIds.end()));
+    }
+    if ((step.flags & bytes::HasDisplacements) != 0) {
+        const std::size_t components =
+            (step.flags & bytes::FiveComponents) != 0 ? BrokenComponents : Components;
+        writer.float64(at + "/displacements", {step.displacements.size() / components, components},
+                       std::vector<double>(step.displacements.begin(), step.displacements.end()));
+    }
+}
+
+void write(const std::string& path, const bytes::File& file) {
+    testsupport::ResultsFileWriter writer(path);
+    if ((file.flags & bytes::HasUnitSystem) != 0) {
+        writer.text("/", "unit_system", file.unitSystem, (file.flags & bytes::FixedUnitText) == 0);
+    }
+    writer.group("steps");
+    for (std::size_t index = 0; index < file.steps.size(); ++index) {
+        const bool past = (file.steps[index].flags & bytes::NumberedPastItsPlace) != 0;
+        writeStep(writer, file.steps[index], past ? index + file.steps.size() : index);
+    }
+}
+
+bool sound(const bytes::File& file) {
+    if ((file.flags & bytes::HasUnitSystem) == 0) {
+        return false;
+    }
+    for (const auto& step : file.steps) {
+        if (broken(step)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool sameBits(const std::vector<double>& read, const std::vector<double>& written) {
+    return read.size() == written.size() &&
+           (read.empty() || std::memcmp(read.data(), written.data(), read.size() * sizeof(double)) == 0);
+}
+
+void checkRead(const bytes::File& file, const Zyn::Nalv::ImportedResults& results, bool withRows) {
+    fuzzing::expect(results.steps().size() == file.steps.size(), "a sound file gives every step");
+    for (std::size_t index = 0; index < file.steps.size(); ++index) {
+        const auto& written = file.steps[index];
+        const auto& read = results.steps()[index];
+        fuzzing::expect(Zyn::Nalv::resultStepKindName(read.kind) == kindName(written.kind),
+                        "a step keeps its kind");
+        if (written.kind != 0) {
+            fuzzing::expect(sameBits(read.values, written.values), "a step's values are read as written");
+        }
+        const bool rows = (written.flags & bytes::HasDisplacements) != 0;
+        const std::size_t nodes = rows ? written.displacements.size() / Components : written.nodeIds.size();
+        const bool named = (written.flags & bytes::HasNodeIds) != 0;
+        fuzzing::expect(read.nodeCount == (rows || named ? nodes : 0), "a step counts its nodes");
+        if (withRows) {
+            fuzzing::expect(read.displacements.size() == (rows ? nodes * Components : 0),
+                            "the displacements are read whole when asked for");
+        } else {
+            fuzzing::expect(read.displacements.empty() && read.nodeIds.empty(),
+                            "rows are read only when asked for");
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool Silenced = H5Eset_auto2(H5E_DEFAULT, nullptr, nullptr) >= 0;
+    (void)Silenced;
+    static const std::string Path = scratchPath();
+    const bytes::File file = bytes::decode(data, size);
+    write(Path, file);
+    const bool withRows = (file.flags & bytes::ReadDisplacements) != 0;
+    Zyn::Nalv::ImportedResults results;
+    const auto fault = host::resultsfile::read(Path, {.displacements = withRows}, results);
+    if (fault) {
+        fuzzing::expect(fault->file == Path && !fault->reason.empty(),
+                        "a refusal names the file and the fault");
+        fuzzing::expect(fault->item.rfind("unit_system", 0) == 0 || fault->item.rfind("steps", 0) == 0,
+                        "a refusal names an item of the layout");
+        fuzzing::expect(!sound(file), "a sound file is read");
+        return 0;
+    }
+    fuzzing::expect(sound(file), "a broken file is refused");
+    checkRead(file, results, withRows);
+    return 0;
+}
