@@ -100,6 +100,25 @@ void GeomBodyObject::switchOff() {
     }
 }
 
+Zyn::ZynResult_22_3 GeomBodyObject::refreshBody() {
+    auto* maker = getBodyState() == Attached && store() != nullptr
+                      ? dynamic_cast<BodyMaker*>(store()->find(madeBy()))
+                      : nullptr;
+    if (maker == nullptr) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    BodyGeometryPtr remade;
+    Zyn::ZynResult_22_3 result = maker->remakeBody(remade);
+    if (!result.isOk()) {
+        return result;
+    }
+    if (!remade) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    setGeometry(std::move(remade));
+    return result;
+}
+
 Zyn::EOM::IEOMObjectSequence GeomBodyObject::getMeshBodies() {
     Zyn::EOM::IEOMObjectSequence out;
     if (store() == nullptr) {

@@ -21,6 +21,19 @@ struct GeomBodyState {
     bool operator==(const GeomBodyState& other) const { return sameState(*this, other); }
 };
 
+// An object that makes a body for itself and can make it again as it now stands.
+class BodyMaker {
+  public:
+    // The shape of the body made afresh in `geometry`; a failure leaves it empty.
+    virtual Zyn::ZynResult_22_3 remakeBody(BodyGeometryPtr& geometry) = 0;
+
+  protected:
+    BodyMaker() = default;
+    BodyMaker(const BodyMaker&) = default;
+    BodyMaker& operator=(const BodyMaker&) = default;
+    ~BodyMaker() = default;
+};
+
 class GeomBodyObject final
     : public EOMObjectImpl<Zyn::EOM::IEOMGeomBodyInterface, Zyn::EOM::IEOMAttributedBodyInterface> {
   public:
@@ -42,6 +55,8 @@ class GeomBodyObject final
     std::int32_t getBodyState() override { return state_.state().association; }
     void switchOn() override;
     void switchOff() override;
+    // Made again by its maker (a `BodyMaker`) while attached to it.
+    Zyn::ZynResult_22_3 refreshBody() override;
     BodyGeometryPtr getGeometry() override { return geometry(); }
     Zyn::EOM::IEOMObjectSequence getMeshBodies() override;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeometryAttributionInterface> getGeometryAttribution() override;

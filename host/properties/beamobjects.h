@@ -17,6 +17,7 @@
 #include "host/api/properties/beams.h"
 #include "host/api/properties/removable.h"
 #include "host/geometry/beamsections.h"
+#include "host/geometry/geombodyobject.h"
 #include "host/model/propertytable.h"
 #include "host/properties/propertyobjects.h"
 
@@ -137,9 +138,12 @@ struct BeamSpanState {
     std::uint32_t attributeId = 0;
 };
 
-class BeamSpanObject final : public EOMObjectImpl<Zyn::EOM::IEOMBeamSpanInterface> {
+class BeamSpanObject final : public EOMObjectImpl<Zyn::EOM::IEOMBeamSpanInterface>, public BodyMaker {
   public:
     explicit BeamSpanObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    // The span's body swept again, as the span now stands: its shape A's section along its first
+    // edge, placed by its end A and seen from the edge's other end while the span is reversed.
+    Zyn::ZynResult_22_3 remakeBody(BodyGeometryPtr& geometry) override;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> getBody() override;
     void setBody(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>& body) override;
     ObjectId bodyId() const { return state_.state().body; }

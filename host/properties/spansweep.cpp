@@ -106,10 +106,15 @@ std::vector<ProfileLoop> mirrored(std::vector<ProfileLoop> section) {
     return section;
 }
 
-// The section swept along the edge into a new body of the edge's part; `madeBy` the span that
-// makes it for itself, if any.
-SweptBody sweep(const std::vector<ProfileLoop>& section, const EntityReference& edge, const SweepEnd& end,
-                bool reverse, ObjectId madeBy) {
+// The section swept along the edge: the shape of the body and the edge's body, or the failure.
+struct SweptShape {
+    BodyGeometryPtr geometry;
+    const GeomBodyObject* path = nullptr;
+    Zyn::ZynResult_22_3 result = Zyn::ZynResult_22_3::failure();
+};
+
+SweptShape sweptShape(const std::vector<ProfileLoop>& section, const EntityReference& edge,
+                      const SweepEnd& end, bool reverse) {
     const std::optional<TopoKey> key = topoKeyOf(edge);
     const GeomBodyObject* path = key && key->id.isEdge() ? GeomBodyObject::find(key->body) : nullptr;
     if (section.empty() || path == nullptr || key->id.index > path->geometry()->count(TopoKind::Edge)) {
@@ -125,14 +130,42 @@ SweptBody sweep(const std::vector<ProfileLoop>& section, const EntityReference& 
         const SweepResult swept =
             sweepProfile(reverse ? mirrored(section) : section, along, key->id.index, placement);
         if (swept.selfIntersecting) {
-            return {nullptr, Zyn::ZynResult_22_3(spanstatus::SelfIntersecting)};
+            return {nullptr, path, Zyn::ZynResult_22_3(spanstatus::SelfIntersecting)};
         }
-        GeomBodyObject& body = GeomBodyObject::add(
-            *path->store(), swept.body, icu::UnicodeString(SweptBodyName), path->parentId(), madeBy);
-        return {&body, {}};
+        return {swept.body, path, {}};
     } catch (const std::invalid_argument&) {
         return {};
     }
+}
+
+// The section swept along the edge into a new body of the edge's part; `madeBy` the span that
+// makes it for itself, if any.
+SweptBody sweep(const std::vector<ProfileLoop>& section, const EntityReference& edge, const SweepEnd& end,
+                bool reverse, ObjectId madeBy) {
+    const SweptShape swept = sweptShape(section, edge, end, reverse);
+    if (!swept.geometry) {
+        return {nullptr, swept.result};
+    }
+    GeomBodyObject& body =
+        GeomBodyObject::add(*swept.path->store(), swept.geometry, icu::UnicodeString(SweptBodyName),
+                            swept.path->parentId(), madeBy);
+    return {&body, swept.result};
+}
+
+// What a span's sweep is made of as the span now stands: its entity's values, or none.
+const BeamSpanValues* sweptValuesOf(BeamSpanObject& span) {
+    auto* entity = dynamic_cast<BeamSpanEntity*>(entityOf(span));
+    return entity == nullptr || entity->values().edges.empty() || span.store() == nullptr ? nullptr
+                                                                                          : &entity->values();
+}
+
+SweepEnd endAOf(const BeamSpanValues& values) {
+    return {numberOf(values.orientationA), numberOf(values.offsetAX), numberOf(values.offsetAY)};
+}
+
+EntityReference firstEdgeOf(const BeamSpanValues& values) {
+    const SpanReference& first = values.edges.front();
+    return {first.typeId, first.objectId, first.subId};
 }
 
 }  // namespace
@@ -160,25 +193,34 @@ Zyn::ZynResult_22_3 BeamHelper::createSweepBody(
     body = Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>();
     command = Command();
     auto* object = dynamic_cast<BeamSpanObject*>(modelObjectOf(span));
-    auto* entity = object == nullptr ? nullptr : dynamic_cast<BeamSpanEntity*>(entityOf(*object));
-    if (entity == nullptr || entity->values().edges.empty() || object->store() == nullptr) {
+    const BeamSpanValues* values = object == nullptr ? nullptr : sweptValuesOf(*object);
+    if (values == nullptr) {
         return Zyn::ZynResult_22_3::failure();
     }
-    const BeamSpanValues& values = entity->values();
-    const SpanReference& first = values.edges.front();
-    const SweepEnd endA{numberOf(values.orientationA), numberOf(values.offsetAX), numberOf(values.offsetAY)};
-    const bool reversed = values.reversed != reverse;
-    const SweptBody swept =
-        sweep(profileSectionOf(object->store()->find(object->shapeId())),
-              EntityReference(first.typeId, first.objectId, first.subId), endA, reversed, object->id());
+    auto& entity = dynamic_cast<BeamSpanEntity&>(*entityOf(*object));
+    const bool reversed = values->reversed != reverse;
+    const SweptBody swept = sweep(profileSectionOf(object->store()->find(object->shapeId())),
+                                  firstEdgeOf(*values), endAOf(*values), reversed, object->id());
     if (swept.body == nullptr) {
         return swept.result;
     }
-    (void)entity->setValue(&BeamSpanValues::reversed, reversed);
+    (void)entity.setValue(&BeamSpanValues::reversed, reversed);
     body = pointerTo<Zyn::EOM::IEOMGeomBodyInterface>(swept.body);
     GeomBodyObject* replaced = GeomBodyObject::find(object->bodyId());
     command = sweepCommand(*swept.body, replaced);
     command->execute();
+    return swept.result;
+}
+
+Zyn::ZynResult_22_3 BeamSpanObject::remakeBody(BodyGeometryPtr& geometry) {
+    geometry = nullptr;
+    const BeamSpanValues* values = sweptValuesOf(*this);
+    if (values == nullptr) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    SweptShape swept = sweptShape(profileSectionOf(store()->find(shapeId())), firstEdgeOf(*values),
+                                  endAOf(*values), values->reversed);
+    geometry = std::move(swept.geometry);
     return swept.result;
 }
 

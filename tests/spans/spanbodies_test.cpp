@@ -1,8 +1,12 @@
 // Spans of the beam panel along one edge whose two ends are 1-D profiling shapes: swept into a body
 // the span takes as its own, with the undo of both; no body for other ends or several edges; a
-// failed sweep makes no span and leaves no body.
+// failed sweep makes no span and leaves no body. An edit of a swept span's shape or path rebuilds
+// the body it holds, and undo gives the body its old shape back.
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/keys/assignment.h"
@@ -300,6 +304,101 @@ TEST(SpanBodies, AnEditOntoProfileEndsSweepsABodyOrKeepsTheAttachedOne) {
             .isOk());
     EXPECT_EQ(host::modelObjectOf(span->getBody()), kept);
     EXPECT_EQ(bodyCount(), bodies);
+}
+
+// "EditSpan" of the span onto one edge; answers the command.
+Zyn::ZynResult_22_3 editPath(SweepModel& model, const drovek::vorla::appfw::IEntities& spans,
+                             const host::EntityReference& edge) {
+    Zyn::ZynResult_22_3 answer;
+    model.bench.act([&] {
+        Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> list;
+        list.narrowFrom(host::EntConvert::toEntRefList({edge}).target(), false);
+        modeling::DataBunch bundle;
+        bundle.setValue(host::parameterkey::span::Edges, list);
+        modeling::DataBunch command;
+        command.setValue(host::commandkey::span::EditedSpan, spans[0]->getEntityReference());
+        command.setValue(host::commandkey::span::Parameters, bundle.toCmdParams());
+        host::CmdInvoker invoker(host::commandname::span::Edit, host::plugins::ModelingPlugin);
+        answer = invoker.invoke(command);
+    });
+    return answer;
+}
+
+// A swept span whose body is rebuilt: a wider tube to change its section to, and a short edge of
+// the block to move it to.
+struct RebuiltSpan : SweptSpan {
+    static constexpr double WideOuter = 6.0;
+    static constexpr double WideArea = (WideOuter * WideOuter) - (Inner * Inner);
+    static constexpr double ShortLength = 10.0;
+    EntityPointer wide;
+
+    RebuiltSpan() {
+        bench.act([&] {
+            (void)testsupport::drawSquareTube(u"Wide", WideOuter, Inner);
+            wide = testsupport::makeProfileShape(u"WIDE-P", u"Wide");
+        });
+    }
+    double bodyVolume() const { return host::measures::volume(*span->getBody()->getGeometry()); }
+    host::EntityReference shortEdge() const {
+        const auto& geometry = *block.body->geometry();
+        for (std::uint32_t e = 1; e <= geometry.count(host::TopoKind::Edge); ++e) {
+            if (std::abs(host::measures::length(geometry, e) - ShortLength) < Tolerance) {
+                return block.edge(e);
+            }
+        }
+        ADD_FAILURE() << "no short edge on the block";
+        return {};
+    }
+};
+
+TEST(SpanBodies, AnEditOfASweptSpansShapeOrPathRebuildsItsAttachedBodyAndUndoGivesTheOldOneBack) {
+    struct Case {
+        const char* what;
+        std::function<Zyn::ZynResult_22_3(RebuiltSpan&)> edit;
+        double volume;
+    };
+    const std::vector<Case> cases{
+        {"the shape", [](RebuiltSpan& m) { return editEnds(m, m.entities(), m.wide, m.wide, false); },
+         RebuiltSpan::WideArea * BlockLength},
+        {"the path", [](RebuiltSpan& m) { return editPath(m, m.entities(), m.shortEdge()); },
+         TubeArea * RebuiltSpan::ShortLength},
+    };
+    for (const Case& edit : cases) {
+        SCOPED_TRACE(edit.what);
+        RebuiltSpan model;
+        host::ModelObject* body = model.body();
+        ASSERT_NE(body, nullptr);
+        ASSERT_NEAR(model.bodyVolume(), TubeArea * BlockLength, Tolerance);
+        const std::size_t bodies = bodyCount();
+        const std::string before = model.bench.fingerprint();
+
+        ASSERT_TRUE(edit.edit(model).isOk());
+        EXPECT_EQ(model.body(), body) << "the attached body is rebuilt, not replaced";
+        EXPECT_EQ(bodyCount(), bodies);
+        EXPECT_EQ(model.span->getBody()->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::Attached);
+        EXPECT_NEAR(model.bodyVolume(), edit.volume, Tolerance);
+        EXPECT_EQ(lastShown(model.bench).key, host::spantext::UpdateSucceeded);
+        const std::string after = model.bench.fingerprint();
+
+        ASSERT_TRUE(model.bench.undo());
+        EXPECT_EQ(model.body(), body);
+        EXPECT_NEAR(model.bodyVolume(), TubeArea * BlockLength, Tolerance);
+        EXPECT_EQ(model.bench.fingerprint(), before);
+        ASSERT_TRUE(model.bench.redo());
+        EXPECT_NEAR(model.bodyVolume(), edit.volume, Tolerance);
+        EXPECT_EQ(model.bench.fingerprint(), after);
+    }
+}
+
+TEST(SpanBodies, AnAttachedBodyThatCannotBeRebuiltKeepsItsShapeAndTheEditWarns) {
+    RebuiltSpan model;
+    const auto steps = model.bench.undoStack().undoCount();
+    // End A's new profile draws no section, so the body cannot follow it.
+    ASSERT_TRUE(editEnds(model, model.entities(), model.open, model.tube, false).isOk());
+    EXPECT_NEAR(model.bodyVolume(), TubeArea * BlockLength, Tolerance);
+    EXPECT_EQ(lastShown(model.bench).key, host::spantext::UpdateFailed);
+    EXPECT_EQ(lastShown(model.bench).severity, host::Severity::Warning);
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps + 1);
 }
 
 TEST(SpanBodies, AnEditWhoseSweepFailsWarnsAndStillStacksTheEdit) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "framework/kernel/zynresult.h"
 #include "host/api/geometry/bodygeometry.h"
 #include "host/api/model/eomobject.h"
 
@@ -24,6 +25,12 @@ class IEOMGeomBodyInterface : public IEOMObjectInterface {
     // Attaches the body to the object that made it, or detaches it; a body no object made stays alone.
     virtual void switchOn() = 0;
     virtual void switchOff() = 0;
+    // An attached body is made again from the object that made it, as that object now stands (a
+    // beam span's body swept anew with its shape's section along its edge). The new shape is
+    // journaled, so undo gives the body back its old one. A body standing alone, or one its maker
+    // cannot make now, keeps its shape and answers failure; a sweep that would cross itself answers
+    // the span's self-intersection status.
+    virtual Zyn::ZynResult_22_3 refreshBody() = 0;
     // The body's shape; never null for a body in the model.
     virtual host::BodyGeometryPtr getGeometry() = 0;
     // The mesh bodies made of this body, in creation order.

@@ -1,10 +1,9 @@
 // `editSpan`: the panel's values applied to the span the tool edits, which writes them itself; the
 // span moves to the one edge picked when it differs from its own, through the beam assignment,
 // which takes it off its own. A span whose end leaves its 1-D profiling shape may have its swept
-// body removed; one that keeps or takes a profiling shape keeps its attached body (told as changed)
-// or is swept into a new one. A
-// span is refused before anything changes when more than one edge is picked, and when a span along
-// a mesh without geometry would take a shape drawn from a 1-D profile.
+// body removed; one that keeps or takes a profiling shape has its attached body rebuilt to its new
+// section and path, or is swept into a new one. A span is refused before anything changes when more than one
+// edge is picked, and when a span along a mesh without geometry would take a shape drawn from a 1-D profile.
 
 #include <string>
 
@@ -170,10 +169,16 @@ SpanBizLogicSS::Result SpanBizLogicSS::keepSweptBody(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamSpanInterface>& span, UREditSpan& edit) {
     const auto body = span->getBody();
     if (!body.isNull() && body->getBodyState() != Zyn::EOM::IEOMGeomBodyInterface::StandsAlone) {
-        if (body->getBodyState() == Zyn::EOM::IEOMGeomBodyInterface::Attached) {
+        if (body->getBodyState() != Zyn::EOM::IEOMGeomBodyInterface::Attached) {
+            return {};
+        }
+        // The attached body follows the span's new shape and path; one that cannot be made again
+        // keeps its shape, and the edit says so rather than report a body it did not rebuild.
+        Result refreshed = body->refreshBody();
+        if (refreshed.isOk()) {
             host::EOMChangeListBaseImpl::setupChanges(body, ValuesChanged, DataBunch(), true, false);
         }
-        return {};
+        return refreshed;
     }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> made;
     Command sweep;
