@@ -19,6 +19,7 @@
 #include "host/base/liveparts.h"
 #include "host/connections/glueobjects.h"
 #include "host/entity/entitykinds.h"
+#include "host/geometry/bodybuilders.h"
 #include "host/geometry/bodymeasures.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/geometry/proximity.h"
@@ -27,6 +28,7 @@
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/modelstore.h"
 #include "host/parts/partkinds.h"
+#include "host/parts/partobjects.h"
 
 namespace host {
 namespace {
@@ -56,11 +58,19 @@ MeshBodyObject* orphanMeshOf(const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObj
                : nullptr;
 }
 
-// One object to glue: a body, by its geometry, or a mesh of its own, by its facets.
+// One object to glue: a body, by its geometry, or a mesh of its own, by its facets, where the
+// instance it lies on places it.
 struct GluePiece {
     ModelObject* object = nullptr;
     GeomBodyObject* body = nullptr;
     MeshBodyObject* mesh = nullptr;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> instance;
+    // How far the instance shifts the object, and the id its pieces are named on there (0 on its
+    // part's first instance).
+    Zyn::ZynDouble3DPoint offset;
+    std::int64_t namedOn = 0;
+    // The body's geometry where the instance places it.
+    BodyGeometryPtr placed;
 };
 
 // A part handed as one of the objects is the object that stands for it: its first.
@@ -72,7 +82,33 @@ Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> standingFor(
     return objects.empty() ? object : objects[0]->getPersistentObject();
 }
 
-GluePiece pieceOf(const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& given) {
+// The instance an object lies in when none is given: the first instance of its part.
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> instanceOf(ModelObject& object) {
+    return PluginHelper::getPartInstancebyPart(
+        PluginHelper::getPart(pointerTo<Zyn::EOM::IEOMObjectInterface>(&object)));
+}
+
+// Places the piece where its instance shows it; an instance that does not show it leaves it on its
+// part's first instance.
+void place(GluePiece& piece, const Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>& given) {
+    const auto showing = instancesShowing(*piece.object);
+    const auto* named = dynamic_cast<const InstanceObject*>(modelObjectOf(given));
+    const bool shows = named != nullptr && std::find(showing.begin(), showing.end(), named) != showing.end();
+    piece.instance = shows ? given : instanceOf(*piece.object);
+    if (shows || !showing.empty()) {
+        const InstanceObject* instance = shows ? named : showing.front();
+        piece.offset = instance->offset();
+        piece.namedOn = instance == showing.front() ? 0 : instance->id();
+    }
+    if (piece.body != nullptr) {
+        const bool moved = piece.offset != Zyn::ZynDouble3DPoint{};
+        piece.placed =
+            moved ? builders::translated(*piece.body->geometry(), piece.offset) : piece.body->geometry();
+    }
+}
+
+GluePiece pieceOf(const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& given,
+                  const Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>& instance) {
     GluePiece piece;
     const auto object = standingFor(given);
     if (GeomBodyObject* body = bodyOf(object)) {
@@ -82,37 +118,43 @@ GluePiece pieceOf(const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterfac
         piece.object = mesh;
         piece.mesh = mesh;
     }
+    if (piece.object != nullptr) {
+        place(piece, instance);
+    }
     return piece;
 }
 
 Box3 boxOf(const GluePiece& piece) {
-    return piece.body != nullptr ? measures::boundingBox(*piece.body->geometry())
-                                 : piece.mesh->mesh()->bounds();
+    if (piece.body != nullptr) {
+        return measures::boundingBox(*piece.placed);
+    }
+    Box3 box = piece.mesh->mesh()->bounds();
+    if (!box.isEmpty()) {
+        box.min += piece.offset;
+        box.max += piece.offset;
+    }
+    return box;
 }
 
 FacetSet facetsOf(const GluePiece& piece) {
     if (piece.mesh != nullptr) {
-        return FacetSet::ofMesh(*piece.mesh->mesh());
+        FacetSet facets = FacetSet::ofMesh(*piece.mesh->mesh());
+        facets.shift(piece.offset);
+        return facets;
     }
-    const BodyGeometry& geometry = *piece.body->geometry();
+    const BodyGeometry& geometry = *piece.placed;
     const double across = measures::boundingBox(geometry).diagonal();
     return across > 0.0 ? FacetSet::ofBody(geometry, across / FacetsAcrossBody) : FacetSet();
 }
 
-// The instance an object lies in: the first instance of its part.
-Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface> instanceOf(ModelObject& object) {
-    return PluginHelper::getPartInstancebyPart(
-        PluginHelper::getPart(pointerTo<Zyn::EOM::IEOMObjectInterface>(&object)));
-}
-
-GlueDetectionResult pairOf(ModelObject& first, ModelObject& second, double distance,
+GlueDetectionResult pairOf(const GluePiece& first, const GluePiece& second, double distance,
                            const SettedFloatValue& tolerance) {
     GlueDetectionResult pair;
-    pair.first = {instanceOf(first), pointerTo<Zyn::EOM::IEOMObjectInterface>(&first)};
-    pair.second = {instanceOf(second), pointerTo<Zyn::EOM::IEOMObjectInterface>(&second)};
+    pair.first = {first.instance, pointerTo<Zyn::EOM::IEOMObjectInterface>(first.object)};
+    pair.second = {second.instance, pointerTo<Zyn::EOM::IEOMObjectInterface>(second.object)};
     pair.distance = distance;
-    pair.firstObject = pointerTo<Zyn::EOM::IPersistentObjectInterface>(&first);
-    pair.secondObject = pointerTo<Zyn::EOM::IPersistentObjectInterface>(&second);
+    pair.firstObject = pointerTo<Zyn::EOM::IPersistentObjectInterface>(first.object);
+    pair.secondObject = pointerTo<Zyn::EOM::IPersistentObjectInterface>(second.object);
     pair.touching = distance <= TouchTolerance;
     pair.tolerance = tolerance;
     return pair;
@@ -132,15 +174,13 @@ void detectBodyPairs(const std::vector<GluePiece>& pieces, const SettedFloatValu
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         if (pieces[k].body != nullptr) {
             positions.push_back(k);
-            shapes.push_back(pieces[k].body->geometry());
+            shapes.push_back(pieces[k].placed);
         }
     }
     for (const TouchingPair& touching : findTouchingPairs(shapes, tolerance.value)) {
         const std::size_t first = positions[touching.first];
         const std::size_t second = positions[touching.second];
-        found.push_back(
-            {first, second,
-             pairOf(*pieces[first].object, *pieces[second].object, touching.distance, tolerance)});
+        found.push_back({first, second, pairOf(pieces[first], pieces[second], touching.distance, tolerance)});
     }
 }
 
@@ -166,8 +206,7 @@ void detectFacetPairs(const std::vector<GluePiece>& pieces, const SettedFloatVal
         }
         const FacetContact contact = findFacetContact(facetsAt(i), facetsAt(j), tolerance.value);
         if (!contact.empty()) {
-            found.push_back(
-                {i, j, pairOf(*pieces[i].object, *pieces[j].object, contact.distance, tolerance)});
+            found.push_back({i, j, pairOf(pieces[i], pieces[j], contact.distance, tolerance)});
         }
     }
 }
@@ -209,22 +248,23 @@ GlueSideState bodySide(ModelStore& store, GeomBodyObject& body,
     return side;
 }
 
-EntityReferenceSequence facesOf(const GeomBodyObject& body, const std::vector<std::uint32_t>& faces) {
-    const bool sheet = body.geometry()->kind() == BodyKind::Sheet;
+// The faces of a piece's body, named on the instance that places it.
+EntityReferenceSequence facesOf(const GluePiece& piece, const std::vector<std::uint32_t>& faces) {
+    const bool sheet = piece.body->geometry()->kind() == BodyKind::Sheet;
     EntityReferenceSequence references;
     for (const std::uint32_t face : faces) {
-        references.push_back(topoReference(TopoKey{body.id(), TopoId::face(face)}, sheet));
+        references.push_back(
+            topoReference(TopoKey{piece.body->id(), TopoId::face(face)}, sheet, piece.namedOn));
     }
     return references;
 }
 
 // The side of a piece whose faces (a body's) or facets (a mesh's) `touched` lie against the other.
-GlueSideState sideOf(ModelStore& store, const GluePiece& piece,
-                     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>& instance,
-                     const std::vector<std::uint32_t>& touched, ObjectId owner) {
+GlueSideState sideOf(ModelStore& store, const GluePiece& piece, const std::vector<std::uint32_t>& touched,
+                     ObjectId owner) {
     return piece.body != nullptr
-               ? bodySide(store, *piece.body, instance, facesOf(*piece.body, touched), owner)
-               : meshSide(*piece.mesh, instance);
+               ? bodySide(store, *piece.body, piece.instance, facesOf(piece, touched), owner)
+               : meshSide(*piece.mesh, piece.instance);
 }
 
 constexpr std::int32_t LeastGluedDimension = 2;
@@ -251,24 +291,15 @@ bool GlueSectionAssignmentHelper::checking(const EntityReference& entity) {
     return verdict;
 }
 
-bool GlueCalculationHelper::DetectGlue(const PersistentObjectSequence& objects,
-                                       const SettedFloatValue& tolerance,
-                                       std::vector<GlueDetectionResult>& pairs) const {
-    if (!std::isfinite(tolerance.value) || tolerance.value < 0.0) {
-        return false;
-    }
-    std::vector<GluePiece> pieces;
-    bool anyMesh = false;
-    for (const auto& object : objects) {
-        const GluePiece piece = pieceOf(object);
-        if (piece.object != nullptr) {
-            pieces.push_back(piece);
-            anyMesh = anyMesh || piece.mesh != nullptr;
-        }
-    }
+namespace {
+
+bool detectAmong(const std::vector<GluePiece>& pieces, const SettedFloatValue& tolerance,
+                 std::vector<GlueDetectionResult>& pairs) {
     if (pieces.size() < 2) {
         return false;
     }
+    const bool anyMesh = std::any_of(pieces.begin(), pieces.end(),
+                                     [](const GluePiece& piece) { return piece.mesh != nullptr; });
     std::vector<FoundPair> found;
     detectBodyPairs(pieces, tolerance, found);
     if (anyMesh) {
@@ -281,6 +312,40 @@ bool GlueCalculationHelper::DetectGlue(const PersistentObjectSequence& objects,
         pairs.push_back(pair.pair);
     }
     return true;
+}
+
+bool isDistance(const SettedFloatValue& tolerance) {
+    return std::isfinite(tolerance.value) && tolerance.value >= 0.0;
+}
+
+}  // namespace
+
+bool GlueCalculationHelper::DetectGlue(const PersistentObjectSequence& objects,
+                                       const SettedFloatValue& tolerance,
+                                       std::vector<GlueDetectionResult>& pairs) const {
+    std::vector<GlueDetectionSide> placed;
+    placed.reserve(objects.size());
+    for (const auto& object : objects) {
+        placed.push_back({{}, Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>(object)});
+    }
+    return DetectGlue(placed, tolerance, pairs);
+}
+
+bool GlueCalculationHelper::DetectGlue(const std::vector<GlueDetectionSide>& objects,
+                                       const SettedFloatValue& tolerance,
+                                       std::vector<GlueDetectionResult>& pairs) const {
+    if (!isDistance(tolerance)) {
+        return false;
+    }
+    std::vector<GluePiece> pieces;
+    for (const auto& side : objects) {
+        const GluePiece piece =
+            side.object ? pieceOf(side.object->getPersistentObject(), side.instance) : GluePiece();
+        if (piece.object != nullptr) {
+            pieces.push_back(piece);
+        }
+    }
+    return detectAmong(pieces, tolerance, pairs);
 }
 
 namespace {
@@ -314,7 +379,7 @@ std::vector<std::uint32_t> distinctFaces(const std::vector<FaceContact>& contact
 std::optional<std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>>> touchedParts(
     const GluePiece& first, const GluePiece& second, double reach) {
     if (first.body != nullptr && second.body != nullptr) {
-        const auto contacts = findContactFaces(*first.body->geometry(), *second.body->geometry(), reach);
+        const auto contacts = findContactFaces(*first.placed, *second.placed, reach);
         if (contacts.empty()) {
             return std::nullopt;
         }
@@ -337,8 +402,8 @@ std::int32_t GlueCalculationHelper::GetGluePatch(
     ModelObject* holder = modelObjectOf(GlueHelper::getCommonInstance(
         Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>(pair.first.instance),
         Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>(pair.second.instance)));
-    const GluePiece first = pieceOf(pair.firstObject);
-    const GluePiece second = pieceOf(pair.secondObject);
+    const GluePiece first = pieceOf(pair.firstObject, pair.first.instance);
+    const GluePiece second = pieceOf(pair.secondObject, pair.second.instance);
     if (holder == nullptr || !std::isfinite(reach) || !LiveParts::isLive() || first.object == nullptr ||
         second.object == nullptr) {
         return gluepatch::NoContact;
@@ -349,9 +414,8 @@ std::int32_t GlueCalculationHelper::GetGluePatch(
     }
     ModelStore& store = LiveParts::store();
     representation = makeRepresentation(
-        store, *holder,
-        [&](ObjectId rep) { return sideOf(store, first, pair.first.instance, touched->first, rep); },
-        [&](ObjectId rep) { return sideOf(store, second, pair.second.instance, touched->second, rep); });
+        store, *holder, [&](ObjectId rep) { return sideOf(store, first, touched->first, rep); },
+        [&](ObjectId rep) { return sideOf(store, second, touched->second, rep); });
     return gluepatch::Made;
 }
 

@@ -98,6 +98,22 @@ void FacetSet::add(std::span<const Zyn::ZynDouble3DPoint> corners, std::uint32_t
     outward_.push_back(outward ? 1 : 0);
 }
 
+void FacetSet::shift(const Zyn::ZynDouble3DPoint& by) {
+    const auto moved = [&by](Box3& box) {
+        if (!box.isEmpty()) {
+            box.min += by;
+            box.max += by;
+        }
+    };
+    for (Box3& box : boxes_) {
+        moved(box);
+    }
+    for (Zyn::ZynDouble3DPoint& middle : middles_) {
+        middle += by;
+    }
+    moved(bounds_);
+}
+
 FacetSet FacetSet::ofMesh(const Mesh& mesh) {
     FacetSet facets;
     for (std::uint32_t e = 0; e < mesh.elementCount(); ++e) {

@@ -27,6 +27,8 @@ class FacetSet {
 
     // A facet by its corners, in order round it.
     void add(std::span<const Zyn::ZynDouble3DPoint> corners, std::uint32_t tag, bool outward);
+    // Moves every facet by a vector, as an instance that places the mesh elsewhere shows it.
+    void shift(const Zyn::ZynDouble3DPoint& by);
 
     std::size_t size() const { return tags_.size(); }
     bool empty() const { return tags_.empty(); }

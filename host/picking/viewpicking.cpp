@@ -131,8 +131,14 @@ std::optional<PointedPlace> ViewPicking::bodyAt(const PointedPlace& face) {
         return std::nullopt;
     }
     PointedPlace place = face;
-    place.entity =
-        topoReference(TopoKey{body->id(), TopoId::body()}, body->geometry()->kind() == BodyKind::Sheet);
+    // The body is named on the instance the face was picked on.
+    const std::int64_t instance = instanceOfPiece(face.entity);
+    place.entity = topoReference(TopoKey{body->id(), TopoId::body()},
+                                 body->geometry()->kind() == BodyKind::Sheet, instance);
+    // A part's reference stands for what its first instance shows.
+    if (instance != 0) {
+        return place;
+    }
     const EntityReference byPart = PluginHelper::getPartObjectReference(PluginHelper::getPart(place.entity));
     const auto standing = topoKeyOf(byPart);
     if (standing && standing->body == body->id()) {

@@ -26,9 +26,9 @@ std::vector<PointedPlace> facesAt(ViewPoint pixel);
 inline constexpr std::int32_t HandlePickRadius = 6;
 // The handles shown within `handlePickRadius` of the pixel, nearest to the viewer first.
 std::vector<PointedPlace> handlesAt(ViewPoint pixel);
-// The whole body that a place on a face lies on, as a click that picks whole bodies names it: by
-// its part where the body stands for the part (`PluginHelper::getPartObjectReference`), else by
-// itself; none for a place on anything but a face.
+// The whole body that a place on a face lies on, as a click that picks whole bodies names it: on
+// the further instance the face was picked on, else by its part where the body stands for the part
+// (`PluginHelper::getPartObjectReference`), else by itself; none for a place on anything but a face.
 std::optional<PointedPlace> bodyAt(const PointedPlace& face);
 // The place a pick of `entity` points at; none for what has no place of its own in the view (a
 // load, a group, a piece of a body that has left the model). A span handle's place is where it

@@ -262,11 +262,13 @@ BenchPart Workbench::addBlockIn(const std::string& name, const BlockSize& size, 
     return addPart(name, ShapeBuilder::block(size, corner), in.assembly);
 }
 
-BenchPart Workbench::addInstanceOf(const BenchPart& part, const Zyn::ZynDouble3DPoint& offset) {
+BenchPart Workbench::addInstanceOf(const BenchPart& part, const Zyn::ZynDouble3DPoint& offset,
+                                   const BenchAssembly* in) {
     BenchPart placed = part;
     act(
         [&] {
-            const InstanceObject* instance = ModelBuilder::addInstance(*part.part, nullptr, offset);
+            const InstanceObject* instance =
+                ModelBuilder::addInstance(*part.part, in == nullptr ? nullptr : in->assembly, offset);
             placed.instanceId = instance->id();
             placed.instanceEntityId = entityOf(*instance)->id();
             placed.furtherInstance = true;

@@ -159,9 +159,11 @@ class Workbench {
                          const Zyn::ZynDouble3DPoint& corner = {});
     BenchPart addBlockIn(const std::string& name, const BlockSize& size, const BenchAssembly& in,
                          const Zyn::ZynDouble3DPoint& corner = {});
-    // A further instance of a part in the model's assembly, placing it `offset` away from where its
-    // first instance shows it, one user action. Answers the part as that instance shows it.
-    BenchPart addInstanceOf(const BenchPart& part, const Zyn::ZynDouble3DPoint& offset);
+    // A further instance of a part in `in` (the model's assembly when null), placing it `offset`
+    // away from where its first instance shows it, one user action. Answers the part as that
+    // instance shows it.
+    BenchPart addInstanceOf(const BenchPart& part, const Zyn::ZynDouble3DPoint& offset,
+                            const BenchAssembly* in = nullptr);
     // The model's assembly, and a sub-assembly placed in `in` (the model's assembly when null),
     // one user action.
     BenchAssembly topAssembly();

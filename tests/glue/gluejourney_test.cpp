@@ -15,6 +15,7 @@
 #include "host/api/base/pluginhelper.h"
 #include "host/api/commands/cmdhelper.h"
 #include "host/api/display/displayhelp.h"
+#include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/glue.h"
 #include "host/api/loads/regions.h"
@@ -438,6 +439,46 @@ TEST(GlueJourney, BlocksClickedInTheViewAreLitAsThemselvesAndGluedOnTheirBodies)
     ASSERT_TRUE(patch);
     EXPECT_EQ(bodiesOfSides(patch), (std::set<std::int64_t>{model.a.bodyId, model.b.bodyId}));
     EXPECT_EQ(model.lastMessage().key, "130073");
+    const auto after = model.bench.fingerprint();
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(model.bench.fingerprint(), after);
+}
+
+// A block placed a second time in the sub-assembly, beside a block its first placing does not
+// reach: a click on the second placing picks the block's body on that instance, and the glue joins
+// it to its neighbour where that instance shows it, its side lying on that instance.
+TEST(GlueJourney, ABlockPlacedASecondTimeIsGluedWhereThatPlacingShowsIt) {
+    GlueBench model;
+    const auto c = model.bench.addBlockIn("C", {Side, Side, Side}, model.assembly, {3 * Side, 0, 0});
+    const auto again = model.bench.addInstanceOf(model.a, {2 * Side, 0, 0}, &model.assembly);
+    const auto before = model.bench.fingerprint();
+    auto tool = model.start();
+    ASSERT_TRUE(tool.pickAt(pixelOn(again.topFace())).isOk());
+    const auto& selection = host::SelectionState::instance().selection();
+    ASSERT_EQ(selection.size(), 1U);
+    EXPECT_EQ(selection[0], again.bodyRef());
+    EXPECT_EQ(host::instanceOfPiece(selection[0]), again.instanceId);
+
+    ASSERT_TRUE(tool.pickAt(pixelOn(c.topFace())).isOk());
+    EXPECT_EQ(model.lastMessage().key, "130073");
+    const auto patch = only(host::entitytype::GlueContact);
+    ASSERT_TRUE(patch);
+    EXPECT_EQ(bodiesOfSides(patch), (std::set<std::int64_t>{model.a.bodyId, c.bodyId}));
+    const auto rep = testsupport::as<Zyn::EOM::IEOMGlueRepInterface>(patch);
+    const GlueSide onA = host::modelObjectOf(rep->getObject(GlueSide::First))->id() == model.a.bodyId
+                             ? GlueSide::First
+                             : GlueSide::Second;
+    EXPECT_EQ(host::modelObjectOf(rep->getInstance(onA))->id(), again.instanceId);
+    // A's side is the face the second placing shows against C.
+    const auto faces = rep->getApplicationRegion(onA)->getEntities();
+    ASSERT_EQ(faces.size(), 1U);
+    EXPECT_EQ(host::instanceOfPiece(faces[0]), again.instanceId);
+    const auto place = host::ViewPicking::placeOf(faces[0]);
+    ASSERT_TRUE(place.has_value());
+    EXPECT_NEAR(place->point.x, 3 * Side, 1e-9);
+
     const auto after = model.bench.fingerprint();
     ASSERT_TRUE(model.bench.undo());
     EXPECT_EQ(model.bench.fingerprint(), before);

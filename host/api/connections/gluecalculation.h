@@ -73,9 +73,16 @@ class GlueCalculationHelper {
     bool DetectGlue(const PersistentObjectSequence& objects,
                     const drovek::vorla::plugin::modeling::SettedFloatValue& tolerance,
                     std::vector<GlueDetectionResult>& pairs) const;
+    // The same for objects where instances of their parts place them (each object on its part's
+    // first instance when none is given): a further instance's object is measured where that
+    // instance shows it, and its side of a pair lies on that instance.
+    bool DetectGlue(const std::vector<GlueDetectionSide>& objects,
+                    const drovek::vorla::plugin::modeling::SettedFloatValue& tolerance,
+                    std::vector<GlueDetectionResult>& pairs) const;
 
     // `gluepatch::Made` with the representation of the pair's new glue, or `gluepatch::NoContact`
     // (the objects share no area of contact within the tolerance), with `representation` left empty.
+    // Each side is measured where its instance places it, and its faces are named on that instance.
     std::int32_t GetGluePatch(const GlueDetectionResult& pair,
                               const drovek::vorla::plugin::modeling::SettedFloatValue& tolerance,
                               Zyn::ZynSmartPointer<Zyn::EOM::IEOMGlueRepInterface>& representation) const;

@@ -25,6 +25,7 @@
 #include "plugins/modelingplugin/bizlogic/glue/gluegesturehandler.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/guidcompare.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/pickinstance.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -278,7 +279,8 @@ GlueGestureHandler::EntityPointer GlueGestureHandler::getTopInstance(const Entit
     if (host::SelectFilter::isPartInstance(entity)) {
         found = host::ServiceHelper::getRootManager()->getEntity(entity);
     } else if (host::SelectFilter::isBody(entity) || host::SelectFilter::isMesh(entity)) {
-        const auto instance = PluginHelper::getPartInstancebyPart(PluginHelper::getPart(entity));
+        // A body picked on a further instance of its part lies in that instance.
+        const auto instance = instanceOfPick(entity);
         found = softCast<appfw::IEntityInterface>(
             PluginHelper::pfwObject2EOMObject(Zyn::ZynIService(instance.target())));
     }

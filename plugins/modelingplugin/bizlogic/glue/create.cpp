@@ -18,6 +18,7 @@
 #include "host/api/utilities/modelcompare.h"
 #include "plugins/modelingplugin/bizlogic/glue/gluegesturehandler.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/pickinstance.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -83,7 +84,8 @@ Zyn::EOM::IEOMObjectSequence optionalObjects(
 
 void GlueGestureHandler::detectGluePairs(const Entities& group, const SettedFloatValue& pairTolerance,
                                          std::vector<host::GlueDetectionResult>& pairs) {
-    host::PersistentObjectSequence objects;
+    // Each object as the instance it was picked on places it.
+    std::vector<host::GlueDetectionSide> objects;
     for (const auto& reference : group) {
         if (!sectionHelper_.checking(reference)) {
             continue;
@@ -91,7 +93,7 @@ void GlueGestureHandler::detectGluePairs(const Entities& group, const SettedFloa
         const auto object = host::PluginHelper::pfwObject2EOMObject(
             host::ServiceHelper::getRootManager()->findObject(reference.objectId()));
         if (object) {
-            objects.push_back(object->getPersistentObject());
+            objects.push_back({instanceOfPick(reference), object});
         }
     }
     if (objects.empty()) {

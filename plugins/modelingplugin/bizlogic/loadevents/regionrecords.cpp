@@ -17,6 +17,7 @@
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/persistence.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventcasts.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/pickinstance.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -38,7 +39,6 @@ appfw::IEntities entitiesOf(const IBaseEntitySequence& entities) {
 
 namespace {
 
-using loadevents::softCast;
 using loadevents::strictCast;
 using loadevents::textOf;
 using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
@@ -49,39 +49,6 @@ constexpr const char* FailedRemoteRegion = "MSG_MODEL_LOAD_FAILED_CREATE_REMOTE_
 constexpr const char* OrphanNode = "MSG_REMOTE_ORPHAN_NODE_ORPHAN_PART";
 // A picked object, and the further instance it is named on (0 for its part's first).
 using PlacedObject = std::pair<std::int64_t, std::int64_t>;
-
-// The first instance of a part stands for the part wherever a load needs one.
-constexpr std::uint32_t FirstInstance = 0;
-
-InstancePointer firstInstanceOf(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMPartInterface>& part) {
-    if (!part) {
-        return {};
-    }
-    const auto instances = part->getInstances();
-    return instances.empty() ? InstancePointer()
-                             : softCast<Zyn::EOM::IEOMInstanceInterface>(instances[FirstInstance]);
-}
-
-// The instance a pick lies on: its entity's, when the pick names a part or an instance; for a piece
-// of a body picked on a further instance of its part, that instance; for any other piece of a body or
-// a mesh, the first instance of the part that owns it.
-InstancePointer instanceOfPick(const host::EntityReference& pick) {
-    if (const std::int64_t further = host::instanceOfPiece(pick); further != 0) {
-        const host::EntityReference instance(host::EntityTypeID(host::objectclass::Instance).typeID(),
-                                             further);
-        return softCast<Zyn::EOM::IEOMInstanceInterface>(
-            host::ServiceHelper::getEOMObjectFactory()->openObject(instance));
-    }
-    const auto root = host::ServiceHelper::getRootManager();
-    const auto entity = root ? root->getEntity(pick) : Zyn::ZynSmartPointer<appfw::IEntityInterface>();
-    if (const auto part = softCast<appfw::IPartInterface>(entity)) {
-        return firstInstanceOf(part->getPart());
-    }
-    if (const auto instance = softCast<appfw::IInstanceInterface>(entity)) {
-        return instance->getInstance();
-    }
-    return firstInstanceOf(host::PluginHelper::getPart(pick));
-}
 
 void appendAll(Zyn::EOM::IEOMObjectSequence& objects,
                const Zyn::EOM::IEOMApplicationRegionSequence& regions) {
