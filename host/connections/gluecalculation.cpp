@@ -272,7 +272,7 @@ constexpr std::int32_t LeastGluedDimension = 2;
 bool takesGlue(const EntityReference& entity) {
     const GeomTopo piece(entity);
     if (piece.isValid()) {
-        return piece.isBody() && (piece.isSolidBody() || piece.isSheetBody());
+        return piece.isBody() && (piece.is3DBody() || piece.is2DBody());
     }
     const auto mesh = PluginHelper::getMeshBody(entity);
     return mesh && !mesh->isDeleted() && entity.subId() == 0 &&

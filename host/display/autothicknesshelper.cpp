@@ -264,7 +264,10 @@ void AutoThicknessHelper::setFaceHidden(std::int32_t face, bool hidden) {
 
 std::int32_t AutoThicknessHelper::getSectionState(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& section) {
-    return section.isNull() || section->isDeleted() ? SectionRemoved : SectionLive;
+    if (section.isNull() || section->isDeleted()) {
+        return SectionRemoved;
+    }
+    return section->isActive() ? SectionLive : SectionSuppressed;
 }
 
 bool AutoThicknessHelper::isMeshBodyInTrashBin(
@@ -281,7 +284,7 @@ Zyn::ZynResult_22_3 AutoThicknessHelper::setBodyColorMap(std::int32_t body, cons
     const GeomTopo whole(*key);
     contour().setBodyPaint(body, {map, value});
     painted.clear();
-    painted.push_back(topoReference(*key, whole.isSheetBody()));
+    painted.push_back(topoReference(*key, whole.is2DBody()));
     for (const GeomTopo& face : whole.getChildFaces()) {
         painted.push_back(face.reference());
     }

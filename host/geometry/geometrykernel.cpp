@@ -113,7 +113,7 @@ std::shared_ptr<const Tessellation> tessellationOf(const TopoKey& key) {
     return std::make_shared<const Tessellation>(builders::tessellate(*geometry, GeomTess::DefaultDeflection));
 }
 
-class TevkBody final : public Zyn::Framework::ZynObjectImpl<ZynITevkBodyInterface> {
+class TevkBody final : public Zyn::Framework::ZynObjectImpl<ZynITevkBodyInterface, ZynITevkEntityInterface> {
   public:
     explicit TevkBody(std::int64_t body) : body_(body) {}
 
@@ -125,6 +125,13 @@ class TevkBody final : public Zyn::Framework::ZynObjectImpl<ZynITevkBodyInterfac
         }
         tessellation = Zyn::Framework::makeObject<TessellationBody>(std::move(triangulation));
         return {};
+    }
+    bool isNonSolid() override {
+        const GeomTopo body(TopoKey{body_, TopoId::body()});
+        return body.isBody() && !body.is3DBody();
+    }
+    Zyn::ZynResult_22_3 getFace(Zyn::ZynSmartPointer<ZynITevkFaceInterface>& /*face*/) override {
+        return Zyn::ZynResult_22_3::failure();
     }
 
   private:
@@ -186,6 +193,9 @@ class QueryTool final
         const auto key = topoKeyOfTopologyId(topologyId);
         if (!key || !GeomTopo(*key).isValid()) {
             return {};
+        }
+        if (key->id.isBody()) {
+            return Zyn::Framework::makeObject<TevkBody>(key->body);
         }
         return Zyn::Framework::makeObject<TevkEntity>(*key);
     }
@@ -336,7 +346,7 @@ EntityReference PluginHelper::getDisplayEnityReference(const GeometryPointer& ge
         return {};
     }
     const TopoKey key = geometry->topoKey();
-    return GeomTopo(key).isValid() ? topoReference(key, GeomTopo(key).isSheetBody() && key.id.isBody())
+    return GeomTopo(key).isValid() ? topoReference(key, GeomTopo(key).is2DBody() && key.id.isBody())
                                    : EntityReference();
 }
 

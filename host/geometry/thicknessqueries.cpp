@@ -27,7 +27,7 @@ BodyGeometryPtr solidOf(std::int32_t topologyId) {
         return {};
     }
     const GeomTopo body = GeomTopo(*key).getParentBody();
-    return body.isSolidBody() ? body.geometry() : BodyGeometryPtr();
+    return body.is3DBody() ? body.geometry() : BodyGeometryPtr();
 }
 
 bool listed(const TevkLongList& faces, std::int32_t id) {

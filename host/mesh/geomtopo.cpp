@@ -50,7 +50,7 @@ GeomTopo::GeomTopo(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>& 
 }
 
 EntityReference GeomTopo::reference() const {
-    return topoReference(key_, isSheetBody());
+    return topoReference(key_, is2DBody());
 }
 
 BodyGeometryPtr GeomTopo::geometry() const {
@@ -63,10 +63,10 @@ bool GeomTopo::isValid() const {
     return g != nullptr && g->contains(key_.id);
 }
 
-bool GeomTopo::isSheetBody() const {
+bool GeomTopo::is2DBody() const {
     return isBody() && geometry()->kind() == BodyKind::Sheet;
 }
-bool GeomTopo::isSolidBody() const {
+bool GeomTopo::is3DBody() const {
     return isBody() && geometry()->kind() == BodyKind::Solid;
 }
 bool GeomTopo::isAcornBody() const {

@@ -7,6 +7,7 @@
 #include "host/api/geometry/geomentities.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/parts.h"
+#include "host/api/properties/properties.h"
 #include "host/entity/entitykinds.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/mesh/meshentities.h"
@@ -181,6 +182,16 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> AssociationObject::
     ModelObject* property = live == nullptr ? nullptr : live->find(propertyId());
     ModelObject* entity = property == nullptr ? nullptr : entityOf(*property);
     return pointerTo<drovek::vorla::appfw::IEntityInterface>(entity);
+}
+
+void AssociationObject::refreshAssignedMark() {
+    ModelStore* live = store();
+    ModelObject* property = live == nullptr ? nullptr : live->find(propertyId());
+    const auto assignable = pointerTo<drovek::vorla::plugin::modeling::IAssignableInterface>(
+        property == nullptr ? nullptr : entityOf(*property));
+    if (!assignable.isNull()) {
+        assignable->setAssigned(assignable->isAssigned());
+    }
 }
 
 EntityReferenceSequence AssociationObject::getTargets() {

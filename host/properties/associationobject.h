@@ -81,6 +81,7 @@ class AssociationObject final : public EOMObjectImpl<Zyn::EOM::IEOMAssociationIn
     EntityReferenceSequence getTargets() override;
     std::int32_t getAssociationKind() override;
     Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> getAssociatedEntity() override;
+    void refreshAssignedMark() override;
 
     // Host side.
     void setAssociationType(Zyn::EOM::AssociationType type);

@@ -232,6 +232,12 @@ void ShellSectionObject::setGlobalAttributeId(std::uint32_t id) {
     }
 }
 
+void ShellSectionObject::setSuppressed(bool suppressed) {
+    if (suppressed_.state() != suppressed) {
+        suppressed_.edit() = suppressed;
+    }
+}
+
 void ShellSectionObject::setFields(ObjectId thicknessRegion, ObjectId offsetRegion) {
     ShellSectionState next = state_.state();
     next.constantThickness = thicknessRegion == NoObject && next.constantThickness;

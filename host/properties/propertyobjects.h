@@ -300,6 +300,11 @@ class ShellSectionObject final
     bool setBrokenAssociations(const Zyn::EOM::IEOMObjectSequence& associations);
     // An association is noted once.
     void noteBrokenAssociation(ObjectId association);
+    // A suppressed section stays in the model but takes no part in it (`isActive` answers false)
+    // until it is resumed.
+    bool isActive() override { return live() && !suppressed_.state(); }
+    bool isSuppressed() const { return suppressed_.state(); }
+    void setSuppressed(bool suppressed);
 
   private:
     RegionPointer regionOf(ObjectId region) const;
@@ -310,6 +315,7 @@ class ShellSectionObject final
     Journaled<ShellSectionState> state_{this};
     Journaled<std::uint32_t> attributeId_{this, 0};
     Journaled<ShellThicknessState> thickness_{this};
+    Journaled<bool> suppressed_{this, false};
 };
 
 struct ShellSectionEntityState {

@@ -43,6 +43,11 @@ Zyn::ZynSmartPointer<IReferencedEntityListInterface> EntConvert::toEntList(
     return Zyn::ZynSmartPointer<IReferencedEntityListInterface>(list.get());
 }
 
+Zyn::ZynSmartPointer<IEntityReferenceListInterface> EntConvert::toOrderEntRefList(
+    const std::vector<EntityReference>& references) {
+    return toEntRefList(EntityReferenceSequence(references.begin(), references.end()));
+}
+
 Zyn::ZynSmartPointer<IEntityReferenceListInterface> EntConvert::toEntRefList(
     const EntityReferenceSequence& references) {
     conversionCount().fetch_add(1, std::memory_order_relaxed);

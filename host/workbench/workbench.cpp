@@ -37,6 +37,7 @@
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/frameworkobject.h"
 #include "host/parts/partobjects.h"
+#include "host/properties/propertyobjects.h"
 #include "host/readiness/readinesspanel.h"
 #include "host/registry/bizlogicservice.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
@@ -125,6 +126,15 @@ Workbench::~Workbench() {
 
 void Workbench::drainWorkItems() {
     WorkItemManager::instance().drain();
+}
+
+bool Workbench::suppressSection(const Zyn::ZynIService& section, bool suppressed) {
+    auto* shell = dynamic_cast<ShellSectionObject*>(underlyingObject(modelObjectOf(section.target())));
+    if (shell == nullptr || !shell->live()) {
+        return false;
+    }
+    act([&] { shell->setSuppressed(suppressed); }, suppressed ? u"Suppress" : u"Resume");
+    return true;
 }
 
 void Workbench::act(const std::function<void()>& action, const icu::UnicodeString& label) {

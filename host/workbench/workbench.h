@@ -198,6 +198,11 @@ class Workbench {
     Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface> addVariablePressureLoad(
         const icu::UnicodeString& name, const drovek::vorla::plugin::modeling::MeshPressureSequence& table);
 
+    // The user suppresses a shell section in the browser (it stays in the model but takes no part in
+    // it), or resumes it, one user action. False, and nothing changes, for a handle that is no live
+    // shell section.
+    bool suppressSection(const Zyn::ZynIService& section, bool suppressed);
+
     // The user deletes entities (in the browser or the view): the host's "DeleteEntities" command,
     // which hands each type that a tool deletes itself to the tool's delete handler. Answers the
     // command's result.

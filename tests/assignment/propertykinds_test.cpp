@@ -306,6 +306,39 @@ TEST(PropertyKinds, APropertyIsAssignedWhileALiveAssociationOfItHoldsTargets) {
     }
 }
 
+// The mark the browser shows follows an association that left the model once the association is
+// told: the section is marked while another association still ties it, and no longer once none does.
+TEST(PropertyKinds, AnAssociationThatLeftBringsItsPropertysMarkInStep) {
+    TwoSections model;
+    host::URAssignRecords records;
+    const auto assignable = as<modeling::IAssignableInterface>(model.thin);
+    model.bench.act([&] {
+        assignFaces(model.thin, model.deck, {1}, records);
+        assignable->setAssigned(true);
+    });
+    const auto associations = host::LiveHost::store().referrers(
+        sectionObjectOf(model.thin).id(), icu::UnicodeString(host::objectclass::Association));
+    ASSERT_EQ(associations.size(), 1U);
+    const auto association =
+        host::pointerTo<drovek::vorla::appfw::IAssociationEntityInterface>(associations[0]);
+    const auto before = model.bench.fingerprint();
+    model.bench.act([&] {
+        (void)host::EOMTrashbin::instance().softDelete(
+            Zyn::EOM::IEOMObjectSequence{host::pointerTo<Zyn::EOM::IEOMObjectInterface>(associations[0])});
+    });
+    EXPECT_FALSE(assignable->isAssigned());
+    EXPECT_TRUE(assignable->isMarkedAssigned());
+    model.bench.act([&] { association->refreshAssignedMark(); });
+    EXPECT_FALSE(assignable->isMarkedAssigned());
+    ASSERT_TRUE(model.bench.undo());
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    EXPECT_TRUE(assignable->isMarkedAssigned());
+    // With the association back in the model, the mark stays.
+    model.bench.act([&] { association->refreshAssignedMark(); });
+    EXPECT_TRUE(assignable->isMarkedAssigned());
+}
+
 TEST(PropertyKinds, AMeshAttributionCoversPickedElementsAndThoseOnAnAssignedFace) {
     host::Workbench bench;
     const auto deck = bench.addPlate("Deck", {100, 50, 2});

@@ -52,7 +52,7 @@ TEST(CompositeModel, APartMakesAPanelThatItsBodyFindsAndTheStripHasFourJoinedFac
     EXPECT_TRUE(panels[0]->isSame(Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>(strip.panel)));
 
     const host::GeomTopo body(strip.plate.bodyRef());
-    EXPECT_TRUE(body.isSheetBody());
+    EXPECT_TRUE(body.is2DBody());
     const auto faces = body.getChildFaces();
     ASSERT_EQ(faces.size(), StripFaces);
     EXPECT_EQ(host::GeomTopo::getContinuousFaces(faces).size(), 1U);

@@ -64,7 +64,7 @@ TEST_F(GeomTopoTest, ReferencesNameFacesEdgesAndVertices) {
     auto& sheet = GeomBodyObject::add(LiveHost::store(), ShapeBuilder::sheet({10, 10}), u"Sheet");
     const GeomTopo sheetBody(sheet.key(TopoId::body()));
     EXPECT_EQ(sheetBody.reference().typeId(), EntityTypeID(icu::UnicodeString(u"SHEETBODY")).typeID());
-    EXPECT_TRUE(GeomTopo(sheetBody.reference()).isSheetBody());
+    EXPECT_TRUE(GeomTopo(sheetBody.reference()).is2DBody());
     EXPECT_EQ(GeomTopo(top_.getParentBody().reference()).key(), top_.getParentBody().key());
     EXPECT_FALSE(meshItemOf(ref));
     EXPECT_FALSE(topoKeyOf(node));
@@ -74,8 +74,8 @@ TEST_F(GeomTopoTest, AFaceKnowsItsBoundariesAndPlace) {
     EXPECT_EQ(top_.getChildEdges().size(), 4U);
     EXPECT_EQ(top_.getChildVertices().size(), 4U);
     EXPECT_TRUE(top_.getParentBody().isBody());
-    EXPECT_TRUE(top_.getParentBody().isSolidBody());
-    EXPECT_FALSE(top_.getParentBody().isSheetBody());
+    EXPECT_TRUE(top_.getParentBody().is3DBody());
+    EXPECT_FALSE(top_.getParentBody().is2DBody());
     EXPECT_EQ(top_.getParentBody().getChildFaces().size(), 6U);
     EXPECT_TRUE(required(top_.getNormal()).isNear({0, 0, 1}, 1e-12));
     EXPECT_NEAR(required(top_.getArea()), 5000, 1e-6);

@@ -210,7 +210,7 @@ TEST(GluePartQueries, APartPickedAsItsFirstObjectIsLookedUpAsThatObject) {
     const EntityReference byPart = host::PluginHelper::getPartObjectReference(partOf(block));
     EXPECT_EQ(byPart, EntityReference(block.bodyRef().typeId(), block.partId));
     EXPECT_EQ(host::GeomTopo(byPart).reference(), block.bodyRef());
-    EXPECT_TRUE(host::GeomTopo(byPart).isSolidBody());
+    EXPECT_TRUE(host::GeomTopo(byPart).is3DBody());
     for (const EntityReference& other :
          {EntityReference(host::geometryTypeId(host::TopoKind::Body, true), block.partId),
           EntityReference(block.topFace().typeId(), block.partId, block.topFace().subId()),

@@ -14,6 +14,7 @@
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/sectionview.h"
 #include "host/api/selection/selectfilter.h"
+#include "host/api/selection/selectionmanager.h"
 #include "host/api/tools/eventhandler.h"
 #include "host/api/units/unitcodes.h"
 #include "host/commands/commandprocessor.h"
@@ -378,6 +379,90 @@ TEST(ThicknessGesture, AFacePairThatNoNodeMeetsFailsWithAnErrorAndKeepsNoStep) {
     EXPECT_EQ(model.bench.fingerprint(), before);
     EXPECT_TRUE(
         host::UIUpdateManager::instance().isRefreshEnabled(host::panelkey::thickness::ShellSectionRefresh));
+}
+
+}  // namespace
+
+namespace {
+
+// What the view's feedback of picked bodies sends the tool.
+host::GestureEventParameter bodyFeedback(const host::EntityReferenceSequence& bodies) {
+    return host::GestureDelivery::makeEvent(host::GestureEventType::Unpick, host::GestureKind::Primary,
+                                            bodies);
+}
+
+struct PlateAndWire {
+    PlateWithMidSurface model;
+    host::BenchPart wire = model.bench.addLine("Wire", {0.0, 0.0, 5.0}, {100.0, 0.0, 5.0});
+    host::ToolDriver tool = model.bench.startTool(host::commandname::thickness::Gesture);
+
+    // Stage 2, the solids, after the mid-surface was picked.
+    void reachSolidStage() {
+        typeOptions(tool, 5.0, 0.1);
+        ASSERT_TRUE(tool.pick(model.midFace()).isOk());
+        ASSERT_TRUE(tool.confirm().isOk());
+        ASSERT_EQ(filterName(), modeling::thickness::filter::SolidBody);
+    }
+};
+
+// A body that encloses no volume gives no thickness: picked among the solids it is left out,
+// unlit and unselected, with an error that says why, and the solid beside it is measured.
+TEST(ThicknessGesture, ABodyWithoutVolumePickedAsASolidIsLeftOutAndSaidSo) {
+    PlateAndWire scene;
+    scene.reachSolidStage();
+    const host::EntityReferenceSequence bodies{scene.model.plate.bodyRef(), scene.wire.bodyRef()};
+    auto& highlights = host::DisplayState::instance().highlights();
+    highlights.highlight(1, host::HighlightMode::Add, bodies);
+    ASSERT_TRUE(highlights.isHighlighted(scene.wire.bodyRef()));
+
+    ASSERT_TRUE(scene.tool.send(bodyFeedback(bodies)).isOk());
+    const auto* error = lastMessage(scene.model.bench, text::RefusedBodiesLeftOut);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->severity, host::Severity::Error);
+    EXPECT_EQ(argumentsOf(*error), std::vector<std::string>{"This body cannot be used here"});
+    EXPECT_FALSE(highlights.isHighlighted(scene.wire.bodyRef()));
+    EXPECT_TRUE(highlights.isHighlighted(scene.model.plate.bodyRef()));
+    EXPECT_EQ(host::SelectionState::instance().selection(),
+              std::vector<host::EntityReference>{scene.model.plate.bodyRef()});
+
+    ASSERT_TRUE(scene.tool.confirm().isOk());
+    const auto sections = shellSections();
+    ASSERT_EQ(sections.size(), 1U);
+    EXPECT_NEAR(sections[0]->getThickness().value, 2.0, 1e-9);
+}
+
+TEST(ThicknessGesture, SolidsAloneArePickedWithoutAWord) {
+    PlateAndWire scene;
+    scene.reachSolidStage();
+    ASSERT_TRUE(scene.tool.send(bodyFeedback({scene.model.plate.bodyRef()})).isOk());
+    EXPECT_EQ(lastMessage(scene.model.bench, text::RefusedBodiesLeftOut), nullptr);
+    ASSERT_TRUE(scene.tool.confirm().isOk());
+    EXPECT_EQ(shellSections().size(), 1U);
+}
+
+// Over a body without volume the pointer says at once that it cannot be used; over a solid it
+// does not, and in the first stage no body is refused.
+TEST(ThicknessGesture, TheCursorRefusesABodyWithoutVolumeOnlyAmongTheSolids) {
+    PlateAndWire scene;
+    const auto enter = [&](const host::EntityReferenceSequence& entities) {
+        return scene.tool.send(host::GestureDelivery::makeEvent(host::GestureEventType::PreSelection,
+                                                                host::GestureKind::NoButton, entities));
+    };
+    ASSERT_TRUE(enter({scene.wire.bodyRef()}).isOk());
+    EXPECT_NE(host::AtMouseInstruction::instance().cursor(), modeling::thickness::RefusedCursor);
+
+    scene.reachSolidStage();
+    EXPECT_FALSE(enter({scene.wire.bodyRef()}).isOk());
+    EXPECT_EQ(instructionKey(), decimal(text::RefusedBody));
+    EXPECT_EQ(host::AtMouseInstruction::instance().cursor(), modeling::thickness::RefusedCursor);
+
+    ASSERT_TRUE(enter({scene.model.plate.bodyRef()}).isOk());
+    ASSERT_TRUE(scene.tool
+                    .send(host::GestureDelivery::makeEvent(host::GestureEventType::PreSelectionList,
+                                                           host::GestureKind::NoButton, {}))
+                    .isOk());
+    EXPECT_EQ(instructionKey(), decimal(text::PickSolids));
+    EXPECT_EQ(host::AtMouseInstruction::instance().cursor(), modeling::thickness::DefaultCursor);
 }
 
 }  // namespace

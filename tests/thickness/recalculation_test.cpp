@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "host/api/base/servicehelper.h"
+#include "host/api/display/autothicknesshelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/trashbin.h"
 #include "host/api/geometry/geometrykernel.h"
@@ -149,14 +150,16 @@ Zyn::EOM::IEOMObjectSequence brokenOf(const Section& section) {
 }
 
 // The user gives `section` some elements of the mid mesh through the assignment feature.
-void assignElements(PlateWithMidSurface& model, const Section& section, std::size_t first,
-                    std::size_t count) {
+// The elements of `mesh` (the mid mesh when none is given).
+void assignElements(PlateWithMidSurface& model, const Section& section, std::size_t first, std::size_t count,
+                    host::MeshBodyObject* mesh = nullptr) {
     auto* assigner =
         host::RegistryAccess::feature<modeling::IAssignPropertyBizlogic>(host::commandname::AssignProperty);
+    host::MeshBodyObject* on = mesh == nullptr ? model.mesh : mesh;
     modeling::MeshBodyIdMap elements;
-    auto& ids = elements[host::pointerTo<Zyn::EOM::IEOMMeshBodyInterface>(model.mesh)];
+    auto& ids = elements[host::pointerTo<Zyn::EOM::IEOMMeshBodyInterface>(on)];
     for (std::size_t index = first; index < first + count; ++index) {
-        ids.push_back(static_cast<std::uint64_t>(model.mesh->mesh()->elementId(index)));
+        ids.push_back(static_cast<std::uint64_t>(on->mesh()->elementId(index)));
     }
     model.bench.act([&] {
         ASSERT_TRUE(assigner->assignToElements(as<Zyn::EOM::IEOMObjectInterface>(section), elements).isOk());
@@ -164,25 +167,43 @@ void assignElements(PlateWithMidSurface& model, const Section& section, std::siz
     });
 }
 
-TEST(Recalculation, TheFaceMeasuredAgainSettlesOneAssociationItsSectionBrokeOnItsMesh) {
+// A measured section on the mid face (of the approach given) that broke the assignment of a plain
+// section when it took some of that section's elements: of the mid mesh, or of the mesh of another
+// sheet, which a new measurement of the mid face leaves to the plain section.
+struct BrokenAssignment {
+    explicit BrokenAssignment(const char* approach, bool onOtherSheet = false) {
+        auto request = autoRequest(model, 5.0, approach);
+        EXPECT_TRUE(runAutoAssign(model.bench, request).isOk());
+        measured = shellSections().at(0);
+        EXPECT_TRUE(brokenOf(measured).empty());
+        model.bench.act([&] {
+            plain = as<modeling::IShellSectionPropertyEntityInterface>(
+                host::ServiceHelper::getEntityFactory()->createEntity(
+                    icu::UnicodeString(host::entitytype::ShellSectionProperty), u"Plain", {}, false));
+            (void)plain->setThickness({1.0, host::UnitCode::Length});
+        });
+        // The plain section holds half the elements; the measured one takes some of them, and with
+        // them breaks the plain section's assignment, which keeps the rest.
+        const std::size_t half = PlateWithMidSurface::Columns * PlateWithMidSurface::Rows / 2;
+        host::MeshBodyObject* mesh = nullptr;
+        if (onOtherSheet) {
+            const auto other = model.bench.addSheet("Other", {10.0, 10.0}, {0.0, 0.0, 20.0});
+            mesh = model.bench.meshQuads(other, testsupport::topFaceIndex(other), 2, 2);
+        }
+        assignElements(model, plain, 0, onOtherSheet ? 3 : half, mesh);
+        assignElements(model, measured, 0, 2, mesh);
+    }
+
     PlateWithMidSurface model;
-    auto request = autoRequest(model, 5.0, modeling::ApproachConstant);
-    ASSERT_TRUE(runAutoAssign(model.bench, request).isOk());
-    const auto measured = shellSections().at(0);
-    EXPECT_TRUE(brokenOf(measured).empty());
+    Section measured;
     Section plain;
-    model.bench.act([&] {
-        plain = as<modeling::IShellSectionPropertyEntityInterface>(
-            host::ServiceHelper::getEntityFactory()->createEntity(
-                icu::UnicodeString(host::entitytype::ShellSectionProperty), u"Plain", {}, false));
-        (void)plain->setThickness({1.0, host::UnitCode::Length});
-    });
-    // The plain section holds half the elements; the measured one takes some of them, and with
-    // them breaks the plain section's assignment, which keeps the rest.
-    const std::size_t half = PlateWithMidSurface::Columns * PlateWithMidSurface::Rows / 2;
-    assignElements(model, plain, 0, half);
-    EXPECT_TRUE(brokenOf(plain).empty());
-    assignElements(model, measured, 0, 2);
+};
+
+TEST(Recalculation, TheFaceMeasuredAgainSettlesOneAssociationItsSectionBrokeOnItsMesh) {
+    BrokenAssignment scene(modeling::ApproachConstant);
+    auto& model = scene.model;
+    const auto& measured = scene.measured;
+    const auto& plain = scene.plain;
     const auto broken = brokenOf(measured);
     ASSERT_EQ(broken.size(), 1U);
     EXPECT_EQ(as<Zyn::EOM::IEOMAssociationInterface>(broken[0])->getKind(),
@@ -319,6 +340,63 @@ TEST(SectionRecalculation, NoSectionWithFacePairsListedUpdatesNothingAndSaysSo) 
                   std::to_string(modeling::thickness::text::NoSectionUpdated));
         EXPECT_EQ(model.bench.fingerprint(), before);
     }
+}
+
+// A suppressed section keeps the associations it broke, whichever way its faces are measured
+// again; resumed, it settles them as before.
+TEST(SectionRecalculation, ASuppressedSectionKeepsTheAssociationsItBroke) {
+    struct Case {
+        const char* name;
+        bool whole;
+        bool suppressed;
+        std::size_t brokenAfter;
+    };
+    const Case cases[] = {
+        {"the face, suppressed", false, true, 1U},
+        {"the face, taking part", false, false, 0U},
+        {"the whole section, suppressed", true, true, 1U},
+        {"the whole section, taking part", true, false, 0U},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The face is measured again as a constant; the whole section keeps its field, and its
+        // new elements are those of the mid mesh alone.
+        BrokenAssignment scene(c.whole ? modeling::ApproachVariable : modeling::ApproachConstant, c.whole);
+        ASSERT_EQ(brokenOf(scene.measured).size(), 1U);
+        if (c.suppressed) {
+            ASSERT_TRUE(scene.model.bench.suppressSection(scene.measured, true));
+        }
+        const auto object = as<Zyn::EOM::IEOMObjectInterface>(scene.measured);
+        EXPECT_EQ(host::AutoThicknessHelper::getSectionState(object),
+                  c.suppressed ? host::AutoThicknessHelper::SectionSuppressed
+                               : host::AutoThicknessHelper::SectionLive);
+        const auto result = c.whole
+                                ? runRecalculateWhole(scene.model.bench, {scene.measured})
+                                : runRecalculate(scene.model.bench, scene.model.midFace(), scene.measured);
+        ASSERT_TRUE(result.isOk());
+        EXPECT_EQ(brokenOf(scene.measured).size(), c.brokenAfter);
+    }
+}
+
+// Suppressing is one step: undo lets the section take part again, redo suppresses it again.
+TEST(SectionRecalculation, SuppressingASectionIsUndone) {
+    PlateWithMidSurface model;
+    ASSERT_TRUE(runAutoAssign(model.bench, autoRequest(model)).isOk());
+    const auto section = shellSections().at(0);
+    const auto object = as<Zyn::EOM::IEOMObjectInterface>(section);
+    const auto before = model.bench.fingerprint();
+    ASSERT_TRUE(model.bench.suppressSection(section, true));
+    EXPECT_FALSE(object->isActive());
+    EXPECT_FALSE(object->isDeleted());
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_TRUE(object->isActive());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(host::AutoThicknessHelper::getSectionState(object),
+              host::AutoThicknessHelper::SectionSuppressed);
+    // Only a shell section is suppressed.
+    EXPECT_FALSE(
+        model.bench.suppressSection(host::pointerTo<Zyn::EOM::IEOMMeshBodyInterface>(model.mesh), true));
 }
 
 }  // namespace

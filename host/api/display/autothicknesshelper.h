@@ -26,8 +26,11 @@ class AutoThicknessHelper {
   public:
     using ColourMap = Zyn::ZynSmartPointer<ZynIColorDataMapAdapterInterface>;
 
-    // The state `getSectionState` answers: a section out of the model, or in the trash bin.
+    // The state `getSectionState` answers: a section that takes part in the model, one that is
+    // suppressed (it stays in the model, but takes no part in it), and one out of the model or in
+    // the trash bin.
     static constexpr std::int32_t SectionLive = 0;
+    static constexpr std::int32_t SectionSuppressed = 1;
     static constexpr std::int32_t SectionRemoved = 2;
 
     // 0 thickness, 1 offset, 2 thickness drawn as solids; the user picks it in the panel.

@@ -94,6 +94,9 @@ class ZynITevkBodyInterface : public Zyn::ZynIServiceInterface {
     virtual std::int32_t getTopologyId() = 0;
     // The body's triangulation (`ZynITevkTessellationBodyInterface`); failure once the body left.
     virtual Zyn::ZynResult_22_3 getTessellationBody(Zyn::ZynIService& tessellation) = 0;
+    // True when the body encloses no volume: a sheet, a wire or a point body. A closed facet body
+    // encloses one. False once the body left the model.
+    virtual bool isNonSolid() = 0;
 };
 
 class ZynITevkFaceInterface : public Zyn::ZynIServiceInterface {
@@ -127,6 +130,7 @@ class TevkIQueryToolInterface : public Zyn::ZynIServiceInterface {
     static constexpr std::int32_t OwningBody = 6;
 
     // The entity of a body's or face's topology id; empty for an id that names nothing in the model.
+    // A body's entity is also its `ZynITevkBodyInterface`.
     virtual Zyn::ZynSmartPointer<ZynITevkEntityInterface> getEntity(std::int32_t topologyId) = 0;
     // The topology id of the piece's owner of the given kind (`OwningBody`: the body of a face or
     // the body itself); 0 for an id that names nothing or a kind this host does not know.

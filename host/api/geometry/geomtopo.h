@@ -47,8 +47,9 @@ class GeomTopo {
     bool isFace() const { return isValid() && key_.id.isFace(); }
     bool isEdge() const { return isValid() && key_.id.isEdge(); }
     bool isVertex() const { return isValid() && key_.id.isVertex(); }
-    bool isSheetBody() const;
-    bool isSolidBody() const;
+    // A sheet body (its faces bound no volume), and a solid one.
+    bool is2DBody() const;
+    bool is3DBody() const;
     // A point body, picked whole or by its one vertex.
     bool isAcornBody() const;
     // The dimension of the piece's body: 3 solid, 2 sheet, 1 wire, 0 point; -1 when the piece is

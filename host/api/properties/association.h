@@ -80,6 +80,10 @@ class IAssociationEntityInterface : public Zyn::ZynIServiceInterface {
                                                         {0x3e7c91d4a2b84f05, 0x8d16f0a3c5e2b794}};
     virtual std::int32_t getAssociationKind() = 0;
     virtual Zyn::ZynSmartPointer<IEntityInterface> getAssociatedEntity() = 0;
+    // Brings the assigned mark of the assigned property in step with the model once the
+    // association left it or came back: the property is marked while a live association with
+    // targets ties it. A property without an entity has no mark.
+    virtual void refreshAssignedMark() = 0;
     ~IAssociationEntityInterface() override = default;
 };
 

@@ -6,6 +6,7 @@
 // entities they name, through the root manager, and entities back into their references.
 
 #include <cstdint>
+#include <vector>
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/base/entityreference.h"
@@ -31,6 +32,9 @@ class EntConvert {
     // A new list holding `references`, in order.
     static Zyn::ZynSmartPointer<IEntityReferenceListInterface> toEntRefList(
         const EntityReferenceSequence& references);
+    // A new list holding the references a tool keeps in a vector, in the vector's order.
+    static Zyn::ZynSmartPointer<IEntityReferenceListInterface> toOrderEntRefList(
+        const std::vector<EntityReference>& references);
     // The references of `list` (none for an empty pointer).
     static EntityReferenceSequence toEntRefSeq(
         const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& list);

@@ -194,7 +194,7 @@ void CompositeBizLogicSS::resetZoneLayer(const PanelPointer& panel, ZoneSequence
         return;
     }
     const PanelTopology topology(panel);
-    if (!topology.body || !host::GeomTopo(topology.body).isSheetBody()) {
+    if (!topology.body || !host::GeomTopo(topology.body).is2DBody()) {
         return;
     }
     ZoneSequence created;

@@ -25,7 +25,7 @@ constexpr std::uint32_t HasAssignmentTint = 0xFFFF0000U;
 constexpr std::uint32_t Opaque = 0xFF000000U;
 // Sheet bodies, faceted ones included.
 bool isSheet(const CompositeBizLogicSS::ObjectPointer& body) {
-    return host::GeomTopo(softCast<Zyn::EOM::IEOMGeomBodyInterface>(body)).isSheetBody();
+    return host::GeomTopo(softCast<Zyn::EOM::IEOMGeomBodyInterface>(body)).is2DBody();
 }
 
 bool bearsPanel(const CompositeBizLogicSS::ObjectPointer& body) {

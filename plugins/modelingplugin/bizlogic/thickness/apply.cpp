@@ -45,11 +45,6 @@ Arguments argumentsOf(std::initializer_list<std::int32_t> values) {
     return out;
 }
 
-EntityListPointer listOf(const std::vector<host::EntityReference>& references) {
-    return host::EntConvert::toEntRefList(
-        host::EntityReferenceSequence(references.begin(), references.end()));
-}
-
 }  // namespace
 
 AutoThicknessBizlogic& AutoThicknessBizlogic::commandObject() {
@@ -64,8 +59,8 @@ AutoAssignData AutoThicknessBizlogic::autoAssignRequest() const {
     AutoAssignData request;
     request.name = getCachedPropertyValueOr(panelkeys::Name, {});
     request.description = getCachedPropertyValueOr(panelkeys::Description, {});
-    request.midSurfaces = listOf(midSurfaceRefs_);
-    request.solids = listOf(solidRefs_);
+    request.midSurfaces = host::EntConvert::toOrderEntRefList(midSurfaceRefs_);
+    request.solids = host::EntConvert::toOrderEntRefList(solidRefs_);
     (void)(getCachedPropertyValue(panelkeys::MaxThickness) >>= request.maxThickness);
     (void)(getCachedPropertyValue(panelkeys::Tolerance) >>= request.tolerance);
     request.tolerance.value = std::abs(request.tolerance.value);
@@ -86,9 +81,9 @@ SemiAutoAssignData AutoThicknessBizlogic::semiAutoAssignRequest() const {
     SemiAutoAssignData request;
     request.name = options.name;
     request.description = options.description;
-    request.midFace = listOf({midFaceRef_});
-    request.topFaces = listOf(topFaceRefs_);
-    request.bottomFaces = listOf(bottomFaceRefs_);
+    request.midFace = host::EntConvert::toOrderEntRefList({midFaceRef_});
+    request.topFaces = host::EntConvert::toOrderEntRefList(topFaceRefs_);
+    request.bottomFaces = host::EntConvert::toOrderEntRefList(bottomFaceRefs_);
     request.maxThickness = options.maxThickness;
     request.tolerance = options.tolerance;
     request.approach = options.approach;
@@ -268,7 +263,7 @@ bool AutoThicknessBizlogic::hasAssignedMeshedFace(const AutoAssignData& request)
         std::vector<std::int32_t> faces;
         if (piece.isFace() && thickness::hasSurfaceMesh(reference)) {
             faces.push_back(host::topologyIdOf(reference));
-        } else if (piece.isBody() && !piece.isSolidBody()) {
+        } else if (piece.isBody() && !piece.is3DBody()) {
             for (const host::GeomTopo& face : piece.getChildFaces()) {
                 if (thickness::hasSurfaceMesh(
                         host::PluginHelper::getDisplayEnityReference(face.getIGeometry()))) {

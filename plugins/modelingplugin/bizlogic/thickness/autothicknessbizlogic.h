@@ -169,6 +169,10 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     Result onEntityEnter(const Event& event, const References& picks);
     Result onEntityLeave(const Event& event, const References& picks);
     void pickMidSurfaces(const References& picks);
+    // The solids of the automatic method: a body that encloses no volume is refused.
+    void pickSolidBodies(const References& picks);
+    Result isRefusedBody(std::int32_t entityId, bool& refused);
+    Result unhighlightBodies(const References& bodies);
     Result pickFacePairFaces(const References& picks);
     static std::int64_t indexOfReference(const std::vector<host::EntityReference>& list,
                                          const host::EntityReference& reference);
@@ -198,6 +202,9 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     void selectInHost(const std::vector<host::EntityReference>& references);
     static void collectBodyRefs();
     void faceKeysToRefs(const Zyn::ZynSequence<std::string>& keys, std::vector<host::EntityReference>& out);
+    // Appends the faces the keys name to `faces`, keeping what it holds.
+    static void appendFacesOfKeys(const Zyn::ZynSequence<std::string>& keys,
+                                  std::vector<host::EntityReference>& faces);
 
     // How the view draws the model while the tool runs: the render mode of bodies and the view's
     // styles, recorded level by level and put back newest first; a partial restore stops at a

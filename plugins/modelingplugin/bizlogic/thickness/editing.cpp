@@ -88,7 +88,7 @@ AutoThicknessBizlogic::Result AutoThicknessBizlogic::editHoveredFace(const Event
     }
     const host::GeomTopo face(hoveredFaceRef_);
     if (!thickness::isOfType(hoveredFaceRef_, host::GeometryTypeKeys::Face) || !face.isFace() ||
-        face.getParentBody().isSolidBody()) {
+        face.getParentBody().is3DBody()) {
         host::MessageHandler::showMessage(host::LocalStr(text::NoFaceToEdit, "").getUStr(),
                                           host::Severity::Warning);
         return {};

@@ -25,7 +25,7 @@ host::TevkLongList meshedSheetFaces(const EntityListPointer& picks) {
             if (thickness::hasSurfaceMesh(reference)) {
                 faces.push_back(host::topologyIdOf(reference));
             }
-        } else if (piece.isBody() && piece.geometry() != nullptr && piece.geometry()->dimension() == 2) {
+        } else if (piece.is2DBody()) {
             for (const host::GeomTopo& face : piece.getChildFaces()) {
                 const auto display = host::PluginHelper::getDisplayEnityReference(face.getIGeometry());
                 if (thickness::hasSurfaceMesh(display)) {
@@ -43,7 +43,7 @@ host::TevkLongList pickedSolids(const EntityListPointer& picks) {
         return solids;
     }
     for (const host::EntityReference& reference : picks->references()) {
-        if (host::GeomTopo(reference).isSolidBody()) {
+        if (host::GeomTopo(reference).is3DBody()) {
             solids.push_back(host::topologyIdOf(reference));
         }
     }

@@ -251,14 +251,19 @@ void AutoThicknessBizlogic::selectInHost(const std::vector<host::EntityReference
 void AutoThicknessBizlogic::faceKeysToRefs(const Zyn::ZynSequence<std::string>& keys,
                                            std::vector<host::EntityReference>& out) {
     std::vector<host::EntityReference> found;
+    appendFacesOfKeys(keys, found);
+    if (!found.empty()) {
+        out = std::move(found);
+    }
+}
+
+void AutoThicknessBizlogic::appendFacesOfKeys(const Zyn::ZynSequence<std::string>& keys,
+                                              std::vector<host::EntityReference>& faces) {
     for (const std::string& key : keys) {
         const auto piece = host::topoKeyOfTopologyId(host::faceIdOfKey(key));
         if (piece && host::GeomTopo(*piece).isFace()) {
-            found.push_back(host::GeomTopo(*piece).reference());
+            faces.push_back(host::GeomTopo(*piece).reference());
         }
-    }
-    if (!found.empty()) {
-        out = std::move(found);
     }
 }
 

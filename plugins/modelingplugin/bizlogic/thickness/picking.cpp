@@ -4,8 +4,15 @@
 
 #include <algorithm>
 
+#include "host/api/base/servicehelper.h"
+#include "host/api/display/highlightmanager.h"
+#include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/geometry/geomentities.h"
+#include "host/api/geometry/geometrykernel.h"
+#include "host/api/geometry/geomsession.h"
 #include "host/api/keys/thickness.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/bizlogic/thickness/autothicknessbizlogic.h"
@@ -24,6 +31,9 @@ namespace {
 
 // The hover event a tool hears by name.
 constexpr const char* HoverEventName = "MouseHover";
+
+// The highlight set that lights picked bodies, as the display data manager numbers them.
+constexpr std::uint32_t BodyHighlightSet = 1;
 
 // Keeps of `list` the entities at `found` (when some, but not all, are there) and appends `added`.
 void mergePicks(std::vector<host::EntityReference>& list, std::vector<std::size_t> found,
@@ -81,8 +91,10 @@ AutoThicknessBizlogic::Result AutoThicknessBizlogic::onSelectionFeedback(const E
     auto& instruction = host::AtMouseInstruction::instance();
     switch (stage_) {
         case ThicknessStage::MidSurface:
-        case ThicknessStage::SolidBody:
             pickMidSurfaces(picks);
+            return {};
+        case ThicknessStage::SolidBody:
+            pickSolidBodies(picks);
             return {};
         case ThicknessStage::MidFace:
             (void)pickFacePairFaces(picks);
@@ -115,7 +127,20 @@ AutoThicknessBizlogic::Result AutoThicknessBizlogic::onHover(const Event& event,
 
 AutoThicknessBizlogic::Result AutoThicknessBizlogic::onEntityEnter(const Event& /*event*/,
                                                                    const References& entities) {
-    hoveredFaceRef_ = entities.empty() ? host::EntityReference() : entities[0];
+    if (entities.empty()) {
+        hoveredFaceRef_ = host::EntityReference();
+        return {};
+    }
+    bool refused = false;
+    if (stage_ == ThicknessStage::SolidBody && isOfType(entities[0], host::GeometryTypeKeys::Body) &&
+        isRefusedBody(host::topologyIdOf(entities[0]), refused).isOk() && refused) {
+        auto& instruction = host::AtMouseInstruction::instance();
+        instruction.show(thickness::text::RefusedBody);
+        instruction.setCursorIcon(thickness::RefusedCursor);
+        hoveredFaceRef_ = host::EntityReference();
+        return Result::failure();
+    }
+    hoveredFaceRef_ = entities[0];
     return {};
 }
 
@@ -126,6 +151,57 @@ AutoThicknessBizlogic::Result AutoThicknessBizlogic::onEntityLeave(const Event& 
         instruction.show(thickness::text::PickSolids);
         instruction.setCursorIcon(thickness::DefaultCursor);
     }
+    return {};
+}
+
+// Bodies that enclose no volume give no thickness: they leave the picks, the highlight and the
+// selection, and the user is told; the others are taken.
+void AutoThicknessBizlogic::pickSolidBodies(const References& picks) {
+    References refused;
+    References kept;
+    for (const host::EntityReference& pick : picks) {
+        bool isRefused = false;
+        if (isOfType(pick, host::GeometryTypeKeys::Body)) {
+            (void)isRefusedBody(host::topologyIdOf(pick), isRefused);
+        }
+        (isRefused ? refused : kept).push_back(pick);
+    }
+    if (refused.empty()) {
+        pickMidSurfaces(picks);
+        return;
+    }
+    (void)unhighlightBodies(refused);
+    const icu::UnicodeString reason =
+        host::LocalizationHelper::getLocaleStringByIntId(thickness::text::RefusedBody);
+    host::MessageHandler::showMessage(static_cast<unsigned>(thickness::text::RefusedBodiesLeftOut),
+                                      Zyn::ZynSequence<Zyn::ZynAny_22_3>{Zyn::ZynAny_22_3(reason)},
+                                      host::Severity::Error, false);
+    selectInHost(std::vector<host::EntityReference>(kept.begin(), kept.end()));
+    pickMidSurfaces(kept);
+}
+
+AutoThicknessBizlogic::Result AutoThicknessBizlogic::isRefusedBody(std::int32_t entityId, bool& refused) {
+    refused = false;
+    const auto query = softCast<host::TevkIQueryToolInterface>(host::ServiceHelper::getTevkQueryTool());
+    if (query.isNull()) {
+        return Result::failure();
+    }
+    const auto body = softCast<host::ZynITevkBodyInterface>(query->getEntity(entityId));
+    if (!body.isNull()) {
+        refused = body->isNonSolid();
+    }
+    return {};
+}
+
+AutoThicknessBizlogic::Result AutoThicknessBizlogic::unhighlightBodies(const References& bodies) {
+    const auto display =
+        softCast<host::ZynIDisplay3DDataManagerInterface>(host::ServiceHelper::getDisplayDataManager());
+    if (display.isNull() ||
+        softCast<host::ZynIGeomSessionInterface>(host::ServiceHelper::getGeomSession()).isNull()) {
+        return Result::failure();
+    }
+    display->highlightEntitySequence(BodyHighlightSet, static_cast<std::int32_t>(host::HighlightMode::Remove),
+                                     bodies);
     return {};
 }
 

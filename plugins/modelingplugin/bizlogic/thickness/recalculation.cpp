@@ -4,6 +4,7 @@
 
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/display/autothicknesshelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/thickness.h"
@@ -25,11 +26,6 @@ namespace {
 
 namespace text = thickness::text;
 using thickness::SectionEntity;
-
-EntityListPointer listOf(const std::vector<host::EntityReference>& references) {
-    return host::EntConvert::toEntRefList(
-        host::EntityReferenceSequence(references.begin(), references.end()));
-}
 
 // Whether an entry of a section's broken associations stands for the face's mesh: an element
 // assignment that now belongs to another section, or to none, on that mesh.
@@ -105,9 +101,9 @@ Zyn::ZynResult_22_3 AutoThicknessBizlogic::recalculateThickness(const host::Enti
     faceKeysToRefs(Zyn::ZynSequence<std::string>{pair.midFace}, midFace);
     faceKeysToRefs(pair.topFaces, topFaces);
     faceKeysToRefs(pair.bottomFaces, bottomFaces);
-    request.midFace = listOf(midFace);
-    request.topFaces = listOf(topFaces);
-    request.bottomFaces = listOf(bottomFaces);
+    request.midFace = host::EntConvert::toOrderEntRefList(midFace);
+    request.topFaces = host::EntConvert::toOrderEntRefList(topFaces);
+    request.bottomFaces = host::EntConvert::toOrderEntRefList(bottomFaces);
     thickness::applyRecalculationAttributes(attributes, request);
     const auto storedEntity = softCast<IBaseEntityInterface>(stored);
     const auto collection = storedEntity.isNull()
@@ -120,7 +116,9 @@ Zyn::ZynResult_22_3 AutoThicknessBizlogic::recalculateThickness(const host::Enti
         result = semiAutoAssign(request);
         thicknessDisplay_.clearLookupMaps();
     }
-    if (!storedEntity.isNull()) {
+    // A suppressed section keeps the associations it broke for when it is resumed.
+    if (!storedEntity.isNull() && host::AutoThicknessHelper::getSectionState(thickness::objectOf(
+                                      storedEntity)) != host::AutoThicknessHelper::SectionSuppressed) {
         settleBrokenAssociation(face, storedEntity, editedSections_);
     }
     forgetPicks();

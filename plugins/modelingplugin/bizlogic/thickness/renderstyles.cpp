@@ -271,7 +271,7 @@ void AutoThicknessBizlogic::collectDisplayBodyIds(Zyn::ZynSequence<std::int32_t>
         collectBodyRefs();
     }
     for (const host::EntityReference& body : host::AutoThicknessHelper::solidRefs()) {
-        if (host::GeomTopo(body).isSolidBody()) {
+        if (host::GeomTopo(body).is3DBody()) {
             ids.push_back(host::topologyIdOf(body));
         }
     }

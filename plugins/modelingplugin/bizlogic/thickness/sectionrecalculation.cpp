@@ -41,6 +41,34 @@ std::pair<double, double> meanOf(const std::vector<ThicknessGroup>& groups) {
     return {thicknessSum / count, offsetSum / count};
 }
 
+// Element assignments left without elements go, so that the new ones are the section's only;
+// each brings its section's assigned mark in step once it has gone.
+void retireBareAssignments(const SectionEntity& section) {
+    Zyn::EOM::IEOMObjectSequence bare;
+    (void)thickness::elementAssignments(section, &bare);
+    if (bare.empty()) {
+        return;
+    }
+    (void)host::EOMTrashbin::instance().softDelete(bare);
+    for (const auto& association : bare) {
+        if (const auto gone = softCast<appfw::IAssociationEntityInterface>(association); !gone.isNull()) {
+            gone->refreshAssignedMark();
+        }
+    }
+}
+
+// The section holds its elements anew: whatever it broke before is settled. A suppressed section
+// keeps its list for when it is resumed.
+void settleBrokenAssignments(const SectionEntity& section) {
+    if (host::AutoThicknessHelper::getSectionState(thickness::objectOf(section)) ==
+        host::AutoThicknessHelper::SectionSuppressed) {
+        return;
+    }
+    Zyn::ZynSmartPointer<appfw::IURCommandInterface> dropped;
+    (void)section->setProperty(host::thicknesskey::AssociationBroken,
+                               Zyn::ZynAny_22_3(Zyn::EOM::IEOMObjectSequence()), dropped);
+}
+
 }  // namespace
 
 Zyn::ZynResult_22_3 AutoThicknessBizlogic::recalculateSections(const EntityListPointer& sections) {
@@ -110,21 +138,13 @@ bool AutoThicknessBizlogic::recalculateSection(const host::EntityReference& refe
     for (AutoThickData& record : records) {
         record.collectElementThickness(useOffset, values);
     }
-    // Element assignments left without elements go, so that the new ones are the section's only.
-    Zyn::EOM::IEOMObjectSequence bare;
-    (void)thickness::elementAssignments(section, &bare);
-    if (!bare.empty()) {
-        (void)host::EOMTrashbin::instance().softDelete(bare);
-    }
+    retireBareAssignments(section);
     if (!thickness::writeVariableValues(section, values, request.maxThickness, useOffset,
                                         {createdSections_, assignCommands_})) {
         return false;
     }
     editedSections_.push_back(section);
-    // The section holds its elements anew: whatever it broke before is settled.
-    Zyn::ZynSmartPointer<appfw::IURCommandInterface> dropped;
-    (void)section->setProperty(host::thicknesskey::AssociationBroken,
-                               Zyn::ZynAny_22_3(Zyn::EOM::IEOMObjectSequence()), dropped);
+    settleBrokenAssignments(section);
     return true;
 }
 
@@ -152,10 +172,8 @@ AutoThicknessBizlogic::MeasuredFaces AutoThicknessBizlogic::measureSectionFaces(
         faceKeysToRefs(pair.bottomFaces, bottomFaces);
         request.midFace =
             host::EntConvert::toEntRefList(host::EntityReferenceSequence{record.geometryReference});
-        request.topFaces =
-            host::EntConvert::toEntRefList(host::EntityReferenceSequence(topFaces.begin(), topFaces.end()));
-        request.bottomFaces = host::EntConvert::toEntRefList(
-            host::EntityReferenceSequence(bottomFaces.begin(), bottomFaces.end()));
+        request.topFaces = host::EntConvert::toOrderEntRefList(topFaces);
+        request.bottomFaces = host::EntConvert::toOrderEntRefList(bottomFaces);
         if (takeFacePair(request, record) && measureFacePair(record, request)) {
             records.push_back(std::move(record));
         }

@@ -293,9 +293,9 @@ void AutoThicknessBizlogic::restoreStoredPair(Zyn::ZynSequence<FaceColorRecord>&
         section.isNull()) {
         return;
     }
-    faceKeysToRefs(pair.topFaces, topFaceRefs_);
+    appendFacesOfKeys(pair.topFaces, topFaceRefs_);
     highlightFaces(0, topFaceRefs_);
-    faceKeysToRefs(pair.bottomFaces, bottomFaceRefs_);
+    appendFacesOfKeys(pair.bottomFaces, bottomFaceRefs_);
     colours.push_back(
         {References(bottomFaceRefs_.begin(), bottomFaceRefs_.end()), thickness::colour::BottomFaces});
     auto& panel =

@@ -71,6 +71,8 @@ inline constexpr int SectionsUpdated = 10740;
 inline constexpr int NoSectionUpdated = 10741;
 inline constexpr int FacetBodyFaces = 10758;
 inline constexpr int FacetFacesRefused = 10759;
+inline constexpr int RefusedBody = 270017;
+inline constexpr int RefusedBodiesLeftOut = 270018;
 // The edit panel.
 inline constexpr int NoFaceToEdit = 10706;
 inline constexpr int ThicknessEdited = 10708;
@@ -96,6 +98,7 @@ inline constexpr const char* ErrorIcon = "icon_error.png";
 inline constexpr const char* WarningIcon = "sim_status_executed_warning.png";
 inline constexpr const char* NoIcon = "";
 inline constexpr const char* DefaultCursor = "Default";
+inline constexpr const char* RefusedCursor = "cursor_cannot_perform.cur";
 
 // The colours of the picks, red, green and blue from 0 to 1.
 namespace colour {
