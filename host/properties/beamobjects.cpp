@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/spans.h"
+#include "host/api/model/eommodel.h"
 #include "host/api/properties/association.h"
 #include "host/api/properties/beamkeys.h"
+#include "host/api/properties/beamspanmanager.h"
 #include "host/api/properties/profiles.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
@@ -676,4 +681,52 @@ const EntityProperties& BeamSpanEntity::properties() const {
     return Table;
 }
 
+}  // namespace host
+
+namespace host {
+namespace {
+
+// The beam-span entity type's manager: the spans' entities, new spans, and the entities of spans a
+// model holds without one.
+class BeamSpanManager final
+    : public Zyn::Framework::ZynObjectImpl<drovek::vorla::appfw::IEntityManagerInterface,
+                                           drovek::vorla::plugin::modeling::IBeamSpanEntityManagerInterface> {
+  public:
+    icu::UnicodeString getTypeName() override { return entitytype::BeamSpan; }
+    drovek::vorla::appfw::IEntities getEntities() override {
+        return ServiceHelper::getEntityFactory()->getEntitiesOfType(entitytype::BeamSpan);
+    }
+    std::uint64_t getCount() override { return getEntities().size(); }
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> createEntity(
+        const icu::UnicodeString& name,
+        const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& parent) override {
+        return ServiceHelper::getEntityFactory()->createEntity(entitytype::BeamSpan, name, parent, false);
+    }
+    void wrapBeamSpans(
+        const Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IContainerInterface>& container,
+        drovek::vorla::appfw::IEntities& entities) override {
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelInterface> model;
+        model.narrowFrom(container.target(), false);
+        if (model.isNull()) {
+            return;
+        }
+        const auto factory = ServiceHelper::getEntityFactory();
+        for (const auto& span : model->getObjectsOfKind(icu::UnicodeString(objectclass::BeamSpan))) {
+            if (!factory->getEntityForObject(span).isNull()) {
+                continue;
+            }
+            if (const auto entity =
+                    factory->createEntityForObject(span, icu::UnicodeString(entitytype::BeamSpan))) {
+                entities.push_back(entity);
+            }
+        }
+    }
+};
+
+const bool ManagerRegistered = EntityKinds::addManager(entitytype::BeamSpan, [](const icu::UnicodeString&) {
+    return Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityManagerInterface>(
+        Zyn::Framework::makeObject<BeamSpanManager>());
+});
+
+}  // namespace
 }  // namespace host

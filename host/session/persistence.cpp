@@ -1,5 +1,6 @@
 #include "host/api/session/persistence.h"
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -7,6 +8,7 @@
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/keys/parts.h"
+#include "host/api/loads/loadevents.h"
 #include "host/api/model/eommodel.h"
 #include "host/damping/systemattributes.h"
 #include "host/model/frameworkobject.h"
@@ -104,7 +106,8 @@ void disposeWithStandIns(ModelStore& store, ModelObject& object) {
 }
 
 class PersistenceModel final
-    : public Zyn::Framework::ZynObjectImpl<IModelInterface, Zyn::EOM::IEOMModelInterface> {
+    : public Zyn::Framework::ZynObjectImpl<IModelInterface, Zyn::EOM::IEOMModelInterface,
+                                           Zyn::PersistenceFW::CAEData::IContainerInterface> {
   public:
     Zyn::ZynResult_22_3 findObject(
         const ObjectQuery& query,
@@ -170,6 +173,20 @@ class PersistenceModel final
     bool hasProfile1DContainer() override { return !profile1DContainer().isNull(); }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMProfile1DContainerInterface> getProfile1DContainer() override {
         return profile1DContainer();
+    }
+
+    // As a container the model holds what is made at its top.
+    Zyn::ZynResult_22_3 getNextNameIndex(const icu::UnicodeString& qualifiedType,
+                                         const icu::UnicodeString& name, std::uint32_t& index) override {
+        icu::UnicodeString className(qualifiedType);
+        className.findAndReplace(u".", u"::");
+        index = std::max(index, ModelStore::requireLive().nextNameCounter(className, name + u" %d"));
+        return {};
+    }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> createObject(
+        const icu::UnicodeString& className, const icu::UnicodeString& name) override {
+        return ServiceHelper::getEOMObjectFactory()->createObject(
+            className, name, Zyn::ZynSmartPointer<IModelInterface>(static_cast<IModelInterface*>(this)));
     }
 
     Zyn::ZynResult_22_3 getScopedLock(std::uint32_t kind,

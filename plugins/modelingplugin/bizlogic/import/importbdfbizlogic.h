@@ -15,6 +15,7 @@
 
 #include "framework/bindings/zynsequence.h"
 #include "framework/kernel/zynany.h"
+#include "host/api/loads/loadevents.h"
 #include "host/api/model/entity.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/model/eomobject.h"
@@ -120,6 +121,11 @@ class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
     // Places the entity of each beam shape that a beam-shape container of the model holds under
     // the model's beam-shape group.
     static void wrapBeamShapes(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelInterface>& model);
+    // Gives each beam span of the model `container` stands for that has no entity its entity, through
+    // the beam-span manager, and appends those entities to `entities`.
+    static void wrapBeamSpans(
+        const Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IContainerInterface>& container,
+        Entities& entities);
     // Gives each entity the next colour of its type's palette, as its colour and its original one.
     static void assignAutomaticColors(const Entities& entities);
     // Shows the imported load and constraint events under the model's load and constraint groups,

@@ -1,8 +1,8 @@
 // What the import does with the objects the host made: the parts' entities, shown in the browser;
 // the materials and shell sections, announced so that each shows under its group, the materials in
-// colours of their own, and the beam shapes of the model's beam-shape containers, placed under
-// theirs; and the load and constraint events, placed under the model's load and constraint groups
-// as the load and constraint tools place theirs.
+// colours of their own, the beam shapes of the model's beam-shape containers, placed under
+// theirs, and the model's beam spans that have no entity yet, given one; and the load and constraint events,
+// placed under the model's load and constraint groups as the load and constraint tools place theirs.
 
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
@@ -20,6 +20,7 @@
 #include "host/api/model/eommodel.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/properties/beams.h"
+#include "host/api/properties/beamspanmanager.h"
 #include "host/api/session/persistence.h"
 #include "host/api/tools/basehelper.h"
 #include "plugins/modelingplugin/bizlogic/import/importbdfbizlogic.h"
@@ -75,7 +76,9 @@ void ImportBDFBizLogic::displayImportedAttributes(const ImportedFiles& imported,
         }
     }
     assignAutomaticColors(materials);
-    wrapBeamShapes(softCast<Zyn::EOM::IEOMModelInterface>(host::ServiceHelper::getCurrentModel()));
+    const auto model = host::ServiceHelper::getCurrentModel();
+    wrapBeamShapes(softCast<Zyn::EOM::IEOMModelInterface>(model));
+    wrapBeamSpans(strictCast<Zyn::PersistenceFW::CAEData::IContainerInterface>(model), entities);
 }
 
 void ImportBDFBizLogic::wrapBeamShapes(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelInterface>& model) {
@@ -97,6 +100,14 @@ void ImportBDFBizLogic::wrapBeamShapes(const Zyn::ZynSmartPointer<Zyn::EOM::IEOM
             host::DisplayNodeManager::instance().addRemoveAttributeNodeOnMB(entity);
         }
     }
+}
+
+void ImportBDFBizLogic::wrapBeamSpans(
+    const Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IContainerInterface>& container,
+    Entities& entities) {
+    strictCast<IBeamSpanEntityManagerInterface>(host::ServiceHelper::getEntityFactory()->getEntityManager(
+                                                    icu::UnicodeString(host::entitytype::BeamSpan)))
+        ->wrapBeamSpans(container, entities);
 }
 
 void ImportBDFBizLogic::assignAutomaticColors(const Entities& entities) {
