@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "framework/bindings/dynamiccomponenttable.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/keys/enforcedmotion.h"
 #include "host/api/keys/forcemoment.h"
@@ -12,6 +13,7 @@
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/entity/entitykinds.h"
 #include "host/loads/regionobjects.h"
+#include "host/loads/timehistoryobject.h"
 #include "host/model/classcast.h"
 #include "host/model/frameworkobject.h"
 #include "host/parts/partobjects.h"
@@ -479,6 +481,37 @@ bool FrequencyDependenceObject::setTable(const Zyn::ZynAny_22_3& table) {
     return true;
 }
 
+namespace {
+
+// One column of a frequency dependence's table: its frequencies, real or imaginary parts.
+using Numbers = Zyn::EOM::IEOMDynamicLoadFrequencyDependenceInterface::Numbers;
+Numbers columnOf(const Zyn::ZynAny_22_3& stored, double Zyn::ZynDouble3DPoint::*column) {
+    drovek::vorla::plugin::modeling::DynamicComponentTable table;
+    if (!(stored >>= table)) {
+        return Numbers::copyOf(nullptr, 0);
+    }
+    std::vector<double> numbers;
+    numbers.reserve(table.points.size());
+    for (const auto& point : table.points) {
+        numbers.push_back(point.*column);
+    }
+    return Numbers::copyOf(numbers.data(), numbers.size());
+}
+
+}  // namespace
+
+Numbers FrequencyDependenceObject::getFrequencies() {
+    return columnOf(getTable(), &Zyn::ZynDouble3DPoint::x);
+}
+
+Numbers FrequencyDependenceObject::getRealValues() {
+    return columnOf(getTable(), &Zyn::ZynDouble3DPoint::y);
+}
+
+Numbers FrequencyDependenceObject::getImaginaryValues() {
+    return columnOf(getTable(), &Zyn::ZynDouble3DPoint::z);
+}
+
 bool LoadDefinitionObject::answersInterface(const Zyn::ZynUUID& id) const {
     if (id == Zyn::EOM::IEOMForceMomentLoadInterface::identity.id) {
         return typeKey() == host::objectclass::ForceMoment;
@@ -583,6 +616,71 @@ void LoadDefinitionObject::getFrequencyDependences(Zyn::ZynSequence<std::int32_t
         }
         ++code;
     }
+}
+
+LoadDefinitionObject::ComponentCodes LoadDefinitionObject::getExcitedComponents() {
+    const auto& codes = state_.state().excitedComponents;
+    return ComponentCodes::copyOf(codes.data(), codes.size());
+}
+
+void LoadDefinitionObject::setExcitedComponents(const ComponentCodes& codes) {
+    std::vector<std::int32_t> kept(codes.data(), codes.data() + codes.size());
+    if (kept != state_.state().excitedComponents) {
+        state_.edit().excitedComponents = std::move(kept);
+    }
+}
+
+Zyn::ZynSequence<std::int32_t> LoadDefinitionObject::getDependenceSources() {
+    Zyn::ZynSequence<std::int32_t> sources;
+    for (const std::int32_t source : state_.state().dependenceSources) {
+        sources.push_back(source);
+    }
+    return sources;
+}
+
+void LoadDefinitionObject::setDependenceSources(const Zyn::ZynSequence<std::int32_t>& sources) {
+    std::vector<std::int32_t> kept(sources.begin(), sources.end());
+    if (kept != state_.state().dependenceSources) {
+        state_.edit().dependenceSources = std::move(kept);
+    }
+}
+
+LoadDefinitionObject::TimeHistories LoadDefinitionObject::getTimeHistories() {
+    TimeHistories histories;
+    for (const ObjectId id : state_.state().timeHistories) {
+        if (auto history = liveAs<Zyn::EOM::IEOMDynamicLoadTimeHistoryInterface>(*this, id)) {
+            histories.push_back(history);
+        }
+    }
+    return histories;
+}
+
+void LoadDefinitionObject::setTimeHistories(const TimeHistories& histories) {
+    if (store() == nullptr) {
+        return;
+    }
+    std::vector<ObjectId> kept;
+    for (const auto& history : histories) {
+        auto* object = dynamic_cast<TimeHistoryObject*>(modelObjectOf(history));
+        if (object == nullptr || !object->live() ||
+            std::find(kept.begin(), kept.end(), object->id()) != kept.end()) {
+            continue;
+        }
+        if (object->parentId() != id()) {
+            store()->setParent(*object, id());
+        }
+        kept.push_back(object->id());
+    }
+    if (kept == state_.state().timeHistories) {
+        return;
+    }
+    for (const ObjectId held : state_.state().timeHistories) {
+        ModelObject* object = store()->find(held);
+        if (object != nullptr && object->live() && std::find(kept.begin(), kept.end(), held) == kept.end()) {
+            store()->remove(*object);
+        }
+    }
+    state_.edit().timeHistories = std::move(kept);
 }
 
 bool LoadDefinitionObject::writeComponentTable(const std::string& name, const Zyn::ZynAny_22_3& table) {

@@ -145,6 +145,9 @@ class FrequencyDependenceObject final
     explicit FrequencyDependenceObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
     Zyn::ZynAny_22_3 getTable() override { return state_.state().table.value(); }
     bool setTable(const Zyn::ZynAny_22_3& table) override;
+    Numbers getFrequencies() override;
+    Numbers getRealValues() override;
+    Numbers getImaginaryValues() override;
 
   private:
     struct State {
@@ -196,6 +199,12 @@ class LoadDefinitionObject final
     void setFrequencyDependence(LoadComponent component, const Dependence& dependence) override;
     void getFrequencyDependences(Zyn::ZynSequence<std::int32_t>& codes,
                                  Zyn::ZynSequence<Dependence>& dependences) override;
+    ComponentCodes getExcitedComponents() override;
+    void setExcitedComponents(const ComponentCodes& codes) override;
+    Zyn::ZynSequence<std::int32_t> getDependenceSources() override;
+    void setDependenceSources(const Zyn::ZynSequence<std::int32_t>& sources) override;
+    TimeHistories getTimeHistories() override;
+    void setTimeHistories(const TimeHistories& histories) override;
     bool hasMagnitude() override;
     drovek::vorla::plugin::modeling::SettedFloatValue getMagnitude() override;
     void setMagnitude(const drovek::vorla::plugin::modeling::SettedFloatValue& magnitude) override;
@@ -214,6 +223,10 @@ class LoadDefinitionObject final
         std::map<std::string, StoredValue> values;
         // The frequency dependence of each dynamic component, by its key.
         std::map<std::string, ObjectId> dependences;
+        // What an imported motion keeps of its deck, and its histories over time, in their order.
+        std::vector<std::int32_t> excitedComponents;
+        std::vector<std::int32_t> dependenceSources;
+        std::vector<ObjectId> timeHistories;
         bool operator==(const State& other) const { return sameState(*this, other); }
     };
     bool answersInterface(const Zyn::ZynUUID& id) const;

@@ -126,6 +126,22 @@ class PersistenceModel final
         }
         return {};
     }
+    Zyn::ZynResult_22_3 findObjects(
+        const ObjectQuery& query,
+        Zyn::ZynSequence<Zyn::ZynSmartPointer<Zyn::EOM::IDynamicPersistentObjectInterface>>& found) override {
+        found = {};
+        if (query.typeKey.isEmpty()) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+        ModelStore& store = ModelStore::requireLive();
+        const auto candidates = query.name.isEmpty() ? store.ofType(query.typeKey) : store.named(query.name);
+        for (ModelObject* object : candidates) {
+            if ((query.name.isEmpty() || object->name() == query.name) && answersQuery(*object, query)) {
+                found.push_back(pointerTo<Zyn::EOM::IDynamicPersistentObjectInterface>(object));
+            }
+        }
+        return {};
+    }
     Zyn::ZynResult_22_3 disposeObject(
         const Zyn::ZynSmartPointer<Zyn::EOM::IDynamicPersistentObjectInterface>& object) override {
         ModelObject* found = modelObjectOf(object);

@@ -30,6 +30,8 @@ inline constexpr const char16_t* DynamicForceMoment = u"Load::DynamicForceMoment
 
 // How one component of a dynamic force/moment depends on frequency.
 inline constexpr const char16_t* DynamicLoadFrequencyDependence2 = u"Load::DynamicLoadFrequencyDependence2";
+// A dynamic load's history over time, made of its frequency dependence.
+inline constexpr const char16_t* DynamicLoadTimeHistory = u"Load::DynamicLoadTimeHistory";
 inline constexpr const char16_t* ForceMoment = u"Load::ForceMoment";
 }  // namespace host::objectclass
 

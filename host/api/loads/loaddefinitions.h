@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#include "framework/bindings/dynamicarray.h"
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynany.h"
@@ -31,18 +32,51 @@ inline constexpr LoadComponent LoadComponents[] = {LoadComponent::ForceX,  LoadC
 namespace Zyn::EOM {
 
 // How one dynamic component depends on frequency. It keeps the component's table as the panels
-// exchange it (its point table and its pair table with their switches and factor, one value), so a
-// copy made from it carries the same data; the host never interprets the table.
+// exchange it (a `DynamicComponentTable`: its point table and its pair table with their switches and
+// factor, one value), so a copy made from it carries the same data. Each point of the table is a
+// frequency with the real and the imaginary part of the component there; the arrays read them
+// column by column, in the table's order, and are empty while the dependence holds no such table.
 class IEOMDynamicLoadFrequencyDependenceInterface : public IEOMObjectInterface {
   public:
     using ZynParent = IEOMObjectInterface;
     static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMDynamicLoadFrequencyDependence",
                                                    {0x2b71e4c93d0a4f58, 0x86c3a15e7f29d04b}};
+    using Numbers = Zyn::DynamicArray::ArrayPtr1<double>;
     // The table, or an empty value while none was given.
     virtual ZynAny_22_3 getTable() = 0;
     // An empty value is refused and changes nothing; the answer says whether the table changed.
     virtual bool setTable(const ZynAny_22_3& table) = 0;
+    virtual Numbers getFrequencies() = 0;
+    virtual Numbers getRealValues() = 0;
+    virtual Numbers getImaginaryValues() = 0;
     ~IEOMDynamicLoadFrequencyDependenceInterface() override = default;
+};
+
+// What one column of a time history holds: a quantity code of the host (`host::TimeHistoryQuantity`)
+// and a word kept for the host's units, 0 here.
+struct QuantityDescriptor {
+    std::uint32_t code = 0;
+    std::uint64_t reserved = 0;
+    friend bool operator==(const QuantityDescriptor&, const QuantityDescriptor&) = default;
+};
+
+// A dynamic load's history over time: the sample times and the load's values at them, each column
+// with what it holds. The load that lists it owns it.
+class IEOMDynamicLoadTimeHistoryInterface : public IEOMObjectInterface {
+  public:
+    using ZynParent = IEOMObjectInterface;
+    static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMDynamicLoadTimeHistory",
+                                                   {0x6d2f81a4c5b04e97, 0xa83e1c06f5d97b42}};
+    using Numbers = Zyn::DynamicArray::ArrayPtr1<double>;
+    virtual Numbers getTimes() = 0;
+    virtual void setTimes(const Numbers& times) = 0;
+    virtual Numbers getValues() = 0;
+    virtual void setValues(const Numbers& values) = 0;
+    virtual QuantityDescriptor getTimeQuantity() = 0;
+    virtual void setTimeQuantity(const QuantityDescriptor& quantity) = 0;
+    virtual QuantityDescriptor getValueQuantity() = 0;
+    virtual void setValueQuantity(const QuantityDescriptor& quantity) = 0;
+    ~IEOMDynamicLoadTimeHistoryInterface() override = default;
 };
 
 // A static force/moment definition.
@@ -105,6 +139,22 @@ class IEOMEnforcedMotionLoadInterface : public IEOMLoadDefinitionInterface {
     virtual void getFrequencyDependences(
         ZynSequence<std::int32_t>& codes,
         ZynSequence<ZynSmartPointer<IEOMDynamicLoadFrequencyDependenceInterface>>& dependences) = 0;
+
+    // What an imported motion keeps of the deck it came from: the component codes (1 to 6) its
+    // excitation names, in the deck's order, and for each of its frequency dependences, in their
+    // order, the id of the deck's load card it was read from. A motion made in the tool has
+    // neither. The host only keeps them.
+    using ComponentCodes = Zyn::DynamicArray::ArrayPtr1<std::int32_t>;
+    virtual ComponentCodes getExcitedComponents() = 0;
+    virtual void setExcitedComponents(const ComponentCodes& codes) = 0;
+    virtual ZynSequence<std::int32_t> getDependenceSources() = 0;
+    virtual void setDependenceSources(const ZynSequence<std::int32_t>& sources) = 0;
+
+    // Its histories over time. The motion takes the ones it is given as its own; those it no
+    // longer lists leave the model.
+    using TimeHistories = ZynSequence<ZynSmartPointer<IEOMDynamicLoadTimeHistoryInterface>>;
+    virtual TimeHistories getTimeHistories() = 0;
+    virtual void setTimeHistories(const TimeHistories& histories) = 0;
     ~IEOMEnforcedMotionLoadInterface() override = default;
 };
 

@@ -48,6 +48,12 @@ class IModelInterface : public ZynIServiceInterface {
     // way; failure, and empty, for a query without a class.
     virtual ZynResult_22_3 findObject(const ObjectQuery& query,
                                       ZynSmartPointer<EOM::IDynamicPersistentObjectInterface>& found) = 0;
+    // Every live object, in creation order, that the query asks for; here an empty name asks for
+    // any name, as empty parents and attributes ask for anything. Failure, and nothing, for a query
+    // without a class.
+    virtual ZynResult_22_3 findObjects(
+        const ObjectQuery& query,
+        ZynSequence<ZynSmartPointer<EOM::IDynamicPersistentObjectInterface>>& found) = 0;
     // Takes the object out of the model with what it owns (a modes scenario owns the simulation
     // part representations it was given), its entities and their nodes. Failure for an empty object or one
     // that is not in the model.

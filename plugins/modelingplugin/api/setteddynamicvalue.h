@@ -1,34 +1,11 @@
 #pragma once
 // One dynamic load component: the time- or frequency-dependent part of a load definition in one
-// direction. A `DynamicComponentTable` is one half of it (a switch, a table of three-double points,
-// a table of two-double pairs, a second flag and a factor); `SettedDynamicValueWraper` holds two of
+// direction. A `DynamicComponentTable` is one half of it; `SettedDynamicValueWraper` holds two of
 // them, and a bundle stores the first under the table's own type code.
 
-#include <cstdint>
-
-#include "framework/bindings/variantmarshalling.h"
-#include "framework/bindings/zynpoint3d.h"
-#include "framework/bindings/zynsequence.h"
+#include "framework/bindings/dynamiccomponenttable.h"
 
 namespace drovek::vorla::plugin::modeling {
-
-struct DoublePair {
-    double first = 0.0;
-    double second = 0.0;
-    friend bool operator==(const DoublePair&, const DoublePair&) = default;
-};
-
-struct DynamicComponentTable {
-    // Fixed values even where only the owning value's constructor sets them, so that copying or
-    // comparing a table never reads an unset field.
-    bool flag = false;
-    Zyn::ZynSequence<Zyn::ZynDouble3DPoint> points;
-    Zyn::ZynSequence<DoublePair> pairs;
-    bool secondFlag = true;
-    double factor = 1.0;
-
-    friend bool operator==(const DynamicComponentTable& a, const DynamicComponentTable& b);
-};
 
 struct SettedDynamicValueWraper {
     SettedDynamicValueWraper(bool flag, bool secondFlag);
@@ -42,17 +19,3 @@ struct SettedDynamicValueWraper {
 };
 
 }  // namespace drovek::vorla::plugin::modeling
-
-namespace Zyn {
-
-// Flag, the points (count, three doubles each), the pairs (count, two doubles each), second flag,
-// factor.
-template <>
-struct ZynValueMarshalling<drovek::vorla::plugin::modeling::DynamicComponentTable> {
-    using Value = drovek::vorla::plugin::modeling::DynamicComponentTable;
-    static const ZynTypeCode_22_3& typeCode();
-    static void write(ZynMarshaller_22_3& stream, const Value& value);
-    static bool read(const ZynMarshaller_22_3& stream, ZynMarshaller_22_3::Cursor& cursor, Value& out);
-};
-
-}  // namespace Zyn
