@@ -575,6 +575,7 @@ void CardDecoder::finish() {
     data_.index();
     checkDuplicates();
     checkReferences();
+    checkDynamicLoads();
 }
 
 const char* nameOf(CardKind kind) {

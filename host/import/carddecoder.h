@@ -50,6 +50,8 @@ class CardDecoder {
     void checkConnectorReferences();
     void checkSystems();
     void checkDuplicates();
+    // Every TABLED1, DAREA and RLOAD reads, and what each RLOAD names is defined.
+    void checkDynamicLoads();
     std::string cardLabel(const CardSchema& schema, const std::vector<std::string_view>& fields) const;
 
     BulkData& data_;

@@ -23,6 +23,7 @@
 #include "host/solver/deckbeams.h"
 #include "host/solver/deckconnectors.h"
 #include "host/solver/deckdisplacements.h"
+#include "host/solver/deckdynamicloads.h"
 #include "host/solver/deckgravity.h"
 #include "host/solver/deckloads.h"
 #include "host/solver/deckmasses.h"
@@ -173,6 +174,11 @@ class BulkImport final : public Zyn::Framework::ZynObjectImpl<bulk::ZynIImportBu
     static bool settleIds(std::vector<deck::PartPlan>& parts, const Query& query);
     static std::vector<deck::MadePart> makeParts(std::vector<deck::PartPlan> parts, DeckIds deckIds,
                                                  bulk::ImportOutputs& outputs);
+    // The deck's load, constraint, gravity and dynamic load events, each listed in `outputs`.
+    static deck::DeckEvents makeEvents(const deck::BulkData& data, const deck::DeckScales& scales,
+                                       const icu::UnicodeString& name,
+                                       const std::vector<std::string>& leftOut,
+                                       const std::vector<deck::MadePart>& made, bulk::ImportOutputs& outputs);
 };
 
 void BulkImport::run(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path, std::uint32_t option,
@@ -221,13 +227,25 @@ void BulkImport::run(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path
     const auto attributes = deck::makeAttributes(data, scales, name, leftOut, outputs.attributes);
     deck::assignAttributes(data, attributes, made);
     deck::assignBeamShapes(deck::makeBeamShapes(data, scales, name, leftOut), made);
+    const auto events = makeEvents(data, scales, name, leftOut, made, outputs);
+    makeOnNodes(data, scales, name, leftOut, made);
+    outputs.scenario = deck::makeScenario(data, name, events);
+}
+
+deck::DeckEvents BulkImport::makeEvents(const deck::BulkData& data, const deck::DeckScales& scales,
+                                        const icu::UnicodeString& name,
+                                        const std::vector<std::string>& leftOut,
+                                        const std::vector<deck::MadePart>& made,
+                                        bulk::ImportOutputs& outputs) {
     auto events = deck::makeLoadsAndConstraints(data, scales, name, leftOut, made);
     for (auto& pressure : deck::makePressureLoads(data, scales, name, leftOut, made)) {
         events.loads.push_back(std::move(pressure));
     }
     deck::makeEnforcedDisplacements(data, scales, name, leftOut, made, events);
+    deck::makeDynamicLoads(data, scales, name, leftOut, made, events);
     events.gravity = deck::makeGravityLoads(data, scales, name, leftOut);
-    for (const auto* kind : {&events.loads, &events.enforcedConstraints, &events.constraints}) {
+    for (const auto* kind :
+         {&events.loads, &events.enforcedConstraints, &events.dynamicLoads, &events.constraints}) {
         for (const auto& [set, event] : *kind) {
             outputs.events.push_back(event);
         }
@@ -235,8 +253,7 @@ void BulkImport::run(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path
     for (const auto& gravity : events.gravity) {
         outputs.events.push_back(gravity.load);
     }
-    makeOnNodes(data, scales, name, leftOut, made);
-    outputs.scenario = deck::makeScenario(data, name, events);
+    return events;
 }
 
 bool BulkImport::settleIds(std::vector<deck::PartPlan>& parts, const Query& query) {

@@ -42,6 +42,9 @@ struct DeckEvents {
     std::vector<std::pair<std::int64_t, EntityPointer>> constraints;
     std::vector<DeckGravity> gravity;
     std::vector<std::pair<std::int64_t, EntityPointer>> enforcedConstraints;
+    // The frequency-dependent loads and motions, each with the set of the RLOAD card it came of,
+    // which a frequency response's dynamic load selection switches on.
+    std::vector<std::pair<std::int64_t, EntityPointer>> dynamicLoads;
 };
 
 // A new load definition set of one kind, with its one definition of the class, both named `name`

@@ -226,7 +226,7 @@ DeckScales DeckScales::between(const UnitSystemData& file, const UnitSystemData&
     const double m = file.mass / model.mass;
     const double t = file.time / model.time;
     const double force = m * l / (t * t);
-    return {l, force, force * l, m / (l * t * t), m / (l * l * l), m, m * l * l, l / (t * t)};
+    return {l, force, force * l, m / (l * t * t), m / (l * l * l), m, m * l * l, l / (t * t), t};
 }
 
 std::vector<Point> basicLocations(const BulkData& data, double lengthScale, std::string& fault) {

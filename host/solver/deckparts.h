@@ -44,6 +44,7 @@ struct DeckScales {
     double mass = 1.0;
     double inertia = 1.0;
     double acceleration = 1.0;
+    double time = 1.0;
 
     static DeckScales between(const UnitSystemData& file, const UnitSystemData& model);
 };

@@ -27,11 +27,15 @@ struct StepLayout {
     const char* nameText;
 };
 
-// What a solution is made of: the scenario's class, its steps and whether each step gets an event.
+// How a step's one event is named: as the scenario tools name a static step's, or after its step,
+// as the sequential-scenario tool names those of its steps.
+enum class StepEvent : std::uint8_t { None, DefaultName, AfterStep };
+
+// What a solution is made of: the scenario's class, its steps and the event each step gets.
 struct ScenarioLayout {
     const char16_t* className = nullptr;
     std::vector<StepLayout> steps;
-    bool eventPerStep = false;
+    StepEvent event = StepEvent::None;
 };
 
 ScenarioLayout layoutOf(Solution solution) {
@@ -39,18 +43,18 @@ ScenarioLayout layoutOf(Solution solution) {
         case Solution::LinearStatic:
             return {objectclass::LinearStaticsScenario,
                     {{objectclass::LinearStaticsScenario, "Scenario_Step_DefaultName"}},
-                    true};
+                    StepEvent::DefaultName};
         case Solution::Buckling:
             return {objectclass::BucklingScenario,
                     {{objectclass::BucklingScenario, "Scenario_Step_Buckling1_DefaultName"}},
-                    true};
+                    StepEvent::DefaultName};
         case Solution::Modes:
-            return {objectclass::ModesScenario, {}, false};
+            return {objectclass::ModesScenario, {}, StepEvent::None};
         case Solution::ModesFrequencyResponse:
             return {objectclass::DynamicScenario,
                     {{objectclass::ModesScenario, "LABEL_SeqScenario_ModesStep_DefaultName1"},
                      {objectclass::FrequencyResponseScenario, "LABEL_FrequencyScenario_DefaultName3"}},
-                    false};
+                    StepEvent::AfterStep};
         case Solution::None:
             break;
     }
@@ -105,10 +109,10 @@ std::optional<std::int64_t> selectedSet(const std::vector<std::string>& caseCont
     return std::nullopt;
 }
 
-template <typename Face>
-Zyn::ZynSmartPointer<Face> faceOf(const EntityPointer& entity) {
+template <typename Face, typename From>
+Zyn::ZynSmartPointer<Face> faceOf(const Zyn::ZynSmartPointer<From>& object) {
     Zyn::ZynSmartPointer<Face> face;
-    face.narrowFrom(entity.target(), false);
+    face.narrowFrom(object.target(), false);
     return face;
 }
 
@@ -144,6 +148,24 @@ void switchOnSelected(const ScenarioPointer& scenario, const BulkData& data, con
     }
 }
 
+// A frequency response switches on, in its event, the dynamic loads of the set its dynamic load
+// selection names.
+void switchOnDynamicLoads(const ScenarioPointer& scenario, const BulkData& data, const DeckEvents& events) {
+    const auto dynamicSet = selectedSet(data.caseControl, "DLOAD");
+    for (const auto& step : scenario->getSteps()) {
+        if (!faceOf<Zyn::EOM::IEOMFrequencyResponseScenarioInterface>(step)) {
+            continue;
+        }
+        for (const auto& event : step->getEvents()) {
+            for (const auto& [set, load] : events.dynamicLoads) {
+                if (set == dynamicSet) {
+                    (void)event->addLoadEvent(faceOf<Zyn::EOM::IEOMLoadEventInterface>(load));
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 ScenarioPointer makeScenario(const BulkData& data, const icu::UnicodeString& name, const DeckEvents& events) {
@@ -160,8 +182,10 @@ ScenarioPointer makeScenario(const BulkData& data, const icu::UnicodeString& nam
     }
     for (const auto& step : layout.steps) {
         const auto made = scenario->addStep(step.className, LocalStr(step.nameText).getUStr());
-        if (made && layout.eventPerStep) {
+        if (made && layout.event == StepEvent::DefaultName) {
             (void)made->addEvent(LocalStr("Scenario_Event_DefaultName").getUStr());
+        } else if (made && layout.event == StepEvent::AfterStep) {
+            (void)made->addEvent(made->getName() + u"Event");
         }
     }
     // A sequence's steps run one after the other, as a sequence the scenario tools make does.
@@ -172,6 +196,7 @@ ScenarioPointer makeScenario(const BulkData& data, const icu::UnicodeString& nam
     }
     giveDirectTextInput(scenario, data);
     switchOnSelected(scenario, data, events);
+    switchOnDynamicLoads(scenario, data, events);
     return scenario;
 }
 

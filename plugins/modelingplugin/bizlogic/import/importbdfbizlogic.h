@@ -140,6 +140,10 @@ class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
     // scenario's entity under the study; a framework exception on the way is logged and ends the
     // step, keeping the entities made before it.
     void wrapImportedScenarios(const ImportedFiles& imported, Entities& entities);
+    // Gives each enforced motion of the model that was imported with frequency dependences and no
+    // history over time a history of each dependence, its inverse Fourier transform. A motion that
+    // names more excited components than it has dependences is left as it is.
+    static void importTimeHistories();
     // Appends the five sections of the scenario's direct text input to the import record, each
     // section's lines joined by "\r\n", empty where the scenario has none.
     void readDirectTextInput(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& scenario);

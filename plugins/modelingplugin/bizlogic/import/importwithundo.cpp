@@ -112,6 +112,7 @@ void ImportBDFBizLogic::importBDFModelWithUR(Result& result, const icu::UnicodeS
         entities.push_back(assembly);
     }
     readAssemblyConnectors(met, entities);
+    importTimeHistories();
     buildImportedPartEntities(imported, entities);
     displayImportedAttributes(imported, entities);
     displayImportedEvents(imported, entities);

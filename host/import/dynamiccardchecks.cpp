@@ -1,0 +1,78 @@
+// The checks of a deck's frequency-dependent loads: every TABLED1, DAREA and RLOAD reads, and every
+// set and table an RLOAD names is defined.
+
+#include <algorithm>
+#include <set>
+
+#include "host/import/carddecoder.h"
+#include "host/import/dynamicloads.h"
+
+namespace host::deck {
+
+namespace {
+
+constexpr std::size_t SetField = 0;
+
+std::set<std::int64_t> setsOf(const BulkData& data, std::initializer_list<CardKind> kinds) {
+    std::set<std::int64_t> sets;
+    for (const CardKind kind : kinds) {
+        for (const Card* card : data.cardsOf(kind)) {
+            sets.insert(card->integer(SetField));
+        }
+    }
+    return sets;
+}
+
+}  // namespace
+
+void CardDecoder::checkDynamicLoads() {
+    std::string fault;
+    std::set<std::int64_t> tables;
+    for (const Card* card : data_.cardsOf(CardKind::TableD1)) {
+        if (!readFrequencyTable(*card, fault)) {
+            this->fault(card->place, nameOf(card->kind), fault);
+        } else if (!tables.insert(card->integer(SetField)).second) {
+            this->fault(card->place, nameOf(card->kind),
+                        "TABLED1 " + std::to_string(card->integer(SetField)) + " is defined twice");
+        }
+    }
+    for (const Card* card : data_.cardsOf(CardKind::DArea)) {
+        if (!readExcitationEntries(*card, fault)) {
+            this->fault(card->place, nameOf(card->kind), fault);
+        }
+    }
+    const auto areas = setsOf(data_, {CardKind::DArea});
+    const auto displacements = setsOf(data_, {CardKind::Spcd});
+    for (const CardKind kind : {CardKind::RLoad1, CardKind::RLoad2}) {
+        for (const Card* card : data_.cardsOf(kind)) {
+            const auto load = readDynamicLoad(*card, fault);
+            if (!load) {
+                this->fault(card->place, nameOf(kind), fault);
+                continue;
+            }
+            auto label = std::string(nameOf(kind)) + " " + std::to_string(load->set);
+            std::string missing;
+            if (!areas.contains(load->excitationSet) && !displacements.contains(load->excitationSet)) {
+                missing =
+                    "excitation set " + std::to_string(load->excitationSet) + ", which no DAREA or SPCD";
+            } else if (load->delayCard > 0 || load->phaseCard > 0) {
+                missing = std::string(load->delayCard > 0 ? "DELAY " : "DPHASE ") +
+                          std::to_string(load->delayCard > 0 ? load->delayCard : load->phaseCard) +
+                          ", which no card the reader reads";
+            } else {
+                for (const auto table : {load->firstTable, load->secondTable}) {
+                    if (table > 0 && !tables.contains(table)) {
+                        missing = "table " + std::to_string(table) + ", which no TABLED1";
+                        break;
+                    }
+                }
+            }
+            if (!missing.empty()) {
+                this->fault(card->place, nameOf(kind),
+                            label.append(" names ").append(missing).append(" defines"));
+            }
+        }
+    }
+}
+
+}  // namespace host::deck

@@ -1,0 +1,232 @@
+#include "host/import/dynamicloads.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "host/import/deckfields.h"
+
+namespace host::deck {
+
+namespace {
+
+// TABLED1: its id, the axes' kinds, then (x, y) pairs from this field on.
+constexpr std::size_t TableIdField = 0;
+constexpr std::size_t XAxisField = 1;
+constexpr std::size_t YAxisField = 2;
+constexpr std::size_t FirstPointField = 8;
+constexpr std::size_t PointFields = 2;
+// RLOAD1 and RLOAD2: set, excitation set, delay, phase, two tables, type.
+constexpr std::size_t SetField = 0;
+constexpr std::size_t ExcitationField = 1;
+constexpr std::size_t DelayField = 2;
+constexpr std::size_t PhaseField = 3;
+constexpr std::size_t FirstTableField = 4;
+constexpr std::size_t SecondTableField = 5;
+constexpr std::size_t TypeField = 6;
+// DAREA and SPCD: set, then (grid, components, scale) triples.
+constexpr std::size_t FirstEntryField = 1;
+constexpr std::size_t EntryFields = 3;
+constexpr std::int64_t DigitBase = 10;
+constexpr std::int64_t LastComponent = 6;
+constexpr double DegreesPerTurn = 360.0;
+
+std::string labelOf(const Card& card) {
+    return std::string(nameOf(card.kind)) + " " + std::to_string(card.integer(SetField));
+}
+
+// A TABLED1 axis: blank or "LINEAR", or "LOG".
+std::optional<bool> isLogAxis(const Card& card, std::size_t field) {
+    if (card.isBlank(field)) {
+        return false;
+    }
+    const auto kind = cardName(card.text(field));
+    if (kind == "LINEAR") {
+        return false;
+    }
+    if (kind == "LOG") {
+        return true;
+    }
+    return std::nullopt;
+}
+
+// The words an RLOAD's TYPE takes, each also written as its number or any start of it.
+struct ExcitationWord {
+    std::string_view word;
+    std::string_view number;
+    Excitation excitation;
+};
+constexpr ExcitationWord ExcitationWords[] = {{"LOAD", "0", Excitation::Load},
+                                              {"DISP", "1", Excitation::Displacement},
+                                              {"VELO", "2", Excitation::Velocity},
+                                              {"ACCE", "3", Excitation::Acceleration}};
+
+std::optional<Excitation> excitationOf(const Card& card) {
+    if (card.isBlank(TypeField)) {
+        return Excitation::Load;
+    }
+    const auto text = cardName(card.text(TypeField));
+    for (const auto& word : ExcitationWords) {
+        if (text == word.number || (!text.empty() && word.word.starts_with(text))) {
+            return word.excitation;
+        }
+    }
+    return std::nullopt;
+}
+
+// A delay or phase field: blank, a value, or the id of a card that holds the value. False for a
+// text that is none of them.
+bool readValueOrCard(const Card& card, std::size_t field, double& value, std::int64_t& cardId) {
+    if (card.isBlank(field)) {
+        return true;
+    }
+    const auto text = card.text(field);
+    if (const auto id = readInteger(text)) {
+        cardId = *id;
+        return *id >= 0;
+    }
+    if (const auto real = readReal(text)) {
+        value = *real;
+        return std::isfinite(*real);
+    }
+    return false;
+}
+
+double along(double from, double to, double share, bool logarithmic) {
+    return logarithmic ? std::exp(std::log(from) + share * (std::log(to) - std::log(from)))
+                       : from + share * (to - from);
+}
+
+}  // namespace
+
+double FrequencyTable::at(double frequency) const {
+    if (x.size() == 1) {
+        return y.front();
+    }
+    // The segment that holds the frequency, or the end segment nearest it.
+    const auto after = std::upper_bound(x.begin() + 1, x.end() - 1, frequency);
+    const auto i = static_cast<std::size_t>(after - x.begin()) - 1;
+    const double x0 = x[i];
+    const double x1 = x[i + 1];
+    if (x1 == x0) {
+        return frequency < x0 ? y[i] : y[i + 1];
+    }
+    const double share = logFrequency && frequency > 0.0
+                             ? (std::log(frequency) - std::log(x0)) / (std::log(x1) - std::log(x0))
+                             : (frequency - x0) / (x1 - x0);
+    return along(y[i], y[i + 1], share, logValue);
+}
+
+std::complex<double> DynamicLoad::at(double frequency, const FrequencyTable* first,
+                                     const FrequencyTable* second) const {
+    const auto degrees = [](double angle) { return angle * 2.0 * std::numbers::pi / DegreesPerTurn; };
+    const double turn = degrees(phaseDegrees) - 2.0 * std::numbers::pi * frequency * delay;
+    const double a = first != nullptr ? first->at(frequency) : 0.0;
+    const double b = second != nullptr ? second->at(frequency) : 0.0;
+    if (kind == CardKind::RLoad1) {
+        return std::complex<double>(a, b) * std::polar(1.0, turn);
+    }
+    return std::polar(a, degrees(b) + turn);
+}
+
+std::optional<FrequencyTable> readFrequencyTable(const Card& card, std::string& fault) {
+    FrequencyTable table;
+    table.id = card.integer(TableIdField);
+    const auto logX = isLogAxis(card, XAxisField);
+    const auto logY = isLogAxis(card, YAxisField);
+    if (!logX || !logY) {
+        fault = labelOf(card) + " has an axis that is neither LINEAR nor LOG";
+        return std::nullopt;
+    }
+    table.logFrequency = *logX;
+    table.logValue = *logY;
+    const std::size_t count = card.fields.size() > FirstPointField ? card.fields.size() - FirstPointField : 0;
+    if (count == 0 || count % PointFields != 0) {
+        fault = labelOf(card) + (count == 0 ? " has no points" : " has an x without its y");
+        return std::nullopt;
+    }
+    for (std::size_t at = FirstPointField; at < card.fields.size(); at += PointFields) {
+        if (card.isBlank(at) || card.isBlank(at + 1)) {
+            fault = labelOf(card) + " has a blank point";
+            return std::nullopt;
+        }
+        const double x = card.real(at);
+        const double y = card.real(at + 1);
+        if (!table.x.empty() && x < table.x.back()) {
+            fault = labelOf(card) + ": x " + std::to_string(x) + " comes after a larger one";
+            return std::nullopt;
+        }
+        if ((table.logFrequency && x <= 0.0) || (table.logValue && y <= 0.0)) {
+            fault = labelOf(card) + " has a point its logarithmic axis cannot take";
+            return std::nullopt;
+        }
+        table.x.push_back(x);
+        table.y.push_back(y);
+    }
+    return table;
+}
+
+std::optional<DynamicLoad> readDynamicLoad(const Card& card, std::string& fault) {
+    DynamicLoad load;
+    load.kind = card.kind;
+    load.set = card.integer(SetField);
+    load.excitationSet = card.integer(ExcitationField);
+    load.firstTable = card.integer(FirstTableField);
+    load.secondTable = card.integer(SecondTableField);
+    load.place = card.place;
+    const auto excitation = excitationOf(card);
+    if (!excitation) {
+        fault = labelOf(card) + ": type \"" + card.text(TypeField) + "\" is not LOAD, DISP, VELO or ACCE";
+        return std::nullopt;
+    }
+    load.excitation = *excitation;
+    if (!readValueOrCard(card, DelayField, load.delay, load.delayCard) ||
+        !readValueOrCard(card, PhaseField, load.phaseDegrees, load.phaseCard)) {
+        fault = labelOf(card) + ": its delay or phase is neither a number nor a card's id";
+        return std::nullopt;
+    }
+    if (load.firstTable < 0 || load.secondTable < 0) {
+        fault = labelOf(card) + " names a table by a negative id";
+        return std::nullopt;
+    }
+    // An RLOAD1 needs one of its two tables, an RLOAD2 its amplitude table.
+    const bool hasTables =
+        card.kind == CardKind::RLoad1 ? (load.firstTable > 0 || load.secondTable > 0) : load.firstTable > 0;
+    if (!hasTables) {
+        fault = labelOf(card) + " names no table";
+        return std::nullopt;
+    }
+    return load;
+}
+
+std::optional<std::vector<ExcitationEntry>> readExcitationEntries(const Card& card, std::string& fault) {
+    std::vector<ExcitationEntry> entries;
+    for (std::size_t at = FirstEntryField; at < card.fields.size(); at += EntryFields) {
+        if (card.isBlank(at)) {
+            continue;
+        }
+        ExcitationEntry entry;
+        entry.grid = card.integer(at);
+        entry.scale = card.real(at + 2);
+        auto digits = card.integer(at + 1);
+        if (digits <= 0) {
+            fault = labelOf(card) + ": grid " + std::to_string(entry.grid) + " has no component";
+            return std::nullopt;
+        }
+        for (; digits > 0; digits /= DigitBase) {
+            const auto component = static_cast<std::int32_t>(digits % DigitBase);
+            if (component < 1 || component > LastComponent ||
+                std::find(entry.components.begin(), entry.components.end(), component) !=
+                    entry.components.end()) {
+                fault = labelOf(card) + ": grid " + std::to_string(entry.grid) + " has components " +
+                        std::to_string(card.integer(at + 1)) + ", not digits 1 to 6 each once";
+                return std::nullopt;
+            }
+            entry.components.insert(entry.components.begin(), component);
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+}  // namespace host::deck

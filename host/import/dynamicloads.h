@@ -1,0 +1,68 @@
+#pragma once
+// The frequency-dependent loads of a deck as the reader understands them: TABLED1 tables of a value
+// over frequency, and RLOAD1 and RLOAD2 cards, which scale an excitation set (DAREA or SPCD entries
+// at grids) by such tables. An RLOAD1 gives the load at frequency f as A (C(f) + i D(f)) times
+// e^(i (θ - 2π f τ)), an RLOAD2 as A B(f) e^(i (φ(f) + θ - 2π f τ)), with A the entry's scale, θ
+// the card's phase and φ(f) its phase table in degrees, and τ its delay. The same reading serves
+// the checks of the deck and the making of its loads.
+
+#include <complex>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/import/bulkdata.h"
+
+namespace host::deck {
+
+// What an RLOAD's TYPE field names: an applied load, or a motion the grids are given.
+enum class Excitation : std::uint8_t { Load, Displacement, Velocity, Acceleration };
+
+// A TABLED1: points in increasing x, read along straight lines between them, in logarithms of x
+// or y where its axes say "LOG", and along its end segments beyond them.
+struct FrequencyTable {
+    std::int64_t id = 0;
+    bool logFrequency = false;
+    bool logValue = false;
+    std::vector<double> x;
+    std::vector<double> y;
+
+    double at(double frequency) const;
+};
+
+struct DynamicLoad {
+    CardKind kind = CardKind::RLoad1;
+    std::int64_t set = 0;
+    std::int64_t excitationSet = 0;
+    double delay = 0.0;
+    double phaseDegrees = 0.0;
+    // DELAY or DPHASE cards the fields name in place of a value; 0 for none.
+    std::int64_t delayCard = 0;
+    std::int64_t phaseCard = 0;
+    // TC and TD of an RLOAD1, TB and TP of an RLOAD2; 0 for none.
+    std::int64_t firstTable = 0;
+    std::int64_t secondTable = 0;
+    Excitation excitation = Excitation::Load;
+    SourcePlace place;
+
+    // The load at `frequency` for an entry of scale 1, with its tables (null where it names none).
+    std::complex<double> at(double frequency, const FrequencyTable* first,
+                            const FrequencyTable* second) const;
+};
+
+// One entry of an excitation set: a grid, the components it excites (1 to 6) and its scale.
+struct ExcitationEntry {
+    std::int64_t grid = 0;
+    std::vector<std::int32_t> components;
+    double scale = 0.0;
+};
+
+// Each reading answers nothing, and a sentence saying what is wrong in `fault`, for a card it
+// cannot take.
+std::optional<FrequencyTable> readFrequencyTable(const Card& card, std::string& fault);
+std::optional<DynamicLoad> readDynamicLoad(const Card& card, std::string& fault);
+// The entries of a DAREA or SPCD card, in card order.
+std::optional<std::vector<ExcitationEntry>> readExcitationEntries(const Card& card, std::string& fault);
+
+}  // namespace host::deck
