@@ -78,6 +78,8 @@ class SpanBizLogicSS final : public StagedToolFrame<generated::SpanBizLogicSSBas
     // Whether an end leaves a shape drawn from a 1-D profile for another kind.
     static bool leavesProfile(const SpanShapeRef& oldA, const SpanShapeRef& oldB, const SpanShapeRef& newA,
                               const SpanShapeRef& newB);
+    // The span the tool edits; empty while it makes new spans.
+    Zyn::ZynSmartPointer<IBeamSpanEntityInterface> getEditedSpan() const { return editedSpan_; }
     // An undo or redo of the edited span starts the tool afresh.
     using host::EntityObserver::entityChanged;
     bool entityChanged(std::int32_t kind, const EntityPointer& entity) override;
