@@ -27,18 +27,24 @@ std::vector<PieceKey> sortedKeys(const host::EntityReferenceSequence& side) {
     for (const host::EntityReference& reference : side) {
         out.emplace_back(reference.objectId(), reference.subId(), reference.typeId());
     }
-    std::sort(out.begin(), out.end());
+    if (!std::is_sorted(out.begin(), out.end())) {
+        std::sort(out.begin(), out.end());
+    }
     return out;
 }
 
-// The references in their order, as pointers, so that sorting moves no handles.
+// The references in their order, as pointers, so that sorting moves no handles. Picks made by area
+// or from a mesh arrive in the order of creation already, and are then only checked, not sorted.
 std::vector<const host::EntityReference*> sortedReferences(const host::EntityReferenceSequence& side) {
     std::vector<const host::EntityReference*> order;
     order.reserve(side.size());
     for (const host::EntityReference& reference : side) {
         order.push_back(&reference);
     }
-    std::sort(order.begin(), order.end(), [](const auto* a, const auto* b) { return *a < *b; });
+    const auto before = [](const auto* a, const auto* b) { return *a < *b; };
+    if (!std::is_sorted(order.begin(), order.end(), before)) {
+        std::sort(order.begin(), order.end(), before);
+    }
     return order;
 }
 
