@@ -242,22 +242,28 @@ TEST(SpanBodies, DetachingSetsTheBodiesFreeAndUndoAttachesOnlyThoseThatWere) {
     EXPECT_FALSE(empty.isNull());
 }
 
-// "EditSpan" of the span with new end shapes; answers the command.
-Zyn::ZynResult_22_3 editEnds(SweepModel& model, const drovek::vorla::appfw::IEntities& spans,
-                             const EntityPointer& endA, const EntityPointer& endB, bool removeBody) {
+// "EditSpan" of the first of `spans` with the edit's bundle; answers the command.
+Zyn::ZynResult_22_3 editSpan(SweepModel& model, const drovek::vorla::appfw::IEntities& spans,
+                             const modeling::DataBunch& edit) {
     Zyn::ZynResult_22_3 answer;
     model.bench.act([&] {
-        modeling::DataBunch bundle;
-        bundle.setValue(host::beamkey::SpanShapeA, endA->getEntityReference());
-        bundle.setValue(host::beamkey::SpanShapeB, endB->getEntityReference());
-        bundle.setValue(host::parameterkey::span::RemoveReferenceBody, removeBody);
         modeling::DataBunch command;
         command.setValue(host::commandkey::span::EditedSpan, spans[0]->getEntityReference());
-        command.setValue(host::commandkey::span::Parameters, bundle.toCmdParams());
+        command.setValue(host::commandkey::span::Parameters, edit.toCmdParams());
         host::CmdInvoker invoker(host::commandname::span::Edit, host::plugins::ModelingPlugin);
         answer = invoker.invoke(command);
     });
     return answer;
+}
+
+// An edit of the span's end shapes.
+Zyn::ZynResult_22_3 editEnds(SweepModel& model, const drovek::vorla::appfw::IEntities& spans,
+                             const EntityPointer& endA, const EntityPointer& endB, bool removeBody) {
+    modeling::DataBunch bundle;
+    bundle.setValue(host::beamkey::SpanShapeA, endA->getEntityReference());
+    bundle.setValue(host::beamkey::SpanShapeB, endB->getEntityReference());
+    bundle.setValue(host::parameterkey::span::RemoveReferenceBody, removeBody);
+    return editSpan(model, spans, bundle);
 }
 
 TEST(SpanBodies, AnEditAwayFromTheProfileRemovesTheBodyOnlyWhenAskedAndUndoBringsItBack) {
@@ -306,22 +312,14 @@ TEST(SpanBodies, AnEditOntoProfileEndsSweepsABodyOrKeepsTheAttachedOne) {
     EXPECT_EQ(bodyCount(), bodies);
 }
 
-// "EditSpan" of the span onto one edge; answers the command.
+// An edit that moves the span onto one edge.
 Zyn::ZynResult_22_3 editPath(SweepModel& model, const drovek::vorla::appfw::IEntities& spans,
                              const host::EntityReference& edge) {
-    Zyn::ZynResult_22_3 answer;
-    model.bench.act([&] {
-        Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> list;
-        list.narrowFrom(host::EntConvert::toEntRefList({edge}).target(), false);
-        modeling::DataBunch bundle;
-        bundle.setValue(host::parameterkey::span::Edges, list);
-        modeling::DataBunch command;
-        command.setValue(host::commandkey::span::EditedSpan, spans[0]->getEntityReference());
-        command.setValue(host::commandkey::span::Parameters, bundle.toCmdParams());
-        host::CmdInvoker invoker(host::commandname::span::Edit, host::plugins::ModelingPlugin);
-        answer = invoker.invoke(command);
-    });
-    return answer;
+    Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> list;
+    list.narrowFrom(host::EntConvert::toEntRefList({edge}).target(), false);
+    modeling::DataBunch bundle;
+    bundle.setValue(host::parameterkey::span::Edges, list);
+    return editSpan(model, spans, bundle);
 }
 
 // A swept span whose body is rebuilt: a wider tube to change its section to, and a short edge of

@@ -34,6 +34,17 @@ namespace URFactory = drovek::vorla::plugin::modeling::URFactory;
 class Records : public FreshHost {
   protected:
     CommandPointer logging(const std::string& name) { return CommandPointer(new LoggingCommand(log_, name)); }
+    // Undoes and redoes the step on the stack that runs the commands "a" and "b", clears the stack,
+    // and checks that each command heard what its place in the step asks: undone in reverse and
+    // redone in order, then removed and destroyed in order.
+    void undoRedoAndClearTwoCommands() {
+        ASSERT_TRUE(LiveHost::undoStack().undo());
+        ASSERT_TRUE(LiveHost::undoStack().redo());
+        LiveHost::undoStack().clear();
+        EXPECT_EQ(log_, (std::vector<std::string>{"b:undo", "a:undo", "b:after-undo", "a:after-undo",
+                                                  "a:execute", "b:execute", "a:after-redo", "b:after-redo",
+                                                  "a:removed", "b:removed", "a:destroyed", "b:destroyed"}));
+    }
     std::vector<std::string> log_;
 };
 
@@ -48,12 +59,7 @@ TEST_F(Records, ASeriesRedoesInOrderAndUndoesInReverse) {
     ASSERT_TRUE(LiveHost::undoStack().push(command));
     command.release();
 
-    ASSERT_TRUE(LiveHost::undoStack().undo());
-    ASSERT_TRUE(LiveHost::undoStack().redo());
-    LiveHost::undoStack().clear();
-    EXPECT_EQ(log_, (std::vector<std::string>{"b:undo", "a:undo", "b:after-undo", "a:after-undo", "a:execute",
-                                              "b:execute", "a:after-redo", "b:after-redo", "a:removed",
-                                              "b:removed", "a:destroyed", "b:destroyed"}));
+    undoRedoAndClearTwoCommands();
 }
 
 TEST_F(Records, AMacroIsOneStepThatAnswersBothInterfacesAndUndoesItsCommandsInReverse) {
@@ -75,12 +81,7 @@ TEST_F(Records, AMacroIsOneStepThatAnswersBothInterfacesAndUndoesItsCommandsInRe
     ASSERT_TRUE(LiveHost::undoStack().push(command));
     command.release();
 
-    ASSERT_TRUE(LiveHost::undoStack().undo());
-    ASSERT_TRUE(LiveHost::undoStack().redo());
-    LiveHost::undoStack().clear();
-    EXPECT_EQ(log_, (std::vector<std::string>{"b:undo", "a:undo", "b:after-undo", "a:after-undo", "a:execute",
-                                              "b:execute", "a:after-redo", "b:after-redo", "a:removed",
-                                              "b:removed", "a:destroyed", "b:destroyed"}));
+    undoRedoAndClearTwoCommands();
 }
 
 TEST_F(Records, ASerialCommandIsASeriesAndANumberedLabelShowsItsText) {
