@@ -20,6 +20,7 @@
 #include "host/api/keys/parts.h"
 #include "host/api/keys/ties.h"
 #include "host/api/keys/tools.h"
+#include "host/api/selection/selectionmanager.h"
 
 namespace host {
 
@@ -230,6 +231,7 @@ Zyn::ZynSequence<std::uint32_t> SelectFilter::getPickTargetTypes() const {
 
 void SelectFilter::cleanHightlights() {
     HighlightManager::instance().clearAllHighlights();
+    SelectionState::instance().select(SelectionMode::Replace, {}, 0);
 }
 
 std::uint32_t SelectFilter::getTypeID(std::uint32_t filterType) {

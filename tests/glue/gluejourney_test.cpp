@@ -106,8 +106,11 @@ TEST(GlueJourney, TwoTouchingBlocksAreGluedAtTheSecondPickAndUndoneAndRedone) {
     EXPECT_EQ(model.lastMessage().severity, host::Severity::Info);
     EXPECT_EQ(argumentsOf(model.lastMessage()), (std::vector<std::string>{"1", "1", "2"}));
     EXPECT_EQ(instruction(), "130078");
-    // The run ends with nothing lit for glue.
+    // The run ends with nothing lit for glue and nothing selected, in the tool or in the host.
     EXPECT_TRUE(litForGlue().empty());
+    EXPECT_TRUE(host::SelectionState::instance().selection().empty())
+        << host::SelectionState::instance().describe();
+    EXPECT_TRUE(host::SelectionState::instance().pickList().empty());
 
     const auto after = model.bench.fingerprint();
     ASSERT_TRUE(model.bench.undo());

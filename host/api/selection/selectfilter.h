@@ -115,7 +115,7 @@ class SelectFilter {
     Zyn::ZynSequence<std::uint32_t> getPickTargetTypes() const;
     void showNode(bool shown) { nodesShown_ = shown; }
     void showHideVertex(bool shown) { verticesShown_ = shown; }
-    // Takes the pick highlights away (the display data manager's highlight sets).
+    // Takes the picks away: the highlight sets' entities and the selection with its pick list.
     void cleanHightlights();
 
     // The entity type id of a filter type (its first entity type key); 0 for an unknown type.
