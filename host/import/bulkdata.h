@@ -53,6 +53,8 @@ enum class CardKind : std::uint8_t {
     TableD1,
     RLoad1,
     RLoad2,
+    Delay,
+    DPhase,
     Eigrl,
     Freq,
     Freq1,

@@ -82,12 +82,14 @@ constexpr std::array Schemas = {
     CardSchema{"TABLED1", CardKind::TableD1, "Ixxxxxxx*RR"},
     CardSchema{"RLOAD1", CardKind::RLoad1, "IIxxiix"},
     CardSchema{"RLOAD2", CardKind::RLoad2, "IIxxiix"},
+    CardSchema{"DELAY", CardKind::Delay, "INiR*nir"},
+    CardSchema{"DPHASE", CardKind::DPhase, "INiR*nir"},
     CardSchema{"EIGRL", CardKind::Eigrl, "Irri"},
     CardSchema{"FREQ", CardKind::Freq, "I*R"},
-    CardSchema{"FREQ1", CardKind::Freq1, "IRRI"},
-    CardSchema{"FREQ2", CardKind::Freq2, "IRRI"},
+    CardSchema{"FREQ1", CardKind::Freq1, "IRRi"},
+    CardSchema{"FREQ2", CardKind::Freq2, "IRRi"},
     CardSchema{"FREQ3", CardKind::Freq3, "IRrxir"},
-    CardSchema{"FREQ4", CardKind::Freq4, "IrrrI"},
+    CardSchema{"FREQ4", CardKind::Freq4, "Irrri"},
     CardSchema{"FREQ5", CardKind::Freq5, "Irr*R"},
     CardSchema{"TABDMP1", CardKind::TabDmp1, "Ixxxxxxx*RR"},
     CardSchema{"PARAM", CardKind::Param, "x*x"},
@@ -576,6 +578,7 @@ void CardDecoder::finish() {
     checkDuplicates();
     checkReferences();
     checkDynamicLoads();
+    checkFrequencies();
 }
 
 const char* nameOf(CardKind kind) {

@@ -5,6 +5,7 @@
 // its fault is recorded with its file and line. A card name the reader does not know is counted and
 // skipped. When the deck is read, `finish` checks every grid and element reference.
 
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -50,8 +51,13 @@ class CardDecoder {
     void checkConnectorReferences();
     void checkSystems();
     void checkDuplicates();
-    // Every TABLED1, DAREA and RLOAD reads, and what each RLOAD names is defined.
+    // Every TABLED1, DAREA, DELAY, DPHASE and RLOAD reads, and what each RLOAD names is defined.
     void checkDynamicLoads();
+    // The sets of the DELAY or DPHASE cards; a card that does not read, or that gives one component
+    // of a grid a second value in its set, is a fault.
+    std::set<std::int64_t> checkPointTerms(CardKind kind);
+    // Every FREQ card reads.
+    void checkFrequencies();
     std::string cardLabel(const CardSchema& schema, const std::vector<std::string_view>& fields) const;
 
     BulkData& data_;

@@ -1,8 +1,9 @@
-// The checks of a deck's frequency-dependent loads: every TABLED1, DAREA and RLOAD reads, and every
-// set and table an RLOAD names is defined.
+// The checks of a deck's frequency-dependent loads: every TABLED1, DAREA, DELAY, DPHASE and RLOAD
+// reads, and every set and table an RLOAD names is defined.
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "host/import/carddecoder.h"
 #include "host/import/dynamicloads.h"
@@ -25,6 +26,31 @@ std::set<std::int64_t> setsOf(const BulkData& data, std::initializer_list<CardKi
 
 }  // namespace
 
+std::set<std::int64_t> CardDecoder::checkPointTerms(CardKind kind) {
+    std::string fault;
+    std::set<std::int64_t> sets;
+    std::set<std::tuple<std::int64_t, std::int64_t, std::int32_t>> given;
+    for (const Card* card : data_.cardsOf(kind)) {
+        const auto terms = readPointTerms(*card, fault);
+        if (!terms) {
+            this->fault(card->place, nameOf(kind), fault);
+            continue;
+        }
+        const auto set = card->integer(SetField);
+        for (const auto& term : *terms) {
+            if (!given.emplace(set, term.grid, term.component).second) {
+                this->fault(card->place, nameOf(kind),
+                            std::string(nameOf(kind)) + " " + std::to_string(set) + " gives grid " +
+                                std::to_string(term.grid) + " component " + std::to_string(term.component) +
+                                " a second value");
+                break;
+            }
+        }
+        sets.insert(set);
+    }
+    return sets;
+}
+
 void CardDecoder::checkDynamicLoads() {
     std::string fault;
     std::set<std::int64_t> tables;
@@ -43,6 +69,8 @@ void CardDecoder::checkDynamicLoads() {
     }
     const auto areas = setsOf(data_, {CardKind::DArea});
     const auto displacements = setsOf(data_, {CardKind::Spcd});
+    const auto delays = checkPointTerms(CardKind::Delay);
+    const auto phases = checkPointTerms(CardKind::DPhase);
     for (const CardKind kind : {CardKind::RLoad1, CardKind::RLoad2}) {
         for (const Card* card : data_.cardsOf(kind)) {
             const auto load = readDynamicLoad(*card, fault);
@@ -55,10 +83,10 @@ void CardDecoder::checkDynamicLoads() {
             if (!areas.contains(load->excitationSet) && !displacements.contains(load->excitationSet)) {
                 missing =
                     "excitation set " + std::to_string(load->excitationSet) + ", which no DAREA or SPCD";
-            } else if (load->delayCard > 0 || load->phaseCard > 0) {
-                missing = std::string(load->delayCard > 0 ? "DELAY " : "DPHASE ") +
-                          std::to_string(load->delayCard > 0 ? load->delayCard : load->phaseCard) +
-                          ", which no card the reader reads";
+            } else if (load->delayCard > 0 && !delays.contains(load->delayCard)) {
+                missing = "DELAY " + std::to_string(load->delayCard) + ", which no DELAY";
+            } else if (load->phaseCard > 0 && !phases.contains(load->phaseCard)) {
+                missing = "DPHASE " + std::to_string(load->phaseCard) + ", which no DPHASE";
             } else {
                 for (const auto table : {load->firstTable, load->secondTable}) {
                     if (table > 0 && !tables.contains(table)) {

@@ -27,6 +27,9 @@ constexpr std::size_t TypeField = 6;
 // DAREA and SPCD: set, then (grid, components, scale) triples.
 constexpr std::size_t FirstEntryField = 1;
 constexpr std::size_t EntryFields = 3;
+// DELAY and DPHASE: set, then (grid, component, value) triples.
+constexpr std::size_t TermComponent = 1;
+constexpr std::size_t TermValue = 2;
 constexpr std::int64_t DigitBase = 10;
 constexpr std::int64_t LastComponent = 6;
 constexpr double DegreesPerTurn = 360.0;
@@ -197,6 +200,36 @@ std::optional<DynamicLoad> readDynamicLoad(const Card& card, std::string& fault)
         return std::nullopt;
     }
     return load;
+}
+
+std::optional<std::vector<PointTerm>> readPointTerms(const Card& card, std::string& fault) {
+    const char* what = card.kind == CardKind::Delay ? " has no delay" : " has no phase";
+    std::vector<PointTerm> terms;
+    for (std::size_t at = FirstEntryField; at < card.fields.size(); at += EntryFields) {
+        if (card.isBlank(at)) {
+            if (!card.isBlank(at + TermComponent) || !card.isBlank(at + TermValue)) {
+                fault = labelOf(card) + " gives a component or a value without its grid";
+                return std::nullopt;
+            }
+            continue;
+        }
+        PointTerm term;
+        term.grid = card.integer(at);
+        const auto component = card.integer(at + TermComponent);
+        if (component < 1 || component > LastComponent) {
+            fault = labelOf(card) + ": grid " + std::to_string(term.grid) + " has component " +
+                    std::to_string(component) + ", not one of 1 to 6";
+            return std::nullopt;
+        }
+        term.component = static_cast<std::int32_t>(component);
+        if (card.isBlank(at + TermValue)) {
+            fault = labelOf(card) + ": grid " + std::to_string(term.grid) + what;
+            return std::nullopt;
+        }
+        term.value = card.real(at + TermValue);
+        terms.push_back(term);
+    }
+    return terms;
 }
 
 std::optional<std::vector<ExcitationEntry>> readExcitationEntries(const Card& card, std::string& fault) {

@@ -1,7 +1,8 @@
 #pragma once
 // The frequency-dependent loads of a deck as the reader understands them: TABLED1 tables of a value
 // over frequency, and RLOAD1 and RLOAD2 cards, which scale an excitation set (DAREA or SPCD entries
-// at grids) by such tables. An RLOAD1 gives the load at frequency f as A (C(f) + i D(f)) times
+// at grids) by such tables; a DELAY or DPHASE card may give the delay and the phase of each grid's
+// component in place of the card's own. An RLOAD1 gives the load at frequency f as A (C(f) + i D(f)) times
 // e^(i (θ - 2π f τ)), an RLOAD2 as A B(f) e^(i (φ(f) + θ - 2π f τ)), with A the entry's scale, θ
 // the card's phase and φ(f) its phase table in degrees, and τ its delay. The same reading serves
 // the checks of the deck and the making of its loads.
@@ -51,6 +52,14 @@ struct DynamicLoad {
                             const FrequencyTable* second) const;
 };
 
+// One entry of a DELAY or DPHASE card: the delay (in the deck's time) or the phase lead (in
+// degrees) that one component of one grid is excited with, in place of the RLOAD's own.
+struct PointTerm {
+    std::int64_t grid = 0;
+    std::int32_t component = 0;
+    double value = 0.0;
+};
+
 // One entry of an excitation set: a grid, the components it excites (1 to 6) and its scale.
 struct ExcitationEntry {
     std::int64_t grid = 0;
@@ -62,6 +71,8 @@ struct ExcitationEntry {
 // cannot take.
 std::optional<FrequencyTable> readFrequencyTable(const Card& card, std::string& fault);
 std::optional<DynamicLoad> readDynamicLoad(const Card& card, std::string& fault);
+// The entries of a DELAY or DPHASE card, in card order.
+std::optional<std::vector<PointTerm>> readPointTerms(const Card& card, std::string& fault);
 // The entries of a DAREA or SPCD card, in card order.
 std::optional<std::vector<ExcitationEntry>> readExcitationEntries(const Card& card, std::string& fault);
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -34,9 +35,6 @@ constexpr std::array<const char*, ComponentCount> LoadKeys{definitionkey::DFX, d
 // The motions as the enforced-motion definitions name them.
 constexpr std::string_view MotionNames[] = {"", "displacement", "velocity", "acceleration"};
 
-// The excited components of a grid with the scale of each, in the order its entries name them.
-using Components = std::vector<std::pair<std::int32_t, double>>;
-
 // What the model's units make of a value of the component in the deck's units.
 double unitScale(Excitation excitation, std::int32_t component, const DeckScales& scales) {
     const bool translation = component <= Translations;
@@ -52,6 +50,47 @@ double unitScale(Excitation excitation, std::int32_t component, const DeckScales
             return (translation ? scales.length : 1.0) * perTime * perTime;
     }
     return 1.0;
+}
+
+// One excited component of a grid: its scale, and the delay and phase it is excited with.
+struct ExcitedComponent {
+    std::int32_t component = 0;
+    double scale = 0.0;
+    double delay = 0.0;
+    double phaseDegrees = 0.0;
+    friend bool operator==(const ExcitedComponent&, const ExcitedComponent&) = default;
+};
+// The excited components of a grid, in the order its entries name them.
+using Components = std::vector<ExcitedComponent>;
+
+// The delays or phases of a deck's DELAY or DPHASE sets, by set, grid and component.
+using PointTerms = std::map<std::tuple<std::int64_t, std::int64_t, std::int32_t>, double>;
+
+PointTerms pointTermsOf(const BulkData& data, CardKind kind, const std::vector<std::string>& leftOut) {
+    PointTerms terms;
+    if (isLeftOut(leftOut, kind)) {
+        return terms;
+    }
+    std::string fault;
+    for (const Card* card : data.cardsOf(kind)) {
+        if (const auto read = readPointTerms(*card, fault)) {
+            for (const auto& term : *read) {
+                terms.emplace(std::tuple(card->integer(SetField), term.grid, term.component), term.value);
+            }
+        }
+    }
+    return terms;
+}
+
+// The delay or phase one component of a grid is excited with: the card's own value, or the one
+// the set it names gives that component (none where the set leaves it out).
+double termOf(std::int64_t set, double own, const PointTerms& terms, std::int64_t grid,
+              std::int32_t component) {
+    if (set <= 0) {
+        return own;
+    }
+    const auto found = terms.find(std::tuple(set, grid, component));
+    return found == terms.end() ? 0.0 : found->second;
 }
 
 // The excitation sets of the deck, entries in card order.
@@ -73,10 +112,11 @@ std::unordered_map<std::int64_t, std::vector<ExcitationEntry>> excitationSets(
     return sets;
 }
 
-// The grids of one card's excitation that share their components and scales, in the order of
-// their first entries.
+// The grids of one card's excitation that share their components, scales, delays and phases, in
+// the order of their first entries.
 std::vector<std::pair<Components, std::set<std::int64_t>>> gridGroups(
-    const std::vector<ExcitationEntry>& entries) {
+    const DynamicLoad& load, const std::vector<ExcitationEntry>& entries, const PointTerms& delays,
+    const PointTerms& phases) {
     std::map<std::int64_t, Components> byGrid;
     std::vector<std::int64_t> order;
     for (const auto& entry : entries) {
@@ -86,11 +126,14 @@ std::vector<std::pair<Components, std::set<std::int64_t>>> gridGroups(
         }
         for (const std::int32_t component : entry.components) {
             auto same = std::find_if(found->second.begin(), found->second.end(),
-                                     [&](const auto& held) { return held.first == component; });
+                                     [&](const auto& held) { return held.component == component; });
             if (same == found->second.end()) {
-                found->second.emplace_back(component, entry.scale);
+                found->second.push_back(
+                    {component, entry.scale,
+                     termOf(load.delayCard, load.delay, delays, entry.grid, component),
+                     termOf(load.phaseCard, load.phaseDegrees, phases, entry.grid, component)});
             } else {
-                same->second += entry.scale;
+                same->scale += entry.scale;
             }
         }
     }
@@ -108,10 +151,11 @@ std::vector<std::pair<Components, std::set<std::int64_t>>> gridGroups(
     return groups;
 }
 
-// The load at each frequency its tables give, for an entry of scale 1, in the deck's units.
+// A card's tables and the frequencies they give points at.
 struct Curve {
+    const FrequencyTable* first = nullptr;
+    const FrequencyTable* second = nullptr;
     std::vector<double> frequencies;
-    std::vector<std::complex<double>> values;
 };
 
 Curve curveOf(const DynamicLoad& load, const std::unordered_map<std::int64_t, FrequencyTable>& tables) {
@@ -119,29 +163,31 @@ Curve curveOf(const DynamicLoad& load, const std::unordered_map<std::int64_t, Fr
         const auto found = tables.find(id);
         return found == tables.end() ? nullptr : &found->second;
     };
-    const FrequencyTable* first = tableOf(load.firstTable);
-    const FrequencyTable* second = tableOf(load.secondTable);
+    Curve curve{tableOf(load.firstTable), tableOf(load.secondTable), {}};
     std::set<double> frequencies;
-    for (const FrequencyTable* table : {first, second}) {
+    for (const FrequencyTable* table : {curve.first, curve.second}) {
         if (table != nullptr) {
             std::copy_if(table->x.begin(), table->x.end(), std::inserter(frequencies, frequencies.end()),
                          [](double f) { return f >= 0.0; });
         }
     }
-    Curve curve;
-    for (const double f : frequencies) {
-        curve.frequencies.push_back(f);
-        curve.values.push_back(load.at(f, first, second));
-    }
+    curve.frequencies.assign(frequencies.begin(), frequencies.end());
     return curve;
 }
 
-modeling::DynamicComponentTable tableOf(const Curve& curve, double scale, double frequencyScale) {
+// One component's dependence: the load at each frequency of the curve, with the component's
+// scale, delay and phase, in the model's units.
+modeling::DynamicComponentTable tableOf(const DynamicLoad& load, const Curve& curve,
+                                        const ExcitedComponent& component, double valueScale,
+                                        double frequencyScale) {
+    DynamicLoad excited = load;
+    excited.delay = component.delay;
+    excited.phaseDegrees = component.phaseDegrees;
     modeling::DynamicComponentTable table;
     table.flag = true;
-    for (std::size_t i = 0; i < curve.frequencies.size(); ++i) {
-        const auto value = curve.values[i] * scale;
-        table.points.push_back({curve.frequencies[i] * frequencyScale, value.real(), value.imag()});
+    for (const double f : curve.frequencies) {
+        const auto value = excited.at(f, curve.first, curve.second) * (component.scale * valueScale);
+        table.points.push_back({f * frequencyScale, value.real(), value.imag()});
     }
     return table;
 }
@@ -167,11 +213,12 @@ EntityPointer definitionSetOf(const DynamicLoad& load, const Curve& curve, const
     }
     const auto& keys = motion ? MotionKeys : LoadKeys;
     std::vector<std::int32_t> excited;
-    for (const auto& [component, scale] : components) {
-        excited.push_back(component);
+    for (const auto& component : components) {
+        excited.push_back(component.component);
         const auto table =
-            tableOf(curve, scale * unitScale(load.excitation, component, scales), 1.0 / scales.time);
-        setProperty(made.definitionEntity, keys[static_cast<std::size_t>(component - 1)],
+            tableOf(load, curve, component, unitScale(load.excitation, component.component, scales),
+                    1.0 / scales.time);
+        setProperty(made.definitionEntity, keys[static_cast<std::size_t>(component.component - 1)],
                     Zyn::ZynAny_22_3(table));
     }
     if (const auto enforced = as<Zyn::EOM::IEOMEnforcedMotionLoadInterface>(made.definition)) {
@@ -199,6 +246,8 @@ void makeDynamicLoads(const BulkData& data, const DeckScales& scales, const icu:
         }
     }
     const auto excitations = excitationSets(data, leftOut);
+    const auto delays = pointTermsOf(data, CardKind::Delay, leftOut);
+    const auto phases = pointTermsOf(data, CardKind::DPhase, leftOut);
     for (const auto& card : data.cards) {
         if ((card.kind != CardKind::RLoad1 && card.kind != CardKind::RLoad2) ||
             isLeftOut(leftOut, card.kind)) {
@@ -210,7 +259,7 @@ void makeDynamicLoads(const BulkData& data, const DeckScales& scales, const icu:
             continue;
         }
         const Curve curve = curveOf(*load, tables);
-        const auto groups = gridGroups(entries->second);
+        const auto groups = gridGroups(*load, entries->second, delays, phases);
         const char* what = load->excitation == Excitation::Load ? "dynamic load " : "enforced motion ";
         for (const auto& [components, grids] : groups) {
             const auto nodes = nodesOfGrids(parts, grids);

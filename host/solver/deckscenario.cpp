@@ -14,6 +14,7 @@
 #include "host/api/model/eommodel.h"
 #include "host/api/session/persistence.h"
 #include "host/import/deckfields.h"
+#include "host/solver/deckfrequencies.h"
 
 namespace host::deck {
 
@@ -94,13 +95,22 @@ std::string_view trimmed(std::string_view text) {
                                            : text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
+// Whether a case-control line's command is `command`, written whole or cut to its first four
+// letters or more ("FREQ" for "FREQUENCY").
+bool isCommand(std::string_view written, std::string_view command) {
+    constexpr std::size_t ShortestCut = 4;
+    return written == command ||
+           (written.size() >= ShortestCut && written.size() < command.size() && command.starts_with(written));
+}
+
 // The set a case-control command selects ("LOAD = 1", "spc=1"), from its first line that names one.
 std::optional<std::int64_t> selectedSet(const std::vector<std::string>& caseControl,
                                         std::string_view command) {
     for (const auto& line : caseControl) {
         const auto text = trimmed(withoutComment(line));
         const auto equals = text.find('=');
-        if (equals != std::string_view::npos && cardName(trimmed(text.substr(0, equals))) == command) {
+        if (equals != std::string_view::npos &&
+            isCommand(cardName(trimmed(text.substr(0, equals))), command)) {
             if (const auto set = readInteger(trimmed(text.substr(equals + 1)))) {
                 return set;
             }
@@ -166,9 +176,25 @@ void switchOnDynamicLoads(const ScenarioPointer& scenario, const BulkData& data,
     }
 }
 
+// A frequency response takes the frequencies of the set its case control's FREQUENCY selects.
+void giveFrequencies(const ScenarioPointer& scenario, const BulkData& data, const ScenarioSources& sources) {
+    const auto set = selectedSet(data.caseControl, "FREQUENCY");
+    if (!set) {
+        return;
+    }
+    for (const auto& step : scenario->getSteps()) {
+        if (faceOf<Zyn::EOM::IEOMFrequencyResponseScenarioInterface>(step)) {
+            giveResponseFrequencies(faceOf<Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface>(
+                                        step->getSimulationSettings()),
+                                    data, *set, sources.scales, sources.fileName, sources.leftOut);
+        }
+    }
+}
+
 }  // namespace
 
-ScenarioPointer makeScenario(const BulkData& data, const icu::UnicodeString& name, const DeckEvents& events) {
+ScenarioPointer makeScenario(const BulkData& data, const ScenarioSources& sources, const DeckEvents& events) {
+    const auto& name = sources.fileName;
     const auto layout = layoutOf(data.solution);
     const auto factory = ServiceHelper::getEOMObjectFactory();
     if (layout.className == nullptr || !factory) {
@@ -197,6 +223,7 @@ ScenarioPointer makeScenario(const BulkData& data, const icu::UnicodeString& nam
     giveDirectTextInput(scenario, data);
     switchOnSelected(scenario, data, events);
     switchOnDynamicLoads(scenario, data, events);
+    giveFrequencies(scenario, data, sources);
     return scenario;
 }
 

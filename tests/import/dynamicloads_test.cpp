@@ -39,11 +39,12 @@ const std::string Response =
     "RLOAD2,1,3,,,5,,LOAD\n"
     "ENDDATA\n";
 
-// RLOAD1 with TC 5, TD 6, a delay of 1 ms and 30 degrees at frequency f, for a scale of 1.
-std::complex<double> firstLoadAt(double f) {
+// RLOAD1 with TC 5, TD 6 at frequency f, for a scale of 1, with a delay (in seconds) and a phase
+// (in degrees): by default the card's own, 1 ms and 30 degrees.
+std::complex<double> firstLoadAt(double f, double delay = 0.001, double phaseDegrees = 30.0) {
     const double c = f <= 50.0 ? 1.0 + f / 50.0 : 2.0 + (f - 50.0) / 50.0;
     const double d = f / 100.0;
-    const double turn = 30.0 * std::numbers::pi / 180.0 - 2.0 * std::numbers::pi * f * 0.001;
+    const double turn = phaseDegrees * std::numbers::pi / 180.0 - 2.0 * std::numbers::pi * f * delay;
     return std::complex<double>(c, d) * std::polar(1.0, turn);
 }
 
@@ -114,8 +115,17 @@ TEST(DeckReader, RefusesMalformedDynamicLoadCardsByFileAndLine) {
         {start + "RLOAD1,1,2,,,9\n", "plate.bdf, line 5: RLOAD1 1 names table 9, which no TABLED1 defines"},
         {start + "RLOAD1,1,8,,,5\n",
          "plate.bdf, line 5: RLOAD1 1 names excitation set 8, which no DAREA or SPCD defines"},
-        {start + "RLOAD1,1,2,4,,5\n",
-         "plate.bdf, line 5: RLOAD1 1 names DELAY 4, which no card the reader reads defines"},
+        {start + "RLOAD1,1,2,4,,5\n", "plate.bdf, line 5: RLOAD1 1 names DELAY 4, which no DELAY defines"},
+        {start + "DPHASE,4,1,1,10.\nRLOAD2,1,2,,8,5\n",
+         "plate.bdf, line 6: RLOAD2 1 names DPHASE 8, which no DPHASE defines"},
+        {start + "DELAY,4,1,7,.1\n", "plate.bdf, line 5: DELAY 4: grid 1 has component 7, not one of 1 to 6"},
+        {start + "DELAY,4,1,1,.1,1,2\n", "plate.bdf, line 5: DELAY 4: grid 1 has no delay"},
+        {start + "DPHASE,4,1,1,10.,,2,5.\n",
+         "plate.bdf, line 5: DPHASE 4 gives a component or a value without its grid"},
+        {start + "DELAY,4,1,1,.1\nDELAY,4,1,1,.2\n",
+         "plate.bdf, line 6: DELAY 4 gives grid 1 component 1 a second value"},
+        {start + "DPHASE,4,9,1,10.\n", "plate.bdf, line 5: DPHASE 4 names node 9, which no GRID defines"},
+        {start + "DELAY,4,1,1,1.0.0\n", "plate.bdf, line 5: DELAY 4: field 5 \"1.0.0\" is not a number"},
         {start + "RLOAD1,1,2,,,5,,SPIN\n",
          "plate.bdf, line 5: RLOAD1 1: type \"SPIN\" is not LOAD, DISP, VELO or ACCE"},
         {start + "RLOAD1,1,2,1.0.0,,5\n",
@@ -274,6 +284,53 @@ TEST_F(Import, AFrequencyResponseDeckMakesItsDynamicLoadsWithTheirTimeHistories)
     const auto later = again.at("plate enforced motion 1 grid 6")->getTimeHistories();
     ASSERT_EQ(later.size(), held.size()) << "a motion with histories gets no more";
     EXPECT_EQ(later[0].target(), held[0].target());
+}
+
+// An RLOAD1 that names DELAY and DPHASE cards excites each component of a grid with the delay and
+// phase those cards give it, and with none where they leave it out. Grids 6 and 3 share their
+// components and scales but not their delays and phases, so each gets a motion of its own; undo
+// and redo take them away and bring them back.
+TEST_F(Import, AnRloadNamingDelayAndPhaseCardsTurnsEachComponentByItsOwn) {
+    auto deck = Response;
+    const std::string moved = "DAREA,2,6,12,2.,3,3,.5\nRLOAD1,1,2,.001,30.,5,6,DISP\n";
+    deck.replace(deck.find(moved), moved.size(),
+                 "DAREA,2,6,12,2.,3,12,2.\nRLOAD1,1,2,7,8,5,6,DISP\nDELAY,7,6,1,.002\n"
+                 "DPHASE,8,6,1,45.,3,2,10.\n");
+    const auto before = bench_.fingerprint();
+    ASSERT_EQ(import(write("plate.bdf", deck)).status(), 0);
+
+    const auto motions = motionsByName(
+        entitiesOf<Zyn::EOM::IEOMModelLoadEventInterface>(host::entitytype::ModelLoadEventEnforcedMotion));
+    ASSERT_EQ(motions.size(), 2U);
+    // Delay and phase of X and Y of each grid.
+    const std::map<std::string, std::vector<std::pair<double, double>>> terms = {
+        {"plate enforced motion 1 grid 6", {{0.002, 45.0}, {0.0, 0.0}}},
+        {"plate enforced motion 1 grid 3", {{0.0, 0.0}, {0.0, 10.0}}},
+    };
+    for (const auto& [name, expected] : terms) {
+        ASSERT_TRUE(motions.contains(name)) << name;
+        const auto dependences = dependencesOf(motions.at(name));
+        ASSERT_EQ(dependences.codes, (std::vector<std::int32_t>{1, 2})) << name;
+        for (std::size_t c = 0; c < expected.size(); ++c) {
+            const auto& dependence = dependences.dependences[c];
+            const auto frequencies = numbers(dependence->getFrequencies());
+            const auto real = numbers(dependence->getRealValues());
+            const auto imaginary = numbers(dependence->getImaginaryValues());
+            ASSERT_EQ(frequencies.size(), 3U);
+            for (std::size_t i = 0; i < frequencies.size(); ++i) {
+                const auto value = 2.0 * firstLoadAt(frequencies[i], expected[c].first, expected[c].second);
+                EXPECT_NEAR(real[i], value.real(), Tolerance) << name << " " << c << " " << frequencies[i];
+                EXPECT_NEAR(imaginary[i], value.imag(), Tolerance)
+                    << name << " " << c << " " << frequencies[i];
+            }
+        }
+    }
+
+    const auto after = bench_.fingerprint();
+    ASSERT_TRUE(bench_.undo());
+    EXPECT_EQ(bench_.fingerprint(), before);
+    ASSERT_TRUE(bench_.redo());
+    EXPECT_EQ(bench_.fingerprint(), after);
 }
 
 // A motion takes histories only while it has one deck card for each dependence, and one history

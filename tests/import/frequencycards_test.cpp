@@ -1,0 +1,170 @@
+// The frequencies a deck's FREQ cards give its frequency response: the cards read by themselves,
+// and decks through the loaded library, read back as the frequency-response settings panel reads
+// them.
+
+#include <sstream>
+
+#include "host/import/deckreader.h"
+#include "host/registry/registryaccess.h"
+#include "plugins/modelingplugin/api/zynifreqrespsimsettingbizlogicinterface.h"
+#include "tests/import/importfixture.h"
+#include "tests/support/frequencymethods.h"
+
+namespace importtest {
+
+namespace {
+
+using host::deck::DeckReader;
+using Methods = testsupport::FrequencyMethods;
+
+// A frequency response of the plate, its case selecting frequency set `set` ("FREQUENCY = 1" or
+// cut to "FREQ = 2"), with `cards` as its frequency cards.
+std::string responseDeck(const std::string& selection, const std::string& cards) {
+    return "SOL 111\nCEND\nSUBCASE 1\n  SPC = 1\n  " + selection + "\n  METHOD = 1\nBEGIN BULK\n" +
+           "GRID,1,,0.,0.,0.\nGRID,2,,50.,0.,0.\nGRID,3,,100.,0.,0.\n"
+           "GRID,4,,0.,50.,0.\nGRID,5,,50.,50.,0.\nGRID,6,,100.,50.,0.\n"
+           "CQUAD4,1,1,1,2,5,4\nCQUAD4,2,1,2,3,6,5\nPSHELL,1,1,2.\nMAT1,1,2.1+5,,.3,7.85-9\n"
+           "SPC1,1,123456,1,4\nEIGRL,1,,,10\n" +
+           cards + "ENDDATA\n";
+}
+
+std::vector<double> valuesOf(const Zyn::ZynSequence<modeling::SettedFloatValue>& frequencies) {
+    std::vector<double> values;
+    for (const auto& frequency : frequencies) {
+        EXPECT_EQ(frequency.unitCode, host::UnitCode::Frequency);
+        values.push_back(frequency.value);
+    }
+    return values;
+}
+
+std::vector<double> valuesOf(const Zyn::ZynSequence<double>& values) {
+    return {values.begin(), values.end()};
+}
+
+// The methods, one line each, as the panel lists them kind by kind: name, whether it is on, then
+// its values.
+std::vector<std::string> linesOf(const Methods& methods) {
+    std::vector<std::string> lines;
+    const auto header = [](const modeling::FrequencyMethodHeader& method) {
+        return utf8(method.name) + (method.active ? " on:" : " off:");
+    };
+    const auto list = [](const std::vector<double>& values) {
+        std::ostringstream text;
+        for (const double value : values) {
+            text << " " << value;
+        }
+        return text.str();
+    };
+    for (const auto& method : methods.discrete) {
+        lines.push_back(header(method) + " discrete" + list(valuesOf(method.frequencies)));
+    }
+    for (const auto& method : methods.increment) {
+        lines.push_back(header(method) + " increment" + list({method.start.value, method.step.value}) + " x" +
+                        std::to_string(method.count));
+    }
+    for (const auto& method : methods.modalIncrement) {
+        lines.push_back(header(method) + " modal increment" +
+                        list({method.lower.value, method.upper.value, method.factor}) + " x" +
+                        std::to_string(method.count) + " below " + std::to_string(method.secondCount));
+    }
+    for (const auto& method : methods.modalSpread) {
+        lines.push_back(header(method) + " modal spread" +
+                        list({method.lower.value, method.upper.value, method.spread}) + " x" +
+                        std::to_string(method.count));
+    }
+    for (const auto& method : methods.modalFraction) {
+        lines.push_back(header(method) + " modal fraction" + list({method.lower.value, method.upper.value}) +
+                        " of" + list(valuesOf(method.fractions)));
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST(DeckReader, RefusesMalformedFrequencyCardsByFileAndLine) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"FREQ,1\n", "FREQ 1 gives no frequency"},
+        {"FREQ,1,10.,-5.\n", "FREQ 1: frequency -5 is not 0 or more"},
+        {"FREQ1,1,-1.,2.\n", "FREQ1 1: frequency -1 is not 0 or more"},
+        {"FREQ1,1,0.,0.\n", "FREQ1 1: the increment 0 is not above 0"},
+        {"FREQ1,1,0.,1.,0\n", "FREQ1 1: count 0 is not between 1 and 100000"},
+        {"FREQ2,1,10.,5.\n", "FREQ2 1: its frequencies 10 and 5 do not rise from above 0"},
+        {"FREQ2,1,0.,5.\n", "FREQ2 1: its frequencies 0 and 5 do not rise from above 0"},
+        {"FREQ2,1,1.,5.,1000000\n", "FREQ2 1: count 1000000 is not between 1 and 100000"},
+        {"FREQ3,1,10.,5.\n", "FREQ3 1: its bounds 10 and 5 do not rise from 0 or more"},
+        {"FREQ3,1,1.,5.,CUBIC\n", "FREQ3 1: spacing \"CUBIC\" is not LINEAR or LOG"},
+        {"FREQ3,1,1.,5.,,1\n", "FREQ3 1: count 1 is not between 2 and 100000"},
+        {"FREQ3,1,1.,5.,LOG,5,0.\n", "FREQ3 1: cluster 0 is not above 0"},
+        {"FREQ4,1,,,1.5\n", "FREQ4 1: spread 1.5 is not between 0 and 1"},
+        {"FREQ4,1,-2.\n", "FREQ4 1: its bounds -2 and 1e+20 do not rise from 0 or more"},
+        {"FREQ5,1\n", "FREQ5 1 gives no fraction"},
+        {"FREQ5,1,,,.5,-.5\n", "FREQ5 1: fraction -0.5 is not above 0"},
+        {"FREQ1,1,1.,x\n", "FREQ1 1: field 4 \"x\" is not a number"},
+    };
+    for (const auto& [deck, fault] : cases) {
+        const auto data = DeckReader::readText(deck, "plate.bdf");
+        ASSERT_TRUE(data.isMalformed()) << fault;
+        EXPECT_EQ(data.faults.front().text, "plate.bdf, line 1: " + fault);
+        ASSERT_EQ(data.counts.size(), 1U) << fault;
+        EXPECT_TRUE(data.counts.front().faulty) << fault;
+    }
+}
+
+// Each kind of frequency card becomes a selection method of the frequency response, switched on
+// and named after the file and its set, with its blank fields at their defaults; the settings
+// panel reads it back as the method of its kind. Only the set the case selects is taken, and one
+// undo step takes the methods away with the rest of the import.
+TEST_F(Import, EachFrequencyCardGivesTheResponseASelectionMethod) {
+    struct Case {
+        std::string selection;
+        std::string cards;
+        std::vector<std::string> methods;
+    };
+    const std::vector<Case> cases = {
+        {"FREQUENCY = 1", "FREQ,1,10.,20.,,30.\n", {"plate frequencies 1 on: discrete 10 20 30"}},
+        {"FREQUENCY = 1", "FREQ1,1,5.,2.5,4\n", {"plate frequencies 1 on: increment 5 2.5 x5"}},
+        {"FREQUENCY = 1", "FREQ1,1,5.,2.5\n", {"plate frequencies 1 on: increment 5 2.5 x2"}},
+        {"FREQUENCY = 1", "FREQ2,1,1.,100.,2\n", {"plate frequencies 1 on: discrete 1 10 100"}},
+        {"FREQUENCY = 1",
+         "FREQ3,1,10.,200.,,5,2.\n",
+         {"plate frequencies 1 on: modal increment 10 200 2 x4 below 4"}},
+        {"FREQUENCY = 1", "FREQ3,1,10.\n", {"plate frequencies 1 on: modal increment 10 10 1 x9 below 9"}},
+        {"FREQUENCY = 1", "FREQ4,1,,,.2,7\n", {"plate frequencies 1 on: modal spread 0 1e+20 0.2 x7"}},
+        {"FREQUENCY = 1", "FREQ4,1,5.,50.\n", {"plate frequencies 1 on: modal spread 5 50 0.1 x3"}},
+        {"FREQUENCY = 1",
+         "FREQ5,1,5.,500.,.5,1.,2.\n",
+         {"plate frequencies 1 on: modal fraction 5 500 of 0.5 1 2"}},
+        {"FREQUENCY = 1",
+         "FREQ,1,10.\nFREQ,2,99.\nFREQ1,1,100.,10.\n",
+         {"plate frequencies 1 on: discrete 10", "plate frequencies 1 (2) on: increment 100 10 x2"}},
+        {"FREQ = 2", "FREQ,1,10.\nFREQ,2,99.\n", {"plate frequencies 2 on: discrete 99"}},
+        {"METHOD = 1", "FREQ,1,10.\n", {}},
+    };
+    const auto service = as<modeling::ZynIFreqRespSimSettingBizLogicInterface>(
+        host::RegistryAccess::featureService(host::commandname::EditFreqRespSimSetting));
+    ASSERT_TRUE(service);
+    makeStudy();
+    for (const auto& [selection, cards, expected] : cases) {
+        const auto before = bench_.fingerprint();
+        ASSERT_EQ(import(write("plate.bdf", responseDeck(selection, cards))).status(), 0) << cards;
+        const auto settings = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
+            host::entitytype::SeqScenarioSimSettings);
+        ASSERT_EQ(settings.size(), 1U) << cards;
+        Methods methods;
+        ASSERT_TRUE(service
+                        ->getFrequencyMethods(settings[0]->getEntityReference().objectId(), methods.discrete,
+                                              methods.increment, methods.modalIncrement, methods.modalSpread,
+                                              methods.modalFraction, methods.loadPeak)
+                        .isOk());
+        EXPECT_EQ(linesOf(methods), expected) << cards;
+
+        const auto after = bench_.fingerprint();
+        ASSERT_TRUE(bench_.undo());
+        EXPECT_EQ(bench_.fingerprint(), before) << cards;
+        ASSERT_TRUE(bench_.redo());
+        EXPECT_EQ(bench_.fingerprint(), after) << cards;
+        ASSERT_TRUE(bench_.undo());
+    }
+}
+
+}  // namespace importtest
