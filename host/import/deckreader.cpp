@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -128,6 +129,11 @@ std::string includedPath(std::string_view line) {
     return begin == std::string_view::npos ? std::string() : std::string(withoutComment(line.substr(begin)));
 }
 
+std::unique_ptr<std::istream> openFromDisk(const std::filesystem::path& path) {
+    auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
+    return *in ? std::unique_ptr<std::istream>(std::move(in)) : nullptr;
+}
+
 bool isInside(const std::filesystem::path& folder, const std::filesystem::path& path) {
     const auto [end, at] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
     return end == folder.end();
@@ -135,7 +141,7 @@ bool isInside(const std::filesystem::path& folder, const std::filesystem::path& 
 
 class Reader {
   public:
-    explicit Reader(BulkData& data) : data_(data), decoder_(data) {
+    Reader(BulkData& data, DeckReader::Opener open) : data_(data), decoder_(data), open_(std::move(open)) {
         card_.spans.reserve(CardFieldsRoom);
         card_.text.reserve(CardTextRoom);
         cardFields_.reserve(CardFieldsRoom);
@@ -169,6 +175,7 @@ class Reader {
     LineFields fields_;
     std::string expanded_;
     std::vector<std::string_view> cardFields_;
+    DeckReader::Opener open_;  // none for a deck held in memory
     std::filesystem::path folder_;
     std::vector<std::filesystem::path> reading_;
 };
@@ -181,13 +188,13 @@ void Reader::readMain(const std::filesystem::path& path) {
     }
     folder_ = canonical.parent_path();
     data_.files.push_back(path.string());
-    std::ifstream in(canonical, std::ios::binary);
+    const auto in = open_(canonical);
     if (!in) {
         decoder_.fault({0, 0}, {}, "the file cannot be read");
         return;
     }
     reading_.push_back(canonical);
-    readStream(in, 0, true);
+    readStream(*in, 0, true);
     reading_.pop_back();
 }
 
@@ -352,7 +359,7 @@ void Reader::include(std::string_view line, SourcePlace place) {
         decoder_.fault(place, {}, "INCLUDE '" + named + "' nests too deep");
         return;
     }
-    std::ifstream in(path, std::ios::binary);
+    const auto in = open_(path);
     if (!in) {
         decoder_.fault(place, {}, "INCLUDE '" + named + "' cannot be read");
         return;
@@ -360,7 +367,7 @@ void Reader::include(std::string_view line, SourcePlace place) {
     const auto file = static_cast<std::uint32_t>(data_.files.size());
     data_.files.push_back(path.string());
     reading_.push_back(path);
-    readStream(in, file, true);
+    readStream(*in, file, true);
     reading_.pop_back();
 }
 
@@ -452,8 +459,12 @@ void Reader::finish() {
 }  // namespace
 
 BulkData DeckReader::readFile(const std::filesystem::path& path) {
+    return readFile(path, openFromDisk);
+}
+
+BulkData DeckReader::readFile(const std::filesystem::path& path, const Opener& open) {
     BulkData data;
-    Reader reader(data);
+    Reader reader(data, open);
     reader.readMain(path);
     reader.finish();
     return data;
@@ -461,7 +472,7 @@ BulkData DeckReader::readFile(const std::filesystem::path& path) {
 
 BulkData DeckReader::readText(std::string_view text, const std::string& name) {
     BulkData data;
-    Reader reader(data);
+    Reader reader(data, {});
     reader.readMemory(text, name);
     reader.finish();
     return data;

@@ -8,6 +8,9 @@
 // refused. The reader never changes a file and keeps nothing between two decks.
 
 #include <filesystem>
+#include <functional>
+#include <istream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,7 +23,13 @@ class DeckReader {
     // Includes nest at most this deep.
     static constexpr std::size_t DeepestInclude = 16;
 
+    // Opens one of a deck's files for reading, or answers nothing when it cannot be read. Decks are
+    // read from the file system; a check of the reader may hand it files it holds in memory.
+    using Opener = std::function<std::unique_ptr<std::istream>(const std::filesystem::path&)>;
+
     static BulkData readFile(const std::filesystem::path& path);
+    // As above, the deck and each file it includes opened by `open`.
+    static BulkData readFile(const std::filesystem::path& path, const Opener& open);
     // A deck held in memory and named `name` in its messages; it can include no file.
     static BulkData readText(std::string_view text, const std::string& name);
 };

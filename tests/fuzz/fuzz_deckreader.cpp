@@ -2,14 +2,24 @@
 // given, the reader must end, report each fault with the file and line it lies on, and keep only
 // what it checked: a deck it takes without a fault has every element's grids defined, and each
 // grid and element is found again by its id.
+// A line "$$FILE name" (a comment to the reader) starts a further file of that name beside the
+// deck, which the deck's includes may read; the files are held in memory. An input without such a
+// line is read as a deck held in memory, which includes nothing.
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/import/deckreader.h"
+#include "host/import/dynamicloads.h"
 #include "tests/fuzz/fuzzcheck.h"
 
 namespace {
@@ -17,7 +27,50 @@ namespace {
 constexpr std::string_view DeckName = "deck.bdf";
 // A deck of a few hundred cards; longer inputs reach nothing new and only slow the search.
 constexpr std::size_t LongestDeck = 16384;
-constexpr std::string_view FaultPlace = "deck.bdf, line ";
+constexpr std::string_view FileMark = "$$FILE ";
+// The folder the deck's files are held in; the reader never finds it on disk.
+const std::filesystem::path Folder = "/fuzzed-deck";
+
+using Files = std::map<std::filesystem::path, std::string_view>;
+
+// The deck and the further files the input holds, each under its path in the folder.
+Files filesOf(std::string_view text) {
+    Files files;
+    auto path = Folder / DeckName;
+    std::size_t begin = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto end = std::min(text.find('\n', at), text.size());
+        const auto line = text.substr(at, end - at);
+        if (line.starts_with(FileMark)) {
+            files[path] = text.substr(begin, at - begin);
+            path = (Folder / std::string(line.substr(FileMark.size()))).lexically_normal();
+            begin = std::min(end + 1, text.size());
+        }
+        at = end + 1;
+    }
+    files[path] = text.substr(begin);
+    return files;
+}
+
+host::deck::BulkData read(std::string_view text) {
+    if (text.find(FileMark) == std::string_view::npos) {
+        return host::deck::DeckReader::readText(text, std::string(DeckName));
+    }
+    const auto files = filesOf(text);
+    return host::deck::DeckReader::readFile(
+        Folder / DeckName, [&files](const std::filesystem::path& path) -> std::unique_ptr<std::istream> {
+            const auto found = files.find(path.lexically_normal());
+            return found == files.end() ? nullptr
+                                        : std::make_unique<std::istringstream>(std::string(found->second));
+        });
+}
+
+// Whether a fault begins with the name of one of the deck's files and a line.
+bool namesItsPlace(const host::deck::BulkData& deck, const std::string& fault) {
+    return std::any_of(deck.files.begin(), deck.files.end(), [&](const std::string& file) {
+        return fault.starts_with(std::filesystem::path(file).filename().string() + ", line ");
+    });
+}
 
 void checkKept(const host::deck::BulkData& data) {
     for (const auto& element : data.elements) {
@@ -41,16 +94,67 @@ void checkKept(const host::deck::BulkData& data) {
     }
 }
 
+// Values a table may hold for its readings to be checked; larger ones may overflow on the way.
+constexpr double ModerateValue = 1e100;
+constexpr double Rounding = 1e-9;
+
+bool isModerate(const std::vector<double>& values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::abs(v) < ModerateValue; });
+}
+
+// A table of a deck without faults reads at each of its points a value within its range, and a load
+// that names moderate tables is finite at the frequencies both list or span.
+void checkTables(const host::deck::BulkData& data) {
+    std::map<std::int64_t, host::deck::FrequencyTable> tables;
+    std::string fault;
+    for (const auto* card : data.cardsOf(host::deck::CardKind::TableD1)) {
+        auto table = host::deck::readFrequencyTable(*card, fault);
+        fuzzing::expect(table.has_value(), "a table of a deck without faults reads");
+        if (!table || !isModerate(table->x) || !isModerate(table->y)) {
+            continue;
+        }
+        const auto [low, high] = std::minmax_element(table->y.begin(), table->y.end());
+        const double room = Rounding * std::max(std::abs(*low), std::abs(*high));
+        for (const double x : table->x) {
+            const double value = table->at(x);
+            fuzzing::expect(value >= *low - room && value <= *high + room, "a table reads within its range");
+        }
+        tables.emplace(table->id, std::move(*table));
+    }
+    for (const auto kind : {host::deck::CardKind::RLoad1, host::deck::CardKind::RLoad2}) {
+        for (const auto* card : data.cardsOf(kind)) {
+            const auto load = host::deck::readDynamicLoad(*card, fault);
+            fuzzing::expect(load.has_value(), "a load of a deck without faults reads");
+            const auto first = load ? tables.find(load->firstTable) : tables.end();
+            if (first == tables.end() || !isModerate({load->delay, load->phaseDegrees})) {
+                continue;
+            }
+            const auto found = tables.find(load->secondTable);
+            const auto* second = found == tables.end() ? nullptr : &found->second;
+            for (const double f : first->second.x) {
+                // Beyond its points a table goes on along its end segments, without a bound.
+                if (second != nullptr && (f < second->x.front() || f > second->x.back())) {
+                    continue;
+                }
+                const auto value = load->at(f, &first->second, second);
+                fuzzing::expect(std::isfinite(value.real()) && std::isfinite(value.imag()),
+                                "a load of moderate tables is finite at their frequencies");
+            }
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), std::min(size, LongestDeck));
-    const auto deck = host::deck::DeckReader::readText(text, std::string(DeckName));
+    const auto deck = read(text);
     for (const auto& fault : deck.faults) {
-        fuzzing::expect(fault.text.starts_with(FaultPlace), "a fault names its file and line");
+        fuzzing::expect(namesItsPlace(deck, fault.text), "a fault names its file and line");
     }
     if (!deck.isMalformed()) {
         checkKept(deck);
+        checkTables(deck);
     }
     return 0;
 }

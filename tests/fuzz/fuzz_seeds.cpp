@@ -310,7 +310,20 @@ std::string fixedLine(const std::string& name, const std::vector<std::string>& f
 
 // One deck in each of the three field formats: a plate of two quadrilaterals with its section,
 // material, a force and a held edge, then a deck with sections and a card continued on a line, and
-// one of bars, beams and higher-order elements with their sections.
+// one of bars, beams and higher-order elements with their sections; the connectors, the static
+// loads and systems, the frequency-dependent loads and frequencies of a frequency response, decks
+// in further files (after a "$$FILE" line, as the deck target reads them) and tab-separated fields.
+// A deck whose includes nest one deeper than the reader takes, each file including the next.
+std::string deepIncludes() {
+    constexpr int Depth = 17;
+    std::string deck;
+    for (int level = 1; level <= Depth; ++level) {
+        deck += "INCLUDE 'level" + std::to_string(level) + ".bdf'\n$$FILE level" + std::to_string(level) +
+                ".bdf\n";
+    }
+    return deck + "GRID,1,,0.,0.,0.\n";
+}
+
 std::vector<std::pair<std::string, std::string>> bulkDecks() {
     constexpr std::size_t Small = 8;
     constexpr std::size_t Large = 16;
@@ -342,7 +355,33 @@ std::vector<std::pair<std::string, std::string>> bulkDecks() {
                                 "PSHELL,1,1,2.\nMAT1,1,2.1+5,,.3,7.85-9\n"},
             {"connectors", free + "RBE3,11,,1,123456,1.0,123,2,3,+\n+,4,UM,5,1\nCELAS1,12,5,1,1,2,1\n"
                                   "PELAS,5,1000.,,,8,20.\nCELAS2,13,30.,3,4,6,4\nCBUSH,14,6,1,2\n"
-                                  "PBUSH,6,K,1.,2.,3.,4.,5.,6.,+\n+,,B,1.,2.,3.\n"}};
+                                  "PBUSH,6,K,1.,2.,3.,4.,5.,6.,+\n+,,B,1.,2.,3.\n"},
+            {"loads", free +
+                          "CORD2R,1,,0.,0.,0.,0.,0.,1.,+\n+,1.,0.,0.\nCORD2C,2,1,0.,0.,0.,0.,0.,1.,+\n"
+                          "+,1.,0.,0.\nCORD2S,3,,0.,0.,0.,0.,0.,1.,+\n+,1.,0.,0.\nGRID,7,1,3.,0.,0.,2\n"
+                          "MOMENT,1,5,1,2.,0.,1.,0.\nPLOAD4,2,1,1.,2.,,,1,5\nGRAV,3,2,9.81,0.,0.,-1.\n"
+                          "LOAD,10,1.,2.,1,.5,2\nSPC,1,3,123,0.,6,3,.5\nSPCD,4,2,3,.1\n"
+                          "CONM2,20,5,,2.,,,,,+\n+,1.,,1.,,,1.\nEIGRL,1,,,10\nTABDMP1,1,CRIT\n"
+                          "+,0.,.02,100.,.05,ENDT\nPARAM,G,.04\n" +
+                          cards},
+            {"dynamic", "SOL 111\nCEND\nSUBCASE 1\n  DLOAD = 1\n  FREQ = 1\nBEGIN BULK\n" + free +
+                            "TABLED1,5,LINEAR,LOG\n,0.,1.,50.,2.,100.,3.,ENDT\nDAREA,2,6,12,2.,3,3,.5\n"
+                            "DELAY,7,6,1,.002\nDPHASE,8,6,1,45.,3,3,10.\nRLOAD1,1,2,7,8,5,,DISP\n"
+                            "SPCD,3,5,1,1.\nRLOAD2,1,3,.001,30.,5,5,A\n"
+                            "FREQ,1,10.,20.\nFREQ1,1,5.,2.5,4\nFREQ2,1,1.,100.,2\nFREQ3,1,10.,200.,LOG,5,2.\n"
+                            "FREQ4,1,,,.2,7\nFREQ5,1,5.,500.,.5,1.,2.\nENDDATA\n"},
+            {"includes",
+             "SOL 101\nCEND\nBEGIN BULK\nINCLUDE 'grids.bdf'\nINCLUDE sub/cards.bdf\nENDDATA\n"
+             "$$FILE grids.bdf\n" +
+                 free + "$$FILE sub/cards.bdf\n" + cards},
+            {"include-depth", deepIncludes()},
+            {"include-refusals",
+             "INCLUDE 'grids.bdf'\nINCLUDE '../outside.bdf'\nINCLUDE 'missing.bdf'\n"
+             "INCLUDE\n$$FILE grids.bdf\nINCLUDE 'grids.bdf'\n" +
+                 free},
+            {"tabs",
+             "GRID\t1\t\t0.\t0.\t0.\nGRID\t2\t\t1.\t0.\t0.\nCROD\t3\t4\t1\t2\n"
+             "PROD\t4\t1\t2.\nMAT1\t1\t2.1+5\t\t.3\n"}};
 }
 
 // A point sensor's panel record: named, turned about its X axis, with every channel on.
