@@ -69,12 +69,7 @@ class InterfacePointObject final : public EOMObjectImpl<Zyn::EOM::IEOMInterfaceP
         return liveSequence<Zyn::EOM::IEOMObjectInterface>(*this, state_.state().attachments);
     }
     void setAttachmentRegions(const Zyn::EOM::IEOMObjectSequence& regions) override {
-        std::vector<ObjectId> next;
-        for (const auto& region : regions) {
-            if (const ObjectId id = adoptInto(*this, region.target()); id != NoObject) {
-                next.push_back(id);
-            }
-        }
+        std::vector<ObjectId> next = adoptAllInto(*this, regions);
         changeState(state_, [&](InterfacePointState& state) { state.attachments = std::move(next); });
     }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getRemoteObject() override {

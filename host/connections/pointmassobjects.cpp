@@ -61,12 +61,7 @@ class PointMassInertiaObject final : public EOMObjectImpl<Zyn::EOM::IEOMPointMas
         return liveSequence<Zyn::EOM::IEOMObjectInterface>(*this, state_.state().attachments);
     }
     void setAttachmentRegions(const Zyn::EOM::IEOMObjectSequence& regions) override {
-        std::vector<ObjectId> next;
-        for (const auto& region : regions) {
-            if (const ObjectId id = adoptInto(*this, region.target()); id != NoObject) {
-                next.push_back(id);
-            }
-        }
+        std::vector<ObjectId> next = adoptAllInto(*this, regions);
         if (next != state_.state().attachments) {
             state_.edit().attachments = std::move(next);
         }

@@ -2,6 +2,8 @@
 // Making a model object another's own: it moves under the owner in the store, so that it is
 // removed, and comes back, with the owner.
 
+#include <vector>
+
 #include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"
 
@@ -16,6 +18,19 @@ inline ObjectId adoptInto(ModelObject& owner, Zyn::ZynIServiceInterface* handle)
     }
     owner.store()->setParent(*object, owner.id());
     return object->id();
+}
+
+// Files the object of every handle of `handles` under `owner` and answers their ids in that order;
+// a handle that is no model object is left out.
+template <class Handles>
+std::vector<ObjectId> adoptAllInto(ModelObject& owner, const Handles& handles) {
+    std::vector<ObjectId> adopted;
+    for (const auto& handle : handles) {
+        if (const ObjectId id = adoptInto(owner, handle.target()); id != NoObject) {
+            adopted.push_back(id);
+        }
+    }
+    return adopted;
 }
 
 }  // namespace host
