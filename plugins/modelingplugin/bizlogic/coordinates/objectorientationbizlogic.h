@@ -118,6 +118,9 @@ class ObjectOrientationBizLogic final : public generated::ObjectOrientationBizLo
     // The panel, with the key brought up to date; null when the panel has gone.
     std::shared_ptr<host::IObjectOrientationDataService> lockPanelOfKind();
     void onCoordSysParamChanged(std::int32_t index);
+    // Keeps the angles the panel shows for the current kind; null, with the kept ones shown again,
+    // when the panel has gone or refuses them.
+    CachedEulerAngles* cachePanelAngles();
     // The panel shows the angles it had again, after a refusal of the ones typed.
     static void showRefusedAngles(host::IObjectOrientationDataService& panel, const CachedEulerAngles& kept);
     // The kind keeps the panel's creation approach or type.

@@ -236,32 +236,30 @@ void ObjectOrientationBizLogic::setCoordSysParamGamma() {
 }
 
 void ObjectOrientationBizLogic::setEulerAnglesToCache() {
+    (void)cachePanelAngles();
+}
+
+CachedEulerAngles* ObjectOrientationBizLogic::cachePanelAngles() {
     const auto panel = lockPanelOfKind();
     if (!panel) {
-        return;
+        return nullptr;
     }
     auto& record = panel->getPanelData();
     CachedEulerAngles& cached = orientationRecords().angles[orientationRecords().currentKey];
     if (!anglesAreTaken(record)) {
         showRefusedAngles(*panel, cached);
-        return;
+        return nullptr;
     }
     cached = anglesOf(record);
+    return &cached;
 }
 
 void ObjectOrientationBizLogic::onCoordSysParamChanged(std::int32_t index) {
-    const auto panel = lockPanelOfKind();
-    if (!panel) {
+    const CachedEulerAngles* cached = cachePanelAngles();
+    if (cached == nullptr) {
         return;
     }
-    auto& record = panel->getPanelData();
-    CachedEulerAngles& cached = orientationRecords().angles[orientationRecords().currentKey];
-    if (!anglesAreTaken(record)) {
-        showRefusedAngles(*panel, cached);
-        return;
-    }
-    cached = anglesOf(record);
-    loadStaticAnglesFromCache(cached);
+    loadStaticAnglesFromCache(*cached);
     runPushes(index, "panel", true);
 }
 
