@@ -180,6 +180,9 @@ class ConnectionBizLogicSS final : public generated::ConnectionBizLogicSSBase, p
     // Forgets both ends and starts over, as a change of the apply mode or of the first end's
     // approach asks.
     void restartEnds();
+    // Lets both ends go: their picks and points, their preview, the transfer and the coordinate
+    // panel.
+    void forgetEnds();
     // Takes the location typed into the coordinate panel.
     void onTypedLocation(const std::string& key);
     void onOrientationAnglesChanged();

@@ -156,17 +156,8 @@ void ConnectionBizLogicSS::restart(bool showMessage) {
         host::MessageHandler::showMessage(icu::UnicodeString(), host::Severity::Info);
     }
     orientationSet_ = false;
-    transfer_.stop();
-    preview_.clearEnd(ConnectionMgr::Everything);
     editEntity_.release();
-    connData_.cleanup();
-    firstLocationPoints_.clear();
-    firstLocationRefs_.clear();
-    firstRegionRefs_.clear();
-    secondLocationPoints_.clear();
-    secondLocationRefs_.clear();
-    secondRegionRefs_.clear();
-    (void)showHideCoordInputPanel(host::panelkey::coordinput::Hide);
+    forgetEnds();
     notifyStageProperty(1, connkey::IsPopulated);
     notifyStageProperty(2, connkey::IsPopulated);
     if (dataService_) {

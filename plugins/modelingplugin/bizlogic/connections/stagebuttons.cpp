@@ -230,17 +230,21 @@ void ConnectionBizLogicSS::onConnectorKindChanged() {
 
 void ConnectionBizLogicSS::restartEnds() {
     endsReleased_ = true;
+    forgetEnds();
+    setStage(connstage::FirstEntry);
+}
+
+void ConnectionBizLogicSS::forgetEnds() {
+    transfer_.stop();
+    preview_.clearEnd(ConnectionMgr::Everything);
+    connData_.cleanup();
     firstLocationPoints_.clear();
     firstLocationRefs_.clear();
     firstRegionRefs_.clear();
     secondLocationPoints_.clear();
     secondLocationRefs_.clear();
     secondRegionRefs_.clear();
-    connData_.cleanup();
-    preview_.clearEnd(ConnectionMgr::Everything);
-    transfer_.stop();
     (void)showHideCoordInputPanel(host::panelkey::coordinput::Hide);
-    setStage(connstage::FirstEntry);
 }
 
 void ConnectionBizLogicSS::onTypedLocation(const std::string& key) {
