@@ -80,9 +80,7 @@ TEST(MaterialJourney, AMaterialIsMadeClonedWithItsSetValuesAndRemovedWithUndo) {
         }
     });
     const std::string browserWithoutCopy = bench.describeBrowser();
-    modeling::DataBunch clone;
-    clone.setValue(host::parameterkey::MaterialSource, steelRef);
-    const auto copyRef = testsupport::runCommandForReference(bench, host::commandname::CloneMaterial, clone);
+    const auto copyRef = testsupport::runCloneCommand(bench, host::commandname::CloneMaterial, steelRef);
     const auto copy = materialAt(copyRef);
     ASSERT_FALSE(copy.isNull());
     EXPECT_NE(copyRef, steelRef);
@@ -129,10 +127,8 @@ TEST(MaterialJourney, ACloneOfWhatIsNoMaterialAndARemovalOfNothingChangeNothing)
     host::Workbench bench;
     const auto deck = bench.addBlock("Deck", {100, 50, 2});
     const auto before = bench.fingerprint();
-    modeling::DataBunch clone;
-    clone.setValue(host::parameterkey::MaterialSource, deck.topFace());
     bool cloned = true;
-    (void)testsupport::runCommandForReference(bench, host::commandname::CloneMaterial, clone, &cloned);
+    (void)testsupport::runCloneCommand(bench, host::commandname::CloneMaterial, deck.topFace(), &cloned);
     EXPECT_FALSE(cloned);
     const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> faces(
         host::EntConvert::toEntRefList({deck.topFace()}));

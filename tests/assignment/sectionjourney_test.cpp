@@ -105,10 +105,7 @@ TEST(SectionJourney, ACopyCarriesWhatIsSetOnItsSourceAndIsNotShown) {
     ASSERT_FALSE(source->isOffsetSet());
     clearGroupPanelNotice();
 
-    modeling::DataBunch clone;
-    clone.setValue(host::parameterkey::MaterialSource, sourceRef);
-    const auto copyRef =
-        testsupport::runCommandForReference(bench, host::commandname::CloneShellSection, clone);
+    const auto copyRef = testsupport::runCloneCommand(bench, host::commandname::CloneShellSection, sourceRef);
     const auto copy = sectionAt(copyRef);
     ASSERT_FALSE(copy.isNull());
     EXPECT_NE(copyRef, sourceRef);
@@ -126,7 +123,7 @@ TEST(SectionJourney, ACopyCarriesWhatIsSetOnItsSourceAndIsNotShown) {
         EXPECT_TRUE(source->setOffset({-0.5, host::UnitCode::Length}));
     });
     const auto fullCopy =
-        sectionAt(testsupport::runCommandForReference(bench, host::commandname::CloneShellSection, clone));
+        sectionAt(testsupport::runCloneCommand(bench, host::commandname::CloneShellSection, sourceRef));
     ASSERT_FALSE(fullCopy.isNull());
     EXPECT_EQ(utf8(fullCopy->getDescription()), "webs of the frame");
     EXPECT_DOUBLE_EQ(fullCopy->getOffset().value, -0.5);
@@ -136,10 +133,8 @@ TEST(SectionJourney, ACopyOfWhatIsNoSectionMakesNothing) {
     host::Workbench bench;
     const auto deck = bench.addBlock("Deck", {100, 50, 2});
     const auto before = bench.fingerprint();
-    modeling::DataBunch clone;
-    clone.setValue(host::parameterkey::MaterialSource, deck.topFace());
     bool cloned = true;
-    (void)testsupport::runCommandForReference(bench, host::commandname::CloneShellSection, clone, &cloned);
+    (void)testsupport::runCloneCommand(bench, host::commandname::CloneShellSection, deck.topFace(), &cloned);
     EXPECT_FALSE(cloned);
     EXPECT_EQ(sectionCount(), 0U);
     EXPECT_EQ(bench.fingerprint(), before);

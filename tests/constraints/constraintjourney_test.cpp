@@ -612,13 +612,7 @@ TEST(ConstraintJourney, ThePreselectionBeforeAnAutomaticApplyShowsTheRemotePoint
 }
 
 Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> stageButtons() {
-    Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
-    registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
-    Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> buttons;
-    if (registry) {
-        buttons.narrowFrom(registry->getFeatureService(ToolCommand).target(), false);
-    }
-    return buttons;
+    return testsupport::featureServiceAs<modeling::IW2StageButtonInterface>(ToolCommand);
 }
 
 bool coordInputShown() {

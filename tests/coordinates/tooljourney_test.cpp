@@ -323,13 +323,7 @@ TEST(CoordinateSystemTool, ASystemOrientedByPointsTakesItsFrameFromThem) {
 }
 
 Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> stageButtons() {
-    Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
-    registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
-    Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> buttons;
-    if (registry) {
-        buttons.narrowFrom(registry->getFeatureService(ToolCommand).target(), false);
-    }
-    return buttons;
+    return testsupport::featureServiceAs<modeling::IW2StageButtonInterface>(ToolCommand);
 }
 
 // Each point stage, entered again, selects its own picks and lights them through the view's

@@ -19,6 +19,7 @@
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/setteddynamicvalue.h"
 #include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"
+#include "tests/support/cosinesample.h"
 #include "tests/support/texts.h"
 
 namespace {
@@ -264,27 +265,17 @@ TEST(ForceMomentDefinitions, WhatIsNoForceMomentDefinitionIsNotCopied) {
 
 TEST(ForceMomentDefinitions, FourierTransformsAreTheHostsOwn) {
     ForceMomentService model;
-    std::vector<double> t{0, 1, 2, 3};
-    std::vector<double> x{1, 0, -1, 0};
-    using Array = host::FFTHelper::Array;
-    const auto type = Zyn::DynamicArray::basicTypeCodeOf<double>();
-    const Array times(t.data(), t.size(), nullptr, type);
-    const Array values(x.data(), x.size(), nullptr, type);
-    Array f;
-    Array re;
-    Array im;
-    ASSERT_TRUE(model.service->forwardFFT1(times, values, f, re, im));
-    ASSERT_EQ(f.size(), 3U);
-    EXPECT_NEAR(re[1], 2.0, 1e-12);
-    Array backTimes;
-    Array backValues;
-    ASSERT_TRUE(model.service->inverseFFT(f, re, im, backTimes, backValues));
-    ASSERT_EQ(backValues.size(), x.size());
-    for (std::size_t j = 0; j < x.size(); ++j) {
-        EXPECT_NEAR(backValues[j], x[j], 1e-12);
+    testsupport::CosineSample s;
+    ASSERT_TRUE(model.service->forwardFFT1(s.times, s.values, s.f, s.re, s.im));
+    ASSERT_EQ(s.f.size(), 3U);
+    EXPECT_NEAR(s.re[1], 2.0, 1e-12);
+    ASSERT_TRUE(model.service->inverseFFT(s.f, s.re, s.im, s.backTimes, s.backValues));
+    ASSERT_EQ(s.backValues.size(), s.x.size());
+    for (std::size_t j = 0; j < s.x.size(); ++j) {
+        EXPECT_NEAR(s.backValues[j], s.x[j], 1e-12);
     }
-    const Array one(t.data(), 1, nullptr, type);
-    EXPECT_FALSE(model.service->forwardFFT1(one, one, f, re, im));
+    const testsupport::CosineSample::Array one(s.t.data(), 1, nullptr, s.type);
+    EXPECT_FALSE(model.service->forwardFFT1(one, one, s.f, s.re, s.im));
 }
 
 }  // namespace

@@ -4,15 +4,20 @@
 // to (20, 20, 50) with its corner vertex V at (0, 0, 50); and the joint parameter bundles that the
 // panel sends for it.
 
+#include <gtest/gtest.h>
+
 #include <numbers>
 #include <vector>
 
 #include "host/api/base/databunch.h"
+#include "host/api/connections/joints.h"
 #include "host/api/keys/joints.h"
+#include "host/api/loads/regions.h"
 #include "host/api/tools/entconvert.h"
 #include "host/workbench/workbench.h"
 #include "tests/geometry/pinpieces.h"
 #include "tests/support/plates.h"
+#include "tests/support/texts.h"
 
 namespace jointtest {
 
@@ -83,6 +88,42 @@ inline JointParameters jointAtBundle(std::int32_t kind, const References& side1,
     joint.bundle.setValue(key::AxisPoint, at);
     joint.setList(key::AxisReferences, {axis});
     return joint;
+}
+
+// The model's one joint; empty when it has none or several.
+inline Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IJointEntityInterface> onlyJoint() {
+    using JointPointer = Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IJointEntityInterface>;
+    const auto joints = testsupport::entitiesOf(host::entitytype::Joint);
+    return joints.size() == 1
+               ? testsupport::as<drovek::vorla::plugin::modeling::IJointEntityInterface>(joints[0])
+               : JointPointer();
+}
+
+// Where the point of one side of a joint lies; (-1, -1, -1) when it has none.
+inline Zyn::ZynDouble3DPoint sidePoint(Zyn::EOM::IEOMJointRepInterface& rep, Zyn::EOM::JointSide side) {
+    Zyn::EOM::IEOMJointRepInterface::RegionPointer point;
+    Zyn::EOM::IEOMJointRepInterface::InstancePointer instance;
+    rep.getSidePoint(side, point, instance);
+    return host::RegionHelper::getPointLocation(point).value_or(Zyn::ZynDouble3DPoint{-1, -1, -1});
+}
+
+// The model's one joint is spherical about the vertex `vertex` at `at`: both side points stand there,
+// and so does its axis, which names the vertex.
+inline void expectSphericalAt(const host::EntityReference& vertex, const Zyn::ZynDouble3DPoint& at) {
+    constexpr double Near = 1e-6;
+    const auto joint = onlyJoint();
+    ASSERT_TRUE(joint);
+    const auto rep = testsupport::as<Zyn::EOM::IEOMJointRepInterface>(joint);
+    EXPECT_EQ(rep->getKind(), Spherical);
+    EXPECT_TRUE(rep->getAxisLocationGiven());
+    EXPECT_TRUE(sidePoint(*rep, Zyn::EOM::JointSide::First).isNear(at, Near));
+    EXPECT_TRUE(sidePoint(*rep, Zyn::EOM::JointSide::Second).isNear(at, Near));
+    Zyn::ZynDouble3DPoint axis;
+    References axisReferences;
+    joint->getAxis(axis, axisReferences);
+    EXPECT_TRUE(axis.isNear(at, Near));
+    ASSERT_EQ(axisReferences.size(), 1U);
+    EXPECT_EQ(axisReferences[0], vertex);
 }
 
 }  // namespace jointtest

@@ -34,19 +34,6 @@ using Point = Zyn::ZynDouble3DPoint;
 constexpr double Near = 1e-6;
 constexpr double HalfPi = std::numbers::pi / 2;
 
-Zyn::ZynSmartPointer<modeling::IJointEntityInterface> onlyJoint() {
-    const auto joints = entitiesOf(host::entitytype::Joint);
-    return joints.size() == 1 ? as<modeling::IJointEntityInterface>(joints[0])
-                              : Zyn::ZynSmartPointer<modeling::IJointEntityInterface>();
-}
-
-Point sidePoint(IEOMJointRepInterface& rep, JointSide side) {
-    IEOMJointRepInterface::RegionPointer point;
-    IEOMJointRepInterface::InstancePointer instance;
-    rep.getSidePoint(side, point, instance);
-    return host::RegionHelper::getPointLocation(point).value_or(Point{-1, -1, -1});
-}
-
 std::size_t sideRegionCount(IEOMJointRepInterface& rep, JointSide side) {
     Zyn::EOM::IEOMApplicationRegionSequence regions;
     Zyn::EOM::IEOMInstanceSequence instances;
@@ -128,19 +115,7 @@ TEST(JointCreation, ASphericalJointAtAVertexTiesBothPointsToIt) {
         model.bench, host::commandname::joint::Create,
         jointAtBundle(Spherical, {model.f1()}, {model.f2()}, model.v(), {0, 0, 50}).creation());
     ASSERT_TRUE(result.isOk());
-    const auto joint = onlyJoint();
-    ASSERT_TRUE(joint);
-    const auto rep = as<IEOMJointRepInterface>(joint);
-    EXPECT_EQ(rep->getKind(), Spherical);
-    EXPECT_TRUE(rep->getAxisLocationGiven());
-    EXPECT_TRUE(sidePoint(*rep, JointSide::First).isNear({0, 0, 50}, Near));
-    EXPECT_TRUE(sidePoint(*rep, JointSide::Second).isNear({0, 0, 50}, Near));
-    Point axis;
-    References axisReferences;
-    joint->getAxis(axis, axisReferences);
-    EXPECT_TRUE(axis.isNear({0, 0, 50}, Near));
-    ASSERT_EQ(axisReferences.size(), 1U);
-    EXPECT_EQ(axisReferences[0], model.v());
+    expectSphericalAt(model.v(), {0, 0, 50});
     const std::string after = model.bench.fingerprint();
     ASSERT_TRUE(model.bench.undo());
     ASSERT_TRUE(model.bench.redo());

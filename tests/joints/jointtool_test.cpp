@@ -98,19 +98,6 @@ std::string withArgument(const char* key, const icu::UnicodeString& argument) {
     return utf8(text.format(argument).getUStr());
 }
 
-Zyn::ZynSmartPointer<modeling::IJointEntityInterface> onlyJoint() {
-    const auto joints = entitiesOf(host::entitytype::Joint);
-    return joints.size() == 1 ? as<modeling::IJointEntityInterface>(joints[0])
-                              : Zyn::ZynSmartPointer<modeling::IJointEntityInterface>();
-}
-
-Point sidePoint(IEOMJointRepInterface& rep, JointSide side) {
-    IEOMJointRepInterface::RegionPointer point;
-    IEOMJointRepInterface::InstancePointer instance;
-    rep.getSidePoint(side, point, instance);
-    return host::RegionHelper::getPointLocation(point).value_or(Point{-1, -1, -1});
-}
-
 // What the view shows of the first display entity of a type.
 std::optional<host::ShownDisplayEntity> shown(const char16_t* type) {
     for (const auto& each : host::shownDisplayEntities()) {
@@ -220,18 +207,7 @@ TEST(JointTool, ASphericalJointAppliesByItselfOnceTheVertexIsPicked) {
     EXPECT_TRUE(entitiesOf(host::entitytype::Joint).empty());
 
     ASSERT_TRUE(session.tool->pick(session.v()).isOk());
-    const auto joint = onlyJoint();
-    ASSERT_TRUE(joint);
-    const auto rep = as<IEOMJointRepInterface>(joint);
-    EXPECT_EQ(rep->getKind(), Spherical);
-    EXPECT_TRUE(rep->getAxisLocationGiven());
-    EXPECT_TRUE(sidePoint(*rep, JointSide::First).isNear({0, 0, 50}, Near));
-    Point axis;
-    References axisReferences;
-    joint->getAxis(axis, axisReferences);
-    EXPECT_TRUE(axis.isNear({0, 0, 50}, Near));
-    ASSERT_EQ(axisReferences.size(), 1U);
-    EXPECT_EQ(axisReferences[0], session.v());
+    expectSphericalAt(session.v(), {0, 0, 50});
     host::LocalStr created(host::textkey::joint::Created);
     created.format(host::LocalStr("JOINT_UITYPENAME_SPHERICAL").getUStr(),
                    host::LocalStr("LABEL_JOINT_DEFAULT_NAME").getUStr());

@@ -5,6 +5,7 @@
 
 #include "host/api/numerics/ffthelper.h"
 #include "tests/geometry/required.h"
+#include "tests/support/cosinesample.h"
 
 namespace host {
 namespace {
@@ -77,30 +78,20 @@ TEST(FFTHelper, RefusesWhatItCannotTransform) {
 }
 
 TEST(FFTHelper, ArrayHandlesCarryTheResults) {
-    std::vector<double> t{0, 1, 2, 3};
-    std::vector<double> x{1, 0, -1, 0};
-    using Array = FFTHelper::Array;
-    const auto type = Zyn::DynamicArray::basicTypeCodeOf<double>();
-    const Array times(t.data(), t.size(), nullptr, type);
-    const Array values(x.data(), x.size(), nullptr, type);
-    Array f;
-    Array re;
-    Array im;
-    ASSERT_TRUE(FFTHelper::forwardFFT1(times, values, f, re, im));
-    ASSERT_EQ(f.size(), 3U);
-    EXPECT_DOUBLE_EQ(f[1], 0.25);
-    EXPECT_NEAR(re[1], 2.0, 1e-12);
-    Array backTimes;
-    Array backValues;
-    ASSERT_TRUE(FFTHelper::inverseFFT(f, re, im, backTimes, backValues));
-    ASSERT_EQ(backValues.size(), 4U);
+    testsupport::CosineSample s;
+    ASSERT_TRUE(FFTHelper::forwardFFT1(s.times, s.values, s.f, s.re, s.im));
+    ASSERT_EQ(s.f.size(), 3U);
+    EXPECT_DOUBLE_EQ(s.f[1], 0.25);
+    EXPECT_NEAR(s.re[1], 2.0, 1e-12);
+    ASSERT_TRUE(FFTHelper::inverseFFT(s.f, s.re, s.im, s.backTimes, s.backValues));
+    ASSERT_EQ(s.backValues.size(), 4U);
     for (std::uint64_t j = 0; j < 4; ++j) {
-        EXPECT_NEAR(backValues[j], x[j], 1e-12);
+        EXPECT_NEAR(s.backValues[j], s.x[j], 1e-12);
     }
     // A refused transform leaves the outputs as they were.
-    const Array short1(t.data(), 1, nullptr, type);
-    EXPECT_FALSE(FFTHelper::inverseFFT(short1, short1, short1, backTimes, backValues));
-    EXPECT_EQ(backValues.size(), 4U);
+    const FFTHelper::Array short1(s.t.data(), 1, nullptr, s.type);
+    EXPECT_FALSE(FFTHelper::inverseFFT(short1, short1, short1, s.backTimes, s.backValues));
+    EXPECT_EQ(s.backValues.size(), 4U);
 }
 
 }  // namespace

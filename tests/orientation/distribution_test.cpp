@@ -44,28 +44,6 @@ struct Received {
     SettedFloatValueWraper value;
 };
 
-// A tool's panel data that keeps every angle it is handed.
-template <class PanelData>
-class AngleTaker : public Zyn::Framework::ZynObjectImpl<PanelData> {
-  public:
-    Zyn::ZynResult_22_3 setAlpha(std::string source, const SettedFloatValueWraper& angle) override {
-        return take(std::move(source), 'a', angle);
-    }
-    Zyn::ZynResult_22_3 setBeta(std::string source, const SettedFloatValueWraper& angle) override {
-        return take(std::move(source), 'b', angle);
-    }
-    Zyn::ZynResult_22_3 setGamma(std::string source, const SettedFloatValueWraper& angle) override {
-        return take(std::move(source), 'g', angle);
-    }
-    std::vector<Received> received;
-
-  private:
-    Zyn::ZynResult_22_3 take(std::string source, char angle, const SettedFloatValueWraper& value) {
-        received.push_back({std::move(source), angle, value});
-        return {};
-    }
-};
-
 // The connection tool's panel data, keeping every angle it is handed besides storing it.
 class ConnectionData final : public modeling::ConnectionDataSS {
   public:

@@ -188,24 +188,22 @@ std::string serviceNameOf(const Row& row) {
     return std::string(registryServiceName) + ':' + std::string(row.made);
 }
 
-class CommandWalk : public LoadedComponent {
+class CommandWalk : public RegistryService {
   protected:
     void SetUp() override {
-        LoadedComponent::SetUp();
-        ASSERT_EQ(start(), 0);
-        service = registryService();
-        ASSERT_FALSE(service.isNull());
+        RegistryService::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         registry = Zyn::ZynSmartPointer<ZynIBizLogicInterface>(service);
         factory = registry->getBizlogicFactory();
         ASSERT_NE(factory, nullptr);
     }
     void TearDown() override {
         registry.release();
-        service.release();
-        LoadedComponent::TearDown();
+        RegistryService::TearDown();
     }
 
-    Zyn::ZynIService service;
     Zyn::ZynSmartPointer<ZynIBizLogicInterface> registry;
     IBizlogicFactory* factory = nullptr;
 };

@@ -131,22 +131,6 @@ TEST_F(ComponentInformation, TheServiceVersionTableIsEmptiedWithoutTouchingOther
     EXPECT_TRUE(alone.empty());
 }
 
-class RegistryService : public LoadedComponent {
-  protected:
-    void SetUp() override {
-        LoadedComponent::SetUp();
-        ASSERT_EQ(start(), 0);
-        service = registryService();
-        ASSERT_FALSE(service.isNull());
-    }
-    void TearDown() override {
-        service.release();
-        LoadedComponent::TearDown();
-    }
-
-    Zyn::ZynIService service;
-};
-
 TEST_F(RegistryService, AnswersEachOfItsInterfacesOnOneObject) {
     const Zyn::ZynUUID ids[] = {
         ZynIBizLogicServiceAccess::identity.id,

@@ -47,4 +47,21 @@ class LoadedComponent : public ::testing::Test {
     Zyn::ZynSmartPointer<Zyn::Framework::ZynServicePublisher> publisher;
 };
 
+// The component started, with the registry service the host asks for.
+class RegistryService : public LoadedComponent {
+  protected:
+    void SetUp() override {
+        LoadedComponent::SetUp();
+        ASSERT_EQ(start(), 0);
+        service = registryService();
+        ASSERT_FALSE(service.isNull());
+    }
+    void TearDown() override {
+        service.release();
+        LoadedComponent::TearDown();
+    }
+
+    Zyn::ZynIService service;
+};
+
 }  // namespace registry_test

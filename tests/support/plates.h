@@ -1,12 +1,14 @@
 #pragma once
 // The meshed plate most tool tests start from, the index of a part's top face as the mesher takes
-// it, a box part's vertex by its place, and a named command run as one user action.
+// it, a box part's vertex by its place, and a named command run as one user action (a clone command
+// among them).
 
 #include <cstdint>
 
 #include "framework/kernel/zynresult.h"
 #include "host/api/base/databunch.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/model/topokey.h"
 #include "host/api/utilities/modelmarshalling.h"
@@ -57,6 +59,15 @@ inline host::EntityReference runCommandForReference(host::Workbench& bench, cons
         (void)(invoker.getReturnValue() >>= made);
     });
     return made;
+}
+
+// Runs a clone command (of a material, of a shell section) on the object `source` stands for, as
+// `runCommandForReference` does; answers the copy's reference.
+inline host::EntityReference runCloneCommand(host::Workbench& bench, const char* command,
+                                             const host::EntityReference& source, bool* succeeded = nullptr) {
+    drovek::vorla::plugin::modeling::DataBunch clone;
+    clone.setValue(host::parameterkey::MaterialSource, source);
+    return runCommandForReference(bench, command, clone, succeeded);
 }
 
 // A workbench whose model holds the plate "Plate", 100 by 50 by 2 with its corner at the origin,

@@ -1,7 +1,7 @@
 #pragma once
 // Small conveniences the tests share: texts from and to UTF-8 (one by one or a sequence of them), a
-// message's text by its key, the soft interface cast of a smart pointer, and the entities of one type
-// in the live model.
+// message's text by its key, the soft interface cast of a smart pointer, a feature service by one of
+// its command names, and the entities of one type in the live model.
 
 #include <unicode/unistr.h>
 
@@ -15,6 +15,7 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/session/persistence.h"
+#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 
 namespace testsupport {
 
@@ -51,6 +52,15 @@ Zyn::ZynSmartPointer<I> as(const From& pointer) {
     Zyn::ZynSmartPointer<I> out;
     out.narrowFrom(pointer.target(), false);
     return out;
+}
+
+// The feature service the registry files under `command`, as its interface I; empty when there is
+// no registry or no such service, or the service answers no I.
+template <class I>
+Zyn::ZynSmartPointer<I> featureServiceAs(const char* command) {
+    const auto registry =
+        as<drovek::vorla::plugin::modeling::ZynIBizLogicInterface>(host::ServiceHelper::getBizLogicService());
+    return registry ? as<I>(registry->getFeatureService(command)) : Zyn::ZynSmartPointer<I>();
 }
 
 // The entities of `type` in the live model, in the order the entity factory lists them.

@@ -88,26 +88,14 @@ inline TiePoints pointsOf(Zyn::EOM::IEOMNodeTieInterface& tie) {
 
 // The tool's stage buttons, as the panel reaches them.
 inline Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IW2StageButtonInterface> stageButtons() {
-    namespace modeling = drovek::vorla::plugin::modeling;
-    Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
-    registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
-    Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> buttons;
-    if (registry) {
-        buttons.narrowFrom(registry->getFeatureService(host::discretetie::GestureCommand).target(), false);
-    }
-    return buttons;
+    return testsupport::featureServiceAs<drovek::vorla::plugin::modeling::IW2StageButtonInterface>(
+        host::discretetie::GestureCommand);
 }
 
 // The tool's service, as the host's commands reach it.
 inline Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynIDiscreteTieBizLogicInterface> tieService() {
-    namespace modeling = drovek::vorla::plugin::modeling;
-    Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
-    registry.narrowFrom(host::ServiceHelper::getBizLogicService().target(), false);
-    Zyn::ZynSmartPointer<modeling::ZynIDiscreteTieBizLogicInterface> service;
-    if (registry) {
-        service.narrowFrom(registry->getFeatureService(host::discretetie::CreateCommand).target(), false);
-    }
-    return service;
+    return testsupport::featureServiceAs<drovek::vorla::plugin::modeling::ZynIDiscreteTieBizLogicInterface>(
+        host::discretetie::CreateCommand);
 }
 
 // The last message shown; an empty one when none was.
