@@ -1,7 +1,7 @@
 // Import in the soak: the user imports a small deck (a meshed plate, with loads, a constraint and a
-// point mass or without them, with a scenario or without), a malformed deck, and a file that is not
-// there. An import that goes through is one undo step; one that is refused leaves the model as it
-// was.
+// point mass or without them, with a static or frequency-response scenario or without), a malformed deck, and
+// a file that is not there. An import that goes through is one undo step; one that is refused leaves the
+// model as it was.
 
 #include <unistd.h>
 
@@ -25,6 +25,7 @@ constexpr double LargestOffset = 100.0;
 constexpr double ScenarioChance = 0.5;
 constexpr double LoadsChance = 0.5;
 constexpr double ConnectorsChance = 0.5;
+constexpr double ResponseChance = 0.5;
 
 // The soak's deck, in a folder of this process's own, so that what the deck makes is named alike
 // in every run; removed when the process ends.
@@ -57,13 +58,25 @@ const DeckFile& deckFile() {
     return File;
 }
 
+// A frequency response of the plate: its case, and an enforced motion of grid 6 over frequency,
+// delayed and turned by DELAY and DPHASE cards, computed at the frequencies of two FREQ cards.
+const std::string ResponseCase =
+    "SOL 111\nCEND\nSUBCASE 1\n  SPC = 1\n  DLOAD = 1\n  FREQ = 1\n  METHOD = 1\n";
+const std::string ResponseCards =
+    "EIGRL,1,,,10\nTABLED1,5\n,0.,1.,100.,2.,ENDT\nDAREA,2,6,3,1.\nDELAY,7,6,3,.002\nDPHASE,8,6,3,30.\n"
+    "RLOAD1,1,2,7,8,5,,DISP\nFREQ,1,10.,20.\nFREQ4,1,,,.2,5\n";
+
 // A plate of two quadrilaterals at a random place, with its section and material, and at random a
-// force, a moment, a held edge, a point mass and gravity, and at random connectors of each kind.
+// force, a moment, a held edge, a point mass and gravity, and at random connectors of each kind;
+// its scenario a linear-static one or, at random, a frequency response.
 std::string plateDeck(Context& context, bool withScenario) {
     const auto at = [&] { return std::to_string(context.number(-LargestOffset, LargestOffset)); };
     const std::string x = at();
     const std::string y = at();
-    std::string deck = withScenario ? "SOL 101\nCEND\nSUBCASE 1\n  LOAD = 1\n  SPC = 1\nBEGIN BULK\n" : "";
+    const bool response = withScenario && context.chance(ResponseChance);
+    std::string deck = !withScenario ? ""
+                       : response    ? ResponseCase + "BEGIN BULK\n" + ResponseCards
+                                     : "SOL 101\nCEND\nSUBCASE 1\n  LOAD = 1\n  SPC = 1\nBEGIN BULK\n";
     deck += "GRID,1,," + x + "," + y +
             ",0.\nGRID,2,,50.,0.,0.\nGRID,3,,100.,0.,0.\n"
             "GRID,4,,0.,50.,0.\nGRID,5,,50.,50.,0.\nGRID,6,,100.,50.,0.\n"
