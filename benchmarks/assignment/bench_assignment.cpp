@@ -162,7 +162,7 @@ struct SpanModel {
                 auto& body = host::GeomBodyObject::add(
                     host::LiveHost::store(), sweep, u"S sweep",
                     host::LiveHost::store().find(edge.objectId())->parentId(), span.id());
-                span.setBody(host::pointerTo<Zyn::EOM::IEOMGeomBodyInterface>(&body));
+                span.setSweptBody(host::pointerTo<Zyn::EOM::IEOMGeomBodyInterface>(&body));
                 host::URAssignRecords records;
                 host::AttributeAssigning::instance().assignBeam(
                     host::pointerTo<Zyn::EOM::IEOMObjectInterface>(&span), {host::GeomTopo(edge)}, records);

@@ -87,7 +87,7 @@ Property<ModelObject> pointRow(std::size_t index) {
 EntityProperties numericRows() {
     std::vector<Property<ModelObject>> rows;
     rows.push_back(readWrite<BeamShapeNumericEntity>(beamkey::NumericElementType,
-                                                     &BeamShapeNumericEntity::getElementType,
+                                                     &BeamShapeNumericEntity::getShapeType,
                                                      &BeamShapeNumericEntity::setElementType));
     for (std::size_t i = 0; i < modeling::BeamNumericValueCount; ++i) {
         rows.push_back(valueRow(i));
@@ -106,7 +106,7 @@ BeamShapeObject* BeamShapeNumericEntity::shapeObject() const {
     return dynamic_cast<BeamShapeObject*>(modelObject());
 }
 
-std::int32_t BeamShapeNumericEntity::getElementType() {
+std::int32_t BeamShapeNumericEntity::getShapeType() {
     const BeamShapeObject* shape = shapeObject();
     return shape == nullptr ? 0 : shape->shape().elementType;
 }

@@ -39,6 +39,11 @@ const bool Registered = [] {
     return true;
 }();
 
+// An end has a section offset while either of its two values is set.
+bool hasOffset(const BeamSpanValues::Number& x, const BeamSpanValues::Number& y) {
+    return x.isSet || y.isSet;
+}
+
 constexpr std::size_t FrameSize = 16;
 constexpr std::int32_t NoDisplayNode = -1;
 
@@ -84,7 +89,7 @@ Property<ModelObject> standardTypeRow() {
     Property<ModelObject> row;
     row.key = beamkey::StandardType;
     row.read = [](ModelObject& object, Zyn::ZynAny_22_3& value) {
-        value <<= static_cast<BeamShapeStandardEntity&>(object).getStandardType();
+        value <<= static_cast<BeamShapeStandardEntity&>(object).getShapeType();
         return true;
     };
     row.accepts = [](ModelObject& /*object*/, const Zyn::ZynAny_22_3& value) {
@@ -94,7 +99,7 @@ Property<ModelObject> standardTypeRow() {
     row.write = [](ModelObject& object, const Zyn::ZynAny_22_3& value) {
         std::int32_t type = -1;
         auto& shape = static_cast<BeamShapeStandardEntity&>(object);
-        return (value >>= type) && type != shape.getStandardType() && shape.setStandardType(type);
+        return (value >>= type) && type != shape.getShapeType() && shape.setStandardType(type);
     };
     return row;
 }
@@ -219,7 +224,7 @@ BeamShapeObject* BeamShapeStandardEntity::shapeObject() const {
     return dynamic_cast<BeamShapeObject*>(modelObject());
 }
 
-std::int32_t BeamShapeStandardEntity::getStandardType() {
+std::int32_t BeamShapeStandardEntity::getShapeType() {
     const BeamShapeObject* shape = shapeObject();
     return shape == nullptr ? -1 : shape->shape().standardType;
 }
@@ -288,18 +293,60 @@ const EntityProperties& BeamShapeStandardEntity::properties() const {
     return Table;
 }
 
-Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> BeamSpanObject::getBody() {
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> BeamSpanObject::getSweptBody() {
     GeomBodyObject* body =
         state_.state().body == NoObject ? nullptr : GeomBodyObject::find(state_.state().body);
     return body == nullptr ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>()
                            : pointerTo<Zyn::EOM::IEOMGeomBodyInterface>(body);
 }
 
-void BeamSpanObject::setBody(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>& body) {
+void BeamSpanObject::setSweptBody(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>& body) {
     BeamSpanState next = state_.state();
     const ModelObject* object = modelObjectOf(body);
     next.body = object == nullptr ? NoObject : object->id();
     write(next);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamShapeInterface> BeamSpanObject::shapeAt(ObjectId shape) const {
+    ModelObject* object = shape == NoObject || store() == nullptr ? nullptr : store()->find(shape);
+    return object == nullptr ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamShapeInterface>()
+                             : pointerTo<Zyn::EOM::IEOMBeamShapeInterface>(object);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamShapeInterface> BeamSpanObject::getShapeA() {
+    return shapeAt(state_.state().shape);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamShapeInterface> BeamSpanObject::getShapeB() {
+    return shapeAt(state_.state().shapeB);
+}
+
+const BeamSpanValues* BeamSpanObject::endValues() const {
+    const auto* entity = dynamic_cast<const BeamSpanEntity*>(entityOf(*this));
+    return entity == nullptr ? nullptr : &entity->values();
+}
+
+drovek::vorla::plugin::modeling::SettedFloatValueWraper BeamSpanObject::getOrientation(
+    Zyn::EOM::BeamSpanEnd end) {
+    const BeamSpanValues* values = endValues();
+    if (values == nullptr) {
+        return {};
+    }
+    return end == Zyn::EOM::BeamSpanEnd::A ? values->orientationA : values->orientationB;
+}
+
+bool BeamSpanObject::getOffset(Zyn::EOM::BeamSpanEnd end,
+                               drovek::vorla::plugin::modeling::SettedFloat2DPointValue& offset) {
+    const BeamSpanValues* values = endValues();
+    if (values == nullptr) {
+        offset = {};
+        return false;
+    }
+    const bool atA = end == Zyn::EOM::BeamSpanEnd::A;
+    const BeamSpanValues::Number& x = atA ? values->offsetAX : values->offsetBX;
+    const BeamSpanValues::Number& y = atA ? values->offsetAY : values->offsetBY;
+    offset = {x.value, y.value};
+    return hasOffset(x, y);
 }
 
 void BeamSpanObject::setAttributeID(std::uint32_t id) {
@@ -615,6 +662,35 @@ Property<ModelObject> spanOffsetRow(const char* key, BeamSpanValues::Number Beam
     return row;
 }
 
+// Whether an end's values are left unset: true while none is set. Writing true clears them (their
+// numbers kept for the panel); false asks for nothing, since only a number sets a value.
+Property<ModelObject> spanUnsetRow(const char* key,
+                                   std::initializer_list<BeamSpanValues::Number BeamSpanValues::*> fields) {
+    const std::vector<BeamSpanValues::Number BeamSpanValues::*> kept(fields);
+    Property<ModelObject> row;
+    row.key = key;
+    row.read = [kept](ModelObject& object, Zyn::ZynAny_22_3& value) {
+        const BeamSpanValues& values = static_cast<BeamSpanEntity&>(object).values();
+        value <<= std::none_of(kept.begin(), kept.end(), [&](auto field) { return (values.*field).isSet; });
+        return true;
+    };
+    row.accepts = &properties::converts<bool, ModelObject>;
+    row.write = [kept](ModelObject& object, const Zyn::ZynAny_22_3& value) {
+        bool unset = false;
+        if (!(value >>= unset) || !unset) {
+            return false;
+        }
+        auto& span = static_cast<BeamSpanEntity&>(object);
+        bool cleared = false;
+        for (const auto field : kept) {
+            const BeamSpanValues::Number& number = span.values().*field;
+            cleared = span.setValue(field, BeamSpanValues::Number(false, number.value)) || cleared;
+        }
+        return cleared;
+    };
+    return row;
+}
+
 // The span's swept body as the reference of the body: given one, the span takes that body as its
 // own (attached); an empty reference lets the span's body go.
 Property<ModelObject> sweptBodyRow() {
@@ -647,7 +723,7 @@ Property<ModelObject> sweptBodyRow() {
         if (body != nullptr) {
             body->attachTo(span->id());
         }
-        span->setBody(pointerTo<Zyn::EOM::IEOMGeomBodyInterface>(body));
+        span->setSweptBody(pointerTo<Zyn::EOM::IEOMGeomBodyInterface>(body));
         return true;
     };
     return row;
@@ -676,6 +752,10 @@ const EntityProperties& BeamSpanEntity::properties() const {
         spanNumberRow(key::OrientationB, &BeamSpanValues::orientationB),
         spanOffsetRow(key::OffsetA, &BeamSpanValues::offsetAX, &BeamSpanValues::offsetAY),
         spanOffsetRow(key::OffsetB, &BeamSpanValues::offsetBX, &BeamSpanValues::offsetBY),
+        spanUnsetRow(key::OrientationAUnset, {&BeamSpanValues::orientationA}),
+        spanUnsetRow(key::OrientationBUnset, {&BeamSpanValues::orientationB}),
+        spanUnsetRow(key::OffsetAUnset, {&BeamSpanValues::offsetAX, &BeamSpanValues::offsetAY}),
+        spanUnsetRow(key::OffsetBUnset, {&BeamSpanValues::offsetBX, &BeamSpanValues::offsetBY}),
         sweptBodyRow(),
     }};
     return Table;

@@ -91,7 +91,7 @@ class BeamShapeNumericEntity final
     using PointKind = drovek::vorla::plugin::modeling::BeamNumericPoint;
 
     explicit BeamShapeNumericEntity(icu::UnicodeString typeKey) : AssignableEntity(std::move(typeKey)) {}
-    std::int32_t getElementType() override;
+    std::int32_t getShapeType() override;
     void setElementType(std::int32_t elementType) override;
     SettedFloatValueWraper getValue(Value which) override;
     bool setValue(Value which, const SettedFloatValueWraper& value) override;
@@ -115,7 +115,7 @@ class BeamShapeStandardEntity final
     using SettedFloatValueSequence = drovek::vorla::plugin::modeling::SettedFloatValueSequence;
 
     explicit BeamShapeStandardEntity(icu::UnicodeString typeKey) : AssignableEntity(std::move(typeKey)) {}
-    std::int32_t getStandardType() override;
+    std::int32_t getShapeType() override;
     bool setStandardType(std::int32_t type) override;
     SettedFloatValueSequence getDimensions() override;
     bool setDimensions(const SettedFloatValueSequence& dimensions) override;
@@ -129,6 +129,8 @@ class BeamShapeStandardEntity final
   private:
     BeamShapeObject* shapeObject() const;
 };
+
+struct BeamSpanValues;
 
 // The shape a span sweeps is the one at its end A; its end B has a shape of its own.
 struct BeamSpanState {
@@ -144,8 +146,15 @@ class BeamSpanObject final : public EOMObjectImpl<Zyn::EOM::IEOMBeamSpanInterfac
     // The span's body swept again, as the span now stands: its shape A's section along its first
     // edge, placed by its end A and seen from the edge's other end while the span is reversed.
     Zyn::ZynResult_22_3 remakeBody(BodyGeometryPtr& geometry) override;
-    Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> getBody() override;
-    void setBody(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>& body) override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> getSweptBody() override;
+    void setSweptBody(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>& body) override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamShapeInterface> getShapeA() override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamShapeInterface> getShapeB() override;
+    // The values of the ends are kept by the span's entity with the span's other values.
+    drovek::vorla::plugin::modeling::SettedFloatValueWraper getOrientation(
+        Zyn::EOM::BeamSpanEnd end) override;
+    bool getOffset(Zyn::EOM::BeamSpanEnd end,
+                   drovek::vorla::plugin::modeling::SettedFloat2DPointValue& offset) override;
     ObjectId bodyId() const { return state_.state().body; }
     std::uint32_t getAttributeID() override { return state_.state().attributeId; }
     void setAttributeID(std::uint32_t id) override;
@@ -157,6 +166,9 @@ class BeamSpanObject final : public EOMObjectImpl<Zyn::EOM::IEOMBeamSpanInterfac
 
   private:
     void write(const BeamSpanState& next);
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamShapeInterface> shapeAt(ObjectId shape) const;
+    // The values of the span's entity; null while the span has none.
+    const BeamSpanValues* endValues() const;
     Journaled<BeamSpanState> state_{this};
 };
 

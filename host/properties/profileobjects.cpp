@@ -25,11 +25,64 @@ namespace {
 
 using drovek::vorla::plugin::modeling::SettedFloatValue;
 
+// The observers' kind of an entity that left the model for good, beside the removal of an entity
+// put in the trash.
+constexpr std::int32_t DiscardedKind = 4;
+
+// A 1-D profile's entity. A profile leaves the model only when its drawing is undone, so the
+// observers hear it discarded then, and made again when the drawing is redone. The undone drawing
+// takes the entity's name and its link to the profile back with it before the observers hear of
+// it, so the entity keeps what it was last drawn as, outside the journal, and answers as that
+// profile while it is discarded: whoever hears of it can still tell which profile went.
+class Profile1DEntity final : public EntityImpl<drovek::vorla::plugin::modeling::IBaseEntityInterface> {
+  public:
+    explicit Profile1DEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
+
+    // The entity is drawn (made or drawn again) or brought back: what it now is, is kept.
+    void keepDrawn() {
+        if (const ModelObject* profile = modelObject()) {
+            drawn_ = Drawn{profile->id(), name()};
+        }
+    }
+    std::int32_t getInterface(const Zyn::ZynUUID& id, void** out) override {
+        const std::int32_t status = EntityImpl::getInterface(id, out);
+        if (status == Zyn::ZynInterfaceFound || !discarded()) {
+            return status;
+        }
+        ModelObject* profile = store()->findAny(drawn_->profile);
+        return profile == nullptr ? status : profile->answerOwnInterface(id, out);
+    }
+    icu::UnicodeString getName() const override { return discarded() ? drawn_->name : EntityImpl::getName(); }
+    std::wstring getWideName() override {
+        if (!discarded()) {
+            return EntityImpl::getWideName();
+        }
+        const icu::UnicodeString& text = drawn_->name;
+        return std::wstring(text.getBuffer(), text.getBuffer() + text.length());
+    }
+    void changedByUndo(bool wasLive) override {
+        if (wasLive && !live()) {
+            entityops::notify(*this, DiscardedKind);
+            return;
+        }
+        keepDrawn();
+        EntityImpl::changedByUndo(wasLive);
+    }
+
+  private:
+    struct Drawn {
+        ObjectId profile = NoObject;
+        icu::UnicodeString name;
+    };
+    bool discarded() const { return drawn_.has_value() && store() != nullptr && modelObject() == nullptr; }
+    std::optional<Drawn> drawn_;
+};
+
 const bool Registered = [] {
     EntityKinds::addObjectClass(beamtype::ProfileObject, EntityKinds::makerOf<Profile1DObject>());
     EntityKinds::addObjectClass(beamtype::ShapeProfilingObject,
                                 EntityKinds::makerOf<BeamShapeProfilingObject>());
-    EntityKinds::add(beamtype::OneDProfile, EntityKinds::makerOf<PlainEntity>());
+    EntityKinds::add(beamtype::OneDProfile, EntityKinds::makerOf<Profile1DEntity>());
     EntityKinds::add(beamtype::ShapeProfiling, EntityKinds::makerOf<BeamShapeProfilingEntity>());
     EntityKinds::addModelObjectClass(beamtype::OneDProfile, beamtype::ProfileObject);
     EntityKinds::addModelObjectClass(beamtype::ShapeProfiling, beamtype::ShapeProfilingObject);
@@ -407,6 +460,9 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> drawProfile1D(
     // drawn again when its segments changed.
     const bool changed = !sameState(profile->segments(), drawn);
     profile->setSegments(std::move(drawn));
+    if (auto* kept = dynamic_cast<Profile1DEntity*>(entity.target())) {
+        kept->keepDrawn();
+    }
     if (made) {
         EntityObserverManager::instance().entityAdded(entity);
     } else if (changed) {

@@ -183,7 +183,7 @@ void MissingSpanCheck::examine(CheckScope& scope) {
     }
     for (ModelObject* span : scope.objectsOfClass(objectclass::BeamSpan)) {
         const auto typed = pointerTo<Zyn::EOM::IEOMBeamSpanInterface>(span);
-        if (typed && typed->getBody().isNull()) {
+        if (typed && typed->getSweptBody().isNull()) {
             scope.report(offense::SpanEmpty, *span);
         }
     }

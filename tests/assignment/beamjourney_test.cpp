@@ -81,7 +81,7 @@ struct FrameModel {
             spanBody = &host::GeomBodyObject::add(
                 host::LiveHost::store(), host::builders::translated(*frame.body->geometry(), {0, 0, 20}),
                 u"S sweep", frame.partId, spanObject.id());
-            spanObject.setBody(host::pointerTo<Zyn::EOM::IEOMGeomBodyInterface>(spanBody));
+            spanObject.setSweptBody(host::pointerTo<Zyn::EOM::IEOMGeomBodyInterface>(spanBody));
             host::URAssignRecords records;
             host::AttributeAssigning::instance().assignBeam(
                 host::pointerTo<Zyn::EOM::IEOMObjectInterface>(&spanObject), {host::GeomTopo(e3())}, records);
@@ -393,7 +393,7 @@ TEST(BeamJourney, ManySpansGoInOneCommandWithTheirGroupAndUndoBringsThemAllBack)
             const auto* edgeBody = host::LiveHost::store().find(edges[k].objectId());
             auto& body = host::GeomBodyObject::add(host::LiveHost::store(), sweep, u"S sweep",
                                                    edgeBody->parentId(), span.id());
-            span.setBody(host::pointerTo<Zyn::EOM::IEOMGeomBodyInterface>(&body));
+            span.setSweptBody(host::pointerTo<Zyn::EOM::IEOMGeomBodyInterface>(&body));
             Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> beam;
             beam.narrowFrom(entity.target(), false);
             ASSERT_TRUE(beamTool().assignBeam(beam, host::EntConvert::toEntRefList({edges[k]})).isOk());

@@ -70,7 +70,7 @@ bool isValid(const Standard& shape) {
 TEST(BeamShapes, AStandardShapeHasTheValuesOfItsForm) {
     host::Workbench bench;
     const auto tube = makeShape(bench, TubeForm, {5, 4});
-    ASSERT_EQ(tube->getStandardType(), TubeForm);
+    ASSERT_EQ(tube->getShapeType(), TubeForm);
     ASSERT_EQ(tube->getDimensions().size(), 2U);
     const auto values = host::required(valuesOf(tube));
     constexpr double Pi = std::numbers::pi;
@@ -121,7 +121,7 @@ TEST(BeamShapes, AShapeWithoutAFaceOfPositiveAreaHasNoValues) {
         Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> command;
         EXPECT_FALSE(closed->applyParameters(shapeParameters(22, {5, 4}), command).isOk());
     });
-    EXPECT_EQ(closed->getStandardType(), TubeForm);
+    EXPECT_EQ(closed->getShapeType(), TubeForm);
     EXPECT_EQ(closed->getDimensions()[1].value, 5.0);
     EXPECT_EQ(bench.fingerprint(), before);
 }

@@ -164,6 +164,25 @@ TEST(ProfileRecords, ADrawingAgainIsAChangeAndAnAdditionWaitsForTheRefresh) {
     EXPECT_TRUE(beams.service().getSelectedProfile().name.empty());
 }
 
+TEST(ProfileRecords, UndoingADrawingTakesTheProfileOffThePanelAndRedoListsItAgain) {
+    ProfileBench beams;
+    (void)beams.drawn({{1, u"a", {0, 0, 1, 0}}});
+    beams.panel.clearEvents();
+    ASSERT_TRUE(beams.bench.undo());
+    EXPECT_EQ(beams.panel.events(), Events{host::beampanel::ProfileDelete});
+    std::vector<std::wstring> names;
+    beams.service().takeDeletedProfileNames(names);
+    EXPECT_EQ(names, std::vector<std::wstring>{L"P"});
+
+    beams.panel.clearEvents();
+    ASSERT_TRUE(beams.bench.redo());
+    EXPECT_EQ(beams.panel.events(), Events{host::beampanel::ProfileAdd});
+    const auto added = beams.takeAddedProfiles();
+    ASSERT_EQ(added.size(), 1U);
+    EXPECT_EQ(added[0].name, L"P");
+    EXPECT_EQ(added[0].segmentIds, Ints{1});
+}
+
 TEST(ProfileRecords, AProfilingShapeShowsItsProfilesExtentRecordAndThicknesses) {
     ProfileBench beams;
     beams.draw(u"P",

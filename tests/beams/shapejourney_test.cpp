@@ -49,7 +49,7 @@ TEST(BeamShapeJourney, AShapeFromThePanelIsMadeAnnouncedAndListedWithUndo) {
     const auto& shape = shapes.front();
     EXPECT_EQ(testsupport::utf8(testsupport::as<drovek::vorla::appfw::IEntityInterface>(shape)->getName()),
               "I-100");
-    EXPECT_EQ(shape->getStandardType(), iForm);
+    EXPECT_EQ(shape->getShapeType(), iForm);
     EXPECT_EQ(dimensionsOf(shape), iHundred);
     EXPECT_TRUE(testsupport::as<Zyn::EOM::IEOMBeamShapeInterface>(shape)->getLoadInput());
     EXPECT_EQ(testsupport::utf8(beams.bench.undoStack().undoLabel()),
@@ -152,7 +152,7 @@ TEST(BeamShapeJourney, ACopyTakesTheSourcesNameFormAndDimensions) {
     EXPECT_EQ(
         testsupport::utf8(testsupport::as<drovek::vorla::appfw::IEntityInterface>(shapes[1])->getName()),
         "I-100");
-    EXPECT_EQ(shapes[1]->getStandardType(), iForm);
+    EXPECT_EQ(shapes[1]->getShapeType(), iForm);
     EXPECT_EQ(dimensionsOf(shapes[1]), iHundred);
     EXPECT_EQ(testsupport::utf8(beams.bench.undoStack().undoLabel()), "Clone Beam Shape");
     EXPECT_EQ(beams.takeAdded().size(), 1U);

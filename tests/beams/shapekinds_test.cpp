@@ -76,7 +76,7 @@ TEST(BeamShapeKinds, AShapeTurnedNumericTakesItsSpansAlongWithUndo) {
     ASSERT_EQ(numeric.size(), 1U);
     const auto shape = testsupport::as<drovek::vorla::appfw::IEntityInterface>(numeric[0]);
     EXPECT_EQ(testsupport::utf8(shape->getName()), "S1");
-    EXPECT_EQ(numeric[0]->getElementType(), TorsionOnly);
+    EXPECT_EQ(numeric[0]->getShapeType(), TorsionOnly);
     const auto area = numeric[0]->getValue(modeling::BeamNumericValue::AreaOfCrossSection);
     EXPECT_TRUE(area.isSet);
     EXPECT_EQ(area.value.value, 12.5);

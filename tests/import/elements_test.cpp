@@ -81,7 +81,7 @@ TEST_F(Import, BarsAndBeamsGetTheShapesOfTheirPropertyCards) {
         const auto standard =
             entitiesOf<modeling::IBeamShapeStandardEntityInterface>(host::entitytype::BeamShapeStandard);
         ASSERT_EQ(standard.size(), 1U) << units;
-        EXPECT_EQ(standard[0]->getStandardType(), static_cast<std::int32_t>(host::SectionForm::I));
+        EXPECT_EQ(standard[0]->getShapeType(), static_cast<std::int32_t>(host::SectionForm::I));
         std::vector<double> dimensions;
         for (const auto& dimension : standard[0]->getDimensions()) {
             dimensions.push_back(dimension.value);

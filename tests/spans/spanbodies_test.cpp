@@ -64,7 +64,7 @@ TEST(SpanBodies, ABeamPanelSpanOfTwoProfileEndsAlongOneEdgeTakesItsSweptBodyWith
     ASSERT_TRUE(createBeamSpan(model, model.tube, model.tube, {model.longEdge()}).isOk());
     const auto span = onlySpan();
     ASSERT_FALSE(span.isNull());
-    const auto body = span->getBody();
+    const auto body = span->getSweptBody();
     ASSERT_FALSE(body.isNull());
     EXPECT_EQ(body->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::Attached);
     EXPECT_NEAR(host::measures::volume(*body->getGeometry()), TubeArea * BlockLength, Tolerance);
@@ -78,7 +78,7 @@ TEST(SpanBodies, ABeamPanelSpanOfTwoProfileEndsAlongOneEdgeTakesItsSweptBodyWith
     EXPECT_EQ(model.bench.fingerprint(), before);
     ASSERT_TRUE(model.bench.redo());
     EXPECT_EQ(model.bench.fingerprint(), after);
-    EXPECT_FALSE(onlySpan()->getBody().isNull());
+    EXPECT_FALSE(onlySpan()->getSweptBody().isNull());
 }
 
 TEST(SpanBodies, ABeamPanelSpanIsSweptOnlyFromTwoProfileEndsAndOneEdge) {
@@ -97,7 +97,7 @@ TEST(SpanBodies, ABeamPanelSpanIsSweptOnlyFromTwoProfileEndsAndOneEdge) {
         }
         ASSERT_TRUE(createBeamSpan(model, model.tube, c.standardEndB ? model.rod : model.tube, edges).isOk());
         ASSERT_FALSE(onlySpan().isNull());
-        EXPECT_TRUE(onlySpan()->getBody().isNull());
+        EXPECT_TRUE(onlySpan()->getSweptBody().isNull());
         EXPECT_EQ(bodyCount(), bodies);
     }
 }
@@ -135,7 +135,7 @@ struct SweptSpan : SweepModel {
         EXPECT_TRUE(createBeamSpan(*this, tube, tube, {longEdge()}).isOk());
         span = onlySpan();
     }
-    host::ModelObject* body() const { return host::modelObjectOf(span->getBody()); }
+    host::ModelObject* body() const { return host::modelObjectOf(span->getSweptBody()); }
     drovek::vorla::appfw::IEntities entities() const {
         return testsupport::entitiesOf(host::entitytype::BeamSpan);
     }
@@ -199,17 +199,17 @@ TEST(SpanBodies, RegenerationSweepsTheBodiesOfSweptSpansAndTellsHowMany) {
     });
     EXPECT_TRUE(none.isNull());
     EXPECT_EQ(lastShown(plain.bench).key, host::spantext::RegenerateFailed);
-    EXPECT_TRUE(onlySpan()->getBody().isNull());
+    EXPECT_TRUE(onlySpan()->getSweptBody().isNull());
 }
 
 TEST(SpanBodies, DetachingSetsTheBodiesFreeAndUndoAttachesOnlyThoseThatWere) {
     SweptSpan model;
-    const auto body = model.span->getBody();
+    const auto body = model.span->getSweptBody();
     ASSERT_FALSE(body.isNull());
     Command command;
     model.bench.act([&] { EXPECT_TRUE(spanTool()->detachSweptBodies(model.entities(), command).isOk()); });
     ASSERT_FALSE(command.isNull());
-    EXPECT_TRUE(model.span->getBody().isNull());
+    EXPECT_TRUE(model.span->getSweptBody().isNull());
     EXPECT_EQ(body->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::StandsAlone);
     EXPECT_TRUE(host::modelObjectOf(body)->live()) << "a body set free stays in the model";
     model.bench.act([&] { (void)command->undo(); });
@@ -220,7 +220,7 @@ TEST(SpanBodies, DetachingSetsTheBodiesFreeAndUndoAttachesOnlyThoseThatWere) {
     // A body already free stays free on undo; once off the stack the command changes nothing.
     Command again;
     model.bench.act([&] {
-        model.span->setBody(body);
+        model.span->setSweptBody(body);
         EXPECT_TRUE(spanTool()->detachSweptBodies(model.entities(), again).isOk());
         (void)again->undo();
     });
@@ -286,29 +286,29 @@ TEST(SpanBodies, AnEditOntoProfileEndsSweepsABodyOrKeepsTheAttachedOne) {
     SweepModel model;
     ASSERT_TRUE(createBeamSpan(model, model.rod, model.rod, {model.longEdge()}).isOk());
     const auto span = onlySpan();
-    ASSERT_TRUE(span->getBody().isNull());
+    ASSERT_TRUE(span->getSweptBody().isNull());
     const std::string before = model.bench.fingerprint();
     ASSERT_TRUE(
         editEnds(model, testsupport::entitiesOf(host::entitytype::BeamSpan), model.tube, model.tube, false)
             .isOk());
-    const auto body = span->getBody();
+    const auto body = span->getSweptBody();
     ASSERT_FALSE(body.isNull());
     EXPECT_EQ(body->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::Attached);
     EXPECT_NEAR(host::measures::volume(*body->getGeometry()), TubeArea * BlockLength, Tolerance);
     ASSERT_TRUE(model.bench.undo());
-    EXPECT_TRUE(span->getBody().isNull());
+    EXPECT_TRUE(span->getSweptBody().isNull());
     EXPECT_FALSE(host::modelObjectOf(body)->live());
     EXPECT_EQ(model.bench.fingerprint(), before);
     ASSERT_TRUE(model.bench.redo());
-    ASSERT_FALSE(span->getBody().isNull());
+    ASSERT_FALSE(span->getSweptBody().isNull());
 
     // Ends that stay profiles keep the attached body.
-    host::ModelObject* kept = host::modelObjectOf(span->getBody());
+    host::ModelObject* kept = host::modelObjectOf(span->getSweptBody());
     const std::size_t bodies = bodyCount();
     ASSERT_TRUE(
         editEnds(model, testsupport::entitiesOf(host::entitytype::BeamSpan), model.tube, model.tube, false)
             .isOk());
-    EXPECT_EQ(host::modelObjectOf(span->getBody()), kept);
+    EXPECT_EQ(host::modelObjectOf(span->getSweptBody()), kept);
     EXPECT_EQ(bodyCount(), bodies);
 }
 
@@ -336,7 +336,7 @@ struct RebuiltSpan : SweptSpan {
             wide = testsupport::makeProfileShape(u"WIDE-P", u"Wide");
         });
     }
-    double bodyVolume() const { return host::measures::volume(*span->getBody()->getGeometry()); }
+    double bodyVolume() const { return host::measures::volume(*span->getSweptBody()->getGeometry()); }
     host::EntityReference shortEdge() const {
         const auto& geometry = *block.body->geometry();
         for (std::uint32_t e = 1; e <= geometry.count(host::TopoKind::Edge); ++e) {
@@ -373,7 +373,7 @@ TEST(SpanBodies, AnEditOfASweptSpansShapeOrPathRebuildsItsAttachedBodyAndUndoGiv
         ASSERT_TRUE(edit.edit(model).isOk());
         EXPECT_EQ(model.body(), body) << "the attached body is rebuilt, not replaced";
         EXPECT_EQ(bodyCount(), bodies);
-        EXPECT_EQ(model.span->getBody()->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::Attached);
+        EXPECT_EQ(model.span->getSweptBody()->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::Attached);
         EXPECT_NEAR(model.bodyVolume(), edit.volume, Tolerance);
         EXPECT_EQ(lastShown(model.bench).key, host::spantext::UpdateSucceeded);
         const std::string after = model.bench.fingerprint();
@@ -407,7 +407,7 @@ TEST(SpanBodies, AnEditWhoseSweepFailsWarnsAndStillStacksTheEdit) {
     ASSERT_TRUE(
         editEnds(model, testsupport::entitiesOf(host::entitytype::BeamSpan), model.open, model.tube, false)
             .isOk());
-    EXPECT_TRUE(onlySpan()->getBody().isNull());
+    EXPECT_TRUE(onlySpan()->getSweptBody().isNull());
     EXPECT_EQ(lastShown(model.bench).key, host::spantext::UpdateFailed);
     EXPECT_EQ(lastShown(model.bench).severity, host::Severity::Warning);
     EXPECT_EQ(model.bench.undoStack().undoCount(), steps + 1);
@@ -432,7 +432,7 @@ TEST(SpanBodies, ARemovedSpanSetsItsBodyFreeOrTakesItAlongAndUndoBringsBothBack)
     for (const bool removeBodies : {false, true}) {
         SCOPED_TRACE(removeBodies ? "body removed" : "body set free");
         SweptSpan model;
-        const auto body = model.span->getBody();
+        const auto body = model.span->getSweptBody();
         const auto spans = model.entities();
         const Command command = removeSpans(model, spans, removeBodies);
         ASSERT_FALSE(command.isNull());

@@ -93,6 +93,106 @@ TEST(SpanRecords, ASpansRecordFollowsItsMakingEditRemovalUndoAndRedo) {
     EXPECT_TRUE(model.heard(beampanel::SpanDelete));
 }
 
+constexpr modeling::SectionPoint Offset{1.5, -2.0};
+
+// A span typed into the panel with an orientation at end A and an offset at end B, and nothing else.
+modeling::BeamSpanRecord typedSpan(const RecordsModel& model) {
+    modeling::BeamSpanRecord typed;
+    typed.name = L"Span-2";
+    typed.shapeAId = static_cast<std::uint32_t>(model.shapeId());
+    typed.shapeBId = typed.shapeAId;
+    typed.orientationASet = 1;
+    typed.orientationA = Turned;
+    typed.orientationAUnset = 0;
+    typed.offsetBSet = 1;
+    typed.offsetB = Offset;
+    typed.offsetBUnset = 0;
+    return typed;
+}
+
+void expectOrientation(const modeling::BeamSpanRecord& record, double a, bool aUnset, double b, bool bUnset) {
+    EXPECT_EQ(record.orientationASet, 1);
+    EXPECT_EQ(record.orientationA, a);
+    EXPECT_EQ(record.orientationAUnset, aUnset ? 1 : 0);
+    EXPECT_EQ(record.orientationBSet, 1);
+    EXPECT_EQ(record.orientationB, b);
+    EXPECT_EQ(record.orientationBUnset, bUnset ? 1 : 0);
+}
+
+void expectOffsets(const modeling::BeamSpanRecord& record, modeling::SectionPoint a, bool aUnset,
+                   modeling::SectionPoint b, bool bUnset) {
+    EXPECT_EQ(record.offsetASet, 1);
+    EXPECT_EQ(record.offsetA.x, a.x);
+    EXPECT_EQ(record.offsetA.y, a.y);
+    EXPECT_EQ(record.offsetAUnset, aUnset ? 1 : 0);
+    EXPECT_EQ(record.offsetBSet, 1);
+    EXPECT_EQ(record.offsetB.x, b.x);
+    EXPECT_EQ(record.offsetB.y, b.y);
+    EXPECT_EQ(record.offsetBUnset, bUnset ? 1 : 0);
+}
+
+// Writes one of the span's values as the panel's edit does.
+template <class Value>
+void writeSpanValue(RecordsModel& model, const char* key, const Value& value) {
+    model.bench.act([&] {
+        modeling::DataBunch values;
+        values.setValue(key, value);
+        host::EditEntityHelper helper(
+            testsupport::as<drovek::vorla::appfw::IEntityInterface>(spantests::onlySpan()));
+        (void)helper.setProperties(values);
+    });
+}
+
+TEST(SpanRecords, AnAddedRecordTellsEachEndsValueOrThatItHasNone) {
+    RecordsModel model;
+    model.bench.act([&] { model.panel.service()->submitSpan(typedSpan(model)); });
+    const auto added = model.take(&modeling::BeamSectionDataServiceBase::takeAddedSpans);
+    ASSERT_EQ(added.size(), 1U);
+    const modeling::BeamSpanRecord& record = added[0];
+    EXPECT_EQ(record.name, L"Span-2");
+    EXPECT_EQ(record.shapeASet, 1);
+    EXPECT_EQ(record.shapeAId, static_cast<std::uint32_t>(model.shapeId()));
+    EXPECT_EQ(record.shapeBSet, 1);
+    EXPECT_EQ(record.shapeBId, record.shapeAId);
+    expectOrientation(record, Turned, false, 0.0, true);
+    expectOffsets(record, {}, true, Offset, false);
+}
+
+TEST(SpanRecords, AChangedRecordMarksAValueUnsetOnceTheSpanLetsItGo) {
+    RecordsModel model;
+    model.bench.act([&] { model.panel.service()->submitSpan(typedSpan(model)); });
+    (void)model.take(&modeling::BeamSectionDataServiceBase::takeAddedSpans);
+    const auto span = testsupport::as<Zyn::EOM::IEOMBeamSpanInterface>(spantests::onlySpan());
+    ASSERT_FALSE(span.isNull());
+
+    writeSpanValue(model, host::parameterkey::span::OrientationAUnset, true);
+    auto changed = model.take(&modeling::BeamSectionDataServiceBase::takeChangedSpans);
+    ASSERT_EQ(changed.size(), 1U);
+    EXPECT_EQ(changed[0].name, L"Span-2");
+    EXPECT_EQ(changed[0].shapeAId, static_cast<std::uint32_t>(model.shapeId()));
+    // The span keeps the angle it had for the panel, yet the record says the end has none.
+    EXPECT_EQ(span->getOrientation(Zyn::EOM::BeamSpanEnd::A).value.value, Turned);
+    expectOrientation(changed[0], 0.0, true, 0.0, true);
+    expectOffsets(changed[0], {}, true, Offset, false);
+
+    writeSpanValue(model, host::parameterkey::span::OffsetBUnset, true);
+    changed = model.take(&modeling::BeamSectionDataServiceBase::takeChangedSpans);
+    ASSERT_EQ(changed.size(), 1U);
+    expectOffsets(changed[0], {}, true, {}, true);
+
+    // Only a number sets a value again: false asks for nothing.
+    writeSpanValue(model, host::parameterkey::span::OffsetBUnset, false);
+    modeling::SettedFloat2DPointValue offset;
+    EXPECT_FALSE(span->getOffset(Zyn::EOM::BeamSpanEnd::B, offset));
+
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_TRUE(span->getOffset(Zyn::EOM::BeamSpanEnd::B, offset));
+    EXPECT_EQ(offset.first.value, Offset.x);
+    EXPECT_EQ(offset.second.value, Offset.y);
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_TRUE(span->getOrientation(Zyn::EOM::BeamSpanEnd::A).isSet);
+}
+
 TEST(SpanRecords, AReloadListsEverySpanAfterAClear) {
     RecordsModel model;
     model.makeSpanOn(model.block.edge(1), L"Span-1");

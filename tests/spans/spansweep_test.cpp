@@ -110,8 +110,8 @@ TEST(SpanSweep, ASpansBodyIsSweptAgainAttachedToItAndTheOtherWayWhenReversed) {
     EXPECT_EQ(first->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::Attached);
     EXPECT_NEAR(host::measures::volume(*first->getGeometry()), TubeArea * BlockLength, Tolerance);
     EXPECT_NEAR(host::measures::volume(*turned->getGeometry()), TubeArea * BlockLength, Tolerance);
-    EXPECT_TRUE(spanObject->getBody().isNull()) << "the span's own body is the caller's to set";
-    model.bench.act([&] { spanObject->setBody(first); });
+    EXPECT_TRUE(spanObject->getSweptBody().isNull()) << "the span's own body is the caller's to set";
+    model.bench.act([&] { spanObject->setSweptBody(first); });
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> third;
     Command replacing;
     model.bench.act(
@@ -129,7 +129,7 @@ TEST(SpanSweep, ASpansBodyIsSweptAgainAttachedToItAndTheOtherWayWhenReversed) {
         Command edit;
         ASSERT_TRUE(span->applyParameters(values.toCmdParams(), edit).isOk());
     });
-    EXPECT_EQ(host::modelObjectOf(spanObject->getBody()), host::modelObjectOf(turned));
+    EXPECT_EQ(host::modelObjectOf(spanObject->getSweptBody()), host::modelObjectOf(turned));
 }
 
 TEST(SpanSweep, TheProfileSketchOpensAProfileOfTheModelByItsNameOnly) {

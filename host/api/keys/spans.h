@@ -43,6 +43,11 @@ inline constexpr const char* OffsetB = "ObjEdit.Beam.Span.Offset.B";
 // An end's orientation: kept set or not; a bare number sets it.
 inline constexpr const char* OrientationA = "ObjEdit.Beam.Span.Orientation.A";
 inline constexpr const char* OrientationB = "ObjEdit.Beam.Span.Orientation.B";
+// Whether an end has no orientation, or no offset: true while it has none; true written clears it.
+inline constexpr const char* OrientationAUnset = "ObjEdit.Beam.Span.Orientation.A.Unset";
+inline constexpr const char* OrientationBUnset = "ObjEdit.Beam.Span.Orientation.B.Unset";
+inline constexpr const char* OffsetAUnset = "ObjEdit.Beam.Span.Offset.A.Unset";
+inline constexpr const char* OffsetBUnset = "ObjEdit.Beam.Span.Offset.B.Unset";
 // The directions of the two ends, given by the end manipulator; only their presence counts.
 inline constexpr const char* DirectionA = "EndA.Direction.1";
 inline constexpr const char* DirectionB = "EndB.Direction.1";

@@ -34,15 +34,26 @@ class IEOMBeamShapeInterface : public IEOMObjectInterface {
     ~IEOMBeamShapeInterface() override = default;
 };
 
+// The two ends of a span: A, where its path starts, and B.
+enum class BeamSpanEnd : std::int32_t { A = 0, B = 1 };
+
 class IEOMBeamSpanInterface : public IEOMObjectInterface {
   public:
     using ZynParent = IEOMObjectInterface;
     static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMBeamSpan",
                                                    {0x1f8c3a6d2e9b4075, 0xc4a7e2d19b3f5068}};
     // The body of the span's sweep; empty when the span holds none.
-    virtual ZynSmartPointer<IEOMGeomBodyInterface> getBody() = 0;
+    virtual ZynSmartPointer<IEOMGeomBodyInterface> getSweptBody() = 0;
     // An empty body detaches the one the span held (the body stays in the model).
-    virtual void setBody(const ZynSmartPointer<IEOMGeomBodyInterface>& body) = 0;
+    virtual void setSweptBody(const ZynSmartPointer<IEOMGeomBodyInterface>& body) = 0;
+    // The shapes at the span's two ends; empty for an end without one.
+    virtual ZynSmartPointer<IEOMBeamShapeInterface> getShapeA() = 0;
+    virtual ZynSmartPointer<IEOMBeamShapeInterface> getShapeB() = 0;
+    // An end's orientation angle, set or not (an end without one answers an unset value).
+    virtual drovek::vorla::plugin::modeling::SettedFloatValueWraper getOrientation(BeamSpanEnd end) = 0;
+    // Whether the end has a section offset; `offset` takes its two values either way.
+    virtual bool getOffset(BeamSpanEnd end,
+                           drovek::vorla::plugin::modeling::SettedFloat2DPointValue& offset) = 0;
     // The span's global attribute id (the low half of a model-wide id); 0 until one is given.
     virtual std::uint32_t getAttributeID() = 0;
     virtual void setAttributeID(std::uint32_t id) = 0;
@@ -87,7 +98,7 @@ class IBeamShapeStandardEntityInterface : public IBeamShapeEntityInterface {
     using ZynParent = IBeamShapeEntityInterface;
     static constexpr Zyn::ZynInterfaceIdentity identity{
         "drovek.vorla.plugin.modeling.IBeamShapeStandardEntity", {0x4e8b2c7d1a9f3065, 0xb7d13e5a2c8f4091}};
-    virtual std::int32_t getStandardType() = 0;
+    virtual std::int32_t getShapeType() = 0;
     // False, changing nothing, for a number outside the catalogue.
     virtual bool setStandardType(std::int32_t type) = 0;
     virtual SettedFloatValueSequence getDimensions() = 0;
@@ -124,7 +135,7 @@ class IBeamShapeNumericEntityInterface : public IBeamShapeEntityInterface {
     using ZynParent = IBeamShapeEntityInterface;
     static constexpr Zyn::ZynInterfaceIdentity identity{
         "drovek.vorla.plugin.modeling.IBeamShapeNumericEntity", {0x7d2f4b8e1c3a6095, 0x4e9b1d7c2a5f3086}};
-    virtual std::int32_t getElementType() = 0;
+    virtual std::int32_t getShapeType() = 0;
     virtual void setElementType(std::int32_t elementType) = 0;
     virtual SettedFloatValueWraper getValue(BeamNumericValue which) = 0;
     // False, changing nothing, for a value that is not finite.

@@ -74,9 +74,9 @@ void URRemoveSpans::removeUnassigned(URAssignImp& assignment) {
             continue;
         }
         (void)factory->removeEntity(factory->getEntityForObject(object));
-        if (const auto body = span->getBody(); !body.isNull()) {
+        if (const auto body = span->getSweptBody(); !body.isNull()) {
             bodiesAttached_.back() = body->getBodyState() == Zyn::EOM::IEOMGeomBodyInterface::Attached;
-            span->setBody({});
+            span->setSweptBody({});
             body->switchOff();
             postBodyChange(body);
         }
@@ -96,7 +96,7 @@ Zyn::ZynResult_22_3 URRemoveSpans::execute() {
                                       continue;
                                   }
                                   (void)factory->removeEntity(factory->getEntityForObject(object));
-                                  if (const auto body = span->getBody(); !body.isNull()) {
+                                  if (const auto body = span->getSweptBody(); !body.isNull()) {
                                       body->switchOff();
                                       postBodyChange(body);
                                   }
@@ -119,7 +119,7 @@ Zyn::ZynResult_22_3 URRemoveSpans::undo() {
                 }
                 (void)factory->createEntityForObject(strictCast<Zyn::EOM::IEOMObjectInterface>(spans_[i]),
                                                      icu::UnicodeString(host::entitytype::BeamSpan));
-                if (const auto body = span->getBody(); !body.isNull()) {
+                if (const auto body = span->getSweptBody(); !body.isNull()) {
                     if (bodiesAttached_[i]) {
                         body->switchOn();
                     } else {

@@ -138,7 +138,7 @@ bool putNumericEdits(const BeamShapeRecord& record, const IBeamBizLogic::EntityP
     if (numeric.isNull()) {
         return false;
     }
-    std::int32_t elementType = numeric->getElementType();
+    std::int32_t elementType = numeric->getShapeType();
     if (isEdited(record, host::beamkey::NumericElementType)) {
         if (static_cast<std::uint32_t>(record.subType) > LastElementType) {
             return false;

@@ -131,9 +131,9 @@ BeamShapeRecord recordOf(const IBeamBizLogic::EntityPointer& entity, const Shape
     record.entityId = beamshapes::entityIdOf(entity);
     record.kind = faces.kind();
     if (faces.kind() == beamshapekind::Standard) {
-        record.subType = faces.standard->getStandardType();
+        record.subType = faces.standard->getShapeType();
     } else if (faces.kind() == beamshapekind::Numeric) {
-        record.subType = faces.numeric->getElementType();
+        record.subType = faces.numeric->getShapeType();
     }
     return record;
 }

@@ -7,18 +7,21 @@
 
 #include "host/api/keys/spans.h"
 #include "host/api/properties/beamkeys.h"
+#include "host/api/properties/beams.h"
 #include "plugins/modelingplugin/api/beamrecords.h"
 
 namespace drovek::vorla::plugin::modeling::spanends {
 
 // One end of a span as the record keeps it.
 struct SpanEnd {
+    Zyn::EOM::BeamSpanEnd end;
     const char* shape;
     const char* orientation;
-    const char* offsetX;
-    const char* offsetY;
+    const char* orientationUnsetKey;
     // Both offsets as one point.
     const char* offset;
+    const char* offsetUnsetKey;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamShapeInterface> (Zyn::EOM::IEOMBeamSpanInterface::*shapeOf)();
     std::uint8_t BeamSpanRecord::*shapeSet;
     std::uint32_t BeamSpanRecord::*shapeId;
     std::uint8_t BeamSpanRecord::*orientationSet;
@@ -29,19 +32,37 @@ struct SpanEnd {
     std::uint8_t BeamSpanRecord::*offsetUnset;
 };
 
-inline constexpr SpanEnd EndA{host::beamkey::SpanShapeA,          host::parameterkey::span::OrientationA,
-                              host::parameterkey::span::OffsetAX, host::parameterkey::span::OffsetAY,
-                              host::parameterkey::span::OffsetA,  &BeamSpanRecord::shapeASet,
-                              &BeamSpanRecord::shapeAId,          &BeamSpanRecord::orientationASet,
-                              &BeamSpanRecord::orientationA,      &BeamSpanRecord::orientationAUnset,
-                              &BeamSpanRecord::offsetASet,        &BeamSpanRecord::offsetA,
+namespace spankey = host::parameterkey::span;
+
+inline constexpr SpanEnd EndA{Zyn::EOM::BeamSpanEnd::A,
+                              host::beamkey::SpanShapeA,
+                              spankey::OrientationA,
+                              spankey::OrientationAUnset,
+                              spankey::OffsetA,
+                              spankey::OffsetAUnset,
+                              &Zyn::EOM::IEOMBeamSpanInterface::getShapeA,
+                              &BeamSpanRecord::shapeASet,
+                              &BeamSpanRecord::shapeAId,
+                              &BeamSpanRecord::orientationASet,
+                              &BeamSpanRecord::orientationA,
+                              &BeamSpanRecord::orientationAUnset,
+                              &BeamSpanRecord::offsetASet,
+                              &BeamSpanRecord::offsetA,
                               &BeamSpanRecord::offsetAUnset};
-inline constexpr SpanEnd EndB{host::beamkey::SpanShapeB,          host::parameterkey::span::OrientationB,
-                              host::parameterkey::span::OffsetBX, host::parameterkey::span::OffsetBY,
-                              host::parameterkey::span::OffsetB,  &BeamSpanRecord::shapeBSet,
-                              &BeamSpanRecord::shapeBId,          &BeamSpanRecord::orientationBSet,
-                              &BeamSpanRecord::orientationB,      &BeamSpanRecord::orientationBUnset,
-                              &BeamSpanRecord::offsetBSet,        &BeamSpanRecord::offsetB,
+inline constexpr SpanEnd EndB{Zyn::EOM::BeamSpanEnd::B,
+                              host::beamkey::SpanShapeB,
+                              spankey::OrientationB,
+                              spankey::OrientationBUnset,
+                              spankey::OffsetB,
+                              spankey::OffsetBUnset,
+                              &Zyn::EOM::IEOMBeamSpanInterface::getShapeB,
+                              &BeamSpanRecord::shapeBSet,
+                              &BeamSpanRecord::shapeBId,
+                              &BeamSpanRecord::orientationBSet,
+                              &BeamSpanRecord::orientationB,
+                              &BeamSpanRecord::orientationBUnset,
+                              &BeamSpanRecord::offsetBSet,
+                              &BeamSpanRecord::offsetB,
                               &BeamSpanRecord::offsetBUnset};
 
 inline constexpr SpanEnd Ends[] = {EndA, EndB};

@@ -1,6 +1,9 @@
 // The beam panel's records of spans: a span's name, the ids of its end shapes and, per end, its
-// orientation and section offset, each with its set and unset flags, read from the span's values.
-// An added span's record tells every value; a changed span's tells those the span answers for.
+// orientation and section offset, each with its set and unset flags. An added span's record tells
+// every value, read from the span; a changed span's tells those the span answers for, an end's
+// unset mark before its value.
+
+#include <vector>
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
@@ -18,16 +21,10 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-using spanends::EndA;
-using spanends::EndB;
+using spanends::Ends;
 using spanends::SpanEnd;
 namespace key = host::parameterkey::span;
-
-template <class Value>
-bool readValue(appfw::IEntityInterface& span, const char* name, Value& value) {
-    Zyn::ZynAny_22_3 any;
-    return span.getProperty(name, any).isOk() && (any >>= value);
-}
+using SpanObject = Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamSpanInterface>;
 
 // The entity id of the shape the span has at the end; 0 for none.
 std::uint32_t shapeIdOf(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamShapeInterface>& shape) {
@@ -38,57 +35,114 @@ std::uint32_t shapeIdOf(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamShapeInterf
     return entity.isNull() ? 0 : static_cast<std::uint32_t>(beamshapes::entityIdOf(entity));
 }
 
-// What the span answers of one end.
-void fillEnd(appfw::IEntityInterface& span, const SpanEnd& end, BeamSpanRecord& record) {
-    if (Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamShapeInterface> shape; readValue(span, end.shape, shape)) {
-        record.*end.shapeSet = 1;
-        record.*end.shapeId = shapeIdOf(shape);
-    }
-    if (SettedFloatValueWraper orientation; readValue(span, end.orientation, orientation)) {
-        record.*end.orientationSet = 1;
-        record.*end.orientationValue = orientation.isSet ? orientation.value.value : 0.0;
-        record.*end.orientationUnset = orientation.isSet ? 0 : 1;
-    }
-    SettedFloatValueWraper x;
-    SettedFloatValueWraper y;
-    if (readValue(span, end.offsetX, x) && readValue(span, end.offsetY, y)) {
-        const bool given = x.isSet || y.isSet;
-        record.*end.offsetSet = 1;
-        record.*end.offsetValue = given ? SectionPoint{x.value.value, y.value.value} : SectionPoint{};
-        record.*end.offsetUnset = given ? 0 : 1;
-    }
+std::uint32_t shapeIdAt(const SpanObject& span, const SpanEnd& end) {
+    return shapeIdOf(((*span).*end.shapeOf)());
 }
 
-BeamSpanRecord recordOf(const BeamBizlogic::EntityPointer& entity) {
-    appfw::IEntityInterface& span = *entity;
-    BeamSpanRecord record;
-    record.spanId = static_cast<std::uint32_t>(beamshapes::entityIdOf(entity));
-    if (icu::UnicodeString name; readValue(span, key::Name, name)) {
-        record.name = wideText(name);
+void setOrientation(BeamSpanRecord& record, const SpanEnd& end, const SettedFloatValueWraper& orientation) {
+    record.*end.orientationSet = 1;
+    record.*end.orientationValue = orientation.isSet ? orientation.value.value : 0.0;
+    record.*end.orientationUnset = orientation.isSet ? 0 : 1;
+}
+
+// The end's offset as the span holds it, or none.
+void setOffset(BeamSpanRecord& record, const SpanEnd& end, const SpanObject& span, bool unset) {
+    SettedFloat2DPointValue offset;
+    const bool given = !unset && span->getOffset(end.end, offset);
+    record.*end.offsetSet = 1;
+    record.*end.offsetValue = given ? SectionPoint{offset.first.value, offset.second.value} : SectionPoint{};
+    record.*end.offsetUnset = given ? 0 : 1;
+}
+
+// What the span answers of the keys a changed record reads, each under its key; a key the span
+// does not answer is left out.
+DataBunch reportedValues(appfw::IEntityInterface& span) {
+    std::vector<const char*> keys{key::Name};
+    for (const SpanEnd& end : Ends) {
+        keys.push_back(end.shape);
     }
-    fillEnd(span, EndA, record);
-    fillEnd(span, EndB, record);
-    return record;
+    for (const SpanEnd& end : Ends) {
+        keys.push_back(end.orientationUnsetKey);
+        keys.push_back(end.orientation);
+    }
+    for (const SpanEnd& end : Ends) {
+        keys.push_back(end.offsetUnsetKey);
+        keys.push_back(end.offset);
+    }
+    DataBunch reported;
+    for (const char* name : keys) {
+        if (Zyn::ZynAny_22_3 answer; span.getProperty(name, answer).isOk()) {
+            reported.setAny(name, answer);
+        }
+    }
+    return reported;
+}
+
+bool isTrue(const DataBunch& reported, const char* name) {
+    bool value = false;
+    return reported.getValue(name, value) && value;
+}
+
+// The values of one end that the span reported: an unset mark wins over the value beside it.
+void fillReportedEnd(const DataBunch& reported, const SpanObject& span, const SpanEnd& end,
+                     BeamSpanRecord& record) {
+    if (reported.hasData(end.shape)) {
+        record.*end.shapeSet = 1;
+        record.*end.shapeId = shapeIdAt(span, end);
+    }
+    if (isTrue(reported, end.orientationUnsetKey)) {
+        setOrientation(record, end, SettedFloatValueWraper());
+    } else if (SettedFloatValueWraper orientation; reported.getValue(end.orientation, orientation)) {
+        setOrientation(record, end, orientation);
+    }
+    if (isTrue(reported, end.offsetUnsetKey)) {
+        setOffset(record, end, span, true);
+    } else if (reported.hasData(end.offset)) {
+        // The offset comes from the span itself, whatever form the answer took.
+        setOffset(record, end, span, false);
+    }
 }
 
 }  // namespace
 
 bool BeamBizlogic::collectAddedSpan(const EntityPointer& entity, const DataBunch& /*parameters*/) {
-    if (softCast<IBeamSpanEntityInterface>(entity).isNull() ||
-        softCast<Zyn::EOM::IEOMBeamSpanInterface>(entity).isNull()) {
+    const auto spanEntity = softCast<IBeamSpanEntityInterface>(entity);
+    const auto span = softCast<Zyn::EOM::IEOMBeamSpanInterface>(entity);
+    if (spanEntity.isNull() || span.isNull()) {
         return false;
     }
-    BeamSpanRecord record = recordOf(entity);
-    record.name = wideText(entity->getName());
+    BeamSpanRecord record;
+    record.spanId = static_cast<std::uint32_t>(beamshapes::entityIdOf(entity));
+    record.name = wideText(spanEntity->getName());
+    for (const SpanEnd& end : Ends) {
+        record.*end.shapeSet = 1;
+        record.*end.shapeId = shapeIdAt(span, end);
+    }
+    for (const SpanEnd& end : Ends) {
+        setOrientation(record, end, span->getOrientation(end.end));
+    }
+    for (const SpanEnd& end : Ends) {
+        setOffset(record, end, span, false);
+    }
     addedSpans_.push_back(std::move(record));
     return true;
 }
 
 bool BeamBizlogic::collectChangedSpan(const EntityPointer& entity, const DataBunch& /*parameters*/) {
-    if (softCast<Zyn::EOM::IEOMBeamSpanInterface>(entity).isNull()) {
+    const auto span = softCast<Zyn::EOM::IEOMBeamSpanInterface>(entity);
+    if (span.isNull()) {
         return false;
     }
-    changedSpans_.push_back(recordOf(entity));
+    BeamSpanRecord record;
+    record.spanId = static_cast<std::uint32_t>(beamshapes::entityIdOf(entity));
+    const DataBunch reported = reportedValues(*entity);
+    if (icu::UnicodeString name; reported.getValue(key::Name, name)) {
+        record.name = wideText(name);
+    }
+    for (const SpanEnd& end : Ends) {
+        fillReportedEnd(reported, span, end, record);
+    }
+    changedSpans_.push_back(std::move(record));
     return true;
 }
 

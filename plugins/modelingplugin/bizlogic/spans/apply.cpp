@@ -43,11 +43,11 @@ std::optional<bool> sameFormOf(const SpanBizLogicSS::EntityPointer& a, const Spa
 // A tapered span runs between two shapes of one form.
 bool taperable(const SpanBizLogicSS::EntityPointer& a, const SpanBizLogicSS::EntityPointer& b) {
     if (const auto standard =
-            sameFormOf(a, b, &IBeamShapeStandardEntityInterface::getStandardType, LastStandardForm)) {
+            sameFormOf(a, b, &IBeamShapeStandardEntityInterface::getShapeType, LastStandardForm)) {
         return *standard;
     }
     if (const auto numeric =
-            sameFormOf(a, b, &IBeamShapeNumericEntityInterface::getElementType, LastNumericType)) {
+            sameFormOf(a, b, &IBeamShapeNumericEntityInterface::getShapeType, LastNumericType)) {
         return *numeric;
     }
     return false;

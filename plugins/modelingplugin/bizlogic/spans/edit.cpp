@@ -154,7 +154,7 @@ SpanBizLogicSS::Result SpanBizLogicSS::editSpan(const EntityPointer& span,
 
 void SpanBizLogicSS::removeSweptBody(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamSpanInterface>& span,
                                      UREditSpan& edit) {
-    const auto body = span->getBody();
+    const auto body = span->getSweptBody();
     if (body.isNull()) {
         return;
     }
@@ -167,7 +167,7 @@ void SpanBizLogicSS::removeSweptBody(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMBe
 
 SpanBizLogicSS::Result SpanBizLogicSS::keepSweptBody(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamSpanInterface>& span, UREditSpan& edit) {
-    const auto body = span->getBody();
+    const auto body = span->getSweptBody();
     if (!body.isNull() && body->getBodyState() != Zyn::EOM::IEOMGeomBodyInterface::StandsAlone) {
         if (body->getBodyState() != Zyn::EOM::IEOMGeomBodyInterface::Attached) {
             return {};
@@ -183,7 +183,7 @@ SpanBizLogicSS::Result SpanBizLogicSS::keepSweptBody(
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> made;
     Command sweep;
     Result swept = host::BeamHelper::createSweepBody(span, false, made, sweep);
-    span->setBody(made);
+    span->setSweptBody(made);
     if (!sweep.isNull()) {
         edit.addBodyCommand(sweep);
     }
@@ -240,7 +240,7 @@ SpanBizLogicSS::Result SpanBizLogicSS::removeSpans(const Zyn::CmdParameters& par
             continue;
         }
         removed.push_back(strictCast<appfw::IEntityInterface>(candidate));
-        if (const auto body = span->getBody(); !body.isNull()) {
+        if (const auto body = span->getSweptBody(); !body.isNull()) {
             bodies.push_back(displayReferenceOf(body));
             held.push_back(body);
         }

@@ -136,7 +136,7 @@ SpanBizLogicSS::Result SpanBizLogicSS::regenerateSpans(const appfw::IEntities& s
         running = host::BeamHelper::createSweepBody(object, reverse, body, sweep);
         // A sweep that failed leaves the span the body it has.
         if (!body.isNull() && !sweep.isNull()) {
-            object->setBody(body);
+            object->setSweptBody(body);
             sweeps.push_back(sweep);
         }
         span->updateSpan();

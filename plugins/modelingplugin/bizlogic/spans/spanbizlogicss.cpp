@@ -130,7 +130,7 @@ icu::UnicodeString SpanBizLogicSS::selfIntersectionMessage(const Result& result)
 bool SpanBizLogicSS::isNumericShapeType2(const EntityPointer& shape) {
     constexpr std::int32_t SecondNumericType = 2;
     const auto numeric = softCast<IBeamShapeNumericEntityInterface>(shape);
-    return !numeric.isNull() && numeric->getElementType() == SecondNumericType;
+    return !numeric.isNull() && numeric->getShapeType() == SecondNumericType;
 }
 
 bool SpanBizLogicSS::isEdgeOnFace(const References& edges, const References& faces) {

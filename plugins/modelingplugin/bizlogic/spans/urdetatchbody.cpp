@@ -28,13 +28,13 @@ bool isAttached(const Body& body) {
 URDetatchBody::URDetatchBody(const SpanObjects& spans) : URBase(icu::UnicodeString()) {
     (void)guardOperation("URDetatchBody::URDetatchBody", false, [&] {
         for (const auto& span : spans) {
-            const Body body = span.isNull() ? Body() : span->getBody();
+            const Body body = span.isNull() ? Body() : span->getSweptBody();
             if (body.isNull()) {
                 continue;
             }
             bodies_.push_back(body);
             attachedBefore_.push_back(isAttached(body));
-            span->setBody({});
+            span->setSweptBody({});
             detach(body);
         }
         return true;
