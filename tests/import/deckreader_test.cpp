@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -251,6 +254,29 @@ TEST_F(IncludeFolder, RefusesACycleAPathOutsideTheFolderAndAMissingFile) {
         EXPECT_EQ(data.faults.front().text, message);
         EXPECT_EQ(data.grid(9), nullptr);
     }
+}
+
+// A deck may come with an opener of its files in place of the file system: the deck and what it
+// includes are opened through it, each by its path in the deck's folder, and an include outside the
+// folder is refused before anything is asked of it.
+TEST(DeckReader, ReadsADeckAndItsIncludesThroughTheOpenerItIsGiven) {
+    const std::filesystem::path folder = "/held-in-memory";
+    const std::map<std::filesystem::path, std::string> files = {
+        {folder / "plate.bdf", "GRID,1,,0.,0.,0.\nINCLUDE 'sub/more.bdf'\nINCLUDE '../out.bdf'\n"},
+        {folder / "sub" / "more.bdf", "GRID,2,,1.,0.,0.\n"},
+    };
+    std::vector<std::filesystem::path> asked;
+    const auto data = DeckReader::readFile(folder / "plate.bdf", [&](const std::filesystem::path& path) {
+        asked.push_back(path);
+        const auto found = files.find(path);
+        return found == files.end() ? nullptr : std::make_unique<std::istringstream>(found->second);
+    });
+    EXPECT_EQ(asked, (std::vector<std::filesystem::path>{folder / "plate.bdf", folder / "sub" / "more.bdf"}));
+    ASSERT_NE(data.grid(2), nullptr);
+    EXPECT_EQ(data.grid(2)->place.file, 1U);
+    ASSERT_EQ(data.faults.size(), 1U);
+    EXPECT_EQ(data.faults.front().text,
+              "plate.bdf, line 3: INCLUDE '../out.bdf' lies outside the folder of the deck");
 }
 
 }  // namespace
