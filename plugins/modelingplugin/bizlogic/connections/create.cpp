@@ -182,12 +182,7 @@ auto creationRecord(const icu::UnicodeString& title, const appfw::IEntities& cre
     record->addEntitiesAddTOMB(created);
     record->addEntitiesAddTomMgr(created);
     const auto systems = host::CoordinateHelper::collectRelatedCoordinateSystemObjects(browserList);
-    if (!systems.empty()) {
-        auto* regrouping = new CoordiSysReparentingBizlogic();
-        record->addExtraURLogicHandler(regrouping);
-        record->addExtraURData(systems);
-        regrouping->runExtraLogic(systems);
-    }
+    regroupCoordinateSystems(systems, *record);
     return record;
 }
 

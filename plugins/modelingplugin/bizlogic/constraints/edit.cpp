@@ -55,10 +55,7 @@ DisplacementConstraintBizLogicSS::Command DisplacementConstraintBizLogicSS::with
     Command both(sequence);
     sequence->pushStack(command);
     auto record = URFactory::getURFull(icu::UnicodeString(CoordinateRecordLabel));
-    auto* regrouping = new CoordiSysReparentingBizlogic();
-    record->addExtraURData(systems);
-    record->addExtraURLogicHandler(regrouping);
-    regrouping->runExtraLogic(systems);
+    regroupCoordinateSystems(systems, *record);
     sequence->pushStack(record);
     return both;
 }

@@ -63,12 +63,7 @@ Zyn::ZynResult_22_3 DeleteEntityImpl1::deleteCollected(
     if (!lists.regenerate.empty()) {
         (void)host::PluginHelper::addToGenerateList(lists.regenerate);
     }
-    if (!systems.empty()) {
-        auto* regrouping = new CoordiSysReparentingBizlogic();
-        record->addExtraURLogicHandler(regrouping);
-        record->addExtraURData(systems);
-        regrouping->runExtraLogic(systems);
-    }
+    regroupCoordinateSystems(systems, *record);
     command = record;
     return {};
 }

@@ -237,12 +237,7 @@ PointMassBizLogicSS::Command PointMassBizLogicSS::creationCommand(
     record->addEntitiesAddTomMgr(created);
     record->addObjectsNeedToBulkGenerate(regenerate);
     const auto related = host::CoordinateHelper::collectRelatedCoordinateSystemObjects(outEntities);
-    if (!related.empty()) {
-        auto* regrouping = new CoordiSysReparentingBizlogic();
-        regrouping->runExtraLogic(related);
-        record->addExtraURLogicHandler(regrouping);
-        record->addExtraURData(related);
-    }
+    regroupCoordinateSystems(related, *record);
     return Command(record);
 }
 
