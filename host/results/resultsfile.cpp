@@ -3,6 +3,7 @@
 #include <hdf5.h>
 
 #include <array>
+#include <type_traits>
 #include <utility>
 
 namespace host::resultsfile {
@@ -18,6 +19,8 @@ constexpr std::size_t MaxTextBytes = 4096;
 constexpr std::size_t Float64Bytes = 8;
 constexpr std::size_t Int64Bytes = 8;
 constexpr int MaxRank = 2;
+static_assert(std::is_same_v<hid_t, std::int64_t> && DefaultFileAccess == H5P_DEFAULT,
+              "the options name a file-access list by the library's own identifier");
 
 // One HDF5 identifier, closed with the function of its kind when it goes.
 class Handle {
@@ -61,9 +64,9 @@ class FileReader {
   public:
     explicit FileReader(std::string path) : path_(std::move(path)) {}
 
-    std::optional<ReadFault> open(Handle& file) {
+    std::optional<ReadFault> open(hid_t fileAccess, Handle& file) {
         silenceLibrary();
-        Handle opened(H5Fopen(path_.c_str(), H5F_ACC_RDONLY, H5P_DEFAULT), &H5Fclose);
+        Handle opened(H5Fopen(path_.c_str(), H5F_ACC_RDONLY, fileAccess), &H5Fclose);
         if (!opened.valid()) {
             return fault("", "cannot be opened as an HDF5 file");
         }
@@ -379,7 +382,7 @@ std::optional<ReadFault> read(const std::string& path, const ReadOptions& option
                               Zyn::Nalv::ImportedResults& results) {
     FileReader reader(path);
     Handle file(H5I_INVALID_HID, &H5Fclose);
-    if (auto refused = reader.open(file)) {
+    if (auto refused = reader.open(options.fileAccess, file)) {
         return refused;
     }
     std::string unitSystem;
@@ -405,7 +408,7 @@ std::optional<ReadFault> readDisplacements(const std::string& path, std::size_t 
                                            Zyn::Nalv::ImportedStepResults& step) {
     FileReader reader(path);
     Handle file(H5I_INVALID_HID, &H5Fclose);
-    if (auto refused = reader.open(file)) {
+    if (auto refused = reader.open(DefaultFileAccess, file)) {
         return refused;
     }
     Handle steps(H5I_INVALID_HID, &H5Gclose);

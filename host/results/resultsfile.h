@@ -16,6 +16,7 @@
 // bytes the file really holds. A refusal names the file and the item.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -31,9 +32,15 @@ struct ReadFault {
     std::string reason;
 };
 
+inline constexpr std::int64_t DefaultFileAccess = 0;
+
 struct ReadOptions {
     // Read the node ids and displacements too (they are always checked).
     bool displacements = false;
+    // The HDF5 file-access property list (its `hid_t`) the file is opened with. The library's
+    // default list, 0, opens the file at the path on disk; a list with the core driver and a file
+    // image opens an image held in memory, the path then only naming it.
+    std::int64_t fileAccess = DefaultFileAccess;
 };
 
 // The most steps, values per step and displacement rows a file may hold.

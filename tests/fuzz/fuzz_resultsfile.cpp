@@ -2,15 +2,14 @@
 // real HDF5 files of the results layout, sound or broken, and read by the host's reader. Whatever
 // it is given, the reader must end; refuse a file with a fault that names the file and an item of
 // the layout; read a sound file whole, each step's values as they were written and its node count
-// as it is; and refuse every file the description breaks.
+// as it is; and refuse every file the description breaks. Each file is made in memory and the
+// reader opens its image there, so that a run costs no file on disk.
 
 #include <hdf5.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,13 +30,8 @@ const char* kindName(std::uint8_t kind) {
     return kind < bytes::NoKind ? Names[kind] : nullptr;
 }
 
-// The file lies in memory-backed storage where there is one, so that each run costs no disk.
-std::string scratchPath() {
-    const std::filesystem::path shared("/dev/shm");
-    const auto folder =
-        std::filesystem::is_directory(shared) ? shared : std::filesystem::temp_directory_path();
-    return (folder / ("fuzz-resultsfile-" + std::to_string(::getpid()) + ".h5")).string();
-}
+// The name the file is made and read under; it never lies on disk.
+const std::string FileName = "results.h5";
 
 // Whether the reader must refuse the step as described.
 bool broken(const bytes::Step& step) {
@@ -86,8 +80,9 @@ void writeStep(testsupport::ResultsFileWriter& writer, const bytes::Step& step, 
     }
 }
 
-void write(const std::string& path, const bytes::File& file) {
-    testsupport::ResultsFileWriter writer(path);
+// The image of the file the description makes.
+std::vector<unsigned char> write(const bytes::File& file) {
+    testsupport::ResultsFileWriter writer(FileName, testsupport::ResultsFileWriter::InMemory{});
     if ((file.flags & bytes::HasUnitSystem) != 0) {
         writer.text("/", "unit_system", file.unitSystem, (file.flags & bytes::FixedUnitText) == 0);
     }
@@ -96,6 +91,7 @@ void write(const std::string& path, const bytes::File& file) {
         const bool past = (file.steps[index].flags & bytes::NumberedPastItsPlace) != 0;
         writeStep(writer, file.steps[index], past ? index + file.steps.size() : index);
     }
+    return writer.image();
 }
 
 bool sound(const bytes::File& file) {
@@ -144,14 +140,20 @@ void checkRead(const bytes::File& file, const Zyn::Nalv::ImportedResults& result
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool Silenced = H5Eset_auto2(H5E_DEFAULT, nullptr, nullptr) >= 0;
     (void)Silenced;
-    static const std::string Path = scratchPath();
+    // Each file the library opens gets a metadata cache of about half a megabyte from one of its
+    // free lists, larger than the most such a list keeps by default: at every close it went back to
+    // the allocator and was mapped and zeroed afresh at the next open, which was most of a run's
+    // time. Without limits the lists keep it, and every run after the first reuses it.
+    static const bool Kept = H5set_free_list_limits(-1, -1, -1, -1, -1, -1) >= 0;
+    (void)Kept;
     const bytes::File file = bytes::decode(data, size);
-    write(Path, file);
+    const testsupport::FileImageAccess image(write(file));
     const bool withRows = (file.flags & bytes::ReadDisplacements) != 0;
     Zyn::Nalv::ImportedResults results;
-    const auto fault = host::resultsfile::read(Path, {.displacements = withRows}, results);
+    const auto fault =
+        host::resultsfile::read(FileName, {.displacements = withRows, .fileAccess = image.id()}, results);
     if (fault) {
-        fuzzing::expect(fault->file == Path && !fault->reason.empty(),
+        fuzzing::expect(fault->file == FileName && !fault->reason.empty(),
                         "a refusal names the file and the fault");
         fuzzing::expect(fault->item.rfind("unit_system", 0) == 0 || fault->item.rfind("steps", 0) == 0,
                         "a refusal names an item of the layout");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -200,6 +201,42 @@ TEST(ResultsFile, AFileThatIsNoHdf5FileIsRefusedAsAWhole) {
     EXPECT_EQ(fault->item, "");
     EXPECT_EQ(fault->reason, "cannot be opened as an HDF5 file");
     EXPECT_TRUE(host::resultsfile::read((folder / "absent.h5").string(), {}, results));
+}
+
+TEST(ResultsFile, AFileHeldInMemoryIsReadFromItsImageThroughTheAccessListGiven) {
+    const auto path = (testsupport::scratchFolder("results") / "memory.h5").string();
+    std::vector<unsigned char> image;
+    std::vector<unsigned char> broken;
+    {
+        ResultsFileWriter writer(path, ResultsFileWriter::InMemory{});
+        soundStart(writer);
+        writer.float64("steps/0/natural_frequencies", {2}, {4.0, 8.0});
+        image = writer.image();
+    }
+    {
+        ResultsFileWriter writer(path, ResultsFileWriter::InMemory{});
+        soundStart(writer, "buckling");
+        broken = writer.image();
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+    const testsupport::FileImageAccess access(image);
+    Zyn::Nalv::ImportedResults results;
+    ASSERT_FALSE(host::resultsfile::read(path, {.fileAccess = access.id()}, results));
+    EXPECT_EQ(results.file(), path);
+    EXPECT_EQ(results.unitSystem(), "mm-t-s");
+    EXPECT_EQ(results.steps().at(0).values, (std::vector<double>{4.0, 8.0}));
+
+    const testsupport::FileImageAccess brokenAccess(broken);
+    const auto fault = host::resultsfile::read(path, {.fileAccess = brokenAccess.id()}, results);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->file, path);
+    EXPECT_EQ(fault->item, "steps/0/load_factors");
+    EXPECT_EQ(results.steps().at(0).values, (std::vector<double>{4.0, 8.0}));
+    // Without the list the path names a file on disk, and there is none.
+    const auto absent = host::resultsfile::read(path, {}, results);
+    ASSERT_TRUE(absent);
+    EXPECT_EQ(absent->reason, "cannot be opened as an HDF5 file");
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 }  // namespace

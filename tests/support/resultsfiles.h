@@ -2,6 +2,8 @@
 // Writes solver results files in the layout the host reads (host/results/resultsfile.h), and the
 // pieces of broken ones: a writer over one HDF5 file that makes groups, text attributes and
 // datasets of any type and shape at a path inside it, and `writeResultsFile` for a whole file.
+// A writer can also make its file in memory only, and `FileImageAccess` opens the image of such a
+// file for the host's reader, so that nothing touches the disk.
 
 #include <hdf5.h>
 
@@ -14,18 +16,62 @@
 
 namespace testsupport {
 
+// A file-access property list for files held in memory by the core driver, closed when it goes.
+class FileAccessList {
+  public:
+    FileAccessList() : list_(H5Pcreate(H5P_FILE_ACCESS)) {
+        // The size the driver grows a file's memory by; a results file of the tests is a few pages.
+        constexpr std::size_t Increment = std::size_t{64} * 1024;
+        if (list_ < 0 || H5Pset_fapl_core(list_, Increment, false) < 0) {
+            throw std::runtime_error("the HDF5 library has no core driver");
+        }
+    }
+    FileAccessList(const FileAccessList&) = delete;
+    FileAccessList& operator=(const FileAccessList&) = delete;
+    ~FileAccessList() { H5Pclose(list_); }
+    hid_t id() const { return list_; }
+
+  private:
+    hid_t list_;
+};
+
+// The list that opens a file image, as `ResultsFileWriter::image` gives it, in place of a file on
+// disk: pass `id()` as the reader's file access, under any name.
+class FileImageAccess {
+  public:
+    // The list keeps a copy of the image, and each file opened through it a copy of its own.
+    explicit FileImageAccess(std::vector<unsigned char> image) {
+        if (H5Pset_file_image(list_.id(), image.data(), image.size()) < 0) {
+            throw std::runtime_error("the HDF5 library refused a file image");
+        }
+    }
+    hid_t id() const { return list_.id(); }
+
+  private:
+    FileAccessList list_;
+};
+
 class ResultsFileWriter {
   public:
     // Creates the file, or truncates it.
-    explicit ResultsFileWriter(const std::string& path)
-        : file_(H5Fcreate(path.c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, H5P_DEFAULT)) {
-        if (file_ < 0) {
-            throw std::runtime_error("cannot create " + path);
-        }
-    }
+    explicit ResultsFileWriter(const std::string& path) : ResultsFileWriter(path, H5P_DEFAULT) {}
+    // Makes the file in memory only, under the name; `image` answers its bytes.
+    struct InMemory {};
+    ResultsFileWriter(const std::string& name, InMemory) : ResultsFileWriter(name, memoryAccess().id()) {}
     ResultsFileWriter(const ResultsFileWriter&) = delete;
     ResultsFileWriter& operator=(const ResultsFileWriter&) = delete;
     ~ResultsFileWriter() { H5Fclose(file_); }
+
+    // The bytes of the file as written so far.
+    std::vector<unsigned char> image() const {
+        H5Fflush(file_, H5F_SCOPE_LOCAL);
+        const ssize_t size = H5Fget_file_image(file_, nullptr, 0);
+        std::vector<unsigned char> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+        if (size <= 0 || H5Fget_file_image(file_, bytes.data(), bytes.size()) != size) {
+            throw std::runtime_error("the HDF5 library gave no image of the file");
+        }
+        return bytes;
+    }
 
     // A group at the path ("steps", "steps/0"); its parent must be there.
     void group(const std::string& path) {
@@ -83,6 +129,19 @@ class ResultsFileWriter {
 
   private:
     hid_t file_ = -1;
+
+    ResultsFileWriter(const std::string& path, hid_t access)
+        : file_(H5Fcreate(path.c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, access)) {
+        if (file_ < 0) {
+            throw std::runtime_error("cannot create " + path);
+        }
+    }
+
+    // One list for every file made in memory: the core driver, with nothing written to disk.
+    static const FileAccessList& memoryAccess() {
+        static const FileAccessList List;
+        return List;
+    }
 
     static hid_t check(hid_t id) {
         if (id < 0) {
