@@ -25,8 +25,11 @@
 namespace {
 
 constexpr std::string_view DeckName = "deck.bdf";
-// A deck of a few hundred cards; longer inputs reach nothing new and only slow the search.
-constexpr std::size_t LongestDeck = 16384;
+// A deck of a score of short cards, or a few in the long-field format, or a chain of includes one
+// deeper than the reader takes. Every check of the reader lies within a card, between two or along
+// the includes, so a longer input reaches nothing new; the time of a run grows with its length,
+// and the seeds (fuzz_seeds.cpp) keep within it.
+constexpr std::size_t LongestDeck = 384;
 constexpr std::string_view FileMark = "$$FILE ";
 // The folder the deck's files are held in; the reader never finds it on disk.
 const std::filesystem::path Folder = "/fuzzed-deck";

@@ -29,8 +29,10 @@ constexpr std::array<wchar_t, 8> SpecialCharacters{L'\r',
                                                    static_cast<wchar_t>(0xFFFD),
                                                    L'\0'};
 
-// A deck section of many lines; longer inputs add nothing the comparison treats apart but time.
-constexpr std::size_t LongestText = 1024;
+// A deck section of a few dozen lines, a full card line among them. The comparison treats each
+// character by itself and each line by itself, so a longer text reaches nothing more; it only costs
+// time, and the fuzzer's inputs grow towards thousands of characters within a minute.
+constexpr std::size_t LongestText = 256;
 
 std::wstring textOf(const std::uint8_t* data, std::size_t size) {
     size = std::min(size, LongestText);

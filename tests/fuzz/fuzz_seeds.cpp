@@ -33,6 +33,7 @@
 #include "host/api/snapping/snappickrecord.h"
 #include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
+#include "host/import/deckreader.h"
 #include "plugins/modelingplugin/api/constraintparams.h"
 #include "plugins/modelingplugin/api/frequencymethodrecords.h"
 #include "plugins/modelingplugin/api/setteddynamicvalue.h"
@@ -298,90 +299,98 @@ std::vector<std::pair<std::string, std::string>> deckTexts() {
             {"lone-breaks", "A\rB\nC\r\r\nD"}};
 }
 
-// A column-format line: the name, then each field padded to `width` columns.
+// A column-format line: the name, then each field padded to `width` columns, without the blanks
+// after the last.
 std::string fixedLine(const std::string& name, const std::vector<std::string>& fields, std::size_t width) {
     constexpr std::size_t NameWidth = 8;
     std::string line = name + std::string(NameWidth - name.size(), ' ');
     for (const auto& field : fields) {
         line += field + std::string(width - field.size(), ' ');
     }
+    line.erase(line.find_last_not_of(' ') + 1);
     return line + "\n";
 }
 
-// One deck in each of the three field formats: a plate of two quadrilaterals with its section,
-// material, a force and a held edge, then a deck with sections and a card continued on a line, and
-// one of bars, beams and higher-order elements with their sections; the connectors, the static
-// loads and systems, the frequency-dependent loads and frequencies of a frequency response, decks
-// in further files (after a "$$FILE" line, as the deck target reads them) and tab-separated fields.
 // A deck whose includes nest one deeper than the reader takes, each file including the next.
 std::string deepIncludes() {
-    constexpr int Depth = 17;
+    constexpr char FirstFile = 'a';
     std::string deck;
-    for (int level = 1; level <= Depth; ++level) {
-        deck += "INCLUDE 'level" + std::to_string(level) + ".bdf'\n$$FILE level" + std::to_string(level) +
-                ".bdf\n";
+    for (std::size_t level = 0; level <= host::deck::DeckReader::DeepestInclude; ++level) {
+        const char name = static_cast<char>(FirstFile + level);
+        deck += std::string("INCLUDE ") + name + "\n$$FILE " + name + "\n";
     }
     return deck + "GRID,1,,0.,0.,0.\n";
 }
 
+// Small decks, each within the deck target's longest input and each free of faults but the one
+// of refused includes: a triangle on three grids in each of the three field formats (with its
+// section, material, a force and a held edge in the first two), then a deck with sections and a
+// card continued on a line, bars and beams, higher-order elements and their continuations, the
+// connectors, the coordinate systems, the static loads, the frequency-dependent loads and the
+// frequencies of a frequency response, decks in further files (after a "$$FILE" line, as the deck
+// target reads them) and tab-separated fields.
 std::vector<std::pair<std::string, std::string>> bulkDecks() {
     constexpr std::size_t Small = 8;
     constexpr std::size_t Large = 16;
     const std::vector<std::vector<std::string>> grids = {
-        {"1", "", "0.", "0.", "0."}, {"2", "", "1.", "0.", "0."}, {"3", "", "2.", "0.", "0."},
-        {"4", "", "0.", "1.", "0."}, {"5", "", "1.", "1.", "0."}, {"6", "", "2.", "1.", "0."}};
-    std::string free = "$ plate\n";
-    std::string smallDeck = free;
-    std::string largeDeck = free;
+        {"1", "", "0.", "0.", "0."}, {"2", "", "1.", "0.", "0."}, {"3", "", "0.", "1.", "0."}};
+    std::string free;
+    std::string smallDeck;
+    std::string largeDeck;
     for (const auto& grid : grids) {
         free += "GRID," + grid[0] + ",," + grid[2] + "," + grid[3] + "," + grid[4] + "\n";
         smallDeck += fixedLine("GRID", grid, Small);
         largeDeck +=
             fixedLine("GRID*", {grid[0], "", grid[2], grid[3]}, Large) + fixedLine("*", {grid[4]}, Large);
     }
+    const std::string triangle = "CTRIA3,1,1,1,2,3\n";
     const std::string cards =
-        "CQUAD4,1,1,1,2,5,4\nCQUAD4,2,1,2,3,6,5\nPSHELL,1,1,2.\nMAT1,1,2.1+5,,.3,7.85-9\n"
-        "FORCE,1,6,,10.,0.,0.,-1.\nSPC1,1,123456,1,THRU,4\n";
-    return {{"free", free + cards},
-            {"small", smallDeck + cards},
-            {"large", largeDeck + cards},
-            {"sections", "SOL 101\nCEND\nSUBCASE 1\n  LOAD = 1\nBEGIN BULK\nPARAM,POST,-1\n" +
-                             fixedLine("RBE2", {"9", "1", "123", "2", "", "", "", "", "+R"}, Small) +
-                             fixedLine("+R", {"3"}, Small) + free + "ENDDATA\n"},
-            {"elements", free + "CBAR,7,7,1,2,0.,1.,0.\nCBEAM,8,8,2,3,0.,1.,0.\nPBARL,7,1,,I,,,,,+\n"
-                                "+,10.,8.,8.,1.,1.,1.\nPBEAM,8,1,20.,100.,50.,5.,30.\n"
-                                "CTRIA6,9,1,1,3,6,2,5,4\nCQUAD8,10,1,1,3,6,4,2,5,+\n+,5,4\n"
-                                "CTETRA,11,2,1,2,4,5,1,2,+\n+,4,5,6,3\nPSOLID,2,1\n"
-                                "PSHELL,1,1,2.\nMAT1,1,2.1+5,,.3,7.85-9\n"},
-            {"connectors", free + "RBE3,11,,1,123456,1.0,123,2,3,+\n+,4,UM,5,1\nCELAS1,12,5,1,1,2,1\n"
-                                  "PELAS,5,1000.,,,8,20.\nCELAS2,13,30.,3,4,6,4\nCBUSH,14,6,1,2\n"
-                                  "PBUSH,6,K,1.,2.,3.,4.,5.,6.,+\n+,,B,1.,2.,3.\n"},
-            {"loads", free +
-                          "CORD2R,1,,0.,0.,0.,0.,0.,1.,+\n+,1.,0.,0.\nCORD2C,2,1,0.,0.,0.,0.,0.,1.,+\n"
-                          "+,1.,0.,0.\nCORD2S,3,,0.,0.,0.,0.,0.,1.,+\n+,1.,0.,0.\nGRID,7,1,3.,0.,0.,2\n"
-                          "MOMENT,1,5,1,2.,0.,1.,0.\nPLOAD4,2,1,1.,2.,,,1,5\nGRAV,3,2,9.81,0.,0.,-1.\n"
-                          "LOAD,10,1.,2.,1,.5,2\nSPC,1,3,123,0.,6,3,.5\nSPCD,4,2,3,.1\n"
-                          "CONM2,20,5,,2.,,,,,+\n+,1.,,1.,,,1.\nEIGRL,1,,,10\nTABDMP1,1,CRIT\n"
-                          "+,0.,.02,100.,.05,ENDT\nPARAM,G,.04\n" +
-                          cards},
-            {"dynamic", "SOL 111\nCEND\nSUBCASE 1\n  DLOAD = 1\n  FREQ = 1\nBEGIN BULK\n" + free +
-                            "TABLED1,5,LINEAR,LOG\n,0.,1.,50.,2.,100.,3.,ENDT\nDAREA,2,6,12,2.,3,3,.5\n"
-                            "DELAY,7,6,1,.002\nDPHASE,8,6,1,45.,3,3,10.\nRLOAD1,1,2,7,8,5,,DISP\n"
-                            "SPCD,3,5,1,1.\nRLOAD2,1,3,.001,30.,5,5,A\n"
-                            "FREQ,1,10.,20.\nFREQ1,1,5.,2.5,4\nFREQ2,1,1.,100.,2\nFREQ3,1,10.,200.,LOG,5,2.\n"
-                            "FREQ4,1,,,.2,7\nFREQ5,1,5.,500.,.5,1.,2.\nENDDATA\n"},
-            {"includes",
-             "SOL 101\nCEND\nBEGIN BULK\nINCLUDE 'grids.bdf'\nINCLUDE sub/cards.bdf\nENDDATA\n"
-             "$$FILE grids.bdf\n" +
-                 free + "$$FILE sub/cards.bdf\n" + cards},
-            {"include-depth", deepIncludes()},
-            {"include-refusals",
-             "INCLUDE 'grids.bdf'\nINCLUDE '../outside.bdf'\nINCLUDE 'missing.bdf'\n"
-             "INCLUDE\n$$FILE grids.bdf\nINCLUDE 'grids.bdf'\n" +
-                 free},
-            {"tabs",
-             "GRID\t1\t\t0.\t0.\t0.\nGRID\t2\t\t1.\t0.\t0.\nCROD\t3\t4\t1\t2\n"
-             "PROD\t4\t1\t2.\nMAT1\t1\t2.1+5\t\t.3\n"}};
+        "PSHELL,1,1,2.\nMAT1,1,2.1+5,,.3,7.85-9\nFORCE,1,3,,10.,0.,0.,-1.\n"
+        "SPC1,1,123456,1,THRU,2\n";
+    const std::string sixGrids = free + "GRID,4,,1.,1.,0.\nGRID,5,,2.,0.,0.\nGRID,6,,2.,1.,0.\n";
+    const std::string response = "SOL 111\nCEND\nSUBCASE 1\n  DLOAD = 1\n  FREQ = 1\nBEGIN BULK\n";
+    return {
+        {"free", "$ plate\n" + free + triangle + cards},
+        {"small", smallDeck + triangle + cards},
+        {"large", largeDeck + triangle + "PSHELL,1,1,2.\n"},
+        {"sections", "SOL 101\nCEND\nSUBCASE 1\n  LOAD = 1\nBEGIN BULK\nPARAM,POST,-1\n" +
+                         fixedLine("RBE2", {"9", "1", "123", "2", "", "", "", "", "+R"}, Small) +
+                         fixedLine("+R", {"3"}, Small) + free + "ENDDATA\n"},
+        {"bars", free + "CBAR,7,7,1,2,0.,1.,0.\nCBEAM,8,8,2,3,0.,1.,0.\nPBARL,7,1,,I,,,,,+\n"
+                        "+,10.,8.,8.,1.,1.,1.\nPBEAM,8,1,20.,100.,50.,5.,30.\nMAT1,1,2.1+5,,.3\n"},
+        {"elements", sixGrids + "CTRIA6,9,1,1,2,3,4,5,6\nCTETRA,11,2,1,2,3,4\nPSOLID,2,1\n"
+                                "PSHELL,1,1,2.\nMAT1,1,2.1+5,,.3\n"},
+        {"continued", sixGrids + "CQUAD8,10,1,1,2,4,3,5,6,+\n+,5,6\nCTETRA,11,1,1,2,3,4,5,6,+\n"
+                                 "+,4,5,6,3\nPSHELL,1,1,2.\n"},
+        {"connectors", free + "GRID,4,,1.,1.,0.\nRBE3,11,,1,123456,1.0,123,2,3,+\n+,4,UM,3,1\n"
+                              "CELAS1,12,5,1,1,2,1\nPELAS,5,1000.,,,8,20.\nCELAS2,13,30.,3,4,4,4\n"
+                              "CBUSH,14,6,1,2\nPBUSH,6,K,1.,2.,3.,4.,5.,6.,+\n+,,B,1.,2.,3.\n"},
+        {"systems", free + "CORD2R,1,,0.,0.,0.,0.,0.,1.,+\n+,1.,0.,0.\nCORD2C,2,1,0.,0.,0.,0.,0.,1.,+\n"
+                           "+,1.,0.,0.\nCORD2S,3,,0.,0.,0.,0.,0.,1.,+\n+,1.,0.,0.\nGRID,7,1,3.,0.,0.,2\n"},
+        {"loads", free + triangle +
+                      "MOMENT,1,3,1,2.,0.,1.,0.\nPLOAD4,2,1,1.,2.,,,1,3\nGRAV,3,2,9.81,0.,0.,-1.\n"
+                      "LOAD,10,1.,2.,1,.5,2\nSPC,1,3,123,0.,2,3,.5\nSPCD,4,2,3,.1\n"
+                      "CONM2,20,3,,2.,,,,,+\n+,1.,,1.,,,1.\nEIGRL,1,,,10\nTABDMP1,1,CRIT\n"
+                      "+,0.,.02,100.,.05,ENDT\nPARAM,G,.04\n"},
+        {"dynamic", response + free +
+                        "TABLED1,5,LINEAR,LOG\n,0.,1.,50.,2.,100.,3.,ENDT\nDAREA,2,3,12,2.,2,3,.5\n"
+                        "DELAY,7,3,1,.002\nDPHASE,8,3,1,45.,2,3,10.\nRLOAD1,1,2,7,8,5,,DISP\n"
+                        "SPCD,3,2,1,1.\nRLOAD2,1,3,.001,30.,5,5,A\nENDDATA\n"},
+        {"frequencies", response + "FREQ,1,10.,20.\nFREQ1,1,5.,2.5,4\nFREQ2,1,1.,100.,2\n"
+                                   "FREQ3,1,10.,200.,LOG,5,2.\nFREQ4,1,,,.2,7\nFREQ5,1,5.,500.,.5,1.,2.\n"
+                                   "ENDDATA\n"},
+        {"includes",
+         "SOL 101\nCEND\nBEGIN BULK\nINCLUDE 'grids.bdf'\nINCLUDE sub/cards.bdf\nENDDATA\n"
+         "$$FILE grids.bdf\n" +
+             free + "$$FILE sub/cards.bdf\n" + triangle + cards},
+        {"include-depth", deepIncludes()},
+        {"include-refusals",
+         "INCLUDE 'grids.bdf'\nINCLUDE '../outside.bdf'\nINCLUDE 'missing.bdf'\n"
+         "INCLUDE\n$$FILE grids.bdf\nINCLUDE 'grids.bdf'\n" +
+             free},
+        {"tabs",
+         "GRID\t1\t\t0.\t0.\t0.\nGRID\t2\t\t1.\t0.\t0.\nCROD\t3\t4\t1\t2\n"
+         "PROD\t4\t1\t2.\nMAT1\t1\t2.1+5\t\t.3\n"}};
 }
 
 // A point sensor's panel record: named, turned about its X axis, with every channel on.
