@@ -16,6 +16,7 @@
 #include "host/api/keys/loads.h"
 #include "host/api/keys/sensors.h"
 #include "host/api/keys/ties.h"
+#include "host/api/model/eommodel.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"
@@ -52,6 +53,18 @@ EntityPointer made(const EntityPointer& group, bool notify, bool show) {
         ModelBrowserHelper().addNode(group);
     }
     return group;
+}
+
+// Gives a group without a node its node under `root`, or at the top of the model's tab without one.
+void showGroup(const EntityPointer& group, const EntityPointer& root) {
+    if (hasBrowserNode(group)) {
+        return;
+    }
+    if (root) {
+        ModelBrowserHelper().addNode(group, root);
+    } else {
+        ModelBrowserHelper().addNode(group);
+    }
 }
 
 // The first group of the type in the trash bin that `wanted` accepts, or none.
@@ -232,6 +245,71 @@ EntityPointer DisplayNodeManager::getAttrGroupEntity(const icu::UnicodeString& a
         return getModelGroup(host::entitytype::BeamSpanGroup, u"Beam Spans", false, false);
     }
     return {};
+}
+
+EntityPointer DisplayNodeManager::attributeGroupOfType(const icu::UnicodeString& groupType) {
+    if (groupType == host::entitytype::MaterialGroup) {
+        return getAttrGroupEntity(icu::UnicodeString(host::entitytype::LineIsoMaterial));
+    }
+    if (groupType == host::entitytype::ShellSectionGroup) {
+        return getAttrGroupEntity(icu::UnicodeString(host::entitytype::ShellSectionProperty));
+    }
+    return {};
+}
+
+DisplayNodeManager::Entities DisplayNodeManager::unshownEntitiesOf(const icu::UnicodeString& objectClass,
+                                                                   const ContainerPointer& container) {
+    Entities unshown;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelInterface> model;
+    model.narrowFrom(container.target(), false);
+    const auto factory = ServiceHelper::getEntityFactory();
+    if (model.isNull() || !factory) {
+        return unshown;
+    }
+    for (const auto& object : model->getObjectsOfKind(objectClass)) {
+        const auto entity = factory->getEntityForObject(object);
+        if (entity && !hasBrowserNode(entity)) {
+            unshown.push_back(entity);
+        }
+    }
+    return unshown;
+}
+
+void DisplayNodeManager::displayAttributes(const icu::UnicodeString& objectClass,
+                                           const icu::UnicodeString& groupType, const EntityPointer& root,
+                                           const ContainerPointer& container, Entities& entities,
+                                           Entities& shown) {
+    const auto unshown = unshownEntitiesOf(objectClass, container);
+    const auto group = unshown.empty() ? EntityPointer() : attributeGroupOfType(groupType);
+    if (!group) {
+        return;
+    }
+    showGroup(group, root);
+    for (const auto& entity : unshown) {
+        EntityObserverManager::instance().entityAdded(entity);
+        entities.push_back(entity);
+        shown.push_back(entity);
+    }
+}
+
+void DisplayNodeManager::displayAGroupEntities(const icu::UnicodeString& objectClass,
+                                               const icu::UnicodeString& groupType, const EntityPointer& root,
+                                               const ContainerPointer& container, Entities& groups,
+                                               Entities& members) {
+    const auto unshown = unshownEntitiesOf(objectClass, container);
+    const auto group = unshown.empty() ? EntityPointer() : attributeGroupOfType(groupType);
+    if (!group) {
+        return;
+    }
+    showGroup(group, root);
+    ModelBrowserHelper browser;
+    for (const auto& entity : unshown) {
+        (void)group->addChild(entity);
+        (void)entity->setParent(group);
+        browser.addNode(entity, group);
+        members.push_back(entity);
+    }
+    groups.push_back(group);
 }
 
 void DisplayNodeManager::removeGroup(const EntityPointer& group) {

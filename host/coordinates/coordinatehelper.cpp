@@ -16,7 +16,9 @@
 #include "host/api/keys/coordinates.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/model/eommodel.h"
 #include "host/api/model/propertykeys.h"
+#include "host/api/observers/entityobservermanager.h"
 #include "host/api/units/unitcodes.h"
 #include "host/coordinates/coordinatekinds.h"
 #include "host/display/displaystate.h"
@@ -522,6 +524,68 @@ std::vector<ListedCoordinateSystem> CoordinateHelper::listStandBaseCoords(
                           static_cast<std::uint32_t>(system.id())});
     });
     return listed;
+}
+
+namespace {
+
+using Entities = drovek::vorla::appfw::IEntities;
+using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+
+void noteGroup(const EntityPointer& group, Entities& groups) {
+    if (!group || hasBrowserNode(group)) {
+        return;
+    }
+    if (std::none_of(groups.begin(), groups.end(),
+                     [&](const EntityPointer& noted) { return noted.target() == group.target(); })) {
+        groups.push_back(group);
+    }
+}
+
+}  // namespace
+
+Entities CoordinateHelper::loadObjectsWithoutTransformBulk(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelInterface>& model, bool notify, Entities& referenced,
+    Entities& unreferenced, Entities& groups, Entities& integrated) {
+    Entities loaded;
+    const auto factory = ServiceHelper::getEntityFactory();
+    const ModelStore* store = ModelStore::live();
+    if (!model || !factory || store == nullptr) {
+        return loaded;
+    }
+    auto& nodes = DisplayNodeManager::instance();
+    for (const auto& object : model->getObjectsOfKind(icu::UnicodeString(objectclass::CoordinateSystem))) {
+        auto* system = dynamic_cast<CoordSystemObject*>(modelObjectOf(object));
+        if (system == nullptr || !system->live() || factory->getEntityForObject(object)) {
+            continue;
+        }
+        const auto& values = system->values();
+        EntityPointer node;
+        Entities* filed = &integrated;
+        if (!values.integrated) {
+            const bool isReferenced = !store->referrers(system->id()).empty();
+            const auto group = isReferenced ? nodes.getCoordinateSystemRefGroup(false, false)
+                                            : nodes.getCoordinateSystemUnRefGroup(false, false);
+            noteGroup(group, groups);
+            node = factory->createEntity(icu::UnicodeString(entitytype::CoordSystemGroup), system->name(),
+                                         group, false);
+            filed = isReferenced ? &referenced : &unreferenced;
+        }
+        const auto entity = factory->createEntityForObject(object, entityTypeOf(values.type));
+        if (!entity) {
+            continue;
+        }
+        if (node) {
+            (void)node->addChild(entity);
+            (void)entity->setParent(node);
+            drawSystemPieces(entity, true);
+        }
+        if (notify) {
+            entity->notifyChanged(ChangeKind::Created);
+        }
+        filed->push_back(node ? node : entity);
+        loaded.push_back(entity);
+    }
+    return loaded;
 }
 
 Zyn::EOM::IEOMObjectSequence CoordinateHelper::collectRelatedCoordinateSystemObjects(

@@ -11,24 +11,42 @@ namespace host {
 
 namespace {
 
+// How opaque the view draws an entity is one less its transparency.
+constexpr double Opaque = 1.0;
+
 class ShellViewport final : public Zyn::Framework::ZynObjectImpl<IViewportInterface> {
   public:
     Zyn::ZynResult_22_3 getAttribute(const std::string& key, const EntityReference& entity,
                                      Zyn::ZynAny_22_3& value) override {
-        if (key != viewport::Visibility) {
+        auto& state = DisplayState::instance();
+        if (key == viewport::Visibility) {
+            value = Zyn::ZynAny_22_3(state.isEntityVisible(entity));
+        } else if (key == viewport::RenderMode) {
+            value = Zyn::ZynAny_22_3(state.renderStyles().renderMode(entity));
+        } else if (key == viewport::Transparency) {
+            value = Zyn::ZynAny_22_3(Opaque - static_cast<double>(state.displayValue(entity)));
+        } else {
             return Zyn::ZynResult_22_3::failure();
         }
-        value = Zyn::ZynAny_22_3(DisplayState::instance().isEntityVisible(entity));
         return {};
     }
+    // The headless view draws on its next pull, so a redraw asks nothing more.
     Zyn::ZynResult_22_3 setAttribute(const std::string& key, const EntityReference& entity,
                                      const Zyn::ZynAny_22_3& value, bool /*redraw*/) override {
+        auto& state = DisplayState::instance();
         bool shown = false;
-        if (key != viewport::Visibility || !(value >>= shown)) {
+        std::int32_t mode = 0;
+        double transparency = 0.0;
+        if (key == viewport::Visibility && (value >>= shown)) {
+            state.setEntityVisible(entity, shown);
+        } else if (key == viewport::RenderMode && (value >>= mode)) {
+            state.renderStyles().setRenderMode(entity, mode);
+        } else if (key == viewport::Transparency && (value >>= transparency) && transparency >= 0.0 &&
+                   transparency <= Opaque) {
+            state.setDisplayValue(entity, static_cast<float>(Opaque - transparency));
+        } else {
             return Zyn::ZynResult_22_3::failure();
         }
-        // The headless view draws on its next pull, so a redraw asks nothing more.
-        DisplayState::instance().setEntityVisible(entity, shown);
         return {};
     }
 };

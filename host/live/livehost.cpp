@@ -52,6 +52,7 @@
 #include "host/composites/compositepanel.h"
 #include "host/composites/coresamplepanel.h"
 #include "host/connections/jointpanel.h"
+#include "host/display/displaypattern.h"
 #include "host/display/displaystate.h"
 #include "host/display/scene.h"
 #include "host/entity/displayentities.h"
@@ -90,6 +91,7 @@ Parts& parts() {
 constexpr LiveHost::StartFresh HostAreas[] = {
     &LogHelper::startFresh,
     &PluginEnv::startFresh,
+    &DisplayPatterns::startFresh,
     &MessageArea::startFresh,
     &WorkItemManager::startFresh,
     &startFreshFrameworkAccess,

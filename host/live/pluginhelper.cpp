@@ -30,6 +30,7 @@
 #include "host/model/frameworkobject.h"
 #include "host/parts/partkinds.h"
 #include "host/parts/partobjects.h"
+#include "host/properties/associationobject.h"
 #include "host/readiness/readinesspanel.h"
 #include "host/undo/undostack.h"
 
@@ -150,6 +151,40 @@ std::uint32_t BaseHelper::getNextColor(const icu::UnicodeString& typeKey) {
 std::uint32_t BaseHelper::getColor(
     const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity) {
     return entity ? DisplayState::instance().entityColor(entity->getEntityReference()) : 0;
+}
+
+drovek::vorla::appfw::IEntities BaseHelper::wrapAttributes(
+    const Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IPartInterface>& part) {
+    drovek::vorla::appfw::IEntities attributes;
+    ModelObject* object = liveObject(Zyn::ZynIService(part.target()));
+    ModelStore* live = store();
+    const auto factory = ServiceHelper::getEntityFactory();
+    if (object == nullptr || live == nullptr || !factory) {
+        return attributes;
+    }
+    std::set<ObjectId> wrapped;
+    for (ModelObject* child : live->children(object->id())) {
+        const auto* association = classCast<AssociationObject>(child);
+        if (association == nullptr || !association->live() ||
+            !wrapped.insert(association->propertyId()).second) {
+            continue;
+        }
+        ModelObject* property = live->find(association->propertyId());
+        if (property == nullptr || !property->live()) {
+            continue;
+        }
+        const auto entity = factory->getEntityForObject(pointerTo<Zyn::EOM::IEOMObjectInterface>(property));
+        if (!entity) {
+            continue;
+        }
+        Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IAssignableInterface> assignable;
+        assignable.narrowFrom(entity.target(), false);
+        if (assignable) {
+            assignable->setAssigned(assignable->isAssigned());
+        }
+        attributes.push_back(entity);
+    }
+    return attributes;
 }
 
 Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshBodyInterface> BaseHelper::getMeshBody(

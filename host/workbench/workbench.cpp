@@ -26,6 +26,7 @@
 #include "host/api/workitems/workitemmanager.h"
 #include "host/commands/thicknessdisplaycontrols.h"
 #include "host/display/displaycategories.h"
+#include "host/display/displaypattern.h"
 #include "host/display/displaystate.h"
 #include "host/display/femservice.h"
 #include "host/display/scene.h"
@@ -480,6 +481,10 @@ Zyn::ZynResult_22_3 Workbench::runShellCommand(const char* command, const Entity
         result = CmdInvoker(command, true, true, plugins::ShellPlugin).invoke(bunch);
     });
     return result;
+}
+
+void Workbench::checkAggregateDisplayPattern(bool aggregate) {
+    DisplayPatterns::check(aggregate ? DisplayPattern::Aggregate : DisplayPattern::Plain);
 }
 
 void Workbench::setShownInBrowser(const EntityReferenceSequence& entities, bool shown) {

@@ -215,6 +215,8 @@ class Workbench {
     // The user checks or unchecks the display menu's show-thickness button, one user action; the
     // contour of the thickness display follows.
     void pressShowThicknessButton(bool on);
+    // The user checks the aggregate display pattern of the display menu, or the plain one again.
+    void checkAggregateDisplayPattern(bool aggregate);
     // The user switches the show switch of entities in the browser, one user action: they are shown
     // or hidden, and the entity domain hears of it.
     void setShownInBrowser(const EntityReferenceSequence& entities, bool shown);

@@ -176,7 +176,8 @@ TEST_F(Import, GravityComesFromItsCardsInTheModelsUnits) {
 }
 
 // A CONM2 becomes a point mass on its grid's node, with the card's mass and inertia, in the
-// point-mass container of the plate's instance, visible in the view; undo takes both away.
+// point-mass container of the plate's instance, visible in the view, drawn shaded and half
+// see-through; undo takes both away.
 TEST_F(Import, APointMassComesFromItsCard) {
     auto deck = Plate;
     deck.insert(deck.find("ENDDATA"), "CONM2,7,5,,2.5-3,,,,,+\n+,1.,,2.,,,3.\n");
@@ -204,14 +205,22 @@ TEST_F(Import, APointMassComesFromItsCard) {
     EXPECT_EQ(
         entitiesOf<modeling::IPointMassContainerEntityInterface>(host::entitytype::PointMassContainer).size(),
         1U);
+    const auto viewport = as<host::IGetManagersInterface>(host::ServiceHelper::getShellEntities())
+                              ->getViewportManager()
+                              ->getViewport(host::viewport::Test);
     Zyn::ZynAny_22_3 shown;
-    ASSERT_TRUE(as<host::IGetManagersInterface>(host::ServiceHelper::getShellEntities())
-                    ->getViewportManager()
-                    ->getViewport(host::viewport::Test)
-                    ->getAttribute(host::viewport::Visibility, masses[0]->getEntityReference(), shown)
-                    .isOk());
+    Zyn::ZynAny_22_3 mode;
+    Zyn::ZynAny_22_3 seeThrough;
+    const auto mass = masses[0]->getEntityReference();
+    ASSERT_TRUE(viewport->getAttribute(host::viewport::Visibility, mass, shown).isOk());
+    ASSERT_TRUE(viewport->getAttribute(host::viewport::RenderMode, mass, mode).isOk());
+    ASSERT_TRUE(viewport->getAttribute(host::viewport::Transparency, mass, seeThrough).isOk());
     bool visible = false;
+    std::int32_t renderMode = 0;
+    double transparency = 0.0;
     EXPECT_TRUE((shown >>= visible) && visible);
+    EXPECT_TRUE((mode >>= renderMode) && renderMode == 5);
+    EXPECT_TRUE((seeThrough >>= transparency) && transparency == 0.5);
     EXPECT_NE(bench_.describeBrowser().find("plate mass 7"), std::string::npos) << bench_.describeBrowser();
 
     ASSERT_TRUE(bench_.undo());

@@ -11,6 +11,9 @@ class PluginEnv {
     // Set when the host is started for a batch run; the live host's fresh start clears it.
     static void setHeadlessMode(bool headless);
     static void startFresh();
+    // Whether the user checked the aggregate display pattern, in which a group of materials or
+    // sections gathers them as its members (defined by the display, which keeps the pattern).
+    static bool CheckedDDMAggregatePattern();
 };
 
 }  // namespace host

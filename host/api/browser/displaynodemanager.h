@@ -19,12 +19,18 @@
 #include "host/api/model/baseentity.h"
 #include "host/api/model/entity.h"
 
+namespace Zyn::PersistenceFW::CAEData {
+class IContainerInterface;
+}  // namespace Zyn::PersistenceFW::CAEData
+
 namespace host {
 
 class DisplayNodeManager {
   public:
     using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
     using BaseEntityPointer = Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface>;
+    using ContainerPointer = Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IContainerInterface>;
+    using Entities = drovek::vorla::appfw::IEntities;
 
     static DisplayNodeManager& instance();
     static void startFresh();
@@ -62,6 +68,22 @@ class DisplayNodeManager {
     // empty for other types.
     EntityPointer getAttrGroupEntity(const icu::UnicodeString& attributeType);
 
+    // The two ways the browser shows the model's materials and sections (objects of `objectClass`)
+    // under their attribute group (of type `groupType`, its node placed below `root`, or at the top of
+    // the model's tab when `root` is empty). Each takes only the objects of the model `container` stands for
+    // whose entities are not shown yet, in creation order; a container that is no model shows nothing.
+    // Attribute display: each entity is announced to the observers of its type, which place its
+    // attribute node under the group; the entities are appended to `entities` and to `shown`.
+    void displayAttributes(const icu::UnicodeString& objectClass, const icu::UnicodeString& groupType,
+                           const EntityPointer& root, const ContainerPointer& container, Entities& entities,
+                           Entities& shown);
+    // Group display (the aggregate display pattern): the entities become members of the group
+    // entity, whose list of children then holds them, and are shown under its node. The group is
+    // appended to `groups` when it gained members, and the new members to `members`.
+    void displayAGroupEntities(const icu::UnicodeString& objectClass, const icu::UnicodeString& groupType,
+                               const EntityPointer& root, const ContainerPointer& container, Entities& groups,
+                               Entities& members);
+
     // Removes a group entity (with its node); children go with it.
     void removeGroup(const EntityPointer& group);
     // Shows the attribute node of a material or shell section under its attribute group while the
@@ -85,6 +107,11 @@ class DisplayNodeManager {
     EntityPointer queryModelGroup(const char16_t* type, const icu::UnicodeString& name, bool inTrash = false);
     EntityPointer getModelGroup(const char16_t* type, const icu::UnicodeString& name, bool notify, bool show);
     void applyAttributeNode(const BaseEntityPointer& entity);
+    // The entities of the model's objects of the class that have no browser node yet.
+    static Entities unshownEntitiesOf(const icu::UnicodeString& objectClass,
+                                      const ContainerPointer& container);
+    // The attribute group of the type, made when missing; empty for a type that is no attribute group.
+    EntityPointer attributeGroupOfType(const icu::UnicodeString& groupType);
 
     EntityPointer currentPart_;
     int suspended_ = 0;

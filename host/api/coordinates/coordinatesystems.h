@@ -21,6 +21,7 @@
 #include "host/api/base/utmposition.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/entity.h"
+#include "host/api/model/eommodel.h"
 #include "host/api/model/eomobject.h"
 
 namespace Zyn::EOM {
@@ -162,6 +163,20 @@ class CoordinateHelper {
     // The name and id of each system that `getStandBaseCoordsFromMB` lists, in the same order,
     // read while the walk that finds a system has it at hand.
     static std::vector<ListedCoordinateSystem> listStandBaseCoords(StandCoordinateSystemRefFLag which);
+
+    // The entities of the model's coordinate systems that have none yet, made as the systems stand
+    // (their frames as stored, moved by no transform), in the order the systems were made, and
+    // answered all together. A filed system sits under a node of its own, in the group of
+    // referenced systems when an object of the model refers to it, else in the group of
+    // unreferenced ones; those nodes go to `referenced` and `unreferenced`, and the groups that
+    // have no browser node yet to `groups`, for the caller to show. An integrated system belongs to
+    // the object it orients and is filed nowhere: its entity goes to `integrated`. The view draws
+    // each filed system. With `notify` the observers of each new entity's type hear of it. An empty
+    // model loads nothing.
+    static drovek::vorla::appfw::IEntities loadObjectsWithoutTransformBulk(
+        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelInterface>& model, bool notify,
+        drovek::vorla::appfw::IEntities& referenced, drovek::vorla::appfw::IEntities& unreferenced,
+        drovek::vorla::appfw::IEntities& groups, drovek::vorla::appfw::IEntities& integrated);
 
     // The coordinate systems that the model objects of the entities, or the objects they own,
     // refer to; each once, in the order found.

@@ -1,7 +1,9 @@
 #pragma once
 // The shell plug-in's managers as the tools reach them: the manager of the view's viewports, each
 // named, whose viewports keep attributes of the entities they show. The headless host has one
-// viewport, "test", and one attribute, "visibility": whether the entity is shown, as a bool.
+// viewport, "test", and three attributes: "visibility", whether the entity is shown (a bool);
+// "rendermode", how it is drawn (a 32-bit integer, as "SetDisplayAttributeEx" sets it); and
+// "transparency", how far the view sees through it (a double from 0, opaque, to 1).
 // `ServiceHelper::getShellEntities` hands the managers out.
 
 #include <string>
@@ -45,6 +47,8 @@ class IGetManagersInterface : public Zyn::ZynIServiceInterface {
 namespace viewport {
 inline constexpr const char* Test = "test";
 inline constexpr const char* Visibility = "visibility";
+inline constexpr const char* RenderMode = "rendermode";
+inline constexpr const char* Transparency = "transparency";
 }  // namespace viewport
 
 }  // namespace host

@@ -35,6 +35,12 @@ class BaseHelper {
     // The colour (0xAARRGGBB) the view draws the entity in; 0 for an entity without a colour of its
     // own, or none.
     static std::uint32_t getColor(const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& entity);
+    // The entities of the part's attributes: each property (material, section, beam) that an
+    // association of the part assigns, once, in the order of the part's associations, with its
+    // assigned mark brought in step with the model. A property without an entity is left out; an
+    // empty part, or one without associations, has none.
+    static drovek::vorla::appfw::IEntities wrapAttributes(
+        const Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IPartInterface>& part);
 };
 
 }  // namespace host

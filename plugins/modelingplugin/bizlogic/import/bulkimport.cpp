@@ -166,9 +166,6 @@ bool ImportBDFBizLogic::importOneFile(Result& result, const icu::UnicodeString& 
     record.filePath = path;
     record.outcome = fileResult;
     imported.objects.push_back(outputs.objects);
-    for (const auto& attribute : outputs.attributes) {
-        imported.attributes.push_back(attribute);
-    }
     for (const auto& event : outputs.events) {
         imported.events.push_back(event);
     }

@@ -38,8 +38,7 @@ class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
     // What one import run hands on to its post-processing, one entry per imported file.
     struct ImportedFiles {
         std::vector<Zyn::EOM::IEOMObjectSequence> objects;
-        Entities attributes;  // the materials and shell sections of every file, in order
-        Entities events;      // the load and constraint events of every file, in order
+        Entities events;  // the load and constraint events of every file, in order
         std::vector<Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>> scenarios;
         Assemblies assemblies;
         Zyn::ZynSequence<icu::UnicodeString> paths;
@@ -115,9 +114,22 @@ class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
     static void readAssemblyConnectors(const Assemblies& met, Entities& entities);
     static void readFileConnectors(const ImportedFiles& imported, Entities& entities);
     void buildImportedPartEntities(const ImportedFiles& imported, Entities& entities);
-    // Shows the imported materials, shell sections and beam shapes under their groups in the browser,
-    // each material in the next colour of the materials' palette.
+    // Shows the materials and shell sections the import made under their groups in the browser,
+    // each material in the next colour of the materials' palette: by themselves, or gathered as
+    // their group's members when the user checked the aggregate display pattern. Then the beam
+    // shapes and spans (in the plain pattern), the attributes of each imported part, and the
+    // model's objects that have no entity yet.
     static void displayImportedAttributes(const ImportedFiles& imported, Entities& entities);
+    // The properties each imported part's associations assign, their marks and nodes brought up
+    // to date, appended to `entities`.
+    static void wrapPartAttributes(const ImportedFiles& imported, Entities& entities);
+    // Marks each member of the list the first entity holds (a group of the aggregate display) as
+    // assigned; members that take no assignment are skipped, and an empty list does nothing.
+    static void markListMembersAssignable(const Entities& entities);
+    // Gives the model's coordinate systems that have no entity theirs, as they stand, shows them in
+    // the browser under their groups, and answers them in `entities`; an empty model handle loads
+    // nothing.
+    static void loadModelObjectsToBrowser(Entities& entities, const Zyn::ZynIService& model);
     // Places the entity of each beam shape that a beam-shape container of the model holds under
     // the model's beam-shape group.
     static void wrapBeamShapes(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelInterface>& model);

@@ -1,14 +1,18 @@
 // What the import does with the objects the host made: the parts' entities, shown in the browser;
-// the materials and shell sections, announced so that each shows under its group, the materials in
-// colours of their own, the beam shapes of the model's beam-shape containers, placed under
-// theirs, and the model's beam spans that have no entity yet, given one; and the load and constraint events,
-// placed under the model's load and constraint groups as the load and constraint tools place theirs.
+// the materials and shell sections under their groups, by themselves or gathered as the groups'
+// members in the aggregate display pattern, the materials in colours of their own; the beam shapes
+// of the model's beam-shape containers, placed under theirs, and the model's beam spans and
+// coordinate systems that have no entity yet, given one; the properties each part is given, marked
+// as assigned; and the load and constraint events, placed under the model's load and constraint
+// groups as the load and constraint tools place theirs.
 
+#include "host/api/base/pluginenv.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/connections/pointmasses.h"
+#include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/display/viewportmanager.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/assignment.h"
@@ -21,6 +25,7 @@
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/properties/beams.h"
 #include "host/api/properties/beamspanmanager.h"
+#include "host/api/properties/properties.h"
 #include "host/api/session/persistence.h"
 #include "host/api/tools/basehelper.h"
 #include "plugins/modelingplugin/bizlogic/import/importbdfbizlogic.h"
@@ -63,22 +68,107 @@ void ImportBDFBizLogic::buildImportedPartEntities(const ImportedFiles& imported,
     }
 }
 
+namespace {
+
+void append(ImportBDFBizLogic::Entities& to, const ImportBDFBizLogic::Entities& from) {
+    for (const auto& entity : from) {
+        to.push_back(entity);
+    }
+}
+
+}  // namespace
+
 void ImportBDFBizLogic::displayImportedAttributes(const ImportedFiles& imported, Entities& entities) {
     const AttributeNodesHeld held;
-    Entities materials;
-    for (const auto& attribute : imported.attributes) {
-        if (attribute) {
-            host::EntityObserverManager::instance().entityAdded(attribute);
-            entities.push_back(attribute);
-            if (attribute->getTypeName() == host::entitytype::LineIsoMaterial) {
-                materials.push_back(attribute);
+    const auto model = host::ServiceHelper::getCurrentModel();
+    const auto container = strictCast<Zyn::PersistenceFW::CAEData::IContainerInterface>(model);
+    auto& nodes = host::DisplayNodeManager::instance();
+    const icu::UnicodeString materials(host::objectclass::LineIsoMaterial);
+    const icu::UnicodeString sections(host::objectclass::ShellSection);
+    const icu::UnicodeString materialGroup(host::entitytype::MaterialGroup);
+    const icu::UnicodeString sectionGroup(host::entitytype::ShellSectionGroup);
+    // The groups' nodes go at the top of the model's tab.
+    const EntityPointer top;
+    if (host::PluginEnv::CheckedDDMAggregatePattern()) {
+        Entities groups;
+        Entities members;
+        nodes.displayAGroupEntities(materials, materialGroup, top, container, groups, members);
+        assignAutomaticColors(members);
+        markListMembersAssignable(groups);
+        append(entities, groups);
+        groups = {};
+        nodes.displayAGroupEntities(sections, sectionGroup, top, container, groups, members);
+        markListMembersAssignable(groups);
+        append(entities, groups);
+    } else {
+        Entities shown;
+        nodes.displayAttributes(materials, materialGroup, top, container, entities, shown);
+        assignAutomaticColors(shown);
+        shown = {};
+        nodes.displayAttributes(sections, sectionGroup, top, container, entities, shown);
+        wrapBeamShapes(softCast<Zyn::EOM::IEOMModelInterface>(model));
+        wrapBeamSpans(container, entities);
+    }
+    wrapPartAttributes(imported, entities);
+    // What it loads goes to the browser by itself; its list is not the import's.
+    Entities loaded;
+    loadModelObjectsToBrowser(loaded, model);
+}
+
+void ImportBDFBizLogic::wrapPartAttributes(const ImportedFiles& imported, Entities& entities) {
+    for (const auto& objects : imported.objects) {
+        for (const auto& object : objects) {
+            const auto part = softCast<Zyn::PersistenceFW::CAEData::IPartInterface>(object);
+            if (!part) {
+                continue;
+            }
+            for (const auto& attribute : host::BaseHelper::wrapAttributes(part)) {
+                host::DisplayNodeManager::instance().addRemoveAttributeNodeOnMB(
+                    softCast<IBaseEntityInterface>(attribute));
+                entities.push_back(attribute);
             }
         }
     }
-    assignAutomaticColors(materials);
-    const auto model = host::ServiceHelper::getCurrentModel();
-    wrapBeamShapes(softCast<Zyn::EOM::IEOMModelInterface>(model));
-    wrapBeamSpans(strictCast<Zyn::PersistenceFW::CAEData::IContainerInterface>(model), entities);
+}
+
+void ImportBDFBizLogic::markListMembersAssignable(const Entities& entities) {
+    if (entities.empty() || !entities[0]) {
+        return;
+    }
+    const auto members = entities[0]->getChildren();
+    if (!members) {
+        return;
+    }
+    for (const auto& member : members->getEntities()) {
+        if (const auto assignable = softCast<IAssignableInterface>(member)) {
+            assignable->setAssigned(true);
+        }
+    }
+}
+
+void ImportBDFBizLogic::loadModelObjectsToBrowser(Entities& entities, const Zyn::ZynIService& model) {
+    entities = {};
+    if (!model) {
+        return;
+    }
+    // The host's model is its own object-model object.
+    const auto eomModel = strictCast<Zyn::EOM::IEOMModelInterface>(model);
+    Entities referenced;
+    Entities unreferenced;
+    Entities groups;
+    Entities integrated;
+    entities = host::CoordinateHelper::loadObjectsWithoutTransformBulk(eomModel, false, referenced,
+                                                                       unreferenced, groups, integrated);
+    host::ModelBrowserHelper browser(host::MBTab::Model);
+    for (const auto* list : {&referenced, &unreferenced, &groups}) {
+        if (!list->empty()) {
+            browser.addNodes(*list);
+        }
+    }
+    // Each node shown takes its system's name and the icon of its kind.
+    for (const auto& system : entities) {
+        (void)host::CoordinateHelper::updateBaseCoordNode(system, true);
+    }
 }
 
 void ImportBDFBizLogic::wrapBeamShapes(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelInterface>& model) {
@@ -184,7 +274,12 @@ std::pair<ImportBDFBizLogic::EntityPointer, ImportBDFBizLogic::EntityPointer> po
     return {manager->getContainer(instance), instance};
 }
 
-// Point masses show as the point-mass tool leaves them: visible in the view.
+// Imported point masses are drawn shaded and half see-through, so the model stays visible behind
+// them.
+constexpr std::int32_t PointMassRenderMode = 5;
+constexpr double PointMassTransparency = 0.5;
+
+// Point masses show in the view as the point-mass tool leaves them, and drawn as above.
 void showPointMasses(const host::EntityReferenceSequence& pointMasses) {
     const auto shell = softCast<host::IGetManagersInterface>(host::ServiceHelper::getShellEntities());
     const auto viewports =
@@ -196,6 +291,10 @@ void showPointMasses(const host::EntityReferenceSequence& pointMasses) {
     }
     for (const auto& reference : pointMasses) {
         (void)viewport->setAttribute(host::viewport::Visibility, reference, Zyn::ZynAny_22_3(true), false);
+        (void)viewport->setAttribute(host::viewport::RenderMode, reference,
+                                     Zyn::ZynAny_22_3(PointMassRenderMode), false);
+        (void)viewport->setAttribute(host::viewport::Transparency, reference,
+                                     Zyn::ZynAny_22_3(PointMassTransparency), false);
     }
 }
 
