@@ -7,6 +7,7 @@
 #include "host/api/keys/display.h"
 #include "host/api/keys/thickness.h"
 #include "host/api/panels/pmaccessmanager.h"
+#include "host/api/panels/uielement.h"
 #include "host/api/properties/thicknessrecords.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
@@ -74,11 +75,16 @@ PresentationModel& displayMenu() {
     return *IPMAccessManager::instance().getPresentationModel(panelkey::DisplayMenu);
 }
 
+std::string showThicknessButtonPath() {
+    return PresentationModel::childPath(panelkey::thickness::ShowThicknessItem,
+                                        panelkey::thickness::ShowThicknessButton);
+}
+
 }  // namespace
 
 void ThicknessDisplayControls::pressShowThicknessButton(bool on) {
-    displayMenu().setElementValue(panelkey::thickness::ShowThicknessButton, Zyn::ZynAny_22_3(on));
-    AutoThicknessHelper::setShowThicknessButtonOn(on);
+    displayMenu().setElementProperty(showThicknessButtonPath(), elementproperty::ActionButtonIsChecked,
+                                     Zyn::ZynAny_22_3(on));
     if (auto* tool = displayTool()) {
         Zyn::ZynResult_22_3 result;
         tool->showThicknessDisplay(result, on);
@@ -92,9 +98,7 @@ void ThicknessDisplayControls::displayedFacesChanged() {
 }
 
 bool ThicknessDisplayControls::isShowThicknessButtonChecked() {
-    const auto* button = displayMenu().findElement(panelkey::thickness::ShowThicknessButton);
-    bool checked = false;
-    return button != nullptr && (button->value >>= checked) && checked;
+    return AutoThicknessHelper::isShowThicknessButtonOn();
 }
 
 Zyn::ZynResult_22_3 commands::clearThicknessDisplay(CommandCall& /*call*/) {

@@ -141,14 +141,6 @@ bool AutoThicknessHelper::isEnableRefreshColorRangle() {
     return toolState().colourRangeRefresh;
 }
 
-void AutoThicknessHelper::setShowThicknessButtonOn(bool on) {
-    toolState().showThicknessButtonOn = on;
-}
-
-bool AutoThicknessHelper::isShowThicknessButtonOn() {
-    return toolState().showThicknessButtonOn;
-}
-
 void AutoThicknessHelper::setAddedDisplayFaces(const GeometryObjectSequence& faces) {
     toolState().addedFaces = faceIdsOf(faces);
 }

@@ -32,13 +32,12 @@ struct ContourPaint {
 };
 
 // What the auto-thickness tool tells the view between its operations: whether the view waits for
-// a geometry or mesh update to colour again, whether a colouring may widen its range, whether the
-// show-thickness button is on, and the faces an undo or redo added to or took from the colouring.
+// a geometry or mesh update to colour again, whether a colouring may widen its range, and the faces an undo
+// or redo added to or took from the colouring.
 struct ThicknessToolState {
     bool waitingForGeometryUpdate = false;
     bool waitingForMeshUpdate = false;
     bool colourRangeRefresh = true;
-    bool showThicknessButtonOn = false;
     std::vector<std::int32_t> addedFaces;
     std::vector<std::int32_t> removedFaces;
     // The bodies the tool works on, as it collected them, and the panel options each method keeps

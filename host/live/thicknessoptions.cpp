@@ -1,10 +1,12 @@
 // The options each method of the thickness tool keeps while the other is in use: they are the
 // values of the tool's panel, kept in the view's tool state, so they are answered here, where the
-// panels and the view meet.
+// panels and the view meet. So is whether the display menu's show-thickness button is checked.
 
 #include "host/api/display/autothicknesshelper.h"
+#include "host/api/keys/display.h"
 #include "host/api/keys/thickness.h"
 #include "host/api/panels/pmaccessmanager.h"
+#include "host/api/panels/uielement.h"
 #include "host/display/displaystate.h"
 
 namespace host {
@@ -43,6 +45,16 @@ void AutoThicknessHelper::restoreLastOpts(std::int32_t method) {
     for (const auto& entry : kept) {
         panel->setValue(entry.name, entry.value, true);
     }
+}
+
+bool AutoThicknessHelper::isShowThicknessButtonOn() {
+    const PresentationModel* menu = IPMAccessManager::instance().findPresentationModel(panelkey::DisplayMenu);
+    bool checked = false;
+    return menu != nullptr &&
+           (menu->elementProperty(PresentationModel::childPath(panelkey::thickness::ShowThicknessItem,
+                                                               panelkey::thickness::ShowThicknessButton),
+                                  elementproperty::ActionButtonIsChecked) >>= checked) &&
+           checked;
 }
 
 }  // namespace host

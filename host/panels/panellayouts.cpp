@@ -6,6 +6,7 @@
 #include "host/api/keys/connections.h"
 #include "host/api/keys/constraints.h"
 #include "host/api/keys/coordinates.h"
+#include "host/api/keys/display.h"
 #include "host/api/keys/enforcedmotion.h"
 #include "host/api/keys/forcemoment.h"
 #include "host/api/keys/interfacepoints.h"
@@ -305,6 +306,26 @@ const std::vector<std::string>& panelItems(const std::string& panelName) {
     static const std::vector<std::string> None;
     const auto found = Items.find(panelName);
     return found == Items.end() ? None : found->second;
+}
+
+const std::vector<std::string>& panelElements(const std::string& panelName) {
+    namespace thickness = panelkey::thickness;
+    static const std::map<std::string, std::vector<std::string>> Elements{
+        {commandname::thickness::Gesture,
+         [] {
+             std::vector<std::string> paths;
+             for (const char* item : thickness::EditItems) {
+                 paths.push_back(PresentationModel::childPath(thickness::EditThickContainer, item));
+             }
+             return paths;
+         }()},
+        {panelkey::DisplayMenu,
+         {thickness::ShowThicknessItem,
+          PresentationModel::childPath(thickness::ShowThicknessItem, thickness::ShowThicknessButton)}},
+    };
+    static const std::vector<std::string> None;
+    const auto found = Elements.find(panelName);
+    return found == Elements.end() ? None : found->second;
 }
 
 const std::string& panelOfCommand(const std::string& commandName) {

@@ -204,6 +204,19 @@ void PresentationModel::notify(const std::string& key, const Zyn::ZynAny_22_3& v
     notifications_.push_back({key, value, flag});
 }
 
+std::string PresentationModel::childPath(const std::string& parent, const std::string& name) {
+    return parent.empty() ? name : parent + "/" + name;
+}
+
+Zyn::ZynAny_22_3 PresentationModel::elementProperty(const std::string& item, const std::string& key) const {
+    const Element* found = findElement(item);
+    if (found == nullptr) {
+        return {};
+    }
+    const auto property = found->properties.find(key);
+    return property == found->properties.end() ? Zyn::ZynAny_22_3() : property->second;
+}
+
 PresentationModel::Element& PresentationModel::element(const std::string& item) {
     return elements_[item];
 }
@@ -252,6 +265,9 @@ std::string PresentationModel::describe() const {
         if (shown.value.hasValue()) {
             out += " value=" + displayUtf8Of(shown.value);
         }
+        for (const auto& [key, value] : shown.properties) {
+            out += " " + key + "=" + displayUtf8Of(value);
+        }
         out += '\n';
     }
     return out;
@@ -272,6 +288,9 @@ PresentationModel* IPMAccessManager::getPresentationModel(const std::string& nam
         model->declareFields(panelLayout(name));
         for (const std::string& item : panelItems(name)) {
             model->show(item, false);
+        }
+        for (const std::string& path : panelElements(name)) {
+            model->show(path, true);
         }
     }
     return model.get();

@@ -4,7 +4,7 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/base/servicehelper.h"
-#include "host/api/panels/pmaccessmanager.h"
+#include "host/panels/panelelements.h"
 
 namespace host {
 namespace {
@@ -19,43 +19,10 @@ class SectionViewService final : public Zyn::Framework::ZynObjectImpl<ZynISectio
     bool isSectionViewOn() override { return MeshFaceDisplay::instance().isSectionViewOn(); }
 };
 
-// An element of the mesh plug-in's presentation model, named by its path from the root.
-class PanelElement final : public Zyn::Framework::ZynObjectImpl<IUIElementInterface> {
-  public:
-    explicit PanelElement(std::string path) : path_(std::move(path)) {}
-
-    Zyn::ZynSmartPointer<IUIElementInterface> getChild(const std::string& name) override {
-        const std::string path = path_.empty() ? name : path_ + "/" + name;
-        if (model()->findElement(path) == nullptr) {
-            return {};
-        }
-        return Zyn::ZynSmartPointer<IUIElementInterface>(new PanelElement(path));
-    }
-    std::string getVisibility() override { return model()->visibility(path_); }
-    Zyn::ZynAny_22_3 getValue() override {
-        const auto* element = model()->findElement(path_);
-        return element == nullptr ? Zyn::ZynAny_22_3() : element->value;
-    }
-    void setValue(const Zyn::ZynAny_22_3& value) override { model()->setElementValue(path_, value); }
-
-  private:
-    static PresentationModel* model() {
-        return IPMAccessManager::instance().getPresentationModel(FEMPluginPMName);
-    }
-    std::string path_;
-};
-
-class FEMPanel final : public Zyn::Framework::ZynObjectImpl<IPresentationModelInterface> {
-  public:
-    Zyn::ZynSmartPointer<IUIElementInterface> getRootElement() override {
-        return Zyn::ZynSmartPointer<IUIElementInterface>(new PanelElement({}));
-    }
-};
-
 class FEMPanelService final : public Zyn::Framework::ZynObjectImpl<ZynIFEMPluginPMInterface> {
   public:
     Zyn::ZynSmartPointer<IPresentationModelInterface> getPresentationModel() override {
-        return Zyn::ZynSmartPointer<IPresentationModelInterface>(new FEMPanel());
+        return presentationModelNamed(FEMPluginPMName);
     }
 };
 

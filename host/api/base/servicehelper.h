@@ -71,6 +71,9 @@ class ServiceHelper {
     // (ZynIFEMPluginPMInterface).
     static Zyn::ZynIService getSectionViewService();
     static Zyn::ZynIService getFEMPMService();
+    // The presentation models of the host's panels and menus, and their elements
+    // (IPluginPMInterface, `host/api/panels/uielement.h`).
+    static Zyn::ZynIService getPMService();
     // Makes entity-reference lists (IEntityReferenceListFactoryInterface).
     static Zyn::ZynIService getEntityRefListFactory();
     // The results of runs (ZynIResultAccessInterface, `host/api/results/resultaccess.h`).

@@ -51,15 +51,16 @@ class AutoThicknessHelper {
     static void setFaceHidden(std::int32_t face, bool hidden);
 
     // The switches the tool and its undo command set for the view: a colouring waits for the
-    // geometry or the mesh to be shown again, a colouring widens its range, and the show-thickness
-    // button. All start off but the range refresh.
+    // geometry or the mesh to be shown again, and a colouring widens its range. Both waits start
+    // off, the range refresh on.
     static void setWaitingForGeometryUpdateDone(bool waiting);
     static bool isWaitingForGeometryUpdateDone();
     static void setWaitingForMeshUpdateDone(bool waiting);
     static bool isWaitingForMeshUpdateDone();
     static void setEnableRefreshColorRangle(bool enabled);
     static bool isEnableRefreshColorRangle();
-    static void setShowThicknessButtonOn(bool on);
+    // Whether the display menu's show-thickness button is checked: its check mark, as the menu
+    // shows it.
     static bool isShowThicknessButtonOn();
     // The faces an undo or redo adds to, or takes from, the colouring; faces out of the model are
     // passed by.

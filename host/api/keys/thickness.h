@@ -73,14 +73,14 @@ inline constexpr const char* LegendMax = "Modeling.CT.MaxThick";
 inline constexpr const char* LegendMin = "Modeling.CT.MinThick";
 // The show type the display menu (`panelkey::DisplayMenu`) holds.
 inline constexpr const char* ShowType = "Modeling.ShowThickness.Type";
-// The display menu's show-thickness split button, by its path in the menu; its value says whether
-// it is checked.
-inline constexpr const char* ShowThicknessButton =
-    "Modeling_Show_CommonThickness/Modeling.SplitButton.ShowThickness";
+// The display menu's item of the thickness display and, in it, the show-thickness split button,
+// whose check mark is its property `host::elementproperty::ActionButtonIsChecked`.
+inline constexpr const char* ShowThicknessItem = "Modeling_Show_CommonThickness";
+inline constexpr const char* ShowThicknessButton = "Modeling.SplitButton.ShowThickness";
 // The property palette the composite tool switches too, and this tool's switch on it.
 inline constexpr const char* PropertyPalette = compositepanel::PresentationModel;
 inline constexpr const char* ToolOption = "CommonThickness_Option";
-// The items of the edit container.
+// The items of the edit container, each its child.
 namespace edititem {
 inline constexpr const char* Approaches = "Modeling.CommonThickness.Edit.ApproachesPanel";
 inline constexpr const char* VariableThickness = "Modeling.CT.Edit.SurfaceVariableThick";
@@ -91,6 +91,9 @@ inline constexpr const char* MaxThicknessLabel = "Modeling.CT.Edit.MaxThickLabel
 inline constexpr const char* MaxThicknessBox = "Modeling.CT.Edit.MaxThick";
 inline constexpr const char* Recalculate = "Modeling.CT.Recalculate";
 }  // namespace edititem
+inline constexpr const char* EditItems[] = {
+    edititem::Approaches, edititem::VariableThickness, edititem::ThicknessBox,    edititem::VariableOffset,
+    edititem::OffsetBox,  edititem::MaxThicknessLabel, edititem::MaxThicknessBox, edititem::Recalculate};
 }  // namespace host::panelkey::thickness
 
 namespace host::thicknesskey {

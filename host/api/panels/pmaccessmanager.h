@@ -2,10 +2,12 @@
 // The host's panels as presentation models: each is found by name (the gravity panel, the display
 // menu, the section panel) and holds the values it shows by key, its UI elements (visibility
 // "Visible"/"Hidden", enabled, position, value), its apply switch and the named notifications it
-// received. A panel whose layout the host knows declares its fields, and takes a typed value only for
-// a field it has and only of that field's kind. The workbench types values into a model as a user
-// would; a listener set on the model (the running tool's property-change handler) hears each value
-// the panel took. Panels are view state: nothing here is journaled.
+// received. An element is named by its path from the model, each step a child of the one before
+// ("Modeling.CT.EditThickContainer/Modeling.CT.OffsetDimBox"), and keeps named properties besides
+// its value (a number box's default text, a split button's check mark). A panel whose layout the host knows
+// declares its fields, and takes a typed value only for a field it has and only of that field's kind. The
+// workbench types values into a model as a user would; a listener set on the model (the running tool's
+// property-change handler) hears each value the panel took. Panels are view state: nothing here is journaled.
 
 #include <cstdint>
 #include <functional>
@@ -78,7 +80,12 @@ class PresentationModel {
         int x = 0;
         int y = 0;
         Zyn::ZynAny_22_3 value;
+        // By key, in the order of the keys.
+        std::map<std::string, Zyn::ZynAny_22_3> properties;
     };
+
+    // The path of a child element: "<parent>/<name>", or the name alone below the model itself.
+    static std::string childPath(const std::string& parent, const std::string& name);
 
     explicit PresentationModel(std::string name) : name_(std::move(name)) {}
 
@@ -130,6 +137,11 @@ class PresentationModel {
     void setElementValue(const std::string& item, const Zyn::ZynAny_22_3& value) {
         element(item).value = value;
     }
+    void setElementProperty(const std::string& item, const std::string& key, const Zyn::ZynAny_22_3& value) {
+        element(item).properties.insert_or_assign(key, value);
+    }
+    // Empty when the element or its property was never set.
+    Zyn::ZynAny_22_3 elementProperty(const std::string& item, const std::string& key) const;
 
     // The panel itself.
     void activatePanel(int code);
@@ -152,7 +164,7 @@ class PresentationModel {
     void setPendingTargets(bool pending) { pendingTargets_ = pending; }
     bool hasPendingTargets() const { return pendingTargets_; }
 
-    // "<name>: key=value, ...", then one line per element.
+    // "<name>: key=value, ...", then one line per element with its value and properties.
     std::string describe() const;
 
   private:

@@ -3,7 +3,8 @@
 // while it is on, the mesh faces stay shown. The mesh plug-in's panel holds the toggle
 // ("UI 16 Mesh Face" / "MeshFaceToggle") through which tools show the mesh faces while they need
 // them; its "ShowMeshFace" command switches the display. The panel's elements are those of the
-// presentation model `FEMPluginPMName`, named by their path ("UI 16 Mesh Face/MeshFaceToggle").
+// presentation model `FEMPluginPMName`, named by their path ("UI 16 Mesh Face/MeshFaceToggle"),
+// reached as `IUIElementInterface` (`host/api/panels/uielement.h`).
 // All of it is view state.
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynany.h"
 #include "framework/kernel/zyniserviceinterface.h"
+#include "host/api/panels/uielement.h"
 
 namespace host {
 
@@ -25,27 +27,6 @@ class ZynISectionViewInterface : public Zyn::ZynIServiceInterface {
     // True while the section view is on.
     virtual bool isSectionViewOn() = 0;
     ~ZynISectionViewInterface() override = default;
-};
-
-// One element of a panel: its children by name, its visibility ("Visible" or "Hidden") and value.
-class IUIElementInterface : public Zyn::ZynIServiceInterface {
-  public:
-    static constexpr Zyn::ZynInterfaceIdentity identity{"Zyn.Gui.IUIElement",
-                                                        {0x7c2e4a1f9d3b5068, 0xa15d8e3c6b2f4097}};
-    // Empty when the panel has no such element.
-    virtual Zyn::ZynSmartPointer<IUIElementInterface> getChild(const std::string& name) = 0;
-    virtual std::string getVisibility() = 0;
-    virtual Zyn::ZynAny_22_3 getValue() = 0;
-    virtual void setValue(const Zyn::ZynAny_22_3& value) = 0;
-    ~IUIElementInterface() override = default;
-};
-
-class IPresentationModelInterface : public Zyn::ZynIServiceInterface {
-  public:
-    static constexpr Zyn::ZynInterfaceIdentity identity{"Zyn.Gui.IPresentationModel",
-                                                        {0x5d1b3f7a2c9e4086, 0xb63a9d1e4c7f2058}};
-    virtual Zyn::ZynSmartPointer<IUIElementInterface> getRootElement() = 0;
-    ~IPresentationModelInterface() override = default;
 };
 
 class ZynIFEMPluginPMInterface : public Zyn::ZynIServiceInterface {

@@ -17,6 +17,7 @@
 #include "host/api/keys/thickness.h"
 #include "host/api/options/iframeworkaccessinterface.h"
 #include "host/api/panels/pmaccessmanager.h"
+#include "host/api/panels/uielement.h"
 #include "host/api/session/icmhelper.h"
 #include "plugins/modelingplugin/bizlogic/thickness/autothicknessbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/thickness/pickkinds.h"
@@ -176,11 +177,17 @@ void AutoThicknessBizlogic::collectSheetFaces(std::int32_t /*unused*/,
 }
 
 void AutoThicknessBizlogic::setShowThicknessButtonChecked(bool checked) {
-    auto* menu = host::IPMAccessManager::instance().getPresentationModel(host::panelkey::DisplayMenu);
-    if (menu->findElement(panelkeys::ShowThicknessButton) != nullptr) {
-        menu->setElementValue(panelkeys::ShowThicknessButton, Zyn::ZynAny_22_3(checked));
+    const auto service = softCast<host::IPluginPMInterface>(host::ServiceHelper::getPMService());
+    if (service.isNull()) {
+        return;
     }
-    host::AutoThicknessHelper::setShowThicknessButtonOn(checked);
+    const auto button = toolpanels::elementAt(
+        service->getPresentationModel(host::panelkey::DisplayMenu, host::IPluginPMInterface::FrameMenus,
+                                      host::IPluginPMInterface::MakeWhenMissing),
+        {panelkeys::ShowThicknessItem, panelkeys::ShowThicknessButton});
+    if (!button.isNull()) {
+        button->setProperty(host::elementproperty::ActionButtonIsChecked, Zyn::ZynAny_22_3(checked));
+    }
 }
 
 void AutoThicknessBizlogic::toggleMeshFaces(bool on) {

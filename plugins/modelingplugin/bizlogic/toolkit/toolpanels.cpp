@@ -14,7 +14,6 @@ namespace drovek::vorla::plugin::modeling::toolpanels {
 
 namespace {
 
-constexpr const char* VisibleItem = "Visible";
 // Who asks "ShowMeshFace" to switch: a tool.
 constexpr std::int32_t MeshFaceEventFromTool = 2;
 
@@ -58,20 +57,35 @@ void showDimensionBox(const std::string& command, const std::string& name, const
     }
 }
 
+Zyn::ZynSmartPointer<host::IUIElementInterface> elementAt(
+    const Zyn::ZynSmartPointer<host::IPresentationModelInterface>& model,
+    std::initializer_list<const char*> names) {
+    Zyn::ZynSmartPointer<host::IUIElementInterface> element;
+    if (model.isNull()) {
+        return element;
+    }
+    element = model->getRootElement();
+    for (const char* name : names) {
+        if (element.isNull()) {
+            break;
+        }
+        element = element->getChild(name);
+    }
+    return element;
+}
+
 void toggleMeshFaces(const Zyn::ZynSmartPointer<host::ZynISectionViewInterface>& sectionView, bool on) {
     if (sectionView.isNull()) {
         return;
     }
     Zyn::ZynSmartPointer<host::ZynIFEMPluginPMInterface> fem;
     fem.narrowFrom(host::ServiceHelper::getFEMPMService().target(), false);
-    const auto model = fem.isNull() ? Zyn::ZynSmartPointer<host::IPresentationModelInterface>()
-                                    : fem->getPresentationModel();
-    const auto root =
-        model.isNull() ? Zyn::ZynSmartPointer<host::IUIElementInterface>() : model->getRootElement();
-    const auto item = root.isNull() ? root : root->getChild(host::MeshFacePanelItem);
-    const auto toggle = item.isNull() ? item : item->getChild(host::MeshFaceToggleItem);
+    const auto toggle = elementAt(fem.isNull() ? Zyn::ZynSmartPointer<host::IPresentationModelInterface>()
+                                               : fem->getPresentationModel(),
+                                  {host::MeshFacePanelItem, host::MeshFaceToggleItem});
     bool shown = false;
-    if (toggle.isNull() || !(toggle->getValue() >>= shown) || toggle->getVisibility() != VisibleItem) {
+    if (toggle.isNull() || !(toggle->getValue() >>= shown) ||
+        toggle->getVisibility() != host::elementstate::Visible) {
         return;
     }
     const bool wanted = on || sectionView->isSectionViewOn();

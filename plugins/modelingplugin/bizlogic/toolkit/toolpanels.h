@@ -5,12 +5,15 @@
 // whole, as "Joint.visibility"), and the dimension box beside a glyph that
 // shows one value for the user to type over. Without a GUI executive nothing is shown and the
 // coordinate-input panel counts as hidden. Besides them, the mesh plug-in's toggle of the mesh
-// faces, which tools that work on mesh faces switch on while they run.
+// faces, which tools that work on mesh faces switch on while they run, and the walk to an element
+// of a presentation model.
 
+#include <initializer_list>
 #include <string>
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/panels/sectionview.h"
+#include "host/api/panels/uielement.h"
 
 namespace drovek::vorla::plugin::modeling::toolpanels {
 
@@ -28,6 +31,12 @@ bool isCoordInputPanelVisible(const std::string& question, VisibilityAnswer answ
 // Shows the dimension box of a tool's command with one value, under the dimension's name and id.
 void showDimensionBox(const std::string& command, const std::string& name, const std::string& id,
                       double value);
+
+// The element at the end of a path of child names below a presentation model, each name a child
+// of the one before; empty without a model or at the first name the panel lacks.
+Zyn::ZynSmartPointer<host::IUIElementInterface> elementAt(
+    const Zyn::ZynSmartPointer<host::IPresentationModelInterface>& model,
+    std::initializer_list<const char*> names);
 
 // Brings the mesh-face toggle to `on`, or when `on` is false back to what the section view needs,
 // running "ShowMeshFace" when the toggle is to change. Nothing without a section view, or while
