@@ -56,7 +56,7 @@ class CardDecoder {
     // The sets of the DELAY or DPHASE cards; a card that does not read, or that gives one component
     // of a grid a second value in its set, is a fault.
     std::set<std::int64_t> checkPointTerms(CardKind kind);
-    // Every FREQ card reads.
+    // Every FREQ and EIGRL card reads.
     void checkFrequencies();
     std::string cardLabel(const CardSchema& schema, const std::vector<std::string_view>& fields) const;
 

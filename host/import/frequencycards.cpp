@@ -25,6 +25,9 @@ constexpr std::size_t BandCountField = 4;
 // FREQ5: bounds, then the fractions.
 constexpr std::size_t FirstFractionField = 3;
 
+// EIGRL: the range, then the number of modes.
+constexpr std::size_t ModeCountField = 3;
+
 // A card may ask for no more frequencies from one count than this, so that one short card cannot
 // ask for more memory than a deck listing them would.
 constexpr std::int64_t MostCounted = 100'000;
@@ -224,10 +227,41 @@ std::optional<FrequencyChoice> readFrequencyChoice(const Card& card, std::string
     return choice;
 }
 
+std::optional<ModeChoice> readModeChoice(const Card& card, std::string& fault) {
+    ModeChoice choice;
+    choice.set = card.integer(SetField);
+    if (!card.isBlank(FirstValueField)) {
+        choice.lower = card.real(FirstValueField);
+    }
+    if (!card.isBlank(SecondValueField)) {
+        choice.upper = card.real(SecondValueField);
+    }
+    if (!card.isBlank(ModeCountField)) {
+        choice.count = card.integer(ModeCountField);
+    }
+    const bool finite =
+        std::isfinite(choice.lower.value_or(0.0)) && std::isfinite(choice.upper.value_or(0.0));
+    // A blank lower bound is 0.
+    if (!finite || (choice.upper && *choice.upper <= choice.lower.value_or(0.0))) {
+        fault = labelOf(card) + ": its range " + numberText(choice.lower.value_or(0.0)) + " to " +
+                numberText(choice.upper.value_or(0.0)) + " does not rise";
+        return std::nullopt;
+    }
+    if (choice.count && (*choice.count < 1 || *choice.count > MostCounted)) {
+        fault = labelOf(card) + ": count " + std::to_string(*choice.count) + " is not between 1 and " +
+                std::to_string(MostCounted);
+        return std::nullopt;
+    }
+    return choice;
+}
+
 void CardDecoder::checkFrequencies() {
     std::string fault;
     for (const auto& card : data_.cards) {
-        if (isFrequencyCard(card.kind) && !readFrequencyChoice(card, fault)) {
+        const bool read = isFrequencyCard(card.kind)     ? readFrequencyChoice(card, fault).has_value()
+                          : card.kind == CardKind::Eigrl ? readModeChoice(card, fault).has_value()
+                                                         : true;
+        if (!read) {
             this->fault(card.place, nameOf(card.kind), fault);
         }
     }

@@ -3,8 +3,10 @@
 // reader understands them. FREQ lists frequencies; FREQ1 steps from a start by an increment; FREQ2
 // spreads frequencies evenly over the logarithm between two; FREQ3 places them between the natural
 // frequencies within its bounds, FREQ4 about each of them, and FREQ5 at fractions of each. A
-// frequency response takes the cards of the set its case control's FREQUENCY selects. The same
-// reading serves the checks of the deck and the making of the response's selection methods.
+// frequency response takes the cards of the set its case control's FREQUENCY selects. An EIGRL card
+// says how many natural frequencies a modes step seeks, and in which range; a step takes the card
+// its case control's METHOD selects. The same reading serves the checks of the deck and the making
+// of the steps' settings.
 
 #include <cstdint>
 #include <optional>
@@ -43,8 +45,18 @@ struct FrequencyChoice {
     std::vector<double> fractions;
 };
 
+// An EIGRL card: its set, the range of the natural frequencies sought and how many are sought, each
+// where the card gives it.
+struct ModeChoice {
+    std::int64_t set = 0;
+    std::optional<double> lower;
+    std::optional<double> upper;
+    std::optional<std::int64_t> count;
+};
+
 // The card read, or nothing and a sentence saying what is wrong in `fault`.
 std::optional<FrequencyChoice> readFrequencyChoice(const Card& card, std::string& fault);
+std::optional<ModeChoice> readModeChoice(const Card& card, std::string& fault);
 
 // Whether the card is one of FREQ, FREQ1 to FREQ5.
 bool isFrequencyCard(CardKind kind);

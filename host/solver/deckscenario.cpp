@@ -14,6 +14,8 @@
 #include "host/api/model/eommodel.h"
 #include "host/api/session/persistence.h"
 #include "host/import/deckfields.h"
+#include "host/import/frequencycards.h"
+#include "host/solver/deckattributes.h"
 #include "host/solver/deckfrequencies.h"
 
 namespace host::deck {
@@ -191,6 +193,46 @@ void giveFrequencies(const ScenarioPointer& scenario, const BulkData& data, cons
     }
 }
 
+// The modes a scenario's steps seek: the EIGRL card of the set its case control's METHOD selects
+// gives a modes step its count and range of natural frequencies, a buckling step its count.
+void giveModes(const ScenarioPointer& scenario, const BulkData& data, const ScenarioSources& sources) {
+    const auto set = selectedSet(data.caseControl, "METHOD");
+    if (!set || isLeftOut(sources.leftOut, CardKind::Eigrl)) {
+        return;
+    }
+    std::string fault;
+    std::optional<ModeChoice> choice;
+    for (const Card* card : data.cardsOf(CardKind::Eigrl)) {
+        if (card->integer(0) == *set && (choice = readModeChoice(*card, fault))) {
+            break;
+        }
+    }
+    if (!choice) {
+        return;
+    }
+    std::vector<ScenarioPointer> steps{scenario};
+    for (const auto& step : scenario->getSteps()) {
+        steps.push_back(step);
+    }
+    for (const auto& step : steps) {
+        const auto settings = step->getSimulationSettings();
+        if (const auto modes = faceOf<Zyn::EOM::IEOMModesSimulationSettingsInterface>(settings)) {
+            if (choice->count) {
+                modes->setNumModes(static_cast<std::int32_t>(*choice->count));
+            }
+            if (choice->upper) {
+                modes->setFrequencyRange(choice->lower.value_or(0.0) / sources.scales.time,
+                                         *choice->upper / sources.scales.time);
+            }
+        } else if (const auto buckling =
+                       faceOf<Zyn::EOM::IEOMBucklingSimulationSettingsInterface>(settings)) {
+            if (choice->count) {
+                buckling->setNumModes(static_cast<std::int32_t>(*choice->count));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 ScenarioPointer makeScenario(const BulkData& data, const ScenarioSources& sources, const DeckEvents& events) {
@@ -224,6 +266,7 @@ ScenarioPointer makeScenario(const BulkData& data, const ScenarioSources& source
     switchOnSelected(scenario, data, events);
     switchOnDynamicLoads(scenario, data, events);
     giveFrequencies(scenario, data, sources);
+    giveModes(scenario, data, sources);
     return scenario;
 }
 

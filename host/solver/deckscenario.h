@@ -5,8 +5,9 @@
 // the solver as they stand become the scenario's direct text input, section by section, and the
 // events of its steps switch on the load and constraint events of the sets its case control selects
 // ("LOAD = 1", "SPC = 1"); a frequency-response step takes the frequencies of the set its
-// FREQUENCY selects. A deck without a solution statement, or with one the host does not know, gets
-// no scenario.
+// FREQUENCY selects, and a modes or buckling step the count of modes (and a modes step the range of
+// natural frequencies) of the EIGRL card its METHOD selects. A deck without a solution statement, or with one
+// the host does not know, gets no scenario.
 
 #include <unicode/unistr.h>
 

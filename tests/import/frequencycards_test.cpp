@@ -1,6 +1,6 @@
-// The frequencies a deck's FREQ cards give its frequency response: the cards read by themselves,
-// and decks through the loaded library, read back as the frequency-response settings panel reads
-// them.
+// The frequencies a deck's FREQ cards give its frequency response, and the modes its EIGRL card
+// gives its modes and buckling steps: the cards read by themselves, and decks through the loaded
+// library, the frequencies read back as the frequency-response settings panel reads them.
 
 #include <sstream>
 
@@ -100,6 +100,9 @@ TEST(DeckReader, RefusesMalformedFrequencyCardsByFileAndLine) {
         {"FREQ5,1\n", "FREQ5 1 gives no fraction"},
         {"FREQ5,1,,,.5,-.5\n", "FREQ5 1: fraction -0.5 is not above 0"},
         {"FREQ1,1,1.,x\n", "FREQ1 1: field 4 \"x\" is not a number"},
+        {"EIGRL,1,10.,5.\n", "EIGRL 1: its range 10 to 5 does not rise"},
+        {"EIGRL,1,,-5.\n", "EIGRL 1: its range 0 to -5 does not rise"},
+        {"EIGRL,1,,,0\n", "EIGRL 1: count 0 is not between 1 and 100000"},
     };
     for (const auto& [deck, fault] : cases) {
         const auto data = DeckReader::readText(deck, "plate.bdf");
@@ -164,6 +167,80 @@ TEST_F(Import, EachFrequencyCardGivesTheResponseASelectionMethod) {
         ASSERT_TRUE(bench_.redo());
         EXPECT_EQ(bench_.fingerprint(), after) << cards;
         ASSERT_TRUE(bench_.undo());
+    }
+}
+
+// The EIGRL card the case's METHOD selects gives the modes step its count of modes and its range
+// of natural frequencies, where the card gives them, and a buckling step its count; a modes
+// scenario shows as many modes as it seeks. A card no METHOD selects changes nothing.
+TEST_F(Import, TheSelectedEigrlCardGivesTheModesStepsTheirModes) {
+    constexpr std::int32_t Unchanged = -1;
+    struct Case {
+        std::string solution;
+        std::string selection;
+        std::string cards;
+        const char16_t* scenarioClass;
+        std::int32_t modes;
+        std::pair<double, double> range;
+    };
+    const std::vector<Case> cases = {
+        {"103", "METHOD = 2", "EIGRL,1,,,4\nEIGRL,2,,,7\n", host::objectclass::ModesScenario, 7, {0.0, 0.0}},
+        {"111", "METH = 2", "EIGRL,2,5.,500.,12\n", host::objectclass::ModesScenario, 12, {5.0, 500.0}},
+        {"111", "METHOD = 2", "EIGRL,2,,800.\n", host::objectclass::ModesScenario, Unchanged, {0.0, 800.0}},
+        {"105", "METHOD = 2", "EIGRL,2,,,3\n", host::objectclass::BucklingScenario, 3, {0.0, 0.0}},
+        {"103", "SPC = 1", "EIGRL,2,,,7\n", host::objectclass::ModesScenario, Unchanged, {0.0, 0.0}},
+    };
+    const auto plate = responseDeck("", "");
+    const auto bulk = plate.substr(plate.find("GRID"));
+    const auto deckOf = [&](const Case& c) {
+        return "SOL " + c.solution + "\nCEND\nSUBCASE 1\n  SPC = 1\n  " + c.selection + "\nBEGIN BULK\n" +
+               c.cards + bulk;
+    };
+    // The settings the steps of a class answer (a scenario of one step answers its step's).
+    const auto settingsOf = [](const char16_t* scenarioClass) {
+        std::vector<Zyn::ZynSmartPointer<Zyn::EOM::IEOMSimulationSettingsInterface>> settings;
+        for (auto* object : host::ModelStore::requireLive().ofType(icu::UnicodeString(scenarioClass))) {
+            const auto step = host::pointerTo<Zyn::EOM::IEOMScenarioInterface>(object);
+            if (step && step->getLevel() != static_cast<std::int32_t>(host::ScenarioLevel::Event)) {
+                settings.push_back(step->getSimulationSettings());
+            }
+        }
+        return settings;
+    };
+    makeStudy();
+    // What a deck without the card leaves.
+    ASSERT_EQ(import(write("plate.bdf", deckOf({"103", "SPC = 1", "", nullptr, 0, {}}))).status(), 0);
+    const auto defaultModes =
+        as<Zyn::EOM::IEOMModesSimulationSettingsInterface>(settingsOf(host::objectclass::ModesScenario).at(0))
+            ->getNumModes();
+    ASSERT_TRUE(bench_.undo());
+    for (const auto& c : cases) {
+        const auto text = deckOf(c);
+        const auto before = bench_.fingerprint();
+        ASSERT_EQ(import(write("plate.bdf", text)).status(), 0) << text;
+        const auto settings = settingsOf(c.scenarioClass);
+        ASSERT_FALSE(settings.empty()) << text;
+        const auto modes = c.modes == Unchanged ? defaultModes : c.modes;
+        for (const auto& object : settings) {
+            if (const auto buckling = as<Zyn::EOM::IEOMBucklingSimulationSettingsInterface>(object)) {
+                EXPECT_EQ(buckling->getNumModes(), modes) << text;
+                continue;
+            }
+            const auto found = as<Zyn::EOM::IEOMModesSimulationSettingsInterface>(object);
+            ASSERT_TRUE(found) << text;
+            EXPECT_EQ(found->getNumModes(), modes) << text;
+            EXPECT_EQ(std::make_pair(found->getLowerFrequency(), found->getUpperFrequency()), c.range)
+                << text;
+            Zyn::ZynAny_22_3 shown;
+            if (c.solution == "103" && modes > 0) {
+                ASSERT_TRUE(found->getProperty("SimSettingsMaxDisplay", shown)) << text;
+                std::int32_t count = 0;
+                ASSERT_TRUE(shown >>= count);
+                EXPECT_EQ(count, modes) << text;
+            }
+        }
+        ASSERT_TRUE(bench_.undo());
+        EXPECT_EQ(bench_.fingerprint(), before) << text;
     }
 }
 
