@@ -16,6 +16,7 @@
 #include "host/api/entity/modelingidhelper.h"
 #include "host/api/gesture/guiexecutive.h"
 #include "host/api/loads/nodetie.h"
+#include "host/api/loads/variablepressuremarkers.h"
 #include "host/api/logging/loghelper.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
 #include "host/api/manipulator/generalizedpoint.h"
@@ -145,7 +146,7 @@ constexpr LiveHost::StartFresh ModelAreas[] = {
     &CoordinateHelper::startFresh,   &PureGeomDistributionPointsCache::startFresh,
     &ARCheckCache::startFresh,       &ARPivotViewModel::startFresh,
     &ReadinessPanel::startFresh,     &VirtualCamera::startFresh,
-    &ARPanelController::startFresh,
+    &ARPanelController::startFresh,  &VariablePressureMarkerController::startFresh,
 };
 
 template <std::size_t N>

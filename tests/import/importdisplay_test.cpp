@@ -1,12 +1,17 @@
 // How an import shows what it made, through the loaded library: the materials and shell sections
 // under their groups in either display pattern, the assigned mark of the properties the deck gives
-// its parts, and the model's coordinate systems that have no entity yet.
+// its parts, the model's coordinate systems that have no entity yet, the panels' refreshes and the
+// range of the variable pressures' markers.
 
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/coordinates.h"
+#include "host/api/keys/thickness.h"
+#include "host/api/loads/variablepressure.h"
+#include "host/api/loads/variablepressuremarkers.h"
 #include "host/api/model/eommodel.h"
+#include "host/api/panels/uiupdatemanager.h"
 #include "host/api/tools/basehelper.h"
 #include "host/coordinates/coordinatekinds.h"
 #include "host/model/modelobject.h"
@@ -232,6 +237,55 @@ TEST_F(Import, TheBulkLoadOfCoordinateSystemsSortsWhatItMakes) {
     ASSERT_EQ(lists[2].size(), 1U);
     EXPECT_EQ(utf8(lists[2][0]->getTypeName()), utf8(host::entitytype::CoordSystemUnRefGroup));
     EXPECT_TRUE(lists[3].empty());
+}
+
+// The panels that list what an import shows hold their refresh while it shows it, and each
+// refreshes once when all of it is shown.
+TEST_F(Import, ThePanelsThatListTheImportRefreshOnceItIsShown) {
+    std::map<std::string, int> refreshes;
+    for (const char* panel :
+         {host::refreshpanel::Material, host::refreshpanel::ModelLoad, host::refreshpanel::ModelConstraint,
+          host::panelkey::thickness::ShellSectionRefresh}) {
+        (void)host::UIUpdateManager::instance().regist(panel, [&refreshes, panel] { ++refreshes[panel]; });
+    }
+    ASSERT_EQ(import(write("plate.bdf", Plate)).status(), 0);
+    EXPECT_EQ(refreshes, (std::map<std::string, int>{{host::refreshpanel::Material, 1},
+                                                     {host::refreshpanel::ModelLoad, 1},
+                                                     {host::refreshpanel::ModelConstraint, 1},
+                                                     {host::panelkey::thickness::ShellSectionRefresh, 1}}));
+    for (const auto& [panel, count] : refreshes) {
+        EXPECT_TRUE(host::UIUpdateManager::instance().isRefreshEnabled(panel)) << panel;
+    }
+}
+
+// After an import the markers of variable pressures are scaled from the smallest pressure of the
+// model's variable pressures to the largest.
+TEST_F(Import, VariablePressureMarkersTakeTheModelsRangeAfterAnImport) {
+    ASSERT_EQ(import(write("plate.bdf", Plate)).status(), 0);
+    const auto& controller = host::VariablePressureMarkerController::instance();
+    EXPECT_FALSE(controller.loadRange().has_value());
+
+    host::ModelObject* part = parts().at(0);
+    std::int64_t meshBody = 0;
+    for (auto* child : host::ModelStore::requireLive().children(part->id())) {
+        if (dynamic_cast<host::MeshBodyObject*>(child) != nullptr) {
+            meshBody = static_cast<std::int64_t>(child->id());
+        }
+    }
+    modeling::MeshPressureSequence table;
+    for (const auto& [node, pressure] : {std::pair{1, 1.5}, std::pair{2, 1.5}, std::pair{5, 4.0}}) {
+        modeling::MeshPressureRecord row;
+        row.field1 = static_cast<std::int64_t>(part->id());
+        row.field2 = static_cast<std::int32_t>(modeling::MeshPressureItemKind::Node);
+        row.intList1.push_back(meshBody);
+        row.intList2.push_back(node);
+        row.values.push_back(pressure);
+        table.push_back(row);
+    }
+    ASSERT_TRUE(bench_.addVariablePressureLoad(u"VP", table));
+
+    ASSERT_EQ(import(write("bracket.bdf", Bracket)).status(), 0);
+    EXPECT_EQ(controller.loadRange(), (host::PressureRange{1.5, 4.0}));
 }
 
 }  // namespace importtest

@@ -13,6 +13,15 @@
 
 namespace host {
 
+// Panels that keep a refresh switch of their own, besides the section and beam panels'
+// ("ShellSection", "BeamShape", "BeamSpan").
+namespace refreshpanel {
+inline constexpr const char* Material = "Material";
+inline constexpr const char* ShellBehavior = "ShellBehavior";
+inline constexpr const char* ModelConstraint = "ModelConstraint";
+inline constexpr const char* ModelLoad = "ModelLoad";
+}  // namespace refreshpanel
+
 // What refreshes a panel for an object: called with the panel's name.
 class UIUpdateProxy {
   public:

@@ -114,12 +114,16 @@ class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
     static void readAssemblyConnectors(const Assemblies& met, Entities& entities);
     static void readFileConnectors(const ImportedFiles& imported, Entities& entities);
     void buildImportedPartEntities(const ImportedFiles& imported, Entities& entities);
-    // Shows the materials and shell sections the import made under their groups in the browser,
-    // each material in the next colour of the materials' palette: by themselves, or gathered as
-    // their group's members when the user checked the aggregate display pattern. Then the beam
-    // shapes and spans (in the plain pattern), the attributes of each imported part, and the
-    // model's objects that have no entity yet.
+    // Shows what the import made in the browser while the panels that list it hold their refresh
+    // and the model is locked: the materials and sections, and the load and constraint events.
+    // Then the markers of variable pressures take the model's range, and the attributes of each
+    // imported part and the model's objects that have no entity yet follow.
     static void displayImportedAttributes(const ImportedFiles& imported, Entities& entities);
+    // The materials and shell sections the import made, under their groups, each material in the
+    // next colour of the materials' palette: by themselves, or gathered as their group's members
+    // when the user checked the aggregate display pattern; then, in the plain pattern, the beam
+    // shapes and spans.
+    static void displayMaterialsAndSections(Entities& entities);
     // The properties each imported part's associations assign, their marks and nodes brought up
     // to date, appended to `entities`.
     static void wrapPartAttributes(const ImportedFiles& imported, Entities& entities);

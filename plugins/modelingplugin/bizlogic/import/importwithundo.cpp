@@ -115,7 +115,6 @@ void ImportBDFBizLogic::importBDFModelWithUR(Result& result, const icu::UnicodeS
     importTimeHistories();
     buildImportedPartEntities(imported, entities);
     displayImportedAttributes(imported, entities);
-    displayImportedEvents(imported, entities);
     listImportedSensors(sensorsBefore, entities);
     readFileConnectors(imported, entities);
     attachImportedPointMasses(imported, entities, true);

@@ -6,6 +6,10 @@
 // as assigned; and the load and constraint events, placed under the model's load and constraint
 // groups as the load and constraint tools place theirs.
 
+#include <array>
+#include <optional>
+
+#include "framework/appframe/pluginsupport/helpers/classes/idl/serviceproviderhelper.h"
 #include "host/api/base/pluginenv.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
@@ -18,11 +22,15 @@
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/parts.h"
 #include "host/api/keys/pointmass.h"
+#include "host/api/keys/thickness.h"
 #include "host/api/loads/gravityload.h"
 #include "host/api/loads/loadevents.h"
+#include "host/api/loads/variablepressuremarkers.h"
 #include "host/api/model/baseentity.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/observers/entityobservermanager.h"
+#include "host/api/panels/uiupdatemanager.h"
+#include "host/api/properties/beamkeys.h"
 #include "host/api/properties/beams.h"
 #include "host/api/properties/beamspanmanager.h"
 #include "host/api/properties/properties.h"
@@ -30,6 +38,7 @@
 #include "host/api/tools/basehelper.h"
 #include "plugins/modelingplugin/bizlogic/import/importbdfbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/suspendedrefresh.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -76,9 +85,55 @@ void append(ImportBDFBizLogic::Entities& to, const ImportBDFBizLogic::Entities& 
     }
 }
 
+// The panels that list what the import shows: while it shows it they hold their refresh, and each
+// refreshes once, in this order, when all of it is shown.
+constexpr std::array HeldPanels{host::panelkey::thickness::ShellSectionRefresh,
+                                host::refreshpanel::Material,
+                                host::refreshpanel::ShellBehavior,
+                                host::beampanel::RefreshShapes,
+                                host::beampanel::RefreshSpans,
+                                host::refreshpanel::ModelConstraint,
+                                host::refreshpanel::ModelLoad};
+
+class PanelRefreshesHeld {
+  public:
+    PanelRefreshesHeld() {
+        for (std::size_t i = 0; i < HeldPanels.size(); ++i) {
+            held_[i].emplace(HeldPanels[i]);
+        }
+    }
+    PanelRefreshesHeld(const PanelRefreshesHeld&) = delete;
+    PanelRefreshesHeld& operator=(const PanelRefreshesHeld&) = delete;
+    ~PanelRefreshesHeld() {
+        for (auto& panel : held_) {
+            panel.reset();
+        }
+    }
+
+  private:
+    std::array<std::optional<SuspendedRefresh>, HeldPanels.size()> held_;
+};
+
+// The model lock the import holds while it shows what it made.
+constexpr std::uint32_t ModelLock = 1;
+
 }  // namespace
 
 void ImportBDFBizLogic::displayImportedAttributes(const ImportedFiles& imported, Entities& entities) {
+    {
+        const PanelRefreshesHeld panels;
+        const auto lock = appfw::ServiceProviderHelper::getModelScopedLock(ModelLock);
+        displayMaterialsAndSections(entities);
+        displayImportedEvents(imported, entities);
+    }
+    host::VariablePressureMarkerController::instance().calculateLoadRange();
+    wrapPartAttributes(imported, entities);
+    // What it loads goes to the browser by itself; its list is not the import's.
+    Entities loaded;
+    loadModelObjectsToBrowser(loaded, host::ServiceHelper::getCurrentModel());
+}
+
+void ImportBDFBizLogic::displayMaterialsAndSections(Entities& entities) {
     const AttributeNodesHeld held;
     const auto model = host::ServiceHelper::getCurrentModel();
     const auto container = strictCast<Zyn::PersistenceFW::CAEData::IContainerInterface>(model);
@@ -109,10 +164,6 @@ void ImportBDFBizLogic::displayImportedAttributes(const ImportedFiles& imported,
         wrapBeamShapes(softCast<Zyn::EOM::IEOMModelInterface>(model));
         wrapBeamSpans(container, entities);
     }
-    wrapPartAttributes(imported, entities);
-    // What it loads goes to the browser by itself; its list is not the import's.
-    Entities loaded;
-    loadModelObjectsToBrowser(loaded, model);
 }
 
 void ImportBDFBizLogic::wrapPartAttributes(const ImportedFiles& imported, Entities& entities) {
