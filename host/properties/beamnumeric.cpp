@@ -168,6 +168,10 @@ bool BeamShapeNumericEntity::isValid() {
     return area.isSet && area.value.value > 0.0;
 }
 
+bool BeamShapeNumericEntity::isRemovable() {
+    return !usedByOrphanMeshSpan(shapeObject());
+}
+
 bool BeamShapeNumericEntity::getLoadInput() {
     const BeamShapeObject* shape = shapeObject();
     return shape != nullptr && shape->shape().loadInput;

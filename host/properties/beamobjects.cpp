@@ -270,6 +270,26 @@ bool BeamShapeStandardEntity::isValid() {
     return shape != nullptr && shape->sectionValues().has_value();
 }
 
+bool BeamShapeStandardEntity::isRemovable() {
+    return !usedByOrphanMeshSpan(shapeObject());
+}
+
+bool usedByOrphanMeshSpan(ModelObject* shape) {
+    if (shape == nullptr) {
+        return false;
+    }
+    // The spans refer to the shapes at their ends, so the store finds them from the shape.
+    const auto object = pointerTo<Zyn::EOM::IEOMObjectInterface>(shape);
+    for (const auto& span : object->getReferencingObjects(icu::UnicodeString(objectclass::BeamSpan))) {
+        const ModelObject* spanObject = modelObjectOf(span);
+        auto* entity = spanObject == nullptr ? nullptr : dynamic_cast<BeamSpanEntity*>(entityOf(*spanObject));
+        if (entity != nullptr && entity->live() && entity->isOrphanMesh()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool BeamShapeStandardEntity::getLoadInput() {
     BeamShapeObject* shape = shapeObject();
     return shape != nullptr && shape->getLoadInput();
@@ -446,11 +466,30 @@ EntityReferenceSequence BeamSpanEntity::getPathGeometries() {
     return edges;
 }
 
+namespace {
+
+// The dimensions a whole mesh's reference names (`meshReference`): bars, shells, solids.
+constexpr int MeshDimensions = 3;
+
+// The mesh a piece of a span's path lies on: the mesh of a node or element, or a whole mesh.
+const MeshBodyObject* meshOnPath(const EntityReference& reference) {
+    if (const auto item = meshItemOf(reference)) {
+        return MeshBodyObject::find(item->meshBody);
+    }
+    for (int dimension = 1; dimension <= MeshDimensions; ++dimension) {
+        if (reference == meshReference(reference.objectId(), dimension)) {
+            return MeshBodyObject::find(reference.objectId());
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 bool BeamSpanEntity::isOrphanMesh() {
     for (const SpanReference& kept : values_.state().edges) {
-        const auto item = meshItemOf(EntityReference(kept.typeId, kept.objectId, kept.subId));
-        if (const MeshBodyObject* mesh = item ? MeshBodyObject::find(item->meshBody) : nullptr;
-            mesh != nullptr && mesh->geomBodyId() == NoObject) {
+        const MeshBodyObject* mesh = meshOnPath(EntityReference(kept.typeId, kept.objectId, kept.subId));
+        if (mesh != nullptr && mesh->geomBodyId() == NoObject) {
             return true;
         }
     }

@@ -77,13 +77,16 @@ class BeamShapeContainerObject final : public EOMObjectImpl<Zyn::EOM::IEOMBeamSh
 // dimensions or the numeric values when `what` asks for them.
 enum class ShapeCopy { LoadInput, Form, Numbers };
 void copyShapeObject(const ModelObject& source, ModelObject& copy, ShapeCopy what);
+// Whether a span along the elements of a mesh without geometry uses the shape.
+bool usedByOrphanMeshSpan(ModelObject* shape);
 // The model object of a shape entity of this host, or null.
 const ModelObject* shapeObjectOf(
     const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBeamShapeEntityInterface>& source);
 
 class BeamShapeNumericEntity final
     : public AssignableEntity<drovek::vorla::plugin::modeling::IBeamShapeNumericEntityInterface,
-                              drovek::vorla::plugin::modeling::IValidationDataInterface> {
+                              drovek::vorla::plugin::modeling::IValidationDataInterface,
+                              drovek::vorla::plugin::modeling::IRemovableInterface> {
   public:
     using SettedFloatValueWraper = drovek::vorla::plugin::modeling::SettedFloatValueWraper;
     using Point = drovek::vorla::plugin::modeling::SettedFloat2DPointValue;
@@ -100,6 +103,8 @@ class BeamShapeNumericEntity final
     void copyFrom(const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBeamShapeEntityInterface>&
                       source) override;
     bool isValid() override;
+    // A shape that a span along the elements of a mesh without geometry uses may not be removed.
+    bool isRemovable() override;
     bool getLoadInput();
     void setLoadInput(bool loadInput);
     const EntityProperties& properties() const override;
@@ -110,7 +115,8 @@ class BeamShapeNumericEntity final
 
 class BeamShapeStandardEntity final
     : public AssignableEntity<drovek::vorla::plugin::modeling::IBeamShapeStandardEntityInterface,
-                              drovek::vorla::plugin::modeling::IValidationDataInterface> {
+                              drovek::vorla::plugin::modeling::IValidationDataInterface,
+                              drovek::vorla::plugin::modeling::IRemovableInterface> {
   public:
     using SettedFloatValueSequence = drovek::vorla::plugin::modeling::SettedFloatValueSequence;
 
@@ -120,6 +126,7 @@ class BeamShapeStandardEntity final
     SettedFloatValueSequence getDimensions() override;
     bool setDimensions(const SettedFloatValueSequence& dimensions) override;
     bool isValid() override;
+    bool isRemovable() override;
     void copyFrom(const Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBeamShapeEntityInterface>&
                       source) override;
     bool getLoadInput();

@@ -92,7 +92,7 @@ void SpanBizLogicSS::pickKept(const Event& event, const References& picks) {
 }
 
 void SpanBizLogicSS::pickEdges(const References& picks) {
-    const References edges = filterByTypes(picks, edgeTypeIds());
+    const References edges = filterByTypes(picks, edgeTypeIds(true));
     if (const References handles = filterByTypes(picks, handleTypeIds()); !handles.empty()) {
         manipulator_.setPickedHandle(handles[0]);
         moveToStage(span::stage::Manipulator);

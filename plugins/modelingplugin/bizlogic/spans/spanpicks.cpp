@@ -10,6 +10,7 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/assignment.h"
+#include "host/api/keys/mesh.h"
 #include "host/api/keys/spans.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/properties/association.h"
@@ -62,10 +63,15 @@ void appendSpansOn(const host::EntityReference& edge, std::vector<SpanEdgeSet::S
 
 }  // namespace
 
-const std::vector<std::uint64_t>& edgeTypeIds() {
+const std::vector<std::uint64_t>& edgeTypeIds(bool withMeshes) {
     static const std::vector<std::uint64_t> Ids =
         idsOf(EdgeTypes.data(), EdgeTypes.data() + EdgeTypes.size());
-    return Ids;
+    static const std::vector<std::uint64_t> WithMeshes = [] {
+        std::vector<std::uint64_t> ids = Ids;
+        ids.push_back(host::EntityTypeID(icu::UnicodeString(host::entitytype::FEM1DMesh)).typeID());
+        return ids;
+    }();
+    return withMeshes ? WithMeshes : Ids;
 }
 
 const std::vector<std::uint64_t>& handleTypeIds() {
@@ -184,7 +190,7 @@ void SpanPicks::clearFaceLight() const {
 }
 
 void SpanPicks::setEdgeFilter(bool replace, bool withHandles) {
-    Zyn::ZynSequence<std::uint32_t> types = withSpans(filterIdsOf(edgeTypeIds()));
+    Zyn::ZynSequence<std::uint32_t> types = withSpans(filterIdsOf(edgeTypeIds(false)));
     if (withHandles) {
         for (const std::uint32_t handle : filterIdsOf(handleTypeIds())) {
             types.push_back(handle);

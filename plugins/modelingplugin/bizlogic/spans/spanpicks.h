@@ -15,8 +15,9 @@
 namespace drovek::vorla::plugin::modeling {
 
 // The entity type ids of the edge kinds, and of faces: as the picks carry them, and as the pick
-// filters take them. The picks of some types are `filterByTypes`.
-const std::vector<std::uint64_t>& edgeTypeIds();
+// filters take them. The picks of some types are `filterByTypes`. A span's path may also be a whole
+// 1-D mesh where the edges are picked (`withMeshes`), though the pick filter offers edges alone.
+const std::vector<std::uint64_t>& edgeTypeIds(bool withMeshes);
 const std::vector<std::uint64_t>& faceTypeIds();
 // The handles of a span preview the manipulator stands on: centre, circle, Y and Z tips.
 const std::vector<std::uint64_t>& handleTypeIds();
