@@ -1,31 +1,78 @@
 #include "host/import/bulkdata.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace host::deck {
 
 namespace {
 
-template <typename Item>
-std::vector<std::uint32_t> orderById(const std::vector<Item>& items) {
-    std::vector<std::uint32_t> order(items.size());
-    std::iota(order.begin(), order.end(), 0U);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return items[a].id < items[b].id; });
-    return order;
-}
-
-template <typename Item>
-const Item* findById(const std::vector<Item>& items, const std::vector<std::uint32_t>& order,
-                     std::int64_t id) {
-    const auto found =
-        std::lower_bound(order.begin(), order.end(), id,
-                         [&](std::uint32_t index, std::int64_t key) { return items[index].id < key; });
-    return found != order.end() && items[*found].id == id ? &items[*found] : nullptr;
-}
+// Ids are found through a table when it holds at most this many entries for each item, and a few
+// more for decks of few items.
+constexpr std::int64_t TableEntriesPerItem = 2;
+constexpr std::int64_t TableSlack = 1024;
 
 }  // namespace
+
+void IdLookup::build(std::uint32_t count, const std::function<std::int64_t(std::uint32_t)>& idOf) {
+    clear();
+    if (count == 0) {
+        return;
+    }
+    std::int64_t lowest = idOf(0);
+    std::int64_t highest = lowest;
+    for (std::uint32_t i = 1; i < count; ++i) {
+        lowest = std::min(lowest, idOf(i));
+        highest = std::max(highest, idOf(i));
+    }
+    if (highest - lowest < TableEntriesPerItem * static_cast<std::int64_t>(count) + TableSlack) {
+        lowest_ = lowest;
+        table_.assign(static_cast<std::size_t>(highest - lowest + 1), 0);
+        std::optional<std::int64_t> repeated;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const auto id = idOf(i);
+            auto& slot = table_[static_cast<std::size_t>(id - lowest_)];
+            if (slot == 0) {
+                slot = i + 1;
+            } else if (!repeated || id < *repeated) {
+                // The first repeat of an id met in deck order is its second item.
+                repeated = id;
+                firstRepeat_ = i;
+            }
+        }
+        return;
+    }
+    sorted_.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        sorted_.emplace_back(idOf(i), i);
+    }
+    std::sort(sorted_.begin(), sorted_.end());
+    const auto twice = std::adjacent_find(sorted_.begin(), sorted_.end(),
+                                          [](const auto& a, const auto& b) { return a.first == b.first; });
+    if (twice != sorted_.end()) {
+        firstRepeat_ = std::next(twice)->second;
+    }
+}
+
+std::optional<std::uint32_t> IdLookup::findSorted(std::int64_t id) const {
+    const auto found = std::lower_bound(sorted_.begin(), sorted_.end(), std::make_pair(id, std::uint32_t{0}));
+    return found != sorted_.end() && found->first == id ? std::optional<std::uint32_t>(found->second)
+                                                        : std::nullopt;
+}
+
+bool numbersElement(CardKind kind) {
+    switch (kind) {
+        case CardKind::CBar:
+        case CardKind::CBeam:
+        case CardKind::Rbe2:
+        case CardKind::Rbe3:
+        case CardKind::Celas1:
+        case CardKind::Celas2:
+        case CardKind::CBush:
+            return true;
+        default:
+            return false;
+    }
+}
 
 std::int64_t Card::integer(std::size_t index, std::int64_t fallback) const {
     return index < fields.size() && fields[index].type == FieldType::Integer ? fields[index].integer
@@ -59,17 +106,39 @@ std::vector<const Card*> BulkData::cardsOf(CardKind kind) const {
     return found;
 }
 
-const GridCard* BulkData::grid(std::int64_t id) const {
-    return findById(grids, gridsById_, id);
+const ElementCard* BulkData::element(std::int64_t id) const {
+    const auto index = elementsById_.find(id);
+    return index && *index < elements.size() ? &elements[*index] : nullptr;
 }
 
-const ElementCard* BulkData::element(std::int64_t id) const {
-    return findById(elements, elementsById_, id);
+std::int64_t BulkData::elementIdAt(std::uint32_t index) const {
+    return index < elements.size() ? elements[index].id
+                                   : cards[elementCards_[index - elements.size()]].integer(0);
+}
+
+SourcePlace BulkData::elementPlaceAt(std::uint32_t index) const {
+    return index < elements.size() ? elements[index].place
+                                   : cards[elementCards_[index - elements.size()]].place;
 }
 
 void BulkData::index() {
-    gridsById_ = orderById(grids);
-    elementsById_ = orderById(elements);
+    gridsById_.build(grids.ids);
+    elementCards_.clear();
+    for (std::uint32_t c = 0; c < cards.size(); ++c) {
+        if (numbersElement(cards[c].kind)) {
+            elementCards_.push_back(c);
+        }
+    }
+    elementsById_.build(numberedElements(), [this](std::uint32_t index) { return elementIdAt(index); });
+}
+
+void BulkData::releaseMesh() {
+    grids = {};
+    elements = {};
+    elementNodes = {};
+    gridsById_.clear();
+    elementsById_.clear();
+    elementCards_.clear();
 }
 
 }  // namespace host::deck

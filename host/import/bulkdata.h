@@ -2,9 +2,12 @@
 // What the deck reader makes of one deck: its sections, its cards read and checked field by field,
 // the counts of the cards it met by name, and the faults it found, each with its file and line.
 // Grids and the elements of shells, solids and rods, which a large deck holds by the million, are
-// kept in flat arrays; every other card keeps its fields as read.
+// kept in flat arrays that the import hands on to the parts' meshes; every other card keeps its
+// fields as read.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,21 +100,66 @@ struct Card {
     bool isBlank(std::size_t index) const;
 };
 
-struct GridCard {
-    std::int64_t id = 0;
-    std::int64_t coordinateSystem = 0;  // the system its location is given in; 0 the basic one
-    double location[3] = {0.0, 0.0, 0.0};
-    std::int64_t outputSystem = 0;
-    SourcePlace place;
+// The grids of a deck in deck order, as flat arrays.
+struct Grids {
+    static constexpr std::size_t Axes = 3;
+
+    std::vector<std::int64_t> ids;
+    std::vector<double> locations;  // x, y, z of each, in its own system until the import moves them
+    std::vector<SourcePlace> places;
+    // A grid placed in, or putting out its results in, a system other than the basic one (0).
+    struct Systems {
+        std::uint32_t grid = 0;  // its index
+        std::int64_t location = 0;
+        std::int64_t output = 0;
+    };
+    std::vector<Systems> systems;  // in deck order; every other grid is in the basic system
+
+    std::size_t size() const { return ids.size(); }
+    const double* location(std::size_t grid) const { return &locations[grid * Axes]; }
 };
 
 struct ElementCard {
-    CardKind kind = CardKind::CQuad4;
-    std::uint8_t nodeCount = 0;
     std::int64_t id = 0;
     std::int64_t property = 0;
-    std::uint32_t firstNode = 0;  // index of its first node id in `BulkData::elementNodes`
     SourcePlace place;
+    std::uint32_t firstNode = 0;  // index of its first grid id in `BulkData::elementNodes`
+    CardKind kind = CardKind::CQuad4;
+    std::uint8_t nodeCount = 0;
+};
+
+// Finds the index of an item by its id. Ids that lie close together, as meshers number them, are
+// found through a table indexed by id; others through the items sorted by id. An id given twice
+// finds its first item.
+class IdLookup {
+  public:
+    void build(const std::vector<std::int64_t>& ids) {
+        build(static_cast<std::uint32_t>(ids.size()), [&](std::uint32_t i) { return ids[i]; });
+    }
+    // The ids of `count` items, each answered by `idOf(index)`.
+    void build(std::uint32_t count, const std::function<std::int64_t(std::uint32_t)>& idOf);
+    std::optional<std::uint32_t> find(std::int64_t id) const {
+        if (table_.empty()) {
+            return findSorted(id);
+        }
+        const auto at = id - lowest_;
+        if (at < 0 || at >= static_cast<std::int64_t>(table_.size()) ||
+            table_[static_cast<std::size_t>(at)] == 0) {
+            return std::nullopt;
+        }
+        return table_[static_cast<std::size_t>(at)] - 1;
+    }
+    // The index of the second item of the smallest id that is given twice.
+    std::optional<std::uint32_t> firstRepeat() const { return firstRepeat_; }
+    void clear() { *this = IdLookup(); }
+
+  private:
+    std::optional<std::uint32_t> findSorted(std::int64_t id) const;
+
+    std::int64_t lowest_ = 0;
+    std::vector<std::uint32_t> table_;                            // index + 1 by id - lowest_; 0 none
+    std::vector<std::pair<std::int64_t, std::uint32_t>> sorted_;  // (id, index), when ids are spread
+    std::optional<std::uint32_t> firstRepeat_;
 };
 
 // The solution a deck's executive control asks for.
@@ -139,9 +187,10 @@ struct BulkData {
     std::vector<std::string> caseControl;
     std::vector<std::string> bulkParameters;  // PARAM cards other than PARAM,G
 
-    std::vector<GridCard> grids;
+    Grids grids;
     std::vector<ElementCard> elements;
-    std::vector<std::int64_t> elementNodes;
+    // The grid ids each element names, in turn (an element naming an id past 32 bits is refused).
+    std::vector<std::uint32_t> elementNodes;
     std::vector<Card> cards;
 
     std::vector<CardCount> counts;  // in the order the names were first met
@@ -150,15 +199,32 @@ struct BulkData {
     bool isMalformed() const { return !faults.empty(); }
     // The cards of one kind, in deck order.
     std::vector<const Card*> cardsOf(CardKind kind) const;
-    const GridCard* grid(std::int64_t id) const;
+    // The index of a grid in `grids` by its id.
+    std::optional<std::uint32_t> grid(std::int64_t id) const { return gridsById_.find(id); }
     const ElementCard* element(std::int64_t id) const;
     // Builds the lookups of grids and elements by id; the reader calls it when the deck is read.
     void index();
+    const IdLookup& gridLookup() const { return gridsById_; }
+    // The lookup of element ids: those of the flat elements, then those of the cards that number
+    // elements of their own (bars, beams, connectors), each with its id and place.
+    const IdLookup& elementLookup() const { return elementsById_; }
+    std::int64_t elementIdAt(std::uint32_t index) const;
+    SourcePlace elementPlaceAt(std::uint32_t index) const;
+    std::uint32_t numberedElements() const {
+        return static_cast<std::uint32_t>(elements.size() + elementCards_.size());
+    }
+    // Lets the grids and flat elements go, with their lookups, once the parts have taken them.
+    void releaseMesh();
 
   private:
-    std::vector<std::uint32_t> gridsById_;
-    std::vector<std::uint32_t> elementsById_;
+    IdLookup gridsById_;
+    IdLookup elementsById_;
+    std::vector<std::uint32_t> elementCards_;  // indices in `cards`
 };
+
+// Whether a card that is kept whole numbers an element of the mesh (a bar or beam) or a connector
+// among the element ids.
+bool numbersElement(CardKind kind);
 
 const char* nameOf(CardKind kind);
 

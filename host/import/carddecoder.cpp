@@ -29,6 +29,9 @@ namespace {
 
 // Index of the first grid among an element's fields (after its id and property).
 constexpr std::size_t FirstElementNode = 2;
+// Fields of a GRID after its id: the system of its location, the location, its output system.
+constexpr std::size_t GridLocation = 2;
+constexpr std::size_t GridOutputSystem = 5;
 // A "THRU" range longer than this is refused rather than spelled out, so that one short card cannot
 // ask for more memory than a deck of its ids would.
 constexpr std::int64_t LongestRange = 100'000;
@@ -106,19 +109,6 @@ constexpr std::size_t SpringSecondComponent = 5;
 constexpr std::int64_t LastDigit = 6;
 // Where a CELAS1 and a CBUSH name their property card.
 constexpr std::size_t ConnectorProperty = 1;
-
-bool isConnector(CardKind kind) {
-    switch (kind) {
-        case CardKind::Rbe2:
-        case CardKind::Rbe3:
-        case CardKind::Celas1:
-        case CardKind::Celas2:
-        case CardKind::CBush:
-            return true;
-        default:
-            return false;
-    }
-}
 
 const CardSchema* schemaOf(std::string_view name) {
     static const auto ByName = [] {
@@ -208,24 +198,34 @@ std::string CardDecoder::cardLabel(const CardSchema& schema,
 
 void CardDecoder::decode(std::string_view firstField, const std::vector<std::string_view>& fields,
                          SourcePlace place, std::string_view firstLine) {
-    const auto name = cardName(firstField);
-    const auto* schema = schemaOf(name);
+    // Cards of one name come in runs: the name of the card before is looked up only once.
+    if (firstField != lastFirstField_) {
+        const auto name = cardName(firstField);
+        lastFirstField_.assign(firstField);
+        lastSchema_ = schemaOf(name);
+        lastCount_ = static_cast<std::size_t>(&countOf(name, lastSchema_ != nullptr) - data_.counts.data());
+    }
+    const auto* schema = lastSchema_;
+    ++data_.counts[lastCount_].count;
     if (schema == nullptr) {
-        ++countOf(name, false).count;
         return;
     }
-    ++countOf(name, true).count;
     if (schema->kind == CardKind::Param && (fields.empty() || upperText(fields.front()) != "G")) {
         data_.bulkParameters.emplace_back(firstLine);
         return;
     }
-    Card read{schema->kind, place, {}, {}};
-    read.fields.reserve(fields.size());
+    // The card is read into buffers kept from card to card: a grid or an element is kept as a few
+    // numbers, and only other cards are copied out whole.
+    Card& read = scratch_;
+    read.kind = schema->kind;
+    read.place = place;
+    read.fields.clear();
+    read.texts.clear();
     if (!readFields(*schema, fields, read) || !checkNodeCount(*schema, read.fields, place) ||
         !checkConnector(*schema, read)) {
         return;
     }
-    keep(*schema, std::move(read));
+    keep(*schema, read);
 }
 
 bool CardDecoder::expandRange(const CardSchema& schema, const std::vector<std::string_view>& fields,
@@ -389,22 +389,37 @@ bool CardDecoder::checkConnector(const CardSchema& schema, const Card& card) {
     return true;
 }
 
-void CardDecoder::keep(const CardSchema& schema, Card card) {
+void CardDecoder::keep(const CardSchema& schema, const Card& card) {
     const auto& read = card.fields;
     const auto place = card.place;
     if (schema.kind == CardKind::Grid) {
-        GridCard grid;
-        grid.id = read[0].integer;
-        grid.coordinateSystem = read.size() > 1 ? read[1].integer : 0;
-        for (std::size_t axis = 0; axis < 3; ++axis) {
-            grid.location[axis] = axis + 2 < read.size() ? read[axis + 2].real : 0.0;
+        auto& grids = data_.grids;
+        const auto system = read.size() > 1 ? read[1].integer : 0;
+        const auto output = read.size() > GridOutputSystem ? read[GridOutputSystem].integer : 0;
+        if (system != 0 || output != 0) {
+            grids.systems.push_back({static_cast<std::uint32_t>(grids.size()), system, output});
         }
-        grid.outputSystem = read.size() > 5 ? read[5].integer : 0;
-        grid.place = place;
-        data_.grids.push_back(grid);
+        grids.ids.push_back(read[0].integer);
+        for (std::size_t axis = 0; axis < Grids::Axes; ++axis) {
+            grids.locations.push_back(axis + GridLocation < read.size() ? read[axis + GridLocation].real
+                                                                        : 0.0);
+        }
+        grids.places.push_back(place);
         return;
     }
     if (schema.flat) {
+        // Grid ids are kept in 32 bits, as the model numbers nodes: a larger one names no grid.
+        const auto tooLarge = std::find_if(
+            read.begin() + static_cast<std::ptrdiff_t>(FirstElementNode), read.end(), [](const Field& field) {
+                return field.type == FieldType::Integer &&
+                       field.integer > std::numeric_limits<std::int32_t>::max();
+            });
+        if (tooLarge != read.end()) {
+            fault(place, schema.name,
+                  std::string(schema.name) + " " + std::to_string(read[0].integer) + " names node " +
+                      std::to_string(tooLarge->integer) + ", which no GRID defines");
+            return;
+        }
         ElementCard element;
         element.kind = schema.kind;
         element.id = read[0].integer;
@@ -413,61 +428,43 @@ void CardDecoder::keep(const CardSchema& schema, Card card) {
         element.place = place;
         for (std::size_t index = FirstElementNode; index < read.size(); ++index) {
             if (read[index].type == FieldType::Integer) {
-                data_.elementNodes.push_back(read[index].integer);
+                data_.elementNodes.push_back(static_cast<std::uint32_t>(read[index].integer));
                 ++element.nodeCount;
             }
         }
         data_.elements.push_back(element);
         return;
     }
-    data_.cards.push_back(std::move(card));
+    data_.cards.push_back(card);
 }
 
 void CardDecoder::checkDuplicates() {
-    // Each list is sorted by id; the second card of an id is the one reported.
-    const auto clash = [this](const auto& list, std::string_view name) {
-        const auto twice = std::adjacent_find(
-            list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first == b.first; });
-        if (twice != list.end()) {
-            const auto& item = *std::next(twice);
-            fault(item.second, name,
-                  std::string(name) + " " + std::to_string(item.first) + " is defined twice");
+    // The model numbers nodes and elements in 32 bits.
+    const auto checkRange = [this](std::int64_t id, SourcePlace place, const char* what) {
+        if (id > std::numeric_limits<std::int32_t>::max()) {
+            fault(place, what, "id " + std::to_string(id) + " is larger than the model can number");
+        } else if (id <= 0) {
+            fault(place, what, "id " + std::to_string(id) + " is not positive");
         }
     };
-    std::vector<std::pair<std::int64_t, SourcePlace>> grids;
-    grids.reserve(data_.grids.size());
-    for (const auto& grid : data_.grids) {
-        grids.emplace_back(grid.id, grid.place);
-    }
-    std::vector<std::pair<std::int64_t, SourcePlace>> elements;
-    elements.reserve(data_.elements.size());
-    for (const auto& element : data_.elements) {
-        elements.emplace_back(element.id, element.place);
+    const auto& grids = data_.grids;
+    for (std::size_t g = 0; g < grids.size(); ++g) {
+        checkRange(grids.ids[g], grids.places[g], "GRID");
     }
     // Bars and beams are elements of the same mesh, though their cards are kept whole, and the
     // connector cards number elements too.
-    for (const auto& card : data_.cards) {
-        if (card.kind == CardKind::CBar || card.kind == CardKind::CBeam || isConnector(card.kind)) {
-            elements.emplace_back(card.integer(0), card.place);
-        }
+    for (std::uint32_t e = 0; e < data_.numberedElements(); ++e) {
+        checkRange(data_.elementIdAt(e), data_.elementPlaceAt(e), "element");
     }
-    // The model numbers nodes and elements in 32 bits.
-    for (const auto* list : {&grids, &elements}) {
-        for (const auto& [id, place] : *list) {
-            if (id > std::numeric_limits<std::int32_t>::max()) {
-                fault(place, list == &grids ? "GRID" : "element",
-                      "id " + std::to_string(id) + " is larger than the model can number");
-            } else if (id <= 0) {
-                fault(place, list == &grids ? "GRID" : "element",
-                      "id " + std::to_string(id) + " is not positive");
-            }
-        }
+    // The second card of the smallest id given twice is the one reported.
+    if (const auto twice = data_.gridLookup().firstRepeat()) {
+        fault(grids.places[*twice], "GRID",
+              "GRID " + std::to_string(grids.ids[*twice]) + " is defined twice");
     }
-    const auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
-    std::stable_sort(grids.begin(), grids.end(), byId);
-    std::stable_sort(elements.begin(), elements.end(), byId);
-    clash(grids, "GRID");
-    clash(elements, "element");
+    if (const auto twice = data_.elementLookup().firstRepeat()) {
+        fault(data_.elementPlaceAt(*twice), "element",
+              "element " + std::to_string(data_.elementIdAt(*twice)) + " is defined twice");
+    }
 }
 
 void CardDecoder::checkSystems() {
@@ -481,12 +478,13 @@ void CardDecoder::checkSystems() {
     const auto known = [&](std::int64_t id) {
         return id == 0 || std::binary_search(systems.begin(), systems.end(), id);
     };
-    for (const auto& grid : data_.grids) {
-        const auto missing = !known(grid.coordinateSystem) ? grid.coordinateSystem : grid.outputSystem;
+    const auto& grids = data_.grids;
+    for (const auto& grid : grids.systems) {
+        const auto missing = !known(grid.location) ? grid.location : grid.output;
         if (!known(missing)) {
-            fault(grid.place, "GRID",
-                  "GRID " + std::to_string(grid.id) + " names coordinate system " + std::to_string(missing) +
-                      ", which no CORD2 card defines");
+            fault(grids.places[grid.grid], "GRID",
+                  "GRID " + std::to_string(grids.ids[grid.grid]) + " names coordinate system " +
+                      std::to_string(missing) + ", which no CORD2 card defines");
         }
     }
 }
@@ -514,7 +512,7 @@ void CardDecoder::checkConnectorReferences() {
             const auto grids = read ? read->grids() : std::vector<std::int64_t>{};
             for (std::size_t g = 1; g < grids.size(); ++g) {
                 const auto grid = grids[g];
-                if (data_.grid(grid) == nullptr) {
+                if (!data_.grid(grid)) {
                     fault(card.place, "RBE3",
                           "RBE3 " + id + " names node " + std::to_string(grid) + ", which no GRID defines");
                     break;
@@ -544,7 +542,7 @@ void CardDecoder::checkReferences() {
     for (const auto& element : data_.elements) {
         for (std::uint32_t k = 0; k < element.nodeCount; ++k) {
             const auto node = data_.elementNodes[element.firstNode + k];
-            if (data_.grid(node) == nullptr) {
+            if (!data_.grid(node)) {
                 fault(element.place, nameOf(element.kind),
                       std::string(nameOf(element.kind)) + " " + std::to_string(element.id) + " names node " +
                           std::to_string(node) + ", which no GRID defines");
@@ -560,7 +558,7 @@ void CardDecoder::checkReferences() {
             if (field.type != FieldType::Integer || !isReference(letter)) {
                 continue;
             }
-            const bool found = letter == 'N' ? data_.grid(field.integer) != nullptr
+            const bool found = letter == 'N' ? data_.grid(field.integer).has_value()
                                              : data_.element(field.integer) != nullptr;
             if (!found) {
                 fault(card.place, schema->name,

@@ -6,6 +6,7 @@
 // skipped. When the deck is read, `finish` checks every grid and element reference.
 
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,7 +46,7 @@ class CardDecoder {
     // The fields of a connector card that its layout cannot check: components, an RBE3's groups,
     // a PBUSH's flagged lines.
     bool checkConnector(const CardSchema& schema, const Card& card);
-    void keep(const CardSchema& schema, Card read);
+    void keep(const CardSchema& schema, const Card& read);
     void checkReferences();
     // The grids an RBE3 names and the property cards the springs and bushings name.
     void checkConnectorReferences();
@@ -61,6 +62,11 @@ class CardDecoder {
     std::string cardLabel(const CardSchema& schema, const std::vector<std::string_view>& fields) const;
 
     BulkData& data_;
+    Card scratch_;
+    // The first field of the card before, its layout and its count's place in the deck's counts.
+    std::string lastFirstField_;
+    const CardSchema* lastSchema_ = nullptr;
+    std::size_t lastCount_ = 0;
     std::vector<std::string> fileNames_;  // the deck's files without their folders
 };
 

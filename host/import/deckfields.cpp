@@ -13,6 +13,9 @@ constexpr std::size_t FixedDataEnd = 72;
 constexpr std::size_t FixedLineEnd = 80;
 // The longest real a field holds, with room for the "e" the short exponent form leaves out.
 constexpr std::size_t RealBuffer = 48;
+// Integers of at most this many digits cannot overflow 64 bits.
+constexpr std::size_t ShortInteger = 18;
+constexpr std::int64_t Decimal = 10;
 
 // Blanks are told apart character by character rather than by a search through a set of them:
 // every field of every line is trimmed, and such a search runs once for each of its characters.
@@ -53,7 +56,11 @@ void splitFree(std::string_view line, LineFields& out) {
     std::size_t begin = 0;
     std::size_t perLine = SmallDataFields;
     while (begin <= line.size()) {
-        const auto comma = std::min(line.find(',', begin), line.size());
+        // Fields are short: a plain loop finds the comma sooner than a search call would.
+        auto comma = begin;
+        while (comma < line.size() && line[comma] != ',') {
+            ++comma;
+        }
         const auto field = trimmed(line.substr(begin, comma - begin));
         if (index == 0) {
             out.first = field;
@@ -115,8 +122,12 @@ std::string cardName(std::string_view first) {
         first.remove_suffix(1);
     }
     std::string name(trimmed(first));
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    // Card names are ASCII; every line asks for one, so the letters are raised without the locale.
+    for (char& c : name) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
     return name;
 }
 
@@ -124,6 +135,15 @@ std::optional<std::int64_t> readInteger(std::string_view text) {
     text = trimmed(text);
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
+    }
+    // Most fields of a large deck are ids of a few digits, read here without the general parser;
+    // a longer one, which might not fit, goes through it.
+    if (!text.empty() && text.size() <= ShortInteger && std::all_of(text.begin(), text.end(), isDigit)) {
+        std::int64_t value = 0;
+        for (const char c : text) {
+            value = value * Decimal + (c - '0');
+        }
+        return value;
     }
     std::int64_t value = 0;
     const auto* end = text.data() + text.size();

@@ -23,6 +23,13 @@ constexpr unsigned char Delete = 0x7F;
 // longest lists, so that the cards of a deck seldom grow them.
 constexpr std::size_t CardFieldsRoom = 64;
 constexpr std::size_t CardTextRoom = 512;
+// The bytes of a short grid or element card in free fields, and of a grid id with its comma among an
+// element's grids (most take more): what a deck's size is divided by to find room for its grids,
+// elements and element grids.
+constexpr std::uintmax_t ShortCardBytes = 32;
+constexpr std::uintmax_t ElementNodeBytes = 8;
+// How much of a file is read at a time.
+constexpr std::size_t ReadBlock = std::size_t{1} << 20;
 
 enum class Section : std::uint8_t { Head, Case, Bulk, Done };
 
@@ -42,6 +49,10 @@ struct OpenCard {
     std::size_t perLine = SmallDataFields;
     SourcePlace place;
 };
+
+char upperLetter(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // What ends a line's first word: a blank, or the punctuation that may follow a keyword.
 bool endsWord(char c) {
@@ -83,6 +94,10 @@ std::string withoutCarriageReturn(std::string_view line) {
         line.remove_suffix(1);
     }
     return std::string(line);
+}
+
+bool isParam(std::string_view first) {
+    return !first.empty() && upperLetter(first.front()) == 'P' && cardName(first) == "PARAM";
 }
 
 Solution solutionOf(std::string_view statement) {
@@ -149,6 +164,8 @@ class Reader {
     }
 
     void readMain(const std::filesystem::path& path);
+    // Makes room for the grids and elements of the main file, whose stream is at its start.
+    void reserveFor(std::istream& in);
     void readMemory(std::string_view text, const std::string& name);
     void finish();
 
@@ -194,8 +211,30 @@ void Reader::readMain(const std::filesystem::path& path) {
         return;
     }
     reading_.push_back(canonical);
+    reserveFor(*in);
     readStream(*in, 0, true);
     reading_.pop_back();
+}
+
+void Reader::reserveFor(std::istream& in) {
+    in.seekg(0, std::ios::end);
+    const auto end = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (end <= 0 || !in) {
+        in.clear();
+        in.seekg(0, std::ios::beg);
+        return;
+    }
+    const auto bytes = static_cast<std::uintmax_t>(end);
+    // Room for as many grids and elements as the file could hold of short cards, so that the arrays
+    // never move while a large deck is read: room that is never written takes no memory.
+    const auto cards = static_cast<std::size_t>(bytes / ShortCardBytes);
+    auto& grids = data_.grids;
+    grids.ids.reserve(cards);
+    grids.locations.reserve(cards * Grids::Axes);
+    grids.places.reserve(cards);
+    data_.elements.reserve(cards);
+    data_.elementNodes.reserve(static_cast<std::size_t>(bytes / ElementNodeBytes));
 }
 
 void Reader::readMemory(std::string_view text, const std::string& name) {
@@ -213,12 +252,33 @@ void Reader::readMemory(std::string_view text, const std::string& name) {
 }
 
 void Reader::readStream(std::istream& in, std::uint32_t file, bool mayInclude) {
-    std::string raw;
+    // The file is read a block at a time and cut into lines where they lie in the block; a line
+    // that runs over the block's end is carried over to the next.
+    const auto block = std::make_unique_for_overwrite<char[]>(ReadBlock);
+    std::string carried;
     std::uint32_t line = 0;
-    while (section_ != Section::Done && std::getline(in, raw)) {
-        if (!takeChecked(raw, {file, ++line}, mayInclude)) {
-            break;
+    bool reading = true;
+    while (reading && section_ != Section::Done && in) {
+        in.read(block.get(), static_cast<std::streamsize>(ReadBlock));
+        std::string_view text(block.get(), static_cast<std::size_t>(in.gcount()));
+        while (reading && section_ != Section::Done) {
+            const auto end = text.find('\n');
+            if (end == std::string_view::npos) {
+                carried.append(text);
+                break;
+            }
+            std::string_view raw = text.substr(0, end);
+            if (!carried.empty()) {
+                carried.append(raw);
+                raw = carried;
+            }
+            reading = takeChecked(raw, {file, ++line}, mayInclude);
+            carried.clear();
+            text.remove_prefix(end + 1);
         }
+    }
+    if (reading && section_ != Section::Done && !carried.empty()) {
+        (void)takeChecked(carried, {file, ++line}, mayInclude);
     }
     endOfFile(file);
 }
@@ -306,7 +366,11 @@ void Reader::bulkLine(std::string_view raw, SourcePlace place, bool mayInclude) 
     if (text.empty()) {
         return;
     }
-    const auto word = upperWord(text);
+    // Only a line that starts with the letter of a section keyword can be one; the cards of a
+    // large deck are spared the upper-cased copy of their first word.
+    const auto first = text.find_first_not_of(" \t");
+    const char letter = first == std::string_view::npos ? '\0' : upperLetter(text[first]);
+    const auto word = letter == 'E' || letter == 'B' || letter == 'I' ? upperWord(text) : std::string();
     if (word == "ENDDATA") {
         closeCard();
         section_ = Section::Done;
@@ -384,7 +448,12 @@ void Reader::startCard(const LineFields& fields, std::string_view text, SourcePl
     closeCard();
     card_.open = true;
     card_.first.assign(fields.first);
-    card_.firstLine.assign(text);
+    // Only a PARAM card is kept as its line.
+    if (isParam(fields.first)) {
+        card_.firstLine.assign(text);
+    } else {
+        card_.firstLine.clear();
+    }
     card_.text.clear();
     card_.spans.clear();
     card_.place = place;

@@ -226,8 +226,13 @@ void Mesh::buildIndexes() {
 
 // Faces of an element: keyed by element, each face once (the values need not ascend here).
 void Mesh::buildFacesOfElement() {
-    facesOfElement_.offsets.assign(static_cast<std::size_t>(elementCount()) + 1, 0);
     facesOfElement_.values.clear();
+    // A mesh that lies on no face of a body, as an imported one, needs no index of its faces.
+    if (a_.facets.empty()) {
+        facesOfElement_.offsets.clear();
+        return;
+    }
+    facesOfElement_.offsets.assign(static_cast<std::size_t>(elementCount()) + 1, 0);
     std::size_t next = 0;
     for (std::uint32_t e = 0; e < elementCount(); ++e) {
         const std::size_t begin = facesOfElement_.values.size();

@@ -4,6 +4,8 @@
 // pressures, enforced displacements, constraints, gravity, point masses and connectors, and the
 // scenario its solution statement asks for; it answers the model's assembly, which holds the parts.
 
+#include <malloc.h>
+
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -86,6 +88,15 @@ void reportFaults(const BulkData& data, bulk::ImportOutputs& outputs) {
     }
 }
 
+// Once the parts have taken what they keep of the deck's arrays, and once their meshes have built
+// their indexes, what was freed is given back. The host keeps freed memory for passes that run again
+// and again; a deck is read once, and a large one frees more than what the import makes next takes.
+void giveBackFreedMemory() {
+#if defined(__GLIBC__)
+    (void)malloc_trim(0);
+#endif
+}
+
 deck::ModelIds modelIds() {
     deck::ModelIds ids;
     const ModelStore* store = ModelStore::live();
@@ -102,23 +113,6 @@ deck::ModelIds modelIds() {
         ids.elements.insert(mesh.elementIds().begin(), mesh.elementIds().end());
         ids.largestNode = std::max<std::int64_t>(ids.largestNode, mesh.maxNodeId());
         ids.largestElement = std::max<std::int64_t>(ids.largestElement, mesh.maxElementId());
-    }
-    return ids;
-}
-
-// The parts' node and element ids as the deck gives them, before collisions moved them.
-struct DeckIds {
-    std::vector<std::vector<NodeId>> nodes;
-    std::vector<std::vector<ElementId>> elements;
-};
-
-DeckIds deckIdsOf(const std::vector<deck::PartPlan>& parts) {
-    DeckIds ids;
-    ids.nodes.reserve(parts.size());
-    ids.elements.reserve(parts.size());
-    for (const auto& part : parts) {
-        ids.nodes.push_back(part.arrays.nodeIds);
-        ids.elements.push_back(part.arrays.elementIds);
     }
     return ids;
 }
@@ -172,7 +166,7 @@ class BulkImport final : public Zyn::Framework::ZynObjectImpl<bulk::ZynIImportBu
                     const Zyn::ZynSmartPointer<bulk::ZynIImportBulkPreviewInterface>& preview,
                     const Query& query, bulk::ImportOutputs& outputs, bool make);
     static bool settleIds(std::vector<deck::PartPlan>& parts, const Query& query);
-    static std::vector<deck::MadePart> makeParts(std::vector<deck::PartPlan> parts, DeckIds deckIds,
+    static std::vector<deck::MadePart> makeParts(std::vector<deck::PartPlan> parts,
                                                  bulk::ImportOutputs& outputs);
     // The deck's load, constraint, gravity and dynamic load events, each listed in `outputs`.
     static deck::DeckEvents makeEvents(const deck::BulkData& data, const deck::DeckScales& scales,
@@ -189,21 +183,20 @@ void BulkImport::run(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path
     auto data = deck::DeckReader::readFile(file);
     const auto scales = deck::DeckScales::between(fileUnits, baseUnits);
     std::string fault;
-    const auto locations = deck::basicLocations(data, scales.length, fault);
+    deck::placeGridsInBasicSystem(data, scales.length, fault);
     if (!fault.empty()) {
         data.faults.push_back({file.filename().string() + ": " + fault, "GRID"});
     }
     const bool perProperty = option == bulk::PartPerProperty;
     const auto name = unicode(file.stem().string());
-    auto parts = data.isMalformed() ? std::vector<deck::PartPlan>{}
-                                    : deck::planParts(data, locations, perProperty, name, {});
-    deck::DeckPreview figures = deck::previewOf(data, parts, locations, scales);
+    const auto counts = data.isMalformed() ? deck::PartCounts{} : deck::countParts(data, perProperty);
+    const deck::DeckPreview figures = deck::previewOf(data, counts, scales);
     reportFaults(data, outputs);
-    auto counts = cardCounts(data);
+    auto cards = cardCounts(data);
     bool stop = false;
     if (preview) {
         Zyn::ZynResult_22_3 heard;
-        preview->reportPreview(heard, counts, outputs.longDetails, outputs.messages, figures.split,
+        preview->reportPreview(heard, cards, outputs.longDetails, outputs.messages, figures.split,
                                figures.extents, figures.properties, figures.loads, nullptr, stop);
     }
     if (data.isMalformed()) {
@@ -214,16 +207,15 @@ void BulkImport::run(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path
     if (stop || !make) {
         return;
     }
-    const auto leftOut = deselected(counts);
-    if (!leftOut.empty()) {
-        parts = deck::planParts(data, locations, perProperty, name, leftOut);
-    }
-    auto deckIds = deckIdsOf(parts);
+    const auto leftOut = deselected(cards);
+    auto parts = deck::planParts(data, perProperty, name, leftOut);
+    giveBackFreedMemory();
     if (!settleIds(parts, query)) {
         result = Zyn::ZynResult_22_3::failure();
         return;
     }
-    const auto made = makeParts(std::move(parts), std::move(deckIds), outputs);
+    const auto made = makeParts(std::move(parts), outputs);
+    giveBackFreedMemory();
     const auto attributes = deck::makeAttributes(data, scales, name, leftOut, outputs.attributes);
     deck::assignAttributes(data, attributes, made);
     deck::assignBeamShapes(deck::makeBeamShapes(data, scales, name, leftOut), made);
@@ -269,6 +261,7 @@ bool BulkImport::settleIds(std::vector<deck::PartPlan>& parts, const Query& quer
     if (!(answer >>= choice) || choice == bulk::CancelImport) {
         return false;
     }
+    deck::keepDeckIds(parts);
     if (choice == bulk::RenumberColliding) {
         deck::renumberColliding(parts, model);
     } else {
@@ -277,27 +270,26 @@ bool BulkImport::settleIds(std::vector<deck::PartPlan>& parts, const Query& quer
     return true;
 }
 
-std::vector<deck::MadePart> BulkImport::makeParts(std::vector<deck::PartPlan> parts, DeckIds deckIds,
+std::vector<deck::MadePart> BulkImport::makeParts(std::vector<deck::PartPlan> parts,
                                                   bulk::ImportOutputs& outputs) {
     std::int64_t nodes = 0;
     std::int64_t elements = 0;
     const auto count = static_cast<std::int64_t>(parts.size());
     std::vector<deck::MadePart> made;
-    for (std::size_t p = 0; p < parts.size(); ++p) {
-        auto& plan = parts[p];
+    for (auto& plan : parts) {
         nodes += static_cast<std::int64_t>(plan.arrays.nodeIds.size());
         elements += static_cast<std::int64_t>(plan.arrays.elementIds.size());
         deck::MadePart part;
-        part.elementIds.assign(plan.arrays.elementIds.begin(), plan.arrays.elementIds.end());
         part.elementProperties = std::move(plan.elementProperties);
-        for (std::size_t n = 0; n < plan.arrays.nodeIds.size(); ++n) {
-            part.nodeOfGrid.emplace(deckIds.nodes[p][n], plan.arrays.nodeIds[n]);
+        for (std::size_t n = 0; n < plan.gridIds.size(); ++n) {
+            part.movedNodes.emplace(plan.gridIds[n], plan.arrays.nodeIds[n]);
         }
-        part.cardElementIds = std::move(deckIds.elements[p]);
+        part.cardElementIds = std::move(plan.cardElementIds);
         const auto built = ModelBuilder::addMeshPart(plan.name, Mesh(std::move(plan.arrays)));
         outputs.objects.push_back(pointerTo<Zyn::EOM::IEOMObjectInterface>(built.part));
         part.meshBody = pointerTo<Zyn::EOM::IEOMMeshBodyInterface>(built.meshBody);
         part.meshBodyId = built.meshBody->id();
+        part.mesh = built.meshBody->mesh();
         part.instance = pointerTo<drovek::vorla::appfw::IEntityInterface>(built.instanceEntity);
         made.push_back(std::move(part));
     }

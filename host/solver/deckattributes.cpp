@@ -1,6 +1,7 @@
 #include "host/solver/deckattributes.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "host/api/base/servicehelper.h"
@@ -151,15 +152,42 @@ DeckAttributes makeAttributes(const BulkData& data, const DeckScales& scales,
     return attributes;
 }
 
+namespace {
+
+// Makes room in `byProperty` for the element ids of each property of the part, so that a list of a
+// million ids is written once and never moves.
+void reserveByProperty(const MadePart& part,
+                       std::map<std::int64_t, Zyn::ZynSequence<std::uint64_t>>& byProperty) {
+    std::map<std::int64_t, std::size_t> counts;
+    part.elementProperties.forEachRun(
+        [&](std::int64_t property, std::size_t elements) { counts[property] += elements; });
+    for (const auto& [property, count] : counts) {
+        byProperty[property].reserve(count);
+    }
+}
+
+}  // namespace
+
+std::optional<NodeId> MadePart::nodeOfGrid(std::int64_t grid) const {
+    if (!movedNodes.empty()) {
+        const auto found = movedNodes.find(grid);
+        return found == movedNodes.end() ? std::nullopt
+                                         : std::optional<NodeId>(static_cast<NodeId>(found->second));
+    }
+    if (!mesh || grid <= 0 || grid > std::numeric_limits<NodeId>::max() ||
+        !mesh->nodeIndex(static_cast<NodeId>(grid))) {
+        return std::nullopt;
+    }
+    return static_cast<NodeId>(grid);
+}
+
 GridNodes nodesOfGrids(const std::vector<MadePart>& parts, const std::set<std::int64_t>& grids) {
     GridNodes out(parts.size());
     for (const auto grid : grids) {
         for (std::size_t p = 0; p < parts.size(); ++p) {
-            const auto found = parts[p].nodeOfGrid.find(grid);
-            if (found != parts[p].nodeOfGrid.end()) {
+            if (const auto node = parts[p].nodeOfGrid(grid)) {
                 out[p].first = parts[p].instance;
-                out[p].second.push_back(
-                    nodeReference(parts[p].meshBodyId, static_cast<NodeId>(found->second)));
+                out[p].second.push_back(nodeReference(parts[p].meshBodyId, *node));
                 break;
             }
         }
@@ -178,10 +206,14 @@ void assignAttributes(const BulkData& data, const DeckAttributes& attributes,
     }
     for (const auto& part : parts) {
         std::map<std::int64_t, Zyn::ZynSequence<std::uint64_t>> byProperty;
-        for (std::size_t element = 0; element < part.elementIds.size(); ++element) {
-            byProperty[part.elementProperties[element]].push_back(
-                static_cast<std::uint64_t>(part.elementIds[element]));
-        }
+        reserveByProperty(part, byProperty);
+        std::size_t element = 0;
+        part.elementProperties.forEachRun([&](std::int64_t property, std::size_t elements) {
+            auto& ids = byProperty[property];
+            for (const auto end = element + elements; element < end; ++element) {
+                ids.push_back(static_cast<std::uint64_t>(part.elementId(element)));
+            }
+        });
         for (const auto& [property, elements] : byProperty) {
             const MeshBodyIdMap targets{{part.meshBody, elements}};
             URAssignRecords records;

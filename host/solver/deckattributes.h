@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -48,18 +49,30 @@ struct DeckAttributes {
     std::map<std::int64_t, EntityPointer> sections;
 };
 
-// A part made of a deck: its mesh body, and the property card of each of its elements; the model
-// object id of the mesh body, the entity of the part's instance, the node id each of the deck's
-// grids in the part has in its mesh (moved where ids collided with the model's), and the deck's id of
-// each of its mesh's elements, in mesh order.
+// A part made of a deck: its mesh body with its object id and its mesh, the property card of each
+// of its elements, and the entity of the part's instance. Where the model's ids collided with the
+// deck's, the node id each of the deck's grids moved to and the deck's id of each element in mesh
+// order; both are empty when no id moved, and the mesh then numbers grids and elements as the deck
+// does.
 struct MadePart {
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMMeshBodyInterface> meshBody;
-    std::vector<std::int64_t> elementIds;
-    std::vector<std::int64_t> elementProperties;
+    MeshPtr mesh;
+    ElementProperties elementProperties;
     std::int64_t meshBodyId = 0;
     EntityPointer instance;
-    std::unordered_map<std::int64_t, std::int64_t> nodeOfGrid;
+    std::unordered_map<std::int64_t, std::int64_t> movedNodes;
     std::vector<ElementId> cardElementIds;
+
+    std::size_t elementCount() const { return mesh ? mesh->elementCount() : 0; }
+    // The model's id of element `element` (in mesh order), and the deck's.
+    ElementId elementId(std::size_t element) const {
+        return mesh->elementId(static_cast<std::uint32_t>(element));
+    }
+    std::int64_t cardElementId(std::size_t element) const {
+        return cardElementIds.empty() ? elementId(element) : cardElementIds[element];
+    }
+    // The node id the part's mesh gives a grid of the deck; none when the part does not have it.
+    std::optional<NodeId> nodeOfGrid(std::int64_t grid) const;
 };
 
 // The nodes of some grids, grouped by the part that takes each (the first part that has it): the

@@ -159,12 +159,17 @@ DeckBeamShapes makeBeamShapes(const BulkData& data, const DeckScales& scales,
 void assignBeamShapes(const DeckBeamShapes& shapes, const std::vector<MadePart>& parts) {
     for (const auto& part : parts) {
         std::map<std::int64_t, Zyn::ZynSequence<std::uint64_t>> byProperty;
-        for (std::size_t element = 0; element < part.elementIds.size(); ++element) {
-            if (shapes.contains(part.elementProperties[element])) {
-                byProperty[part.elementProperties[element]].push_back(
-                    static_cast<std::uint64_t>(part.elementIds[element]));
+        std::size_t element = 0;
+        part.elementProperties.forEachRun([&](std::int64_t property, std::size_t elements) {
+            if (!shapes.contains(property)) {
+                element += elements;
+                return;
             }
-        }
+            auto& ids = byProperty[property];
+            for (const auto end = element + elements; element < end; ++element) {
+                ids.push_back(static_cast<std::uint64_t>(part.elementId(element)));
+            }
+        });
         for (const auto& [property, elements] : byProperty) {
             const MeshBodyIdMap targets{{part.meshBody, elements}};
             URAssignRecords records;

@@ -46,9 +46,8 @@ struct PlacedNode {
 
 std::optional<PlacedNode> nodeOf(const std::vector<MadePart>& parts, std::int64_t grid) {
     for (std::size_t p = 0; p < parts.size(); ++p) {
-        const auto found = parts[p].nodeOfGrid.find(grid);
-        if (found != parts[p].nodeOfGrid.end()) {
-            return PlacedNode{p, nodeReference(parts[p].meshBodyId, static_cast<NodeId>(found->second))};
+        if (const auto node = parts[p].nodeOfGrid(grid)) {
+            return PlacedNode{p, nodeReference(parts[p].meshBodyId, *node)};
         }
     }
     return std::nullopt;

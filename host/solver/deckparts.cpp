@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <numbers>
+#include <set>
 #include <unordered_map>
 
 namespace host::deck {
@@ -144,32 +145,140 @@ constexpr std::size_t BarProperty = 1;
 constexpr std::size_t BarFirstGrid = 2;
 constexpr std::uint32_t BarGrids = 2;
 
-// One element as a part takes it: its id, property, shape and grids, whichever card gave it.
+// One element as a part takes it: its id, property, shape and grid ids, whichever card gave it.
 struct ElementOfDeck {
     std::int64_t id = 0;
     std::int64_t property = 0;
     ElementShape shape = ElementShape::Bar2;
-    const std::int64_t* grids = nullptr;  // nodeCountOf(shape) grid ids
+    const std::uint32_t* grids = nullptr;  // nodeCountOf(shape) grid ids
 };
 
-// Adds one element to a part's arrays, taking each of its grids into the part on first use.
-void addElement(const BulkData& data, const ElementOfDeck& element, const std::vector<Point>& locations,
-                std::unordered_map<std::int64_t, std::uint32_t>& nodeIndex, PartPlan& part) {
-    auto& arrays = part.arrays;
-    part.elementProperties.push_back(element.property);
-    arrays.elementIds.push_back(static_cast<ElementId>(element.id));
-    arrays.shapes.push_back(element.shape);
-    for (std::uint32_t k = 0; k < nodeCountOf(element.shape); ++k) {
-        const auto id = element.grids[k];
-        auto [at, added] = nodeIndex.emplace(id, static_cast<std::uint32_t>(arrays.nodeIds.size()));
-        if (added) {
-            const auto gridIndex = static_cast<std::size_t>(data.grid(id) - data.grids.data());
-            const Point& p = locations[gridIndex];
-            arrays.nodeIds.push_back(static_cast<NodeId>(id));
-            arrays.coordinates.insert(arrays.coordinates.end(), {p.x, p.y, p.z});
+// The elements the parts take, in the order they take them: the flat elements in deck order, then
+// the bars and beams, whose cards are kept whole (their orientation follows their grids).
+class DeckElements {
+  public:
+    DeckElements(const BulkData& data, const std::vector<std::string>& leftOut) : data_(data) {
+        const auto isLeftOut = [&](CardKind kind) {
+            return std::find(leftOut.begin(), leftOut.end(), nameOf(kind)) != leftOut.end();
+        };
+        flat_.reserve(data.elements.size());
+        for (std::uint32_t e = 0; e < data.elements.size(); ++e) {
+            const auto& element = data.elements[e];
+            const auto shape = shapeOf(element.kind, element.nodeCount);
+            if (shape && !isLeftOut(element.kind)) {
+                flat_.push_back(e);
+                shapes_.push_back(*shape);
+                // Every grid of every element is taken, in order, only when no element is left out
+                // and none has grids its shape leaves out.
+                allGrids_ = allGrids_ && nodeCountOf(*shape) == element.nodeCount;
+            } else {
+                allGrids_ = false;
+            }
         }
-        arrays.connectivity.push_back(at->second);
+        for (const auto& card : data.cards) {
+            if ((card.kind == CardKind::CBar || card.kind == CardKind::CBeam) && !isLeftOut(card.kind)) {
+                bars_.push_back(&card);
+                for (std::size_t k = 0; k < BarGrids; ++k) {
+                    barGrids_.push_back(static_cast<std::uint32_t>(card.integer(BarFirstGrid + k)));
+                }
+            }
+        }
     }
+
+    std::size_t size() const { return flat_.size() + bars_.size(); }
+    ElementOfDeck operator[](std::size_t index) const {
+        if (index < flat_.size()) {
+            const auto& element = data_.elements[flat_[index]];
+            return {element.id, element.property, shapes_[index], &data_.elementNodes[element.firstNode]};
+        }
+        const auto bar = index - flat_.size();
+        const Card& card = *bars_[bar];
+        return {card.integer(BarId), card.integer(BarProperty), ElementShape::Bar2,
+                &barGrids_[bar * BarGrids]};
+    }
+    // Whether the flat elements take every grid id of `BulkData::elementNodes`, in order.
+    bool takeAllGrids() const { return allGrids_; }
+    std::size_t flatCount() const { return flat_.size(); }
+
+  private:
+    const BulkData& data_;
+    std::vector<std::uint32_t> flat_;
+    std::vector<ElementShape> shapes_;
+    std::vector<const Card*> bars_;
+    std::vector<std::uint32_t> barGrids_;
+    bool allGrids_ = true;
+};
+
+std::uint32_t gridIndex(const BulkData& data, std::uint32_t grid) {
+    // The reader has checked that every grid an element names is there.
+    return data.grid(grid).value();
+}
+
+// One part of the deck's elements: its elements in order, and its nodes as it first meets them.
+void fillPart(const BulkData& data, const DeckElements& elements, const std::vector<std::uint32_t>& taken,
+              std::uint32_t mark, std::vector<std::uint32_t>& partOfGrid,
+              std::vector<std::uint32_t>& nodeOfGrid, PartPlan& part) {
+    auto& arrays = part.arrays;
+    for (const auto index : taken) {
+        const auto element = elements[index];
+        part.elementProperties.push_back(element.property);
+        arrays.elementIds.push_back(static_cast<ElementId>(element.id));
+        arrays.shapes.push_back(element.shape);
+        for (std::uint32_t k = 0; k < nodeCountOf(element.shape); ++k) {
+            const auto grid = gridIndex(data, element.grids[k]);
+            if (partOfGrid[grid] != mark) {
+                partOfGrid[grid] = mark;
+                nodeOfGrid[grid] = static_cast<std::uint32_t>(arrays.nodeIds.size());
+                arrays.nodeIds.push_back(static_cast<NodeId>(data.grids.ids[grid]));
+                const double* p = data.grids.location(grid);
+                arrays.coordinates.insert(arrays.coordinates.end(), p, p + Mesh::CoordinatesPerNode);
+            }
+            arrays.connectivity.push_back(nodeOfGrid[grid]);
+        }
+    }
+}
+
+// A part per file takes every grid, free ones too, in deck order: its mesh takes the deck's
+// locations over, and the grid ids its elements name become node indices in place when it takes
+// them all.
+PartPlan wholeFile(BulkData& data, const DeckElements& elements, const icu::UnicodeString& fileName) {
+    PartPlan part{fileName, 0, {}, {}, {}, {}};
+    auto& arrays = part.arrays;
+    arrays.nodeIds.reserve(data.grids.size());
+    for (const auto id : data.grids.ids) {
+        arrays.nodeIds.push_back(static_cast<NodeId>(id));
+    }
+    arrays.coordinates = std::move(data.grids.locations);
+    // The grids' ids and places are not read again: the elements' arrays take their room.
+    data.grids.ids = {};
+    data.grids.places = {};
+    arrays.elementIds.reserve(elements.size());
+    arrays.shapes.reserve(elements.size());
+    const bool inPlace = elements.takeAllGrids();
+    if (inPlace) {
+        for (auto& grid : data.elementNodes) {
+            grid = gridIndex(data, grid);
+        }
+    }
+    for (std::size_t index = 0; index < elements.size(); ++index) {
+        const auto element = elements[index];
+        part.elementProperties.push_back(element.property);
+        arrays.elementIds.push_back(static_cast<ElementId>(element.id));
+        arrays.shapes.push_back(element.shape);
+        if (inPlace && index < elements.flatCount()) {
+            continue;
+        }
+        if (inPlace && index == elements.flatCount()) {
+            arrays.connectivity = std::move(data.elementNodes);
+        }
+        for (std::uint32_t k = 0; k < nodeCountOf(element.shape); ++k) {
+            arrays.connectivity.push_back(gridIndex(data, element.grids[k]));
+        }
+    }
+    if (inPlace && arrays.connectivity.empty()) {
+        arrays.connectivity = std::move(data.elementNodes);
+    }
+    return part;
 }
 
 template <typename Visit>
@@ -185,18 +294,18 @@ void forEachId(std::vector<PartPlan>& parts, Visit visit) {
 }
 
 // The smallest x, y, z and then the largest; zeros without grids.
-bulk::Extents extentsOf(const std::vector<Point>& locations) {
+bulk::Extents extentsOf(const std::vector<double>& locations) {
     bulk::Extents extents{};
     if (locations.empty()) {
         return extents;
     }
     constexpr double Far = std::numeric_limits<double>::max();
+    constexpr std::size_t Axes = Mesh::CoordinatesPerNode;
     extents = {Far, Far, Far, -Far, -Far, -Far};
-    for (const auto& p : locations) {
-        const std::array<double, 3> values{p.x, p.y, p.z};
-        for (std::size_t axis = 0; axis < values.size(); ++axis) {
-            extents[axis] = std::min(extents[axis], values[axis]);
-            extents[axis + values.size()] = std::max(extents[axis + values.size()], values[axis]);
+    for (std::size_t at = 0; at < locations.size(); at += Axes) {
+        for (std::size_t axis = 0; axis < Axes; ++axis) {
+            extents[axis] = std::min(extents[axis], locations[at + axis]);
+            extents[axis + Axes] = std::max(extents[axis + Axes], locations[at + axis]);
         }
     }
     return extents;
@@ -229,74 +338,74 @@ DeckScales DeckScales::between(const UnitSystemData& file, const UnitSystemData&
     return {l, force, force * l, m / (l * t * t), m / (l * l * l), m, m * l * l, l / (t * t), t};
 }
 
-std::vector<Point> basicLocations(const BulkData& data, double lengthScale, std::string& fault) {
+void placeGridsInBasicSystem(BulkData& data, double lengthScale, std::string& fault) {
     Frames frames(data);
-    std::vector<Point> locations;
-    locations.reserve(data.grids.size());
-    for (const auto& grid : data.grids) {
-        Point p{grid.location[0], grid.location[1], grid.location[2]};
-        if (grid.coordinateSystem != 0) {
-            const auto frame = frames.frame(grid.coordinateSystem, fault);
-            if (!frame) {
-                return {};
-            }
-            p = frame->toBasic(p);
+    auto& locations = data.grids.locations;
+    for (const auto& grid : data.grids.systems) {
+        if (grid.location == 0) {
+            continue;
         }
-        locations.push_back(p * lengthScale);
+        const auto frame = frames.frame(grid.location, fault);
+        if (!frame) {
+            locations.clear();
+            return;
+        }
+        double* p = &locations[static_cast<std::size_t>(grid.grid) * Mesh::CoordinatesPerNode];
+        const Point placed = frame->toBasic({p[0], p[1], p[2]});
+        p[0] = placed.x;
+        p[1] = placed.y;
+        p[2] = placed.z;
     }
-    return locations;
+    for (auto& value : locations) {
+        value *= lengthScale;
+    }
 }
 
-std::vector<PartPlan> planParts(const BulkData& data, const std::vector<Point>& locations,
-                                bool partPerProperty, const icu::UnicodeString& fileName,
+PartCounts countParts(const BulkData& data, bool partPerProperty) {
+    const DeckElements elements(data, {});
+    std::set<std::int64_t> properties;
+    if (partPerProperty) {
+        for (std::size_t index = 0; index < elements.size(); ++index) {
+            properties.insert(elements[index].property);
+        }
+    }
+    return {partPerProperty ? static_cast<std::int64_t>(properties.size()) : 1,
+            static_cast<std::int64_t>(elements.size())};
+}
+
+std::vector<PartPlan> planParts(BulkData& data, bool partPerProperty, const icu::UnicodeString& fileName,
                                 const std::vector<std::string>& leftOut) {
-    std::map<std::int64_t, std::size_t> partOfProperty;
+    const DeckElements elements(data, leftOut);
     std::vector<PartPlan> parts;
-    std::vector<std::unordered_map<std::int64_t, std::uint32_t>> nodeIndexes;
-    const auto partFor = [&](std::int64_t property) -> std::size_t {
-        const auto key = partPerProperty ? property : 0;
-        const auto [at, added] = partOfProperty.emplace(key, parts.size());
-        if (added) {
-            auto name = fileName;
-            if (partPerProperty) {
-                name += icu::UnicodeString::fromUTF8(" property " + std::to_string(property));
-            }
-            parts.push_back({name, key, {}, {}});
-            nodeIndexes.emplace_back();
-        }
-        return at->second;
-    };
     if (!partPerProperty) {
-        // A part per file takes every grid, free ones too, in deck order.
-        auto& whole = parts[partFor(0)];
-        for (std::size_t g = 0; g < data.grids.size(); ++g) {
-            nodeIndexes.front().emplace(data.grids[g].id, static_cast<std::uint32_t>(g));
-            whole.arrays.nodeIds.push_back(static_cast<NodeId>(data.grids[g].id));
-            whole.arrays.coordinates.insert(whole.arrays.coordinates.end(),
-                                            {locations[g].x, locations[g].y, locations[g].z});
-        }
+        parts.push_back(wholeFile(data, elements, fileName));
+        data.releaseMesh();
+        return parts;
     }
-    const auto isLeftOut = [&](CardKind kind) {
-        return std::find(leftOut.begin(), leftOut.end(), nameOf(kind)) != leftOut.end();
-    };
-    const auto add = [&](const ElementOfDeck& element) {
-        const auto part = partFor(element.property);
-        addElement(data, element, locations, nodeIndexes[part], parts[part]);
-    };
-    for (const auto& element : data.elements) {
-        const auto shape = shapeOf(element.kind, element.nodeCount);
-        if (shape && !isLeftOut(element.kind)) {
-            add({element.id, element.property, *shape, &data.elementNodes[element.firstNode]});
+    // The parts in the order their properties are first met, each with its elements in order.
+    std::map<std::int64_t, std::uint32_t> partOfProperty;
+    std::vector<std::vector<std::uint32_t>> taken;
+    for (std::uint32_t index = 0; index < elements.size(); ++index) {
+        const auto property = elements[index].property;
+        const auto [at, added] = partOfProperty.emplace(property, static_cast<std::uint32_t>(parts.size()));
+        if (added) {
+            parts.push_back({fileName + icu::UnicodeString::fromUTF8(" property " + std::to_string(property)),
+                             property,
+                             {},
+                             {},
+                             {},
+                             {}});
+            taken.emplace_back();
         }
+        taken[at->second].push_back(index);
     }
-    // Bars and beams keep their cards whole (their orientation follows their grids).
-    for (const auto& card : data.cards) {
-        if ((card.kind == CardKind::CBar || card.kind == CardKind::CBeam) && !isLeftOut(card.kind)) {
-            const std::array<std::int64_t, BarGrids> grids{card.integer(BarFirstGrid),
-                                                           card.integer(BarFirstGrid + 1)};
-            add({card.integer(BarId), card.integer(BarProperty), ElementShape::Bar2, grids.data()});
-        }
+    // Which part met a grid last, and the node it became there.
+    std::vector<std::uint32_t> partOfGrid(data.grids.size(), 0);
+    std::vector<std::uint32_t> nodeOfGrid(data.grids.size(), 0);
+    for (std::uint32_t p = 0; p < parts.size(); ++p) {
+        fillPart(data, elements, taken[p], p + 1, partOfGrid, nodeOfGrid, parts[p]);
     }
+    data.releaseMesh();
     return parts;
 }
 
@@ -322,6 +431,13 @@ bool collides(const std::vector<PartPlan>& parts, const ModelIds& model) {
                std::any_of(part.arrays.elementIds.begin(), part.arrays.elementIds.end(),
                            [&](ElementId id) { return model.elements.contains(id); });
     });
+}
+
+void keepDeckIds(std::vector<PartPlan>& parts) {
+    for (auto& part : parts) {
+        part.gridIds = part.arrays.nodeIds;
+        part.cardElementIds = part.arrays.elementIds;
+    }
 }
 
 void renumberColliding(std::vector<PartPlan>& parts, const ModelIds& model) {
@@ -356,20 +472,18 @@ void offsetAll(std::vector<PartPlan>& parts, const ModelIds& model) {
     });
 }
 
-DeckPreview previewOf(const BulkData& data, const std::vector<PartPlan>& parts,
-                      const std::vector<Point>& locations, const DeckScales& scales) {
+DeckPreview previewOf(const BulkData& data, const PartCounts& counts, const DeckScales& scales) {
     DeckPreview preview;
     std::int64_t properties = 0;
-    std::int64_t elements = 0;
-    for (const auto& part : parts) {
-        elements += static_cast<std::int64_t>(part.arrays.elementIds.size());
-    }
     for (const auto& card : data.cards) {
         properties += isPropertyCard(card.kind) ? 1 : 0;
     }
-    preview.split = {static_cast<std::int64_t>(parts.size()), static_cast<std::int64_t>(data.grids.size()),
-                     elements, properties};
-    preview.extents = extentsOf(locations);
+    preview.split = {counts.parts, static_cast<std::int64_t>(data.grids.size()), counts.elements, properties};
+    const auto& locations = data.grids.locations;
+    const bool placed = locations.size() == data.grids.size() * Mesh::CoordinatesPerNode;
+    if (placed) {
+        preview.extents = extentsOf(locations);
+    }
     // Ranges of thickness, modulus and density: lowest and highest of each.
     const auto widen = [&](std::size_t at, double value, bool& first) {
         preview.properties[at] = first ? value : std::min(preview.properties[at], value);
@@ -395,8 +509,10 @@ DeckPreview previewOf(const BulkData& data, const std::vector<PartPlan>& parts,
     for (std::size_t i = 0; i < forces.size(); ++i) {
         const Point f = forceVectors[i] * scales.force;
         force = force + f;
-        if (const auto* grid = data.grid(forces[i]->integer(LoadGrid))) {
-            moment = moment + cross(locations[static_cast<std::size_t>(grid - data.grids.data())], f);
+        const auto grid = data.grid(forces[i]->integer(LoadGrid));
+        if (grid && placed) {
+            const double* p = data.grids.location(*grid);
+            moment = moment + cross({p[0], p[1], p[2]}, f);
         }
     }
     for (const auto& m : basicLoadVectors(data, data.cardsOf(CardKind::Moment))) {

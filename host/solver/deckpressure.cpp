@@ -53,16 +53,16 @@ struct ElementPlace {
 std::unordered_map<std::int64_t, ElementPlace> placesOfElements(const std::vector<MadePart>& parts) {
     std::unordered_map<std::int64_t, ElementPlace> places;
     for (std::size_t p = 0; p < parts.size(); ++p) {
-        for (std::size_t e = 0; e < parts[p].cardElementIds.size(); ++e) {
-            places.emplace(parts[p].cardElementIds[e], ElementPlace{p, static_cast<std::uint32_t>(e)});
+        for (std::size_t e = 0; e < parts[p].elementCount(); ++e) {
+            places.emplace(parts[p].cardElementId(e), ElementPlace{p, static_cast<std::uint32_t>(e)});
         }
     }
     return places;
 }
 
 std::optional<std::uint32_t> meshNodeOf(const MadePart& part, const Mesh& mesh, std::int64_t grid) {
-    const auto node = part.nodeOfGrid.find(grid);
-    return node == part.nodeOfGrid.end() ? std::nullopt : mesh.nodeIndex(static_cast<NodeId>(node->second));
+    const auto node = part.nodeOfGrid(grid);
+    return node ? mesh.nodeIndex(*node) : std::nullopt;
 }
 
 // The side of a solid element the card names: a four-sided face holds both its grids (diagonal

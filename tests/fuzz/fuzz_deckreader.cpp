@@ -79,7 +79,7 @@ void checkKept(const host::deck::BulkData& data) {
     for (const auto& element : data.elements) {
         fuzzing::expect(data.element(element.id) != nullptr, "an element is found by its id");
         for (std::uint32_t k = 0; k < element.nodeCount; ++k) {
-            fuzzing::expect(data.grid(data.elementNodes[element.firstNode + k]) != nullptr,
+            fuzzing::expect(data.grid(data.elementNodes[element.firstNode + k]).has_value(),
                             "an element of a deck without faults names defined grids");
         }
     }
@@ -91,9 +91,9 @@ void checkKept(const host::deck::BulkData& data) {
                             "a bar's id is positive and no other element's");
         }
     }
-    for (const auto& grid : data.grids) {
-        fuzzing::expect(data.grid(grid.id) != nullptr && data.grid(grid.id)->id == grid.id,
-                        "a grid is found by its id");
+    for (const auto id : data.grids.ids) {
+        const auto found = data.grid(id);
+        fuzzing::expect(found && data.grids.ids[*found] == id, "a grid is found by its id");
     }
 }
 

@@ -92,13 +92,36 @@ TEST(DeckFields, SmallFieldsSplitByColumnsEvenWhenNumbersTouch) {
     EXPECT_EQ(fields.data[4], "0.00E+00");
 }
 
+TEST(DeckReader, FindsGridsAndElementsByIdsCloseTogetherOrFarApart) {
+    for (const std::int64_t step : {1, 10'000'000}) {
+        std::string deck;
+        for (std::int64_t g = 1; g <= 4; ++g) {
+            deck += "GRID," + std::to_string(g * step) + ",," + std::to_string(g) + ".,0.,0.\n";
+        }
+        deck += "CQUAD4," + std::to_string(2 * step) + ",1," + std::to_string(step) + "," +
+                std::to_string(2 * step) + "," + std::to_string(3 * step) + "," + std::to_string(4 * step) +
+                "\n";
+        const auto data = DeckReader::readText(deck, "plate.bdf");
+        ASSERT_FALSE(data.isMalformed()) << data.faults.front().text;
+        for (std::int64_t g = 1; g <= 4; ++g) {
+            ASSERT_TRUE(data.grid(g * step)) << step;
+            EXPECT_DOUBLE_EQ(data.grids.location(*data.grid(g * step))[0], static_cast<double>(g));
+        }
+        EXPECT_FALSE(data.grid(5 * step)) << step;
+        EXPECT_FALSE(data.grid(0)) << step;
+        ASSERT_NE(data.element(2 * step), nullptr) << step;
+        EXPECT_EQ(data.element(step), nullptr) << step;
+    }
+}
+
 TEST(DeckReader, ReadsTheSameQuadInAllThreeFormats) {
     for (const auto& deck : {freeQuad(), smallQuad(), largeQuad()}) {
         const auto data = DeckReader::readText(deck, "plate.bdf");
         ASSERT_FALSE(data.isMalformed()) << data.faults.front().text;
         ASSERT_EQ(data.grids.size(), 4U);
-        EXPECT_DOUBLE_EQ(data.grid(3)->location[0], 1.0);
-        EXPECT_DOUBLE_EQ(data.grid(3)->location[1], 1.0);
+        ASSERT_TRUE(data.grid(3));
+        EXPECT_DOUBLE_EQ(data.grids.location(*data.grid(3))[0], 1.0);
+        EXPECT_DOUBLE_EQ(data.grids.location(*data.grid(3))[1], 1.0);
         ASSERT_EQ(data.elements.size(), 1U);
         const auto& quad = data.elements.front();
         EXPECT_EQ(quad.kind, CardKind::CQuad4);
@@ -169,6 +192,13 @@ TEST(DeckReader, RefusesMalformedCardsByFileAndLine) {
         {grids + small({"CQUAD4", "7", "1", "1", "2", "3", "", "", "", "+C"}),
          "plate.bdf, line 4: the file ends inside CQUAD4, whose continuation is missing"},
         {grids + "GRID,2,,5.,0.,0.\n", "plate.bdf, line 4: GRID 2 is defined twice"},
+        // Ids far apart are found as ids close together are, and so are their repeats and gaps.
+        {grids + "GRID,90000000,,0.,0.,0.\nGRID,50000000,,0.,0.,0.\nGRID,90000000,,1.,0.,0.\n",
+         "plate.bdf, line 6: GRID 90000000 is defined twice"},
+        {grids + "GRID,90000000,,0.,0.,0.\nCQUAD4,7,1,1,2,3,80000000\n",
+         "plate.bdf, line 5: CQUAD4 7 names node 80000000, which no GRID defines"},
+        {grids + "CQUAD4,7,1,1,2,3,3000000000\n",
+         "plate.bdf, line 4: CQUAD4 7 names node 3000000000, which no GRID defines"},
         // A bar is an element of the mesh as a quadrilateral is, and an element needs a positive id.
         {grids + "CQUAD4,7,1,1,2,3,1\nCBAR,7,2,1,2,0.,1.,0.\n",
          "plate.bdf, line 5: element 7 is defined twice"},
@@ -233,8 +263,9 @@ TEST_F(IncludeFolder, ReadsIncludedFilesWhereTheyStand) {
     ASSERT_FALSE(data.isMalformed()) << data.faults.front().text;
     EXPECT_EQ(data.files.size(), 3U);
     EXPECT_EQ(data.grids.size(), 4U);
-    EXPECT_EQ(data.grid(4)->place.file, 2U);
-    EXPECT_EQ(data.grid(4)->place.line, 2U);
+    ASSERT_TRUE(data.grid(4));
+    EXPECT_EQ(data.grids.places[*data.grid(4)].file, 2U);
+    EXPECT_EQ(data.grids.places[*data.grid(4)].line, 2U);
 }
 
 TEST_F(IncludeFolder, RefusesACycleAPathOutsideTheFolderAndAMissingFile) {
@@ -252,7 +283,7 @@ TEST_F(IncludeFolder, RefusesACycleAPathOutsideTheFolderAndAMissingFile) {
         const auto data = DeckReader::readFile(root_ / "dir" / file);
         ASSERT_TRUE(data.isMalformed()) << file;
         EXPECT_EQ(data.faults.front().text, message);
-        EXPECT_EQ(data.grid(9), nullptr);
+        EXPECT_FALSE(data.grid(9));
     }
 }
 
@@ -272,8 +303,8 @@ TEST(DeckReader, ReadsADeckAndItsIncludesThroughTheOpenerItIsGiven) {
         return found == files.end() ? nullptr : std::make_unique<std::istringstream>(found->second);
     });
     EXPECT_EQ(asked, (std::vector<std::filesystem::path>{folder / "plate.bdf", folder / "sub" / "more.bdf"}));
-    ASSERT_NE(data.grid(2), nullptr);
-    EXPECT_EQ(data.grid(2)->place.file, 1U);
+    ASSERT_TRUE(data.grid(2));
+    EXPECT_EQ(data.grids.places[*data.grid(2)].file, 1U);
     ASSERT_EQ(data.faults.size(), 1U);
     EXPECT_EQ(data.faults.front().text,
               "plate.bdf, line 3: INCLUDE '../out.bdf' lies outside the folder of the deck");
