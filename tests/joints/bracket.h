@@ -107,6 +107,24 @@ inline Zyn::ZynDouble3DPoint sidePoint(Zyn::EOM::IEOMJointRepInterface& rep, Zyn
     return host::RegionHelper::getPointLocation(point).value_or(Zyn::ZynDouble3DPoint{-1, -1, -1});
 }
 
+// The model's one joint is revolute between the two pins: both side points on their common axis at
+// (0, 0, 20), the axis found from the sides and turned to the z axis.
+inline void expectRevoluteBetweenPins() {
+    constexpr double Near = 1e-6;
+    constexpr double HalfPi = std::numbers::pi / 2;
+    const auto joint = onlyJoint();
+    ASSERT_TRUE(joint);
+    const auto rep = testsupport::as<Zyn::EOM::IEOMJointRepInterface>(joint);
+    EXPECT_EQ(rep->getKind(), Revolute);
+    EXPECT_TRUE(sidePoint(*rep, Zyn::EOM::JointSide::First).isNear({0, 0, 20}, Near));
+    EXPECT_TRUE(sidePoint(*rep, Zyn::EOM::JointSide::Second).isNear({0, 0, 20}, Near));
+    EXPECT_FALSE(rep->getAxisLocationGiven());
+    const auto angles = rep->getAxisOrientation();
+    EXPECT_NEAR(angles[0], -HalfPi, Near);
+    EXPECT_NEAR(angles[1], HalfPi, Near);
+    EXPECT_NEAR(angles[2], HalfPi, Near);
+}
+
 // The model's one joint is spherical about the vertex `vertex` at `at`: both side points stand there,
 // and so does its axis, which names the vertex.
 inline void expectSphericalAt(const host::EntityReference& vertex, const Zyn::ZynDouble3DPoint& at) {

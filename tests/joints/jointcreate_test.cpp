@@ -66,20 +66,13 @@ TEST(JointCreation, ARevoluteJointBetweenTwoPinsTakesTheirAxisAndComesAndGoesWit
                                                 jointBundle(Revolute, {model.f1()}, {model.f2()}).creation());
     ASSERT_TRUE(result.isOk());
 
+    expectRevoluteBetweenPins();
     const auto joint = onlyJoint();
     ASSERT_TRUE(joint);
     const auto rep = as<IEOMJointRepInterface>(joint);
-    EXPECT_EQ(rep->getKind(), Revolute);
-    EXPECT_TRUE(sidePoint(*rep, JointSide::First).isNear({0, 0, 20}, Near));
-    EXPECT_TRUE(sidePoint(*rep, JointSide::Second).isNear({0, 0, 20}, Near));
     EXPECT_EQ(sideRegionCount(*rep, JointSide::First), 1U);
     EXPECT_EQ(sideRegionCount(*rep, JointSide::Second), 1U);
-    const auto angles = rep->getAxisOrientation();
-    EXPECT_NEAR(angles[0], -HalfPi, Near);
-    EXPECT_NEAR(angles[1], HalfPi, Near);
-    EXPECT_NEAR(angles[2], HalfPi, Near);
     EXPECT_TRUE(rep->isAxisLocationGivenDefined());
-    EXPECT_FALSE(rep->getAxisLocationGiven());
     EXPECT_EQ(joint->getStatus(), modeling::jointstatus::Complete);
 
     // Under a new joint group of the bracket's one instance, shown in the browser.

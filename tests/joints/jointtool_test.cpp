@@ -36,7 +36,6 @@ using testsupport::utf8;
 using Data = ModelingServiceModule::JointPanelData;
 using Point = Zyn::ZynDouble3DPoint;
 using Zyn::EOM::IEOMJointRepInterface;
-using Zyn::EOM::JointSide;
 
 constexpr double Near = 1e-6;
 constexpr double HalfPi = std::numbers::pi / 2;
@@ -150,17 +149,7 @@ TEST(JointTool, ARevoluteJointByHandTakesTheAxisOfItsTwoPinsAndComesAndGoesWithU
     const std::size_t commands = host::CommandProcessor::instance().commandsRun();
     session.pressApply();
     EXPECT_EQ(host::CommandProcessor::instance().commandsRun(), commands + 1);
-    const auto joint = onlyJoint();
-    ASSERT_TRUE(joint);
-    const auto rep = as<IEOMJointRepInterface>(joint);
-    EXPECT_EQ(rep->getKind(), Revolute);
-    EXPECT_TRUE(sidePoint(*rep, JointSide::First).isNear({0, 0, 20}, Near));
-    EXPECT_TRUE(sidePoint(*rep, JointSide::Second).isNear({0, 0, 20}, Near));
-    EXPECT_FALSE(rep->getAxisLocationGiven());
-    const auto angles = rep->getAxisOrientation();
-    EXPECT_NEAR(angles[0], -HalfPi, Near);
-    EXPECT_NEAR(angles[1], HalfPi, Near);
-    EXPECT_NEAR(angles[2], HalfPi, Near);
+    expectRevoluteBetweenPins();
     host::LocalStr created(host::textkey::joint::Created);
     created.format(host::LocalStr("JOINT_UITYPENAME_REVOLUTE").getUStr(),
                    host::LocalStr("LABEL_JOINT_DEFAULT_NAME").getUStr());
