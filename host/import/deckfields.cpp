@@ -88,13 +88,41 @@ void splitFixed(std::string_view line, LineFields& out) {
     out.mark = column(line, FixedDataEnd, FixedLineEnd - FixedDataEnd);
 }
 
+// A real written as the general parser reads it (digits, a point, an exponent after "E" and its
+// sign, a leading minus), as most reals of a large deck are, read without being copied; any other
+// form answers nothing and is read by `readReal` itself.
+std::optional<double> plainReal(std::string_view text) {
+    if (text.front() == '+') {
+        return std::nullopt;
+    }
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        const bool sign = c == '+' || c == '-';
+        const bool exponentSign = sign && at > 0 && (text[at - 1] == 'E' || text[at - 1] == 'e');
+        if (!(isDigit(c) || c == '.' || c == 'E' || c == 'e' || exponentSign || (sign && at == 0))) {
+            return std::nullopt;
+        }
+    }
+    double value = 0.0;
+    const auto* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || last != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 }  // namespace
 
 void splitLine(std::string_view line, LineFields& out) {
+    splitLine(line, line.find(',') != std::string_view::npos ? LineFormat::Free : LineFormat::Small, out);
+}
+
+void splitLine(std::string_view line, LineFormat format, LineFields& out) {
     out.data.clear();
     out.first = {};
     out.mark = {};
-    if (line.find(',') != std::string_view::npos) {
+    if (format == LineFormat::Free) {
         splitFree(line, out);
     } else {
         splitFixed(line, out);
@@ -158,6 +186,9 @@ std::optional<double> readReal(std::string_view text) {
     text = trimmed(text);
     if (text.empty() || text.size() + 1 >= RealBuffer) {
         return std::nullopt;
+    }
+    if (const auto plain = plainReal(text)) {
+        return plain;
     }
     std::array<char, RealBuffer> buffer{};
     std::size_t length = 0;

@@ -31,6 +31,8 @@ inline constexpr std::size_t LargeDataFields = 4;
 // Cuts `line` (without its line end, comments already taken off) into fields; the views point into
 // `line`, which must outlive them. Fields are trimmed of blanks.
 void splitLine(std::string_view line, LineFields& out);
+// The same for a line whose format is known: free when it holds a comma, else fixed columns.
+void splitLine(std::string_view line, LineFormat format, LineFields& out);
 
 // Whether a line continues the card before it: its first field is blank or starts with "+" or "*".
 bool isContinuation(const LineFields& fields);

@@ -83,10 +83,14 @@ std::string upperWord(std::string_view line) {
 }
 
 bool isText(std::string_view line) {
-    return std::none_of(line.begin(), line.end(), [](char c) {
+    // Every line is checked: the bytes are looked at all, without a branch for each, which lets the
+    // compiler check several at a time.
+    bool binary = false;
+    for (const char c : line) {
         const auto byte = static_cast<unsigned char>(c);
-        return (byte < FirstPrintable && c != '\t' && c != '\r' && c != '\f') || byte == Delete;
-    });
+        binary |= (byte < FirstPrintable && c != '\t' && c != '\r' && c != '\f') || byte == Delete;
+    }
+    return !binary;
 }
 
 std::string withoutCarriageReturn(std::string_view line) {
@@ -178,7 +182,8 @@ class Reader {
     void releaseHead(bool asBulk, bool mayInclude);
     void bulkLine(std::string_view raw, SourcePlace place, bool mayInclude);
     void include(std::string_view line, SourcePlace place);
-    void cardLine(std::string_view text, SourcePlace place);
+    // A line of a card; `free` when it holds a comma.
+    void cardLine(std::string_view text, bool free, SourcePlace place);
     void continueCard(const LineFields& fields, SourcePlace place);
     void startCard(const LineFields& fields, std::string_view text, SourcePlace place);
     void closeCard();
@@ -388,7 +393,8 @@ void Reader::bulkLine(std::string_view raw, SourcePlace place, bool mayInclude) 
         }
         return;
     }
-    if (text.find('\t') != std::string_view::npos && text.find(',') == std::string_view::npos) {
+    const bool free = text.find(',') != std::string_view::npos;
+    if (!free && text.find('\t') != std::string_view::npos) {
         expanded_.clear();
         for (const char c : text) {
             if (c == '\t') {
@@ -399,7 +405,7 @@ void Reader::bulkLine(std::string_view raw, SourcePlace place, bool mayInclude) 
         }
         text = expanded_;
     }
-    cardLine(text, place);
+    cardLine(text, free, place);
 }
 
 void Reader::include(std::string_view line, SourcePlace place) {
@@ -435,8 +441,8 @@ void Reader::include(std::string_view line, SourcePlace place) {
     reading_.pop_back();
 }
 
-void Reader::cardLine(std::string_view text, SourcePlace place) {
-    splitLine(text, fields_);
+void Reader::cardLine(std::string_view text, bool free, SourcePlace place) {
+    splitLine(text, free ? LineFormat::Free : LineFormat::Small, fields_);
     if (isContinuation(fields_)) {
         continueCard(fields_, place);
     } else {
