@@ -1,7 +1,7 @@
 // Import in the soak: the user imports a small deck (a meshed plate, with loads, a constraint and a
 // point mass or without them, with a static or frequency-response scenario or without), a malformed deck, and
-// a file that is not there. An import that goes through is one undo step; one that is refused leaves the
-// model as it was.
+// a file that is not there, in either display pattern. An import that goes through is one undo step; one
+// that is refused leaves the model as it was.
 
 #include <unistd.h>
 
@@ -23,6 +23,7 @@ constexpr std::uint32_t PartPerFile = 0;
 constexpr std::uint32_t BaseUnits = 1;
 constexpr double LargestOffset = 100.0;
 constexpr double ScenarioChance = 0.5;
+constexpr double AggregateChance = 0.5;
 constexpr double LoadsChance = 0.5;
 constexpr double ConnectorsChance = 0.5;
 constexpr double ResponseChance = 0.5;
@@ -121,6 +122,13 @@ soak::Outcome importWhatIsNotThere(Context& context) {
     return importPaths(context, deckFile().missing(), soak::Verdict::Refused);
 }
 
+// The user checks the display menu's aggregate pattern or the plain one, which decides how the
+// next import shows its materials and sections; the model stays as it is.
+soak::Outcome checkADisplayPattern(Context& context) {
+    context.bench().checkAggregateDisplayPattern(context.chance(AggregateChance));
+    return {false, soak::Verdict::Unchanged};
+}
+
 const bool Registered = soak::registerTool({
     .name = "import",
     .command = {},
@@ -130,6 +138,7 @@ const bool Registered = soak::registerTool({
             {"import a plate", false, importAPlate, 2},
             {"import a malformed deck", false, importAMalformedDeck},
             {"import what is not there", false, importWhatIsNotThere},
+            {"check a display pattern", false, checkADisplayPattern},
         },
     .makes = {"Import bulk data"},
 });
