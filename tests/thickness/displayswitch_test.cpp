@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/display/autothicknesshelper.h"
 #include "host/api/geometry/geometrykernel.h"
 #include "host/api/keys/display.h"
 #include "host/api/panels/pmaccessmanager.h"
+#include "host/api/panels/uielement.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/commands/thicknessdisplaycontrols.h"
 #include "host/display/displaystate.h"
@@ -82,6 +84,55 @@ TEST(ThicknessDisplaySwitch, TheButtonShowsTheAssignedPlateInItsStylesAndTakesTh
     EXPECT_TRUE(host::AutoThicknessHelper::isElementQualityODMCheck());
     EXPECT_EQ(styles().userStyleChanges(), 0);
     EXPECT_EQ(model.bench.fingerprint(), fingerprint);
+}
+
+// The button's check mark as the menu shows it to the plug-in; empty while the menu lacks it.
+Zyn::ZynAny_22_3 buttonCheckMark() {
+    Zyn::ZynSmartPointer<host::IPluginPMInterface> service;
+    service.narrowFrom(host::ServiceHelper::getPMService().target(), false);
+    const auto menu =
+        service->getPresentationModel(host::panelkey::DisplayMenu, host::IPluginPMInterface::FrameMenus,
+                                      host::IPluginPMInterface::FindOnly);
+    const auto item = menu.isNull() ? Zyn::ZynSmartPointer<host::IUIElementInterface>()
+                                    : menu->getChild(panel::ShowThicknessItem);
+    const auto button = item.isNull() ? item : item->getChild(panel::ShowThicknessButton);
+    return button.isNull() ? Zyn::ZynAny_22_3()
+                           : button->getProperty(host::elementproperty::ActionButtonIsChecked);
+}
+
+// Draws the contour in type 0 afresh, as the display menu's type list does: only while the
+// show-thickness button is checked.
+void chooseThicknessType(host::Workbench& bench) {
+    modeling::DataBunch request;
+    request.setValue(host::thicknesskey::DisplayType, std::int32_t{0});
+    ASSERT_TRUE(
+        testsupport::runCommand(bench, host::commandname::thickness::ChangeDisplayType, request).isOk());
+}
+
+// The button's check mark is the one record of whether the contour is shown: the tool takes it off
+// as it starts, and a contour is drawn again in another type only while the mark is on.
+TEST(ThicknessDisplaySwitch, TheToolTakesTheCheckMarkOffTheButtonAndTheContourFollowsTheMark) {
+    PlateWithMidSurface model;
+    ASSERT_TRUE(runAutoAssign(model.bench, autoRequest(model)).isOk());
+    const auto elements = std::size_t{PlateWithMidSurface::Columns * PlateWithMidSurface::Rows};
+    auto& contour = host::DisplayState::instance().contour();
+    model.bench.pressShowThicknessButton(true);
+    bool checked = false;
+    ASSERT_TRUE(buttonCheckMark() >>= checked);
+    EXPECT_TRUE(checked);
+    contour.removeElementColouring(model.mesh->id());
+    chooseThicknessType(model.bench);
+    EXPECT_EQ(contour.paintedElementCount(model.mesh->id()), elements);
+
+    auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
+    ASSERT_TRUE(buttonCheckMark() >>= checked);
+    EXPECT_FALSE(checked);
+    EXPECT_FALSE(host::ThicknessDisplayControls::isShowThicknessButtonChecked());
+    ASSERT_TRUE(tool.terminate().isOk());
+    EXPECT_FALSE(host::AutoThicknessHelper::isShowThicknessButtonOn());
+    contour.removeElementColouring(model.mesh->id());
+    chooseThicknessType(model.bench);
+    EXPECT_EQ(contour.paintedElementCount(model.mesh->id()), 0U);
 }
 
 // A colouring that waits for the mesh view is drawn again once the view has drawn the meshes.

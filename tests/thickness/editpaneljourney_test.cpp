@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/panels/pmaccessmanager.h"
+#include "host/api/panels/uielement.h"
 #include "host/api/units/unitcodes.h"
+#include "host/api/units/zyniunitsinterface.h"
 #include "host/gesture/gesturedelivery.h"
 #include "plugins/modelingplugin/bizlogic/thickness/thicknessstages.h"
 #include "tests/thickness/thicknessmodels.h"
@@ -25,10 +28,50 @@ const host::PresentationModel& toolPanel() {
     return *host::IPMAccessManager::instance().findPresentationModel(host::commandname::thickness::Gesture);
 }
 
+// An item of the edit container.
+const host::PresentationModel::Element* editItem(const char* key) {
+    return toolPanel().findElement(host::PresentationModel::childPath(panel::EditThickContainer, key));
+}
+
 double boxValue(const char* key) {
-    const auto* element = toolPanel().findElement(key);
+    const auto* element = editItem(key);
     modeling::SettedFloatValue value;
     return element != nullptr && (element->value >>= value) ? value.value : -1.0;
+}
+
+// What a number box shows: its number, or its default text in place of it.
+struct BoxShows {
+    icu::UnicodeString defaultText;
+    bool useDefault = false;
+};
+
+BoxShows boxShows(const char* key) {
+    BoxShows shown;
+    const std::string path = host::PresentationModel::childPath(panel::EditThickContainer, key);
+    (void)(toolPanel().elementProperty(path, host::elementproperty::DefaultValueString) >>=
+           shown.defaultText);
+    (void)(toolPanel().elementProperty(path, host::elementproperty::UseDefaultValue) >>= shown.useDefault);
+    return shown;
+}
+
+void expectNumber(const char* key, double value) {
+    SCOPED_TRACE(key);
+    EXPECT_DOUBLE_EQ(boxValue(key), value);
+    EXPECT_EQ(boxShows(key).defaultText, icu::UnicodeString());
+    EXPECT_FALSE(boxShows(key).useDefault);
+}
+
+void expectBlank(const char* key) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(boxShows(key).defaultText, icu::UnicodeString(u" "));
+    EXPECT_TRUE(boxShows(key).useDefault);
+}
+
+std::int32_t approachShown() {
+    std::int32_t approach = 0;
+    return editItem(item::Approaches) != nullptr && (editItem(item::Approaches)->value >>= approach)
+               ? approach
+               : -1;
 }
 
 bool isShown(const char* key) {
@@ -76,13 +119,14 @@ TEST(ThicknessEditPanel, TheSpaceBarShowsTheFaceUnderTheMouseBesideThePointerAnd
     const auto* container = toolPanel().findElement(panel::EditThickContainer);
     EXPECT_EQ(container->x, 110);
     EXPECT_EQ(container->y, 310);
-    std::int32_t approach = 0;
-    ASSERT_TRUE(toolPanel().findElement(item::Approaches)->value >>= approach);
-    EXPECT_EQ(approach, modeling::thickness::approach::Constant);
-    EXPECT_DOUBLE_EQ(boxValue(item::ThicknessBox), 2.0);
-    EXPECT_DOUBLE_EQ(boxValue(item::OffsetBox), 0.0);
-    EXPECT_DOUBLE_EQ(boxValue(item::MaxThicknessBox), 5.0);
-    EXPECT_TRUE(toolPanel().findElement(item::Recalculate)->enabled);
+    EXPECT_EQ(approachShown(), modeling::thickness::approach::Constant);
+    EXPECT_TRUE(editItem(item::Approaches)->enabled);
+    expectNumber(item::ThicknessBox, 2.0);
+    expectNumber(item::OffsetBox, 0.0);
+    expectNumber(item::MaxThicknessBox, 5.0);
+    EXPECT_FALSE(editItem(item::VariableThickness)->visible);
+    EXPECT_FALSE(editItem(item::VariableOffset)->visible);
+    EXPECT_TRUE(editItem(item::Recalculate)->enabled);
 
     plate.openEditPanel(100, 100);
     EXPECT_FALSE(isShown(panel::EditThickContainer));
@@ -90,6 +134,44 @@ TEST(ThicknessEditPanel, TheSpaceBarShowsTheFaceUnderTheMouseBesideThePointerAnd
     plate.openEditPanel(210, 210);
     EXPECT_EQ(toolPanel().findElement(panel::EditThickContainer)->x, -10);
     EXPECT_EQ(toolPanel().findElement(panel::EditThickContainer)->y, 200);
+}
+
+// A face the tool did not measure: without a section both boxes are blank; once a thickness is
+// typed, the thickness box shows it and the offset box stays blank, since the new section keeps no
+// offset. The measuring items stay off.
+TEST(ThicknessEditPanel, AFaceTheToolDidNotMeasureShowsItsValuesOrBlankBoxesWithTheMeasuringItemsOff) {
+    PlateWithMidSurface model;
+    auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
+    (void)tool.hover({model.midFace()}, {100, 100});
+    auto space = host::GestureDelivery::makeEvent(host::GestureEventType::Key);
+    space.keyCode = modeling::thickness::SpaceBar;
+    space.x = 100;
+    space.y = 100;
+    ASSERT_TRUE(tool.send(space).isOk());
+    ASSERT_TRUE(isShown(panel::EditThickContainer));
+    const auto expectMeasuringItemsOff = [] {
+        EXPECT_EQ(approachShown(), modeling::thickness::approach::Constant);
+        EXPECT_FALSE(editItem(item::Approaches)->enabled);
+        EXPECT_FALSE(editItem(item::MaxThicknessLabel)->enabled);
+        EXPECT_FALSE(editItem(item::MaxThicknessBox)->enabled);
+        expectBlank(item::MaxThicknessBox);
+        EXPECT_FALSE(editItem(item::Recalculate)->enabled);
+        EXPECT_TRUE(editItem(item::ThicknessBox)->visible);
+        EXPECT_TRUE(editItem(item::OffsetBox)->visible);
+    };
+    expectBlank(item::ThicknessBox);
+    expectBlank(item::OffsetBox);
+    expectMeasuringItemsOff();
+
+    const auto steps = model.bench.undoStack().undoCount();
+    ASSERT_TRUE(tool.set(panel::SurfaceThickValue, length(1.5)).isOk());
+    ASSERT_EQ(shellSections().size(), 1U);
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps + 1);
+    expectNumber(item::ThicknessBox, 1.5);
+    expectBlank(item::OffsetBox);
+    expectMeasuringItemsOff();
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_TRUE(shellSections().empty());
 }
 
 // The ids of the texts shown since the first `since` messages, in order.
@@ -191,6 +273,27 @@ TEST(ThicknessEditPanel, AnotherApproachMeasuresTheFaceAgainPerElementInOneStep)
     EXPECT_EQ(fieldValues(shell->getThicknessRegion()), std::vector<double>(elements, 2.0));
     EXPECT_EQ(fieldValues(shell->getOffsetRegion()), std::vector<double>(elements, 0.0));
     EXPECT_EQ(plate.model.bench.undoStack().undoCount(), steps + 1);
+    // The panel shows the ranges in place of the boxes, and the largest thickness still.
+    EXPECT_EQ(approachShown(), modeling::thickness::approach::Variable);
+    EXPECT_FALSE(editItem(item::ThicknessBox)->visible);
+    EXPECT_FALSE(editItem(item::OffsetBox)->visible);
+    EXPECT_TRUE(editItem(item::VariableThickness)->visible);
+    EXPECT_TRUE(editItem(item::VariableOffset)->visible);
+    // Each range is its bounds as the units service writes them, lower and upper, joined by "-".
+    const auto units = as<host::IUnitsInterface>(host::ServiceHelper::getUnitsService());
+    icu::UnicodeString lower;
+    icu::UnicodeString upper;
+    ASSERT_TRUE(units->formatValue(2.0, lower, host::IUnitsInterface::RoundDown).isOk());
+    ASSERT_TRUE(units->formatValue(2.0, upper, host::IUnitsInterface::RoundUp).isOk());
+    icu::UnicodeString range;
+    ASSERT_TRUE(editItem(item::VariableThickness)->value >>= range);
+    EXPECT_EQ(range, lower + u"-" + upper);
+    ASSERT_TRUE(units->formatValue(0.0, lower, host::IUnitsInterface::RoundDown).isOk());
+    ASSERT_TRUE(units->formatValue(0.0, upper, host::IUnitsInterface::RoundUp).isOk());
+    ASSERT_TRUE(editItem(item::VariableOffset)->value >>= range);
+    EXPECT_EQ(range, lower + u"-" + upper);
+    EXPECT_TRUE(editItem(item::MaxThicknessBox)->enabled);
+    expectNumber(item::MaxThicknessBox, 5.0);
 
     ASSERT_TRUE(plate.model.bench.undo());
     EXPECT_EQ(plate.model.bench.fingerprint(), before);

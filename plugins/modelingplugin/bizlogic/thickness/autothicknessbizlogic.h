@@ -25,6 +25,7 @@
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/observers/entityobserver.h"
 #include "host/api/panels/sectionview.h"
+#include "host/api/panels/uielement.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/properties/properties.h"
 #include "host/api/properties/sectionthickness.h"
@@ -121,6 +122,15 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     const std::vector<host::EntityReference>& bottomFaceRefs() const { return bottomFaceRefs_; }
     bool pairRestored() const { return pairRestored_; }
     double bodyTransparency() const { return bodyTransparency_; }
+
+    // The element of that name in the edit container of the tool's panel; empty when the panel or
+    // the element is missing. A value reaches an element through its value object.
+    using PanelElement = Zyn::ZynSmartPointer<host::IUIElementInterface>;
+    static PanelElement findEditPanelElement(const char* name);
+    static void setPanelElementValue(const PanelElement& element, const Zyn::ZynAny_22_3& value);
+    // A number box shows a number, or its blank text over the value `kept`.
+    static void showNumber(const PanelElement& box, const SettedFloatValue& value);
+    static void showBlank(const PanelElement& box, const Zyn::ZynAny_22_3& kept);
 
   private:
     void bindHandlers();
@@ -235,6 +245,7 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     // The section of the edited face when the tool measured that face; none, said why, otherwise.
     Zyn::ZynSmartPointer<IShellSectionPropertyEntityInterface> measuredEditSection() const;
     void giveThicknessToBareFace(const SettedFloatValue& typed);
+    static void showEditedOffset(const Zyn::ZynSmartPointer<IShellSectionPropertyEntityInterface>& section);
     host::EntityReference displayReferenceOfEditFace() const;
     void refreshFaceThickness(const host::EntityReference& face);
 

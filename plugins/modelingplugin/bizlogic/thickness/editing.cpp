@@ -192,9 +192,12 @@ void AutoThicknessBizlogic::giveThicknessToBareFace(const SettedFloatValue& type
         tell(text::NegativeThickness, host::Severity::Error);
         return;
     }
+    // A bundle names the list without holding it, as the const list the command reads: the list
+    // lives until the command has run.
+    const EntityListPointer faces =
+        host::EntConvert::toEntRefList(host::EntityReferenceSequence{editFaceRef_});
     DataBunch bundle;
-    bundle.setValue(host::thicknesskey::EditFace,
-                    host::EntConvert::toEntRefList(host::EntityReferenceSequence{editFaceRef_}));
+    bundle.setValue(host::thicknesskey::EditFace, faces);
     bundle.setValue(host::thicknesskey::NewThickness, typed);
     host::CmdInvoker invoker(commandname::AssignInRecalculate, host::plugins::ModelingPlugin);
     (void)invoker.invoke(bundle);
@@ -224,12 +227,33 @@ AutoThicknessBizlogic::Result AutoThicknessBizlogic::onOffsetChanged(const std::
     DataBunch attributes;
     attributes.setValue(host::thicknesskey::Offset, typed);
     invokeOnSection(commandname::Edit, displayReferenceOfEditFace(), section.entity, attributes);
+    showEditedOffset(section.entity);
     clearMessageLine();
     editSection_ = section.entity;
     refreshFaceThickness(editFaceRef_);
     refreshEditPanel(editFaceRef_);
     tell(text::OffsetEdited, host::Severity::Info);
     return {};
+}
+
+// The offset box after an offset edit: the section's offset, or, when the section keeps none, the
+// box's blank text over a value of 0.
+void AutoThicknessBizlogic::showEditedOffset(
+    const Zyn::ZynSmartPointer<IShellSectionPropertyEntityInterface>& section) {
+    const auto box = findEditPanelElement(panelkeys::edititem::OffsetBox);
+    if (box.isNull()) {
+        return;
+    }
+    box->setVisibility(host::elementstate::Visible);
+    box->setEnabled(true);
+    if (section->isOffsetSet()) {
+        showNumber(box, section->getOffset());
+        return;
+    }
+    SettedFloatValue shown;
+    (void)(box->getValue() >>= shown);
+    shown.value = 0.0;
+    showBlank(box, Zyn::ZynAny_22_3(shown));
 }
 
 AutoThicknessBizlogic::Result AutoThicknessBizlogic::onMaxThicknessChanged(const std::string& /*key*/,

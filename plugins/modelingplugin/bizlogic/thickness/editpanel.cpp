@@ -7,10 +7,11 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/keys/thickness.h"
-#include "host/api/panels/pmaccessmanager.h"
+#include "host/api/panels/uielement.h"
 #include "host/api/properties/sectionthickness.h"
 #include "host/api/units/zyniunitsinterface.h"
 #include "plugins/modelingplugin/bizlogic/thickness/autothicknessbizlogic.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/toolpanels.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -18,20 +19,38 @@ namespace item = host::panelkey::thickness::edititem;
 
 namespace {
 
-constexpr const char* Visible = "Visible";
-constexpr const char* Hidden = "Hidden";
+using Element = AutoThicknessBizlogic::PanelElement;
+using host::elementstate::Hidden;
+using host::elementstate::Visible;
 
-host::PresentationModel& toolPanel() {
-    return *host::IPMAccessManager::instance().getPresentationModel(host::commandname::thickness::Gesture);
+// What a number box shows in place of its number when it is left blank.
+const icu::UnicodeString BlankText(u" ");
+
+void setState(const Element& element, const char* state) {
+    if (!element.isNull()) {
+        element->setVisibility(state);
+    }
 }
 
-// A number box with the value, or blank.
-void setNumber(host::PresentationModel& panel, const char* key, const SettedFloatValue& value) {
-    panel.setElementValue(key, Zyn::ZynAny_22_3(value));
+void setEnabled(const Element& element, bool enabled) {
+    if (!element.isNull()) {
+        element->setEnabled(enabled);
+    }
 }
 
-void setBlank(host::PresentationModel& panel, const char* key) {
-    panel.setElementValue(key, Zyn::ZynAny_22_3());
+void setNumber(const Element& box, const SettedFloatValue& value) {
+    AutoThicknessBizlogic::showNumber(box, value);
+}
+
+// A blank box keeps the value it holds.
+void setBlank(const Element& box) {
+    if (!box.isNull()) {
+        AutoThicknessBizlogic::showBlank(box, box->getValue());
+    }
+}
+
+void setText(const Element& element, const icu::UnicodeString& text) {
+    AutoThicknessBizlogic::setPanelElementValue(element, Zyn::ZynAny_22_3(text));
 }
 
 // "lower-upper" of a field's values, each bound rounded outwards; nothing for an empty field.
@@ -74,70 +93,113 @@ AutoThicknessBizlogic::FaceSection AutoThicknessBizlogic::sectionOfFace(const ho
     return found;
 }
 
+AutoThicknessBizlogic::PanelElement AutoThicknessBizlogic::findEditPanelElement(const char* name) {
+    const auto service = softCast<host::IPluginPMInterface>(host::ServiceHelper::getPMService());
+    if (service.isNull()) {
+        return {};
+    }
+    return toolpanels::elementAt(service->getGesturePanels(host::commandname::thickness::Gesture, true),
+                                 {host::panelkey::thickness::EditThickContainer, name});
+}
+
+void AutoThicknessBizlogic::setPanelElementValue(const PanelElement& element, const Zyn::ZynAny_22_3& value) {
+    if (element.isNull()) {
+        return;
+    }
+    if (const auto holder = element->getValueObject(); !holder.isNull()) {
+        holder->setValue(value);
+    }
+}
+
+void AutoThicknessBizlogic::showNumber(const PanelElement& box, const SettedFloatValue& value) {
+    if (box.isNull()) {
+        return;
+    }
+    box->setProperty(host::elementproperty::DefaultValueString, Zyn::ZynAny_22_3(icu::UnicodeString()));
+    box->setProperty(host::elementproperty::UseDefaultValue, Zyn::ZynAny_22_3(false));
+    setPanelElementValue(box, Zyn::ZynAny_22_3(value));
+}
+
+void AutoThicknessBizlogic::showBlank(const PanelElement& box, const Zyn::ZynAny_22_3& kept) {
+    if (box.isNull()) {
+        return;
+    }
+    box->setProperty(host::elementproperty::DefaultValueString, Zyn::ZynAny_22_3(BlankText));
+    box->setProperty(host::elementproperty::UseDefaultValue, Zyn::ZynAny_22_3(true));
+    setPanelElementValue(box, kept);
+}
+
 void AutoThicknessBizlogic::showEditPanelWithPairs(const host::EntityReference& face) {
     const FaceSection section = sectionOfFace(face);
     if (section.entity.isNull()) {
         return;
     }
     const auto shell = strictCast<Zyn::EOM::IEOMShellSectionPropertyInterface>(section.entity);
-    auto& panel = toolPanel();
     const bool variable = !shell->hasConstantThickness() || !shell->getThicknessRegion().isNull();
-    panel.setEnabled(item::Approaches, true);
-    panel.setElementValue(item::Approaches, Zyn::ZynAny_22_3(variable ? thickness::approach::Variable
-                                                                      : thickness::approach::Constant));
+    const auto approaches = findEditPanelElement(item::Approaches);
+    setEnabled(approaches, true);
+    setPanelElementValue(approaches, Zyn::ZynAny_22_3(variable ? thickness::approach::Variable
+                                                               : thickness::approach::Constant));
+    const auto variableThickness = findEditPanelElement(item::VariableThickness);
+    const auto thicknessBox = findEditPanelElement(item::ThicknessBox);
+    const auto variableOffset = findEditPanelElement(item::VariableOffset);
+    const auto offsetBox = findEditPanelElement(item::OffsetBox);
     if (!variable) {
-        panel.setVisibility(item::VariableThickness, Hidden);
-        panel.setVisibility(item::ThicknessBox, Visible);
-        setNumber(panel, item::ThicknessBox, section.entity->getThickness());
-        panel.setVisibility(item::VariableOffset, Hidden);
-        panel.setVisibility(item::OffsetBox, Visible);
+        setState(variableThickness, Hidden);
+        setState(thicknessBox, Visible);
+        setNumber(thicknessBox, section.entity->getThickness());
+        setState(variableOffset, Hidden);
+        setState(offsetBox, Visible);
         if (section.entity->isOffsetSet()) {
-            setNumber(panel, item::OffsetBox, section.entity->getOffset());
+            setNumber(offsetBox, section.entity->getOffset());
         } else {
-            setBlank(panel, item::OffsetBox);
+            setBlank(offsetBox);
         }
     } else {
-        panel.setVisibility(item::VariableThickness, Visible);
+        setState(variableThickness, Visible);
         if (const auto text = rangeText(shell->getThicknessRegion())) {
-            panel.setElementValue(item::VariableThickness, Zyn::ZynAny_22_3(*text));
+            setText(variableThickness, *text);
         }
-        panel.setVisibility(item::ThicknessBox, Hidden);
-        panel.setVisibility(item::VariableOffset, Visible);
-        const auto offset = rangeText(shell->getOffsetRegion());
-        panel.setElementValue(item::VariableOffset, Zyn::ZynAny_22_3(offset.value_or(icu::UnicodeString())));
-        panel.setVisibility(item::OffsetBox, Hidden);
+        setState(thicknessBox, Hidden);
+        setState(variableOffset, Visible);
+        setText(variableOffset, rangeText(shell->getOffsetRegion()).value_or(icu::UnicodeString()));
+        setState(offsetBox, Hidden);
     }
-    panel.setEnabled(item::MaxThicknessLabel, true);
-    panel.setEnabled(item::MaxThicknessBox, true);
+    setEnabled(findEditPanelElement(item::MaxThicknessLabel), true);
+    const auto maxThicknessBox = findEditPanelElement(item::MaxThicknessBox);
+    setEnabled(maxThicknessBox, true);
     if (!section.kept.isNull()) {
-        setNumber(panel, item::MaxThicknessBox, section.kept->getMaxThickness());
+        setNumber(maxThicknessBox, section.kept->getMaxThickness());
     }
-    panel.setEnabled(item::Recalculate, true);
+    setEnabled(findEditPanelElement(item::Recalculate), true);
 }
 
 void AutoThicknessBizlogic::showEditPanelPlain(const host::EntityReference& face) {
     const FaceSection section = sectionOfFace(face);
-    auto& panel = toolPanel();
-    panel.setElementValue(item::Approaches, Zyn::ZynAny_22_3(thickness::approach::Constant));
-    panel.setEnabled(item::Approaches, false);
-    panel.setVisibility(item::VariableThickness, Hidden);
-    panel.setVisibility(item::ThicknessBox, Visible);
+    const auto approaches = findEditPanelElement(item::Approaches);
+    setPanelElementValue(approaches, Zyn::ZynAny_22_3(thickness::approach::Constant));
+    setEnabled(approaches, false);
+    setState(findEditPanelElement(item::VariableThickness), Hidden);
+    const auto thicknessBox = findEditPanelElement(item::ThicknessBox);
+    setState(thicknessBox, Visible);
     if (!section.entity.isNull() && section.entity->isThicknessSet()) {
-        setNumber(panel, item::ThicknessBox, section.entity->getThickness());
+        setNumber(thicknessBox, section.entity->getThickness());
     } else {
-        setBlank(panel, item::ThicknessBox);
+        setBlank(thicknessBox);
     }
-    panel.setVisibility(item::VariableOffset, Hidden);
-    panel.setVisibility(item::OffsetBox, Visible);
+    setState(findEditPanelElement(item::VariableOffset), Hidden);
+    const auto offsetBox = findEditPanelElement(item::OffsetBox);
+    setState(offsetBox, Visible);
     if (!section.entity.isNull() && section.entity->isOffsetSet()) {
-        setNumber(panel, item::OffsetBox, section.entity->getOffset());
+        setNumber(offsetBox, section.entity->getOffset());
     } else {
-        setBlank(panel, item::OffsetBox);
+        setBlank(offsetBox);
     }
-    panel.setEnabled(item::MaxThicknessLabel, false);
-    setBlank(panel, item::MaxThicknessBox);
-    panel.setEnabled(item::MaxThicknessBox, false);
-    panel.setEnabled(item::Recalculate, false);
+    setEnabled(findEditPanelElement(item::MaxThicknessLabel), false);
+    const auto maxThicknessBox = findEditPanelElement(item::MaxThicknessBox);
+    setBlank(maxThicknessBox);
+    setEnabled(maxThicknessBox, false);
+    setEnabled(findEditPanelElement(item::Recalculate), false);
 }
 
 }  // namespace drovek::vorla::plugin::modeling
