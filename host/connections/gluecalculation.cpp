@@ -26,6 +26,7 @@
 #include "host/loads/regionobjects.h"
 #include "host/mesh/facetproximity.h"
 #include "host/mesh/meshbodyobject.h"
+#include "host/mesh/meshentities.h"
 #include "host/model/modelstore.h"
 #include "host/parts/partkinds.h"
 #include "host/parts/partobjects.h"
@@ -275,7 +276,7 @@ bool takesGlue(const EntityReference& entity) {
         return piece.isBody() && (piece.is3DBody() || piece.is2DBody());
     }
     const auto mesh = PluginHelper::getMeshBody(entity);
-    return mesh && !mesh->isDeleted() && entity.subId() == 0 &&
+    return mesh && !mesh->isDeleted() && !meshItemOf(entity) &&
            mesh->getMeshDimension() >= LeastGluedDimension;
 }
 

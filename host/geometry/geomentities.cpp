@@ -6,6 +6,7 @@
 #include <array>
 
 #include "host/api/base/pluginhelper.h"
+#include "host/api/keys/mesh.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/model/frameworkobject.h"
 
@@ -30,6 +31,9 @@ struct TypeIds {
         }
         return ids;
     }();
+    // A whole mesh, of each dimension.
+    std::array<std::uint64_t, 3> meshes{idOf(entitytype::FEM1DMesh), idOf(entitytype::FEM2DContinuousMesh),
+                                        idOf(entitytype::FEMContinuousMesh)};
 };
 
 const TypeIds& ids() {
@@ -109,8 +113,18 @@ std::optional<TopoKey> topoKeyOf(const EntityReference& reference) {
     return key;
 }
 
+namespace {
+
+bool namesWholeMesh(const EntityReference& reference) {
+    const auto& meshes = ids().meshes;
+    return !reference.isNull() && reference.subId() >= 0 &&
+           std::find(meshes.begin(), meshes.end(), reference.typeId()) != meshes.end();
+}
+
+}  // namespace
+
 std::int64_t instanceOfPiece(const EntityReference& reference) {
-    return topoKeyOf(reference) ? reference.subId() >> InstanceShift : 0;
+    return topoKeyOf(reference) || namesWholeMesh(reference) ? reference.subId() >> InstanceShift : 0;
 }
 
 EntityReference inPartContext(const EntityReference& piece) {

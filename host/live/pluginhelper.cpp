@@ -1,6 +1,8 @@
 #include "host/api/base/pluginhelper.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "host/api/assembly/part.h"
 #include "host/api/base/databunch.h"
@@ -466,6 +468,33 @@ EntityReference PluginHelper::getDisplayReference(const ObjectPointer& object) {
                              body->geometry()->kind() == BodyKind::Sheet);
     }
     return {};
+}
+
+EntityReference PluginHelper::getReferenceOnInstance(const EntityReference& piece,
+                                                     const InstancePointer& instance) {
+    ModelStore* live = store();
+    const auto* placing = dynamic_cast<const InstanceObject*>(liveObject(instance));
+    if (live == nullptr || placing == nullptr || piece.isNull()) {
+        return {};
+    }
+    // What the piece lies on, and the piece apart from where an instance places it.
+    ModelObject* owner = nullptr;
+    std::int64_t unplaced = 0;
+    if (const auto key = topoKeyOf(piece)) {
+        owner = live->find(key->body);
+        unplaced = static_cast<std::int64_t>(key->packedPiece());
+    } else if (!meshItemOf(piece)) {
+        owner = dynamic_cast<MeshBodyObject*>(liveObject(getMeshBody(piece)));
+    }
+    const auto showing = owner == nullptr ? std::vector<const InstanceObject*>() : instancesShowing(*owner);
+    if (std::find(showing.begin(), showing.end(), placing) == showing.end()) {
+        return {};
+    }
+    if (placing == showing.front() && instanceOfPiece(piece) == 0) {
+        return inInstanceContext(piece);
+    }
+    const std::int64_t onInstance = placing == showing.front() ? 0 : placing->id() << InstanceShift;
+    return {piece.typeId(), owner->id(), unplaced | onInstance, piece.service()};
 }
 
 namespace {

@@ -109,17 +109,36 @@ class KeepingManager : public Zyn::Framework::ZynObjectImpl<Interface> {
     std::vector<EntityPointer> kept_;
 };
 
+// An object where an instance places it: the instance given, else its part's first.
+struct PlacedObject {
+    const ModelObject* object = nullptr;
+    const ModelObject* instance = nullptr;
+
+    PlacedObject(const ModelObject* placedObject,
+                 const Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>& placing)
+        : object(placedObject), instance(modelObjectOf(placing)) {
+        if (instance == nullptr && object != nullptr) {
+            const auto showing = instancesShowing(*object);
+            instance = showing.empty() ? nullptr : showing.front();
+        }
+    }
+    bool operator==(const PlacedObject& other) const {
+        return object == other.object && instance == other.instance;
+    }
+};
+
 // The glue of two objects is found among the first object's referrers: the glue representations
-// that name it on one side and the other object on the other.
+// that name it on one side and the other object on the other, each side on its instance.
 class GlueManager final : public KeepingManager<drovek::vorla::appfw::IGlueEntityManagerInterface> {
   public:
-    EntityPointer getGlue(const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& first,
-                          const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& second) override {
+    EntityPointer getGlue(const ObjectPointer& first, const InstancePointer& firstInstance,
+                          const ObjectPointer& second, const InstancePointer& secondInstance) override {
         ModelObject* one = modelObjectOf(first);
-        ModelObject* other = modelObjectOf(second);
-        if (one == nullptr || other == nullptr || one->store() == nullptr) {
+        if (one == nullptr || one->store() == nullptr) {
             return {};
         }
+        const PlacedObject wantedFirst(one, firstInstance);
+        const PlacedObject wantedSecond(modelObjectOf(second), secondInstance);
         using Zyn::EOM::GlueSide;
         for (ModelObject* referrer : one->store()->referrers(one->id(), host::objectclass::GlueRep)) {
             Zyn::ZynSmartPointer<Zyn::EOM::IEOMGlueRepInterface> rep;
@@ -127,10 +146,12 @@ class GlueManager final : public KeepingManager<drovek::vorla::appfw::IGlueEntit
             if (!rep || !referrer->live()) {
                 continue;
             }
-            const ModelObject* firstSide = modelObjectOf(rep->getObject(GlueSide::First));
-            const ModelObject* secondSide = modelObjectOf(rep->getObject(GlueSide::Second));
-            const bool pairs =
-                (firstSide == one && secondSide == other) || (firstSide == other && secondSide == one);
+            const PlacedObject firstSide(modelObjectOf(rep->getObject(GlueSide::First)),
+                                         rep->getInstance(GlueSide::First));
+            const PlacedObject secondSide(modelObjectOf(rep->getObject(GlueSide::Second)),
+                                          rep->getInstance(GlueSide::Second));
+            const bool pairs = (firstSide == wantedFirst && secondSide == wantedSecond) ||
+                               (firstSide == wantedSecond && secondSide == wantedFirst);
             if (EntityPointer glue = pairs ? liveEntityOf(modelObjectOf(rep->getOwner())) : EntityPointer()) {
                 return glue;
             }

@@ -449,6 +449,31 @@ TEST(GlueJourney, BlocksClickedInTheViewAreLitAsThemselvesAndGluedOnTheirBodies)
     EXPECT_EQ(model.bench.fingerprint(), after);
 }
 
+// The side of a patch that glues an object: the first side when its object is that one.
+GlueSide sideOf(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMGlueRepInterface>& rep, std::int64_t object) {
+    return host::modelObjectOf(rep->getObject(GlueSide::First))->id() == object ? GlueSide::First
+                                                                                : GlueSide::Second;
+}
+
+std::int64_t instanceOfSide(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMGlueRepInterface>& rep, GlueSide side) {
+    return host::modelObjectOf(rep->getInstance(side))->id();
+}
+
+// A placing's body glued to a neighbour at x: its side lies on the placing, and its one face is
+// the face the placing shows there.
+void expectGluedWhereShown(const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& patch,
+                           const host::BenchPart& placing, double x) {
+    const auto rep = testsupport::as<Zyn::EOM::IEOMGlueRepInterface>(patch);
+    const GlueSide side = sideOf(rep, placing.bodyId);
+    EXPECT_EQ(instanceOfSide(rep, side), placing.instanceId);
+    const auto faces = rep->getApplicationRegion(side)->getEntities();
+    ASSERT_EQ(faces.size(), 1U);
+    EXPECT_EQ(host::instanceOfPiece(faces[0]), placing.instanceId);
+    const auto place = host::ViewPicking::placeOf(faces[0]);
+    ASSERT_TRUE(place.has_value());
+    EXPECT_NEAR(place->point.x, x, 1e-9);
+}
+
 // A block placed a second time in the sub-assembly, beside a block its first placing does not
 // reach: a click on the second placing picks the block's body on that instance, and the glue joins
 // it to its neighbour where that instance shows it, its side lying on that instance.
@@ -469,24 +494,108 @@ TEST(GlueJourney, ABlockPlacedASecondTimeIsGluedWhereThatPlacingShowsIt) {
     const auto patch = only(host::entitytype::GlueContact);
     ASSERT_TRUE(patch);
     EXPECT_EQ(bodiesOfSides(patch), (std::set<std::int64_t>{model.a.bodyId, c.bodyId}));
-    const auto rep = testsupport::as<Zyn::EOM::IEOMGlueRepInterface>(patch);
-    const GlueSide onA = host::modelObjectOf(rep->getObject(GlueSide::First))->id() == model.a.bodyId
-                             ? GlueSide::First
-                             : GlueSide::Second;
-    EXPECT_EQ(host::modelObjectOf(rep->getInstance(onA))->id(), again.instanceId);
     // A's side is the face the second placing shows against C.
-    const auto faces = rep->getApplicationRegion(onA)->getEntities();
-    ASSERT_EQ(faces.size(), 1U);
-    EXPECT_EQ(host::instanceOfPiece(faces[0]), again.instanceId);
-    const auto place = host::ViewPicking::placeOf(faces[0]);
-    ASSERT_TRUE(place.has_value());
-    EXPECT_NEAR(place->point.x, 3 * Side, 1e-9);
+    expectGluedWhereShown(patch, again, 3 * Side);
 
     const auto after = model.bench.fingerprint();
     ASSERT_TRUE(model.bench.undo());
     EXPECT_EQ(model.bench.fingerprint(), before);
     ASSERT_TRUE(model.bench.redo());
     EXPECT_EQ(model.bench.fingerprint(), after);
+}
+
+// The second placing's node, picked in the browser (the lightning bolt on) or inside a drawn box
+// and confirmed (the lightning bolt off), with C's: its block is taken where that placing shows
+// it, beside C, which the first placing does not reach, and glued to C there.
+TEST(GlueJourney, ASecondPlacingPickedAsANodeIsGluedWhereItShowsItsBlock) {
+    for (const bool inABox : {false, true}) {
+        SCOPED_TRACE(inABox ? "box" : "browser");
+        GlueBench model;
+        const auto c = model.bench.addBlockIn("C", {Side, Side, Side}, model.assembly, {3 * Side, 0, 0});
+        const auto again = model.bench.addInstanceOf(model.a, {2 * Side, 0, 0}, &model.assembly);
+        const auto before = model.bench.fingerprint();
+        auto tool = model.start(!inABox);
+        const host::EntityReferenceSequence nodes{instanceRef(again), instanceRef(c)};
+        if (inABox) {
+            (void)tool.pickArea(nodes);
+            ASSERT_TRUE(tool.confirm().isOk());
+        } else {
+            ASSERT_TRUE(tool.pickFromBrowser(nodes).isOk());
+        }
+        EXPECT_EQ(model.lastMessage().key, "130073") << model.bench.describeMessages();
+        const auto patch = only(host::entitytype::GlueContact);
+        ASSERT_TRUE(patch);
+        expectGluedWhereShown(patch, again, 3 * Side);
+        ASSERT_TRUE(model.bench.undo());
+        EXPECT_EQ(model.bench.fingerprint(), before);
+    }
+}
+
+// A mesh-only part placed a second time on B: that placing's node picked with B's hands over the
+// mesh where the placing shows it, and its facets are glued to B's top face there.
+TEST(GlueJourney, AMeshPlacedASecondTimeIsGluedWhereThatPlacingShowsIt) {
+    GlueBench model;
+    constexpr std::uint32_t Cells = 2;
+    const auto cube = host::ShapeBuilder::block({Side, Side, Side}, {0, 0, Side});
+    const auto mesh = addMeshPartIn(
+        model.bench, u"M", host::StructuredMesher::hexes(*cube, Cells, Cells, Cells), model.assembly);
+    const auto again = model.bench.addInstanceOf(mesh, {Side, 0, 0}, &model.assembly);
+    const auto before = model.bench.fingerprint();
+    auto tool = model.start();
+    ASSERT_TRUE(tool.pickFromBrowser({instanceRef(again), instanceRef(model.b)}).isOk());
+    EXPECT_EQ(model.lastMessage().key, "130073") << model.bench.describeMessages();
+    const auto patch = only(host::entitytype::GlueContact);
+    ASSERT_TRUE(patch);
+    const auto rep = testsupport::as<Zyn::EOM::IEOMGlueRepInterface>(patch);
+    const GlueSide onB = sideOf(rep, model.b.bodyId);
+    const GlueSide onMesh = onB == GlueSide::First ? GlueSide::Second : GlueSide::First;
+    EXPECT_EQ(instanceOfSide(rep, onMesh), again.instanceId);
+    EXPECT_EQ(rep->getApplicationRegion(onB)->getEntities(),
+              (host::EntityReferenceSequence{model.b.topFace()}));
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+}
+
+// Glue of A with B and glue of A's second placing with B are two glues, made in either order: the
+// second is neither asked about nor taken for the first, and gluing a pair again asks about its own
+// glue alone and updates that one.
+TEST(GlueJourney, GlueOfAPartsOtherPlacingIsNotTakenForItsOwn) {
+    for (const bool firstPlacingFirst : {true, false}) {
+        SCOPED_TRACE(firstPlacingFirst ? "first placing, then the second" : "second placing, then the first");
+        GlueBench model;
+        const auto again = model.bench.addInstanceOf(model.a, {2 * Side, 0, 0}, &model.assembly);
+        const auto& earlier = firstPlacingFirst ? model.a : again;
+        const auto& later = firstPlacingFirst ? again : model.a;
+        auto tool = model.start();
+        const auto glue = [&](const host::BenchPart& placing) {
+            ASSERT_TRUE(tool.pickFromBrowser({instanceRef(placing), instanceRef(model.b)}).isOk());
+        };
+        glue(earlier);
+        glue(later);
+        EXPECT_TRUE(host::MessageArea::instance().messagesOf(host::MessageKind::ThreeButton).empty());
+        EXPECT_EQ(model.lastMessage().key, "130073") << model.bench.describeMessages();
+        const auto patches = entitiesOf(host::entitytype::GlueContact);
+        ASSERT_EQ(patches.size(), 2U);
+
+        // The later pair again, with a wider pair tolerance, updated when the user says so.
+        ASSERT_TRUE(tool.set(gluepanel::PairTolerance, tolerance(2 * PairTolerance)).isOk());
+        model.bench.answerDialogs({host::DialogAnswer::First});
+        glue(later);
+        const auto dialogs = host::MessageArea::instance().messagesOf(host::MessageKind::ThreeButton);
+        ASSERT_EQ(dialogs.size(), 1U);
+        EXPECT_EQ(utf8(dialogs[0].text), "1" + textOf(130059));
+        EXPECT_EQ(model.lastMessage().key, "130066");
+        EXPECT_EQ(entitiesOf(host::entitytype::GlueContact).size(), 2U);
+        for (const auto& patch : patches) {
+            const auto rep = testsupport::as<Zyn::EOM::IEOMGlueRepInterface>(patch);
+            const bool ofLater = instanceOfSide(rep, sideOf(rep, model.a.bodyId)) == later.instanceId;
+            const auto pairTolerance =
+                testsupport::as<drovek::vorla::appfw::IGlueEntityInterface>(patch->getParent())
+                    ->getPairTolerance()
+                    .value;
+            EXPECT_EQ(pairTolerance, ofLater ? 2 * PairTolerance : PairTolerance) << ofLater;
+        }
+    }
 }
 
 // Part nodes picked in the browser reach the tool as the objects that stand for them: C's block and

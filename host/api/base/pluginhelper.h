@@ -145,6 +145,12 @@ class PluginHelper {
     // The reference the view shows a model object by: a geometry body as a whole body, a mesh body
     // as a mesh of its dimension; empty for any other object.
     static EntityReference getDisplayReference(const ObjectPointer& object);
+    // A piece (a body, a face or another piece of a body, or a whole mesh) as the view shows it on
+    // an instance that places its part: as it is on the part's first instance, named on a further
+    // instance there (a part's reference then names the object that stands for it). Empty when the
+    // instance does not place the piece's part, and for a node or an element.
+    static EntityReference getReferenceOnInstance(const EntityReference& piece,
+                                                  const InstancePointer& instance);
     // A part picked as the object that stands for it, its first object (`getObjects`): the
     // reference is typed as the view shows that object (a body of its kind, a mesh of its
     // dimension) but names the part. The browser hands a part node so, and the view a whole body

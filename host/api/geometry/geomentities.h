@@ -15,7 +15,7 @@
 // it on a further instance carries that instance's object id in its sub id, above the part-context
 // flag (`InstanceShift`); a piece without one lies on the part's first instance, as every piece of
 // a part placed once does. Both name the same piece of the same body; the view places each where
-// its instance places the part.
+// its instance places the part. A whole mesh is named on a further instance the same way.
 
 #include <optional>
 
@@ -57,8 +57,8 @@ EntityReference topoReference(const TopoKey& key, bool sheet = false, std::int64
 // no object.
 std::optional<TopoKey> topoKeyOf(const EntityReference& reference);
 
-// The id of the further instance a piece is named on; 0 for a piece of the part's first
-// instance, one named in its part's own context, or a reference that names no piece.
+// The id of the further instance a piece or a whole mesh is named on; 0 for one of the part's
+// first instance, one named in its part's own context, or a reference that names neither.
 std::int64_t instanceOfPiece(const EntityReference& reference);
 
 // The same piece named in its part's own context (outside every instance), or as the instances

@@ -155,16 +155,20 @@ class IGlueContainerEntityManagerInterface : public Zyn::ZynIServiceInterface {
     ~IGlueContainerEntityManagerInterface() override = default;
 };
 
-// The glue interactions: what it was given to keep, and the glue between two objects, whichever
-// side each is on (empty when they are not glued).
+// The glue interactions: what it was given to keep, and the glue between two objects, each where
+// an instance places it (an empty instance: its part's first), whichever side each is on. Glue of
+// the same objects placed by other instances is other glue; empty when they are not glued there.
 class IGlueEntityManagerInterface : public plugin::modeling::IBaseEntityManagerInterface {
   public:
     using ZynParent = plugin::modeling::IBaseEntityManagerInterface;
+    using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>;
+    using InstancePointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>;
     static constexpr Zyn::ZynInterfaceIdentity identity{"drovek.vorla.appfw.IGlueEntityManager",
                                                         {0xc741fa5624f1bba9, 0x40a268fb1ac6b842}};
-    virtual Zyn::ZynSmartPointer<IEntityInterface> getGlue(
-        const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& first,
-        const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& second) = 0;
+    virtual Zyn::ZynSmartPointer<IEntityInterface> getGlue(const ObjectPointer& first,
+                                                           const InstancePointer& firstInstance,
+                                                           const ObjectPointer& second,
+                                                           const InstancePointer& secondInstance) = 0;
     ~IGlueEntityManagerInterface() override = default;
 };
 
@@ -214,15 +218,15 @@ class GlueHelper {
     // now belongs to: the instance its model object refers to; empty when there is none.
     static Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> getCorrespondingInstanceOfGlue(
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& glue);
-    // What holds two instances: the instance itself when they are one, else the instance that
-    // places the nearest assembly holding both, or the model's own assembly; empty for objects out
-    // of the model.
     // The meshes made of the objects the glue representations join (each once, in order), as
     // persistent objects; and the mesh plug-in told to draw their glued faces.
     static Zyn::ZynSequence<Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>>
     getRelatedContinuousMeshofGlues(const Zyn::EOM::IEOMObjectSequence& representations);
     static void notifyFEMtoRecordGlueRelatedContinuousMesh(
         const Zyn::ZynSequence<Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>>& meshes);
+    // What holds two instances: the instance itself when they are one, else the instance that
+    // places the nearest assembly holding both, or the model's own assembly; empty for objects out
+    // of the model.
     static Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getCommonInstance(
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& first,
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& second);

@@ -48,9 +48,12 @@ using host::PluginHelper;
 
 constexpr std::int32_t LeastGluedDimension = 2;
 
-// The reference of the body a mesh was made of, or an empty one for a mesh of its own.
-EntityReference relatedGeometry(const EntityReference& mesh) {
-    return PluginHelper::getDisplayEnityReference(PluginHelper::getMeshRelatedGeometry(mesh));
+// The reference of the body a mesh was made of, named on the instance the mesh is taken on, or an
+// empty one for a mesh of its own.
+EntityReference relatedGeometry(const EntityReference& mesh, const PickInstancePointer& instance) {
+    const EntityReference body =
+        PluginHelper::getDisplayEnityReference(PluginHelper::getMeshRelatedGeometry(mesh));
+    return body.isNull() || !instance ? body : PluginHelper::getReferenceOnInstance(body, instance);
 }
 
 Zyn::EOM::PersistentId persistentIdOf(const Zyn::ZynIService& object) {
@@ -126,13 +129,19 @@ void GlueGestureHandler::collectOfPartInstance(const EntityReference& pick, Refe
     if (!part) {
         return;
     }
+    // The part's objects as this instance shows them: a further placing shows them where it places
+    // the part, and they are glued there.
+    const PickInstancePointer placing = instanceOfPick(pick);
+    const auto onPlacing = [&placing](const EntityReference& shown) {
+        return PluginHelper::getReferenceOnInstance(shown, placing);
+    };
     std::vector<Zyn::EOM::PersistentId> bodyMeshes;
     for (const auto& body : PluginHelper::getBodiesofPart(part)) {
         const host::GeomTopo piece(softCast<Zyn::EOM::IEOMGeomBodyInterface>(body));
         if (piece.tryGetBodyDimension() < LeastGluedDimension) {
             continue;
         }
-        EntityReference shown = PluginHelper::getDisplayReference(body);
+        EntityReference shown = onPlacing(PluginHelper::getDisplayReference(body));
         if (!host::DisplayHelp::isDisplay(shown)) {
             continue;
         }
@@ -148,7 +157,8 @@ void GlueGestureHandler::collectOfPartInstance(const EntityReference& pick, Refe
         if (!mesh || mesh->getMeshDimension() < LeastGluedDimension) {
             continue;
         }
-        EntityReference shown = PluginHelper::pfwRefToDispRef(PluginHelper::getDisplayReference(object));
+        EntityReference shown =
+            onPlacing(PluginHelper::pfwRefToDispRef(PluginHelper::getDisplayReference(object)));
         if (!host::DisplayHelp::isDisplay(shown)) {
             continue;
         }
@@ -160,7 +170,7 @@ void GlueGestureHandler::collectOfPartInstance(const EntityReference& pick, Refe
             !host::DisplayHelp::isDisplay(shown)) {
             continue;
         }
-        const EntityReference body = relatedGeometry(shown);
+        const EntityReference body = relatedGeometry(shown, placing);
         if (!body.isNull()) {
             picked.insert(body);
         } else {
@@ -188,7 +198,7 @@ void GlueGestureHandler::collectGlueCandidates(const Entities& picks) {
             EntityReference lit = pick;
             substituteRepresentation(lit);
             highlight(lit);
-            const EntityReference body = relatedGeometry(pick);
+            const EntityReference body = relatedGeometry(pick, instanceOfPick(pick));
             if (!body.isNull()) {
                 picked.insert(body);
             } else {

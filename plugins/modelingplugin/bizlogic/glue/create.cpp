@@ -108,13 +108,16 @@ void GlueGestureHandler::detectGluePairs(const Entities& group, const SettedFloa
 }
 
 // Pairs glued already leave the run; with `updateExisting` their glue is listed for the update.
+// A pair is glued already when glue joins its two objects where the pair's instances place them:
+// glue of a part's other placing with the same neighbour is other glue.
 void GlueGestureHandler::dropGluedPairs(bool updateExisting, appfw::IEntities& toUpdate) {
     const auto glues = softCast<appfw::IGlueEntityManagerInterface>(host::EntityManagers::getGlueManager());
     if (!glues) {
         return;
     }
     std::erase_if(pairRecords_, [&](const host::GlueDetectionResult& pair) {
-        const EntityPointer glue = glues->getGlue(pair.firstObject, pair.secondObject);
+        const EntityPointer glue =
+            glues->getGlue(pair.firstObject, pair.first.instance, pair.secondObject, pair.second.instance);
         if (!softCast<appfw::IGlueEntityInterface>(glue)) {
             return false;
         }

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/base/pluginhelper.h"
@@ -19,8 +20,8 @@
 #include "host/api/parts/glueentities.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/bizlogic/glue/gluegesturehandler.h"
-#include "plugins/modelingplugin/bizlogic/toolkit/guidcompare.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/pickinstance.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -29,6 +30,30 @@ namespace {
 using Zyn::EOM::GlueSide;
 using RepPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMGlueRepInterface>;
 using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
+
+using Zyn::EOM::PersistentId;
+
+PersistentId persistentIdOf(const ObjectPointer& object) {
+    if (!object) {
+        return {};
+    }
+    const auto persistent = object->getPersistentObject();
+    return persistent ? persistent->getPersistentId() : PersistentId{};
+}
+
+// Where a member lies: the instance it was picked on, by its persistent id.
+PersistentId placingOf(const host::EntityReference& member) {
+    return persistentIdOf(softCast<Zyn::EOM::IEOMObjectInterface>(instanceOfPick(member)));
+}
+
+// Where a side of a glue representation lies: its instance, else its object's part's first.
+PersistentId placingOf(const RepPointer& rep, GlueSide side) {
+    auto instance = rep->getInstance(side);
+    if (!instance) {
+        instance = firstInstanceOf(host::PluginHelper::getPart(rep->getObject(side)));
+    }
+    return persistentIdOf(softCast<Zyn::EOM::IEOMObjectInterface>(instance));
+}
 
 ObjectPointer memberObject(const host::EntityReference& member) {
     return host::PluginHelper::pfwObject2EOMObject(
@@ -48,29 +73,31 @@ ObjectPointer reachingObject(const host::EntityReference& member) {
     return {};
 }
 
-// The members of a group as the patches name their sides: bodies by the id of the body they name
-// (a body picked by its part names the part's first object), other members by the persistent id
-// of their model object.
+// The members of a group as the patches name their sides, each with the instance it lies on:
+// bodies by the id of the body they name (a body picked by its part names the part's first
+// object), other members by the persistent id of their model object. A side matches a member
+// only on the member's instance: glue of another placing of the same part is not the member's.
 struct GroupMembers {
-    std::set<std::int64_t> bodies;
-    std::set<Zyn::EOM::PersistentId, GUIDCompare> others;
+    std::set<std::pair<std::int64_t, PersistentId>> bodies;
+    std::set<std::pair<PersistentId, PersistentId>> others;
 
     explicit GroupMembers(const host::EntityReferenceSequence& group) {
         for (const auto& member : group) {
             if (host::SelectFilter::isBody(member)) {
-                bodies.insert(host::GeomTopo(member).key().body);
+                bodies.emplace(host::GeomTopo(member).key().body, placingOf(member));
             } else if (const auto object = memberObject(member)) {
-                others.insert(object->getPersistentObject()->getPersistentId());
+                others.emplace(persistentIdOf(object), placingOf(member));
             }
         }
     }
 
-    bool holdsRegionBody(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface>& region) const {
+    bool holdsRegionBody(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface>& region,
+                         const PersistentId& placing) const {
         if (!region) {
             return false;
         }
         for (const auto& pick : region->getEntities()) {
-            if (bodies.contains(host::GeomTopo(pick).key().body)) {
+            if (bodies.contains({host::GeomTopo(pick).key().body, placing})) {
                 return true;
             }
         }
@@ -78,20 +105,22 @@ struct GroupMembers {
     }
 
     bool holdsSide(const RepPointer& rep, GlueSide side) const {
+        const PersistentId placing = placingOf(rep, side);
         if (rep->isRegionSide(side)) {
-            return holdsRegionBody(rep->getApplicationRegion(side));
+            return holdsRegionBody(rep->getApplicationRegion(side), placing);
         }
         if (!rep->isSidePresent(side)) {
             return false;
         }
-        if (others.contains(rep->getSideGUID(side))) {
+        if (others.contains({rep->getSideGUID(side), placing})) {
             return true;
         }
         const auto mesh = softCast<Zyn::EOM::IEOMMeshBodyInterface>(rep->getObject(side));
         const auto body =
             mesh ? mesh->getGeomBody() : Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>();
         const auto bodyObject = softCast<Zyn::EOM::IEOMObjectInterface>(body);
-        return bodyObject && bodies.contains(host::PluginHelper::getDisplayReference(bodyObject).objectId());
+        return bodyObject &&
+               bodies.contains({host::PluginHelper::getDisplayReference(bodyObject).objectId(), placing});
     }
 };
 
@@ -109,14 +138,29 @@ std::size_t countFromPatches(const host::EntityReferenceSequence& group, const a
     return count;
 }
 
+// Whether a side of the representation is the object on that instance.
+bool hasSideOn(const RepPointer& rep, const PersistentId& object, const PersistentId& placing) {
+    for (const GlueSide side : {GlueSide::First, GlueSide::Second}) {
+        if (persistentIdOf(rep->getObject(side)) == object && placingOf(rep, side) == placing) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Many patches: each member names the glue representations that reach it through its regions, or
-// that name it as a side of their own without a region (a mesh's side); a representation reached
-// by two members joins them. Each representation is counted once.
+// that name it as a side of their own without a region (a mesh's side), with a side on the
+// member's instance; a representation reached by two members joins them. Each representation is
+// counted once.
 std::size_t countFromMembers(const host::EntityReferenceSequence& group) {
-    std::map<Zyn::EOM::PersistentId, std::set<std::size_t>> reachedBy;
-    const auto reach = [&reachedBy](const Zyn::EOM::IEOMObjectSequence& reps, std::size_t member) {
+    std::map<PersistentId, std::set<std::size_t>> reachedBy;
+    const auto reach = [&reachedBy](const Zyn::EOM::IEOMObjectSequence& reps, const PersistentId& object,
+                                    const PersistentId& placing, std::size_t member) {
         for (const auto& rep : reps) {
-            reachedBy[rep->getPersistentObject()->getPersistentId()].insert(member);
+            if (const auto glue = softCast<Zyn::EOM::IEOMGlueRepInterface>(rep);
+                glue && hasSideOn(glue, object, placing)) {
+                reachedBy[persistentIdOf(rep)].insert(member);
+            }
         }
     };
     for (std::size_t index = 0; index < group.size(); ++index) {
@@ -124,10 +168,12 @@ std::size_t countFromMembers(const host::EntityReferenceSequence& group) {
         if (!object) {
             continue;
         }
+        const PersistentId id = persistentIdOf(object);
+        const PersistentId placing = placingOf(group[index]);
         for (const auto& region : object->getReferencingObjects(host::objectclass::ApplicationRegion)) {
-            reach(region->getReferencingObjects(host::objectclass::GlueRep), index);
+            reach(region->getReferencingObjects(host::objectclass::GlueRep), id, placing, index);
         }
-        reach(object->getReferencingObjects(host::objectclass::GlueRep), index);
+        reach(object->getReferencingObjects(host::objectclass::GlueRep), id, placing, index);
     }
     std::size_t count = 0;
     for (const auto& [rep, members] : reachedBy) {
