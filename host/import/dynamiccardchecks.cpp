@@ -62,6 +62,15 @@ void CardDecoder::checkDynamicLoads() {
                         "TABLED1 " + std::to_string(card->integer(SetField)) + " is defined twice");
         }
     }
+    std::set<std::int64_t> dampingTables;
+    for (const Card* card : data_.cardsOf(CardKind::TabDmp1)) {
+        if (!readDampingTable(*card, fault)) {
+            this->fault(card->place, nameOf(card->kind), fault);
+        } else if (!dampingTables.insert(card->integer(SetField)).second) {
+            this->fault(card->place, nameOf(card->kind),
+                        "TABDMP1 " + std::to_string(card->integer(SetField)) + " is defined twice");
+        }
+    }
     for (const Card* card : data_.cardsOf(CardKind::DArea)) {
         if (!readExcitationEntries(*card, fault)) {
             this->fault(card->place, nameOf(card->kind), fault);

@@ -1,8 +1,10 @@
 #include "host/import/dynamicloads.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include "host/import/deckfields.h"
 
@@ -16,6 +18,7 @@ constexpr std::size_t XAxisField = 1;
 constexpr std::size_t YAxisField = 2;
 constexpr std::size_t FirstPointField = 8;
 constexpr std::size_t PointFields = 2;
+constexpr std::size_t DampingTypeField = 1;
 // RLOAD1 and RLOAD2: set, excitation set, delay, phase, two tables, type.
 constexpr std::size_t SetField = 0;
 constexpr std::size_t ExcitationField = 1;
@@ -37,6 +40,33 @@ constexpr double DegreesPerTurn = 360.0;
 std::string labelOf(const Card& card) {
     return std::string(nameOf(card.kind)) + " " + std::to_string(card.integer(SetField));
 }
+
+// The (x, y) points a table card lists from its second line on, as many x as y, none blank.
+bool readPoints(const Card& card, std::vector<double>& x, std::vector<double>& y, std::string& fault) {
+    const std::size_t count = card.fields.size() > FirstPointField ? card.fields.size() - FirstPointField : 0;
+    if (count == 0 || count % PointFields != 0) {
+        fault = labelOf(card) + (count == 0 ? " has no points" : " has an x without its y");
+        return false;
+    }
+    for (std::size_t at = FirstPointField; at < card.fields.size(); at += PointFields) {
+        if (card.isBlank(at) || card.isBlank(at + 1)) {
+            fault = labelOf(card) + " has a blank point";
+            return false;
+        }
+        x.push_back(card.real(at));
+        y.push_back(card.real(at + 1));
+    }
+    return true;
+}
+
+// The words a TABDMP1's TYPE takes: structural damping, a fraction of critical, a quality factor.
+struct DampingWord {
+    std::string_view word;
+    DampingTableType type;
+};
+constexpr std::array DampingWords{DampingWord{"G", DampingTableType::Structural},
+                                  DampingWord{"CRIT", DampingTableType::Critical},
+                                  DampingWord{"Q", DampingTableType::Quality}};
 
 // A TABLED1 axis: blank or "LINEAR", or "LOG".
 std::optional<bool> isLogAxis(const Card& card, std::size_t field) {
@@ -143,28 +173,47 @@ std::optional<FrequencyTable> readFrequencyTable(const Card& card, std::string& 
     }
     table.logFrequency = *logX;
     table.logValue = *logY;
-    const std::size_t count = card.fields.size() > FirstPointField ? card.fields.size() - FirstPointField : 0;
-    if (count == 0 || count % PointFields != 0) {
-        fault = labelOf(card) + (count == 0 ? " has no points" : " has an x without its y");
+    if (!readPoints(card, table.x, table.y, fault)) {
         return std::nullopt;
     }
-    for (std::size_t at = FirstPointField; at < card.fields.size(); at += PointFields) {
-        if (card.isBlank(at) || card.isBlank(at + 1)) {
-            fault = labelOf(card) + " has a blank point";
+    for (std::size_t at = 1; at < table.x.size(); ++at) {
+        if (table.x[at] < table.x[at - 1]) {
+            fault = labelOf(card) + ": x " + std::to_string(table.x[at]) + " comes after a larger one";
             return std::nullopt;
         }
-        const double x = card.real(at);
-        const double y = card.real(at + 1);
-        if (!table.x.empty() && x < table.x.back()) {
-            fault = labelOf(card) + ": x " + std::to_string(x) + " comes after a larger one";
-            return std::nullopt;
-        }
-        if ((table.logFrequency && x <= 0.0) || (table.logValue && y <= 0.0)) {
+    }
+    for (std::size_t at = 0; at < table.x.size(); ++at) {
+        if ((table.logFrequency && table.x[at] <= 0.0) || (table.logValue && table.y[at] <= 0.0)) {
             fault = labelOf(card) + " has a point its logarithmic axis cannot take";
             return std::nullopt;
         }
-        table.x.push_back(x);
-        table.y.push_back(y);
+    }
+    return table;
+}
+
+std::optional<DampingTableCard> readDampingTable(const Card& card, std::string& fault) {
+    DampingTableCard table;
+    table.id = card.integer(TableIdField);
+    const auto type =
+        card.isBlank(DampingTypeField) ? std::string("G") : cardName(card.text(DampingTypeField));
+    const auto word = std::find_if(DampingWords.begin(), DampingWords.end(),
+                                   [&](const DampingWord& known) { return known.word == type; });
+    if (word == DampingWords.end()) {
+        fault = labelOf(card) + " has a TYPE that is none of G, CRIT and Q";
+        return std::nullopt;
+    }
+    table.type = word->type;
+    if (!readPoints(card, table.frequencies, table.values, fault)) {
+        return std::nullopt;
+    }
+    if (std::adjacent_find(table.frequencies.begin(), table.frequencies.end(), std::greater_equal<>()) !=
+        table.frequencies.end()) {
+        fault = labelOf(card) + ": its frequencies do not rise";
+        return std::nullopt;
+    }
+    if (table.frequencies.front() < 0.0) {
+        fault = labelOf(card) + " has a frequency below 0";
+        return std::nullopt;
     }
     return table;
 }

@@ -32,6 +32,18 @@ struct FrequencyTable {
     double at(double frequency) const;
 };
 
+// The code a damping table's values are read by: TABDMP1's TYPE "G" (structural damping, the
+// model's default code), "CRIT" (a fraction of critical damping) or "Q" (a quality factor).
+enum class DampingTableType : std::uint32_t { Structural = 1, Critical = 2, Quality = 3 };
+
+// A TABDMP1: damping values over frequencies that rise, none negative.
+struct DampingTableCard {
+    std::int64_t id = 0;
+    DampingTableType type = DampingTableType::Structural;
+    std::vector<double> frequencies;
+    std::vector<double> values;
+};
+
 struct DynamicLoad {
     CardKind kind = CardKind::RLoad1;
     std::int64_t set = 0;
@@ -70,6 +82,7 @@ struct ExcitationEntry {
 // Each reading answers nothing, and a sentence saying what is wrong in `fault`, for a card it
 // cannot take.
 std::optional<FrequencyTable> readFrequencyTable(const Card& card, std::string& fault);
+std::optional<DampingTableCard> readDampingTable(const Card& card, std::string& fault);
 std::optional<DynamicLoad> readDynamicLoad(const Card& card, std::string& fault);
 // The entries of a DELAY or DPHASE card, in card order.
 std::optional<std::vector<PointTerm>> readPointTerms(const Card& card, std::string& fault);

@@ -221,7 +221,8 @@ void BulkImport::run(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path
     deck::assignBeamShapes(deck::makeBeamShapes(data, scales, name, leftOut), made);
     const auto events = makeEvents(data, scales, name, leftOut, made, outputs);
     makeOnNodes(data, scales, name, leftOut, made);
-    outputs.scenario = deck::makeScenario(data, {name, scales, leftOut}, events);
+    outputs.scenario = deck::makeScenario(
+        data, {name, scales, leftOut, deck::makeDampingTables(data, scales, name, leftOut)}, events);
 }
 
 deck::DeckEvents BulkImport::makeEvents(const deck::BulkData& data, const deck::DeckScales& scales,

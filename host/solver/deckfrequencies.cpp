@@ -5,6 +5,8 @@
 #include "host/api/model/eommodel.h"
 #include "host/api/session/persistence.h"
 #include "host/api/units/unitcodes.h"
+#include "host/damping/systemattributes.h"
+#include "host/import/dynamicloads.h"
 #include "host/import/frequencycards.h"
 #include "host/solver/deckattributes.h"
 #include "host/solver/deckloads.h"
@@ -111,6 +113,37 @@ void giveResponseFrequencies(
         }
         ++made;
     }
+}
+
+DampingTables makeDampingTables(const BulkData& data, const DeckScales& scales,
+                                const icu::UnicodeString& fileName, const std::vector<std::string>& leftOut) {
+    DampingTables tables;
+    const auto model = makeSystemAttributes();
+    if (!model || isLeftOut(leftOut, CardKind::TabDmp1)) {
+        return tables;
+    }
+    std::string fault;
+    for (const Card* card : data.cardsOf(CardKind::TabDmp1)) {
+        const auto read = readDampingTable(*card, fault);
+        if (!read || tables.contains(read->id)) {
+            continue;
+        }
+        const auto table =
+            model->createDampingTable(nameFor(fileName, "damping table " + std::to_string(read->id)));
+        if (!table) {
+            continue;
+        }
+        Zyn::ZynSequence<double> frequencies;
+        Zyn::ZynSequence<double> values;
+        for (std::size_t at = 0; at < read->frequencies.size(); ++at) {
+            frequencies.push_back(read->frequencies[at] / scales.time);
+            values.push_back(read->values[at]);
+        }
+        table->setTableType(static_cast<std::uint32_t>(read->type));
+        (void)table->setValues(frequencies, values);
+        tables.emplace(read->id, table);
+    }
+    return tables;
 }
 
 }  // namespace host::deck

@@ -7,13 +7,19 @@
 // clustering as the card's factor says), FREQ4 a modal spread and FREQ5 a modal fraction, all in
 // the model's units. Methods are named after the file and the set: "plate frequencies 1", then
 // "plate frequencies 1 (2)" for the set's second card.
+//
+// Each TABDMP1 card becomes a damping table of the model ("plate damping table 5"), of the card's
+// type, with its frequencies in the model's units; the one the case control's SDAMPING selects is
+// the table the response's settings damp with. The others stay in the model for the user to choose.
 
 #include <unicode/unistr.h>
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "host/api/damping/damping.h"
 #include "host/api/scenarios/frequencyresponse.h"
 #include "host/import/bulkdata.h"
 #include "host/solver/deckparts.h"
@@ -26,5 +32,13 @@ void giveResponseFrequencies(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface>& settings,
     const BulkData& data, std::int64_t set, const DeckScales& scales, const icu::UnicodeString& fileName,
     const std::vector<std::string>& leftOut);
+
+using DampingTables =
+    std::unordered_map<std::int64_t, Zyn::ZynSmartPointer<Zyn::EOM::IEOMDampingTableInterface>>;
+
+// The damping tables of the deck's TABDMP1 cards, by table id. A deselected count of TABDMP1 makes
+// none.
+DampingTables makeDampingTables(const BulkData& data, const DeckScales& scales,
+                                const icu::UnicodeString& fileName, const std::vector<std::string>& leftOut);
 
 }  // namespace host::deck

@@ -193,6 +193,21 @@ void giveFrequencies(const ScenarioPointer& scenario, const BulkData& data, cons
     }
 }
 
+// A frequency response damps with the table its case control's SDAMPING selects.
+void giveDamping(const ScenarioPointer& scenario, const BulkData& data, const ScenarioSources& sources) {
+    const auto set = selectedSet(data.caseControl, "SDAMPING");
+    const auto table = set ? sources.dampingTables.find(*set) : sources.dampingTables.end();
+    if (table == sources.dampingTables.end()) {
+        return;
+    }
+    for (const auto& step : scenario->getSteps()) {
+        if (const auto settings = faceOf<Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface>(
+                step->getSimulationSettings())) {
+            settings->setDampingTable(table->second);
+        }
+    }
+}
+
 // The modes a scenario's steps seek: the EIGRL card of the set its case control's METHOD selects
 // gives a modes step its count and range of natural frequencies, a buckling step its count.
 void giveModes(const ScenarioPointer& scenario, const BulkData& data, const ScenarioSources& sources) {
@@ -266,6 +281,7 @@ ScenarioPointer makeScenario(const BulkData& data, const ScenarioSources& source
     switchOnSelected(scenario, data, events);
     switchOnDynamicLoads(scenario, data, events);
     giveFrequencies(scenario, data, sources);
+    giveDamping(scenario, data, sources);
     giveModes(scenario, data, sources);
     return scenario;
 }

@@ -16,18 +16,21 @@
 
 #include "host/api/scenarios/scenario.h"
 #include "host/import/bulkdata.h"
+#include "host/solver/deckfrequencies.h"
 #include "host/solver/deckloads.h"
 #include "host/solver/deckparts.h"
 
 namespace host::deck {
 
 // What the scenario is made from besides the deck: the file's name, which the scenario and its
-// frequency methods are named after, the scales into the model's units and the counts the client
-// deselected.
+// frequency methods are named after, the scales into the model's units, the counts the client
+// deselected and the damping tables made of the deck.
 struct ScenarioSources {
     icu::UnicodeString fileName;
     DeckScales scales;
     std::vector<std::string> leftOut;
+    // The deck's damping tables, by TABDMP1 id.
+    DampingTables dampingTables;
 };
 
 // The scenario; empty when the deck asks for none.

@@ -143,6 +143,8 @@ TEST(DeckReader, RefusesMalformedDynamicLoadCardsByFileAndLine) {
         {start + "TABLED1,6,CUBIC\n,0.,1.,1.,1.,ENDT\n",
          "plate.bdf, line 5: TABLED1 6 has an axis that is neither LINEAR nor LOG"},
         {start + "TABLED1,5\n,0.,1.,1.,1.,ENDT\n", "plate.bdf, line 5: TABLED1 5 is defined twice"},
+        {start + "TABDMP1,1\n,0.,.01,ENDT\nTABDMP1,1\n,0.,.02,ENDT\n",
+         "plate.bdf, line 7: TABDMP1 1 is defined twice"},
     };
     for (const auto& [deck, message] : cases) {
         const auto data = DeckReader::readText(deck, "plate.bdf");

@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "host/api/damping/damping.h"
+#include "host/api/model/eommodel.h"
 #include "host/import/deckreader.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/zynifreqrespsimsettingbizlogicinterface.h"
@@ -103,6 +105,13 @@ TEST(DeckReader, RefusesMalformedFrequencyCardsByFileAndLine) {
         {"EIGRL,1,10.,5.\n", "EIGRL 1: its range 10 to 5 does not rise"},
         {"EIGRL,1,,-5.\n", "EIGRL 1: its range 0 to -5 does not rise"},
         {"EIGRL,1,,,0\n", "EIGRL 1: count 0 is not between 1 and 100000"},
+        {"TABDMP1,1,DAMP\n,0.,.01,ENDT\n", "TABDMP1 1 has a TYPE that is none of G, CRIT and Q"},
+        {"TABDMP1,1\n,10.,.01,5.,.02,ENDT\n", "TABDMP1 1: its frequencies do not rise"},
+        {"TABDMP1,1\n,10.,.01,10.,.02,ENDT\n", "TABDMP1 1: its frequencies do not rise"},
+        {"TABDMP1,1\n,-1.,.01,10.,.02,ENDT\n", "TABDMP1 1 has a frequency below 0"},
+        {"TABDMP1,1\n,10.,,ENDT\n", "TABDMP1 1 has a blank point"},
+        {"TABDMP1,1\n,10.,.01,20.,ENDT\n", "TABDMP1 1 has an x without its y"},
+        {"TABDMP1,1,CRIT\n", "TABDMP1 1 has no points"},
     };
     for (const auto& [deck, fault] : cases) {
         const auto data = DeckReader::readText(deck, "plate.bdf");
@@ -166,6 +175,91 @@ TEST_F(Import, EachFrequencyCardGivesTheResponseASelectionMethod) {
         EXPECT_EQ(bench_.fingerprint(), before) << cards;
         ASSERT_TRUE(bench_.redo());
         EXPECT_EQ(bench_.fingerprint(), after) << cards;
+        ASSERT_TRUE(bench_.undo());
+    }
+}
+
+// Each TABDMP1 card becomes a damping table of the model, named after the file and its id, with
+// its type and its points; the table the case's SDAMPING selects is the one the frequency response
+// damps with, and a table no SDAMPING selects stays in the model unchosen; none of them becomes the
+// model's active table. One undo step takes the tables away with the rest of the import.
+TEST_F(Import, TheTableTheCaseSelectsDampsTheFrequencyResponse) {
+    struct Case {
+        std::string selection;
+        std::string cards;
+        std::vector<std::string> tables;
+        std::string used;
+    };
+    const std::string two = "TABDMP1,1,CRIT\n,0.,.02,100.,.05,ENDT\nTABDMP1,2\n,10.,.01,500.,.03,ENDT\n";
+    const std::vector<std::string> twoTables = {"plate damping table 1 type 2: 0 0.02 100 0.05",
+                                                "plate damping table 2 type 1: 10 0.01 500 0.03"};
+    const std::vector<Case> cases = {
+        {"SDAMPING = 2", two, twoTables, "plate damping table 2"},
+        {"SDAMP = 1", two, twoTables, "plate damping table 1"},
+        {"SDAMPING = 3",
+         "TABDMP1,3,Q\n,1.,20.,ENDT\n",
+         {"plate damping table 3 type 3: 1 20"},
+         "plate damping table 3"},
+        {"SDAMPING = 9", two, twoTables, ""},
+        {"FREQUENCY = 1", two, twoTables, ""},
+    };
+    const auto attributes = [] {
+        return as<Zyn::EOM::IEOMModelInterface>(host::ServiceHelper::getCurrentModel())
+            ->getSystemAttributes();
+    };
+    // The tables named after the deck's file (a new frequency response brings the model's preset too).
+    const auto fromDeck = [](const std::string& name) { return name.starts_with("plate "); };
+    const auto tableLines = [&] {
+        std::vector<std::string> lines;
+        for (const auto& object : attributes()->getDampingTables()) {
+            const auto table = as<Zyn::EOM::IEOMDampingTableInterface>(object);
+            if (!fromDeck(utf8(table->getName()))) {
+                continue;
+            }
+            std::ostringstream line;
+            line << utf8(table->getName()) << " type " << table->getTableType() << ":";
+            const auto frequencies = table->getFrequencies();
+            const auto values = table->getDampingValues();
+            for (std::size_t at = 0; at < frequencies.size() && at < values.size(); ++at) {
+                line << " " << frequencies[at] << " " << values[at];
+            }
+            lines.push_back(line.str());
+        }
+        return lines;
+    };
+    makeStudy();
+    ASSERT_TRUE(attributes()->getDampingTables().empty());
+    for (const auto& [selection, cards, tables, used] : cases) {
+        const auto before = bench_.fingerprint();
+        ASSERT_EQ(import(write("plate.bdf", responseDeck(selection, cards))).status(), 0) << selection;
+        EXPECT_EQ(tableLines(), tables) << selection;
+        EXPECT_FALSE(attributes()->hasDampingTable() &&
+                     fromDeck(utf8(attributes()->getDampingTable()->getName())))
+            << selection;
+        std::size_t responses = 0;
+        for (auto* object : host::ModelStore::requireLive().ofType(
+                 icu::UnicodeString(host::objectclass::FrequencyResponseScenario))) {
+            const auto step = host::pointerTo<Zyn::EOM::IEOMScenarioInterface>(object);
+            const auto settings =
+                step ? as<Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface>(
+                           step->getSimulationSettings())
+                     : Zyn::ZynSmartPointer<Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface>();
+            if (!settings) {
+                continue;
+            }
+            ++responses;
+            const auto table = settings->getDampingTable();
+            EXPECT_EQ(table ? utf8(table->getName()) : std::string(), used) << selection;
+        }
+        EXPECT_GT(responses, 0U) << selection;
+
+        const auto after = bench_.fingerprint();
+        ASSERT_TRUE(bench_.undo());
+        EXPECT_EQ(bench_.fingerprint(), before) << selection;
+        EXPECT_TRUE(attributes()->getDampingTables().empty()) << selection;
+        ASSERT_TRUE(bench_.redo());
+        EXPECT_EQ(bench_.fingerprint(), after) << selection;
+        EXPECT_EQ(tableLines(), tables) << selection;
         ASSERT_TRUE(bench_.undo());
     }
 }
