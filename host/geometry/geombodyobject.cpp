@@ -88,15 +88,15 @@ void GeomBodyObject::attachTo(ObjectId maker) {
     relink(*this, before, maker);
 }
 
-void GeomBodyObject::switchOn() {
-    if (madeBy() != NoObject && getBodyState() != Attached) {
-        state_.edit().association = Attached;
+void GeomBodyObject::detachBody() {
+    if (getBodyState() != StandsAlone) {
+        state_.edit().association = StandsAlone;
     }
 }
 
-void GeomBodyObject::switchOff() {
-    if (getBodyState() != StandsAlone) {
-        state_.edit().association = StandsAlone;
+void GeomBodyObject::reattachBody() {
+    if (madeBy() != NoObject && getBodyState() != Attached) {
+        state_.edit().association = Attached;
     }
 }
 

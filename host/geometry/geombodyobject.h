@@ -53,8 +53,8 @@ class GeomBodyObject final
     void attachTo(ObjectId maker);
 
     std::int32_t getBodyState() override { return state_.state().association; }
-    void switchOn() override;
-    void switchOff() override;
+    void detachBody() override;
+    void reattachBody() override;
     // Made again by its maker (a `BodyMaker`) while attached to it.
     Zyn::ZynResult_22_3 refreshBody() override;
     BodyGeometryPtr getGeometry() override { return geometry(); }

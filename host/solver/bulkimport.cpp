@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/kernel/zynobjectimpl.h"
+#include "host/api/base/pathutils.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/keys/parts.h"
 #include "host/api/messages/messagehandler.h"
@@ -188,7 +189,7 @@ void BulkImport::run(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path
         data.faults.push_back({file.filename().string() + ": " + fault, "GRID"});
     }
     const bool perProperty = option == bulk::PartPerProperty;
-    const auto name = unicode(file.stem().string());
+    const auto name = fileNameOf(path);
     const auto counts = data.isMalformed() ? deck::PartCounts{} : deck::countParts(data, perProperty);
     const deck::DeckPreview figures = deck::previewOf(data, counts, scales);
     reportFaults(data, outputs);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "host/api/base/pathutils.h"
 #include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/commands/editentityhelper.h"
 #include "host/api/keys/loads.h"
 #include "host/api/model/eommodel.h"
@@ -117,6 +119,25 @@ TEST_F(ModelServicesTest, PicksLeadToTheirPartEntityAndInstance) {
     EXPECT_TRUE(PluginHelper::isExistModel());
     LiveHost::closeModel();
     EXPECT_FALSE(PluginHelper::isExistModel());
+}
+
+TEST(PathUtils, AFileIsNamedWithoutItsFoldersAndItsExtension) {
+    const Zyn::ZynSmartPointer<ZynIPathUtilsInterface> paths(ServiceHelper::getPathUtils());
+    ASSERT_TRUE(paths);
+    const struct {
+        const char* path;
+        const char* name;
+    } cases[] = {{"/decks/plate.bdf", "plate"},
+                 {"plate.bdf", "plate"},
+                 {"decks/wing.panel.dat", "wing.panel"},
+                 {"plate", "plate"},
+                 {"decks/", ""},
+                 {"", ""},
+                 {"/decks/pl\xc3\xa4te.nas", "pl\xc3\xa4te"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(paths->fileName(icu::UnicodeString::fromUTF8(c.path)), icu::UnicodeString::fromUTF8(c.name))
+            << c.path;
+    }
 }
 
 TEST_F(ModelServicesTest, TheWaitCursorNestsAndComesBackAsItWas) {

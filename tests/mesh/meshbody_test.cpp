@@ -99,8 +99,8 @@ TEST_F(MeshBodyTest, AttachedBodiesSwitchOffAndOn) {
     EXPECT_EQ(swept.getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::Attached);
     EXPECT_EQ(alone.getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::StandsAlone);
     settle("set-up");
-    swept.switchOff();
-    alone.switchOn();
+    swept.detachBody();
+    alone.reattachBody();
     settle("Detach");
     EXPECT_EQ(swept.getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::StandsAlone);
     EXPECT_EQ(alone.getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::StandsAlone) << "no object made it";

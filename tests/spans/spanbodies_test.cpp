@@ -227,7 +227,7 @@ TEST(SpanBodies, DetachingSetsTheBodiesFreeAndUndoAttachesOnlyThoseThatWere) {
     EXPECT_EQ(body->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::StandsAlone);
     model.bench.act([&] {
         testsupport::as<drovek::vorla::appfw::IURRemoveCallbackInterface>(command)->onRemove();
-        body->switchOn();
+        body->reattachBody();
         (void)command->execute();
     });
     EXPECT_EQ(body->getBodyState(), Zyn::EOM::IEOMGeomBodyInterface::Attached);

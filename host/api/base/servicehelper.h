@@ -89,6 +89,8 @@ class ServiceHelper {
     // The factory of the services the host's plug-in commands use
     // (ZynIPluginCommandsFactoryInterface, `host/api/commands/plugincommandsfactory.h`).
     static Zyn::ZynIService getCommandFactory();
+    // What a file is called after its path (ZynIPathUtilsInterface, `host/api/base/pathutils.h`).
+    static Zyn::ZynIService getPathUtils();
 };
 
 }  // namespace host

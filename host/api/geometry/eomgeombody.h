@@ -22,9 +22,10 @@ class IEOMGeomBodyInterface : public IEOMObjectInterface {
     static constexpr std::int32_t Attached = 1;
 
     virtual std::int32_t getBodyState() = 0;
-    // Attaches the body to the object that made it, or detaches it; a body no object made stays alone.
-    virtual void switchOn() = 0;
-    virtual void switchOff() = 0;
+    // Releases the body from the object that made it, so that it stays as an ordinary body, and
+    // restores that association again; a body no object made stays alone.
+    virtual void detachBody() = 0;
+    virtual void reattachBody() = 0;
     // An attached body is made again from the object that made it, as that object now stands (a
     // beam span's body swept anew with its shape's section along its edge). The new shape is
     // journaled, so undo gives the body back its old one. A body standing alone, or one its maker

@@ -4,7 +4,7 @@
 // the geometry body of its sweep and four handles (centre, circle, Y, Z) that the transform manipulator
 // moves. Shapes and spans are entities over model objects of their kinds; both are assignable. A span's body
 // is its own
-// (`IEOMGeomBodyInterface::switchOn` attaches it to the span, `switchOff` lets it stand alone) and
+// (`IEOMGeomBodyInterface::reattachBody` attaches it to the span, `detachBody` lets it stand alone) and
 // the span refers to it while it holds it. What the span is drawn as (selected, released, its
 // marked handle) is view state; its frame and its body are model state and journaled.
 

@@ -77,7 +77,7 @@ void URRemoveSpans::removeUnassigned(URAssignImp& assignment) {
         if (const auto body = span->getSweptBody(); !body.isNull()) {
             bodiesAttached_.back() = body->getBodyState() == Zyn::EOM::IEOMGeomBodyInterface::Attached;
             span->setSweptBody({});
-            body->switchOff();
+            body->detachBody();
             postBodyChange(body);
         }
     }
@@ -97,7 +97,7 @@ Zyn::ZynResult_22_3 URRemoveSpans::execute() {
                                   }
                                   (void)factory->removeEntity(factory->getEntityForObject(object));
                                   if (const auto body = span->getSweptBody(); !body.isNull()) {
-                                      body->switchOff();
+                                      body->detachBody();
                                       postBodyChange(body);
                                   }
                               }
@@ -121,9 +121,9 @@ Zyn::ZynResult_22_3 URRemoveSpans::undo() {
                                                      icu::UnicodeString(host::entitytype::BeamSpan));
                 if (const auto body = span->getSweptBody(); !body.isNull()) {
                     if (bodiesAttached_[i]) {
-                        body->switchOn();
+                        body->reattachBody();
                     } else {
-                        body->switchOff();
+                        body->detachBody();
                     }
                     postBodyChange(body);
                 }

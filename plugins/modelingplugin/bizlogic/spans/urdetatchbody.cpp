@@ -15,7 +15,7 @@ using Body = Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>;
 constexpr std::uint32_t BodyChanged = 3;
 
 void detach(const Body& body) {
-    body->switchOff();
+    body->detachBody();
     host::EOMChangeListBaseImpl::setupChanges(body, BodyChanged, DataBunch(), true, false);
 }
 
@@ -74,9 +74,9 @@ Zyn::ZynResult_22_3 URDetatchBody::undo() {
                 continue;
             }
             if (attachedBefore_[i]) {
-                body->switchOn();
+                body->reattachBody();
             } else {
-                body->switchOff();
+                body->detachBody();
             }
             host::EOMChangeListBaseImpl::setupChanges(body, BodyChanged, DataBunch(), true, false);
         }
