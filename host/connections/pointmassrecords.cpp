@@ -14,7 +14,7 @@ constinit TypeCodeCacheSlot commonDataType{"drovek.vorla.plugin.modeling.PointMa
                                            {0x9d138bc9f3653cc3, 0x82857b95e77a0148},
                                            ZynTypeKind::Record};
 constinit TypeCodeCacheSlot paramDataType{"drovek.vorla.plugin.modeling.PointMassParamData",
-                                          {0x5e2c91a7d04b3f68, 0xb79d0e4a2c61f835},
+                                          {0x7955eed00d743f27, 0xbd98d0360045ebd4},
                                           ZynTypeKind::Record};
 constinit TypeCodeCacheSlot regionParamType{"drovek.vorla.plugin.modeling.PointMassRegionParam",
                                             {0x3a8f60d2e91c4b57, 0x8c05b7e3f4a29d16},

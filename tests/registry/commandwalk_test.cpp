@@ -2,15 +2,10 @@
 // from the table it is filed in with the object or service its row makes, the names of one row share
 // that object, and no name answers from a table it is not filed in.
 
-#include <cxxabi.h>
-
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +13,7 @@
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "tests/registry/classname.h"
 #include "tests/registry/loadedcomponent.h"
 
 namespace registry_test {
@@ -152,13 +148,6 @@ const std::vector<Row> RegistryRows{
     {"DiscreteTieBizLogicSS", {}, {"InitDiscreteTie", "DiscreteTieGesture", "CreateDiscreteTie"}, {}},
 };
 
-// Names whose tools the library does not have yet: each answers nothing from any table. A tool that
-// joins takes its names off this list, and the walk then holds them to their rows.
-const std::set<std::string>& notYetBuilt() {
-    static const std::set<std::string> Names;
-    return Names;
-}
-
 // The names of one table over every row.
 std::set<std::string> filed(Names Row::*table) {
     std::set<std::string> names;
@@ -166,19 +155,6 @@ std::set<std::string> filed(Names Row::*table) {
         names.insert((row.*table).begin(), (row.*table).end());
     }
     return names;
-}
-
-// The class of a feature object, without its namespaces, as the library's type information names it.
-std::string className(const IBizlogic& object) {
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> full(
-        abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status), &std::free);
-    if (status != 0 || !full) {
-        return typeid(object).name();
-    }
-    const std::string_view name(full.get());
-    const auto colon = name.rfind("::");
-    return std::string(colon == std::string_view::npos ? name : name.substr(colon + 2));
 }
 
 std::string serviceNameOf(const Row& row) {
@@ -226,9 +202,6 @@ TEST_F(CommandWalk, EveryFeatureObjectNameAnswersItsRowsOneObject) {
     for (const Row& row : RegistryRows) {
         const IBizlogic* first = nullptr;
         for (const std::string& name : row.objects) {
-            if (notYetBuilt().contains(name)) {
-                continue;
-            }
             const IBizlogic* object = factory->getBizlogic(name);
             if (object == nullptr) {
                 ADD_FAILURE() << name << " answers no feature object";
@@ -251,9 +224,6 @@ TEST_F(CommandWalk, EveryServiceNameAnswersItsRowsOneServiceFromItsOwnTable) {
     for (const Row& row : RegistryRows) {
         std::uint64_t instance = 0;
         for (const std::string& name : row.services) {
-            if (notYetBuilt().contains(name)) {
-                continue;
-            }
             const Zyn::ZynIService found = registry->getFeatureService(name);
             if (found.isNull()) {
                 ADD_FAILURE() << name << " answers no feature service";
@@ -267,6 +237,7 @@ TEST_F(CommandWalk, EveryServiceNameAnswersItsRowsOneServiceFromItsOwnTable) {
             // Every feature service is also a feature object.
             EXPECT_NE(factory->getBizlogic(name), nullptr) << name;
         }
+        // A row that files panel names as well hands the same service to the panels.
         for (const std::string& name : row.panels) {
             const Zyn::ZynIService found = registry->getFeatureDataService(name);
             if (found.isNull()) {
@@ -274,6 +245,10 @@ TEST_F(CommandWalk, EveryServiceNameAnswersItsRowsOneServiceFromItsOwnTable) {
                 continue;
             }
             EXPECT_EQ(found->getName(), serviceNameOf(row)) << name;
+            if (instance == 0) {
+                instance = found->getInstanceID();
+            }
+            EXPECT_EQ(found->getInstanceID(), instance) << name << " does not share its row's service";
         }
     }
     // A name of one service table only finds nothing in the other.
@@ -287,17 +262,6 @@ TEST_F(CommandWalk, EveryServiceNameAnswersItsRowsOneServiceFromItsOwnTable) {
             EXPECT_TRUE(registry->getFeatureService(name).isNull()) << name;
             EXPECT_EQ(factory->getBizlogic(name), nullptr) << name;
         }
-    }
-}
-
-TEST_F(CommandWalk, NamesOfToolsNotYetBuiltAnswerNothing) {
-    const auto objects = filed(&Row::objects);
-    const auto services = filed(&Row::services);
-    for (const std::string& name : notYetBuilt()) {
-        EXPECT_TRUE(objects.contains(name) || services.contains(name))
-            << name << " is no name of the registry";
-        EXPECT_EQ(factory->getBizlogic(name), nullptr) << name << " is built: take it off the list";
-        EXPECT_TRUE(registry->getFeatureService(name).isNull()) << name << " is built: take it off the list";
     }
 }
 
