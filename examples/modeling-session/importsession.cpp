@@ -1,8 +1,11 @@
 #include "importsession.h"
 
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "framework/bindings/variantmarshalling.h"
 #include "host/api/base/databunch.h"
@@ -62,31 +65,52 @@ const char* shapeName(host::ElementShape shape) {
     }
 }
 
-void printMeshes() {
+// What the model holds that an import adds to: nodes, elements by shape, materials and sections.
+struct ModelCounts {
     std::size_t nodes = 0;
     std::map<std::string, std::size_t> elements;
+    // By kind and entity id, so that what an import adds stands apart from what the model held.
+    std::map<std::pair<std::size_t, std::int64_t>, std::string> properties;
+};
+
+ModelCounts countModel() {
+    ModelCounts counts;
     for (auto* object :
          host::ModelStore::requireLive().ofType(icu::UnicodeString(host::objectclass::MeshBody))) {
         const auto* body = dynamic_cast<host::MeshBodyObject*>(object);
         if (body == nullptr || !body->mesh()) {
             continue;
         }
-        nodes += body->mesh()->nodeCount();
+        counts.nodes += body->mesh()->nodeCount();
         for (std::uint32_t e = 0; e < body->mesh()->elementCount(); ++e) {
-            ++elements[shapeName(body->mesh()->shape(e))];
+            ++counts.elements[shapeName(body->mesh()->shape(e))];
         }
     }
-    std::printf("  nodes: %zu\n", nodes);
-    for (const auto& [shape, count] : elements) {
-        std::printf("  %s: %zu\n", shape.c_str(), count);
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    const char16_t* const kinds[] = {host::entitytype::LineIsoMaterial,
+                                     host::entitytype::ShellSectionProperty};
+    for (std::size_t kind = 0; kind < std::size(kinds); ++kind) {
+        for (const auto& entity : factory->getEntitiesOfType(icu::UnicodeString(kinds[kind]))) {
+            counts.properties.emplace(std::pair(kind, entity->getEntityReference().objectId()),
+                                      utf8(entity->getName()));
+        }
     }
+    return counts;
 }
 
-void printProperties() {
-    const auto factory = host::ServiceHelper::getEntityFactory();
-    for (const auto* type : {host::entitytype::LineIsoMaterial, host::entitytype::ShellSectionProperty}) {
-        for (const auto& entity : factory->getEntitiesOfType(icu::UnicodeString(type))) {
-            std::printf("  property: %s\n", utf8(entity->getName()).c_str());
+// Prints what `after` holds beyond `before`: an import only adds to the model.
+void printAdded(const ModelCounts& before, const ModelCounts& after) {
+    std::printf("  nodes: %zu\n", after.nodes - before.nodes);
+    for (const auto& [shape, count] : after.elements) {
+        const auto old = before.elements.find(shape);
+        const std::size_t added = count - (old == before.elements.end() ? 0 : old->second);
+        if (added != 0) {
+            std::printf("  %s: %zu\n", shape.c_str(), added);
+        }
+    }
+    for (const auto& [key, name] : after.properties) {
+        if (!before.properties.contains(key)) {
+            std::printf("  property: %s\n", name.c_str());
         }
     }
 }
@@ -143,6 +167,8 @@ bool runImportSession(host::Workbench& bench, const std::string& path) {
         return false;
     }
     std::printf("Import of %s\n", path.c_str());
+    const std::string before = bench.fingerprint();
+    const ModelCounts held = countModel();
     std::map<std::string, std::int64_t> counts;
     Zyn::ZynResult_22_3 result;
     bool reported = true;
@@ -153,11 +179,12 @@ bool runImportSession(host::Workbench& bench, const std::string& path) {
     });
     if (!result.isOk()) {
         printMessages();
-        std::fprintf(stderr, "the import failed (%d)\n", result.status());
+        const bool unchanged = bench.fingerprint() == before;
+        std::fprintf(stderr, "the import of %s was refused; %s\n", path.c_str(),
+                     unchanged ? "nothing was imported" : "yet the model CHANGED");
         return false;
     }
-    printMeshes();
-    printProperties();
+    printAdded(held, countModel());
     printCards("loads", LoadCards, counts);
     printCards("constraints", ConstraintCards, counts);
     return true;

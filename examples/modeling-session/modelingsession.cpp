@@ -4,11 +4,14 @@
 // the host's commands ask the registry for are filed, and in which table. Then the user models: a
 // meshed plate, a gravity load applied from the gravity panel, the browser tree and the messages,
 // a coordinate system, a tube sent from the beam-section panel with the section values the
-// panel shows, and a solid plate's thickness measured on its mid-surface and assigned; each with an undo and
-// a redo whose fingerprints must match the model's before and after; then the loads, constraints,
-// connections, material, glue and sensor tools, a study with a linear-static and a modes scenario
-// that are run, and the whole session undone to its first fingerprint and redone to its last. Given a
-// bulk-data file, it imports the file instead and prints what the model then holds.
+// panel shows and a span of it, a solid plate's thickness measured on its mid-surface and assigned
+// and then shown, and a composite panel with two plies; each with an undo and a redo whose
+// fingerprints must match the model's before and after. Then the loads, constraints, connections,
+// material and section, glue, tie, joint, point mass and sensor tools, a study with a linear-static
+// and a modes scenario that are run, a frequency response with a damping table, the import of a
+// bulk-data file, the browser tree, the session's messages and the readiness report; and the whole
+// session undone to its first fingerprint and redone to its last. Given a bulk-data file, it imports
+// the file instead and prints what the model then holds, or why the file was refused.
 
 #include <algorithm>
 #include <cstdio>
@@ -680,6 +683,8 @@ int main(int argc, char** argv) {
         const bool imported = runImportSession(bench, SESSION_DECK_PATH);
         std::printf("\nBrowser\n");
         printIndented(host::describeBrowser());
+        std::printf("\nMessages of the session\n");
+        printIndented(bench.describeMessages());
         const bool readiness = runReadinessSession(bench);
         const bool whole = undoAndRedoTheWholeSession(bench, first, bench.fingerprint());
         return gravity && coordinates && beams && thickness && composites && tools && imported && readiness &&

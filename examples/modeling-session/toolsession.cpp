@@ -34,6 +34,7 @@
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/panels/pointsensorkeys.h"
 #include "host/api/panels/xsensorkeys.h"
+#include "host/api/properties/properties.h"
 #include "host/api/scenarios/scenario.h"
 #include "host/api/solver/simulation.h"
 #include "host/api/units/unitcodes.h"
@@ -113,6 +114,14 @@ SessionParts buildParts(host::Workbench& bench) {
         "  deck %g x %g x %g meshed with %u quadrilaterals, a block on it, and two blocks side by side\n",
         DeckLength, DeckWidth, DeckThickness, parts.deckMesh->mesh()->elementCount());
     return parts;
+}
+
+using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
+
+// The newest entity of a type, empty when there is none.
+EntityPointer newest(const char16_t* type) {
+    const auto all = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(icu::UnicodeString(type));
+    return all.empty() ? EntityPointer() : all[all.size() - 1];
 }
 
 host::EntityReference instanceOf(const host::BenchPart& part) {
@@ -197,13 +206,8 @@ bool newestPointMassStandsOn(const host::EntityReference& place) {
     if (!host::GeometryHelp::getLocation(place)) {
         return false;
     }
-    const auto made = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
-        icu::UnicodeString(host::entitytype::PointMass));
-    if (made.empty()) {
-        return false;
-    }
     Zyn::ZynSmartPointer<modeling::IPointMassEntityInterface> pointMass;
-    pointMass.narrowFrom(made[made.size() - 1].target(), false);
+    pointMass.narrowFrom(newest(host::entitytype::PointMass).target(), false);
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface> region;
     if (pointMass) {
         region.narrowFrom(pointMass->getEndPointRegion().target(), false);
@@ -222,29 +226,74 @@ Zyn::ZynResult_22_3 massOnACorner(host::Workbench& bench, const SessionParts& pa
     return newestPointMassStandsOn(corner) ? answer : Zyn::ZynResult_22_3::failure();
 }
 
-Zyn::ZynResult_22_3 makeSteel(host::Workbench& bench, const SessionParts& /*parts*/) {
+// Makes a material or a section as its panel does, through the command the panel sends, and then
+// lets `fill` write the values the user types into the new one, all in one user action.
+template <class Property>
+Zyn::ZynResult_22_3 makeProperty(host::Workbench& bench, const char* command, const char16_t* name,
+                                 const char16_t* type, const std::function<void(Property&)>& fill) {
     modeling::DataBunch parameters;
-    parameters.setValue(host::propertykey::Name, icu::UnicodeString(u"Steel"));
+    parameters.setValue(host::propertykey::Name, icu::UnicodeString(name));
     Zyn::ZynResult_22_3 answer;
     bench.act([&] {
-        host::CmdInvoker invoker(host::commandname::CreateMaterial, host::plugins::ModelingPlugin);
-        answer = invoker.invoke(parameters);
+        answer = host::CmdInvoker(command, host::plugins::ModelingPlugin).invoke(parameters);
+        Zyn::ZynSmartPointer<Property> made;
+        made.narrowFrom(newest(type).target(), false);
+        if (answer.isOk() && made) {
+            fill(*made);
+        } else {
+            answer = Zyn::ZynResult_22_3::failure();
+        }
     });
     return answer;
 }
 
-Zyn::ZynResult_22_3 steelOnTheBlock(host::Workbench& bench, const SessionParts& parts) {
-    namespace key = host::panelkey::assignment;
-    const auto materials = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
-        icu::UnicodeString(host::entitytype::LineIsoMaterial));
-    if (materials.empty()) {
+// Steel, in newtons, millimetres and tonnes.
+constexpr double SteelElasticity = 210000.0;
+constexpr double SteelPoisson = 0.3;
+constexpr double SteelDensity = 7.85e-9;
+
+Zyn::ZynResult_22_3 makeSteel(host::Workbench& bench, const SessionParts& /*parts*/) {
+    using Family = modeling::MaterialFamily;
+    return makeProperty<modeling::ILineIsoMaterialEntityInterface>(
+        bench, host::commandname::CreateMaterial, u"Steel", host::entitytype::LineIsoMaterial,
+        [](modeling::ILineIsoMaterialEntityInterface& steel) {
+            steel.setValue(Family::Elasticity, 0, 0,
+                           SettedFloatValue(SteelElasticity, host::UnitCode::Stress));
+            steel.setValue(Family::Poisson, 0, 0, SettedFloatValue(SteelPoisson, host::UnitCode::None));
+            steel.setValue(Family::Density, 0, 0, SettedFloatValue(SteelDensity, host::UnitCode::Density));
+        });
+}
+
+Zyn::ZynResult_22_3 makeDeckSection(host::Workbench& bench, const SessionParts& /*parts*/) {
+    return makeProperty<modeling::IShellSectionPropertyEntityInterface>(
+        bench, host::commandname::CreateShellSection, u"Deck shell", host::entitytype::ShellSectionProperty,
+        [](modeling::IShellSectionPropertyEntityInterface& section) {
+            (void)section.setThickness(SettedFloatValue(DeckThickness, host::UnitCode::Length));
+        });
+}
+
+// The assignment tool gives the newest property of `type`, chosen in its panel, to `target`.
+Zyn::ZynResult_22_3 assignNewest(host::Workbench& bench, const char* panel, const char16_t* type,
+                                 const host::EntityReference& target) {
+    const auto property = newest(type);
+    if (!property) {
         return Zyn::ZynResult_22_3::failure();
     }
-    auto tool = started(bench, key::Panel);
-    tool.selectInPanel(key::MaterialPanel, {materials[materials.size() - 1]->getEntityReference()});
-    tool.pick(parts.block.topFace());
+    auto tool = started(bench, host::panelkey::assignment::Panel);
+    tool.selectInPanel(panel, {property->getEntityReference()});
+    tool.pick(target);
     tool.apply();
     return tool.terminate();
+}
+
+Zyn::ZynResult_22_3 steelOnTheBlock(host::Workbench& bench, const SessionParts& parts) {
+    return assignNewest(bench, host::panelkey::assignment::MaterialPanel, host::entitytype::LineIsoMaterial,
+                        parts.block.topFace());
+}
+
+Zyn::ZynResult_22_3 sectionOnTheDeck(host::Workbench& bench, const SessionParts& parts) {
+    return assignNewest(bench, host::panelkey::assignment::SectionPanel,
+                        host::entitytype::ShellSectionProperty, parts.deck.topFace());
 }
 
 Zyn::ZynResult_22_3 glueThePair(host::Workbench& bench, const SessionParts& parts) {
@@ -326,8 +375,8 @@ Zyn::ZynResult_22_3 sectionOfThePier(host::Workbench& bench, const SessionParts&
 
 // The session's study, and its scenarios of a kind.
 host::EntityReference only(const char16_t* type) {
-    const auto all = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(icu::UnicodeString(type));
-    return all.empty() ? host::EntityReference() : all[all.size() - 1]->getEntityReference();
+    const EntityPointer made = newest(type);
+    return made ? made->getEntityReference() : host::EntityReference();
 }
 
 Zyn::ZynSmartPointer<modeling::ZynIBucklingScenarioBizLogicInterface> staticScenarios() {
@@ -493,8 +542,11 @@ const std::vector<ToolRun>& toolRuns() {
         {"enforced-motion panel: 2.5 along X at a corner of the deck; the confirming click", liftACorner},
         {"connection panel: stiffness 1000, then two corners of the block", springAcrossTheBlock},
         {"point-mass panel: 2.5 on a corner of the deck", massOnACorner},
-        {"material panel: a new material named Steel", makeSteel},
+        {"material panel: a new material named Steel, E 210000, Poisson's ratio 0.3, density 7.85e-9",
+         makeSteel},
         {"assignment tool: Steel on the block's top face; Apply", steelOnTheBlock},
+        {"section panel: a new shell section named Deck shell, 2 thick", makeDeckSection},
+        {"assignment tool: Deck shell on the deck's top face; Apply", sectionOnTheDeck},
         {"glue tool: the two blocks side by side", glueThePair},
         {"point-sensor panel: a sensor on a node of the deck; Apply", sensorOnANode},
         {"discrete-tie panel: three nodes of the deck tied to a fourth; Apply", tieOnTheDeck},
