@@ -3,61 +3,22 @@
 // a file that is not there, in either display pattern. An import that goes through is one undo step; one
 // that is refused leaves the model as it was.
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "plugins/modelingplugin/api/zynibizlogicinterface.h"
-#include "plugins/modelingplugin/api/zyniimportbdfbizlogicinterface.h"
+#include "tests/soak/deckfile.h"
 #include "tests/soak/soak.h"
-#include "tests/support/texts.h"
 
 namespace {
 
-namespace modeling = drovek::vorla::plugin::modeling;
 using soak::Context;
 
-constexpr std::uint32_t PartPerFile = 0;
-constexpr std::uint32_t BaseUnits = 1;
 constexpr double LargestOffset = 100.0;
 constexpr double ScenarioChance = 0.5;
 constexpr double AggregateChance = 0.5;
 constexpr double LoadsChance = 0.5;
 constexpr double ConnectorsChance = 0.5;
 constexpr double ResponseChance = 0.5;
-
-// The soak's deck, in a folder of this process's own, so that what the deck makes is named alike
-// in every run; removed when the process ends.
-class DeckFile {
-  public:
-    DeckFile()
-        : folder_(std::filesystem::temp_directory_path() / ("soak-import-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(folder_);
-    }
-    DeckFile(const DeckFile&) = delete;
-    DeckFile& operator=(const DeckFile&) = delete;
-    ~DeckFile() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-    std::string write(const std::string& text) const {
-        const auto path = folder_ / "plate.bdf";
-        std::ofstream(path, std::ios::binary) << text;
-        return path.string();
-    }
-    std::string missing() const { return (folder_ / "gone.bdf").string(); }
-
-  private:
-    std::filesystem::path folder_;
-};
-
-const DeckFile& deckFile() {
-    static const DeckFile File;
-    return File;
-}
+constexpr const char* PlateDeckName = "plate.bdf";
 
 // A frequency response of the plate: its case, and an enforced motion of grid 6 over frequency,
 // delayed and turned by DELAY and DPHASE cards, computed at the frequencies of two FREQ cards.
@@ -95,31 +56,21 @@ std::string plateDeck(Context& context, bool withScenario) {
     return deck + (withScenario ? "ENDDATA\n" : "");
 }
 
-soak::Outcome importPaths(Context& context, const std::string& paths, soak::Verdict verdict) {
-    const auto service =
-        testsupport::as<modeling::ZynIBizLogicInterface>(context.bench().registry())->getImportBDFBizLogic();
-    bool messagesReported = context.chance(ScenarioChance);
-    Zyn::ZynResult_22_3 answer;
-    context.bench().act([&] {
-        answer = service->importBDFModel(icu::UnicodeString::fromUTF8(paths), PartPerFile, BaseUnits,
-                                         messagesReported);
-    });
-    return soak::answered(answer, verdict);
-}
-
 soak::Outcome importAPlate(Context& context) {
-    return importPaths(context, deckFile().write(plateDeck(context, context.chance(ScenarioChance))),
-                       soak::Verdict::Either);
+    return soak::importDeck(
+        context, soak::deckFile().write(PlateDeckName, plateDeck(context, context.chance(ScenarioChance))),
+        soak::Verdict::Either);
 }
 
 // A quadrilateral that names a grid no card defines.
 soak::Outcome importAMalformedDeck(Context& context) {
-    return importPaths(context, deckFile().write(plateDeck(context, false) + "CQUAD4,3,1,1,2,5,99\n"),
-                       soak::Verdict::Refused);
+    return soak::importDeck(
+        context, soak::deckFile().write(PlateDeckName, plateDeck(context, false) + "CQUAD4,3,1,1,2,5,99\n"),
+        soak::Verdict::Refused);
 }
 
 soak::Outcome importWhatIsNotThere(Context& context) {
-    return importPaths(context, deckFile().missing(), soak::Verdict::Refused);
+    return soak::importDeck(context, soak::deckFile().missing(), soak::Verdict::Refused);
 }
 
 // The user checks the display menu's aggregate pattern or the plain one, which decides how the

@@ -2,7 +2,9 @@
 // changed (the two end shapes, tapered, stiffener, Apply by itself, the stiffener's quarter turns
 // and plate side, the boundary distance, an end's orientation and offsets); edges and faces picked,
 // the confirming click, a back step, Escape, the pointer over the model, and the panel's Apply; a
-// handle of a span preview picked and dragged; the panel opened on a span to edit it.
+// handle of a span preview picked and dragged; the panel opened on a span to edit it; two bars
+// imported from a deck, a mesh without geometry, whose whole mesh the user picks in the browser as a
+// path, alone or beside what is selected.
 
 #include <functional>
 #include <optional>
@@ -15,11 +17,18 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/keys/assignment.h"
+#include "host/api/keys/parts.h"
 #include "host/api/keys/spans.h"
+#include "host/api/mesh/meshhelper.h"
 #include "host/api/properties/beams.h"
+#include "host/api/selection/selectionmanager.h"
+#include "host/api/tools/entconvert.h"
 #include "host/api/units/unitcodes.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/model/modelobject.h"
 #include "host/picking/viewpicking.h"
 #include "host/properties/spanpanel.h"
+#include "tests/soak/deckfile.h"
 #include "tests/soak/soak.h"
 #include "tests/support/beamshapes.h"
 #include "tests/support/texts.h"
@@ -40,6 +49,15 @@ constexpr double LargestPlacement = 10.0;
 constexpr std::int32_t RodForm = 0;
 // How far a handle is dragged, in pixels either way.
 constexpr std::int32_t LargestDrag = 60;
+// A bar mesh picked in the browser joins what is selected as often as it takes its place.
+constexpr double BesideSelectionChance = 0.5;
+constexpr int BarDimension = 1;
+
+// Two bars and their section, as a deck gives them: a mesh of its own, without geometry.
+const std::string BarsDeck =
+    "GRID,1,,0.,0.,50.\nGRID,2,,100.,0.,50.\nGRID,3,,200.,0.,50.\n"
+    "CBAR,1,1,1,2,0.,1.,0.\nCBAR,2,1,2,3,0.,1.,0.\n"
+    "PBARL,1,1,,I,,,,,+\n+,10.,8.,8.,1.,1.,1.\nMAT1,1,2.1+5,,.3,7.85-9\n";
 
 // The user changes the span panel, which tells the tool; refused without a tool to tell.
 soak::Outcome changePanel(Context& context, const char* name, const std::function<void(Data&)>& edit) {
@@ -184,6 +202,40 @@ soak::Outcome dragHandle(Context& context) {
     return soak::answered(context.tool()->drag(place->pixel, to, 2, {*handle}), soak::Verdict::Unchanged);
 }
 
+soak::Outcome importBars(Context& context) {
+    return soak::importDeck(context, soak::deckFile().write("bars.bdf", BarsDeck), soak::Verdict::Either);
+}
+
+// The model's whole bar meshes without geometry, as the browser shows them.
+host::EntityReferenceSequence barMeshes(Context& context) {
+    host::EntityReferenceSequence meshes;
+    for (host::ModelObject* object :
+         context.bench().model().ofType(icu::UnicodeString(host::objectclass::MeshBody))) {
+        auto* mesh = dynamic_cast<host::MeshBodyObject*>(object);
+        if (mesh != nullptr && mesh->geomBodyId() == host::NoObject &&
+            mesh->getMeshDimension() == BarDimension) {
+            meshes.push_back(
+                host::MeshHelper::getBodyReference(host::pointerTo<Zyn::EOM::IEOMObjectInterface>(mesh)));
+        }
+    }
+    return meshes;
+}
+
+// The user picks a bar mesh in the browser: alone, or with a modifier beside what is selected (the
+// edges picked in the view, say), so that the browser hands the tool both.
+soak::Outcome pickBarMesh(Context& context) {
+    const host::EntityReferenceSequence meshes = barMeshes(context);
+    if (meshes.empty()) {
+        return {true, soak::Verdict::Unchanged};
+    }
+    host::EntityReferenceSequence picked;
+    if (context.chance(BesideSelectionChance)) {
+        picked = host::EntConvert::toEntRefSeq(host::SelectionState::service()->getSelection());
+    }
+    picked.push_back(context.oneOf(meshes));
+    return soak::answered(context.tool()->pickFromBrowser(picked));
+}
+
 soak::Outcome escape(Context& context) {
     return soak::answered(context.tool()->key(host::GestureKeyCode::Escape), soak::Verdict::Unchanged);
 }
@@ -207,6 +259,8 @@ const bool Registered = soak::registerTool({
                 {"type an end's orientation and offsets", true, typeEndPlacement},
                 {"pick an edge", true, soak::pickAnyEdge, 3},
                 {"pick a face", true, soak::pickAnyFace},
+                {"import two bars", false, importBars},
+                {"pick a bar mesh in the browser", true, pickBarMesh, 1},
                 {"hover a face", true, soak::hoverAnyFace},
                 {"confirm", true, soak::confirmPicks},
                 {"step back", true, soak::stepBackOnce},
