@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "framework/bindings/settedfloatvalue.h"
@@ -15,6 +16,8 @@
 #include "host/api/panels/gluekeys.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/units/unitcodes.h"
+#include "host/geometry/shapebuilder.h"
+#include "host/mesh/structuredmesher.h"
 #include "host/model/frameworkobject.h"
 #include "host/parts/partobjects.h"
 #include "host/workbench/workbench.h"
@@ -73,6 +76,15 @@ struct GlueBench {
         EXPECT_TRUE(tool.set(gluepanel::UseMinimumPatchTolerance, false).isOk());
         EXPECT_TRUE(tool.set(gluepanel::PatchTolerance, tolerance(PatchTolerance)).isOk());
         return tool;
+    }
+
+    // A part of one mesh of hexahedra and no body, a cube as wide as A set on its top face, in
+    // "Asm-1" beside A and B; one user action.
+    host::BenchPart addMeshCubeOnA() {
+        constexpr std::uint32_t Cells = 2;
+        const auto cube = host::ShapeBuilder::block({Side, Side, Side}, {0, 0, Side});
+        return addMeshPartIn(bench, u"M", host::StructuredMesher::hexes(*cube, Cells, Cells, Cells),
+                             assembly);
     }
 
     const host::ShownMessage& lastMessage() const { return bench.messages().back(); }

@@ -123,10 +123,7 @@ TEST(GlueJourney, TwoTouchingBlocksAreGluedAtTheSecondPickAndUndoneAndRedone) {
 // and the mesh's part glues the block's top face to the mesh, and undo takes it back.
 TEST(GlueJourney, AMeshWithoutGeometryIsGluedToTheBlockItSitsOn) {
     GlueBench model;
-    constexpr std::uint32_t Cells = 2;
-    const auto cube = host::ShapeBuilder::block({Side, Side, Side}, {0, 0, Side});
-    const auto mesh = addMeshPartIn(
-        model.bench, u"M", host::StructuredMesher::hexes(*cube, Cells, Cells, Cells), model.assembly);
+    const auto mesh = model.addMeshCubeOnA();
     const auto before = model.bench.fingerprint();
     auto tool = model.start();
     ASSERT_TRUE(tool.pick(instanceRef(model.a)).isOk());
@@ -181,9 +178,7 @@ void glueAAndB(GlueBench& model, host::ToolDriver& tool) {
 // members: the user is asked about it, as about glue of two bodies.
 TEST(GlueJourney, GlueWithAMeshSideIsAskedAboutWhateverThePatchesNumber) {
     GlueBench model;
-    const auto cube = host::ShapeBuilder::block({Side, Side, Side}, {0, 0, Side});
-    const auto mesh =
-        addMeshPartIn(model.bench, u"M", host::StructuredMesher::hexes(*cube, 2, 2, 2), model.assembly);
+    const auto mesh = model.addMeshCubeOnA();
     auto tool = model.start();
     glueAAndB(model, tool);
     ASSERT_TRUE(tool.pick(instanceRef(model.a)).isOk());
@@ -535,10 +530,7 @@ TEST(GlueJourney, ASecondPlacingPickedAsANodeIsGluedWhereItShowsItsBlock) {
 // mesh where the placing shows it, and its facets are glued to B's top face there.
 TEST(GlueJourney, AMeshPlacedASecondTimeIsGluedWhereThatPlacingShowsIt) {
     GlueBench model;
-    constexpr std::uint32_t Cells = 2;
-    const auto cube = host::ShapeBuilder::block({Side, Side, Side}, {0, 0, Side});
-    const auto mesh = addMeshPartIn(
-        model.bench, u"M", host::StructuredMesher::hexes(*cube, Cells, Cells, Cells), model.assembly);
+    const auto mesh = model.addMeshCubeOnA();
     const auto again = model.bench.addInstanceOf(mesh, {Side, 0, 0}, &model.assembly);
     const auto before = model.bench.fingerprint();
     auto tool = model.start();
@@ -603,10 +595,7 @@ TEST(GlueJourney, GlueOfAPartsOtherPlacingIsNotTakenForItsOwn) {
 // lights the block and the mesh themselves; A picked as well glues with the mesh it carries.
 TEST(GlueJourney, PartsPickedInTheBrowserAreLitAndGluedAsTheObjectsThatStandForThem) {
     GlueBench model;
-    const auto cube = host::ShapeBuilder::block({Side, Side, Side}, {0, 0, Side});
-    constexpr std::uint32_t Cells = 2;
-    const auto mesh = addMeshPartIn(
-        model.bench, u"M", host::StructuredMesher::hexes(*cube, Cells, Cells, Cells), model.assembly);
+    const auto mesh = model.addMeshCubeOnA();
     const auto other = model.bench.addSubAssembly("Asm-2");
     const auto c = model.bench.addBlockIn("C", {Side, Side, Side}, other, {2 * Side, 0, 0});
     const auto meshRef = host::PluginHelper::getDisplayReference(
