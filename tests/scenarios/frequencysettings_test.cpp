@@ -364,14 +364,27 @@ TEST(FrequencySettings, CountsBeyondTheBoundAreRefusedWithAMessageThatNamesIt) {
     EXPECT_EQ(out.size(), 3 * Bound);
 }
 
-// A load event whose only definition has one dynamic component with the curve given, switched on
-// in the frequency-response step of the model's scenario.
-EntityPointer dynamicLoad(FrequencyModel& model, const icu::UnicodeString& name, const char16_t* className,
-                          const char* component, const std::vector<Zyn::ZynDouble3DPoint>& curve) {
-    const auto event = model.bench.addLoadEvent(name, {{className, name + u" definition", 1, true}});
+EntityPointer definitionOf(const EntityPointer& event) {
     const auto definitions = as<Zyn::EOM::IEOMModelLoadEventInterface>(event)->getLoadDefinitionSet();
-    const auto definition =
-        host::ServiceHelper::getEntityFactory()->getEntityForObject(definitions->getDefinitions()[0]);
+    return host::ServiceHelper::getEntityFactory()->getEntityForObject(definitions->getDefinitions()[0]);
+}
+
+// Switches the load event on in the frequency-response step of the model's scenario, with its only
+// definition.
+void switchOn(FrequencyModel& model, const EntityPointer& event) {
+    model.bench.act([&] {
+        EXPECT_TRUE(as<modeling::ISeqDynamicScenarioEntityInterface>(model.scenario)
+                        ->setStepLoadDefinition(host::entitytype::DynamicScenario, event, definitionOf(event))
+                        .isOk());
+    });
+}
+
+// A load event whose only definition has one dynamic component with the curve given, switched on
+// in the frequency-response step of the model's scenario unless told otherwise.
+EntityPointer dynamicLoad(FrequencyModel& model, const icu::UnicodeString& name, const char16_t* className,
+                          const char* component, const std::vector<Zyn::ZynDouble3DPoint>& curve,
+                          bool switchedOn = true) {
+    const auto event = model.bench.addLoadEvent(name, {{className, name + u" definition", 1, true}});
     modeling::DynamicComponentTable table;
     table.flag = true;
     table.points = {curve.begin(), curve.end()};
@@ -379,12 +392,13 @@ EntityPointer dynamicLoad(FrequencyModel& model, const icu::UnicodeString& name,
     value <<= table;
     model.bench.act([&] {
         Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> dropped;
-        EXPECT_TRUE(
-            as<modeling::IBaseEntityInterface>(definition)->setProperty(component, value, dropped).isOk());
-        EXPECT_TRUE(as<modeling::ISeqDynamicScenarioEntityInterface>(model.scenario)
-                        ->setStepLoadDefinition(host::entitytype::DynamicScenario, event, definition)
+        EXPECT_TRUE(as<modeling::IBaseEntityInterface>(definitionOf(event))
+                        ->setProperty(component, value, dropped)
                         .isOk());
     });
+    if (switchedOn) {
+        switchOn(model, event);
+    }
     return event;
 }
 
@@ -472,6 +486,48 @@ TEST(FrequencySettings, LoadPeakMethodsChooseAmongTheDynamicLoadsOfTheStep) {
     ASSERT_TRUE(model.bench.undo());
     EXPECT_EQ(model.bench.fingerprint(), before);
     EXPECT_TRUE(model.methods().loadPeak.empty());
+}
+
+// Loads the step switched on in another order than they were made are listed in the order they
+// were made, and a method reads back each load it chose, in its own order, with that load's curve.
+TEST(FrequencySettings, LoadPeakCandidatesFollowTheModelsOrderWhateverTheOrderOfSwitchingOn) {
+    FrequencyModel model;
+    const std::vector<std::pair<const char16_t*, double>> made{
+        {u"First", 1.0}, {u"Second", 2.0}, {u"Third", 3.0}};
+    std::vector<EntityPointer> events;
+    events.reserve(made.size());
+    for (const auto& [name, value] : made) {
+        events.push_back(dynamicLoad(model, name, host::objectclass::DynamicForceMoment,
+                                     host::definitionkey::DFZ, {{0.0, value, 0.0}}, false));
+    }
+    for (const std::size_t index : {2U, 0U, 1U}) {
+        switchOn(model, events[index]);
+    }
+    Zyn::ZynSequence<modeling::LoadPeakEventData> candidates;
+    model.service->getLoadPeakCandidates(model.settingsId, candidates);
+    ASSERT_EQ(candidates.size(), made.size());
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(utf8(candidates[i].name), utf8(made[i].first));
+        ASSERT_EQ(candidates[i].components.size(), 1U);
+        EXPECT_EQ(curveOf(candidates[i].components[0]), (Curve{{0.0, made[i].second}}));
+    }
+
+    modeling::LoadPeakMethodData data;
+    data.events = {candidates[2], candidates[0]};
+    data.values = {hz(1.0)};
+    icu::UnicodeString fullName;
+    icu::UnicodeString name;
+    model.bench.act([&] {
+        ASSERT_TRUE(model.service->createLoadPeakMethod(model.settingsId, data, fullName, name).isOk());
+    });
+    const auto read = model.methods();
+    ASSERT_EQ(read.loadPeak.size(), 1U);
+    const auto& chosen = read.loadPeak[0].events;
+    ASSERT_EQ(chosen.size(), 2U);
+    EXPECT_EQ(utf8(chosen[0].name), "Third");
+    EXPECT_EQ(curveOf(chosen[0].components[0]), (Curve{{0.0, 3.0}}));
+    EXPECT_EQ(utf8(chosen[1].name), "First");
+    EXPECT_EQ(curveOf(chosen[1].components[0]), (Curve{{0.0, 1.0}}));
 }
 
 TEST(FrequencySettings, SettingsThatNameNothingSendNoCommand) {

@@ -61,13 +61,12 @@ LoadPeakMethodData loadPeakRecord(std::uint32_t settingsId, const Method& method
         loadpeaks::dynamicLoadsOf(softCast<Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface>(
             FreqRespSimSettingBizLogicSS::findDynamicSimSettings(settingsId)));
     for (std::size_t i = 0; i < events.size(); ++i) {
-        const auto event = softCast<Zyn::EOM::IEOMModelLoadEventInterface>(events[i]);
-        const auto found = event ? loads.find(event) : loads.end();
-        if (found == loads.end()) {
+        const auto* found = loadpeaks::findLoad(loads, events[i]);
+        if (found == nullptr) {
             continue;
         }
-        const auto chosen = loadpeaks::chosenOf(found->first, found->second,
-                                                i < codes.size() ? codes[i] : loadpeaks::Codes());
+        const auto chosen =
+            loadpeaks::chosenOf(found->event, found->load, i < codes.size() ? codes[i] : loadpeaks::Codes());
         if (chosen) {
             record.events.push_back(*chosen);
         }
@@ -282,8 +281,8 @@ void FreqRespSimSettingBizLogicSS::getLoadPeakCandidates(std::uint32_t settingsI
     empty(events);
     const auto settings = softCast<Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface>(
         findDynamicSimSettings(settingsId));
-    for (const auto& [event, load] : loadpeaks::dynamicLoadsOf(settings)) {
-        if (auto record = loadpeaks::candidateOf(event, load)) {
+    for (const auto& load : loadpeaks::dynamicLoadsOf(settings)) {
+        if (auto record = loadpeaks::candidateOf(load.event, load.load)) {
             events.push_back(*record);
         }
     }

@@ -1,5 +1,7 @@
 #include "plugins/modelingplugin/bizlogic/dynamics/loadpeaks.h"
 
+#include <algorithm>
+
 #include "host/api/keys/enforcedmotion.h"
 #include "host/api/keys/forcemoment.h"
 #include "host/api/loads/loaddefinitions.h"
@@ -52,6 +54,11 @@ std::optional<host::LoadComponent> componentOfCode(std::uint64_t code) {
     return host::LoadComponents[index];
 }
 
+// Where an object stands in the model's order of objects, as the model's ordered maps place it.
+std::uint64_t orderOf(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object) {
+    return object.target()->getInstanceID();
+}
+
 }  // namespace
 
 DynamicLoads dynamicLoadsOf(
@@ -77,10 +84,30 @@ DynamicLoads dynamicLoadsOf(
         }
         const icu::UnicodeString kind = load->getTypeName();
         if (kind == host::objectclass::DynamicForceMoment || kind == host::objectclass::EnforcedMotion) {
-            loads.emplace(event, load);
+            loads.push_back({orderOf(loadEvents[i]), event, load});
         }
     }
+    // A step switches its loads on in the order they were made, as a rule: then they are only
+    // checked, not sorted. The first activation of an event is the one kept.
+    const auto before = [](const DynamicLoad& a, const DynamicLoad& b) { return a.order < b.order; };
+    if (!std::is_sorted(loads.begin(), loads.end(), before)) {
+        std::stable_sort(loads.begin(), loads.end(), before);
+    }
+    const auto same = [](const DynamicLoad& a, const DynamicLoad& b) { return a.order == b.order; };
+    loads.erase(std::unique(loads.begin(), loads.end(), same), loads.end());
     return loads;
+}
+
+const DynamicLoad* findLoad(const DynamicLoads& loads,
+                            const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& event) {
+    if (event.isNull()) {
+        return nullptr;
+    }
+    const std::uint64_t order = orderOf(event);
+    const auto found =
+        std::lower_bound(loads.begin(), loads.end(), order,
+                         [](const DynamicLoad& load, std::uint64_t key) { return load.order < key; });
+    return found != loads.end() && found->order == order ? &*found : nullptr;
 }
 
 std::optional<LoadPeakEventData> candidateOf(const Event& event, const Load& load) {
