@@ -41,7 +41,8 @@ using figures::report;
 using testsupport::beamTool;
 using testsupport::objectOf;
 
-// The smaller size of the figure of the spans' removal.
+// The smaller sizes of the figures of the assignment by id and of the spans' removal.
+constexpr std::int64_t Elements = 100'000;
 constexpr std::int64_t Spans = 5'000;
 
 modeling::IAssignPropertyBizlogic& assigner() {
@@ -126,6 +127,13 @@ double elementWork(std::int64_t elements, bool removal) {
     return seconds;
 }
 
+// Those seconds at either size of the figure, the smaller one the mean of as many runs, each in a
+// model of its own, as do the work of one run at the larger size.
+double elementWorkAt(std::int64_t elements, bool removal) {
+    return figures::meanOf(figures::runsToMatch(elements, Elements),
+                           [elements, removal] { return elementWork(elements, removal); });
+}
+
 // Beam spans, each assigned to an edge of its own and holding a sweep body: as many blocks as the
 // spans need edges, the sweeps sharing one geometry.
 struct SpanModel {
@@ -200,15 +208,14 @@ double spanRemoval(std::int64_t spans) {
 
 int main() {
     constexpr std::int64_t Targets = 1'000;
-    constexpr std::int64_t Elements = 100'000;
     bool ok = report("undo+redo of an assignment to 10k picked elements / 1k",
                      figures::growth(Targets, undoRedoOfAssignment), figures::tenfoldGrowth, "x");
     ok = report("assignToElements of 1M element ids / 100k",
-                figures::growth(Elements, [](std::int64_t n) { return elementWork(n, false); }),
+                figures::growth(Elements, [](std::int64_t n) { return elementWorkAt(n, false); }),
                 figures::tenfoldGrowth, "x") &&
          ok;
     ok = report("unassignSections of 1M element ids / 100k",
-                figures::growth(Elements, [](std::int64_t n) { return elementWork(n, true); }),
+                figures::growth(Elements, [](std::int64_t n) { return elementWorkAt(n, true); }),
                 figures::tenfoldGrowth, "x") &&
          ok;
     // More pairs than the least, as the figure lies close to its target.
