@@ -27,7 +27,6 @@
 #include "framework/kernel/zynserviceinterfaces.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
-#include "host/api/commands/cmdinvoker.h"
 #include "host/api/composites/layeredpanel.h"
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/entity/entityfactory.h"
@@ -54,8 +53,6 @@
 #include "host/api/loads/regions.h"
 #include "host/api/model/topokey.h"
 #include "host/api/properties/properties.h"
-#include "host/api/properties/thicknessrecords.h"
-#include "host/api/tools/entconvert.h"
 #include "host/api/units/unitcodes.h"
 #include "host/composites/compositepanel.h"
 #include "host/display/displaystate.h"
@@ -540,30 +537,24 @@ bool showThicknessOf(host::Workbench& bench, const host::MeshBodyObject& mesh) {
 
 bool runThicknessSession(host::Workbench& bench) {
     namespace modeling = drovek::vorla::plugin::modeling;
+    namespace panel = host::panelkey::thickness;
     const auto solid =
         bench.addPlate("Solid", {PlateLength, PlateWidth, PlateThickness}, {0, SolidY, -PlateThickness / 2});
     const auto mid = bench.addSheet("Mid", {PlateLength, PlateWidth}, {0, SolidY, MidAboveMiddle});
     const auto face =
         host::TopoKey::fromPacked(mid.bodyId, static_cast<std::uint32_t>(mid.topFace().subId()));
     const auto* mesh = bench.meshQuads(mid, face.id.index, ElementsAlong, ElementsAcross);
-    const auto sheets = host::EntConvert::toEntRefList(host::EntityReferenceSequence{mid.topFace()});
-    const auto solids = host::EntConvert::toEntRefList(host::EntityReferenceSequence{solid.bodyRef()});
-    modeling::AutoAssignData request;
-    request.name = u"Solid shell";
-    request.midSurfaces = sheets;
-    request.solids = solids;
-    request.maxThickness = {MaximumThickness, 1};
-    request.tolerance = {ThicknessTolerance, 1};
-    request.approach = modeling::ApproachAuto;
-    modeling::DataBunch bundle;
-    bundle.setValue(host::thicknesskey::AssignData, request);
     const std::string before = bench.fingerprint();
-    bool assigned = false;
-    bench.act([&] {
-        assigned = host::CmdInvoker(host::commandname::thickness::AutoAssign, host::plugins::ModelingPlugin)
-                       .invoke(bundle)
-                       .isOk();
-    });
+    // The thickness tool: its options typed, the mid-surface picked and confirmed, then the solid.
+    auto tool = bench.startTool(host::commandname::thickness::Gesture);
+    tool.set(panel::Name, "Solid shell");
+    tool.set(panel::MaxThickness,
+             Zyn::ZynAny_22_3(modeling::SettedFloatValue(MaximumThickness, host::UnitCode::Length)));
+    tool.set(panel::Tolerance,
+             Zyn::ZynAny_22_3(modeling::SettedFloatValue(ThicknessTolerance, host::UnitCode::Length)));
+    const bool assigned = tool.pick(mid.topFace()).isOk() && tool.confirm().isOk() &&
+                          tool.pick(solid.bodyRef()).isOk() && tool.confirm().isOk();
+    tool.terminate();
     const std::string after = bench.fingerprint();
     const auto sections = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
         icu::UnicodeString(host::entitytype::ShellSectionProperty));
@@ -576,8 +567,10 @@ bool runThicknessSession(host::Workbench& bench) {
         return false;
     }
     std::printf(
-        "\n  solid plate %g thick, mid-surface %g above its middle: shell section thickness %g, offset %g\n",
-        PlateThickness, MidAboveMiddle, section->getThickness().value, section->getOffset().value);
+        "\n  thickness tool: the mid-surface picked and confirmed, then the solid: solid plate %g thick, "
+        "mid-surface %g above its middle, shell section %s thickness %g, offset %g\n",
+        PlateThickness, MidAboveMiddle, text(section->getName()).c_str(), section->getThickness().value,
+        section->getOffset().value);
     const bool undone = bench.undo() && bench.fingerprint() == before;
     const bool redone = bench.redo() && bench.fingerprint() == after;
     std::printf("  undo and redo of the thickness: the fingerprints %s\n",
