@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <string_view>
 
@@ -36,6 +37,7 @@ constexpr std::size_t TermValue = 2;
 constexpr std::int64_t DigitBase = 10;
 constexpr std::int64_t LastComponent = 6;
 constexpr double DegreesPerTurn = 360.0;
+constexpr double RoundingSlack = 1e-9;
 
 std::string labelOf(const Card& card) {
     return std::string(nameOf(card.kind)) + " " + std::to_string(card.integer(SetField));
@@ -160,6 +162,61 @@ std::complex<double> DynamicLoad::at(double frequency, const FrequencyTable* fir
         return std::complex<double>(a, b) * std::polar(1.0, turn);
     }
     return std::polar(a, degrees(b) + turn);
+}
+
+std::optional<std::vector<double>> DynamicLoad::frequenciesOfPoints(const std::vector<double>& frequencies,
+                                                                    const FrequencyTable* second) const {
+    const FrequencyTable* phaseTable = kind == CardKind::RLoad2 ? second : nullptr;
+    const auto turnBetween = [&](double from, double to) {
+        const double delayed = 2.0 * std::numbers::pi * std::abs(delay) * (to - from);
+        const double tabled = phaseTable == nullptr ? 0.0
+                                                    : std::abs(phaseTable->at(to) - phaseTable->at(from)) *
+                                                          2.0 * std::numbers::pi / DegreesPerTurn;
+        return delayed + tabled;
+    };
+    // How many pieces each span between neighbours is cut into, counted before any is made.
+    std::vector<std::size_t> pieces;
+    std::size_t points = frequencies.empty() ? 0 : 1;
+    for (std::size_t at = 1; at < frequencies.size(); ++at) {
+        // A turn that is a whole number of the largest within rounding takes no piece more.
+        const double cuts = std::ceil(
+            turnBetween(frequencies[at - 1], frequencies[at]) / LargestTurnBetweenPoints - RoundingSlack);
+        if (!(cuts <= static_cast<double>(MostPointsOfALoad))) {
+            return std::nullopt;
+        }
+        pieces.push_back(std::max<std::size_t>(1, static_cast<std::size_t>(cuts)));
+        points += pieces.back();
+        if (points > MostPointsOfALoad) {
+            return std::nullopt;
+        }
+    }
+    std::vector<double> out;
+    out.reserve(points);
+    for (std::size_t at = 0; at < frequencies.size(); ++at) {
+        if (at > 0) {
+            const double from = frequencies[at - 1];
+            const double span = frequencies[at] - from;
+            const auto count = pieces[at - 1];
+            for (std::size_t k = 1; k < count; ++k) {
+                out.push_back(from + span * static_cast<double>(k) / static_cast<double>(count));
+            }
+        }
+        out.push_back(frequencies[at]);
+    }
+    return out;
+}
+
+std::vector<double> tableFrequencies(const FrequencyTable* first, const FrequencyTable* second) {
+    std::vector<double> frequencies;
+    for (const FrequencyTable* table : {first, second}) {
+        if (table != nullptr) {
+            std::copy_if(table->x.begin(), table->x.end(), std::back_inserter(frequencies),
+                         [](double f) { return f >= 0.0; });
+        }
+    }
+    std::sort(frequencies.begin(), frequencies.end());
+    frequencies.erase(std::unique(frequencies.begin(), frequencies.end()), frequencies.end());
+    return frequencies;
 }
 
 std::optional<FrequencyTable> readFrequencyTable(const Card& card, std::string& fault) {

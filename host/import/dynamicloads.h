@@ -6,9 +6,17 @@
 // e^(i (θ - 2π f τ)), an RLOAD2 as A B(f) e^(i (φ(f) + θ - 2π f τ)), with A the entry's scale, θ
 // the card's phase and φ(f) its phase table in degrees, and τ its delay. The same reading serves
 // the checks of the deck and the making of its loads.
+//
+// A load made from such a card is a table of points over frequency, read along straight lines
+// between them. The delay turns the load's phase by 2π τ between frequencies 1 apart, so between
+// points far apart the straight line cuts across the circle the load goes round: the load takes
+// further points between its tables' own wherever its phase would turn by more than
+// `LargestTurnBetweenPoints` from one to the next.
 
 #include <complex>
+#include <cstddef>
 #include <cstdint>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +52,12 @@ struct DampingTableCard {
     std::vector<double> values;
 };
 
+// The phase a load's points may turn by from one to the next: read along the straight line between
+// two such points, its size is off by at most 1 - cos(π / 32), half a percent.
+inline constexpr double LargestTurnBetweenPoints = std::numbers::pi / 16.0;
+// The points a load made from a card may hold; a card whose delay would need more is refused.
+inline constexpr std::size_t MostPointsOfALoad = std::size_t{1} << 16U;
+
 struct DynamicLoad {
     CardKind kind = CardKind::RLoad1;
     std::int64_t set = 0;
@@ -62,7 +76,16 @@ struct DynamicLoad {
     // The load at `frequency` for an entry of scale 1, with its tables (null where it names none).
     std::complex<double> at(double frequency, const FrequencyTable* first,
                             const FrequencyTable* second) const;
+    // The frequencies a load of this card takes its points at: `frequencies` (rising, its tables'
+    // own), and between each two as many more, evenly spaced, as keep the turn of its phase by its
+    // delay and, for an RLOAD2, its phase table (`second`, null for none) within
+    // `LargestTurnBetweenPoints`. Nothing when that makes more than `MostPointsOfALoad`.
+    std::optional<std::vector<double>> frequenciesOfPoints(const std::vector<double>& frequencies,
+                                                           const FrequencyTable* second) const;
 };
+
+// The frequencies of the tables' points, from 0 up, each once, rising (null where none is named).
+std::vector<double> tableFrequencies(const FrequencyTable* first, const FrequencyTable* second);
 
 // One entry of a DELAY or DPHASE card: the delay (in the deck's time) or the phase lead (in
 // degrees) that one component of one grid is excited with, in place of the RLOAD's own.

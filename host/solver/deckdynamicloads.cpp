@@ -164,19 +164,12 @@ Curve curveOf(const DynamicLoad& load, const std::unordered_map<std::int64_t, Fr
         return found == tables.end() ? nullptr : &found->second;
     };
     Curve curve{tableOf(load.firstTable), tableOf(load.secondTable), {}};
-    std::set<double> frequencies;
-    for (const FrequencyTable* table : {curve.first, curve.second}) {
-        if (table != nullptr) {
-            std::copy_if(table->x.begin(), table->x.end(), std::inserter(frequencies, frequencies.end()),
-                         [](double f) { return f >= 0.0; });
-        }
-    }
-    curve.frequencies.assign(frequencies.begin(), frequencies.end());
+    curve.frequencies = tableFrequencies(curve.first, curve.second);
     return curve;
 }
 
-// One component's dependence: the load at each frequency of the curve, with the component's
-// scale, delay and phase, in the model's units.
+// One component's dependence: the load at each frequency of the curve, and between them where its
+// delay turns it faster, with the component's scale, delay and phase, in the model's units.
 modeling::DynamicComponentTable tableOf(const DynamicLoad& load, const Curve& curve,
                                         const ExcitedComponent& component, double valueScale,
                                         double frequencyScale) {
@@ -185,7 +178,10 @@ modeling::DynamicComponentTable tableOf(const DynamicLoad& load, const Curve& cu
     excited.phaseDegrees = component.phaseDegrees;
     modeling::DynamicComponentTable table;
     table.flag = true;
-    for (const double f : curve.frequencies) {
+    // The deck's checks refused a delay whose points the load cannot hold.
+    const auto frequencies =
+        excited.frequenciesOfPoints(curve.frequencies, curve.second).value_or(curve.frequencies);
+    for (const double f : frequencies) {
         const auto value = excited.at(f, curve.first, curve.second) * (component.scale * valueScale);
         table.points.push_back({f * frequencyScale, value.real(), value.imag()});
     }

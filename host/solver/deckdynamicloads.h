@@ -7,7 +7,9 @@
 // one load event, applied to their nodes. A card of type
 // LOAD makes a dynamic force/moment, the others an enforced motion of their kind (displacement,
 // velocity or acceleration). Each excited component gets a frequency dependence: the load at each
-// frequency of the card's tables, as real and imaginary parts, in the model's units. An enforced
+// frequency of the card's tables, and at frequencies between them where its delay or its phase
+// table turns it further than two points may stand apart, as real and imaginary parts, in the
+// model's units. An enforced
 // motion also keeps the components its entries name and, for each dependence, the card's set.
 // Events are named "plate enforced motion 1" or "plate dynamic load 1" after the card's set, with
 // " grid 6" where the set makes several.

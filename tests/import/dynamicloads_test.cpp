@@ -145,6 +145,13 @@ TEST(DeckReader, RefusesMalformedDynamicLoadCardsByFileAndLine) {
         {start + "TABLED1,5\n,0.,1.,1.,1.,ENDT\n", "plate.bdf, line 5: TABLED1 5 is defined twice"},
         {start + "TABDMP1,1\n,0.,.01,ENDT\nTABDMP1,1\n,0.,.02,ENDT\n",
          "plate.bdf, line 7: TABDMP1 1 is defined twice"},
+        // A thousand seconds over 100 Hz turn the phase 100,000 times.
+        {start + "RLOAD1,1,2,1000.,,5\n",
+         "plate.bdf, line 5: RLOAD1 1: its delay of 1000.000000 turns its phase too often over its tables' "
+         "frequencies for the 65536 points a load holds"},
+        {start + "DELAY,4,1,1,.001,1,2,-1000.\nRLOAD2,1,2,4,,5\n",
+         "plate.bdf, line 6: RLOAD2 1: its delay of 1000.000000 turns its phase too often over its tables' "
+         "frequencies for the 65536 points a load holds"},
     };
     for (const auto& [deck, message] : cases) {
         const auto data = DeckReader::readText(deck, "plate.bdf");
@@ -230,7 +237,9 @@ TEST_F(Import, AFrequencyResponseDeckMakesItsDynamicLoadsWithTheirTimeHistories)
     EXPECT_EQ(std::vector<std::int32_t>(sources.begin(), sources.end()), (std::vector<std::int32_t>{1, 1}));
     for (const auto& dependence : dependences.dependences) {
         const auto frequencies = numbers(dependence->getFrequencies());
-        ASSERT_EQ(frequencies, (std::vector<double>{0.0, 50.0, 100.0}));
+        // The millisecond's delay turns the load by 18 degrees over 50 Hz: one point more between
+        // each two of the tables'.
+        ASSERT_EQ(frequencies, (std::vector<double>{0.0, 25.0, 50.0, 75.0, 100.0}));
         const auto real = numbers(dependence->getRealValues());
         const auto imaginary = numbers(dependence->getImaginaryValues());
         for (std::size_t i = 0; i < frequencies.size(); ++i) {
@@ -255,7 +264,7 @@ TEST_F(Import, AFrequencyResponseDeckMakesItsDynamicLoadsWithTheirTimeHistories)
         EXPECT_EQ(histories[i]->getTimeQuantity().code, host::TimeHistoryQuantity::Time);
         EXPECT_EQ(histories[i]->getValueQuantity().code, host::TimeHistoryQuantity::Value);
     }
-    EXPECT_EQ(signalLength(histories[0]), 4U) << "three frequencies make four samples";
+    EXPECT_EQ(signalLength(histories[0]), 8U) << "five frequencies make eight samples";
 
     const auto forces =
         entitiesOf<Zyn::EOM::IEOMModelLoadEventInterface>(host::entitytype::ModelLoadEventForceMoment);
@@ -318,7 +327,8 @@ TEST_F(Import, AnRloadNamingDelayAndPhaseCardsTurnsEachComponentByItsOwn) {
             const auto frequencies = numbers(dependence->getFrequencies());
             const auto real = numbers(dependence->getRealValues());
             const auto imaginary = numbers(dependence->getImaginaryValues());
-            ASSERT_EQ(frequencies.size(), 3U);
+            // The tables' three points, and three more in each span where 2 ms turn the load.
+            ASSERT_EQ(frequencies.size(), expected[c].first == 0.0 ? 3U : 9U) << name << " " << c;
             for (std::size_t i = 0; i < frequencies.size(); ++i) {
                 const auto value = 2.0 * firstLoadAt(frequencies[i], expected[c].first, expected[c].second);
                 EXPECT_NEAR(real[i], value.real(), Tolerance) << name << " " << c << " " << frequencies[i];
@@ -392,6 +402,71 @@ TEST_F(Import, AMalformedDynamicLoadCardRefusesItsFileByLine) {
                   .find("plate.bdf, line 27: RLOAD1 1 names table 9, which no TABLED1 defines"),
               std::string::npos);
     EXPECT_EQ(bench_.fingerprint(), before);
+}
+
+namespace {
+
+// The dependence's value at `f`, read along the straight lines between its points as the host
+// reads it.
+std::complex<double> readAlong(const Dependence& dependence, double f) {
+    const auto frequencies = numbers(dependence->getFrequencies());
+    const auto real = numbers(dependence->getRealValues());
+    const auto imaginary = numbers(dependence->getImaginaryValues());
+    const auto after = std::upper_bound(frequencies.begin() + 1, frequencies.end() - 1, f);
+    const auto i = static_cast<std::size_t>(after - frequencies.begin()) - 1;
+    const double share = (f - frequencies[i]) / (frequencies[i + 1] - frequencies[i]);
+    return {real[i] + share * (real[i + 1] - real[i]),
+            imaginary[i] + share * (imaginary[i + 1] - imaginary[i])};
+}
+
+}  // namespace
+
+// A load whose phase turns many times over its table's span, by a delay of 10 ms over 1000 Hz
+// (ten turns) or by a phase table rising through ten turns, is read right between its table's two
+// points: the import gives it points close enough that the straight lines between them stay
+// within half a percent of the load, where the table's two points alone would read 1 for -i at
+// 25 Hz.
+TEST_F(Import, ALoadWhosePhaseTurnsBetweenItsTablesPointsKeepsItsTurnBetweenThem) {
+    constexpr double Turns = 10.0;
+    constexpr double Top = 1000.0;
+    struct Case {
+        std::string cards;
+        double delay;
+        double phasePerHertz;  // in radians
+    };
+    const std::vector<Case> cases{
+        {"RLOAD1,1,2,.01,,5,,DISP\n", 0.01, 0.0},
+        {"TABLED1,6\n,0.,0.,1000.,3600.,ENDT\nRLOAD2,1,2,,,5,6,DISP\n", 0.0,
+         2.0 * std::numbers::pi * Turns / Top},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cards);
+        bench_.closeModel();
+        bench_.openModel();
+        auto deck = Response;
+        const auto from = deck.find("TABLED1,5");
+        deck.replace(from, deck.find("ENDDATA") - from,
+                     "TABLED1,5\n,0.,1.,1000.,1.,ENDT\nDAREA,2,6,1,1.\n" + c.cards);
+        ASSERT_EQ(import(write("plate.bdf", deck)).status(), 0);
+        const auto motions = motionsByName(entitiesOf<Zyn::EOM::IEOMModelLoadEventInterface>(
+            host::entitytype::ModelLoadEventEnforcedMotion));
+        ASSERT_EQ(motions.size(), 1U);
+        const auto dependence = dependencesOf(motions.begin()->second).dependences.at(0);
+        const auto frequencies = numbers(dependence->getFrequencies());
+        EXPECT_EQ(frequencies.front(), 0.0);
+        EXPECT_EQ(frequencies.back(), Top);
+        // Sixteen spans a half turn: 32 a turn, 320 in all.
+        EXPECT_EQ(frequencies.size(), 321U);
+        double worst = 0.0;
+        for (double f = 0.0; f <= Top; f += 0.25) {
+            const auto load = std::polar(1.0, f * c.phasePerHertz - 2.0 * std::numbers::pi * f * c.delay);
+            worst = std::max(worst, std::abs(readAlong(dependence, f) - load));
+        }
+        EXPECT_LT(worst, 1.0 - std::cos(std::numbers::pi / 32.0) + Tolerance);
+        EXPECT_NEAR(
+            std::abs(readAlong(dependence, 25.0) - std::complex<double>(0.0, c.delay > 0.0 ? -1.0 : 1.0)),
+            0.0, 5e-3);
+    }
 }
 
 }  // namespace importtest
