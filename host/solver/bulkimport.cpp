@@ -1,8 +1,9 @@
 // The host's import of bulk-data decks: reads a deck with the host's reader, reports its scan to
 // the client, settles colliding ids with the client's answer and makes a part with its mesh for the
-// file, or for each of its properties, the deck's materials, shell sections and beam shapes, loads,
-// pressures, enforced displacements, constraints, gravity, point masses and connectors, and the
-// scenario its solution statement asks for; it answers the model's assembly, which holds the parts.
+// file, or for each of its properties, the deck's materials, shell sections and beam shapes, its
+// coordinate systems, loads, pressures, enforced displacements, constraints, gravity, point masses
+// and connectors, and the scenario its solution statement asks for; it answers the model's
+// assembly, which holds the parts.
 
 #include <malloc.h>
 
@@ -25,6 +26,7 @@
 #include "host/solver/deckattributes.h"
 #include "host/solver/deckbeams.h"
 #include "host/solver/deckconnectors.h"
+#include "host/solver/deckcoordinates.h"
 #include "host/solver/deckdisplacements.h"
 #include "host/solver/deckdynamicloads.h"
 #include "host/solver/deckgravity.h"
@@ -86,6 +88,16 @@ void reportFaults(const BulkData& data, bulk::ImportOutputs& outputs) {
             outputs.messages.push_back(skipped);
             MessageHandler::showMessage(skipped, Severity::Warning);
         }
+    }
+}
+
+// Faults found after the reader's: each goes with the others, and flags the count of its card.
+void refuseCards(BulkData& data, std::vector<deck::DeckFault> faults) {
+    for (auto& fault : faults) {
+        for (auto& count : data.counts) {
+            count.faulty = count.faulty || count.name == fault.cardName;
+        }
+        data.faults.push_back(std::move(fault));
     }
 }
 
@@ -185,7 +197,9 @@ void BulkImport::run(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path
     const auto scales = deck::DeckScales::between(fileUnits, baseUnits);
     std::string fault;
     deck::placeGridsInBasicSystem(data, scales.length, fault);
-    if (!fault.empty()) {
+    if (auto systems = deck::coordinateSystemFaults(data); !systems.empty()) {
+        refuseCards(data, std::move(systems));
+    } else if (!fault.empty()) {
         data.faults.push_back({file.filename().string() + ": " + fault, "GRID"});
     }
     const bool perProperty = option == bulk::PartPerProperty;
@@ -220,6 +234,7 @@ void BulkImport::run(Zyn::ZynResult_22_3& result, const icu::UnicodeString& path
     const auto attributes = deck::makeAttributes(data, scales, name, leftOut, outputs.attributes);
     deck::assignAttributes(data, attributes, made);
     deck::assignBeamShapes(deck::makeBeamShapes(data, scales, name, leftOut), made);
+    deck::makeCoordinateSystems(data, scales, name, leftOut);
     const auto events = makeEvents(data, scales, name, leftOut, made, outputs);
     makeOnNodes(data, scales, name, leftOut, made);
     outputs.scenario = deck::makeScenario(

@@ -5,9 +5,10 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <numbers>
 #include <set>
 #include <unordered_map>
+
+#include "host/solver/deckframes.h"
 
 namespace host::deck {
 
@@ -16,17 +17,6 @@ namespace {
 namespace bulk = Zyn::Nalv::ImportBulk;
 
 using Point = Zyn::ZynDouble3DPoint;
-
-// Fields of a CORD2 card: its id, the system its points are given in, then the origin, a point on
-// the z axis and a point in the x-z plane.
-constexpr std::size_t CordReference = 1;
-constexpr std::size_t CordOrigin = 2;
-constexpr std::size_t CordAxis = 5;
-constexpr std::size_t CordPlane = 8;
-// Systems defined in systems nest at most this deep; deeper (or circular) definitions are refused.
-constexpr int DeepestSystem = 32;
-constexpr double Degree = std::numbers::pi / 180.0;
-constexpr double ShortestAxis = 1e-12;
 
 // Fields of the cards the preview sums up.
 constexpr std::size_t ShellThickness = 2;
@@ -37,79 +27,6 @@ constexpr std::size_t LoadGrid = 1;
 Point cross(const Point& a, const Point& b) {
     return a.cross(b);
 }
-double length(const Point& a) {
-    return std::sqrt(a.dot(a));
-}
-
-struct Frame {
-    CardKind kind = CardKind::Cord2R;
-    Point origin;
-    Point x{1, 0, 0};
-    Point y{0, 1, 0};
-    Point z{0, 0, 1};
-
-    Point rotate(Point p) const { return x * p.x + y * p.y + z * p.z; }
-    Point toBasic(Point p) const {
-        if (kind == CardKind::Cord2C) {
-            p = {p.x * std::cos(p.y * Degree), p.x * std::sin(p.y * Degree), p.z};
-        } else if (kind == CardKind::Cord2S) {
-            p = {p.x * std::sin(p.y * Degree) * std::cos(p.z * Degree),
-                 p.x * std::sin(p.y * Degree) * std::sin(p.z * Degree), p.x * std::cos(p.y * Degree)};
-        }
-        return origin + rotate(p);
-    }
-};
-
-class Frames {
-  public:
-    explicit Frames(const BulkData& data) {
-        for (const auto& card : data.cards) {
-            if (card.kind == CardKind::Cord2R || card.kind == CardKind::Cord2C ||
-                card.kind == CardKind::Cord2S) {
-                cards_.emplace(card.integer(0), &card);
-            }
-        }
-    }
-
-    // The frame of system `id` (the basic one for 0); empty when it cannot be built.
-    std::optional<Frame> frame(std::int64_t id, std::string& fault, int depth = 0) {
-        if (id == 0) {
-            return Frame{};
-        }
-        if (const auto built = built_.find(id); built != built_.end()) {
-            return built->second;
-        }
-        const auto found = cards_.find(id);
-        if (found == cards_.end() || depth > DeepestSystem) {
-            fault = "coordinate system " + std::to_string(id) + " cannot be built";
-            return std::nullopt;
-        }
-        const Card& card = *found->second;
-        const auto reference = frame(card.integer(CordReference), fault, depth + 1);
-        if (!reference) {
-            return std::nullopt;
-        }
-        const auto point = [&](std::size_t first) {
-            return reference->toBasic({card.real(first), card.real(first + 1), card.real(first + 2)});
-        };
-        Frame made{card.kind, point(CordOrigin)};
-        const Point axis = point(CordAxis) - made.origin;
-        const Point side = cross(axis, point(CordPlane) - made.origin);
-        if (length(axis) < ShortestAxis || length(side) < ShortestAxis) {
-            fault = "coordinate system " + std::to_string(id) + " has no axes: its three points are in line";
-            return std::nullopt;
-        }
-        made.z = axis * (1.0 / length(axis));
-        made.y = side * (1.0 / length(side));
-        made.x = cross(made.y, made.z);
-        built_.emplace(id, made);
-        return made;
-    }
-
-  private:
-    std::unordered_map<std::int64_t, const Card*> cards_;
-    std::unordered_map<std::int64_t, Frame> built_;
-};
 
 // The shape of a flat element card with its grids: a six-node triangle, eight-node quadrilateral
 // or ten-node tetrahedron is one of its own; the middle grids of other solids are left out.

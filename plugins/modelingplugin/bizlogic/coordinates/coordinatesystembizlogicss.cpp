@@ -3,6 +3,8 @@
 
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 
+#include <algorithm>
+
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/coordinates/coordinatesystems.h"
@@ -236,6 +238,40 @@ void CoordinateSystemBizLogicSS::refreshEditedNode(bool flag) {
     }
 }
 
+void CoordinateSystemBizLogicSS::refreshOrientationList() {
+    Zyn::ZynSmartPointer<ZynIBizLogicInterface> registry;
+    registry.narrowFrom(getZynService(RegistryServiceName, {}, {}).target(), false);
+    if (registry) {
+        Zyn::ZynSmartPointer<ZynIObjectOrientationBizLogicInterface> orientation;
+        orientation.narrowFrom(registry->getFeatureService(host::commandname::ObjectOrientationCmd).target(),
+                               false);
+        if (orientation) {
+            orientation->coordSysListChanged();
+        }
+    }
+}
+
+void CoordinateSystemBizLogicSS::setChangeNotification(bool enable) {
+    if (enable == notifyOnChange_) {
+        return;
+    }
+    notifyOnChange_ = enable;
+    const auto listed = host::CoordinateHelper::listStandBaseCoords(host::StandCoordinateSystemRefFLag::All);
+    if (!enable) {
+        listedWhileOff_ = listed;
+        return;
+    }
+    const bool same =
+        std::equal(listed.begin(), listed.end(), listedWhileOff_.begin(), listedWhileOff_.end(),
+                   [](const host::ListedCoordinateSystem& a, const host::ListedCoordinateSystem& b) {
+                       return a.name == b.name && a.id == b.id;
+                   });
+    listedWhileOff_.clear();
+    if (!same) {
+        refreshOrientationList();
+    }
+}
+
 bool CoordinateSystemBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& entity) {
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> object;
     if (entity) {
@@ -248,16 +284,7 @@ bool CoordinateSystemBizLogicSS::entityChanged(std::int32_t kind, const EntityPo
     if (!notifyOnChange_ || !system || host::CoordinateHelper::isIntegrated(system)) {
         return false;
     }
-    Zyn::ZynSmartPointer<ZynIBizLogicInterface> registry;
-    registry.narrowFrom(getZynService(RegistryServiceName, {}, {}).target(), false);
-    if (registry) {
-        Zyn::ZynSmartPointer<ZynIObjectOrientationBizLogicInterface> orientation;
-        orientation.narrowFrom(registry->getFeatureService(host::commandname::ObjectOrientationCmd).target(),
-                               false);
-        if (orientation) {
-            orientation->coordSysListChanged();
-        }
-    }
+    refreshOrientationList();
     if (kind == EntityUpdated && editedEntity_ &&
         editedEntity_->getEntityReference() == entity->getEntityReference()) {
         setStage(Stage::Reset);

@@ -52,7 +52,10 @@ class CoordinateSystemBizLogicSS final
     explicit CoordinateSystemBizLogicSS(Zyn::Framework::ZynIFactoryAccess* access);
     ~CoordinateSystemBizLogicSS() override;
 
-    void setChangeNotification(bool enable) override { notifyOnChange_ = enable; }
+    // While notifications are off (an import makes systems), the systems' changes tell the
+    // orientation panel nothing; when they come back on, the panel reads its list once if the
+    // systems it lists have changed in between.
+    void setChangeNotification(bool enable) override;
     bool changeNotification() const { return notifyOnChange_; }
     // The panel's record names the value the user changed: the reaction table runs what the tool
     // does for it, while the tool runs.
@@ -173,6 +176,9 @@ class CoordinateSystemBizLogicSS final
                                  const Zyn::ZynDouble3DPoint& point, bool usePoint,
                                  host::UTMPosition& position) const;
 
+    // Has the orientation panel read the model's systems again.
+    static void refreshOrientationList();
+
     // The model operations behind create, edit and remove.
     Zyn::ZynResult_22_3 createSystem(const Zyn::CmdParameters& parameters, appfw::IEntities& entities,
                                      Command& command);
@@ -193,6 +199,8 @@ class CoordinateSystemBizLogicSS final
     host::EntityReferenceSequence hovered_;
     EntityPointer editedEntity_;
     bool notifyOnChange_ = true;
+    // The systems listed when notifications went off.
+    std::vector<host::ListedCoordinateSystem> listedWhileOff_;
     SessionAttachment session_;
     TypeObservation cartesianObservation_;
     TypeObservation cylindricalObservation_;
