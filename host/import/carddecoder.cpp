@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <limits>
+#include <span>
 #include <unordered_map>
 
 #include "host/import/connectorcards.h"
@@ -29,6 +30,8 @@ namespace {
 
 // Index of the first grid among an element's fields (after its id and property).
 constexpr std::size_t FirstElementNode = 2;
+// The most grids an element names (a hexahedron with its middle grids).
+constexpr std::size_t MostElementNodes = 20;
 // Fields of a GRID after its id: the system of its location, the location, its output system.
 constexpr std::size_t GridLocation = 2;
 constexpr std::size_t GridOutputSystem = 5;
@@ -97,6 +100,8 @@ constexpr std::array Schemas = {
     CardSchema{"TABDMP1", CardKind::TabDmp1, "Ixxxxxxx*RR"},
     CardSchema{"PARAM", CardKind::Param, "x*x"},
 };
+static_assert(std::all_of(Schemas.begin(), Schemas.end(),
+                          [](const CardSchema& schema) { return schema.full <= MostElementNodes; }));
 
 // Every line of a deck asks for its card's layout by name: the layouts are found by a hash of the
 // name, not by going through the table.
@@ -212,6 +217,13 @@ void CardDecoder::decode(std::string_view firstField, const std::vector<std::str
     }
     if (schema->kind == CardKind::Param && (fields.empty() || upperText(fields.front()) != "G")) {
         data_.bulkParameters.emplace_back(firstLine);
+        return;
+    }
+    // Grids and elements, which a large deck holds by the million, are read straight into the
+    // deck's arrays when they read as most do; any other, and one that does not, is read field by
+    // field, which finds its fault.
+    if (schema->kind == CardKind::Grid ? keepGrid(fields, place)
+                                       : schema->flat && keepElement(*schema, fields, place)) {
         return;
     }
     // The card is read into buffers kept from card to card: a grid or an element is kept as a few
@@ -389,22 +401,94 @@ bool CardDecoder::checkConnector(const CardSchema& schema, const Card& card) {
     return true;
 }
 
+void CardDecoder::addGrid(std::int64_t id, std::int64_t system, std::int64_t output,
+                          const std::array<double, Grids::Axes>& location, SourcePlace place) {
+    auto& grids = data_.grids;
+    if (system != 0 || output != 0) {
+        grids.systems.push_back({static_cast<std::uint32_t>(grids.size()), system, output});
+    }
+    grids.ids.push_back(id);
+    grids.locations.insert(grids.locations.end(), location.begin(), location.end());
+    grids.places.push_back(place);
+}
+
+void CardDecoder::addElement(CardKind kind, std::int64_t id, std::int64_t property,
+                             std::span<const std::uint32_t> nodes, SourcePlace place) {
+    ElementCard element;
+    element.kind = kind;
+    element.id = id;
+    element.property = property;
+    element.firstNode = static_cast<std::uint32_t>(data_.elementNodes.size());
+    element.place = place;
+    element.nodeCount = static_cast<std::uint8_t>(nodes.size());
+    data_.elementNodes.insert(data_.elementNodes.end(), nodes.begin(), nodes.end());
+    data_.elements.push_back(element);
+}
+
+bool CardDecoder::keepGrid(const std::vector<std::string_view>& fields, SourcePlace place) {
+    const auto blank = [&](std::size_t index) { return index >= fields.size() || fields[index].empty(); };
+    std::int64_t id = 0;
+    std::int64_t system = 0;
+    std::int64_t output = 0;
+    if (blank(0) || !readInteger(fields.front(), id) || !(blank(1) || readInteger(fields[1], system)) ||
+        !(blank(GridOutputSystem) || readInteger(fields[GridOutputSystem], output))) {
+        return false;
+    }
+    std::array<double, Grids::Axes> location{};
+    for (std::size_t axis = 0; axis < Grids::Axes; ++axis) {
+        const auto index = axis + GridLocation;
+        if (!blank(index) && !readReal(fields[index], location[axis])) {
+            return false;
+        }
+    }
+    addGrid(id, system, output, location, place);
+    return true;
+}
+
+bool CardDecoder::keepElement(const CardSchema& schema, const std::vector<std::string_view>& fields,
+                              SourcePlace place) {
+    std::int64_t id = 0;
+    if (fields.empty() || fields.front().empty() || !readInteger(fields.front(), id)) {
+        return false;
+    }
+    // An element without a property field takes its own id as its property, as a blank one takes 0.
+    std::int64_t property = fields.size() > 1 ? 0 : id;
+    if (fields.size() > 1 && !fields[1].empty() && !readInteger(fields[1], property)) {
+        return false;
+    }
+    std::array<std::uint32_t, MostElementNodes> nodes{};
+    std::size_t count = 0;
+    std::size_t corners = 0;
+    const auto end = std::min(fields.size(), FirstElementNode + schema.full);
+    for (auto index = FirstElementNode; index < end; ++index) {
+        if (fields[index].empty()) {
+            continue;
+        }
+        std::int64_t node = 0;
+        if (!readInteger(fields[index], node) || node <= 0 ||
+            node > std::numeric_limits<std::int32_t>::max()) {
+            return false;
+        }
+        nodes[count++] = static_cast<std::uint32_t>(node);
+        corners += index < FirstElementNode + schema.corners ? 1 : 0;
+    }
+    if (corners != schema.corners || (count != schema.corners && count != schema.full)) {
+        return false;
+    }
+    addElement(schema.kind, id, property, std::span(nodes).first(count), place);
+    return true;
+}
+
 void CardDecoder::keep(const CardSchema& schema, const Card& card) {
     const auto& read = card.fields;
     const auto place = card.place;
     if (schema.kind == CardKind::Grid) {
-        auto& grids = data_.grids;
-        const auto system = read.size() > 1 ? read[1].integer : 0;
-        const auto output = read.size() > GridOutputSystem ? read[GridOutputSystem].integer : 0;
-        if (system != 0 || output != 0) {
-            grids.systems.push_back({static_cast<std::uint32_t>(grids.size()), system, output});
+        std::array<double, Grids::Axes> location{};
+        for (std::size_t axis = 0; axis < Grids::Axes && axis + GridLocation < read.size(); ++axis) {
+            location[axis] = read[axis + GridLocation].real;
         }
-        grids.ids.push_back(read[0].integer);
-        for (std::size_t axis = 0; axis < Grids::Axes; ++axis) {
-            grids.locations.push_back(axis + GridLocation < read.size() ? read[axis + GridLocation].real
-                                                                        : 0.0);
-        }
-        grids.places.push_back(place);
+        addGrid(read[0].integer, read.size() > 1 ? read[1].integer : 0,
+                read.size() > GridOutputSystem ? read[GridOutputSystem].integer : 0, location, place);
         return;
     }
     if (schema.flat) {
@@ -420,19 +504,15 @@ void CardDecoder::keep(const CardSchema& schema, const Card& card) {
                       std::to_string(tooLarge->integer) + ", which no GRID defines");
             return;
         }
-        ElementCard element;
-        element.kind = schema.kind;
-        element.id = read[0].integer;
-        element.property = read.size() > 1 ? read[1].integer : element.id;
-        element.firstNode = static_cast<std::uint32_t>(data_.elementNodes.size());
-        element.place = place;
-        for (std::size_t index = FirstElementNode; index < read.size(); ++index) {
+        std::array<std::uint32_t, MostElementNodes> nodes{};
+        std::size_t count = 0;
+        for (std::size_t index = FirstElementNode; index < read.size() && count < nodes.size(); ++index) {
             if (read[index].type == FieldType::Integer) {
-                data_.elementNodes.push_back(static_cast<std::uint32_t>(read[index].integer));
-                ++element.nodeCount;
+                nodes[count++] = static_cast<std::uint32_t>(read[index].integer);
             }
         }
-        data_.elements.push_back(element);
+        addElement(schema.kind, read[0].integer, read.size() > 1 ? read[1].integer : read[0].integer,
+                   std::span(nodes).first(count), place);
         return;
     }
     data_.cards.push_back(card);

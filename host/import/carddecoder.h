@@ -5,7 +5,10 @@
 // its fault is recorded with its file and line. A card name the reader does not know is counted and
 // skipped. When the deck is read, `finish` checks every grid and element reference.
 
+#include <array>
+#include <cstdint>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +50,15 @@ class CardDecoder {
     // a PBUSH's flagged lines.
     bool checkConnector(const CardSchema& schema, const Card& card);
     void keep(const CardSchema& schema, const Card& read);
+    // A grid or flat element read straight from its fields into the deck's arrays; false, with
+    // nothing kept, when a field is blank, does not read or names a grid it cannot.
+    bool keepGrid(const std::vector<std::string_view>& fields, SourcePlace place);
+    bool keepElement(const CardSchema& schema, const std::vector<std::string_view>& fields,
+                     SourcePlace place);
+    void addGrid(std::int64_t id, std::int64_t system, std::int64_t output,
+                 const std::array<double, Grids::Axes>& location, SourcePlace place);
+    void addElement(CardKind kind, std::int64_t id, std::int64_t property,
+                    std::span<const std::uint32_t> nodes, SourcePlace place);
     void checkReferences();
     // The grids an RBE3 names and the property cards the springs and bushings name.
     void checkConnectorReferences();

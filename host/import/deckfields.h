@@ -48,5 +48,9 @@ std::string cardName(std::string_view first);
 // else answer nothing.
 std::optional<std::int64_t> readInteger(std::string_view text);
 std::optional<double> readReal(std::string_view text);
+// The same into `value`, answering whether the text reads, for a field as `splitLine` cut it
+// (without blanks about it); for the reader's own loops, which read a deck's numbers by the million.
+bool readInteger(std::string_view text, std::int64_t& value);
+bool readReal(std::string_view text, double& value);
 
 }  // namespace host::deck

@@ -1,6 +1,7 @@
 #include "host/import/deckreader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <utility>
@@ -19,6 +20,9 @@ constexpr std::size_t TabStop = 8;
 constexpr std::size_t LongestHead = 100'000;
 constexpr unsigned char FirstPrintable = 0x20;
 constexpr unsigned char Delete = 0x7F;
+// A one in each byte of a word, and the high bit of each.
+constexpr std::uint64_t EachByte = 0x0101010101010101;
+constexpr std::uint64_t HighBits = 0x8080808080808080;
 // The fields and text a card's buffers are made for at the start of a deck, enough for all but the
 // longest lists, so that the cards of a deck seldom grow them.
 constexpr std::size_t CardFieldsRoom = 64;
@@ -38,14 +42,21 @@ struct HeldLine {
     SourcePlace place;
 };
 
-// The card being assembled: its name, the text of its fields over all its lines and where it began.
+// The card being assembled: its name, its fields over all its lines and where it began. While the
+// card has only its first line and that line is still at hand, the name and fields are views into
+// the line; a card that runs over more lines, or whose line is about to go, holds its own copy.
 struct OpenCard {
     bool open = false;
-    std::string first;
-    std::string firstLine;
-    std::string text;
+    bool held = false;  // the texts below are the card's own
+    std::string_view first;
+    std::string_view firstLine;  // only a PARAM card keeps its line
+    std::string_view mark;
+    std::vector<std::string_view> fields;  // the fields while the card is not held
+    std::string firstText;
+    std::string firstLineText;
+    std::string markText;
+    std::string text;  // the fields of a held card, one after another
     std::vector<std::pair<std::size_t, std::size_t>> spans;
-    std::string mark;
     std::size_t perLine = SmallDataFields;
     SourcePlace place;
 };
@@ -82,15 +93,32 @@ std::string upperWord(std::string_view line) {
     return begin == line.size() ? std::string() : cardName(line.substr(begin, end - begin));
 }
 
+bool isTextByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= FirstPrintable || c == '\t' || c == '\r' || c == '\f') && byte != Delete;
+}
+
+// Whether a word of eight bytes holds one below a blank or a delete: every line is checked, so its
+// bytes are looked at a word at a time, and one by one only in a word that holds such a byte (a
+// tab, a carriage return or a binary byte).
+bool hasControlByte(std::uint64_t word) {
+    const auto below = (word - EachByte * FirstPrintable) & ~word & HighBits;
+    const auto deletes = word ^ (EachByte * Delete);
+    return ((below | ((deletes - EachByte) & ~deletes & HighBits)) != 0);
+}
+
 bool isText(std::string_view line) {
-    // Every line is checked: the bytes are looked at all, without a branch for each, which lets the
-    // compiler check several at a time.
-    bool binary = false;
-    for (const char c : line) {
-        const auto byte = static_cast<unsigned char>(c);
-        binary |= (byte < FirstPrintable && c != '\t' && c != '\r' && c != '\f') || byte == Delete;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= line.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, line.data() + at, sizeof(word));
+        if (hasControlByte(word) &&
+            !std::all_of(line.begin() + static_cast<std::ptrdiff_t>(at),
+                         line.begin() + static_cast<std::ptrdiff_t>(at + sizeof(word)), isTextByte)) {
+            return false;
+        }
     }
-    return !binary;
+    return std::all_of(line.begin() + static_cast<std::ptrdiff_t>(at), line.end(), isTextByte);
 }
 
 std::string withoutCarriageReturn(std::string_view line) {
@@ -161,6 +189,7 @@ bool isInside(const std::filesystem::path& folder, const std::filesystem::path& 
 class Reader {
   public:
     Reader(BulkData& data, DeckReader::Opener open) : data_(data), decoder_(data), open_(std::move(open)) {
+        card_.fields.reserve(CardFieldsRoom);
         card_.spans.reserve(CardFieldsRoom);
         card_.text.reserve(CardTextRoom);
         cardFields_.reserve(CardFieldsRoom);
@@ -185,7 +214,9 @@ class Reader {
     // A line of a card; `free` when it holds a comma.
     void cardLine(std::string_view text, bool free, SourcePlace place);
     void continueCard(const LineFields& fields, SourcePlace place);
-    void startCard(const LineFields& fields, std::string_view text, SourcePlace place);
+    void startCard(std::string_view text, SourcePlace place);
+    // Copies the open card's texts out of its line, which is about to be overwritten or freed.
+    void holdCard();
     void closeCard();
     void endOfFile(std::uint32_t file);
 
@@ -270,15 +301,20 @@ void Reader::readStream(std::istream& in, std::uint32_t file, bool mayInclude) {
             const auto end = text.find('\n');
             if (end == std::string_view::npos) {
                 carried.append(text);
+                holdCard();  // the block is read into again
                 break;
             }
             std::string_view raw = text.substr(0, end);
-            if (!carried.empty()) {
+            const bool wasCarried = !carried.empty();
+            if (wasCarried) {
                 carried.append(raw);
                 raw = carried;
             }
             reading = takeChecked(raw, {file, ++line}, mayInclude);
-            carried.clear();
+            if (wasCarried) {
+                holdCard();
+                carried.clear();
+            }
             text.remove_prefix(end + 1);
         }
     }
@@ -352,6 +388,7 @@ void Reader::releaseHead(bool asBulk, bool mayInclude) {
         for (const auto& line : held) {
             bulkLine(line.text, line.place, mayInclude);
         }
+        holdCard();
         return;
     }
     for (auto& line : held) {
@@ -373,8 +410,11 @@ void Reader::bulkLine(std::string_view raw, SourcePlace place, bool mayInclude) 
     }
     // Only a line that starts with the letter of a section keyword can be one; the cards of a
     // large deck are spared the upper-cased copy of their first word.
-    const auto first = text.find_first_not_of(" \t");
-    const char letter = first == std::string_view::npos ? '\0' : upperLetter(text[first]);
+    std::size_t first = 0;
+    while (first < text.size() && (text[first] == ' ' || text[first] == '\t')) {
+        ++first;
+    }
+    const char letter = first == text.size() ? '\0' : upperLetter(text[first]);
     const auto word = letter == 'E' || letter == 'B' || letter == 'I' ? upperWord(text) : std::string();
     if (word == "ENDDATA") {
         closeCard();
@@ -403,7 +443,9 @@ void Reader::bulkLine(std::string_view raw, SourcePlace place, bool mayInclude) 
                 expanded_.push_back(c);
             }
         }
-        text = expanded_;
+        cardLine(expanded_, free, place);
+        holdCard();  // the next line is expanded into the same text
+        return;
     }
     cardLine(text, free, place);
 }
@@ -446,30 +488,42 @@ void Reader::cardLine(std::string_view text, bool free, SourcePlace place) {
     if (isContinuation(fields_)) {
         continueCard(fields_, place);
     } else {
-        startCard(fields_, text, place);
+        startCard(text, place);
     }
 }
 
-void Reader::startCard(const LineFields& fields, std::string_view text, SourcePlace place) {
+void Reader::startCard(std::string_view text, SourcePlace place) {
     closeCard();
     card_.open = true;
-    card_.first.assign(fields.first);
+    card_.held = false;
+    card_.first = fields_.first;
     // Only a PARAM card is kept as its line.
-    if (isParam(fields.first)) {
-        card_.firstLine.assign(text);
-    } else {
-        card_.firstLine.clear();
-    }
-    card_.text.clear();
-    card_.spans.clear();
+    card_.firstLine = isParam(fields_.first) ? text : std::string_view();
     card_.place = place;
     card_.perLine =
-        fields.format == LineFormat::Large || card_.first.ends_with('*') ? LargeDataFields : SmallDataFields;
-    for (const auto field : fields.data) {
+        fields_.format == LineFormat::Large || card_.first.ends_with('*') ? LargeDataFields : SmallDataFields;
+    // The line's fields become the card's; the card's old ones are what the next line is split into.
+    std::swap(card_.fields, fields_.data);
+    card_.mark = fields_.mark;
+}
+
+void Reader::holdCard() {
+    if (!card_.open || card_.held) {
+        return;
+    }
+    card_.held = true;
+    card_.firstText.assign(card_.first);
+    card_.first = card_.firstText;
+    card_.firstLineText.assign(card_.firstLine);
+    card_.firstLine = card_.firstLineText;
+    card_.markText.assign(card_.mark);
+    card_.mark = card_.markText;
+    card_.text.clear();
+    card_.spans.clear();
+    for (const auto field : card_.fields) {
         card_.spans.emplace_back(card_.text.size(), field.size());
         card_.text.append(field);
     }
-    card_.mark.assign(fields.mark);
 }
 
 void Reader::continueCard(const LineFields& fields, SourcePlace place) {
@@ -477,12 +531,13 @@ void Reader::continueCard(const LineFields& fields, SourcePlace place) {
         decoder_.fault(place, {}, "a continuation line follows no card");
         return;
     }
-    const auto previous = std::string_view(card_.mark).substr(std::min<std::size_t>(card_.mark.size(), 1));
+    holdCard();
+    const auto previous = card_.mark.substr(std::min<std::size_t>(card_.mark.size(), 1));
     const auto own = fields.first.substr(std::min<std::size_t>(fields.first.size(), 1));
     if (!previous.empty() && !own.empty() && previous != own) {
-        decoder_.fault(
-            place, cardName(card_.first),
-            "continuation \"" + std::string(fields.first) + "\" does not follow \"" + card_.mark + "\"");
+        decoder_.fault(place, cardName(card_.first),
+                       "continuation \"" + std::string(fields.first) + "\" does not follow \"" +
+                           std::string(card_.mark) + "\"");
         card_.open = false;
         return;
     }
@@ -496,7 +551,8 @@ void Reader::continueCard(const LineFields& fields, SourcePlace place) {
         card_.spans.emplace_back(card_.text.size(), field.size());
         card_.text.append(field);
     }
-    card_.mark.assign(fields.mark);
+    card_.markText.assign(fields.mark);
+    card_.mark = card_.markText;
 }
 
 void Reader::closeCard() {
@@ -504,14 +560,17 @@ void Reader::closeCard() {
         return;
     }
     card_.open = false;
-    cardFields_.clear();
-    for (const auto& [begin, size] : card_.spans) {
-        cardFields_.push_back(std::string_view(card_.text).substr(begin, size));
+    auto& fields = card_.held ? cardFields_ : card_.fields;
+    if (card_.held) {
+        cardFields_.clear();
+        for (const auto& [begin, size] : card_.spans) {
+            cardFields_.push_back(std::string_view(card_.text).substr(begin, size));
+        }
     }
-    while (!cardFields_.empty() && cardFields_.back().empty()) {
-        cardFields_.pop_back();
+    while (!fields.empty() && fields.back().empty()) {
+        fields.pop_back();
     }
-    decoder_.decode(card_.first, cardFields_, card_.place, card_.firstLine);
+    decoder_.decode(card_.first, fields, card_.place, card_.firstLine);
 }
 
 void Reader::endOfFile(std::uint32_t file) {

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,6 +83,41 @@ TEST(DeckFields, ReadRealsInEveryForm) {
     EXPECT_EQ(readInteger("-3"), -3);
     for (const std::string text : {"1.0", "", "12a", "99999999999999999999"}) {
         EXPECT_FALSE(readInteger(text).has_value()) << text;
+    }
+}
+
+// The reader finds most reals by a quick path; each must be the double the general parser finds,
+// to the last bit, whatever the count of digits or the power of ten.
+TEST(DeckFields, ReadRealsToTheDoubleTheGeneralParserFinds) {
+    const auto parsed = [](const std::string& text) {
+        double value = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    };
+    std::vector<std::string> texts = {"0.1",
+                                      "9007199254740993",
+                                      "9007199254740992.5",
+                                      "1e22",
+                                      "1e23",
+                                      "4.9e-324",
+                                      "1.7976931348623157e308",
+                                      "-0.0",
+                                      "0.30000000000000004",
+                                      "123456789012345678901234",
+                                      "8.589973e-14",
+                                      "2.2250738585072014e-308"};
+    std::mt19937_64 random(45);
+    for (int n = 0; n < 100'000; ++n) {
+        const auto digits = std::to_string(random() >> (random() % 64));
+        const auto point = random() % (digits.size() + 1);
+        const auto exponent = static_cast<int>(random() % 64) - 32;
+        texts.push_back(digits.substr(0, point) + "." + digits.substr(point) + "e" +
+                        std::to_string(exponent));
+    }
+    for (const auto& text : texts) {
+        const auto read = readReal(text);
+        ASSERT_TRUE(read.has_value()) << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(parsed(text))) << text;
     }
 }
 
@@ -285,6 +324,71 @@ TEST_F(IncludeFolder, RefusesACycleAPathOutsideTheFolderAndAMissingFile) {
         EXPECT_EQ(data.faults.front().text, message);
         EXPECT_FALSE(data.grid(9));
     }
+}
+
+// A deck of several megabytes is read a block at a time, so that lines and cards run over the
+// blocks' ends: each card is read whole, whether it is one line or more, in free, large or small
+// fields with tabs, and each keeps its file's line.
+TEST(DeckReader, ReadsEveryCardOfADeckLongerThanTheBlocksItIsReadIn) {
+    constexpr int Grids = 90'000;
+    constexpr int ParameterEvery = 997;
+    constexpr int Cycle = 10'000;
+    std::string deck;
+    std::vector<std::uint32_t> lines;
+    std::vector<std::string> parameters;
+    std::uint32_t line = 0;
+    for (int g = 1; g <= Grids; ++g) {
+        // Each value takes less than a small field, which a tab would otherwise run past.
+        const auto id = std::to_string(g);
+        const auto x = std::to_string(g % Cycle) + ".25";
+        const auto y = "-" + std::to_string(g % Cycle) + ".";
+        lines.push_back(++line);
+        const auto join = [](const std::vector<std::string>& texts, const std::string& between) {
+            std::string joined;
+            for (const auto& text : texts) {
+                joined.append(joined.empty() ? "" : between).append(text);
+            }
+            return joined.append("\n");
+        };
+        switch (g % 4) {
+            case 0:
+                deck += join({"GRID", id, "", x, y, "0.5"}, ",");
+                break;
+            case 1:
+                deck += large("GRID*", {id, "", x, y});
+                deck += large("*", {"0.5"});
+                ++line;
+                break;
+            default:
+                deck += join({"GRID", id, "", x, y, "0.5"}, "\t");
+                break;
+        }
+        if (g % ParameterEvery == 0) {
+            parameters.push_back(join({"PARAM", "P" + id, id}, ","));
+            deck += parameters.back();
+            parameters.back().pop_back();
+            ++line;
+        }
+    }
+    deck += "CQUAD4,7,1,1,2,3,4\n";
+    ASSERT_GT(deck.size(), std::size_t{3} << 20);
+    const std::filesystem::path path = "/held-in-memory/plate.bdf";
+    const auto data = DeckReader::readFile(
+        path, [&](const std::filesystem::path&) { return std::make_unique<std::istringstream>(deck); });
+    ASSERT_FALSE(data.isMalformed()) << data.faults.front().text;
+    ASSERT_EQ(data.grids.size(), static_cast<std::size_t>(Grids));
+    for (int g = 1; g <= Grids; ++g) {
+        const auto index = data.grid(g);
+        ASSERT_TRUE(index) << g;
+        const auto* location = data.grids.location(*index);
+        ASSERT_EQ(location[0], g % Cycle + 0.25) << g;
+        ASSERT_EQ(location[1], -(g % Cycle)) << g;
+        ASSERT_EQ(location[2], 0.5) << g;
+        ASSERT_EQ(data.grids.places[*index].line, lines[static_cast<std::size_t>(g - 1)]) << g;
+    }
+    EXPECT_EQ(data.bulkParameters, parameters);
+    ASSERT_EQ(data.elements.size(), 1U);
+    EXPECT_EQ(data.elementNodes[data.elements.front().firstNode + 3], 4U);
 }
 
 // A deck may come with an opener of its files in place of the file system: the deck and what it
