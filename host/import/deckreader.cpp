@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -181,6 +182,20 @@ std::unique_ptr<std::istream> openFromDisk(const std::filesystem::path& path) {
     return *in ? std::unique_ptr<std::istream>(std::move(in)) : nullptr;
 }
 
+// The size of a file whose stream is at its start, or nothing when the stream cannot tell; the
+// stream is left at its start.
+std::optional<std::uintmax_t> sizeOf(std::istream& in) {
+    in.seekg(0, std::ios::end);
+    const auto end = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (end < 0 || !in) {
+        in.clear();
+        in.seekg(0, std::ios::beg);
+        return std::nullopt;
+    }
+    return static_cast<std::uintmax_t>(end);
+}
+
 bool isInside(const std::filesystem::path& folder, const std::filesystem::path& path) {
     const auto [end, at] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
     return end == folder.end();
@@ -197,13 +212,15 @@ class Reader {
     }
 
     void readMain(const std::filesystem::path& path);
-    // Makes room for the grids and elements of the main file, whose stream is at its start.
-    void reserveFor(std::istream& in);
+    // Makes room for the grids and elements of a main file of `bytes`.
+    void reserveFor(std::optional<std::uintmax_t> bytes);
     void readMemory(std::string_view text, const std::string& name);
     void finish();
 
   private:
-    void readStream(std::istream& in, std::uint32_t file, bool mayInclude);
+    // Reads a file of `bytes` (nothing when its size is not known) from its start.
+    void readStream(std::istream& in, std::optional<std::uintmax_t> bytes, std::uint32_t file,
+                    bool mayInclude);
     // A line of a file; false when reading the file must stop.
     bool takeChecked(std::string_view raw, SourcePlace place, bool mayInclude);
     bool takeLine(std::string_view raw, SourcePlace place, bool mayInclude);
@@ -247,30 +264,25 @@ void Reader::readMain(const std::filesystem::path& path) {
         return;
     }
     reading_.push_back(canonical);
-    reserveFor(*in);
-    readStream(*in, 0, true);
+    const auto bytes = sizeOf(*in);
+    reserveFor(bytes);
+    readStream(*in, bytes, 0, true);
     reading_.pop_back();
 }
 
-void Reader::reserveFor(std::istream& in) {
-    in.seekg(0, std::ios::end);
-    const auto end = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (end <= 0 || !in) {
-        in.clear();
-        in.seekg(0, std::ios::beg);
+void Reader::reserveFor(std::optional<std::uintmax_t> bytes) {
+    if (!bytes || *bytes == 0) {
         return;
     }
-    const auto bytes = static_cast<std::uintmax_t>(end);
     // Room for as many grids and elements as the file could hold of short cards, so that the arrays
     // never move while a large deck is read: room that is never written takes no memory.
-    const auto cards = static_cast<std::size_t>(bytes / ShortCardBytes);
+    const auto cards = static_cast<std::size_t>(*bytes / ShortCardBytes);
     auto& grids = data_.grids;
     grids.ids.reserve(cards);
     grids.locations.reserve(cards * Grids::Axes);
     grids.places.reserve(cards);
     data_.elements.reserve(cards);
-    data_.elementNodes.reserve(static_cast<std::size_t>(bytes / ElementNodeBytes));
+    data_.elementNodes.reserve(static_cast<std::size_t>(*bytes / ElementNodeBytes));
 }
 
 void Reader::readMemory(std::string_view text, const std::string& name) {
@@ -287,15 +299,19 @@ void Reader::readMemory(std::string_view text, const std::string& name) {
     endOfFile(0);
 }
 
-void Reader::readStream(std::istream& in, std::uint32_t file, bool mayInclude) {
+void Reader::readStream(std::istream& in, std::optional<std::uintmax_t> bytes, std::uint32_t file,
+                        bool mayInclude) {
     // The file is read a block at a time and cut into lines where they lie in the block; a line
-    // that runs over the block's end is carried over to the next.
-    const auto block = std::make_unique_for_overwrite<char[]>(ReadBlock);
+    // that runs over the block's end is carried over to the next. A short file takes a block of its
+    // own size: decks of a few cards, as includes often are, are read without a large buffer.
+    const auto blockSize =
+        bytes ? static_cast<std::size_t>(std::clamp<std::uintmax_t>(*bytes, 1, ReadBlock)) : ReadBlock;
+    const auto block = std::make_unique_for_overwrite<char[]>(blockSize);
     std::string carried;
     std::uint32_t line = 0;
     bool reading = true;
     while (reading && section_ != Section::Done && in) {
-        in.read(block.get(), static_cast<std::streamsize>(ReadBlock));
+        in.read(block.get(), static_cast<std::streamsize>(blockSize));
         std::string_view text(block.get(), static_cast<std::size_t>(in.gcount()));
         while (reading && section_ != Section::Done) {
             const auto end = text.find('\n');
@@ -479,7 +495,7 @@ void Reader::include(std::string_view line, SourcePlace place) {
     const auto file = static_cast<std::uint32_t>(data_.files.size());
     data_.files.push_back(path.string());
     reading_.push_back(path);
-    readStream(*in, file, true);
+    readStream(*in, sizeOf(*in), file, true);
     reading_.pop_back();
 }
 
