@@ -3,6 +3,7 @@
 // that object, and no name answers from a table it is not filed in.
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,9 +11,16 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/modelingplugin/api/beamsectiondataservicebase.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
+#include "plugins/modelingplugin/api/stagebuttondataservicebase.h"
+#include "plugins/modelingplugin/api/zynibeambizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
+#include "plugins/modelingplugin/api/zyniimportbdfbizlogicinterface.h"
+#include "plugins/modelingplugin/api/zynimodeanalysisbizlogicinterface.h"
+#include "plugins/modelingplugin/api/zynistagebuttonbizlogicinterface.h"
+#include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"
 #include "tests/registry/classname.h"
 #include "tests/registry/loadedcomponent.h"
 
@@ -21,7 +29,9 @@ namespace {
 
 using drovek::vorla::plugin::modeling::IBizlogic;
 using drovek::vorla::plugin::modeling::IBizlogicFactory;
+using drovek::vorla::plugin::modeling::ZynIBeamBizLogicInterface;
 using drovek::vorla::plugin::modeling::ZynIBizLogicInterface;
+using drovek::vorla::plugin::modeling::ZynIStageButtonBizLogicInterface;
 using Names = std::vector<std::string>;
 
 // One row of the registry: the class it makes and the names it files in the feature-object table
@@ -263,6 +273,45 @@ TEST_F(CommandWalk, EveryServiceNameAnswersItsRowsOneServiceFromItsOwnTable) {
             EXPECT_EQ(factory->getBizlogic(name), nullptr) << name;
         }
     }
+}
+
+// The registry's accessors answer the objects filed under the names they stand for, and the services
+// it makes on first request stay the same.
+TEST_F(CommandWalk, TheAccessorsAnswerTheObjectsOfTheirNames) {
+    const Zyn::ZynSmartPointer<ZynIBeamBizLogicInterface> beams(service);
+    const Zyn::ZynSmartPointer<ZynIStageButtonBizLogicInterface> stageButtons(service);
+    const auto* section = beams->getBeamSectionDataService();
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(className(*section), "BeamBizlogic");
+    EXPECT_EQ(dynamic_cast<const void*>(section),
+              dynamic_cast<const void*>(factory->getBizlogic("CreateBeamShape")));
+    const auto* ties = stageButtons->getStageButtonDataService("TiesToolProperty");
+    ASSERT_NE(ties, nullptr);
+    EXPECT_EQ(className(*ties), "TiesToolPropertyStageButtonBizLogic");
+    EXPECT_EQ(stageButtons->getStageButtonDataService("CreateStudy"), nullptr);
+
+    const Zyn::ZynIService orientation = registry->getObjectOrientationBizLogic();
+    ASSERT_FALSE(orientation.isNull());
+    EXPECT_EQ(orientation->getInstanceID(),
+              registry->getFeatureService("ObjectOrientationCmd")->getInstanceID());
+
+    const auto modes = registry->getModeAnalysisBizLogic();
+    ASSERT_TRUE(modes);
+    EXPECT_EQ(modes->getName(), std::string(registryServiceName) + ":ModeAnalysisBizLogic");
+    EXPECT_EQ(registry->getModeAnalysisBizLogic().target(), modes.target());
+    const auto import = registry->getImportBDFBizLogic();
+    ASSERT_TRUE(import);
+    EXPECT_EQ(import->getName(), std::string(registryServiceName) + ":ImportBDFBizLogic");
+    EXPECT_EQ(registry->getImportBDFBizLogic().target(), import.target());
+
+    // Each regrouping object is new and its caller's.
+    const std::unique_ptr<IBizlogic> first(factory->createCoordiSysReparentingBizlogic());
+    const std::unique_ptr<IBizlogic> second(factory->createCoordiSysReparentingBizlogic());
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(className(*first), "CoordiSysReparentingBizlogic");
+    ASSERT_NE(factory->getODMBizlogicForEntityUsage(), nullptr);
+    EXPECT_EQ(factory->getODMBizlogicForEntityUsage(), factory->getODMBizlogicForEntityUsage());
 }
 
 }  // namespace
