@@ -323,6 +323,7 @@ Zyn::ZynResult_22_3 SolutionFrequenciesObject::setModalIncrement(const FloatValu
         factor <= 0.0) {
         return Zyn::ZynResult_22_3::failure();
     }
+    const SolutionFrequenciesState& now = state_.state();
     SolutionFrequenciesState next;
     next.kind = static_cast<std::int32_t>(FrequencyMethodKind::ModalIncrement);
     next.lower = lower;
@@ -330,6 +331,7 @@ Zyn::ZynResult_22_3 SolutionFrequenciesObject::setModalIncrement(const FloatValu
     next.count = count;
     next.belowFirst = belowFirst;
     next.factor = factor;
+    next.spacing = now.kind == next.kind ? now.spacing : FrequencySpacing::Linear;
     change(next);
     return {};
 }
@@ -346,6 +348,27 @@ bool SolutionFrequenciesObject::getModalIncrement(FloatValue& lower, FloatValue&
     belowFirst = now.belowFirst;
     count = now.count;
     factor = now.factor;
+    return true;
+}
+
+Zyn::ZynResult_22_3 SolutionFrequenciesObject::setModalIncrementSpacing(FrequencySpacing spacing) {
+    const SolutionFrequenciesState& now = state_.state();
+    if (now.kind != static_cast<std::int32_t>(FrequencyMethodKind::ModalIncrement) ||
+        (spacing != FrequencySpacing::Linear && spacing != FrequencySpacing::Logarithmic)) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    SolutionFrequenciesState next = now;
+    next.spacing = spacing;
+    change(next);
+    return {};
+}
+
+bool SolutionFrequenciesObject::getModalIncrementSpacing(FrequencySpacing& spacing) {
+    const SolutionFrequenciesState& now = state_.state();
+    if (now.kind != static_cast<std::int32_t>(FrequencyMethodKind::ModalIncrement)) {
+        return false;
+    }
+    spacing = now.spacing;
     return true;
 }
 

@@ -149,6 +149,7 @@ struct SolutionFrequenciesState {
     std::int32_t count = 0;
     std::int32_t belowFirst = 0;
     double factor = 0.0;
+    FrequencySpacing spacing = FrequencySpacing::Linear;
     // The frequencies of a discrete method, and the fractions of a modal fraction.
     std::vector<FloatValue> frequencies;
     std::vector<double> fractions;
@@ -173,6 +174,8 @@ class SolutionFrequenciesObject final : public EOMObjectImpl<Zyn::EOM::IEOMSolut
                                           double factor) override;
     bool getModalIncrement(FloatValue& lower, FloatValue& upper, std::int32_t& belowFirst,
                            std::int32_t& count, double& factor) override;
+    Zyn::ZynResult_22_3 setModalIncrementSpacing(FrequencySpacing spacing) override;
+    bool getModalIncrementSpacing(FrequencySpacing& spacing) override;
     Zyn::ZynResult_22_3 setDiscrete(const Zyn::ZynSequence<FloatValue>& frequencies) override;
     bool getDiscrete(Zyn::ZynSequence<FloatValue>& frequencies) override;
     Zyn::ZynResult_22_3 setIncrement(const FloatValue& start, const FloatValue& step,

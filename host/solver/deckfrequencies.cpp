@@ -32,6 +32,11 @@ Zyn::ZynSequence<FloatValue> frequenciesOf(const std::vector<double>& values, co
     return frequencies;
 }
 
+host::FrequencySpacing spacingOf(FrequencySpacing spacing) {
+    return spacing == FrequencySpacing::Logarithmic ? host::FrequencySpacing::Logarithmic
+                                                    : host::FrequencySpacing::Linear;
+}
+
 Zyn::ZynResult_22_3 setUp(const Method& method, const FrequencyChoice& choice, const DeckScales& scales) {
     const auto lower = frequencyOf(choice.lower, scales);
     const auto upper = frequencyOf(choice.upper, scales);
@@ -47,7 +52,8 @@ Zyn::ZynResult_22_3 setUp(const Method& method, const FrequencyChoice& choice, c
             // frequencies; the method counts those from the lower end up to the next one. The
             // interval below the first natural frequency is cut alike.
             const auto steps = static_cast<std::int32_t>(choice.count - 1);
-            return method->setModalIncrement(lower, upper, steps, steps, choice.cluster);
+            const auto made = method->setModalIncrement(lower, upper, steps, steps, choice.cluster);
+            return made.isOk() ? method->setModalIncrementSpacing(spacingOf(choice.spacing)) : made;
         }
         case CardKind::Freq4:
             return method->setModalSpread(lower, upper, choice.spread,

@@ -81,6 +81,23 @@ std::vector<std::string> linesOf(const Methods& methods) {
     return lines;
 }
 
+using ResponseSettings = Zyn::ZynSmartPointer<Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface>;
+
+// The settings of the model's frequency-response steps.
+std::vector<ResponseSettings> responseSettings() {
+    std::vector<ResponseSettings> found;
+    for (auto* object : host::ModelStore::requireLive().ofType(
+             icu::UnicodeString(host::objectclass::FrequencyResponseScenario))) {
+        const auto step = host::pointerTo<Zyn::EOM::IEOMScenarioInterface>(object);
+        if (const auto settings = step ? as<Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface>(
+                                             step->getSimulationSettings())
+                                       : ResponseSettings()) {
+            found.push_back(settings);
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 TEST(DeckReader, RefusesMalformedFrequencyCardsByFileAndLine) {
@@ -179,6 +196,84 @@ TEST_F(Import, EachFrequencyCardGivesTheResponseASelectionMethod) {
     }
 }
 
+// A FREQ3 card's spacing, LINEAR (or blank) or LOG, stays with the modal increment it makes, and
+// an edit of the method through the settings panel, whose record has no field for it, keeps it;
+// undo takes the edit back and then the import. A method of another kind has no spacing.
+TEST_F(Import, AFreq3CardsSpacingStaysWithItsMethodThroughAnEdit) {
+    using Spacing = host::FrequencySpacing;
+    const std::vector<std::pair<std::string, Spacing>> cases = {
+        {"FREQ3,1,10.,200.,LOG,5\n", Spacing::Logarithmic},
+        {"FREQ3,1,10.,200.,LINEAR,5\n", Spacing::Linear},
+        {"FREQ3,1,10.,200.,,5\n", Spacing::Linear},
+    };
+    const auto service = as<modeling::ZynIFreqRespSimSettingBizLogicInterface>(
+        host::RegistryAccess::featureService(host::commandname::EditFreqRespSimSetting));
+    ASSERT_TRUE(service);
+    makeStudy();
+    const auto onlyMethod = [] {
+        Zyn::EOM::IEOMObjectSequence methods;
+        Zyn::ZynSequence<bool> active;
+        const auto responses = responseSettings();
+        EXPECT_EQ(responses.size(), 1U);
+        responses.at(0)->getFrequencySelectionMethods(methods, active);
+        EXPECT_EQ(methods.size(), 1U);
+        return as<Zyn::EOM::IEOMSolutionFrequenciesInterface>(methods[0]);
+    };
+    const auto spacingOf =
+        [](const Zyn::ZynSmartPointer<Zyn::EOM::IEOMSolutionFrequenciesInterface>& method) {
+            Spacing spacing = Spacing::Linear;
+            EXPECT_TRUE(method->getModalIncrementSpacing(spacing));
+            return spacing;
+        };
+    for (const auto& [cards, spacing] : cases) {
+        const auto before = bench_.fingerprint();
+        ASSERT_EQ(import(write("plate.bdf", responseDeck("FREQUENCY = 1", cards))).status(), 0) << cards;
+        const auto method = onlyMethod();
+        EXPECT_EQ(spacingOf(method), spacing) << cards;
+
+        const auto settings = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
+            host::entitytype::SeqScenarioSimSettings);
+        ASSERT_EQ(settings.size(), 1U) << cards;
+        const auto settingsId = settings[0]->getEntityReference().objectId();
+        Methods methods;
+        ASSERT_TRUE(service
+                        ->getFrequencyMethods(settingsId, methods.discrete, methods.increment,
+                                              methods.modalIncrement, methods.modalSpread,
+                                              methods.modalFraction, methods.loadPeak)
+                        .isOk());
+        ASSERT_EQ(methods.modalIncrement.size(), 1U);
+        auto record = methods.modalIncrement[0];
+        record.count = 7;
+        icu::UnicodeString fullName;
+        icu::UnicodeString name;
+        bench_.act([&] {
+            ASSERT_TRUE(service->editModalIncrementMethod(settingsId, record, fullName, name).isOk())
+                << cards;
+        });
+        host::FloatValue lower;
+        host::FloatValue upper;
+        std::int32_t belowFirst = 0;
+        std::int32_t count = 0;
+        double factor = 0.0;
+        ASSERT_TRUE(method->getModalIncrement(lower, upper, belowFirst, count, factor));
+        EXPECT_EQ(count, 7) << cards;
+        EXPECT_EQ(spacingOf(method), spacing) << cards;
+
+        ASSERT_TRUE(bench_.undo());
+        ASSERT_TRUE(method->getModalIncrement(lower, upper, belowFirst, count, factor));
+        EXPECT_EQ(count, 4) << cards;
+        EXPECT_EQ(spacingOf(method), spacing) << cards;
+        ASSERT_TRUE(bench_.undo());
+        EXPECT_EQ(bench_.fingerprint(), before) << cards;
+    }
+    ASSERT_EQ(import(write("plate.bdf", responseDeck("FREQUENCY = 1", "FREQ,1,10.\n"))).status(), 0);
+    const auto discrete = onlyMethod();
+    Spacing untouched = Spacing::Logarithmic;
+    EXPECT_FALSE(discrete->getModalIncrementSpacing(untouched));
+    EXPECT_EQ(untouched, Spacing::Logarithmic);
+    EXPECT_FALSE(discrete->setModalIncrementSpacing(Spacing::Linear).isOk());
+}
+
 // Each TABDMP1 card becomes a damping table of the model, named after the file and its id, with
 // its type and its points; the table the case's SDAMPING selects is the one the frequency response
 // damps with, and a table no SDAMPING selects stays in the model unchosen; none of them becomes the
@@ -236,22 +331,12 @@ TEST_F(Import, TheTableTheCaseSelectsDampsTheFrequencyResponse) {
         EXPECT_FALSE(attributes()->hasDampingTable() &&
                      fromDeck(utf8(attributes()->getDampingTable()->getName())))
             << selection;
-        std::size_t responses = 0;
-        for (auto* object : host::ModelStore::requireLive().ofType(
-                 icu::UnicodeString(host::objectclass::FrequencyResponseScenario))) {
-            const auto step = host::pointerTo<Zyn::EOM::IEOMScenarioInterface>(object);
-            const auto settings =
-                step ? as<Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface>(
-                           step->getSimulationSettings())
-                     : Zyn::ZynSmartPointer<Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface>();
-            if (!settings) {
-                continue;
-            }
-            ++responses;
+        const auto responses = responseSettings();
+        for (const auto& settings : responses) {
             const auto table = settings->getDampingTable();
             EXPECT_EQ(table ? utf8(table->getName()) : std::string(), used) << selection;
         }
-        EXPECT_GT(responses, 0U) << selection;
+        EXPECT_FALSE(responses.empty()) << selection;
 
         const auto after = bench_.fingerprint();
         ASSERT_TRUE(bench_.undo());

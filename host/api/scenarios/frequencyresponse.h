@@ -39,6 +39,10 @@ enum class FrequencyMethodKind : std::int32_t {
     LoadPeak = 7
 };
 
+// How a modal increment spaces its frequencies between two neighbouring natural frequencies:
+// evenly, or evenly over their logarithms.
+enum class FrequencySpacing : std::int32_t { Linear = 0, Logarithmic = 1 };
+
 // The switches of a frequency-response step: how it solves, then which results it writes.
 enum class FrequencyResponseOption : std::int32_t {
     ModalSolution = 0,
@@ -80,6 +84,13 @@ class IEOMSolutionFrequenciesInterface : public IEOMObjectInterface {
                                              std::int32_t belowFirst, std::int32_t count, double factor) = 0;
     virtual bool getModalIncrement(host::FloatValue& lower, host::FloatValue& upper, std::int32_t& belowFirst,
                                    std::int32_t& count, double& factor) = 0;
+    // How a modal increment spaces its frequencies. A method set up as a modal increment spaces
+    // them linearly, and keeps its spacing when it is set up as one again: the settings panel's
+    // record of the method has no field for it. Refused, changing nothing, unless the method is a
+    // modal increment or for a value outside the two spacings.
+    virtual ZynResult_22_3 setModalIncrementSpacing(host::FrequencySpacing spacing) = 0;
+    // False, and the output untouched, unless the method is a modal increment.
+    virtual bool getModalIncrementSpacing(host::FrequencySpacing& spacing) = 0;
     // The frequencies themselves, in the order given; each finite and not negative, all of one
     // quantity, at least one.
     virtual ZynResult_22_3 setDiscrete(const ZynSequence<host::FloatValue>& frequencies) = 0;
