@@ -8,6 +8,8 @@ namespace host::entitytype {
 inline constexpr const char16_t* AssemblyInstance = u"Simulation.AssemblyInstance";
 inline constexpr const char16_t* AssemblyRep = u"Simulation.Modeling.AssemblyRep";
 inline constexpr const char16_t* FEPartRep = u"Simulation.Modeling.FEPartRep";
+// A browser group that gathers parts, as an import gathers the parts it makes of one file.
+inline constexpr const char16_t* Group = u"Simulation.Modeling.Group";
 inline constexpr const char16_t* Part = u"Simulation.Part";
 inline constexpr const char16_t* PartInstance = u"Simulation.PartInstance";
 }  // namespace host::entitytype

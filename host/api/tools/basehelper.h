@@ -1,12 +1,14 @@
 #pragma once
 // What the modeling utilities answer that the model's own interfaces do not: the mesh body an
 // analysis of a part reads, the open model as the object model sees it, bodies taken out of the
-// model with undo, and the colours new objects of a type are given one after the other.
+// model with undo, the colours new objects of a type are given one after the other, and the
+// entities of parts, gathered under a group of their own or not.
 
 #include <unicode/unistr.h>
 
 #include <cstdint>
 
+#include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynresult.h"
 #include "host/api/assembly/part.h"
@@ -41,6 +43,16 @@ class BaseHelper {
     // empty part, or one without associations, has none.
     static drovek::vorla::appfw::IEntities wrapAttributes(
         const Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IPartInterface>& part);
+    // The entities of the parts (each made when the part has none; empty entries and objects out of
+    // the model are skipped), in order. With `group`, they are placed under one new group entity
+    // (`entitytype::Group`) named `name`, or, for an empty name, the group type's default name, and
+    // only that group is answered: the parts are reached through it. Without it, or without a part
+    // to gather, the part entities are answered. What is answered goes under `parent` when one is
+    // given, and stays at the top when not. Nothing is shown in the browser here.
+    static drovek::vorla::appfw::IEntities buildPartsEntities(
+        const Zyn::ZynSequence<Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IPartInterface>>& parts,
+        const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& parent, bool group,
+        const icu::UnicodeString& name);
 };
 
 }  // namespace host
