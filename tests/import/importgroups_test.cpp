@@ -1,4 +1,5 @@
-// Parts gathered in the browser under a group of their own.
+// The parts an import splits a file into, gathered in the browser under a group named after the
+// file, with the import's undo and redo.
 
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/tools/basehelper.h"
@@ -47,6 +48,78 @@ class ImportGroups : public Import {
         return namesOf(top);
     }
 };
+
+TEST_F(ImportGroups, APartPerPropertyGathersTheFilesPartsUnderAGroupNamedAfterIt) {
+    const auto strip = write("strip.bdf", Strip);
+    const auto before = bench_.fingerprint();
+
+    ASSERT_EQ(import(strip, PartPerProperty).status(), 0);
+    const auto made = groups();
+    ASSERT_EQ(made.size(), 1U);
+    const auto& group = made[0];
+    EXPECT_EQ(utf8(group->getName()), "strip");
+    EXPECT_TRUE(host::hasBrowserNode(group));
+    EXPECT_FALSE(host::browserParentOf(group));
+    const std::vector<std::string> split{"strip property 1", "strip property 2", "strip property 3"};
+    EXPECT_EQ(namesOf(host::browserChildrenOf(group)), split);
+    EXPECT_EQ(namesOf(group->getChildren()->getEntities()), split);
+    EXPECT_TRUE(topParts().empty());
+    const auto after = bench_.fingerprint();
+
+    // The group goes and comes back with the import, its parts under it.
+    ASSERT_TRUE(bench_.undo());
+    EXPECT_EQ(bench_.fingerprint(), before);
+    EXPECT_TRUE(groups().empty());
+    ASSERT_TRUE(bench_.redo());
+    EXPECT_EQ(bench_.fingerprint(), after);
+    ASSERT_EQ(groups().size(), 1U);
+    EXPECT_EQ(namesOf(host::browserChildrenOf(groups()[0])), split);
+}
+
+// Only a file the import split into more than one part is gathered; each case is undone before
+// the next.
+TEST_F(ImportGroups, AFileOfOnePartOrAPartAFileIsNotGathered) {
+    struct Case {
+        const char* what;
+        std::string name;
+        const std::string& deck;
+        std::uint32_t option;
+        std::vector<std::string> top;
+    };
+    const std::vector<Case> cases{
+        {"a part a file", "strip.bdf", Strip, PartPerFile, {"strip"}},
+        {"a part per property of a file of one property",
+         "bracket.bdf",
+         Bracket,
+         PartPerProperty,
+         {"bracket property 2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(import(write(c.name, c.deck), c.option).status(), 0);
+        EXPECT_TRUE(groups().empty());
+        EXPECT_EQ(topParts(), c.top);
+        ASSERT_TRUE(bench_.undo());
+    }
+}
+
+// Files imported together are each gathered by themselves: the split one under its group, the
+// other's one part at the top.
+TEST_F(ImportGroups, FilesImportedTogetherAreGatheredEachByItself) {
+    const auto strip = write("strip.bdf", Strip);
+    const auto bracket = write("bracket.bdf", Bracket);
+    ASSERT_EQ(import(strip + ";" + bracket, PartPerProperty).status(), 0);
+    const auto made = groups();
+    ASSERT_EQ(made.size(), 1U);
+    EXPECT_EQ(utf8(made[0]->getName()), "strip");
+    EXPECT_EQ(host::browserChildrenOf(made[0]).size(), 3U);
+    EXPECT_EQ(topParts(), std::vector<std::string>{"bracket property 2"});
+    const auto after = bench_.fingerprint();
+    ASSERT_TRUE(bench_.undo());
+    EXPECT_TRUE(groups().empty());
+    ASSERT_TRUE(bench_.redo());
+    EXPECT_EQ(bench_.fingerprint(), after);
+}
 
 // The host's gathering by itself: under a parent it is handed, and named after its type when it is
 // given no name; without the flag the parts go under the parent themselves.

@@ -113,7 +113,12 @@ class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
     // made with their entities and appended to `entities`.
     static void readAssemblyConnectors(const Assemblies& met, Entities& entities);
     static void readFileConnectors(const ImportedFiles& imported, Entities& entities);
-    void buildImportedPartEntities(const ImportedFiles& imported, Entities& entities);
+    // The entities of each file's parts, appended to `entities`: a file split into a part per
+    // property that made more than one part has them under one group named after the file, any
+    // other file its parts by themselves. With `addToBrowser` they are shown at the top of the
+    // model tab. It always succeeds.
+    static void buildImportedPartEntities(Result& result, const ImportedFiles& imported,
+                                          std::uint32_t importOption, Entities& entities, bool addToBrowser);
     // Shows what the import made in the browser while the panels that list it hold their refresh
     // and the model is locked: the materials and sections, and the load and constraint events.
     // Then the markers of variable pressures take the model's range, and the attributes of each

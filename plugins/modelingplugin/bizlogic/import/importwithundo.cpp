@@ -71,6 +71,19 @@ std::string utf8(const icu::UnicodeString& text) {
     return out;
 }
 
+// Hands the import's undo step, with the references of what it made, to the undo service.
+void pushImportStep(const icu::UnicodeString& filePaths, std::uint32_t importOption,
+                    const ImportBDFBizLogic::Entities& entities) {
+    Zyn::ZynSequence<host::EntityReference> created;
+    for (const auto& entity : entities) {
+        created.push_back(entity->getEntityReference());
+    }
+    const Zyn::ZynSmartPointer<BdfImportUndoRedo> command(
+        new BdfImportUndoRedo(filePaths, importOption, std::move(created)));
+    (void)host::UndoRedoService::instance().push(host::UndoRedoService::Command(command),
+                                                 icu::UnicodeString(ImportLabel));
+}
+
 }  // namespace
 
 void ImportBDFBizLogic::importBDFModelWithUR(Result& result, const icu::UnicodeString& filePaths,
@@ -113,7 +126,14 @@ void ImportBDFBizLogic::importBDFModelWithUR(Result& result, const icu::UnicodeS
     }
     readAssemblyConnectors(met, entities);
     importTimeHistories();
-    buildImportedPartEntities(imported, entities);
+    Entities parts;
+    buildImportedPartEntities(result, imported, importOption, parts, true);
+    if (!result.isOk()) {
+        return;
+    }
+    for (const auto& part : parts) {
+        entities.push_back(part);
+    }
     displayImportedAttributes(imported, entities);
     listImportedSensors(sensorsBefore, entities);
     readFileConnectors(imported, entities);
@@ -122,14 +142,7 @@ void ImportBDFBizLogic::importBDFModelWithUR(Result& result, const icu::UnicodeS
     refreshViewAfterImport();
     change.commit();
     if (pushUndo) {
-        Zyn::ZynSequence<host::EntityReference> created;
-        for (const auto& entity : entities) {
-            created.push_back(entity->getEntityReference());
-        }
-        const Zyn::ZynSmartPointer<BdfImportUndoRedo> command(
-            new BdfImportUndoRedo(filePaths, importOption, std::move(created)));
-        (void)host::UndoRedoService::instance().push(host::UndoRedoService::Command(command),
-                                                     icu::UnicodeString(ImportLabel));
+        pushImportStep(filePaths, importOption, entities);
     }
     result = {};
 }

@@ -1,4 +1,5 @@
-// What the import does with the objects the host made: the parts' entities, shown in the browser;
+// What the import does with the objects the host made: the parts' entities, shown in the browser
+// (under a group named after their file where a file was split into a part per property);
 // the materials and shell sections under their groups, by themselves or gathered as the groups'
 // members in the aggregate display pattern, the materials in colours of their own; the beam shapes
 // of the model's beam-shape containers, placed under theirs, and the model's beam spans and
@@ -10,6 +11,7 @@
 #include <optional>
 
 #include "framework/appframe/pluginsupport/helpers/classes/idl/serviceproviderhelper.h"
+#include "host/api/base/pathutils.h"
 #include "host/api/base/pluginenv.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
@@ -56,25 +58,41 @@ class AttributeNodesHeld {
 
 }  // namespace
 
-void ImportBDFBizLogic::buildImportedPartEntities(const ImportedFiles& imported, Entities& entities) {
-    const auto factory = host::ServiceHelper::getEntityFactory();
-    if (!factory) {
-        return;
+namespace {
+
+using PartSequence = Zyn::ZynSequence<Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IPartInterface>>;
+
+// What the file at `index` is called; a file past the paths is named as an empty path is.
+icu::UnicodeString fileNameAt(const Zyn::ZynSmartPointer<host::ZynIPathUtilsInterface>& paths,
+                              const ImportBDFBizLogic::ImportedFiles& imported, std::size_t index) {
+    if (!paths) {
+        return {};
     }
-    Entities parts;
-    for (const auto& objects : imported.objects) {
+    return paths->fileName(index < imported.paths.size() ? imported.paths[index] : icu::UnicodeString());
+}
+
+}  // namespace
+
+void ImportBDFBizLogic::buildImportedPartEntities(Result& result, const ImportedFiles& imported,
+                                                  std::uint32_t importOption, Entities& entities,
+                                                  bool addToBrowser) {
+    const auto paths = softCast<host::ZynIPathUtilsInterface>(host::ServiceHelper::getPathUtils());
+    for (std::size_t i = 0; i < imported.objects.size(); ++i) {
+        const auto& objects = imported.objects[i];
+        const bool grouped = importOption == Zyn::Nalv::ImportBulk::PartPerProperty && objects.size() > 1;
+        PartSequence parts;
         for (const auto& object : objects) {
-            const auto entity =
-                factory->createEntityForObject(object, icu::UnicodeString(host::entitytype::Part));
-            if (entity) {
-                parts.push_back(entity);
-                entities.push_back(entity);
-            }
+            parts.push_back(softCast<Zyn::PersistenceFW::CAEData::IPartInterface>(object));
+        }
+        for (const auto& entity :
+             host::BaseHelper::buildPartsEntities(parts, {}, grouped, fileNameAt(paths, imported, i))) {
+            entities.push_back(entity);
         }
     }
-    if (!parts.empty()) {
-        host::ModelBrowserHelper().addParts(parts);
+    if (addToBrowser && !entities.empty()) {
+        host::ModelBrowserHelper().addParts(entities);
     }
+    result = {};
 }
 
 namespace {
