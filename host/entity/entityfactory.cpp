@@ -37,6 +37,7 @@ ModelStore& store() {
 
 IEntities entitiesOf(const std::vector<ModelObject*>& objects) {
     IEntities out;
+    out.reserve(objects.size());
     for (ModelObject* object : objects) {
         auto pointer = pointerTo<IEntityInterface>(object);
         if (!pointer.isNull()) {

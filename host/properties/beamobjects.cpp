@@ -137,20 +137,27 @@ void BeamShapeObject::setPoint(std::size_t index, const NumericPointState& point
     });
 }
 
+bool BeamShapeObject::SectionInput::describes(const BeamShapeState& state) const {
+    return form == state.standardType &&
+           std::equal(dimensions.begin(), dimensions.end(), state.dimensions.begin(), state.dimensions.end(),
+                      [](double kept, const SettedFloatValue& value) { return kept == value.value; });
+}
+
 const std::optional<SectionValues>& BeamShapeObject::sectionValues() const {
     const BeamShapeState& now = state_.state();
-    if (!values_ || !sameState(values_->first, now)) {
-        std::vector<double> dimensions;
-        dimensions.reserve(now.dimensions.size());
+    if (!values_ || !values_->input.describes(now)) {
+        SectionInput input{now.standardType, {}};
+        input.dimensions.reserve(now.dimensions.size());
         for (const SettedFloatValue& value : now.dimensions) {
-            dimensions.push_back(value.value);
+            input.dimensions.push_back(value.value);
         }
-        values_.emplace(now,
-                        now.standardType < 0
-                            ? std::nullopt
-                            : standardSectionValues(static_cast<SectionForm>(now.standardType), dimensions));
+        std::optional<SectionValues> computed =
+            now.standardType < 0
+                ? std::nullopt
+                : standardSectionValues(static_cast<SectionForm>(now.standardType), input.dimensions);
+        values_.emplace(KeptSectionValues{std::move(input), computed});
     }
-    return values_->second;
+    return values_->values;
 }
 
 Zyn::EOM::IEOMObjectSequence BeamShapeContainerObject::getBeamShapes() {
@@ -241,6 +248,7 @@ bool BeamShapeStandardEntity::setStandardType(std::int32_t type) {
 SettedFloatValueSequence BeamShapeStandardEntity::getDimensions() {
     SettedFloatValueSequence dimensions;
     if (const BeamShapeObject* shape = shapeObject(); shape != nullptr) {
+        dimensions.reserve(shape->shape().dimensions.size());
         for (const SettedFloatValue& value : shape->shape().dimensions) {
             dimensions.push_back(value);
         }

@@ -53,13 +53,26 @@ class BeamShapeObject final : public EOMObjectImpl<Zyn::EOM::IEOMBeamShapeInterf
     void setElementType(std::int32_t elementType);
     void setNumber(std::size_t index, const drovek::vorla::plugin::modeling::SettedFloatValueWraper& number);
     void setPoint(std::size_t index, const NumericPointState& point);
-    // The section values of the standard form, computed once for each form and dimensions.
+    // The section values of the standard form, computed once for each form and dimensions: an edit
+    // of anything else (the load input, a numeric value) keeps them.
     const std::optional<SectionValues>& sectionValues() const;
 
   private:
+    // What the section values are computed from: the form and the dimensions' numbers.
+    struct SectionInput {
+        std::int32_t form = -1;
+        std::vector<double> dimensions;
+        bool describes(const BeamShapeState& state) const;
+    };
+    struct KeptSectionValues {
+        SectionInput input;
+        std::optional<SectionValues> values;
+    };
+
     Journaled<BeamShapeState> state_{this};
-    // Derived from the state, so outside the journal: the state it was computed for, and its values.
-    mutable std::optional<std::pair<BeamShapeState, std::optional<SectionValues>>> values_;
+    // Derived from the state, so outside the journal, which may bring any state back: the input the
+    // values were computed for, and the values.
+    mutable std::optional<KeptSectionValues> values_;
 };
 
 class BeamShapeContainerObject final : public EOMObjectImpl<Zyn::EOM::IEOMBeamShapeContainerInterface> {

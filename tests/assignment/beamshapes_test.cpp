@@ -22,6 +22,7 @@ using Standard = Zyn::ZynSmartPointer<modeling::IBeamShapeStandardEntityInterfac
 
 constexpr std::int32_t TubeForm = 1;
 constexpr std::int32_t IForm = 4;
+constexpr std::int32_t BarForm = 8;
 
 Zyn::CmdParameters shapeParameters(std::int32_t form, const std::vector<double>& dimensions) {
     modeling::SettedFloatValueSequence values;
@@ -105,6 +106,29 @@ TEST(BeamShapes, TheValuesFollowAnEditAndItsUndo) {
     EXPECT_NEAR(host::required(valuesOf(rod)).area, 4 * small, 1e-9);
     ASSERT_TRUE(bench.undo());
     EXPECT_NEAR(host::required(valuesOf(rod)).area, small, 1e-9);
+}
+
+// The values are kept for the form and the dimensions they were computed from: a new form with the
+// same numbers, or the numbers of another form's prefix, gives new ones.
+TEST(BeamShapes, TheValuesFollowTheFormAsWellAsTheNumbers) {
+    host::Workbench bench;
+    const auto shape = makeShape(bench, TubeForm, {5, 4});
+    ASSERT_NEAR(host::required(valuesOf(shape)).area, 9 * std::numbers::pi, 1e-6);
+    bench.act([&] {
+        Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> command;
+        EXPECT_TRUE(shape->applyParameters(shapeParameters(BarForm, {5, 4}), command).isOk());
+    });
+    EXPECT_NEAR(host::required(valuesOf(shape)).area, 20, 1e-9);
+    ASSERT_TRUE(bench.undo());
+    EXPECT_NEAR(host::required(valuesOf(shape)).area, 9 * std::numbers::pi, 1e-6);
+
+    const auto beam = makeShape(bench, IForm, {10, 5, 5, 1, 1, 1});
+    ASSERT_NEAR(host::required(valuesOf(beam)).area, 18, 1e-9);
+    bench.act([&] {
+        Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> command;
+        EXPECT_TRUE(beam->applyParameters(shapeParameters(IForm, {10, 5, 5}), command).isOk());
+    });
+    EXPECT_FALSE(valuesOf(beam).has_value());
 }
 
 TEST(BeamShapes, AShapeWithoutAFaceOfPositiveAreaHasNoValues) {

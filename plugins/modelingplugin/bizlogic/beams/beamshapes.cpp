@@ -42,9 +42,16 @@ Zyn::ZynSmartPointer<appfw::IEntityInterface> findSpan(std::uint32_t spanId) {
 
 appfw::IEntities allShapes() {
     const auto factory = host::ServiceHelper::getEntityFactory();
+    std::array<appfw::IEntities, ShapeTypes.size()> ofType;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < ShapeTypes.size(); ++i) {
+        ofType[i] = factory->getEntitiesOfType(icu::UnicodeString(ShapeTypes[i].typeKey));
+        count += ofType[i].size();
+    }
     appfw::IEntities shapes;
-    for (const ShapeType& type : ShapeTypes) {
-        for (const auto& shape : factory->getEntitiesOfType(icu::UnicodeString(type.typeKey))) {
+    shapes.reserve(count);
+    for (const appfw::IEntities& entities : ofType) {
+        for (const auto& shape : entities) {
             shapes.push_back(shape);
         }
     }

@@ -113,8 +113,10 @@ void fillStandardValues(const host::BeamSectionProperties& values, BeamShapeReco
 }
 
 std::vector<double> dimensionsOf(const StandardShape& shape) {
+    const SettedFloatValueSequence values = shape->getDimensions();
     std::vector<double> dimensions;
-    for (const SettedFloatValue& value : shape->getDimensions()) {
+    dimensions.reserve(values.size());
+    for (const SettedFloatValue& value : values) {
         dimensions.push_back(value.value);
     }
     return dimensions;
@@ -125,9 +127,8 @@ void fillLoadInput(bool loadInput, BeamShapeRecord& record) {
     record.loadInputSet = 1;
 }
 
-// A new record of the shape: its id, kind and form or element type.
-BeamShapeRecord recordOf(const IBeamBizLogic::EntityPointer& entity, const ShapeFaces& faces) {
-    BeamShapeRecord record;
+// The head of a new record of the shape: its id, kind and form or element type.
+void fillHead(const IBeamBizLogic::EntityPointer& entity, const ShapeFaces& faces, BeamShapeRecord& record) {
     record.entityId = beamshapes::entityIdOf(entity);
     record.kind = faces.kind();
     if (faces.kind() == beamshapekind::Standard) {
@@ -135,6 +136,11 @@ BeamShapeRecord recordOf(const IBeamBizLogic::EntityPointer& entity, const Shape
     } else if (faces.kind() == beamshapekind::Numeric) {
         record.subType = faces.numeric->getShapeType();
     }
+}
+
+BeamShapeRecord recordOf(const IBeamBizLogic::EntityPointer& entity, const ShapeFaces& faces) {
+    BeamShapeRecord record;
+    fillHead(entity, faces, record);
     return record;
 }
 
@@ -266,13 +272,14 @@ bool BeamBizlogic::collectAddedShape(const EntityPointer& entity, const DataBunc
     if (faces.kind() == beamshapekind::None) {
         return false;
     }
-    BeamShapeRecord record = recordOf(entity, faces);
+    // Filled where it is listed: a reload makes a record for every shape of the model.
+    BeamShapeRecord& record = addedShapes_.emplace_back();
+    fillHead(entity, faces, record);
     if (faces.kind() == beamshapekind::Profiling) {
         fillProfilingRecord(entity, record);
     } else {
         fillWhole(entity, faces, record, false);
     }
-    addedShapes_.push_back(std::move(record));
     return true;
 }
 
