@@ -144,6 +144,21 @@ TEST_F(Import, ADecksCoordinateSystemsBecomeTheModelsOwnInTheImportsStep) {
     check();
 }
 
+// With the count of one kind of system card deselected, the import makes no system of that kind,
+// though the grids given in such a system still take their places from it.
+TEST_F(Import, ADeselectedCountOfSystemCardsMakesNoneOfItsKind) {
+    ASSERT_EQ(importLeavingOut(write("plate.bdf", plateWith(Systems)), u"CORD2C").status(), 0);
+    std::vector<std::string> names;
+    for (const auto& [name, entity] : listedSystems()) {
+        names.push_back(name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"plate coordinate system 1", "plate coordinate system 3"}));
+    const double h = std::sqrt(0.5);
+    const auto seventh = meshOf(parts().at(0)).nodeLocationById(7);
+    ASSERT_TRUE(seventh.has_value());
+    expectNear(*seventh, Point{10 - h, h, 5}, "grid 7");
+}
+
 // A system whose points lie in line has no axes, nor has one given in it: the file is refused with
 // a message for each by file and line, their counts flagged, and nothing is made.
 TEST_F(Import, ACoordinateSystemWithoutAxesRefusesItsFileByLine) {
