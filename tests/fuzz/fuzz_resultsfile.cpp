@@ -30,8 +30,9 @@ const char* kindName(std::uint8_t kind) {
     return kind < bytes::NoKind ? Names[kind] : nullptr;
 }
 
-// The name the file is made and read under; it never lies on disk.
-const std::string FileName = "results.h5";
+// The name the file is made and read under; it never lies on disk. The name is absolute, since the
+// library resolves a relative one against the working folder at every create and open.
+const std::string FileName = "/fuzzed/results.h5";
 
 // Whether the reader must refuse the step as described.
 bool broken(const bytes::Step& step) {
@@ -81,7 +82,7 @@ void writeStep(testsupport::ResultsFileWriter& writer, const bytes::Step& step, 
 }
 
 // The image of the file the description makes.
-std::vector<unsigned char> write(const bytes::File& file) {
+testsupport::FileImage write(const bytes::File& file) {
     testsupport::ResultsFileWriter writer(FileName, testsupport::ResultsFileWriter::InMemory{});
     if ((file.flags & bytes::HasUnitSystem) != 0) {
         writer.text("/", "unit_system", file.unitSystem, (file.flags & bytes::FixedUnitText) == 0);
@@ -91,7 +92,7 @@ std::vector<unsigned char> write(const bytes::File& file) {
         const bool past = (file.steps[index].flags & bytes::NumberedPastItsPlace) != 0;
         writeStep(writer, file.steps[index], past ? index + file.steps.size() : index);
     }
-    return writer.image();
+    return writer.closeToImage();
 }
 
 bool sound(const bytes::File& file) {
@@ -147,11 +148,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool Kept = H5set_free_list_limits(-1, -1, -1, -1, -1, -1) >= 0;
     (void)Kept;
     const bytes::File file = bytes::decode(data, size);
-    const testsupport::FileImageAccess image(write(file));
+    // One list opens every run's file, so that a run makes no property list for its reading.
+    static testsupport::FileImageAccess access;
+    access.show(write(file));
     const bool withRows = (file.flags & bytes::ReadDisplacements) != 0;
     Zyn::Nalv::ImportedResults results;
     const auto fault =
-        host::resultsfile::read(FileName, {.displacements = withRows, .fileAccess = image.id()}, results);
+        host::resultsfile::read(FileName, {.displacements = withRows, .fileAccess = access.id()}, results);
     if (fault) {
         fuzzing::expect(fault->file == FileName && !fault->reason.empty(),
                         "a refusal names the file and the fault");

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <numeric>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -205,29 +207,39 @@ TEST(ResultsFile, AFileThatIsNoHdf5FileIsRefusedAsAWhole) {
 
 TEST(ResultsFile, AFileHeldInMemoryIsReadFromItsImageThroughTheAccessListGiven) {
     const auto path = (testsupport::scratchFolder("results") / "memory.h5").string();
-    std::vector<unsigned char> image;
-    std::vector<unsigned char> broken;
+    // Rows of many times the memory the file starts with, so that the image grows as it is written.
+    constexpr std::size_t Nodes = 2000;
+    std::vector<std::int64_t> ids(Nodes);
+    std::iota(ids.begin(), ids.end(), 1);
+    testsupport::FileImage image;
+    testsupport::FileImage broken;
     {
         ResultsFileWriter writer(path, ResultsFileWriter::InMemory{});
         soundStart(writer);
         writer.float64("steps/0/natural_frequencies", {2}, {4.0, 8.0});
-        image = writer.image();
+        writer.int64("steps/0/node_ids", ids);
+        writer.float64("steps/0/displacements", {Nodes, Zyn::Nalv::DisplacementComponents}, rows(Nodes));
+        image = writer.closeToImage();
+        EXPECT_THROW(writer.group("steps/1"), std::runtime_error);
     }
     {
         ResultsFileWriter writer(path, ResultsFileWriter::InMemory{});
         soundStart(writer, "buckling");
-        broken = writer.image();
+        broken = writer.closeToImage();
     }
     EXPECT_FALSE(std::filesystem::exists(path));
-    const testsupport::FileImageAccess access(image);
+    testsupport::FileImageAccess access(image);
     Zyn::Nalv::ImportedResults results;
-    ASSERT_FALSE(host::resultsfile::read(path, {.fileAccess = access.id()}, results));
+    ASSERT_FALSE(host::resultsfile::read(path, {.displacements = true, .fileAccess = access.id()}, results));
     EXPECT_EQ(results.file(), path);
     EXPECT_EQ(results.unitSystem(), "mm-t-s");
     EXPECT_EQ(results.steps().at(0).values, (std::vector<double>{4.0, 8.0}));
+    EXPECT_EQ(results.steps().at(0).nodeIds, ids);
+    EXPECT_EQ(results.steps().at(0).displacements, rows(Nodes));
 
-    const testsupport::FileImageAccess brokenAccess(broken);
-    const auto fault = host::resultsfile::read(path, {.fileAccess = brokenAccess.id()}, results);
+    // The same list opens the next image it is shown.
+    access.show(broken);
+    const auto fault = host::resultsfile::read(path, {.fileAccess = access.id()}, results);
     ASSERT_TRUE(fault);
     EXPECT_EQ(fault->file, path);
     EXPECT_EQ(fault->item, "steps/0/load_factors");

@@ -9,20 +9,76 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
+
+// A file image: the bytes of an HDF5 file held in memory.
+using FileImage = std::vector<unsigned char>;
+
+namespace fileimage {
+
+// The size the core driver grows a file's memory by. A results file the tests make in memory takes
+// a few kilobytes; a page of that order keeps the zeroed growth small and the reallocations few.
+inline constexpr std::size_t Increment = std::size_t{4} * 1024;
+
+// The callbacks through which the core driver keeps a writer's file in a `FileImage` of the
+// writer's own: the driver allocates, grows and copies the file's memory through them, and what it
+// frees at the close is kept, so that the image is the file as closing left it, with no copy.
+inline void* grow(FileImage& image, std::size_t size) {
+    image.resize(size);
+    return image.data();
+}
+inline H5FD_file_image_callbacks_t keptIn(FileImage& image) {
+    H5FD_file_image_callbacks_t callbacks{};
+    callbacks.image_malloc = [](std::size_t size, H5FD_file_image_op_t, void* kept) -> void* {
+        return grow(*static_cast<FileImage*>(kept), size);
+    };
+    callbacks.image_memcpy = [](void* to, const void* from, std::size_t size, H5FD_file_image_op_t,
+                                void*) -> void* { return std::memmove(to, from, size); };
+    callbacks.image_realloc = [](void*, std::size_t size, H5FD_file_image_op_t, void* kept) -> void* {
+        return grow(*static_cast<FileImage*>(kept), size);
+    };
+    callbacks.image_free = [](void*, H5FD_file_image_op_t, void*) -> herr_t { return 0; };
+    callbacks.udata_copy = [](void* kept) { return kept; };
+    callbacks.udata_free = [](void*) -> herr_t { return 0; };
+    callbacks.udata = &image;
+    return callbacks;
+}
+
+// The callbacks through which a file opened from an image reads the image in place: the list and
+// the driver take the image's own buffer where they would take a copy, and never free or grow it.
+// The file is opened read-only, so nothing writes to it.
+inline H5FD_file_image_callbacks_t readInPlace(FileImage& image) {
+    H5FD_file_image_callbacks_t callbacks{};
+    callbacks.image_malloc = [](std::size_t size, H5FD_file_image_op_t, void* read) -> void* {
+        auto& bytes = *static_cast<FileImage*>(read);
+        return size == bytes.size() ? bytes.data() : nullptr;
+    };
+    callbacks.image_memcpy = [](void* to, const void* from, std::size_t, H5FD_file_image_op_t,
+                                void*) -> void* { return to == from ? to : nullptr; };
+    callbacks.image_realloc = [](void*, std::size_t, H5FD_file_image_op_t, void*) -> void* {
+        return nullptr;
+    };
+    callbacks.image_free = [](void*, H5FD_file_image_op_t, void*) -> herr_t { return 0; };
+    callbacks.udata_copy = [](void* read) { return read; };
+    callbacks.udata_free = [](void*) -> herr_t { return 0; };
+    callbacks.udata = &image;
+    return callbacks;
+}
+
+}  // namespace fileimage
 
 // A file-access property list for files held in memory by the core driver, closed when it goes.
 class FileAccessList {
   public:
     FileAccessList() : list_(H5Pcreate(H5P_FILE_ACCESS)) {
-        // The size the driver grows a file's memory by; a results file of the tests is a few pages.
-        constexpr std::size_t Increment = std::size_t{64} * 1024;
-        if (list_ < 0 || H5Pset_fapl_core(list_, Increment, false) < 0) {
+        if (list_ < 0 || H5Pset_fapl_core(list_, fileimage::Increment, false) < 0) {
             throw std::runtime_error("the HDF5 library has no core driver");
         }
     }
@@ -35,42 +91,67 @@ class FileAccessList {
     hid_t list_;
 };
 
-// The list that opens a file image, as `ResultsFileWriter::image` gives it, in place of a file on
-// disk: pass `id()` as the reader's file access, under any name.
+// The list that opens a file image, as `ResultsFileWriter::closeToImage` gives it, in place of a
+// file on disk: pass `id()` as the reader's file access, under any name. The list holds the image
+// and files opened through it read it there. One list can open one image after another: `show`
+// makes an image the one it opens, and a file opened through it must be closed before then.
 class FileImageAccess {
   public:
-    // The list keeps a copy of the image, and each file opened through it a copy of its own.
-    explicit FileImageAccess(std::vector<unsigned char> image) {
-        if (H5Pset_file_image(list_.id(), image.data(), image.size()) < 0) {
+    FileImageAccess() {
+        H5FD_file_image_callbacks_t callbacks = fileimage::readInPlace(image_);
+        if (H5Pset_file_image_callbacks(list_.id(), &callbacks) < 0) {
+            throw std::runtime_error("the HDF5 library refused to open file images");
+        }
+    }
+    explicit FileImageAccess(FileImage image) : FileImageAccess() { show(std::move(image)); }
+    FileImageAccess(const FileImageAccess&) = delete;
+    FileImageAccess& operator=(const FileImageAccess&) = delete;
+    ~FileImageAccess() = default;
+
+    void show(FileImage image) {
+        // The list lets the image it held go while it takes the new one; it goes after that.
+        std::swap(image_, image);
+        if (H5Pset_file_image(list_.id(), image_.data(), image_.size()) < 0) {
             throw std::runtime_error("the HDF5 library refused a file image");
         }
     }
     hid_t id() const { return list_.id(); }
 
   private:
+    FileImage image_;
     FileAccessList list_;
 };
 
 class ResultsFileWriter {
   public:
     // Creates the file, or truncates it.
-    explicit ResultsFileWriter(const std::string& path) : ResultsFileWriter(path, H5P_DEFAULT) {}
-    // Makes the file in memory only, under the name; `image` answers its bytes.
+    explicit ResultsFileWriter(const std::string& path) : ResultsFileWriter(path, false) {}
+    // Makes the file in memory only, under the name, in the library's latest format; `closeToImage`
+    // answers its bytes.
     struct InMemory {};
-    ResultsFileWriter(const std::string& name, InMemory) : ResultsFileWriter(name, memoryAccess().id()) {}
+    ResultsFileWriter(const std::string& name, InMemory) : ResultsFileWriter(name, true) {}
     ResultsFileWriter(const ResultsFileWriter&) = delete;
     ResultsFileWriter& operator=(const ResultsFileWriter&) = delete;
-    ~ResultsFileWriter() { H5Fclose(file_); }
+    ~ResultsFileWriter() {
+        if (file_ >= 0) {
+            H5Fclose(file_);
+        }
+        if (access_ >= 0) {
+            H5Pclose(access_);
+        }
+    }
 
-    // The bytes of the file as written so far.
-    std::vector<unsigned char> image() const {
-        H5Fflush(file_, H5F_SCOPE_LOCAL);
-        const ssize_t size = H5Fget_file_image(file_, nullptr, 0);
-        std::vector<unsigned char> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
-        if (size <= 0 || H5Fget_file_image(file_, bytes.data(), bytes.size()) != size) {
+    // Closes a file made in memory and answers its bytes as the close left them; the writer then
+    // writes no more.
+    FileImage closeToImage() {
+        if (access_ < 0 || file_ < 0) {
+            throw std::runtime_error("only an open file made in memory has an image");
+        }
+        const herr_t closed = H5Fclose(std::exchange(file_, -1));
+        if (closed < 0 || image_.empty()) {
             throw std::runtime_error("the HDF5 library gave no image of the file");
         }
-        return bytes;
+        return std::move(image_);
     }
 
     // A group at the path ("steps", "steps/0"); its parent must be there.
@@ -128,18 +209,42 @@ class ResultsFileWriter {
     }
 
   private:
+    // The memory of a file made in memory, which the core driver writes into (`fileimage::keptIn`).
+    FileImage image_;
+    // The file-access list a file in memory was made with; the writer's own, since it names `image_`.
+    hid_t access_ = -1;
     hid_t file_ = -1;
 
-    ResultsFileWriter(const std::string& path, hid_t access)
-        : file_(H5Fcreate(path.c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, access)) {
+    ResultsFileWriter(const std::string& path, bool inMemory)
+        : access_(inMemory ? keptInImage() : -1),
+          file_(H5Fcreate(path.c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, inMemory ? access_ : H5P_DEFAULT)) {
         if (file_ < 0) {
+            if (access_ >= 0) {
+                H5Pclose(access_);
+            }
             throw std::runtime_error("cannot create " + path);
         }
     }
 
-    // One list for every file made in memory: the core driver, with nothing written to disk.
+    // The list for a file made in memory: nothing is written to disk, and the file is kept in `image_`.
+    hid_t keptInImage() {
+        const hid_t list = H5Pcopy(memoryAccess().id());
+        H5FD_file_image_callbacks_t callbacks = fileimage::keptIn(image_);
+        if (list < 0 || H5Pset_file_image_callbacks(list, &callbacks) < 0) {
+            H5Pclose(list);
+            throw std::runtime_error("the HDF5 library refused a file in memory");
+        }
+        return list;
+    }
+
+    // What every file made in memory shares: the core driver, and the library's latest format, which
+    // keeps a small group's links in the group's own header instead of a symbol table of its own.
     static const FileAccessList& memoryAccess() {
         static const FileAccessList List;
+        static const bool Latest = H5Pset_libver_bounds(List.id(), H5F_LIBVER_LATEST, H5F_LIBVER_LATEST) >= 0;
+        if (!Latest) {
+            throw std::runtime_error("the HDF5 library has no latest format");
+        }
         return List;
     }
 
