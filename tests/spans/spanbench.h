@@ -9,6 +9,7 @@
 
 #include "host/api/base/databunch.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/geometrykernel.h"
 #include "host/api/keys/assignment.h"
@@ -17,6 +18,10 @@
 #include "host/api/properties/beamkeys.h"
 #include "host/api/properties/beams.h"
 #include "host/api/selection/selectfilter.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/utilities/modelmarshalling.h"
+#include "host/geometry/bodybuilders.h"
+#include "host/geometry/geombodyobject.h"
 #include "host/properties/spanpanel.h"
 #include "host/workbench/workbench.h"
 #include "tests/support/beamshapes.h"
@@ -98,6 +103,24 @@ struct SpanModel {
         return {};
     }
 };
+
+// Where a line's one edge starts, along its direction.
+inline double edgeStartX(const host::BenchPart& line) {
+    return host::builders::edgePoints(*line.body->geometry(), 1, 1).front().x;
+}
+
+// "ReverseSpan" of the spans, as the span panel raises it, and what it answered.
+inline Zyn::ZynResult_22_3 reverseSpan(const host::EntityReferenceSequence& spans) {
+    const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> listed(
+        host::EntConvert::toEntRefList(spans));
+    modeling::DataBunch parameters;
+    parameters.setValue(host::beamkey::ReversedSpans, listed);
+    host::CmdInvoker invoker(host::commandname::span::Reverse, host::plugins::ModelingPlugin);
+    (void)invoker.invoke(parameters);
+    Zyn::ZynResult_22_3 answered;
+    EXPECT_TRUE(invoker.getReturnValue() >>= answered);
+    return answered;
+}
 
 inline Zyn::ZynSmartPointer<modeling::IBeamSpanEntityInterface> onlySpan() {
     const auto spans = testsupport::entitiesOf(host::entitytype::BeamSpan);

@@ -13,11 +13,14 @@
 #include "host/api/messages/messagehandler.h"
 #include "host/api/properties/beamkeys.h"
 #include "host/api/properties/removable.h"
+#include "host/api/tools/entconvert.h"
 #include "host/gesture/gesturedelivery.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/mesh/meshentities.h"
 #include "host/model/modelstore.h"
 #include "host/panels/beamsectionpanel.h"
+#include "host/registry/registryaccess.h"
+#include "plugins/modelingplugin/api/ibeambizlogic.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zyniimportbdfbizlogicinterface.h"
 #include "tests/spans/spanbench.h"
@@ -133,6 +136,42 @@ TEST(SpanOrphanMesh, ASpanAlongAMeshWithoutGeometryAndItsShapeCannotBeRemoved) {
     model.bench.act([&] { model.panel.service()->unassignSpanById(model.idOf(alongEdge)); });
     EXPECT_EQ(testsupport::entitiesOf(host::entitytype::BeamSpan).size(), 1U);
     EXPECT_FALSE(testsupport::as<modeling::IRemovableInterface>(model.shape)->isRemovable());
+}
+
+// A whole mesh is no piece of geometry the flip could turn: a reversal turns the edges of the spans
+// it is given and passes the mesh by, from the span tool and from the beam panel alike; a span along
+// the mesh alone has nothing to turn, and its reversal is refused with that reason.
+TEST(SpanOrphanMesh, AReversalTurnsTheEdgesAndPassesTheMeshBy) {
+    OrphanMeshModel model;
+    const host::BenchPart line = model.bench.addLine("Path", {0, 0, 0}, {10, 0, 0});
+    model.makeSpansAlong({line.edge(1), model.bars()});
+    const auto spans = testsupport::entitiesOf(host::entitytype::BeamSpan);
+    ASSERT_EQ(spans.size(), 2U);
+    const auto both = host::EntConvert::toEntRefSeq(spans);
+    Zyn::ZynResult_22_3 answered;
+    model.bench.act([&] { answered = spantests::reverseSpan(both); });
+    EXPECT_TRUE(answered.isOk());
+    EXPECT_DOUBLE_EQ(spantests::edgeStartX(line), 10.0);
+
+    auto* beams =
+        host::RegistryAccess::feature<modeling::IBeamBizLogic>(host::commandname::beam::CreateBeamSpan);
+    ASSERT_NE(beams, nullptr);
+    model.bench.act([&] {
+        beams->reverseBeamSpans(Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>(
+            host::EntConvert::toEntRefList(both)));
+    });
+    EXPECT_DOUBLE_EQ(spantests::edgeStartX(line), 0.0);
+
+    const EntityPointer alongBars = isOrphan(spans[0]) ? spans[0] : spans[1];
+    const auto before = model.bench.fingerprint();
+    model.bench.act([&] { answered = spantests::reverseSpan({alongBars->getEntityReference()}); });
+    EXPECT_FALSE(answered.isOk());
+    ASSERT_EQ(answered.parameters().size(), 1U);
+    EXPECT_EQ(answered.parameters()[0],
+              testsupport::utf8(host::LocalStr(host::spantext::ReverseFailed)
+                                    .format(host::LocalStr(host::spantext::NoGeometryFound).getUStr())
+                                    .getUStr()));
+    EXPECT_EQ(model.bench.fingerprint(), before);
 }
 
 TEST(SpanOrphanMesh, AShapeUsedOnlyAlongGeometryCanBeRemoved) {

@@ -25,26 +25,10 @@ using namespace spantests;
 using testsupport::utf8;
 using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
 
-// Where a line's one edge starts, along its direction.
-double edgeStartX(const host::BenchPart& line) {
-    return host::builders::edgePoints(*line.body->geometry(), 1, 1).front().x;
-}
-
 std::size_t timesShown(const host::Workbench& bench, const char* key) {
     const auto& shown = bench.messages();
     return static_cast<std::size_t>(std::count_if(
         shown.begin(), shown.end(), [key](const host::ShownMessage& message) { return message.key == key; }));
-}
-
-Zyn::ZynResult_22_3 reverseSpan(const host::EntityReferenceSequence& spans) {
-    const EntityList listed(host::EntConvert::toEntRefList(spans));
-    modeling::DataBunch parameters;
-    parameters.setValue(host::beamkey::ReversedSpans, listed);
-    host::CmdInvoker invoker(host::commandname::span::Reverse, host::plugins::ModelingPlugin);
-    (void)invoker.invoke(parameters);
-    Zyn::ZynResult_22_3 answered;
-    EXPECT_TRUE(invoker.getReturnValue() >>= answered);
-    return answered;
 }
 
 TEST(SpanReverse, TheEditedSpanReversedFromThePanelTurnsItsEdgeInOneStep) {
