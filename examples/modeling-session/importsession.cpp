@@ -13,6 +13,7 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/import/importkeys.h"
 #include "host/api/keys/assignment.h"
+#include "host/api/keys/coordinates.h"
 #include "host/api/keys/parts.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/solver/importsummary.h"
@@ -65,12 +66,14 @@ const char* shapeName(host::ElementShape shape) {
     }
 }
 
-// What the model holds that an import adds to: nodes, elements by shape, materials and sections.
+// What the model holds that an import adds to: nodes, elements by shape, materials and sections,
+// coordinate systems.
 struct ModelCounts {
     std::size_t nodes = 0;
     std::map<std::string, std::size_t> elements;
     // By kind and entity id, so that what an import adds stands apart from what the model held.
     std::map<std::pair<std::size_t, std::int64_t>, std::string> properties;
+    std::size_t coordinateSystems = 0;
 };
 
 ModelCounts countModel() {
@@ -95,6 +98,11 @@ ModelCounts countModel() {
                                       utf8(entity->getName()));
         }
     }
+    for (const char16_t* type :
+         {host::entitytype::CoordSystemCartesian, host::entitytype::CoordSystemCylindrical,
+          host::entitytype::CoordSystemSpherical}) {
+        counts.coordinateSystems += factory->getEntitiesOfType(icu::UnicodeString(type)).size();
+    }
     return counts;
 }
 
@@ -112,6 +120,9 @@ void printAdded(const ModelCounts& before, const ModelCounts& after) {
         if (!before.properties.contains(key)) {
             std::printf("  property: %s\n", name.c_str());
         }
+    }
+    if (after.coordinateSystems != before.coordinateSystems) {
+        std::printf("  coordinate systems: %zu\n", after.coordinateSystems - before.coordinateSystems);
     }
 }
 
