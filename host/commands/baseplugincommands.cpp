@@ -2,6 +2,7 @@
 
 #include <unicode/unistr.h>
 
+#include <set>
 #include <vector>
 
 #include "host/api/base/servicehelper.h"
@@ -10,6 +11,7 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/keys/coordinates.h"
+#include "host/api/keys/parts.h"
 #include "host/api/keys/tools.h"
 #include "host/api/undo/urfactory.h"
 #include "host/commands/commandhandlers.h"
@@ -76,6 +78,28 @@ Zyn::ZynResult_22_3 removeCoordinateSystems(const IEntities& systems, CommandCal
     return result;
 }
 
+// The entities with the members of each group of parts among them before the group: a member
+// stands for a part of the model, which deleting the group alone would leave without its entity.
+// Each entity is listed once, however often it is named.
+IEntities withGroupedParts(const IEntities& entities) {
+    IEntities listed;
+    std::set<const Zyn::ZynIServiceInterface*> met;
+    const auto list = [&](const EntityPointer& entity) {
+        if (met.insert(entity.target()).second) {
+            listed.push_back(entity);
+        }
+    };
+    for (const auto& entity : entities) {
+        if (entity->getTypeName() == entitytype::Group) {
+            for (const auto& member : entity->getChildren()->getEntities()) {
+                list(member);
+            }
+        }
+        list(entity);
+    }
+    return listed;
+}
+
 // "entities": the references of the entities to delete. Entities of a type that a tool deletes
 // itself (its delete handler) go to that tool; the host deletes the others.
 }  // namespace
@@ -83,7 +107,7 @@ Zyn::ZynResult_22_3 removeCoordinateSystems(const IEntities& systems, CommandCal
 Zyn::ZynResult_22_3 commands::deleteEntities(CommandCall& call) {
     Zyn::ZynSmartPointer<IEntityReferenceConstListInterface> list;
     call.parameters().getValue(host::parameterkey::Entities, list);
-    const IEntities entities = resolve(list);
+    const IEntities entities = withGroupedParts(resolve(list));
     if (entities.empty()) {
         return Zyn::ZynResult_22_3::failure();
     }

@@ -150,4 +150,21 @@ TEST_F(ImportGroups, PartsGatheredUnderAParentGoBelowIt) {
     });
 }
 
+// Deleting the group deletes its parts with it, as deleting each of them would, and undo brings
+// all of it back; a part named beside its group is deleted once.
+TEST_F(ImportGroups, DeletingTheGroupDeletesItsParts) {
+    ASSERT_EQ(import(write("strip.bdf", Strip), PartPerProperty).status(), 0);
+    const auto imported = bench_.fingerprint();
+    const auto group = groups()[0];
+    host::EntityReferenceSequence picked{group->getEntityReference(),
+                                         partEntities()[0]->getEntityReference()};
+    ASSERT_TRUE(bench_.deleteEntities(picked).isOk());
+    EXPECT_TRUE(groups().empty());
+    EXPECT_TRUE(partEntities().empty());
+    EXPECT_TRUE(parts().empty());
+    ASSERT_TRUE(bench_.undo());
+    EXPECT_EQ(bench_.fingerprint(), imported);
+    EXPECT_EQ(parts().size(), 3U);
+}
+
 }  // namespace importtest
