@@ -106,9 +106,12 @@ class ObserverWalk : public RegistryService {
         factory = registry->getBizlogicFactory();
         ASSERT_NE(factory, nullptr);
     }
+    // The live host may hold what the library made, so it goes before the library's code does.
     void TearDown() override {
-        RegistryService::TearDown();
+        service.release();
+        publisher->shutdown();
         host::LiveHost::shutDown();
+        library.unload();
     }
 
     IBizlogicFactory* factory = nullptr;
