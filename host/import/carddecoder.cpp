@@ -44,6 +44,11 @@ const std::string UnnamedDeck = "deck";
 // Room a fault's message holds after its file's name, for the line and a sentence about the card,
 // so that it is written without growing.
 constexpr std::size_t FaultTextRoom = 120;
+// Room for the card names, the faults and the fields of a card that a deck meets first, so that a
+// short deck does not grow them card by card.
+constexpr std::size_t CountsRoom = 16;
+constexpr std::size_t FaultsRoom = 8;
+constexpr std::size_t FieldsRoom = 32;
 
 constexpr std::array Schemas = {
     CardSchema{"GRID", CardKind::Grid, "Iirrri"},
@@ -173,6 +178,9 @@ std::string CardDecoder::placeText(SourcePlace place) {
 }
 
 CardCount& CardDecoder::countOf(std::string_view name, bool known) {
+    if (data_.counts.empty()) {
+        data_.counts.reserve(CountsRoom);
+    }
     auto found = std::find_if(data_.counts.begin(), data_.counts.end(),
                               [&](const CardCount& count) { return count.name == name; });
     if (found == data_.counts.end()) {
@@ -183,6 +191,9 @@ CardCount& CardDecoder::countOf(std::string_view name, bool known) {
 }
 
 void CardDecoder::fault(SourcePlace place, std::string_view cardName, std::string_view text) {
+    if (data_.faults.empty()) {
+        data_.faults.reserve(FaultsRoom);
+    }
     auto message = placeText(place);
     message.append(": ").append(text);
     data_.faults.push_back({std::move(message), std::string(cardName)});
@@ -229,6 +240,7 @@ void CardDecoder::decode(std::string_view firstField, const std::vector<std::str
     // The card is read into buffers kept from card to card: a grid or an element is kept as a few
     // numbers, and only other cards are copied out whole.
     Card& read = scratch_;
+    read.fields.reserve(FieldsRoom);
     read.kind = schema->kind;
     read.place = place;
     read.fields.clear();

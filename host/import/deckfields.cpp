@@ -69,11 +69,8 @@ void splitFree(std::string_view line, LineFields& out) {
     std::size_t begin = 0;
     std::size_t perLine = SmallDataFields;
     while (begin <= line.size()) {
-        // Fields are short: a plain loop finds the comma sooner than a search call would.
-        auto comma = begin;
-        while (comma < line.size() && line[comma] != ',') {
-            ++comma;
-        }
+        const auto found = line.find(',', begin);
+        const auto comma = found == std::string_view::npos ? line.size() : found;
         const auto field = trimmed({line.data() + begin, comma - begin});
         if (index == 0) {
             out.first = field;

@@ -24,8 +24,9 @@ constexpr unsigned char Delete = 0x7F;
 // A one in each byte of a word, and the high bit of each.
 constexpr std::uint64_t EachByte = 0x0101010101010101;
 constexpr std::uint64_t HighBits = 0x8080808080808080;
-// The fields and text a card's buffers are made for at the start of a deck, enough for all but the
-// longest lists, so that the cards of a deck seldom grow them.
+// The fields a line's and a card's views are made for, and the text of a card that holds its own,
+// enough for all but the longest lists, so that the cards of a deck seldom grow them. A card's own
+// text is made room for only when the first card needs one.
 constexpr std::size_t CardFieldsRoom = 64;
 constexpr std::size_t CardTextRoom = 512;
 // The bytes of a short grid or element card in free fields, and of a grid id with its comma among an
@@ -119,7 +120,14 @@ bool isText(std::string_view line) {
             return false;
         }
     }
-    return std::all_of(line.begin() + static_cast<std::ptrdiff_t>(at), line.end(), isTextByte);
+    if (at == line.size()) {
+        return true;
+    }
+    // The last bytes are checked as a word too, filled up with blanks.
+    std::uint64_t word = EachByte * static_cast<unsigned char>(' ');
+    std::memcpy(&word, line.data() + at, line.size() - at);
+    return !hasControlByte(word) ||
+           std::all_of(line.begin() + static_cast<std::ptrdiff_t>(at), line.end(), isTextByte);
 }
 
 std::string withoutCarriageReturn(std::string_view line) {
@@ -203,11 +211,10 @@ bool isInside(const std::filesystem::path& folder, const std::filesystem::path& 
 
 class Reader {
   public:
-    Reader(BulkData& data, DeckReader::Opener open) : data_(data), decoder_(data), open_(std::move(open)) {
+    // `onDisk` when the files `open` opens are the file system's, whose links their paths follow.
+    Reader(BulkData& data, DeckReader::Opener open, bool onDisk)
+        : data_(data), decoder_(data), open_(std::move(open)), onDisk_(onDisk) {
         card_.fields.reserve(CardFieldsRoom);
-        card_.spans.reserve(CardFieldsRoom);
-        card_.text.reserve(CardTextRoom);
-        cardFields_.reserve(CardFieldsRoom);
         fields_.data.reserve(CardFieldsRoom);
     }
 
@@ -236,6 +243,9 @@ class Reader {
     void holdCard();
     void closeCard();
     void endOfFile(std::uint32_t file);
+    // The whole path a deck's path leads to: on disk, through its links; for files an opener holds,
+    // which need not be on disk, by its text alone. Nothing when it cannot be told.
+    std::optional<std::filesystem::path> resolved(const std::filesystem::path& path) const;
 
     BulkData& data_;
     CardDecoder decoder_;
@@ -244,18 +254,23 @@ class Reader {
     OpenCard card_;
     LineFields fields_;
     std::string expanded_;
-    std::vector<std::string_view> cardFields_;
     DeckReader::Opener open_;  // none for a deck held in memory
+    bool onDisk_ = false;
     std::filesystem::path folder_;
     std::vector<std::filesystem::path> reading_;
 };
 
-void Reader::readMain(const std::filesystem::path& path) {
+std::optional<std::filesystem::path> Reader::resolved(const std::filesystem::path& path) const {
     std::error_code error;
-    auto canonical = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
-    if (error) {
-        canonical = path;
+    auto whole = std::filesystem::absolute(path, error);
+    if (!error) {
+        whole = onDisk_ ? std::filesystem::weakly_canonical(whole, error) : whole.lexically_normal();
     }
+    return error ? std::nullopt : std::optional<std::filesystem::path>(std::move(whole));
+}
+
+void Reader::readMain(const std::filesystem::path& path) {
+    const auto canonical = resolved(path).value_or(path);
     folder_ = canonical.parent_path();
     data_.files.push_back(path.string());
     const auto in = open_(canonical);
@@ -472,13 +487,13 @@ void Reader::include(std::string_view line, SourcePlace place) {
         decoder_.fault(place, {}, "INCLUDE names no file");
         return;
     }
-    std::error_code error;
     const auto base = reading_.empty() ? folder_ : reading_.back().parent_path();
-    const auto path = std::filesystem::weakly_canonical(base / named, error);
-    if (error || !isInside(folder_, path)) {
+    const auto found = resolved(base / named);
+    if (!found || !isInside(folder_, *found)) {
         decoder_.fault(place, {}, "INCLUDE '" + named + "' lies outside the folder of the deck");
         return;
     }
+    const auto& path = *found;
     if (std::find(reading_.begin(), reading_.end(), path) != reading_.end()) {
         decoder_.fault(place, {}, "INCLUDE '" + named + "' would read a file that is being read");
         return;
@@ -536,6 +551,8 @@ void Reader::holdCard() {
     card_.mark = card_.markText;
     card_.text.clear();
     card_.spans.clear();
+    card_.spans.reserve(CardFieldsRoom);
+    card_.text.reserve(CardTextRoom);
     for (const auto field : card_.fields) {
         card_.spans.emplace_back(card_.text.size(), field.size());
         card_.text.append(field);
@@ -576,11 +593,12 @@ void Reader::closeCard() {
         return;
     }
     card_.open = false;
-    auto& fields = card_.held ? cardFields_ : card_.fields;
+    // A held card's views are made over its own text, in the room its line's views had.
+    auto& fields = card_.fields;
     if (card_.held) {
-        cardFields_.clear();
+        fields.clear();
         for (const auto& [begin, size] : card_.spans) {
-            cardFields_.push_back(std::string_view(card_.text).substr(begin, size));
+            fields.push_back(std::string_view(card_.text).substr(begin, size));
         }
     }
     while (!fields.empty() && fields.back().empty()) {
@@ -606,23 +624,27 @@ void Reader::finish() {
     decoder_.finish();
 }
 
-}  // namespace
-
-BulkData DeckReader::readFile(const std::filesystem::path& path) {
-    return readFile(path, openFromDisk);
-}
-
-BulkData DeckReader::readFile(const std::filesystem::path& path, const Opener& open) {
+BulkData readDeck(const std::filesystem::path& path, const DeckReader::Opener& open, bool onDisk) {
     BulkData data;
-    Reader reader(data, open);
+    Reader reader(data, open, onDisk);
     reader.readMain(path);
     reader.finish();
     return data;
 }
 
+}  // namespace
+
+BulkData DeckReader::readFile(const std::filesystem::path& path) {
+    return readDeck(path, openFromDisk, true);
+}
+
+BulkData DeckReader::readFile(const std::filesystem::path& path, const Opener& open) {
+    return readDeck(path, open, false);
+}
+
 BulkData DeckReader::readText(std::string_view text, const std::string& name) {
     BulkData data;
-    Reader reader(data, {});
+    Reader reader(data, {}, false);
     reader.readMemory(text, name);
     reader.finish();
     return data;

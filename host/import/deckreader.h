@@ -28,7 +28,8 @@ class DeckReader {
     using Opener = std::function<std::unique_ptr<std::istream>(const std::filesystem::path&)>;
 
     static BulkData readFile(const std::filesystem::path& path);
-    // As above, the deck and each file it includes opened by `open`.
+    // As above, the deck and each file it includes opened by `open`. Their paths are taken as they
+    // are written, without asking the file system where links lead: the files need not be on disk.
     static BulkData readFile(const std::filesystem::path& path, const Opener& open);
     // A deck held in memory and named `name` in its messages; it can include no file.
     static BulkData readText(std::string_view text, const std::string& name);
