@@ -11,9 +11,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <istream>
 #include <map>
 #include <memory>
-#include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,39 @@ Files filesOf(std::string_view text) {
     return files;
 }
 
+// A file of the input, read where it lies: a stream over the input's bytes that can tell its size,
+// as the reader asks of a file, without a copy of them.
+class HeldFile : public std::streambuf {
+  public:
+    explicit HeldFile(std::string_view text) {
+        // The buffer is only read: nothing is written through the pointers it is handed.
+        auto* begin = const_cast<char*>(text.data());
+        setg(begin, begin, begin + text.size());
+    }
+
+  protected:
+    pos_type seekoff(off_type offset, std::ios_base::seekdir from,
+                     std::ios_base::openmode /*which*/) override {
+        char* base = from == std::ios_base::beg ? eback() : from == std::ios_base::cur ? gptr() : egptr();
+        if (offset < eback() - base || offset > egptr() - base) {
+            return pos_type(off_type(-1));
+        }
+        setg(eback(), base + offset, egptr());
+        return pos_type(gptr() - eback());
+    }
+    pos_type seekpos(pos_type at, std::ios_base::openmode which) override {
+        return seekoff(off_type(at), std::ios_base::beg, which);
+    }
+};
+
+class HeldStream : public std::istream {
+  public:
+    explicit HeldStream(std::string_view text) : std::istream(nullptr), file_(text) { rdbuf(&file_); }
+
+  private:
+    HeldFile file_;
+};
+
 host::deck::BulkData read(std::string_view text) {
     if (text.find(FileMark) == std::string_view::npos) {
         return host::deck::DeckReader::readText(text, std::string(DeckName));
@@ -62,17 +96,24 @@ host::deck::BulkData read(std::string_view text) {
     const auto files = filesOf(text);
     return host::deck::DeckReader::readFile(
         Folder / DeckName, [&files](const std::filesystem::path& path) -> std::unique_ptr<std::istream> {
-            const auto found = files.find(path.lexically_normal());
-            return found == files.end() ? nullptr
-                                        : std::make_unique<std::istringstream>(std::string(found->second));
+            // The reader asks for each file by its whole path, as `filesOf` writes them.
+            const auto found = files.find(path);
+            return found == files.end() ? nullptr : std::make_unique<HeldStream>(found->second);
         });
 }
 
-// Whether a fault begins with the name of one of the deck's files and a line.
-bool namesItsPlace(const host::deck::BulkData& deck, const std::string& fault) {
-    return std::any_of(deck.files.begin(), deck.files.end(), [&](const std::string& file) {
-        return fault.starts_with(std::filesystem::path(file).filename().string() + ", line ");
-    });
+// Whether each fault begins with the name of one of the deck's files and a line.
+void checkPlaces(const host::deck::BulkData& deck) {
+    std::vector<std::string> places;
+    places.reserve(deck.files.size());
+    for (const auto& file : deck.files) {
+        places.push_back(std::filesystem::path(file).filename().string() + ", line ");
+    }
+    for (const auto& fault : deck.faults) {
+        fuzzing::expect(std::any_of(places.begin(), places.end(),
+                                    [&](const std::string& place) { return fault.text.starts_with(place); }),
+                        "a fault names its file and line");
+    }
 }
 
 void checkKept(const host::deck::BulkData& data) {
@@ -152,10 +193,9 @@ void checkTables(const host::deck::BulkData& data) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), std::min(size, LongestDeck));
     const auto deck = read(text);
-    for (const auto& fault : deck.faults) {
-        fuzzing::expect(namesItsPlace(deck, fault.text), "a fault names its file and line");
-    }
-    if (!deck.isMalformed()) {
+    if (deck.isMalformed()) {
+        checkPlaces(deck);
+    } else {
         checkKept(deck);
         checkTables(deck);
     }
