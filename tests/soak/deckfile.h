@@ -47,10 +47,15 @@ inline const DeckFile& deckFile() {
     return File;
 }
 
-// The user imports the decks at `paths` as one part per file in the base units, with the import's
-// messages reported or not at random; the outcome must be `verdict`.
-inline Outcome importDeck(Context& context, const std::string& paths, Verdict verdict) {
-    constexpr std::uint32_t PartPerFile = 0;
+// How the import makes parts of a file: one part of it, or one part per property.
+inline constexpr std::uint32_t PartPerFile = 0;
+inline constexpr std::uint32_t PartPerProperty = 4;
+
+// The user imports the decks at `paths` with the part option given (one part per file unless
+// told) in the base units, with the import's messages reported or not at random; the outcome must
+// be `verdict`.
+inline Outcome importDeck(Context& context, const std::string& paths, Verdict verdict,
+                          std::uint32_t option = PartPerFile) {
     constexpr std::uint32_t BaseUnits = 1;
     constexpr double ReportedChance = 0.5;
     const auto service =
@@ -59,8 +64,8 @@ inline Outcome importDeck(Context& context, const std::string& paths, Verdict ve
     bool messagesReported = context.chance(ReportedChance);
     Zyn::ZynResult_22_3 answer;
     context.bench().act([&] {
-        answer = service->importBDFModel(icu::UnicodeString::fromUTF8(paths), PartPerFile, BaseUnits,
-                                         messagesReported);
+        answer =
+            service->importBDFModel(icu::UnicodeString::fromUTF8(paths), option, BaseUnits, messagesReported);
     });
     return answered(answer, verdict);
 }

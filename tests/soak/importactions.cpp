@@ -1,8 +1,9 @@
 // Import in the soak: the user imports a small deck (a meshed plate, with loads, a constraint and a
 // point mass or without them, with coordinate systems or without, with a static or
-// frequency-response scenario, damped by a table or not, or without a scenario), a malformed deck,
-// and a file that is not there, in either display pattern. An import that goes through is one
-// undo step; one that is refused leaves the model as it was.
+// frequency-response scenario, damped by a table or not, or without a scenario; as one part or as
+// a part per property under a group), a malformed deck, and a file that is not there, in either
+// display pattern. An import that goes through is one undo step; one that is refused leaves the
+// model as it was.
 
 #include <string>
 
@@ -78,6 +79,18 @@ soak::Outcome importAPlate(Context& context) {
         soak::Verdict::Either);
 }
 
+// The plate with a section of its own for its second quadrilateral, imported as a part per
+// property: the import gathers its two parts under a group named after the file.
+soak::Outcome importAPlateByProperty(Context& context) {
+    std::string deck = plateDeck(context, context.chance(ScenarioChance));
+    const std::string second = "CQUAD4,2,1,";
+    deck.replace(deck.find(second), second.size(), "CQUAD4,2,2,");
+    const auto end = deck.find("ENDDATA");
+    deck.insert(end == std::string::npos ? deck.size() : end, "PSHELL,2,1,3.\n");
+    return soak::importDeck(context, soak::deckFile().write(PlateDeckName, deck), soak::Verdict::Either,
+                            soak::PartPerProperty);
+}
+
 // A quadrilateral that names a grid no card defines.
 soak::Outcome importAMalformedDeck(Context& context) {
     return soak::importDeck(
@@ -103,6 +116,7 @@ const bool Registered = soak::registerTool({
     .actions =
         {
             {"import a plate", false, importAPlate, 2},
+            {"import a plate as a part per property", false, importAPlateByProperty},
             {"import a malformed deck", false, importAMalformedDeck},
             {"import what is not there", false, importWhatIsNotThere},
             {"check a display pattern", false, checkADisplayPattern},
