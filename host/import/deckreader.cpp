@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -186,6 +187,11 @@ std::string includedPath(std::string_view line) {
 }
 
 std::unique_ptr<std::istream> openFromDisk(const std::filesystem::path& path) {
+    // A folder, a device or a pipe opens as a stream too, but holds no deck: only a regular file is read.
+    std::error_code failed;
+    if (!std::filesystem::is_regular_file(path, failed)) {
+        return nullptr;
+    }
     auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
     return *in ? std::unique_ptr<std::istream>(std::move(in)) : nullptr;
 }

@@ -307,16 +307,19 @@ TEST_F(IncludeFolder, ReadsIncludedFilesWhereTheyStand) {
     EXPECT_EQ(data.grids.places[*data.grid(4)].line, 2U);
 }
 
-TEST_F(IncludeFolder, RefusesACycleAPathOutsideTheFolderAndAMissingFile) {
+TEST_F(IncludeFolder, RefusesACycleAPathOutsideTheFolderAMissingFileAndAFolder) {
     write("dir/a.bdf", "GRID,1,,0.,0.,0.\nINCLUDE 'b.bdf'\n");
     write("dir/b.bdf", "INCLUDE 'a.bdf'\n");
     write("secret.bdf", "GRID,9,,0.,0.,0.\n");
     write("dir/out.bdf", "INCLUDE '../secret.bdf'\n");
     write("dir/gone.bdf", "INCLUDE 'none.bdf'\n");
+    write("dir/folder.bdf", "GRID,1,,0.,0.,0.\nINCLUDE 'sub'\n");
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"a.bdf", "b.bdf, line 1: INCLUDE 'a.bdf' would read a file that is being read"},
         {"out.bdf", "out.bdf, line 1: INCLUDE '../secret.bdf' lies outside the folder of the deck"},
         {"gone.bdf", "gone.bdf, line 1: INCLUDE 'none.bdf' cannot be read"},
+        {"folder.bdf", "folder.bdf, line 2: INCLUDE 'sub' cannot be read"},
+        {"sub", "sub, line 0: the file cannot be read"},
     };
     for (const auto& [file, message] : cases) {
         const auto data = DeckReader::readFile(root_ / "dir" / file);
