@@ -50,7 +50,7 @@ Zyn::ZynSmartPointer<drovek::vorla::appfw::IARCheckEntityManagerInterface> check
 
 void merge(modeling::AffectedCodeMap& into, const modeling::AffectedCodeMap& order) {
     for (const auto& [object, codes] : order) {
-        into[object].insert(codes.begin(), codes.end());
+        modeling::codesFor(into, object).insert(codes.begin(), codes.end());
     }
 }
 

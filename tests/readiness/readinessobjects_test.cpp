@@ -241,4 +241,34 @@ TEST(ReadinessObjects, NothingToDoMakesNoOrder) {
     EXPECT_TRUE(order.empty());
 }
 
+// Codes written for objects in any order, repeats among them, land on each object as a lookup of
+// the map from its root puts them: an object after the last, on the last, before the first, on the
+// first, and in between.
+TEST(ReadinessObjects, CodesWrittenForAnObjectLandOnItWhereverItFallsInTheOrder) {
+    ReadinessBench model;
+    constexpr int Count = 5;
+    std::vector<Object> objects;
+    objects.reserve(Count);
+    for (int i = 0; i < Count; ++i) {
+        objects.push_back(objectOf(model.bench.addBlock("Block " + std::to_string(i), {1.0, 1.0, 1.0}).part));
+    }
+    const std::vector<std::vector<std::size_t>> sequences{
+        {0, 1, 2, 3, 4}, {4, 3, 2, 1, 0}, {0, 4, 2, 1, 3}, {2, 2, 4, 0, 4, 0, 3, 1, 3}};
+    for (const auto& sequence : sequences) {
+        SCOPED_TRACE(::testing::PrintToString(sequence));
+        modeling::AffectedCodeMap written;
+        modeling::AffectedCodeMap expected;
+        for (std::size_t step = 0; step < sequence.size(); ++step) {
+            const auto code = static_cast<std::int32_t>(step);
+            modeling::codesFor(written, objects[sequence[step]]).insert(code);
+            expected[objects[sequence[step]]].insert(code);
+        }
+        ASSERT_EQ(written.size(), expected.size());
+        for (auto w = written.begin(), e = expected.begin(); w != written.end(); ++w, ++e) {
+            EXPECT_EQ(idOf(w->first), idOf(e->first));
+            EXPECT_EQ(w->second, e->second);
+        }
+    }
+}
+
 }  // namespace

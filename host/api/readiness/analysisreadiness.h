@@ -7,6 +7,7 @@
 // a refresh; a work order that asks the delayed-check group for the context itself gets a full one.
 
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -21,6 +22,27 @@ using ReadinessObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterfac
 using AffectedCodeMap = std::map<ReadinessObjectPointer, std::set<std::int32_t>, host::EOMCompare>;
 // The change entries recorded for one changed object.
 using ChangeEntrySequence = Zyn::ZynSequence<Zyn::ZynIService>;
+
+// The codes the work order holds for the object, empty ones added when it holds none. Most objects
+// of a work order are either new, made after every object in it (those an import made, one after
+// another), or the context and its target, made before all of them; both ends are tried first, so
+// that each such object costs a comparison or two, where a lookup from the root costs one for
+// every level of the map.
+inline std::set<std::int32_t>& codesFor(AffectedCodeMap& order, const ReadinessObjectPointer& object) {
+    const auto before = order.key_comp();
+    if (order.empty() || before(std::prev(order.end())->first, object)) {
+        return order.try_emplace(order.end(), object)->second;
+    }
+    const auto last = std::prev(order.end());
+    if (!before(object, last->first)) {
+        return last->second;
+    }
+    const auto first = order.begin();
+    if (!before(first->first, object)) {
+        return before(object, first->first) ? order.try_emplace(first, object)->second : first->second;
+    }
+    return order[object];
+}
 
 class IAnalysisReadinessCheckBizLogic {
   public:

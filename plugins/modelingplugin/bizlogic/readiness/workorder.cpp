@@ -61,14 +61,14 @@ void recordNoElements(AffectedCodeMap& order, const ReadinessObjectPointer& part
 void record(AffectedCodeMap& order, const ReadinessObjectPointer& object,
             std::initializer_list<std::int32_t> codes) {
     if (!object.isNull()) {
-        order[object].insert(codes.begin(), codes.end());
+        codesFor(order, object).insert(codes.begin(), codes.end());
     }
 }
 
 void record(AffectedCodeMap& order, const ReadinessObjectPointer& object,
             const std::set<std::int32_t>& codes) {
     if (!object.isNull()) {
-        order[object].insert(codes.begin(), codes.end());
+        codesFor(order, object).insert(codes.begin(), codes.end());
     }
 }
 
