@@ -75,6 +75,13 @@ double fullCheck(std::int64_t elements) {
     return figures::secondsOf([&] { checks.refreshReadiness(idOf(context), AnyKind, order); });
 }
 
+// Those seconds at either size of the figure, the smaller one the mean of as many checks, each of
+// a model of its own, as do the work of one check at the larger size.
+double fullChecks(std::int64_t elements) {
+    return figures::meanOf(figures::runsToMatch(elements, CheckedElements),
+                           [elements] { return fullCheck(elements); });
+}
+
 // Seconds to collect the change of one load on the first of n parts of a thousand elements each,
 // and to check again what it reaches.
 double oneLoadChanged(std::int64_t parts) {
@@ -134,16 +141,23 @@ double collectAfterImport(std::int64_t properties) {
     return seconds;
 }
 
+// Those seconds at either size of the figure, the smaller one the mean of as many imports, each
+// into a model of its own, as make the objects of one import at the larger size.
+double collectsAfterImports(std::int64_t properties) {
+    return figures::meanOf(figures::runsToMatch(properties, ImportedProperties),
+                           [properties] { return collectAfterImport(properties); });
+}
+
 }  // namespace
 
 int main() {
-    const double full = figures::growth(CheckedElements, fullCheck);
+    const double full = figures::growth(CheckedElements, fullChecks);
     const bool fullOk = report("full readiness check, 1M elements / 100k", full, figures::tenfoldGrowth, "x");
     const double changed = figures::medianRatio([] { return oneLoadChanged(ManyParts); },
                                                 [] { return oneLoadChanged(OnePart); });
     const bool changedOk =
         report("one load changed, 1,000 parts of 1k elements / one part", changed, figures::flatGrowth, "x");
-    const double collected = figures::growth(ImportedProperties, collectAfterImport);
+    const double collected = figures::growth(ImportedProperties, collectsAfterImports);
     const bool collectedOk = report("panel's collecting after an import, 10k properties / 1k", collected,
                                     figures::tenfoldGrowth, "x");
     figures::removeStripDecks();
