@@ -165,4 +165,28 @@ TEST(CompositeJourney, FacesApartOrOffThePanelMakeNoPlyAndSayWhy) {
     }
 }
 
+// Undo takes away the panel the tool works on: the tool goes back to choosing a panel, a ply asked
+// for then makes nothing, and the sheet picked again becomes a panel again.
+TEST(CompositeJourney, APlyAskedForAfterThePanelWasUndoneAwayMakesNothingAndTheSheetCanBeChosenAgain) {
+    AssigningModel model;
+    auto& bench = model.bench;
+    ASSERT_TRUE(bench.undo());
+    ASSERT_TRUE(model.panels().empty());
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "283000");
+    const auto before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+    model.fire(event::AddPlyCommand, [](auto& record) {
+        record.plyMaterialName = L"Carbon";
+        record.plyThickness = {true, 0.25};
+        record.plyAngle = {true, 45.0};
+    });
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_EQ(bench.undoStack().undoCount(), steps);
+
+    ASSERT_TRUE(model.tool.pick(model.plate.bodyRef()).isOk());
+    ASSERT_TRUE(model.tool.confirm().isOk());
+    EXPECT_EQ(model.panels().size(), 1U);
+    EXPECT_EQ(utf8(bench.undoStack().undoLabel()), "Create Composite Panel");
+}
+
 }  // namespace

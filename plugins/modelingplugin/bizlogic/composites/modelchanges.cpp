@@ -43,6 +43,12 @@ bool CompositeBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& 
         return false;
     }
     Record& record = service->getData();
+    // The entity of a panel taken out of the model, by undo as well, no longer leads to the panel,
+    // so the current panel itself tells whether it went.
+    if (kind == Removed && currentPanel_->isDeleted()) {
+        onPanelChanged(kind, data, record);
+        return false;
+    }
     if (const auto panel = softCast<Zyn::EOM::IEOMLayeredPanelInterface>(entity)) {
         if (host::EOMCompare::equals(ObjectPointer(panel), ObjectPointer(currentPanel_))) {
             onPanelChanged(kind, data, record);
