@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/composites/compositefixture.h"
 
 namespace {
@@ -187,6 +189,44 @@ TEST(CompositeJourney, APlyAskedForAfterThePanelWasUndoneAwayMakesNothingAndTheS
     ASSERT_TRUE(model.tool.confirm().isOk());
     EXPECT_EQ(model.panels().size(), 1U);
     EXPECT_EQ(utf8(bench.undoStack().undoLabel()), "Create Composite Panel");
+}
+
+// A thickness or an angle that is not finite reaches the ply command past the panel's own check;
+// the command refuses it, names the field, and neither a new ply nor an edited one takes it.
+TEST(CompositeJourney, APlyThicknessOrAngleThatIsNotFiniteIsRefusedAndChangesNothing) {
+    constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();
+    constexpr double Infinite = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        bool editing;
+        double thickness;
+        double angle;
+        const char* field;
+    };
+    for (const Case& row : {Case{"new ply, thickness", false, NotANumber, 45.0, "Ply.Thickness"},
+                            Case{"new ply, angle", false, 0.25, -Infinite, "Ply.Angle"},
+                            Case{"edited ply, thickness", true, Infinite, 45.0, "Ply.Thickness"}}) {
+        SCOPED_TRACE(row.what);
+        AssigningModel model;
+        auto& bench = model.bench;
+        if (row.editing) {
+            model.addPly({model.plate.face(1)});
+            ASSERT_EQ(model.panel()->getPlies().size(), 1U);
+        }
+        const auto before = bench.fingerprint();
+        const std::size_t steps = bench.undoStack().undoCount();
+        EXPECT_TRUE(model.tool.pick(model.plate.face(2)).isOk());
+        model.fire(event::AddPlyCommand, [&](auto& record) {
+            record.editingPly = row.editing;
+            record.plyMaterialName = L"Carbon";
+            record.plyThickness = {true, row.thickness};
+            record.plyAngle = {true, row.angle};
+        });
+        EXPECT_EQ(bench.fingerprint(), before);
+        EXPECT_EQ(bench.undoStack().undoCount(), steps);
+        EXPECT_TRUE(
+            shownAtSeverity(bench, std::string(row.field) + " takes a finite number", host::Severity::Error));
+    }
 }
 
 }  // namespace

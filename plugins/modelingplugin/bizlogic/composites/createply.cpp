@@ -20,6 +20,7 @@
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/bizlogic/composites/compositebizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/realcheck.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
@@ -114,6 +115,14 @@ SettedFloatValueWraper numberOf(const DataBunch& values, const char* key) {
     return number;
 }
 
+// The command's thickness and angle come past the panel's own check, so they are checked here,
+// before anything changes; the refusal names the panel's field.
+bool plyNumbersTaken(const DataBunch& values) {
+    return realcheck::isTaken(host::compositeevent::PlyThickness,
+                              numberOf(values, host::compositekey::Thickness)) &&
+           realcheck::isTaken(host::compositeevent::PlyAngle, numberOf(values, host::compositekey::Angle));
+}
+
 }  // namespace
 
 void CompositeBizLogicSS::showPlyMessage(const icu::UnicodeString& text, host::Severity severity) const {
@@ -133,7 +142,7 @@ CompositeBizLogicSS::Result CompositeBizLogicSS::createPly(const Zyn::CmdParamet
     const auto factory = host::ServiceHelper::getEntityFactory();
     const auto panel = softCast<Zyn::EOM::IEOMLayeredPanelInterface>(
         objectOf(values.getValueOr<host::EntityReference>(host::compositekey::LayeredPanel, {})));
-    if (!panel || !factory) {
+    if (!panel || !factory || !plyNumbersTaken(values)) {
         return Result::failure();
     }
     const auto faces = collectPanelFaceIds(softCast<Zyn::EOM::IEOMGeomBodyInterface>(panel->getGeomBody()),
@@ -183,7 +192,7 @@ CompositeBizLogicSS::Result CompositeBizLogicSS::editPly(const Zyn::CmdParameter
     const auto ply = softCast<Zyn::EOM::IEOMPlyInterface>(
         objectOf(values.getValueOr<host::EntityReference>(host::compositekey::Ply, {})));
     const auto panel = ply ? softCast<Zyn::EOM::IEOMLayeredPanelInterface>(ply->getParent()) : PanelPointer();
-    if (!panel || !factory) {
+    if (!panel || !factory || !plyNumbersTaken(values)) {
         return Result::failure();
     }
     // The faces are checked before anything changes, so that a refused edit leaves the ply as it was.
