@@ -1,6 +1,7 @@
-// The property assignment tool and the material commands in the soak: materials made and removed
-// as the material panel sends them, a material chosen in its panel while the tool runs, and picks
-// of faces and edges, which the chosen property takes or not.
+// The property assignment tool and the material and shell-section commands in the soak: materials
+// and shell sections made, copied and removed as their panels send them, a material or a section
+// chosen in its panel while the tool runs, and picks of faces and edges, which the chosen property
+// takes or not.
 
 #include <string>
 
@@ -34,16 +35,52 @@ soak::Outcome createMaterial(Context& context) {
     return materialCommand(context, host::commandname::CreateMaterial, parameters);
 }
 
-soak::Outcome removeMaterial(Context& context) {
-    const auto materials = Context::entitiesOfType(host::entitytype::LineIsoMaterial);
-    if (materials.empty()) {
+// The removal of one property of the type, as its panel sends it.
+soak::Outcome removeOneOf(Context& context, const char16_t* typeKey, const char* command) {
+    const auto properties = Context::entitiesOfType(typeKey);
+    if (properties.empty()) {
         return {};
     }
     const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> chosen(
-        host::EntConvert::toEntRefList({context.oneOf(materials)}));
+        host::EntConvert::toEntRefList({context.oneOf(properties)}));
     drovek::vorla::plugin::modeling::DataBunch parameters;
     parameters.setValue(host::parameterkey::Entities, chosen);
-    return materialCommand(context, host::commandname::RemoveMaterial, parameters);
+    return materialCommand(context, command, parameters);
+}
+
+// The copy of one property of the type, or of a face of a part, which is none and is refused.
+soak::Outcome copyOneOf(Context& context, const char16_t* typeKey, const char* command) {
+    const auto properties = Context::entitiesOfType(typeKey);
+    const bool ofAFace = properties.empty() || context.chance(0.1);
+    drovek::vorla::plugin::modeling::DataBunch parameters;
+    parameters.setValue(host::parameterkey::MaterialSource,
+                        ofAFace ? context.oneOf(context.parts()).topFace() : context.oneOf(properties));
+    const soak::Outcome outcome = materialCommand(context, command, parameters);
+    return ofAFace ? soak::Outcome{outcome.failed, soak::Verdict::Refused} : outcome;
+}
+
+soak::Outcome removeMaterial(Context& context) {
+    return removeOneOf(context, host::entitytype::LineIsoMaterial, host::commandname::RemoveMaterial);
+}
+
+soak::Outcome copyMaterial(Context& context) {
+    return copyOneOf(context, host::entitytype::LineIsoMaterial, host::commandname::CloneMaterial);
+}
+
+soak::Outcome createSection(Context& context) {
+    drovek::vorla::plugin::modeling::DataBunch parameters;
+    parameters.setValue(host::propertykey::Name,
+                        icu::UnicodeString::fromUTF8("Section " + std::to_string(context.integer(1, 99))));
+    return materialCommand(context, host::commandname::CreateShellSection, parameters);
+}
+
+soak::Outcome removeSection(Context& context) {
+    return removeOneOf(context, host::entitytype::ShellSectionProperty,
+                       host::commandname::RemoveShellSection);
+}
+
+soak::Outcome copySection(Context& context) {
+    return copyOneOf(context, host::entitytype::ShellSectionProperty, host::commandname::CloneShellSection);
 }
 
 soak::Outcome chooseMaterial(Context& context) {
@@ -54,6 +91,16 @@ soak::Outcome chooseMaterial(Context& context) {
     // Choosing changes what the tool picks, never the model.
     return soak::answered(
         context.tool()->selectInPanel(host::panelkey::assignment::MaterialPanel, {context.oneOf(materials)}),
+        soak::Verdict::Unchanged);
+}
+
+soak::Outcome chooseSection(Context& context) {
+    const auto sections = Context::entitiesOfType(host::entitytype::ShellSectionProperty);
+    if (sections.empty()) {
+        return {};
+    }
+    return soak::answered(
+        context.tool()->selectInPanel(host::panelkey::assignment::SectionPanel, {context.oneOf(sections)}),
         soak::Verdict::Unchanged);
 }
 
@@ -87,7 +134,12 @@ const bool Registered = soak::registerTool({
     .panel = {},
     .actions = {{"create a material", false, createMaterial},
                 {"remove a material", false, removeMaterial},
+                {"copy a material", false, copyMaterial},
+                {"create a shell section", false, createSection},
+                {"remove a shell section", false, removeSection},
+                {"copy a shell section", false, copySection},
                 {"choose a material in its panel", true, chooseMaterial},
+                {"choose a shell section in its panel", true, chooseSection},
                 {"pick a face", true, pickFace},
                 {"pick an edge", true, pickEdge},
                 {"assign a material to a face", true, assignMaterialToAFace, 3}},
