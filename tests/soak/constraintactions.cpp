@@ -98,12 +98,7 @@ soak::Outcome stepBack(Context& context) {
 
 // The host asks the tool to edit a constraint of the model, as a double click in the browser does.
 soak::Outcome editAConstraint(Context& context) {
-    const auto constraints = Context::entitiesOfType(host::entitytype::ModelConstraintEvent);
-    if (constraints.empty()) {
-        return {false, soak::Verdict::Unchanged};
-    }
-    return soak::answered(context.tool()->editFromBrowser(context.oneOf(constraints)),
-                          soak::Verdict::Unchanged);
+    return soak::editOneOf(context, host::entitytype::ModelConstraintEvent);
 }
 
 // The tool removes a constraint of the model and the host stacks the removal.

@@ -121,11 +121,7 @@ soak::Outcome dragTheManipulator(Context& context) {
 
 // The host asks the tool to edit a system of the model, as a double click in the browser does.
 soak::Outcome editASystem(Context& context) {
-    const auto systems = Context::entitiesOfType(host::entitytype::CoordSystemCartesian);
-    if (systems.empty()) {
-        return {false, soak::Verdict::Unchanged};
-    }
-    return soak::answered(context.tool()->editFromBrowser(context.oneOf(systems)), soak::Verdict::Unchanged);
+    return soak::editOneOf(context, host::entitytype::CoordSystemCartesian);
 }
 
 const bool Registered = soak::registerTool({

@@ -1,7 +1,7 @@
 // The enforced-motion tool in the soak: its panel's fields with the values a user may type, good and
 // of the wrong kind (which the panel refuses), its picks of faces and vertices, the pointer resting
-// over a face, its confirming clicks, which move on to the arrow or apply, its step back and its
-// Escape.
+// over a face, its confirming clicks, which move on to the arrow or apply, its step back, its Escape,
+// and an enforced motion of the model opened for editing from the browser.
 
 #include <limits>
 #include <string>
@@ -123,7 +123,11 @@ const bool Registered = soak::registerTool({
                 {"hover a face", true, hoverAFace},
                 {"confirm", true, confirm, 2},
                 {"step back", true, stepBack},
-                {"press Escape", true, escape}},
+                {"press Escape", true, escape},
+                {"edit an enforced motion", true,
+                 [](Context& context) {
+                     return soak::editOneOf(context, host::entitytype::ModelLoadEventEnforcedMotion);
+                 }}},
     .makes = {"Create Enforced Motion"},
 });
 

@@ -1,6 +1,6 @@
 // The force/moment tool in the soak: its panel's fields with the values a user may type into them,
-// good and bad, its picks of vertices and faces, Escape, the confirming click and the stage
-// buttons' step back.
+// good and bad, its picks of vertices and faces, Escape, the confirming click, the stage buttons'
+// step back, and a load of the model opened for editing from the browser.
 
 #include <limits>
 #include <string>
@@ -123,7 +123,11 @@ const bool Registered = soak::registerTool({
     .actions = {{"pick a vertex", true, pickAVertex, 2},
                 {"pick a face", true, pickAFace},
                 {"press Escape", true, pressEscape},
-                {"step back", true, stepBack}},
+                {"step back", true, stepBack},
+                {"edit a load", true,
+                 [](Context& context) {
+                     return soak::editOneOf(context, host::entitytype::ModelLoadEventForceMoment);
+                 }}},
     .makes = {"Create Force/Moment Load"},
 });
 

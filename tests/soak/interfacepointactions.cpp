@@ -41,11 +41,7 @@ soak::Outcome apply(Context& context) {
 
 // The host asks the tool to edit an interface point of the model, as a double click in the browser does.
 soak::Outcome editAPoint(Context& context) {
-    const auto points = Context::entitiesOfType(host::entitytype::InterfacePoint);
-    if (points.empty()) {
-        return {false, soak::Verdict::Unchanged};
-    }
-    return soak::answered(context.tool()->editFromBrowser(context.oneOf(points)), soak::Verdict::Unchanged);
+    return soak::editOneOf(context, host::entitytype::InterfacePoint);
 }
 
 const bool Registered = soak::registerTool({

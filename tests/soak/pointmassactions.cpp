@@ -1,7 +1,8 @@
 // The point-mass tool in the soak: its apply mode, creation option, mass and one inertia term
 // typed into the panel, good and bad; vertices and faces picked (a vertex makes a point mass at once
 // in the tool's default mode), a confirmation, a back step, Escape, the pointer over the model, and
-// the panel's Apply; a point mass thrown into the trash bin.
+// the panel's Apply; a point mass of the model opened for editing from the browser, and one thrown
+// into the trash bin.
 
 #include <limits>
 #include <string>
@@ -79,6 +80,8 @@ const bool Registered = soak::registerTool({
                 {"step back", true, soak::stepBackOnce},
                 {"press Escape", true, escape},
                 {"apply", true, apply},
+                {"edit a point mass", true,
+                 [](Context& context) { return soak::editOneOf(context, host::entitytype::PointMass); }},
                 {"throw a point mass away", false, throwAPointMassAway}},
 });
 

@@ -1,8 +1,10 @@
 // The point-sensor tool in the soak: its panel's fields with the values a user may type into them,
-// good and bad, its picks of vertices, and Escape.
+// good and bad, its picks of vertices, Escape, and a sensor of the model opened for editing from the
+// browser.
 
 #include <string>
 
+#include "host/api/keys/sensors.h"
 #include "host/api/panels/pointsensorkeys.h"
 #include "host/api/units/unitcodes.h"
 #include "tests/soak/soak.h"
@@ -36,7 +38,10 @@ const bool Registered = soak::registerTool({
     .name = "point sensor",
     .command = key::Panel,
     .panel = panel(),
-    .actions = {{"pick a vertex", true, pickAVertex, 2}, {"press Escape", true, soak::pressEscape}},
+    .actions = {{"pick a vertex", true, pickAVertex, 2},
+                {"press Escape", true, soak::pressEscape},
+                {"edit a sensor", true,
+                 [](Context& context) { return soak::editOneOf(context, host::entitytype::PointSensor); }}},
 });
 
 }  // namespace

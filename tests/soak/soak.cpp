@@ -653,6 +653,14 @@ Outcome stepBackOnce(Context& context) {
     return answered(context.tool()->stepBack(), Verdict::Unchanged);
 }
 
+Outcome editOneOf(Context& context, const char16_t* typeKey) {
+    const auto entities = Context::entitiesOfType(typeKey);
+    if (entities.empty()) {
+        return {false, Verdict::Unchanged};
+    }
+    return answered(context.tool()->editFromBrowser(context.oneOf(entities)), Verdict::Unchanged);
+}
+
 bool registerTool(Tool tool) {
     toolTable().push_back(std::move(tool));
     return true;

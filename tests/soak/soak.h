@@ -187,6 +187,9 @@ Outcome pickAnyVertex(Context& context);
 Outcome hoverAnyFace(Context& context);
 Outcome confirmPicks(Context& context);
 Outcome stepBackOnce(Context& context);
+// The user opens an entity of the type from the browser for editing in the running tool, which
+// takes it into its panel and picks and changes nothing; nothing happens while the model has none.
+Outcome editOneOf(Context& context, const char16_t* typeKey);
 
 struct Settings {
     std::size_t actions = 2000;

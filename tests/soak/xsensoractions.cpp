@@ -1,9 +1,11 @@
 // The cross-section sensor tool in the soak: its panel's fields with the values a user may type
 // into them, good and bad, its picks of bodies and of edges, faces and vertices to snap the plane
-// to, the confirming click that goes on to the plane and applies, its step back, and Escape.
+// to, the confirming click that goes on to the plane and applies, its step back, Escape, and a sensor
+// of the model opened for editing from the browser.
 
 #include <string>
 
+#include "host/api/keys/sensors.h"
 #include "host/api/panels/xsensorkeys.h"
 #include "host/api/units/unitcodes.h"
 #include "tests/soak/soak.h"
@@ -65,7 +67,11 @@ const bool Registered = soak::registerTool({
                 {"pick a piece to snap to", true, pickAPiece, 2},
                 {"go on", true, advance, 2},
                 {"step back", true, stepBack},
-                {"press Escape", true, soak::pressEscape}},
+                {"press Escape", true, soak::pressEscape},
+                {"edit a sensor", true,
+                 [](Context& context) {
+                     return soak::editOneOf(context, host::entitytype::CrossSectionSensor);
+                 }}},
 });
 
 }  // namespace
