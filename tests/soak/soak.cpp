@@ -1,7 +1,9 @@
 #include "tests/soak/soak.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <csignal>
 #include <deque>
 #include <exception>
 #include <limits>
@@ -114,6 +116,52 @@ constexpr std::uint32_t SlabMeshCells = 4;
 // Two cubes of one sub-assembly that lie against each other, away from what the view shows.
 constexpr double JoinedSide = 10.0;
 constexpr Zyn::ZynDouble3DPoint JoinedCorner{1000.0, 1000.0, 0.0};
+
+// The signals of a crash, after which no check of the run can report what led there.
+constexpr std::array CrashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+// While a run goes on, a crash prints its seed and the actions before it, then hands the signal to
+// the handler that was there before (the default one, or the address sanitizer's), by returning to
+// the fault, which comes again, or to the abort, which raises again. Printing is not safe in a
+// signal handler in general; the process ends either way, and the trail is what reduces the fault.
+class CrashTrail {
+  public:
+    CrashTrail(const std::deque<std::string>& recent, std::uint64_t seed) {
+        recent_ = &recent;
+        seed_ = seed;
+        struct sigaction action = {};
+        action.sa_handler = &CrashTrail::print;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t i = 0; i < CrashSignals.size(); ++i) {
+            sigaction(CrashSignals.at(i), &action, &before_.at(i));
+        }
+    }
+    CrashTrail(const CrashTrail&) = delete;
+    CrashTrail& operator=(const CrashTrail&) = delete;
+    ~CrashTrail() {
+        putBack();
+        recent_ = nullptr;
+    }
+
+  private:
+    static void print(int signal) {
+        putBack();
+        std::fprintf(stderr, "soak: seed %llu ended by signal %d; the actions before it:\n",
+                     static_cast<unsigned long long>(seed_), signal);
+        for (const std::string& line : recent_ == nullptr ? std::deque<std::string>() : *recent_) {
+            std::fprintf(stderr, "  %s\n", line.c_str());
+        }
+    }
+    static void putBack() {
+        for (std::size_t i = 0; i < CrashSignals.size(); ++i) {
+            sigaction(CrashSignals.at(i), &before_.at(i), nullptr);
+        }
+    }
+
+    static inline const std::deque<std::string>* recent_ = nullptr;
+    static inline std::uint64_t seed_ = 0;
+    static inline std::array<struct sigaction, CrashSignals.size()> before_{};
+};
 
 std::vector<Tool>& toolTable() {
     static std::vector<Tool> tools;
@@ -581,6 +629,7 @@ bool Soak::unwind() {
 }
 
 Report Soak::run() {
+    const CrashTrail trail(recent_, settings_.seed);
     baseUndoCount_ = bench_.undoStack().undoCount();
     takePrint();
     history_.push_back(print_.fingerprint);
