@@ -1,15 +1,24 @@
 // The force/moment tool in the soak: its panel's fields with the values a user may type into them,
 // good and bad, its picks of vertices and faces, Escape, the confirming click, the stage buttons'
-// step back, and a load of the model opened for editing from the browser.
+// step back, and a load of the model opened for editing from the browser; and the load-definition
+// commands: a static or dynamic definition made in a set of the model or a new one, and one copied,
+// each also asked of what is no set or no definition, or of a kind there is none of.
 
+#include <functional>
 #include <limits>
 #include <string>
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynsequence.h"
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/keys/forcemoment.h"
+#include "host/api/keys/loads.h"
 #include "host/api/units/unitcodes.h"
+#include "host/registry/registryaccess.h"
+#include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"
 #include "tests/soak/soak.h"
+#include "tests/support/texts.h"
 
 namespace {
 
@@ -18,12 +27,17 @@ using drovek::vorla::plugin::modeling::SettedFloatValueWraper;
 using soak::Context;
 using soak::PanelValue;
 using soak::textValue;
+namespace modeling = drovek::vorla::plugin::modeling;
+using Service = Zyn::ZynSmartPointer<modeling::ZynIForceMomentBizLogicInterface>;
+using testsupport::as;
 namespace key = host::panelkey::forcemoment;
 
 constexpr double LargestValue = 1000.0;
 constexpr double LargestCoordinate = 200.0;
 constexpr std::uint32_t VertexCount = 8;
 constexpr double HalfTooLarge = 1.5e308;
+// The definition types are static (0) and dynamic (1).
+constexpr std::int32_t UnknownDefinitionType = 2;
 
 PanelValue valueOf(const char* label, double value, std::uint16_t code,
                    soak::Verdict verdict = soak::Verdict::Either) {
@@ -116,6 +130,66 @@ soak::Outcome stepBack(Context& context) {
     return soak::answered(context.tool()->stepBack(), soak::Verdict::Unchanged);
 }
 
+Service definitionService() {
+    return as<modeling::ZynIForceMomentBizLogicInterface>(
+        host::RegistryAccess::featureService(host::commandname::CreateLoadDefinitionCmd));
+}
+
+// An entity of the type at random, as the command hands it on; with `stray`, or while the model has
+// none, a part's instead, which is neither a set nor a definition.
+Zyn::ZynIService someEntityOf(Context& context, const char16_t* typeKey, bool& stray) {
+    const auto entities = Context::entitiesOfType(typeKey);
+    stray = stray || entities.empty();
+    const host::EntityReference chosen =
+        stray ? host::EntityReference(0, context.oneOf(context.parts()).partEntityId)
+              : context.oneOf(entities);
+    return Zyn::ZynIService(host::ServiceHelper::getRootManager()->getEntity(chosen));
+}
+
+// A definition command as the host's command runs it, one user action; what makes no definition
+// must change nothing.
+soak::Outcome runDefinitionCommand(Context& context, bool refused,
+                                   const std::function<Zyn::ZynSmartPointer<modeling::IBaseEntityInterface>(
+                                       modeling::ZynIForceMomentBizLogicInterface&,
+                                       modeling::ZynIForceMomentBizLogicInterface::Command&)>& operation) {
+    const Service service = definitionService();
+    if (!service) {
+        return {true, soak::Verdict::Unchanged};
+    }
+    bool made = false;
+    context.bench().act([&] {
+        modeling::ZynIForceMomentBizLogicInterface::Command command;
+        made = static_cast<bool>(operation(*service, command));
+    });
+    return {!made, refused ? soak::Verdict::Unchanged : soak::Verdict::Either};
+}
+
+// A static or dynamic definition, or one of a kind there is none of, in a set of the model, in a
+// new one, or in what is no set. A call that names no set makes its new set whatever the kind, as
+// the command is meant to, so there an empty answer tells no refusal; every other call of a kind
+// there is none of must change nothing.
+soak::Outcome makeADefinition(Context& context) {
+    const std::int32_t type = context.chance(0.1) ? UnknownDefinitionType : context.integer(0, 1);
+    const bool inSet = context.chance(0.5);
+    bool stray = context.chance(0.1);
+    const Zyn::ZynIService set = inSet || stray
+                                     ? someEntityOf(context, host::entitytype::LoadDefinitionSet, stray)
+                                     : Zyn::ZynIService();
+    const bool unknownType = type == UnknownDefinitionType;
+    const soak::Outcome outcome = runDefinitionCommand(
+        context, stray || (unknownType && !set.isNull()),
+        [&](auto& service, auto& command) { return service.newLoadDefinition(type, set, command); });
+    return unknownType && set.isNull() ? soak::Outcome{} : outcome;
+}
+
+soak::Outcome copyADefinition(Context& context) {
+    bool stray = context.chance(0.1);
+    const Zyn::ZynIService source = someEntityOf(context, host::entitytype::LoadDefinition, stray);
+    return runDefinitionCommand(context, stray, [&](auto& service, auto& command) {
+        return service.cloneLoadDefinition(source, u"Copy", command);
+    });
+}
+
 const bool Registered = soak::registerTool({
     .name = "force/moment",
     .command = key::Panel,
@@ -127,7 +201,9 @@ const bool Registered = soak::registerTool({
                 {"edit a load", true,
                  [](Context& context) {
                      return soak::editOneOf(context, host::entitytype::ModelLoadEventForceMoment);
-                 }}},
+                 }},
+                {"make a load definition", false, makeADefinition},
+                {"copy a load definition", false, copyADefinition}},
     .makes = {"Create Force/Moment Load"},
 });
 
