@@ -93,6 +93,14 @@ Zyn::ZynResult_22_3 EOMObjectAdapter::addUpstreamNode(const ObjectPointer& node)
     return link(liveObjectOf(node), liveObjectOf(object_));
 }
 
+Zyn::ZynResult_22_3 EOMObjectAdapter::addUpstreamNodes(const Zyn::EOM::IEOMObjectSequence& nodes) {
+    bool allLinked = true;
+    for (const auto& node : nodes) {
+        allLinked = addUpstreamNode(node).isOk() && allLinked;
+    }
+    return allLinked ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
+}
+
 Zyn::ZynResult_22_3 EOMObjectAdapter::addDownstreamNode(const ObjectPointer& node) {
     return link(liveObjectOf(object_), liveObjectOf(node));
 }

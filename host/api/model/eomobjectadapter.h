@@ -26,6 +26,9 @@ class EOMObjectAdapter {
     // changes nothing; an empty node, the object itself, an object that is not live, or a link
     // that would make either depend on itself through the other is refused and changes nothing.
     Zyn::ZynResult_22_3 addUpstreamNode(const ObjectPointer& node);
+    // Makes the object depend on each of the nodes, in order. Each node is taken as by
+    // `addUpstreamNode`; failure when any was refused, the others linked all the same.
+    Zyn::ZynResult_22_3 addUpstreamNodes(const Zyn::EOM::IEOMObjectSequence& nodes);
     Zyn::ZynResult_22_3 addDownstreamNode(const ObjectPointer& node);
     // The live objects linked, in the order the links were made.
     Zyn::EOM::IEOMObjectSequence getUpstreamNodes() const;

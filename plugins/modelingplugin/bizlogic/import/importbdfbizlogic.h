@@ -168,8 +168,9 @@ class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
     // Appends the five sections of the scenario's direct text input to the import record, each
     // section's lines joined by "\r\n", empty where the scenario has none.
     void readDirectTextInput(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& scenario);
-    // Each scenario's entity, linked under the current study (under nothing without one), in
-    // `entities`, in the order of `scenarios`; a scenario of a kind without an entity is left out.
+    // Each scenario made to depend on the load and constraint events its steps apply, and its
+    // entity, linked under the current study (under nothing without one), in `entities`, in the
+    // order of `scenarios`; a scenario of a kind without an entity is left out.
     static void wrapScenairoEntities(
         const std::vector<Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>>& scenarios,
         Entities& entities);

@@ -1,11 +1,14 @@
 // What the import makes of the scenarios its decks ask for: the last one's direct text input goes
-// to the import record, and each becomes the plug-in's scenario entity under the current study, as
-// the scenario tools build theirs.
+// to the import record, and each depends on the load and constraint events it applies and becomes
+// the plug-in's scenario entity under the current study, as the scenario tools build theirs.
 
-#include "host/api/keys/scenarios.h"
+#include <set>
+
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/keys/scenarios.h"
+#include "host/api/model/eomobjectadapter.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "plugins/modelingplugin/api/ibizlogic.h"
 #include "plugins/modelingplugin/api/ibizlogicfactory.h"
@@ -89,6 +92,32 @@ EntityPointer scenarioEntityOf(const ScenarioPointer& scenario) {
     return entity;
 }
 
+// What an imported scenario depends on: the load events its steps' events switch on and the
+// constraint events of its steps, each once, in the order its steps and events give them.
+Zyn::EOM::IEOMObjectSequence upstreamOf(const ScenarioPointer& scenario) {
+    Zyn::EOM::IEOMObjectSequence upstream;
+    std::set<const Zyn::ZynIServiceInterface*> met;
+    const auto add = [&](const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object) {
+        if (object && met.insert(object.target()).second) {
+            upstream.push_back(object);
+        }
+    };
+    for (const auto& step : scenario->getSteps()) {
+        for (const auto& event : step->getEvents()) {
+            Zyn::EOM::IEOMObjectSequence loadEvents;
+            Zyn::EOM::IEOMObjectSequence loads;
+            event->getLoadActivations(loadEvents, loads);
+            for (const auto& loadEvent : loadEvents) {
+                add(loadEvent);
+            }
+        }
+        for (const auto& constraint : step->getBoundaryEvents()) {
+            add(constraint);
+        }
+    }
+    return upstream;
+}
+
 void linkUnder(const EntityPointer& parent, const EntityPointer& child) {
     (void)parent->addChild(child);
     (void)child->setParent(parent);
@@ -126,6 +155,8 @@ void ImportBDFBizLogic::wrapScenairoEntities(const std::vector<ScenarioPointer>&
         if (!scenario) {
             continue;
         }
+        (void)host::EOMObjectAdapter(softCast<Zyn::EOM::IEOMObjectInterface>(scenario))
+            .addUpstreamNodes(upstreamOf(scenario));
         const auto entity = scenarioEntityOf(scenario);
         if (!entity) {
             continue;
