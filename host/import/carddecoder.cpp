@@ -156,8 +156,17 @@ bool isReference(char letter) {
     return upper(letter) == 'N' || upper(letter) == 'E';
 }
 
-std::string upperText(std::string_view text) {
-    return cardName(text);
+// Whether a field reads as `word` (upper case) as a card's name would, in any case and with or
+// without a "*" after it; without a copy of the field, since every field of a list is asked.
+bool isWord(std::string_view text, std::string_view word) {
+    if (!text.empty() && text.back() == '*') {
+        text.remove_suffix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
+        text.remove_suffix(1);
+    }
+    return text.size() == word.size() &&
+           std::equal(text.begin(), text.end(), word.begin(), [](char c, char w) { return upper(c) == w; });
 }
 
 }  // namespace
@@ -212,6 +221,16 @@ std::string CardDecoder::cardLabel(const CardSchema& schema,
     return label;
 }
 
+std::string CardDecoder::fieldLabel(const CardSchema& schema, const std::vector<std::string_view>& fields,
+                                    std::size_t index) const {
+    std::string label;
+    label.reserve(FaultTextRoom);
+    label.append(cardLabel(schema, fields))
+        .append(": field ")
+        .append(std::to_string(index + FirstElementNode));
+    return label;
+}
+
 void CardDecoder::decode(std::string_view firstField, const std::vector<std::string_view>& fields,
                          SourcePlace place, std::string_view firstLine) {
     // Cards of one name come in runs: the name of the card before is looked up only once.
@@ -226,7 +245,7 @@ void CardDecoder::decode(std::string_view firstField, const std::vector<std::str
     if (schema == nullptr) {
         return;
     }
-    if (schema->kind == CardKind::Param && (fields.empty() || upperText(fields.front()) != "G")) {
+    if (schema->kind == CardKind::Param && (fields.empty() || !isWord(fields.front(), "G"))) {
         data_.bulkParameters.emplace_back(firstLine);
         return;
     }
@@ -276,33 +295,34 @@ bool CardDecoder::readField(const CardSchema& schema, const std::vector<std::str
     Field out;
     const char letter = letterOf(schema.fields, index);
     const auto text = fields[index];
-    const auto where = [&] {
-        return cardLabel(schema, fields) + ": field " + std::to_string(index + FirstElementNode);
+    // The fault's text is written into one string with room for all of it.
+    const auto refuse = [&](std::string_view what, std::string_view shown) {
+        auto message = fieldLabel(schema, fields, index);
+        if (!shown.empty()) {
+            message.append(" \"").append(shown).append("\"");
+        }
+        fault(place, schema.name, message.append(what));
+        return false;
     };
     if (text.empty()) {
         if (!isOptional(letter) && !inList) {
-            fault(place, schema.name, where() + " is blank");
-            return false;
+            return refuse(" is blank", {});
         }
     } else if (upper(letter) == 'X') {
         out = {FieldType::Text, 0, 0.0, static_cast<std::uint32_t>(card.texts.size())};
         card.texts.emplace_back(text);
     } else if (upper(letter) == 'R') {
-        const auto value = readReal(text);
-        if (!value) {
-            fault(place, schema.name, where() + " \"" + std::string(text) + "\" is not a number");
-            return false;
+        double value = 0.0;
+        if (!readReal(text, value)) {
+            return refuse(" is not a number", text);
         }
-        out = {FieldType::Real, 0, *value};
+        out = {FieldType::Real, 0, value};
     } else {
-        const auto value = readInteger(text);
-        if (!value || (isReference(letter) && *value <= 0)) {
-            fault(place, schema.name,
-                  where() + " \"" + std::string(text) + "\" is not " +
-                      (isReference(letter) ? "an id" : "an integer"));
-            return false;
+        std::int64_t value = 0;
+        if (!readInteger(text, value) || (isReference(letter) && value <= 0)) {
+            return refuse(isReference(letter) ? " is not an id" : " is not an integer", text);
         }
-        out = {FieldType::Integer, *value, static_cast<double>(*value)};
+        out = {FieldType::Integer, value, static_cast<double>(value)};
     }
     card.fields.push_back(out);
     return true;
@@ -315,11 +335,10 @@ bool CardDecoder::readFields(const CardSchema& schema, const std::vector<std::st
     std::size_t index = 0;
     while (index < fields.size() && letterOf(schema.fields, index) != '\0') {
         const bool inList = repeats && index >= star;
-        const auto word = inList ? upperText(fields[index]) : std::string();
-        if (word == EndOfTable) {
+        if (inList && isWord(fields[index], EndOfTable)) {
             break;
         }
-        if (word == Thru) {
+        if (inList && isWord(fields[index], Thru)) {
             if (!expandRange(schema, fields, index, out)) {
                 return false;
             }
@@ -335,9 +354,7 @@ bool CardDecoder::readFields(const CardSchema& schema, const std::vector<std::st
     const auto required = repeats ? star : schema.fields.size();
     for (auto missing = out.fields.size(); missing < required; ++missing) {
         if (!isOptional(schema.fields[missing])) {
-            fault(out.place, schema.name,
-                  cardLabel(schema, fields) + ": field " + std::to_string(missing + FirstElementNode) +
-                      " is missing");
+            fault(out.place, schema.name, fieldLabel(schema, fields, missing).append(" is missing"));
             return false;
         }
     }

@@ -72,6 +72,9 @@ class CardDecoder {
     // Every FREQ and EIGRL card reads.
     void checkFrequencies();
     std::string cardLabel(const CardSchema& schema, const std::vector<std::string_view>& fields) const;
+    // "GRID 4: field 5", with room for the rest of a fault's text.
+    std::string fieldLabel(const CardSchema& schema, const std::vector<std::string_view>& fields,
+                           std::size_t index) const;
 
     BulkData& data_;
     Card scratch_;
