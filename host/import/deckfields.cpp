@@ -40,7 +40,7 @@ std::string_view trimmedEnds(std::string_view text) {
 }
 
 // Most fields have no blanks about them, and are only checked.
-std::string_view trimmed(std::string_view text) {
+inline std::string_view trimmed(std::string_view text) {
     if (text.empty() || (!isBlank(text.front()) && !isBlank(text.back()) && text.back() != '\r')) {
         return text;
     }
