@@ -89,6 +89,12 @@ double faceTieLoad(std::int64_t nodes) {
     });
 }
 
+// Those seconds at either size of the figure, the smaller one the mean of as many openings, each
+// in a model of its own, as do the work of one opening at the larger size.
+double faceTieLoads(std::int64_t nodes) {
+    return figures::meanOf(figures::runsToMatch(nodes, FaceNodes), [nodes] { return faceTieLoad(nodes); });
+}
+
 // `count` node ties of `nodesPerTie` nodes each on a small meshed plate, made with the tool.
 void makeTies(host::Workbench& bench, host::ToolDriver& tool, std::int64_t count, std::uint32_t nodesPerTie) {
     const auto* mesh = figures::meshPlate(bench, SmallPlateSide);
@@ -128,6 +134,12 @@ double containerEdit(std::int64_t count) {
         fire(bench, "NodeTieName");
         fire(bench, "DiscereTiesEditDone");
     });
+}
+
+// Those seconds at either size of the figure, the smaller one the mean of as many edits, each in a
+// model of its own, as do the work of one edit at the larger size.
+double containerEdits(std::int64_t count) {
+    return figures::meanOf(figures::runsToMatch(count, NodeTies), [count] { return containerEdit(count); });
 }
 
 // Two containers of node ties in one model, one of n and one of 10n, each on a plate of its own, so
@@ -185,10 +197,10 @@ double viewSelection(SelectionContainers& model, std::int64_t count) {
 }  // namespace
 
 int main() {
-    const double face = figures::growth(FaceNodes, faceTieLoad);
+    const double face = figures::growth(FaceNodes, faceTieLoads);
     const bool faceOk =
         report("node tie on a face opened in the panel, 100k nodes / 10k", face, SortGrowth, "x");
-    const double edit = figures::growth(NodeTies, containerEdit);
+    const double edit = figures::growth(NodeTies, containerEdits);
     const bool editOk = report("node ties opened in the panel and one committed, 2500 / 250", edit,
                                figures::tenfoldGrowth, "x");
     SelectionContainers containers;
