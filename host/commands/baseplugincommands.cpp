@@ -2,7 +2,9 @@
 
 #include <unicode/unistr.h>
 
-#include <set>
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "host/api/base/servicehelper.h"
@@ -11,7 +13,6 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/keys/coordinates.h"
-#include "host/api/keys/parts.h"
 #include "host/api/keys/tools.h"
 #include "host/api/undo/urfactory.h"
 #include "host/commands/commandhandlers.h"
@@ -78,39 +79,77 @@ Zyn::ZynResult_22_3 removeCoordinateSystems(const IEntities& systems, CommandCal
     return result;
 }
 
-// The entities with the members of each group of parts among them before the group: a member
-// stands for a part of the model, which deleting the group alone would leave without its entity.
-// Each entity is listed once, however often it is named.
-IEntities withGroupedParts(const IEntities& entities) {
-    IEntities listed;
-    std::set<const Zyn::ZynIServiceInterface*> met;
-    const auto list = [&](const EntityPointer& entity) {
-        if (met.insert(entity.target()).second) {
-            listed.push_back(entity);
+// Whether a tool deletes the entity itself, together with what goes with it: joints, plies,
+// coordinate systems and the types with a delete handler.
+bool deletedByItsTool(const EntityPointer& entity,
+                      drovek::vorla::plugin::modeling::IBizlogicFactory* registry) {
+    return commands::isJointEntity(entity) || commands::isPlyEntity(entity) || isCoordinateSystem(entity) ||
+           (registry != nullptr && registry->getDeleteEntityHandler(entity->getTypeName()) != nullptr);
+}
+
+// What goes with an entity the host deletes itself: the entities it holds (the members of a group,
+// the nodes below a node), each standing for a model object of its own that the entity's removal
+// alone would leave in the model without its entity.
+IEntities heldBy(const EntityPointer& entity) {
+    IEntities held;
+    if (const auto children = entity->getChildren()) {
+        held = children->getEntities();
+    }
+    return held;
+}
+
+// The entities to delete with all they hold, in layers to delete one after another: what an entity
+// holds lies in a deeper layer than the entity and goes first, through whoever deletes it. Each
+// entity is listed once, however often it is named, in the deepest layer it is met at.
+std::vector<IEntities> withWhatTheyHold(const IEntities& entities,
+                                        drovek::vorla::plugin::modeling::IBizlogicFactory* registry) {
+    std::vector<EntityPointer> order;
+    std::map<const Zyn::ZynIServiceInterface*, std::size_t> depthOf;
+    std::size_t deepest = 0;
+    std::function<void(const EntityPointer&, std::size_t)> visit = [&](const EntityPointer& entity,
+                                                                       std::size_t depth) {
+        const auto [place, first] = depthOf.try_emplace(entity.target(), depth);
+        if (!first) {
+            if (place->second >= depth) {
+                return;
+            }
+            place->second = depth;
+        } else {
+            order.push_back(entity);
+        }
+        deepest = std::max(deepest, depth);
+        if (!deletedByItsTool(entity, registry)) {
+            for (const auto& held : heldBy(entity)) {
+                visit(held, depth + 1);
+            }
         }
     };
     for (const auto& entity : entities) {
-        if (entity->getTypeName() == entitytype::Group) {
-            for (const auto& member : entity->getChildren()->getEntities()) {
-                list(member);
-            }
-        }
-        list(entity);
+        visit(entity, 0);
     }
-    return listed;
+    std::vector<IEntities> layers(order.empty() ? 0 : deepest + 1);
+    for (const auto& entity : order) {
+        layers[deepest - depthOf[entity.target()]].push_back(entity);
+    }
+    return layers;
 }
 
-// "entities": the references of the entities to delete. Entities of a type that a tool deletes
-// itself (its delete handler) go to that tool; the host deletes the others.
-}  // namespace
-
-Zyn::ZynResult_22_3 commands::deleteEntities(CommandCall& call) {
-    Zyn::ZynSmartPointer<IEntityReferenceConstListInterface> list;
-    call.parameters().getValue(host::parameterkey::Entities, list);
-    const IEntities entities = withGroupedParts(resolve(list));
-    if (entities.empty()) {
-        return Zyn::ZynResult_22_3::failure();
+// The entities still in the model: a tool's deletion of a deeper layer may have taken some along
+// (the group its last member left).
+IEntities stillThere(const IEntities& entities) {
+    IEntities there;
+    const auto rootManager = ServiceHelper::getRootManager();
+    for (const auto& entity : entities) {
+        if (rootManager && rootManager->getEntity(entity->getEntityReference())) {
+            there.push_back(entity);
+        }
     }
+    return there;
+}
+
+// Deletes one layer: each type goes to the tool that deletes it, or to the host.
+Zyn::ZynResult_22_3 deleteLayer(const IEntities& entities, CommandCall& call,
+                                drovek::vorla::plugin::modeling::IBizlogicFactory* registry) {
     IEntities joints;
     IEntities plies;
     IEntities others;
@@ -131,7 +170,6 @@ Zyn::ZynResult_22_3 commands::deleteEntities(CommandCall& call) {
             return result;
         }
     }
-    drovek::vorla::plugin::modeling::IBizlogicFactory* registry = RegistryAccess::factory();
     for (const TypeGroup& group : groupByType(others)) {
         if (isCoordinateSystem(group.entities[0])) {
             auto result = removeCoordinateSystems(group.entities, call);
@@ -154,6 +192,26 @@ Zyn::ZynResult_22_3 commands::deleteEntities(CommandCall& call) {
             return result;
         }
         call.handBack(command);
+    }
+    return {};
+}
+
+// "entities": the references of the entities to delete. Entities of a type that a tool deletes
+// itself (its delete handler) go to that tool; the host deletes the others.
+}  // namespace
+
+Zyn::ZynResult_22_3 commands::deleteEntities(CommandCall& call) {
+    Zyn::ZynSmartPointer<IEntityReferenceConstListInterface> list;
+    call.parameters().getValue(host::parameterkey::Entities, list);
+    const IEntities entities = resolve(list);
+    if (entities.empty()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    drovek::vorla::plugin::modeling::IBizlogicFactory* registry = RegistryAccess::factory();
+    for (const IEntities& layer : withWhatTheyHold(entities, registry)) {
+        if (auto result = deleteLayer(stillThere(layer), call, registry); !result.isOk()) {
+            return result;
+        }
     }
     return {};
 }
