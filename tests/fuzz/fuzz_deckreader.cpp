@@ -102,17 +102,18 @@ host::deck::BulkData read(std::string_view text) {
         });
 }
 
-// Whether each fault begins with the name of one of the deck's files and a line.
+// Whether each fault begins with the name of one of the deck's files (without its folder) and a
+// line.
 void checkPlaces(const host::deck::BulkData& deck) {
-    std::vector<std::string> places;
-    places.reserve(deck.files.size());
-    for (const auto& file : deck.files) {
-        places.push_back(std::filesystem::path(file).filename().string() + ", line ");
-    }
+    constexpr std::string_view Line = ", line ";
+    const auto namesItsPlace = [&](std::string_view fault) {
+        return std::any_of(deck.files.begin(), deck.files.end(), [&](std::string_view file) {
+            const auto name = file.substr(file.find_last_of('/') + 1);
+            return fault.starts_with(name) && fault.substr(name.size()).starts_with(Line);
+        });
+    };
     for (const auto& fault : deck.faults) {
-        fuzzing::expect(std::any_of(places.begin(), places.end(),
-                                    [&](const std::string& place) { return fault.text.starts_with(place); }),
-                        "a fault names its file and line");
+        fuzzing::expect(namesItsPlace(fault.text), "a fault names its file and line");
     }
 }
 
