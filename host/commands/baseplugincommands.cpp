@@ -13,11 +13,15 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/keys/coordinates.h"
+#include "host/api/keys/parts.h"
 #include "host/api/keys/tools.h"
 #include "host/api/undo/urfactory.h"
 #include "host/commands/commandhandlers.h"
 #include "host/commands/entitygroups.h"
+#include "host/model/entityimpl.h"
 #include "host/model/entitylist.h"
+#include "host/model/frameworkobject.h"
+#include "host/model/modelstore.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/ideleteentitybizlogic.h"
 #include "plugins/modelingplugin/api/zynicoordinatesystembizlogicinterface.h"
@@ -87,13 +91,34 @@ bool deletedByItsTool(const EntityPointer& entity,
            (registry != nullptr && registry->getDeleteEntityHandler(entity->getTypeName()) != nullptr);
 }
 
+// The entities of the instances that place a part: each places nothing once the part is gone.
+IEntities instancesPlacing(const EntityPointer& part) {
+    IEntities instances;
+    auto* link = dynamic_cast<EntityLink*>(modelObjectOf(part));
+    ModelObject* object = link == nullptr ? nullptr : link->modelObject();
+    if (object == nullptr || object->store() == nullptr) {
+        return instances;
+    }
+    static const icu::UnicodeString InstanceClass(objectclass::Instance);
+    for (ModelObject* instance : object->store()->referrers(object->id(), InstanceClass)) {
+        if (ModelObject* entity = entityOf(*instance); entity != nullptr && entity->live()) {
+            instances.push_back(pointerTo<drovek::vorla::appfw::IEntityInterface>(entity));
+        }
+    }
+    return instances;
+}
+
 // What goes with an entity the host deletes itself: the entities it holds (the members of a group,
-// the nodes below a node), each standing for a model object of its own that the entity's removal
-// alone would leave in the model without its entity.
+// the nodes below a node) and, for a part, the instances that place it, each standing for a model
+// object of its own that the entity's removal alone would leave in the model without its entity.
 IEntities heldBy(const EntityPointer& entity) {
     IEntities held;
     if (const auto children = entity->getChildren()) {
         held = children->getEntities();
+    }
+    if (entity->getTypeName() == entitytype::Part) {
+        const IEntities instances = instancesPlacing(entity);
+        held.insert(held.end(), instances.begin(), instances.end());
     }
     return held;
 }
