@@ -1,8 +1,10 @@
-// Studies and scenarios in the soak: the user makes studies, linear-static and modes scenarios
-// (for a part too), runs modes scenarios, types a scenario's solver deck and applies it, and
-// names studies that are not there.
+// Studies and scenarios in the soak: the user makes studies, linear-static, buckling and modes
+// scenarios (for a part too), runs modes scenarios, types a scenario's solver deck and applies it,
+// adds, copies and removes the events of a linear-static or buckling scenario and switches the
+// loads and constraints they use, and names studies, scenarios and events that are not there.
 
 #include <string>
+#include <vector>
 
 #include "host/api/base/databunch.h"
 #include "host/api/base/servicehelper.h"
@@ -73,6 +75,126 @@ soak::Outcome createStaticScenario(Context& context) {
             staticService()->createLinearStaticScenario(study, u"Static", u"", EventsPerScenario, created);
     });
     return soak::answered(answer);
+}
+
+soak::Outcome createBucklingScenario(Context& context) {
+    const auto study = someStudy(context);
+    const bool preloaded = context.chance(0.5);
+    modeling::ZynIBucklingScenarioBizLogicInterface::BucklingEntity created;
+    Zyn::ZynResult_22_3 answer;
+    context.bench().act([&] {
+        answer = staticService()->createBucklingScenario(study, u"Buckling", u"", preloaded,
+                                                         EventsPerScenario, created);
+    });
+    return soak::answered(answer);
+}
+
+// A linear-static or buckling scenario's id at random, or one no scenario has.
+std::int32_t someEventScenario(Context& context) {
+    std::vector<host::EntityReference> scenarios;
+    for (const char16_t* type : {host::entitytype::StaticScenario, host::entitytype::BucklingScenarios}) {
+        for (const auto& scenario : Context::entitiesOfType(type)) {
+            scenarios.push_back(scenario);
+        }
+    }
+    return scenarios.empty() || context.chance(0.05)
+               ? static_cast<std::int32_t>(UnknownObject)
+               : static_cast<std::int32_t>(context.oneOf(scenarios).objectId());
+}
+
+// The events of every step of the scenario, by id.
+modeling::ZynIBucklingScenarioBizLogicInterface::Ids eventsOf(std::int32_t scenario) {
+    modeling::ZynIBucklingScenarioBizLogicInterface::Ids steps;
+    modeling::ZynIBucklingScenarioBizLogicInterface::Names names;
+    modeling::ZynIBucklingScenarioBizLogicInterface::Names typeKeys;
+    modeling::ZynIBucklingScenarioBizLogicInterface::Ids events;
+    (void)staticService()->getScenarioSteps(scenario, steps, names, typeKeys);
+    for (const int step : steps) {
+        modeling::ZynIBucklingScenarioBizLogicInterface::Ids ofStep;
+        (void)staticService()->getStepEvents(scenario, step, ofStep, names);
+        for (const int event : ofStep) {
+            events.push_back(event);
+        }
+    }
+    return events;
+}
+
+std::int32_t someEvent(Context& context, std::int32_t scenario) {
+    const auto events = eventsOf(scenario);
+    return events.empty() || context.chance(0.05) ? static_cast<std::int32_t>(UnknownObject)
+                                                  : context.oneOf(events);
+}
+
+// A new event on one of the scenario's steps, as the panel's button adds it.
+soak::Outcome addAnEvent(Context& context) {
+    const std::int32_t scenario = someEventScenario(context);
+    modeling::ZynIBucklingScenarioBizLogicInterface::Ids steps;
+    modeling::ZynIBucklingScenarioBizLogicInterface::Names names;
+    modeling::ZynIBucklingScenarioBizLogicInterface::Names typeKeys;
+    (void)staticService()->getScenarioSteps(scenario, steps, names, typeKeys);
+    if (steps.empty()) {
+        return {true, soak::Verdict::Unchanged};
+    }
+    const auto step =
+        host::ServiceHelper::getRootManager()->getEntity(host::EntityReference(0, context.oneOf(steps)));
+    modeling::EntityPointer made;
+    context.bench().act([&] { made = staticService()->createEvent(Zyn::ZynIService(step)); });
+    return {!made};
+}
+
+soak::Outcome copyAnEvent(Context& context) {
+    const std::int32_t scenario = someEventScenario(context);
+    const std::int32_t event = someEvent(context, scenario);
+    Zyn::ZynResult_22_3 answer;
+    context.bench().act([&] { answer = staticService()->copyEventForScenario(scenario, event); });
+    return soak::answered(answer, event == UnknownObject ? soak::Verdict::Refused : soak::Verdict::Either);
+}
+
+soak::Outcome removeAnEvent(Context& context) {
+    const std::int32_t scenario = someEventScenario(context);
+    const std::int32_t event = someEvent(context, scenario);
+    Zyn::ZynResult_22_3 answer;
+    context.bench().act([&] {
+        answer =
+            staticService()->removeEvent(host::EntityReference(0, scenario), host::EntityReference(0, event));
+    });
+    // The removal answers success whatever it finds; an event that is not there it leaves alone.
+    return soak::answered(answer, event == UnknownObject ? soak::Verdict::Unchanged : soak::Verdict::Either);
+}
+
+// The panel lists what the scenario may use and the user switches one of its loads or constraints
+// on or off in one of the scenario's events, as the check boxes do, one user action. The listing
+// brings the scenario's switches up to date with the model first, which takes away those of events
+// the model no longer has: so even the switch of an event the scenario does not have may make a
+// step, of the host's own.
+soak::Outcome switchWhatAnEventUses(Context& context) {
+    const std::int32_t scenario = someEventScenario(context);
+    const std::int32_t event = someEvent(context, scenario);
+    const bool on = context.chance(0.5);
+    const bool pickALoad = context.chance(0.5);
+    context.bench().act([&] {
+        const auto service = staticService();
+        Zyn::ZynSequence<modeling::ScenarioLoadEventInfo> loads;
+        Zyn::ZynSequence<modeling::ScenarioConstraintEventInfo> constraints;
+        service->getAvailableLoadsAndConstraints(scenario, loads, constraints);
+        const bool aLoad = !loads.empty() && (constraints.empty() || pickALoad);
+        if (aLoad) {
+            const auto& load = context.oneOf(loads);
+            const auto loadEvent = static_cast<std::int32_t>(load.entityRef.objectId());
+            const auto definition =
+                load.definitionRefs.empty()
+                    ? loadEvent
+                    : static_cast<std::int32_t>(context.oneOf(load.definitionRefs).objectId());
+            on ? service->activateEventLoad(scenario, event, loadEvent, definition)
+               : service->deactivateEventLoad(scenario, event, loadEvent);
+        } else if (!constraints.empty()) {
+            const auto constraint =
+                static_cast<std::int32_t>(context.oneOf(constraints).entityRef.objectId());
+            on ? service->activateEventConstraint(scenario, event, constraint)
+               : service->deactivateEventConstraint(scenario, event, constraint);
+        }
+    });
+    return {};
 }
 
 soak::Outcome autoCreateModesScenario(Context& context) {
@@ -151,11 +273,18 @@ const bool Registered = soak::registerTool({
             {"create a study", false, createStudy},
             {"create a modes scenario", false, createModesScenario},
             {"create a linear-static scenario", false, createStaticScenario},
+            {"create a buckling scenario", false, createBucklingScenario},
+            {"add an event to a scenario", false, addAnEvent},
+            {"copy an event of a scenario", false, copyAnEvent},
+            {"remove an event of a scenario", false, removeAnEvent},
+            {"switch a load or constraint of an event", false, switchWhatAnEventUses},
             {"create a modes scenario for a part", false, autoCreateModesScenario},
             {"run a modes scenario", false, runModesScenario},
             {"type a deck and apply it", false, applyDeck},
             {"create a modes scenario under nothing", false, createUnderNothing},
         },
+    // They make the loads and constraints the events switch.
+    .partners = {"force/moment", "displacement constraint"},
 });
 
 }  // namespace
