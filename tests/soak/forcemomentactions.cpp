@@ -176,8 +176,9 @@ soak::Outcome makeADefinition(Context& context) {
                                      ? someEntityOf(context, host::entitytype::LoadDefinitionSet, stray)
                                      : Zyn::ZynIService();
     const bool unknownType = type == UnknownDefinitionType;
+    // A stray pick may find no part entity (one the user deleted): the call then names no set.
     const soak::Outcome outcome = runDefinitionCommand(
-        context, stray || (unknownType && !set.isNull()),
+        context, !set.isNull() && (stray || unknownType),
         [&](auto& service, auto& command) { return service.newLoadDefinition(type, set, command); });
     return unknownType && set.isNull() ? soak::Outcome{} : outcome;
 }
