@@ -1,7 +1,9 @@
 // Deletion in the soak: the user deletes what the browser shows (loads, their applications, their
-// group, parts), one or several at once, and tries to delete nothing or what is not there.
+// group, parts, groups of parts, materials and shell sections), one or several at once, and tries
+// to delete nothing or what is not there.
 
 #include "host/api/browser/displaynodemanager.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/keys/loads.h"
 #include "host/api/keys/parts.h"
 #include "host/api/loads/gravityload.h"
@@ -20,7 +22,8 @@ constexpr double TakeEachChance = 0.5;
 host::EntityReferenceSequence deletable() {
     host::EntityReferenceSequence all;
     for (const char16_t* type :
-         {host::entitytype::GravityLoad, host::entitytype::ApplyModelLoad, host::entitytype::Part}) {
+         {host::entitytype::GravityLoad, host::entitytype::ApplyModelLoad, host::entitytype::Part,
+          host::entitytype::Group, host::entitytype::MaterialGroup, host::entitytype::ShellSectionGroup}) {
         for (const auto& reference : Context::entitiesOfType(type)) {
             all.push_back(reference);
         }
