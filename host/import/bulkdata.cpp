@@ -121,6 +121,11 @@ SourcePlace BulkData::elementPlaceAt(std::uint32_t index) const {
                                    : cards[elementCards_[index - elements.size()]].place;
 }
 
+CardKind BulkData::elementKindAt(std::uint32_t index) const {
+    return index < elements.size() ? elements[index].kind
+                                   : cards[elementCards_[index - elements.size()]].kind;
+}
+
 void BulkData::index() {
     gridsById_.build(grids.ids);
     elementCards_.clear();

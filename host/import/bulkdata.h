@@ -210,6 +210,7 @@ struct BulkData {
     const IdLookup& elementLookup() const { return elementsById_; }
     std::int64_t elementIdAt(std::uint32_t index) const;
     SourcePlace elementPlaceAt(std::uint32_t index) const;
+    CardKind elementKindAt(std::uint32_t index) const;
     std::uint32_t numberedElements() const {
         return static_cast<std::uint32_t>(elements.size() + elementCards_.size());
     }

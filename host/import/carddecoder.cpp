@@ -563,7 +563,7 @@ void CardDecoder::checkDuplicates() {
     // Bars and beams are elements of the same mesh, though their cards are kept whole, and the
     // connector cards number elements too.
     for (std::uint32_t e = 0; e < data_.numberedElements(); ++e) {
-        checkRange(data_.elementIdAt(e), data_.elementPlaceAt(e), "element");
+        checkRange(data_.elementIdAt(e), data_.elementPlaceAt(e), nameOf(data_.elementKindAt(e)));
     }
     // The second card of the smallest id given twice is the one reported.
     if (const auto twice = data_.gridLookup().firstRepeat()) {
@@ -571,7 +571,8 @@ void CardDecoder::checkDuplicates() {
               "GRID " + std::to_string(grids.ids[*twice]) + " is defined twice");
     }
     if (const auto twice = data_.elementLookup().firstRepeat()) {
-        fault(data_.elementPlaceAt(*twice), "element",
+        // The card that gives the id again is flagged, under its own name.
+        fault(data_.elementPlaceAt(*twice), nameOf(data_.elementKindAt(*twice)),
               "element " + std::to_string(data_.elementIdAt(*twice)) + " is defined twice");
     }
 }

@@ -280,6 +280,25 @@ TEST(DeckReader, RefusesMalformedCardsByFileAndLine) {
     EXPECT_TRUE(data.elements.empty()) << "a malformed card is not kept";
 }
 
+// An element id that is not positive, or that a second card gives again, flags the card that gives
+// it, so that the refusal names no card kind the deck does not hold.
+TEST(DeckReader, AnElementsBadIdFlagsTheCardThatGivesIt) {
+    const std::string grids = "GRID,1,,0.,0.,0.\nGRID,2,,1.,0.,0.\nGRID,3,,1.,1.,0.\n";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {grids + "CQUAD4,7,1,1,2,3,1\nCBAR,7,2,1,2,0.,1.,0.\n", "CBAR"},
+        {grids + "CBAR,0,2,1,2,0.,1.,0.\n", "CBAR"},
+        {grids + "CQUAD4,7,1,1,2,3,1\nCELAS2,7,5.,1,1,2,1\n", "CELAS2"},
+    };
+    for (const auto& [deck, flagged] : cases) {
+        const auto data = DeckReader::readText(deck, "plate.bdf");
+        ASSERT_TRUE(data.isMalformed()) << deck;
+        for (const CardCount& count : data.counts) {
+            EXPECT_TRUE(count.known) << count.name;
+            EXPECT_EQ(count.faulty, count.name == flagged) << count.name;
+        }
+    }
+}
+
 class IncludeFolder : public ::testing::Test {
   protected:
     void SetUp() override {
