@@ -30,9 +30,9 @@ UndoRedoService& UndoRedoService::instance() {
     return service;
 }
 
-bool UndoRedoService::push(const Command& command, const icu::UnicodeString& label) {
+bool UndoRedoService::push(const Command& command, const icu::UnicodeString& label, CommandTurn turn) {
     UndoStack* stack = UndoStack::live();
-    return stack != nullptr && stack->push(command, label);
+    return stack != nullptr && stack->push(command, label, turn);
 }
 
 }  // namespace host

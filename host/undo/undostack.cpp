@@ -94,7 +94,7 @@ UndoStack& UndoStack::instance() {
     return *liveStack;
 }
 
-bool UndoStack::push(const Command& command, const icu::UnicodeString& label) {
+bool UndoStack::push(const Command& command, const icu::UnicodeString& label, CommandTurn turn) {
     if (journal_->depth() > 0 || journal_->replaying()) {
         return false;
     }
@@ -103,7 +103,7 @@ bool UndoStack::push(const Command& command, const icu::UnicodeString& label) {
         reminders_.clear();
         return false;
     }
-    Entry entry{std::move(step), command, label, std::move(reminders_)};
+    Entry entry{std::move(step), command, label, std::move(reminders_), turn};
     reminders_.clear();
     if (entry.label.isEmpty() && !command.isNull()) {
         entry.label = command->description();
@@ -184,12 +184,14 @@ void UndoStack::runCommand(Entry& entry, bool undo) {
 
 void UndoStack::restore(Entry& entry, bool undo) {
     // Every entry tells the observers of the objects its step wrote, noting who was live before.
-    // With no command to run between the passes, a host entry is put back in one.
+    // With no command to run between the passes, a host entry, or one whose command runs after
+    // the restore, is put back in one.
     WrittenObjects written(entry.step != nullptr ? entry.step->size() : 0);
     {
         Journal::Replay replay(*journal_);
         JournalStep::Unfinished unfinished;
-        if (entry.step != nullptr && entry.command.isNull()) {
+        const bool whole = entry.command.isNull() || entry.turn == CommandTurn::AfterRestore;
+        if (entry.step != nullptr && whole) {
             entry.step->restoreWhole(undo, [&](JournalOwner* owner) { written.meet(owner); });
         } else if (entry.step != nullptr) {
             entry.step->forEachOwner([&](JournalOwner* owner) { written.meet(owner); });

@@ -5,10 +5,11 @@
 //
 // Undo and redo of an entry run in this order: the journal brings back the objects and values of
 // the target state (taking nothing away), the command's own `undo` or `execute` runs, the journal
-// puts the whole target state in place, then the command's `afterRestore` runs. Then the observers
-// of each entity the step wrote hear of it once, whoever made the step: made (it is live now and
-// was not), removed (it was live and is not) or changed. Last the undo/redo listeners hear of it
-// (the tools' undo/redo events hang there).
+// puts the whole target state in place, then the command's `afterRestore` runs. An entry of the
+// host's own, and one whose command was pushed to run after the restore, is put back in one pass
+// before its command runs. Then the observers of each entity the step wrote hear of it once,
+// whoever made the step: made (it is live now and was not), removed (it was live and is not) or
+// changed. Last the undo/redo listeners hear of it (the tools' undo/redo events hang there).
 //
 // What is kept beside the model (the change entries the readiness checks read) cannot be put back
 // by the journal: it asks to be reminded instead. A reminder given while an action is under way
@@ -26,6 +27,7 @@
 
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/base/urbase.h"
+#include "host/api/undo/undoredoservice.h"
 #include "host/journal/journal.h"
 
 namespace host {
@@ -37,6 +39,7 @@ class UndoStack {
     using Listener = std::function<void(bool undone)>;
     // Told after each undo and redo of the step it was given for.
     using Reminder = std::function<void()>;
+    using CommandTurn = UndoRedoService::CommandTurn;
 
     // The new stack becomes the live one.
     explicit UndoStack(Journal& journal);
@@ -52,7 +55,9 @@ class UndoStack {
     // Closes the journal's pending changes into a step with `command`, labelled with its
     // `description` (or `label` when not empty), and forgets what could be redone. A null command
     // with no changes makes no entry. Refused (false) while a command scope or replay is open.
-    bool push(const Command& command, const icu::UnicodeString& label = {});
+    // `turn` says when an undo or redo of the entry runs the command's own undo or execute.
+    bool push(const Command& command, const icu::UnicodeString& label = {},
+              CommandTurn turn = CommandTurn::MidRestore);
     // Closes changes left over when a user action ends into an entry of the host's own; false
     // when nothing changed.
     bool closeLeftovers(const icu::UnicodeString& label);
@@ -94,6 +99,7 @@ class UndoStack {
         Command command;
         icu::UnicodeString label;
         std::vector<Reminder> reminders;
+        CommandTurn turn = CommandTurn::MidRestore;
     };
 
     void restore(Entry& entry, bool undo);

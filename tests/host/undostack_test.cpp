@@ -63,6 +63,27 @@ TEST_F(UndoStackTest, UndoBringsBackFirstThenRunsTheCommandThenPutsTheTargetInPl
                                              "after-redo:present", "removed"}));
 }
 
+// A command pushed to run after the restore meets the model wholly put back, in either direction.
+TEST_F(UndoStackTest, ACommandThatRunsAfterTheRestoreMeetsTheWholeTargetState) {
+    settle();
+    const auto before = print();
+    auto group = entity("Test.Group", "G");
+    const auto child = entity(u("Test.Group"), "H", group);
+    std::vector<std::string> log;
+    ASSERT_TRUE(LiveHost::undoStack().push(Command(new ProbeCommand(log, modelObjectOf(group)->id())), {},
+                                           UndoStack::CommandTurn::AfterRestore));
+    const auto after = print();
+
+    ASSERT_TRUE(LiveHost::undoStack().undo());
+    EXPECT_EQ(print(), before);
+    ASSERT_TRUE(LiveHost::undoStack().redo());
+    EXPECT_EQ(print(), after);
+    EXPECT_EQ(modelObjectOf(child)->parentId(), modelObjectOf(group)->id());
+    LiveHost::undoStack().clear();
+    EXPECT_EQ(log, (std::vector<std::string>{"undo:absent", "after-undo:absent", "execute:present",
+                                             "after-redo:present", "removed"}));
+}
+
 TEST_F(UndoStackTest, WhatACommandWritesDuringUndoDoesNotSurviveIt) {
     auto group = entity("Test.Group", "G");
     auto* object = modelObjectOf(group);
@@ -236,10 +257,10 @@ INSTANTIATE_TEST_SUITE_P(WhoMadeTheStep, StepObserverTest, ::testing::Values(fal
                              return maker.param ? std::string("ACommand") : std::string("TheHost");
                          });
 
-// A step of the host's own is put back in one pass. Whatever order the step wrote its objects in,
-// parents before or after their children, undo gives the model and its indexes back as they were
-// and redo as they were after.
-TEST_F(UndoStackTest, TheHostsOwnStepOfAnyShapeIsPutBackWhole) {
+// A step of the host's own, or of a command that runs after the restore, is put back in one pass.
+// Whatever order the step wrote its objects in, parents before or after their children, undo gives
+// the model and its indexes back as they were and redo as they were after.
+TEST_F(UndoStackTest, AStepPutBackInOnePassComesBackWholeWhateverItsShape) {
     struct Shape {
         const char* name;
         void (*change)(const std::vector<EntityPointer>& made);
@@ -273,46 +294,56 @@ TEST_F(UndoStackTest, TheHostsOwnStepOfAnyShapeIsPutBackWhole) {
              EXPECT_FALSE(factory()->recycleEntities(taken).isEmpty());
          }},
     };
-    for (const Shape& shape : shapes) {
-        SCOPED_TRACE(shape.name);
-        LiveHost::startFresh();
-        std::vector<EntityPointer> made;
-        made.push_back(entity(u("Test.Group"), "P"));
-        made.push_back(entity(u("Test.Group"), "C1", made[0]));
-        made.push_back(entity(u("Test.Group"), "C2", made[0]));
-        made.push_back(entity(u("Test.Group"), "D", made[1]));
-        made.push_back(entity(u("Test.Group"), "Q"));
-        settle();
-        const auto listing = [&] {
-            std::vector<std::vector<ObjectId>> lists;
-            for (const auto& one : made) {
-                std::vector<ObjectId> ids;
-                for (const ModelObject* child : LiveHost::store().children(idOf(one))) {
-                    ids.push_back(child->id());
+    std::vector<std::string> log;
+    for (const bool byCommand : {false, true}) {
+        for (const Shape& shape : shapes) {
+            SCOPED_TRACE(std::string(shape.name) + (byCommand ? ", by a command" : ", by the host"));
+            LiveHost::startFresh();
+            std::vector<EntityPointer> made;
+            made.push_back(entity(u("Test.Group"), "P"));
+            made.push_back(entity(u("Test.Group"), "C1", made[0]));
+            made.push_back(entity(u("Test.Group"), "C2", made[0]));
+            made.push_back(entity(u("Test.Group"), "D", made[1]));
+            made.push_back(entity(u("Test.Group"), "Q"));
+            settle();
+            const auto listing = [&] {
+                std::vector<std::vector<ObjectId>> lists;
+                for (const auto& one : made) {
+                    std::vector<ObjectId> ids;
+                    for (const ModelObject* child : LiveHost::store().children(idOf(one))) {
+                        ids.push_back(child->id());
+                    }
+                    lists.push_back(ids);
                 }
-                lists.push_back(ids);
+                lists.push_back({static_cast<ObjectId>(LiveHost::store().named(u("C2")).size()),
+                                 static_cast<ObjectId>(LiveHost::store().size())});
+                return lists;
+            };
+            const auto before = print();
+            const auto listedBefore = listing();
+            shape.change(made);
+            if (byCommand) {
+                ASSERT_TRUE(LiveHost::undoStack().push(Command(new ProbeCommand(log, NoObject)), {},
+                                                       UndoStack::CommandTurn::AfterRestore));
+            } else {
+                ASSERT_TRUE(LiveHost::undoStack().closeLeftovers(u("Changed")));
             }
-            lists.push_back({static_cast<ObjectId>(LiveHost::store().named(u("C2")).size()),
-                             static_cast<ObjectId>(LiveHost::store().size())});
-            return lists;
-        };
-        const auto before = print();
-        const auto listedBefore = listing();
-        shape.change(made);
-        ASSERT_TRUE(LiveHost::undoStack().closeLeftovers(u("Changed")));
-        const auto after = print();
-        const auto listedAfter = listing();
-        ASSERT_NE(after, before);
+            const auto after = print();
+            const auto listedAfter = listing();
+            ASSERT_NE(after, before);
 
-        ASSERT_TRUE(LiveHost::undoStack().undo());
-        EXPECT_EQ(print(), before);
-        EXPECT_EQ(listing(), listedBefore);
-        ASSERT_TRUE(LiveHost::undoStack().redo());
-        EXPECT_EQ(print(), after);
-        EXPECT_EQ(listing(), listedAfter);
-        ASSERT_TRUE(LiveHost::undoStack().undo());
-        EXPECT_EQ(print(), before);
-        EXPECT_EQ(listing(), listedBefore);
+            ASSERT_TRUE(LiveHost::undoStack().undo());
+            EXPECT_EQ(print(), before);
+            EXPECT_EQ(listing(), listedBefore);
+            ASSERT_TRUE(LiveHost::undoStack().redo());
+            EXPECT_EQ(print(), after);
+            EXPECT_EQ(listing(), listedAfter);
+            ASSERT_TRUE(LiveHost::undoStack().undo());
+            EXPECT_EQ(print(), before);
+            EXPECT_EQ(listing(), listedBefore);
+            // The command hears of its removal while what it writes to lives.
+            LiveHost::undoStack().clear();
+        }
     }
 }
 

@@ -80,8 +80,10 @@ void pushImportStep(const icu::UnicodeString& filePaths, std::uint32_t importOpt
     }
     const Zyn::ZynSmartPointer<BdfImportUndoRedo> command(
         new BdfImportUndoRedo(filePaths, importOption, std::move(created)));
+    // The command's own undo and redo do nothing: the journal puts the whole import back alone.
     (void)host::UndoRedoService::instance().push(host::UndoRedoService::Command(command),
-                                                 icu::UnicodeString(ImportLabel));
+                                                 icu::UnicodeString(ImportLabel),
+                                                 host::UndoRedoService::CommandTurn::AfterRestore);
 }
 
 }  // namespace
