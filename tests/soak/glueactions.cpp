@@ -52,10 +52,14 @@ host::EntityReference instanceOf(const host::BenchPart& part) {
             part.instanceEntityId};
 }
 
-// One of the model's part instances, as the user finds them in the browser.
+// One of the model's part instances, as the user finds them in the browser; none once the user has
+// deleted every part.
 soak::Outcome pickAnInstance(Context& context) {
-    return soak::answered(
-        context.tool()->pick(context.oneOf(Context::entitiesOfType(host::entitytype::PartInstance))));
+    const auto instances = Context::entitiesOfType(host::entitytype::PartInstance);
+    if (instances.empty()) {
+        return {true, soak::Verdict::Unchanged};
+    }
+    return soak::answered(context.tool()->pick(context.oneOf(instances)));
 }
 
 // The plate's and the block's instances, picked one after the other: the tool takes one entity a
