@@ -174,17 +174,10 @@ TEST_F(Import, ADeselectedConnectorCountMakesNoConnector) {
 TEST_F(Import, AMalformedConnectorCardIsRefusedByFileAndLine) {
     auto deck = Plate;
     deck.insert(deck.find("ENDDATA"), "CELAS1,12,9,1,1,2,1\n");
-    const auto before = bench_.fingerprint();
-    EXPECT_EQ(import(write("plate.bdf", deck)).status(), RefusedCard);
-    EXPECT_EQ(bench_.fingerprint(), before);
-    const auto record = summary();
-    ASSERT_TRUE(record);
-    ASSERT_EQ(record->files.size(), 1U);
-    ASSERT_FALSE(record->files[0].messages.empty());
-    EXPECT_NE(utf8(record->files[0].messages[0])
-                  .find("plate.bdf, line 20: CELAS1 12 names property 9, which no PELAS defines"),
+    const auto message = refusedMessage("plate.bdf", deck);
+    EXPECT_NE(message.find("plate.bdf, line 20: CELAS1 12 names property 9, which no PELAS defines"),
               std::string::npos)
-        << utf8(record->files[0].messages[0]);
+        << message;
 }
 
 // The import walks the assembly its files filled: the assembly shows in the browser with the

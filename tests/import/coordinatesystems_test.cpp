@@ -165,14 +165,7 @@ TEST_F(Import, ACoordinateSystemWithoutAxesRefusesItsFileByLine) {
     const auto deck = plateWith(
         "CORD2R,4,,0.,0.,0.,0.,0.,1.,+\n+,0.,0.,2.\nCORD2C,5,4,0.,0.,0.,0.,0.,1.,+\n"
         "+,1.,0.,0.\n");
-    const auto before = bench_.fingerprint();
-    EXPECT_EQ(import(write("plate.bdf", deck)).status(), RefusedCard);
-    EXPECT_EQ(bench_.fingerprint(), before);
-    const auto record = summary();
-    ASSERT_TRUE(record);
-    ASSERT_EQ(record->files.size(), 1U);
-    ASSERT_FALSE(record->files[0].messages.empty());
-    const auto messages = utf8(record->files[0].messages[0]);
+    const auto messages = refusedMessage("plate.bdf", deck);
     for (const char* fault :
          {"plate.bdf, line 20: CORD2R 4: coordinate system 4 has no axes: its three points are in line",
           "plate.bdf, line 22: CORD2C 5: coordinate system 4 has no axes: its three points are in line"}) {

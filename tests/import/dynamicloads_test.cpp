@@ -391,17 +391,10 @@ TEST_F(Import, AMalformedDynamicLoadCardRefusesItsFileByLine) {
     auto deck = Response;
     deck.replace(deck.find("RLOAD1,1,2,.001,30.,5,6,DISP"),
                  std::string("RLOAD1,1,2,.001,30.,5,6,DISP").size(), "RLOAD1,1,2,.001,30.,5,9,DISP");
-    const auto before = bench_.fingerprint();
-    const auto result = import(write("plate.bdf", deck));
-    EXPECT_EQ(result.status(), RefusedCard);
-    const auto record = summary();
-    ASSERT_TRUE(record);
-    ASSERT_EQ(record->files.size(), 1U);
-    ASSERT_FALSE(record->files[0].messages.empty());
-    EXPECT_NE(utf8(record->files[0].messages[0])
-                  .find("plate.bdf, line 27: RLOAD1 1 names table 9, which no TABLED1 defines"),
-              std::string::npos);
-    EXPECT_EQ(bench_.fingerprint(), before);
+    const auto message = refusedMessage("plate.bdf", deck);
+    EXPECT_NE(message.find("plate.bdf, line 27: RLOAD1 1 names table 9, which no TABLED1 defines"),
+              std::string::npos)
+        << message;
 }
 
 namespace {

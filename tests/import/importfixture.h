@@ -140,6 +140,20 @@ class Import : public ::testing::Test {
         return summary;
     }
 
+    // Imports a deck that a malformed card must refuse: the import answers so and the model stays as
+    // it was. Answers the first message the summary holds of that one file (empty when it holds none).
+    std::string refusedMessage(const std::string& name, const std::string& deck) {
+        const auto before = bench_.fingerprint();
+        EXPECT_EQ(import(write(name, deck)).status(), RefusedCard);
+        EXPECT_EQ(bench_.fingerprint(), before);
+        const auto record = summary();
+        if (!record || record->files.size() != 1 || record->files[0].messages.empty()) {
+            ADD_FAILURE() << "the summary holds no message of the refused file";
+            return {};
+        }
+        return utf8(record->files[0].messages[0]);
+    }
+
     template <typename Entity>
     std::vector<Zyn::ZynSmartPointer<Entity>> entitiesOf(const char16_t* typeKey) const {
         std::vector<Zyn::ZynSmartPointer<Entity>> found;
