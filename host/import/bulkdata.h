@@ -70,6 +70,7 @@ enum class CardKind : std::uint8_t {
 };
 
 // Where a card begins: the index of its file among the deck's files and its line there (from 1).
+// Line 0 stands for the file as a whole, as a file that cannot be opened has no line.
 struct SourcePlace {
     std::uint32_t file = 0;
     std::uint32_t line = 0;

@@ -182,7 +182,10 @@ std::string CardDecoder::placeText(SourcePlace place) {
     const auto& name = place.file < fileNames_.size() ? fileNames_[place.file] : UnnamedDeck;
     std::string text;
     text.reserve(name.size() + FaultTextRoom);
-    text.append(name).append(", line ").append(std::to_string(place.line));
+    text.append(name);
+    if (place.line != 0) {
+        text.append(", line ").append(std::to_string(place.line));
+    }
     return text;
 }
 

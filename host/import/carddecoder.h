@@ -34,7 +34,7 @@ class CardDecoder {
     void fault(SourcePlace place, std::string_view cardName, std::string_view text);
     void finish();
 
-    // "plate.bdf, line 12" for a place of the deck.
+    // "plate.bdf, line 12" for a place of the deck; "plate.bdf" for the file as a whole (line 0).
     std::string placeText(SourcePlace place);
 
   private:

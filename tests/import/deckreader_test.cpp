@@ -338,7 +338,9 @@ TEST_F(IncludeFolder, RefusesACycleAPathOutsideTheFolderAMissingFileAndAFolder) 
         {"out.bdf", "out.bdf, line 1: INCLUDE '../secret.bdf' lies outside the folder of the deck"},
         {"gone.bdf", "gone.bdf, line 1: INCLUDE 'none.bdf' cannot be read"},
         {"folder.bdf", "folder.bdf, line 2: INCLUDE 'sub' cannot be read"},
-        {"sub", "sub, line 0: the file cannot be read"},
+        // A fault of the whole file names the file and no line.
+        {"sub", "sub: the file cannot be read"},
+        {"nosuch.bdf", "nosuch.bdf: the file cannot be read"},
     };
     for (const auto& [file, message] : cases) {
         const auto data = DeckReader::readFile(root_ / "dir" / file);
