@@ -57,10 +57,12 @@ struct SequenceModel : testsupport::SequenceModel {
     Service service;
 
     explicit SequenceModel(bool withStaticStep = true)
-        : testsupport::SequenceModel(
-              withStaticStep ? everyStep()
-                             : std::vector<const char16_t*>{host::objectclass::ModesScenario,
-                                                            host::objectclass::FrequencyResponseScenario}) {
+        : SequenceModel(withStaticStep
+                            ? everyStep()
+                            : std::vector<const char16_t*>{host::objectclass::ModesScenario,
+                                                           host::objectclass::FrequencyResponseScenario}) {}
+    explicit SequenceModel(const std::vector<const char16_t*>& stepClasses)
+        : testsupport::SequenceModel(stepClasses) {
         bench.act([&] {
             const auto factory = host::ServiceHelper::getEntityFactory();
             loadsNode = factory->createEntity(host::entitytype::SeqScenarioLoadsConstraints, u"Loads",
@@ -131,6 +133,29 @@ TEST(LoadSequence, ListsTheLoadsAndSetsTheDynamicAndModesStepsInOneUndoStep) {
     EXPECT_EQ(utf8(constraintNames[0]), "Fix 1");
     EXPECT_EQ(kinds[0], 5U);
     EXPECT_TRUE(active[0]);
+}
+
+// A sequence without a modes step has no modes to seek with the dynamic step's load: the dynamic
+// step takes the definition, and the panel hears that it did.
+TEST(LoadSequence, WithoutAModesStepTheDynamicStepTakesTheDefinitionAndSaysSo) {
+    SequenceModel model(std::vector<const char16_t*>{host::objectclass::LinearStaticsScenario,
+                                                     host::objectclass::FrequencyResponseScenario});
+    const auto load =
+        model.bench.addLoadEvent(u"FM 1", {{host::objectclass::DynamicForceMoment, u"Dynamic 1", 1, true}});
+    ASSERT_TRUE(model.attach(model.loadsNode, host::entitytype::SeqScenarioLoadsConstraints));
+    Names names;
+    Ids definitions;
+    Names approaches;
+    model.service->getLoadDefinitions(idOf(load), names, definitions, approaches);
+    ASSERT_EQ(definitions.size(), 1U);
+    const std::string before = model.bench.fingerprint();
+    bool answered = false;
+    model.bench.act(
+        [&] { answered = model.service->setDynamicStepLoadDefinition(idOf(load), definitions[0]); });
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(model.service->getDynamicStepLoadDefinition(idOf(load)), definitions[0]);
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
 }
 
 // The panel lists the constraint events the scenario offers, each as the scenario's own listing

@@ -53,6 +53,20 @@ std::uint32_t idOf(const EntityPointer& entity) {
     return entity ? static_cast<std::uint32_t>(entity->getEntityReference().objectId()) : 0U;
 }
 
+// Whether the sequence has a step of the type key.
+bool hasStep(const Zyn::ZynSmartPointer<ISeqDynamicScenarioEntityInterface>& sequence,
+             const char16_t* typeKey) {
+    if (!sequence) {
+        return false;
+    }
+    for (const auto& step : sequence->getSteps()) {
+        if (step && step->getTypeName() == typeKey) {
+            return true;
+        }
+    }
+    return false;
+}
+
 EntityPointer entityOfObject(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& object) {
     const auto factory = host::ServiceHelper::getEntityFactory();
     return factory && object ? factory->getEntityForObject(object) : EntityPointer();
@@ -262,8 +276,11 @@ bool LoadConstraintSequenceBizLogicSS::setDynamicStepLoadDefinition(std::uint32_
     if (!setStepLoadDefinition(loadId, definitionId, host::entitytype::DynamicScenario)) {
         return false;
     }
-    // The modes of a force/moment or an enforced motion are sought with the dynamic step's load.
-    if (isForceMomentLoad(loadId) || isEnforcedMotionLoad(loadId)) {
+    // The modes of a force/moment or an enforced motion are sought with the dynamic step's load. A
+    // sequence without a modes step has no modes to seek: the dynamic step took the definition, and
+    // the answer says so rather than telling a failure after the change was made.
+    if (hasStep(sequence(), host::entitytype::ModesScenario) &&
+        (isForceMomentLoad(loadId) || isEnforcedMotionLoad(loadId))) {
         return setStepLoadDefinition(loadId, definitionId, host::entitytype::ModesScenario);
     }
     return true;
