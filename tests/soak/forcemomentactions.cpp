@@ -10,13 +10,12 @@
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynsequence.h"
-#include "host/api/base/servicehelper.h"
-#include "host/api/entity/entityfactory.h"
 #include "host/api/keys/forcemoment.h"
 #include "host/api/keys/loads.h"
 #include "host/api/units/unitcodes.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"
+#include "tests/soak/entitypicks.h"
 #include "tests/soak/soak.h"
 #include "tests/support/texts.h"
 
@@ -135,17 +134,6 @@ Service definitionService() {
         host::RegistryAccess::featureService(host::commandname::CreateLoadDefinitionCmd));
 }
 
-// An entity of the type at random, as the command hands it on; with `stray`, or while the model has
-// none, a part's instead, which is neither a set nor a definition.
-Zyn::ZynIService someEntityOf(Context& context, const char16_t* typeKey, bool& stray) {
-    const auto entities = Context::entitiesOfType(typeKey);
-    stray = stray || entities.empty();
-    const host::EntityReference chosen =
-        stray ? host::EntityReference(0, context.oneOf(context.parts()).partEntityId)
-              : context.oneOf(entities);
-    return Zyn::ZynIService(host::ServiceHelper::getRootManager()->getEntity(chosen));
-}
-
 // A definition command as the host's command runs it, one user action; what makes no definition
 // must change nothing.
 soak::Outcome runDefinitionCommand(Context& context, bool refused,
@@ -173,7 +161,7 @@ soak::Outcome makeADefinition(Context& context) {
     const bool inSet = context.chance(0.5);
     bool stray = context.chance(0.1);
     const Zyn::ZynIService set = inSet || stray
-                                     ? someEntityOf(context, host::entitytype::LoadDefinitionSet, stray)
+                                     ? soak::someEntityOf(context, host::entitytype::LoadDefinitionSet, stray)
                                      : Zyn::ZynIService();
     const bool unknownType = type == UnknownDefinitionType;
     // A stray pick may find no part entity (one the user deleted): the call then names no set.
@@ -185,7 +173,7 @@ soak::Outcome makeADefinition(Context& context) {
 
 soak::Outcome copyADefinition(Context& context) {
     bool stray = context.chance(0.1);
-    const Zyn::ZynIService source = someEntityOf(context, host::entitytype::LoadDefinition, stray);
+    const Zyn::ZynIService source = soak::someEntityOf(context, host::entitytype::LoadDefinition, stray);
     return runDefinitionCommand(context, stray, [&](auto& service, auto& command) {
         return service.cloneLoadDefinition(source, u"Copy", command);
     });
