@@ -46,6 +46,18 @@ std::size_t sideIndex(Zyn::EOM::GlueSide side) {
     return static_cast<std::size_t>(side);
 }
 
+// Whether a live member of an assembly representation still lies in the assembly: an FE part
+// representation does while an instance places its part. The member list keeps what the user
+// picked, so that the member is listed again when an undo brings its instance back.
+bool inTheAssembly(ModelObject& member) {
+    const auto* representation = dynamic_cast<FEPartRepObject*>(underlyingObject(&member));
+    if (representation == nullptr) {
+        return true;
+    }
+    auto* part = classCast<PartObject>(representation->part());
+    return part != nullptr && !part->getInstances().empty();
+}
+
 // Where the walk up from an object to the assemblies that hold it starts: an instance that places
 // a sub-assembly stands for that assembly, which holds what lies in it.
 ModelObject* startOfHolders(ModelObject* object) {
@@ -117,7 +129,7 @@ Zyn::ZynResult_22_3 AssemblyRepEntity::setMembers(const drovek::vorla::appfw::IE
 drovek::vorla::appfw::IEntities AssemblyRepEntity::getMembers() {
     drovek::vorla::appfw::IEntities out;
     for (const ObjectId id : state_.state().members) {
-        if (ModelObject* member = liveIn(*this, id); member != nullptr && member->live()) {
+        if (ModelObject* member = liveIn(*this, id); member != nullptr && inTheAssembly(*member)) {
             out.push_back(pointerTo<drovek::vorla::appfw::IEntityInterface>(member));
         }
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -305,6 +306,108 @@ TEST(AssemblyRepresentation, AnAssemblyNotYetShownIsShownWithoutTheRepresentatio
     const auto members = nestedA->getMembers();
     ASSERT_EQ(members.size(), 1u);
     EXPECT_FALSE(host::hasBrowserNode(members[0]));
+}
+
+// Deleting from the browser what a representation lists, or what holds it, takes it out of the
+// representation's members, and the representations the entity manager counts go with a
+// sub-assembly's; undo gives all of it back, and redo takes it again.
+TEST(AssemblyRepresentation, WhatADeletionTakesAwayLeavesTheRepresentationUntilUndoBringsItBack) {
+    const std::string p2 = "P2 [Simulation.Modeling.FEPartRep]";
+    const std::string p4 = "P4 [Simulation.Modeling.FEPartRep]";
+    struct Case {
+        const char* what;
+        host::EntityReference (*deleted)(const AssemblyBench&);
+        std::vector<std::string> top;
+        // The members of SubA's nested representation; none when it is gone.
+        std::optional<std::vector<std::string>> nestedA;
+    };
+    const std::vector<Case> cases{
+        {"an instance of a sub-assembly's part",
+         [](const AssemblyBench& m) { return m.instanceOf(m.p1); },
+         {p4, nested(u"SubA")},
+         std::vector<std::string>{p2}},
+        {"a sub-assembly's part",
+         [](const AssemblyBench& m) { return m.entity(m.p1.partEntityId)->getEntityReference(); },
+         {p4, nested(u"SubA")},
+         std::vector<std::string>{p2}},
+        {"the sub-assembly's instance",
+         [](const AssemblyBench& m) { return m.subA.instanceRef(); },
+         {p4},
+         {}},
+        {"a part of the top instance",
+         [](const AssemblyBench& m) { return m.entity(m.p4.partEntityId)->getEntityReference(); },
+         {nested(u"SubA")},
+         std::vector<std::string>{"P1 [Simulation.Modeling.FEPartRep]", p2}},
+    };
+    AssemblyBench model;
+    ASSERT_TRUE(model
+                    .add("AddAsmRep",
+                         {model.instanceOf(model.p1), model.instanceOf(model.p2), model.instanceOf(model.p4)})
+                    .isOk());
+    const RepPointer rep = model.named(u"Rep1");
+    const auto nestedA = model.named(nestedName(u"SubA").getTerminatedBuffer());
+    const auto made = memberNames(rep);
+    const auto madeA = memberNames(nestedA);
+    const auto representations = host::ServiceHelper::getEntityFactory()->getEntityManager(
+        icu::UnicodeString(host::entitytype::AssemblyRep));
+    ASSERT_EQ(representations->getCount(), 2u);
+    const std::string before = model.bench.fingerprint();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(model.bench.deleteEntity(c.deleted(model)).isOk());
+        const auto expectDeleted = [&] {
+            EXPECT_EQ(memberNames(rep), c.top);
+            EXPECT_EQ(representations->getCount(), c.nestedA ? 2u : 1u);
+            EXPECT_EQ(model.representations().size(), representations->getCount());
+            if (c.nestedA) {
+                EXPECT_EQ(memberNames(nestedA), *c.nestedA);
+            }
+        };
+        expectDeleted();
+        const std::string deleted = model.bench.fingerprint();
+
+        ASSERT_TRUE(model.bench.undo());
+        EXPECT_EQ(memberNames(rep), made);
+        EXPECT_EQ(memberNames(nestedA), madeA);
+        EXPECT_EQ(representations->getCount(), 2u);
+        EXPECT_EQ(model.bench.fingerprint(), before);
+        ASSERT_TRUE(model.bench.redo());
+        expectDeleted();
+        EXPECT_EQ(model.bench.fingerprint(), deleted);
+        ASSERT_TRUE(model.bench.undo());
+    }
+}
+
+// A representation the host makes of parts lists each part's own FE representation: a part that
+// no instance places any more lies in no assembly, and the representation no longer lists it, while
+// one that another instance still places stays; undo of the deletion lists it again.
+TEST(AssemblyRepresentation, APartNoInstancePlacesAnyMoreIsNoLongerListed) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    const auto placedAgain = bench.addInstanceOf(plate, {0.0, 0.0, 10.0});
+    const auto block = bench.addBlock("Block", {10.0, 10.0, 10.0});
+    const RepPointer rep =
+        as<drovek::vorla::appfw::IAssemblyRepEntityInterface>(bench.addAssemblyRep(u"Rep", {plate, block}));
+    const std::vector<std::string> both{"Plate [Simulation.Modeling.FEPartRep]",
+                                        "Block [Simulation.Modeling.FEPartRep]"};
+    ASSERT_EQ(memberNames(rep), both);
+    const auto instance = [](const host::BenchPart& part) {
+        return AssemblyBench::entity(part.instanceEntityId)->getEntityReference();
+    };
+
+    ASSERT_TRUE(bench.deleteEntity(instance(placedAgain)).isOk());
+    EXPECT_EQ(memberNames(rep), both);
+    const std::string oneLeft = bench.fingerprint();
+    ASSERT_TRUE(bench.deleteEntity(instance(plate)).isOk());
+    EXPECT_EQ(memberNames(rep), std::vector<std::string>{"Block [Simulation.Modeling.FEPartRep]"});
+    const std::string unplaced = bench.fingerprint();
+
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(memberNames(rep), both);
+    EXPECT_EQ(bench.fingerprint(), oneLeft);
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(memberNames(rep), std::vector<std::string>{"Block [Simulation.Modeling.FEPartRep]"});
+    EXPECT_EQ(bench.fingerprint(), unplaced);
 }
 
 // Glue interactions as the host holds them: a glue representation object that refers to the
