@@ -737,6 +737,113 @@ TEST(ModelStore, IndexesAnswerWhatAScanAnswersThroughAnyMixOfWritesAndUndo) {
     EXPECT_TRUE(manyStandIns && fewAfterMany);
 }
 
+// What a user does to loads that each own a child, a step at a time, with undo and redo as the undo
+// stack does them: a new step drops what could be redone.
+enum class Act { Make, Trash, Remove, Untrash, MakeAndRemove, TrashTwice, Undo, Redo };
+
+// Through every sequence of making, deleting, undoing, redoing and deleting again, each count and
+// list the store keeps as objects come and go answers what a recount of the objects answers.
+TEST(ModelStore, CountsAndListsFollowDeletionUndoAndRedoAsARecountDoes) {
+    struct Case {
+        const char* what;
+        std::vector<Act> acts;
+    };
+    using enum Act;
+    const std::vector<Case> cases{
+        {"a deletion undone and redone", {Make, Trash, Undo, Redo, Undo}},
+        {"a restored object deleted again", {Make, Trash, Undo, Trash, Undo, Undo, Redo, Redo}},
+        {"a removal undone and removed again", {Make, Remove, Undo, Remove, Undo}},
+        {"an object made and removed in one step", {Make, MakeAndRemove, Undo, Redo, Undo, Undo, Redo}},
+        {"a deletion repeated in its own step", {Make, TrashTwice, Undo, Redo}},
+        {"a deletion taken back by hand, then both undone and redone",
+         {Make, Make, Trash, Untrash, Undo, Undo, Redo, Redo, Trash, Undo}},
+        {"a trashed object removed", {Make, Trash, Remove, Undo, Undo, Redo, Redo}},
+    };
+    const icu::UnicodeString pattern = u("Load(%d)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host host;
+        auto& group = host.add("G", "Test.Group");
+        host.journal->takeStep();
+        std::vector<Probe*> made;
+        std::vector<std::unique_ptr<JournalStep>> done;
+        std::vector<std::unique_ptr<JournalStep>> undone;
+        const auto make = [&] {
+            made.push_back(&host.add(("Load(" + std::to_string(made.size() + 1) + ")").c_str(), "Test.Load",
+                                     group.id()));
+            host.add("child", "Test.Load", made.back()->id());
+        };
+        const auto close = [&] {
+            if (auto step = host.journal->takeStep()) {
+                done.push_back(std::move(step));
+                undone.clear();
+            }
+        };
+        for (std::size_t at = 0; at < c.acts.size(); ++at) {
+            SCOPED_TRACE("act " + std::to_string(at));
+            switch (c.acts[at]) {
+                case Make:
+                    make();
+                    break;
+                case Trash:
+                    host.store->trash(*made.back());
+                    break;
+                case Remove:
+                    host.store->remove(*made.back());
+                    break;
+                case Untrash:
+                    host.store->untrash(*made.back());
+                    break;
+                case MakeAndRemove:
+                    make();
+                    host.store->remove(*made.back());
+                    break;
+                case TrashTwice:
+                    host.store->trash(*made.back());
+                    host.store->trash(*made.back());
+                    break;
+                case Undo:
+                    ASSERT_FALSE(done.empty());
+                    done.back()->restore(true, RestorePhase::BringBack);
+                    done.back()->restore(true, RestorePhase::Complete);
+                    undone.push_back(std::move(done.back()));
+                    done.pop_back();
+                    break;
+                case Redo:
+                    ASSERT_FALSE(undone.empty());
+                    undone.back()->restore(false, RestorePhase::BringBack);
+                    undone.back()->restore(false, RestorePhase::Complete);
+                    done.push_back(std::move(undone.back()));
+                    undone.pop_back();
+                    break;
+            }
+            if (c.acts[at] != Undo && c.acts[at] != Redo) {
+                close();
+            }
+            const Scanned expected = scan(*host.store, u("child"), group.id(), NoObject);
+            std::size_t live = 0;
+            for (ObjectId id = 1; id < host.store->nextFreeId(); ++id) {
+                live += host.store->findAny(id)->live() ? 1 : 0;
+            }
+            // The k-th load made is named "Load(k)".
+            std::uint32_t nextNumber = 1;
+            for (std::size_t place = 0; place < made.size(); ++place) {
+                if (made[place]->live()) {
+                    nextNumber = static_cast<std::uint32_t>(place) + 2;
+                }
+            }
+            EXPECT_EQ(host.store->size(), live);
+            EXPECT_EQ(host.store->countOfType(u("Test.Load")), expected.loads.size());
+            EXPECT_EQ(ids(host.store->ofType(u("Test.Load"))), expected.loads);
+            EXPECT_EQ(host.store->childCount(group.id()), expected.children.size());
+            EXPECT_EQ(ids(host.store->children(group.id())), expected.children);
+            EXPECT_EQ(ids(host.store->named(u("child"))), expected.named);
+            EXPECT_EQ(ids(host.store->trashedOfType(u("Test.Load"))), expected.trashed);
+            EXPECT_EQ(host.store->nextNameCounter(u("Test.Load"), pattern), nextNumber);
+        }
+    }
+}
+
 // The store's records by id grow a page at a time: what they hold stays where it is, and every
 // record given starts blank, on the first page and on those after it.
 TEST(PagedArrayTest, GrowingKeepsWhatItHoldsInPlaceAndStartsEachElementBlank) {
