@@ -2,11 +2,19 @@
 // The typed operations behind the host's named commands, one file of this folder for each
 // feature's commands; the rows of commandtable.cpp name them.
 
+#include <unicode/unistr.h>
+
+#include <vector>
+
 #include "framework/kernel/zynresult.h"
 #include "host/api/commands/editentityhelper.h"
 #include "host/commands/commandcall.h"
 
 namespace host::commands {
+
+// The label of the step that removes materials or sections (materialcommands.cpp): the host's
+// removal text with the names of what goes, joined by ", ".
+icu::UnicodeString removalLabel(const std::vector<icu::UnicodeString>& names);
 
 // "DeleteEntities" of the base plug-in (baseplugincommands.cpp): each type that has a delete
 // handler in the loaded library goes to it, the other entities the host deletes itself, in one

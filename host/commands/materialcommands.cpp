@@ -34,19 +34,14 @@ constexpr int RemoveLabel = 110004;
 // The removal of materials: its undo restores them from the trash key, its redo recycles them again.
 class URRecycleMaterials final : public modeling::URBase {
   public:
-    // The step's label names the materials it removes, as the label's text asks.
     static icu::UnicodeString removedLabel(const Zyn::EOM::IEOMObjectSequence& materials) {
-        icu::UnicodeString names;
+        std::vector<icu::UnicodeString> names;
         for (const auto& material : materials) {
-            if (!material) {
-                continue;
+            if (material) {
+                names.push_back(material->getName());
             }
-            if (!names.isEmpty()) {
-                names += icu::UnicodeString(u", ");
-            }
-            names += material->getName();
         }
-        return LocalStr(RemoveLabel).format(names).getUStr();
+        return commands::removalLabel(names);
     }
 
     URRecycleMaterials(modeling::IRecycleMaterialBizLogic& recycler, Zyn::EOM::IEOMObjectSequence materials,
@@ -69,6 +64,17 @@ class URRecycleMaterials final : public modeling::URBase {
 };
 
 }  // namespace
+
+icu::UnicodeString commands::removalLabel(const std::vector<icu::UnicodeString>& names) {
+    icu::UnicodeString joined;
+    for (const auto& name : names) {
+        if (!joined.isEmpty()) {
+            joined += icu::UnicodeString(u", ");
+        }
+        joined += name;
+    }
+    return LocalStr(RemoveLabel).format(joined).getUStr();
+}
 
 Zyn::ZynResult_22_3 commands::createMaterial(CommandCall& call) {
     auto* creator = RegistryAccess::feature<modeling::ICreateMaterialBizlogic>(call.name());

@@ -3,6 +3,8 @@
 // command brings them back from the trash key. The section feature filed under the command's name
 // does the work; the new section's reference is the command's return value.
 
+#include <vector>
+
 #include "host/api/base/servicehelper.h"
 #include "host/api/base/urbase.h"
 #include "host/api/commands/cmdinvoker.h"
@@ -23,14 +25,20 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 using drovek::vorla::appfw::IEntities;
 
-constexpr int RemoveLabel = 110004;
-
 // The removal of sections: its undo restores them from the trash key, its redo recycles them again.
 class URRecycleSections final : public modeling::URBase {
   public:
+    static icu::UnicodeString removedLabel(const IEntities& sections) {
+        std::vector<icu::UnicodeString> names;
+        for (const auto& section : sections) {
+            names.push_back(section->getName());
+        }
+        return commands::removalLabel(names);
+    }
+
     URRecycleSections(modeling::IRecycleSectionBizLogic& recycler, IEntities sections,
                       const icu::UnicodeString& key)
-        : URBase(RemoveLabel), recycler_(&recycler), sections_(std::move(sections)) {
+        : URBase(removedLabel(sections)), recycler_(&recycler), sections_(std::move(sections)) {
         setTrashKey(key);
     }
     Zyn::ZynResult_22_3 execute() override {

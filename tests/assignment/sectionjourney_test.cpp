@@ -156,6 +156,7 @@ TEST(SectionJourney, SectionsAreRemovedIntoTheTrashAndBroughtBack) {
     (void)testsupport::runCommandForReference(bench, host::commandname::RemoveShellSection, remove, &removed);
     ASSERT_TRUE(removed);
     EXPECT_EQ(sectionCount(), 0U);
+    EXPECT_EQ(utf8(bench.undoStack().undoLabel()), "Remove Shell 1, Shell 2");
     EXPECT_TRUE(groupPanelNotice().told);
     EXPECT_TRUE(groupPanelNotice().entity.isNull());
     EXPECT_EQ(bench.describeBrowser().find("Shell 1"), std::string::npos);
