@@ -17,6 +17,8 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/loads.h"
 #include "host/api/loads/gravityload.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
 #include "host/camera/virtualcamera.h"
 #include "tests/support/plates.h"
 
@@ -216,6 +218,8 @@ class Soak {
     bool takeAction();
     bool takeGuardedAction();
     bool takeCandidate(const Candidate& candidate);
+    // Fails an action that left more than one new step, or a step to redo.
+    bool failOnSteps(const std::string& name, const Snapshot& before, const Snapshot& after);
     bool undo();
     bool redo();
     // Checks that undo or redo put model and stack where they were at this point.
@@ -228,6 +232,9 @@ class Soak {
     // Checks what must hold of the model after any action.
     bool modelHolds(const std::string& after);
     bool errorShownSince(std::size_t messageCount);
+    // Checks that the messages shown since the last check, and the label of a new step, read as
+    // texts: none is a bare key and none keeps a placeholder without its argument.
+    bool textsRead(const std::string& after, bool stepMade);
     bool fail(const std::string& what);
     void note(const std::string& name);
 
@@ -242,6 +249,7 @@ class Soak {
     std::size_t level_ = 0;
     std::size_t baseUndoCount_ = 0;
     std::size_t actionIndex_ = 0;
+    std::size_t messagesRead_ = 0;
     std::deque<std::string> recent_;
     host::Workbench::ModelPrint print_;
     Report report_;
@@ -337,6 +345,48 @@ bool Soak::errorShownSince(std::size_t messageCount) {
         }
     }
     return false;
+}
+
+namespace {
+
+// Whether `text` holds a placeholder "{N}" that no argument filled.
+bool keepsPlaceholder(const icu::UnicodeString& text) {
+    for (int32_t i = 0; i + 2 < text.length(); ++i) {
+        if (text.charAt(i) != u'{') {
+            continue;
+        }
+        int32_t j = i + 1;
+        while (j < text.length() && text.charAt(j) >= u'0' && text.charAt(j) <= u'9') {
+            ++j;
+        }
+        if (j > i + 1 && j < text.length() && text.charAt(j) == u'}') {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Soak::textsRead(const std::string& after, bool stepMade) {
+    const auto& messages = bench_.messages();
+    const std::size_t first = messagesRead_;
+    messagesRead_ = messages.size();
+    for (std::size_t i = first; i < messages.size(); ++i) {
+        const host::ShownMessage& message = messages[i];
+        const bool bareKey = !message.key.empty() && !host::LocalStr::hasText(message.key) &&
+                             message.text == icu::UnicodeString::fromUTF8(message.key);
+        if (bareKey || keepsPlaceholder(message.text)) {
+            return fail(after + " showed the message " + message.key + " \"" + message.utf8() + '"' +
+                        (bareKey ? ", a key without a text" : ", with a placeholder left unfilled"));
+        }
+    }
+    if (stepMade && keepsPlaceholder(bench_.undoStack().undoLabel())) {
+        std::string label;
+        return fail(after + " made a step labelled \"" + bench_.undoStack().undoLabel().toUTF8String(label) +
+                    "\", with a placeholder left unfilled");
+    }
+    return true;
 }
 
 void Soak::note(const std::string& name) {
@@ -484,6 +534,23 @@ const Candidate& Soak::choose(const std::vector<Candidate>& offered) {
                                                            weights.end())(context_.random())];
 }
 
+bool Soak::failOnSteps(const std::string& name, const Snapshot& before, const Snapshot& after) {
+    std::ostringstream what;
+    what << '"' << name << "\" left " << after.undoCount << " undo and " << after.redoCount
+         << " redo steps after " << before.undoCount << " and " << before.redoCount
+         << "; one user action makes one step";
+    if (after.undoCount > before.undoCount) {
+        what << " (the new steps, the last first:";
+        const auto labels = bench_.undoStack().undoLabels();
+        for (std::size_t i = 0; i < after.undoCount - before.undoCount && i < labels.size(); ++i) {
+            std::string label;
+            what << " \"" << labels[i].toUTF8String(label) << '"';
+        }
+        what << ')';
+    }
+    return fail(what.str());
+}
+
 bool Soak::takeCandidate(const Candidate& candidate) {
     note(candidate.name);
     const Snapshot before = snapshot();
@@ -510,28 +577,18 @@ bool Soak::takeCandidate(const Candidate& candidate) {
             return fail("\"" + candidate.name + "\" was refused but changed the undo stack");
         }
         ++(refused ? report_.refusals : report_.unchanged)[candidate.name];
-        return true;
+        return textsRead("\"" + candidate.name + "\"", false);
     }
     if (after.undoCount != before.undoCount + 1 || after.redoCount != 0) {
-        std::ostringstream what;
-        what << '"' << candidate.name << "\" left " << after.undoCount << " undo and " << after.redoCount
-             << " redo steps after " << before.undoCount << " and " << before.redoCount
-             << "; one user action makes one step";
-        if (after.undoCount > before.undoCount) {
-            what << " (the new steps, the last first:";
-            const auto labels = bench_.undoStack().undoLabels();
-            for (std::size_t i = 0; i < after.undoCount - before.undoCount && i < labels.size(); ++i) {
-                std::string label;
-                what << " \"" << labels[i].toUTF8String(label) << '"';
-            }
-            what << ')';
-        }
-        return fail(what.str());
+        return failOnSteps(candidate.name, before, after);
     }
     // A tool's command may change only what the view shows, but the host makes a step of its own
     // only for a change of the model.
     if (after.print.fingerprint == before.print.fingerprint && bench_.undoStack().topCommand().isNull()) {
         return fail("\"" + candidate.name + "\" made an undo step of the host's own that changes nothing");
+    }
+    if (!textsRead("\"" + candidate.name + "\"", true)) {
+        return false;
     }
     history_.resize(level_ + 1);
     history_.push_back(after.print.fingerprint);
@@ -580,6 +637,9 @@ bool Soak::arrivedAt(const std::string& after) {
         std::string top;
         where << bench_.undoStack().undoLabel().toUTF8String(top) << "\")";
         return fail(where.str());
+    }
+    if (!textsRead(after, false)) {
+        return false;
     }
     takePrint();
     if (print_.fingerprint != history_[level_]) {
@@ -631,6 +691,7 @@ bool Soak::unwind() {
 Report Soak::run() {
     const CrashTrail trail(recent_, settings_.seed);
     baseUndoCount_ = bench_.undoStack().undoCount();
+    messagesRead_ = bench_.messages().size();
     takePrint();
     history_.push_back(print_.fingerprint);
     for (actionIndex_ = 1; actionIndex_ <= settings_.actions; ++actionIndex_) {

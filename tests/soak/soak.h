@@ -2,8 +2,10 @@
 // The soak: thousands of random user actions through the workbench, with undo and redo at random
 // between them, checked as they go. After every undo and redo the model's fingerprint must equal
 // the one recorded when the stack was last at that point; after every refused action nothing may
-// have changed; after every action, undo and redo every number the model holds must be finite; a
-// run ends by undoing to the start and redoing to the end. A run repeats exactly from its seed.
+// have changed; after every action, undo and redo every number the model holds must be finite, and
+// every message shown and every new step's label must read as a text (no bare key, no placeholder
+// left unfilled); a run ends by undoing to the start and redoing to the end. A run repeats exactly
+// from its seed.
 //
 // Every tool joins with one registration in a file of its own, `tests/soak/<tool>actions.cpp`:
 //

@@ -1,8 +1,8 @@
 // The soak itself: a short run of every tool's actions holds and makes the steps the tool names, and
 // the faults it is there to find are found, each with the seed that finds it: a field that undo
 // does not restore, a refused action that changes the model all the same, a write of an unchanged
-// value that makes an undo step, a number in the model that is not finite, and a direction without
-// length.
+// value that makes an undo step, a number in the model that is not finite, a direction without
+// length, and a message that shows a bare key or keeps a placeholder unfilled.
 
 #include <gtest/gtest.h>
 
@@ -112,7 +112,15 @@ class UnrestoredCell final : public host::JournalCell {
     int count_ = 0;
 };
 
-enum class Fault { UnrestoredField, RefusalThatChanges, EmptyStep, NumberNotFinite, DirectionWithoutLength };
+enum class Fault {
+    UnrestoredField,
+    RefusalThatChanges,
+    EmptyStep,
+    NumberNotFinite,
+    DirectionWithoutLength,
+    KeyWithoutText,
+    PlaceholderLeft,
+};
 
 // A model object with one journaled counter and, planted, one that undo does not restore; both show
 // in the fingerprint.
@@ -180,6 +188,12 @@ soak::Tool plantedTool(Fault fault) {
             if (fault == Fault::RefusalThatChanges) {
                 host::MessageHandler::showMessage(host::LocalStr("MSG_PLANTED"), host::Severity::Error);
             }
+            if (fault == Fault::KeyWithoutText) {
+                host::MessageHandler::showMessage(host::LocalStr("MSG_PLANTED"), host::Severity::Info);
+            }
+            if (fault == Fault::PlaceholderLeft) {
+                host::MessageHandler::showMessage(icu::UnicodeString(u"Turned {0}"), host::Severity::Info);
+            }
         });
         return soak::Outcome{};
     };
@@ -199,6 +213,10 @@ TEST(Soak, FindsThePlantedFaultsWithTheirSeed) {
          "made an undo step of the host's own that changes nothing"},
         {"a number that is not finite", Fault::NumberNotFinite, "numbers that are not finite"},
         {"a direction without length", Fault::DirectionWithoutLength, "directions without length"},
+        {"a message that shows its key", Fault::KeyWithoutText,
+         "MSG_PLANTED \"MSG_PLANTED\", a key without a text"},
+        {"a message that keeps a placeholder", Fault::PlaceholderLeft,
+         "\"Turned {0}\", with a placeholder left unfilled"},
     };
     for (const Case& c : cases) {
         soak::Settings settings;
