@@ -15,6 +15,7 @@
 #include "host/api/keys/resultimport.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/observers/entityobservermanager.h"
 #include "host/api/readiness/arpanelcontroller.h"
 #include "host/api/results/resultaccess.h"
 #include "host/api/scenarios/scenario.h"
@@ -298,6 +299,31 @@ TEST(ResultsImport, DisplacementsAreReadFromTheFileWhenAskedFor) {
     model.file("modes.h5", "SI",
                {{"modes", {7.0}, {101}, std::vector<double>(rows.begin(), rows.begin() + 6)}});
     EXPECT_FALSE(access->getResultDataSet(holder, Zyn::Nalv::DisplacementResults));
+}
+
+// A buckling scenario that a results file finished shows the status of its run once the host next
+// tells of a change of it. Undoing that change brings back the status the scenario showed before,
+// as it stood, and makes no new step of its own: what was undone can be redone.
+TEST(ResultsImport, AChangeOfAScenarioTheImportFinishedIsUndoneAndRedoneInItsOwnStep) {
+    ResultsModel model;
+    const auto scenario = model.scenarios.bucklingScenario();
+    const auto holder = as<Zyn::EOM::IEOMScenarioInterface>(scenario)->getResultHolder();
+    ASSERT_TRUE(holder);
+    ASSERT_EQ(utf8(holder->getTypeName()), utf8(host::objectclass::BucklingScenario));
+    const auto path = model.file("buckling.h5", "SI", {{"buckling", {1.5, 3.0}, {}, {}}});
+    ASSERT_TRUE(model.importResults(scenario, path).isOk());
+    const std::string before = model.bench.fingerprint();
+    const std::size_t steps = model.bench.undoStack().undoCount();
+    model.bench.act(
+        [&] { host::EntityObserverManager::instance().entityChanged(scenario, host::ChangeKind::Updated); });
+    const std::string after = model.bench.fingerprint();
+    ASSERT_EQ(model.bench.undoStack().undoCount(), steps + 1);
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+    EXPECT_EQ(model.bench.undoStack().redoCount(), 1U);
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(model.bench.fingerprint(), after);
 }
 
 }  // namespace

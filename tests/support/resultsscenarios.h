@@ -1,8 +1,8 @@
 #pragma once
 // Scenarios that take imported results, and the import as the results panel runs it: a study, a
-// modes scenario by itself or a sequential scenario of a modes and a frequency-response step under
-// it, and "ImportFerliskResultsCmd" on one of them with a results file. A scenario that cannot be
-// made throws, as a broken set-up.
+// modes or buckling scenario by itself or a sequential scenario of a modes and a frequency-response
+// step under it, and "ImportFerliskResultsCmd" on one of them with a results file. A scenario that
+// cannot be made throws, as a broken set-up.
 
 #include <unicode/unistr.h>
 
@@ -22,6 +22,7 @@
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/iscenariobizlogic.h"
 #include "plugins/modelingplugin/api/isequentialscenariosbizlogic.h"
+#include "plugins/modelingplugin/api/zynibucklingscenariobizlogicinterface.h"
 #include "tests/support/texts.h"
 
 namespace testsupport {
@@ -66,6 +67,22 @@ class ResultsScenarios {
                     "modes scenario");
         });
         return made;
+    }
+
+    // A buckling scenario with a linear-static pre-load, and one event.
+    EntityPointer bucklingScenario() {
+        const auto service = testsupport::featureServiceAs<
+            drovek::vorla::plugin::modeling::ZynIBucklingScenarioBizLogicInterface>(
+            "CreateLinearStaticScenario");
+        drovek::vorla::plugin::modeling::ZynIBucklingScenarioBizLogicInterface::BucklingEntity made;
+        bench_.act([&] {
+            require(service && service
+                                   ->createBucklingScenario(study_->getEntityReference(), u"Buckling A", u"",
+                                                            true, 1, made)
+                                   .isOk(),
+                    "buckling scenario");
+        });
+        return as<drovek::vorla::appfw::IEntityInterface>(made);
     }
 
     // "ImportFerliskResultsCmd" with the scenario and the file, as one user action.

@@ -1,5 +1,6 @@
 #include "plugins/modelingplugin/bizlogic/scenarios/bucklingscenariobizlogicss.h"
 
+#include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/scenarios.h"
@@ -32,7 +33,10 @@ BucklingScenarioBizLogicSS::~BucklingScenarioBizLogicSS() {
 }
 
 bool BucklingScenarioBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& entity) {
-    if (kind != ChangedKind && kind != MovedKind && kind != RenamedKind) {
+    // An undo or redo has put the entity back as it stood, its status with it; bringing it up to
+    // date there would be a change of its own, after which nothing could be redone.
+    if ((kind != ChangedKind && kind != MovedKind && kind != RenamedKind) ||
+        host::PluginHelper::isUndoRedoCommand()) {
         return false;
     }
     const auto scenario = softCast<IScenarioExEntityInterface>(entity);
