@@ -1,7 +1,7 @@
 #pragma once
-// What the soak's imports share: the decks, written to a folder of this process's own, so that
-// what a deck makes is named alike in every run (the folder is removed when the process ends), and
-// the user's import of a deck through the library's import service.
+// What the soak's imports share: the decks and results files, written to a folder of this process's
+// own, so that what a file makes is named alike in every run (the folder is removed when the process
+// ends), and the user's import of a deck through the library's import service.
 
 #include <unistd.h>
 
@@ -31,9 +31,16 @@ class DeckFile {
 
     // Writes the deck under `name` in the folder, replacing what was there, and answers its path.
     std::string write(const std::string& name, const std::string& text) const {
-        const auto path = folder_ / name;
+        const std::string path = pathOf(name);
         std::ofstream(path, std::ios::binary) << text;
-        return path.string();
+        return path;
+    }
+    // Where a file of `name` goes in the folder, for a writer of its own; and its removal once the
+    // file has been read.
+    std::string pathOf(const std::string& name) const { return (folder_ / name).string(); }
+    void remove(const std::string& name) const {
+        std::error_code ignored;
+        std::filesystem::remove(folder_ / name, ignored);
     }
     std::string missing() const { return (folder_ / "gone.bdf").string(); }
 

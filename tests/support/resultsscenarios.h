@@ -1,8 +1,8 @@
 #pragma once
 // Scenarios that take imported results, and the import as the results panel runs it: a study, a
 // modes or buckling scenario by itself or a sequential scenario of a modes and a frequency-response
-// step under it, and "ImportFerliskResultsCmd" on one of them with a results file. A scenario that
-// cannot be made throws, as a broken set-up.
+// step under it, and "ImportFerliskResultsCmd" on one of them, or on any entity, with a results
+// file. A scenario that cannot be made throws, as a broken set-up.
 
 #include <unicode/unistr.h>
 
@@ -26,6 +26,21 @@
 #include "tests/support/texts.h"
 
 namespace testsupport {
+
+// "ImportFerliskResultsCmd" with the entity the user chose (a scenario, or by mistake anything
+// else) and the file, as one user action.
+inline Zyn::ZynResult_22_3 importResults(host::Workbench& bench, const host::EntityReference& scenario,
+                                         const std::string& path) {
+    drovek::vorla::plugin::modeling::DataBunch bundle;
+    bundle.setValue(host::resultimportkey::Scenario, scenario);
+    bundle.setValue(host::resultimportkey::FilePath, icu::UnicodeString::fromUTF8(path));
+    Zyn::ZynResult_22_3 result;
+    bench.act([&] {
+        result = host::CmdInvoker(host::commandname::ImportFerliskResultsCmd, host::plugins::ModelingPlugin)
+                     .invoke(bundle);
+    });
+    return result;
+}
 
 class ResultsScenarios {
   public:
@@ -87,16 +102,7 @@ class ResultsScenarios {
 
     // "ImportFerliskResultsCmd" with the scenario and the file, as one user action.
     Zyn::ZynResult_22_3 importResults(const EntityPointer& scenario, const std::string& path) {
-        drovek::vorla::plugin::modeling::DataBunch bundle;
-        bundle.setValue(host::resultimportkey::Scenario, scenario->getEntityReference());
-        bundle.setValue(host::resultimportkey::FilePath, icu::UnicodeString::fromUTF8(path));
-        Zyn::ZynResult_22_3 result;
-        bench_.act([&] {
-            result =
-                host::CmdInvoker(host::commandname::ImportFerliskResultsCmd, host::plugins::ModelingPlugin)
-                    .invoke(bundle);
-        });
-        return result;
+        return testsupport::importResults(bench_, scenario->getEntityReference(), path);
     }
 
   private:
