@@ -331,6 +331,8 @@ const std::vector<std::string>& panelElements(const std::string& panelName) {
 const std::string& panelOfCommand(const std::string& commandName) {
     static const std::map<std::string, std::string> Borrowed{
         {commandname::EditProperty, panelkey::assignment::Panel},
+        {commandname::InitEditConnectionCmd, panelkey::connection::Panel},
+        {commandname::EditConnGestureCmd, panelkey::connection::Panel},
     };
     const auto found = Borrowed.find(commandName);
     return found == Borrowed.end() ? commandName : found->second;

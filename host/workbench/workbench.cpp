@@ -164,6 +164,19 @@ bool Workbench::redo() {
 }
 
 ToolDriver Workbench::startTool(const std::string& commandName) {
+    ToolDriver driver = driverOf(commandName);
+    driver.start();
+    return driver;
+}
+
+ToolDriver Workbench::startToolOn(const std::string& commandName, const EntityReference& entity) {
+    ToolDriver driver = driverOf(commandName);
+    (void)driver.editFromBrowser(entity);
+    driver.start();
+    return driver;
+}
+
+ToolDriver Workbench::driverOf(const std::string& commandName) {
     Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynIBizLogicInterface> registry;
     registry.narrowFrom(registry_.target(), false);
     drovek::vorla::plugin::modeling::IBizlogicFactory* factory =
@@ -187,9 +200,7 @@ ToolDriver Workbench::startTool(const std::string& commandName) {
     if (tool == nullptr) {
         throw std::invalid_argument("the library has no tool \"" + commandName + "\"");
     }
-    ToolDriver driver(*this, *tool, commandName, std::move(release));
-    driver.start();
-    return driver;
+    return {*this, *tool, commandName, std::move(release)};
 }
 
 UndoStack& Workbench::undoStack() {

@@ -126,6 +126,11 @@ class Workbench {
     // Starts the tool filed under `commandName` (a feature object, or a new handler of the gesture
     // of that name) and answers its driver; std::invalid_argument when the library has none.
     ToolDriver startTool(const std::string& commandName);
+    // The user double-clicks an entity in the browser while no tool runs, for a tool that takes the
+    // entity to edit as it starts (the connection tool): the host hands the entity to the tool filed
+    // under `commandName`, the command that edits entities of its kind, and then starts the tool.
+    // Throws as `startTool` does.
+    ToolDriver startToolOn(const std::string& commandName, const EntityReference& entity);
 
     // Parts built in code, each one user action. Sizes must be positive.
     BenchPart addPlate(const std::string& name, const PlateSize& size,
@@ -253,6 +258,8 @@ class Workbench {
 
   private:
     void start(const std::string& libraryPath);
+    // The driver of the tool filed under `commandName`, not yet started.
+    ToolDriver driverOf(const std::string& commandName);
     BenchPart addPart(const std::string& name, BodyGeometryPtr geometry, AssemblyObject* in = nullptr);
     BenchPart addBodyTo(const BenchPart& part, const std::string& name, BodyGeometryPtr geometry);
 

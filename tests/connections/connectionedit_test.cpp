@@ -170,3 +170,26 @@ TEST(ConnectionEdit, ASpringNeverTurnedStaysSoThroughAnEdit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The edit command the browser opens a connector with shows the connection panel: a value of a
+// kind its field does not take is refused there, and a good one reaches the spring.
+TEST(ConnectionEdit, TheEditCommandOpensTheConnectionPanel) {
+    ConnectorBench model;
+    const auto spring = model.makeSpring(1000.0);
+    ASSERT_TRUE(spring);
+    auto tool = model.bench.startToolOn(
+        host::commandname::InitEditConnectionCmd,
+        as<drovek::vorla::appfw::IEntityInterface>(Zyn::ZynIService(spring))->getEntityReference());
+    ASSERT_TRUE(tool.isRunning());
+    EXPECT_TRUE(spring->isBeingEdited());
+    EXPECT_FALSE(tool.set(key::SpringStiffness, icu::UnicodeString(u"stiff")).isOk());
+    ASSERT_TRUE(tool.set(key::SpringStiffness, typedStiffness(1500.0)).isOk());
+    ASSERT_TRUE(tool.apply().isOk());
+    EXPECT_EQ(stiffnessOf(spring), 1500.0);
+    ASSERT_TRUE(tool.terminate().isOk());
+    EXPECT_FALSE(spring->isBeingEdited());
+}
+
+}  // namespace

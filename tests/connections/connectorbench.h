@@ -73,14 +73,9 @@ struct ConnectorBench {
     // The tool as the host opens it on a connector the user double-clicked: told the connector to
     // edit first, then started.
     host::ToolDriver editor(const Zyn::ZynSmartPointer<modeling::IConnectionEntityInterface>& connector) {
-        const auto registry = as<modeling::ZynIBizLogicInterface>(bench.registry());
-        auto* tool = dynamic_cast<host::GestureEventHandler*>(
-            registry->getBizlogicFactory()->getBizlogic(toolCommand));
-        host::ToolDriver driver(bench, *tool, toolCommand);
-        (void)driver.editFromBrowser(
+        return bench.startToolOn(
+            toolCommand,
             as<drovek::vorla::appfw::IEntityInterface>(Zyn::ZynIService(connector))->getEntityReference());
-        (void)driver.start();
-        return driver;
     }
 
     // A spring of the given stiffness between the plate's first two corners, made at once; the
