@@ -117,6 +117,10 @@ inline constexpr const char* Shown = assignment::Shown;
 inline constexpr const char* PreselectedBeam = "pre-select shape or span";
 // Set, the tool moves the preselected span to other edges.
 inline constexpr const char* EditSpan = "is edit span";
+// Set, the tool edits the preselected beam's assignment: the edges picked take the place of those
+// the beam held, within the part given (on every part without one).
+inline constexpr const char* EditAssignment = "is edit assign";
+inline constexpr const char* EditedPart = "edit assign part";
 }  // namespace host::panelkey::beamassignment
 
 // The GUI commands, after the modeling plug-in's id, that end the running tool and that run the beam

@@ -22,8 +22,8 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 constexpr const char* PreselectedBeamKey = host::panelkey::beamassignment::PreselectedBeam;
-constexpr const char* EditAssignKey = "is edit assign";
-constexpr const char* EditAssignPartKey = "edit assign part";
+constexpr const char* EditAssignKey = host::panelkey::beamassignment::EditAssignment;
+constexpr const char* EditAssignPartKey = host::panelkey::beamassignment::EditedPart;
 constexpr const char* EditSpanKey = host::panelkey::beamassignment::EditSpan;
 constexpr const char* ShowKey = host::panelkey::beamassignment::Shown;
 constexpr const char* InitialFilterName = "AssignBeam.Initialize";
