@@ -2,13 +2,15 @@
 // part picked as attachment points and as the reference point, a point typed, and Apply; a
 // discrete tie opened for editing from the browser, renamed and given degrees of freedom in the
 // panel's rows, its rows shown and hidden, lit, and their node ties reopened, and the edit
-// finished.
+// finished; and a discrete tie double-clicked in the browser while no tool runs, which opens the
+// tool on it, edited in the panel's rows and finished or left.
 
 #include <array>
 #include <string>
 
 #include "host/api/keys/ties.h"
 #include "host/api/panels/discretetiedataservice.h"
+#include "tests/soak/editsession.h"
 #include "tests/soak/soak.h"
 
 namespace {
@@ -206,6 +208,33 @@ soak::Outcome finishTheEdit(Context& context) {
     return panelEvent(context, "DiscereTiesEditDone");
 }
 
+// The user double-clicks a discrete tie in the browser while no tool runs: the host opens the ties
+// panel and the tool on the tie, whose rows the user edits and then finishes the edit, or leaves.
+// The panel is left as it was before.
+soak::Outcome openATieForEditing(Context& context) {
+    const auto reps = Context::entitiesOfType(host::entitytype::DiscreteTieRep);
+    if (reps.empty()) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    const bool wasOpen = host::DiscreteTiePanel::isOpen();
+    if (!host::DiscreteTiePanel::open()) {
+        return {true, soak::Verdict::Unchanged};
+    }
+    auto tool = context.bench().startToolOn(host::discretetie::GestureCommand, context.oneOf(reps));
+    const soak::EditSession session{
+        .changes = {editARow, editARow, addATie, deleteARow, showOrHideARow, reopenANodeTie, lightARow},
+        .apply =
+            [&context](host::ToolDriver&) {
+                return finishTheEdit(context).failed ? Zyn::ZynResult_22_3::failure() : Zyn::ZynResult_22_3();
+            },
+    };
+    const soak::Outcome outcome = soak::runEditSession(context, tool, session);
+    if (!wasOpen) {
+        host::DiscreteTiePanel::close();
+    }
+    return outcome;
+}
+
 const bool Registered = soak::registerTool({
     .name = "discrete tie",
     .command = host::discretetie::GestureCommand,
@@ -224,7 +253,11 @@ const bool Registered = soak::registerTool({
                 {"show or hide a row of the ties panel", true, showOrHideARow},
                 {"reopen a node tie of the ties panel", true, reopenANodeTie},
                 {"light a row of the ties panel", true, lightARow},
-                {"finish the edit of the ties", true, finishTheEdit}},
+                {"finish the edit of the ties", true, finishTheEdit},
+                {.name = "open a discrete tie for editing from the browser",
+                 .run = openATieForEditing,
+                 .weight = 2,
+                 .alone = true}},
 });
 
 }  // namespace

@@ -2,12 +2,14 @@
 // the distribution and the six freedoms), its name and description and its angles, good and bad;
 // faces, edges and vertices picked for the regions and the remote point, the confirming click and
 // its step back, Escape, the pointer over the model, the panel's Apply, and an interface point of
-// the model taken up for editing.
+// the model taken up for editing; and an interface point opened from the browser in the tool's edit
+// command, changed, and applied or left.
 
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/keys/interfacepoints.h"
 #include "host/api/keys/joints.h"
 #include "host/api/units/unitcodes.h"
+#include "tests/soak/editsession.h"
 #include "tests/soak/soak.h"
 
 namespace {
@@ -44,6 +46,21 @@ soak::Outcome editAPoint(Context& context) {
     return soak::editOneOf(context, host::entitytype::InterfacePoint);
 }
 
+// The user double-clicks an interface point in the browser while no tool runs: the host starts the
+// tool's edit command and hands it the point, and the user changes the point and applies or leaves.
+soak::Outcome openAPointForEditing(Context& context) {
+    const auto points = Context::entitiesOfType(host::entitytype::InterfacePoint);
+    if (points.empty()) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    auto tool = context.bench().startTool(host::commandname::interfacepoint::InitEdit);
+    (void)tool.editFromBrowser(context.oneOf(points));
+    return soak::runEditSession(
+        context, tool,
+        {.changes = {soak::typeInto(panel()), soak::typeInto(panel()), soak::pickAnyFace, soak::pickAnyVertex,
+                     soak::confirmPicks, soak::stepBackOnce, escape}});
+}
+
 const bool Registered = soak::registerTool({
     .name = "interface point",
     .command = host::commandname::interfacepoint::Init,
@@ -56,7 +73,11 @@ const bool Registered = soak::registerTool({
                 {"step back", true, soak::stepBackOnce},
                 {"press Escape", true, escape},
                 {"apply", true, apply},
-                {"edit an interface point", true, editAPoint}},
+                {"edit an interface point", true, editAPoint},
+                {.name = "open an interface point for editing from the browser",
+                 .run = openAPointForEditing,
+                 .weight = 2,
+                 .alone = true}},
     .makes = {"Create Interface Point"},
 });
 

@@ -1,12 +1,16 @@
 // The joint tool in the soak: the joint panel's switches (Apply by itself, the axis found from the
 // sides) and kinds, good and bad; faces, edges and vertices picked for the sides and the axis point,
-// the confirming click, a back step, Escape, the pointer over the model, and the panel's Apply.
+// the confirming click, a back step, Escape, the pointer over the model, and the panel's Apply; and a
+// joint of the model opened for editing from the browser, changed, and applied or left.
 
 #include <functional>
+#include <string>
 
+#include "host/api/base/servicehelper.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/keys/joints.h"
 #include "host/connections/jointpanel.h"
+#include "tests/soak/editsession.h"
 #include "tests/soak/soak.h"
 
 namespace {
@@ -54,6 +58,43 @@ soak::Outcome openPanel(Context& /*context*/) {
     return {!host::JointPanel::open(), soak::Verdict::Unchanged};
 }
 
+soak::Outcome rename(Context& context) {
+    const std::wstring name = L"J" + std::to_wstring(context.integer(1, 99));
+    return changePanel(context, key::Name, [name](Data& data) { data.name = name; });
+}
+
+// The user double-clicks a joint in the browser: the host opens the joint panel on it and starts the
+// tool's edit command, in which the user changes the joint and applies or leaves. The panel is left
+// as it was before.
+soak::Outcome editAJoint(Context& context) {
+    const auto joints = Context::entitiesOfType(host::entitytype::Joint);
+    if (joints.empty()) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    host::JointPanel::JointPointer joint;
+    joint.narrowFrom(host::ServiceHelper::getRootManager()->getEntity(context.oneOf(joints)).target(), false);
+    const bool wasOpen = host::JointPanel::isOpen();
+    if (joint.isNull() || !host::JointPanel::open(joint)) {
+        return {true, soak::Verdict::Unchanged};
+    }
+    auto tool = context.bench().startTool(host::commandname::joint::InitEdit);
+    const soak::EditSession session{
+        .changes = {chooseKind, switchAutoAxis, switchAutoApply, rename, soak::pickAnyFace, soak::pickAnyEdge,
+                    soak::pickAnyVertex, soak::confirmPicks, soak::stepBackOnce, escape},
+        .apply =
+            [&context](host::ToolDriver&) {
+                return apply(context).failed ? Zyn::ZynResult_22_3::failure() : Zyn::ZynResult_22_3();
+            },
+    };
+    const soak::Outcome outcome = soak::runEditSession(context, tool, session);
+    if (wasOpen) {
+        (void)host::JointPanel::open();
+    } else {
+        host::JointPanel::close();
+    }
+    return outcome;
+}
+
 const bool Registered = soak::registerTool({
     .name = "joint",
     .command = host::commandname::joint::Init,
@@ -69,7 +110,9 @@ const bool Registered = soak::registerTool({
                 {"confirm", true, soak::confirmPicks},
                 {"step back", true, soak::stepBackOnce},
                 {"press Escape", true, escape},
-                {"apply", true, apply}},
+                {"apply", true, apply},
+                {.name = "edit a joint from the browser", .run = editAJoint, .weight = 2, .alone = true}},
+    .makes = {"Create Joint"},
 });
 
 }  // namespace
