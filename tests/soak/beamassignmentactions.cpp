@@ -1,6 +1,8 @@
 // The beam assignment tool in the soak: beam shapes made as the beam panel makes them, a shape
 // chosen while the tool runs, picks of edges that the chosen shape takes, and the removal of the
-// beam assignments an edge holds, as the browser asks for it.
+// beam assignments an edge holds, as the browser asks for it; and the assignment of a span of the
+// model edited as the browser opens it: other edges picked for it, on one part or on every part,
+// and applied or left.
 
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/iassignbeambizlogic.h"
+#include "tests/soak/editsession.h"
 #include "tests/soak/soak.h"
 
 namespace {
@@ -66,6 +69,50 @@ soak::Outcome unassignEdge(Context& context) {
     return soak::answered(answer);
 }
 
+// The part entity of one of the run's parts, whose assignments of a span an edit leaves.
+Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> partOf(Context& context) {
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> part;
+    part.narrowFrom(host::ServiceHelper::getRootManager()
+                        ->findObject(context.oneOf(context.parts()).partEntityId)
+                        .target(),
+                    false);
+    return part;
+}
+
+// The user asks the browser to edit a span's assignment: the host hands the beam assignment tool the
+// span and the edit, with the part whose assignment it edits or none, and starts it; the user picks
+// edges for the span and applies, or leaves.
+soak::Outcome editASpansAssignment(Context& context) {
+    namespace key = host::panelkey::beamassignment;
+    const auto spans = Context::entitiesOfType(host::entitytype::BeamSpan);
+    auto* tool = host::RegistryAccess::feature<modeling::IAssignBeamBizLogic>(key::Panel);
+    if (spans.empty() || tool == nullptr) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> span;
+    span.narrowFrom(host::ServiceHelper::getRootManager()->getEntity(context.oneOf(spans)).target(), false);
+    modeling::DataBunch parameters;
+    parameters.setValue(key::PreselectedBeam, span);
+    parameters.setValue(key::EditAssignment, true);
+    if (context.chance(0.5)) {
+        parameters.setValue(key::EditedPart, partOf(context));
+    }
+    context.bench().act([&] { tool->setCommandParameters(parameters.toCmdParams()); });
+    auto driver = context.bench().startTool(key::Panel);
+    // The tool takes the confirming click as the panel's Apply, and answers it with failure whatever
+    // came of it: only an error shown tells a refusal.
+    const soak::EditSession session{
+        .changes = {pickEdges, pickEdges, soak::pickAnyEdge, soak::pickAnyFace, soak::pressEscape},
+        .apply =
+            [](host::ToolDriver& editing) {
+                (void)editing.confirm();
+                return Zyn::ZynResult_22_3();
+            },
+        .leastChanges = 1,
+    };
+    return soak::runEditSession(context, driver, session);
+}
+
 const bool Registered = soak::registerTool({
     .name = "beam assignment",
     .command = host::panelkey::beamassignment::Panel,
@@ -73,9 +120,14 @@ const bool Registered = soak::registerTool({
     .actions = {{"make a beam shape", false, makeShape},
                 {"choose a beam shape", true, chooseShape},
                 {"pick two edges", true, pickEdges},
-                {"unassign the beams of an edge", false, unassignEdge}},
+                {"unassign the beams of an edge", false, unassignEdge},
+                {.name = "edit a span's assignment from the browser",
+                 .run = editASpansAssignment,
+                 .weight = 2,
+                 .alone = true}},
     .confirmAnswersFailure = true,
     .makes = {"Unassign Property"},
+    .partners = {"span"},
 });
 
 }  // namespace
