@@ -45,6 +45,7 @@
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "tests/coordinates/orientationfixture.h"
 #include "tests/support/handleevents.h"
+#include "tests/support/nodeties.h"
 #include "tests/support/renaming.h"
 #include "tests/support/texts.h"
 
@@ -412,38 +413,92 @@ TEST(ConstraintEdit, TheOrientationPanelShowsTheEditedConstraintsOrientation) {
 }
 
 // A refused edit leaves the constraint as it was, also what the edit would have written before it
-// found that the picks give no region.
+// found that the picks give no region: on a face or on a node tie, directly or through a remote
+// point whose new region the edit had already built.
 TEST(ConstraintEdit, ARefusedEditLeavesTheConstraintAsItWas) {
     ClampedPlate model;
     auto& bench = model.bench;
     ASSERT_TRUE(model.c1);
+    const testsupport::Tie tie = testsupport::addNodeTie(bench, model.plate, u"NT1", 10.0);
+    ASSERT_TRUE(model.tool.pick(tie.pick).isOk());
+    ASSERT_TRUE(model.tool.set(key::Name, "T1").isOk());
+    ASSERT_TRUE(model.tool.apply().isOk());
+    const EntityPointer onTie = constraintNamed("T1");
+    ASSERT_TRUE(onTie);
+    ASSERT_TRUE(as<Zyn::EOM::IEOMModelConstraintEventInterface>(onTie)->isNodeTieApplication());
+    model.tool.terminate();
     const auto tool = toolService<modeling::ZynIDisplacementConstraintBizLogicInterface>("tool");
     const EntityPointer fixedEntity = host::ServiceHelper::getEntityFactory()->getEntityForObject(
         as<Zyn::EOM::IEOMObjectInterface>(fixedOf(model.c1)));
     struct Case {
         const char* what;
+        EntityPointer constraint;
         host::EntityReferenceSequence picks;
+        bool remote = false;
     };
     host::EntityReferenceSequence notARegion;
     notARegion.push_back(fixedEntity->getEntityReference());
-    for (const Case& refused : {Case{"no picks", {}}, Case{"picks that give no region", notARegion}}) {
+    host::EntityReferenceSequence corner;
+    corner.push_back(model.plate.vertex(1));
+    const std::vector<Case> cases{
+        {"no picks", model.c1, {}},
+        {"picks that give no region", model.c1, notARegion},
+        {"a remote point and picks that give no region", model.c1, notARegion, true},
+        {"a constraint on a node tie and picks that give no region", onTie, notARegion},
+    };
+    for (const Case& refused : cases) {
         SCOPED_TRACE(refused.what);
+        const std::string name = utf8(refused.constraint->getName());
+        const std::int32_t code = fixedOf(refused.constraint)->getDofCode();
         const std::string before = bench.fingerprint();
+        const std::string browser = bench.describeBrowser();
         modeling::ConstraintParam values;
         values.name = "Renamed";
+        values.remote = refused.remote;
         values.kindData <<= modeling::GeneralDofFlags{{true, false, true, false, false, false}};
         const modeling::RegionParam regions{host::EntConvert::toEntRefList(refused.picks)};
+        const modeling::RemoteParam remote{0.0, 0.0, 0.0, host::EntConvert::toEntRefList(corner)};
         modeling::ZynIDisplacementConstraintBizLogicInterface::Command command;
         Zyn::ZynResult_22_3 result;
         bench.act([&] {
-            result = tool->modify(Zyn::ZynIService(model.c1), "general", values, regions, {}, {}, command);
+            result = tool->modify(Zyn::ZynIService(refused.constraint), "general", values, regions, remote,
+                                  {}, command);
         });
         EXPECT_FALSE(result.isOk());
         EXPECT_FALSE(command);
-        EXPECT_EQ(utf8(model.c1->getName()), "C1");
-        EXPECT_EQ(fixedOf(model.c1)->getDofCode(), ClampedCode);
+        EXPECT_EQ(utf8(refused.constraint->getName()), name);
+        EXPECT_EQ(fixedOf(refused.constraint)->getDofCode(), code);
         EXPECT_EQ(bench.fingerprint(), before);
+        EXPECT_EQ(bench.describeBrowser(), browser);
     }
+}
+
+// An edit applied from the panel whose picks give no region (a vertex of an instance an undo took
+// away) is refused as a whole: the name typed into the panel goes with the rest, so the constraint,
+// its browser node and the undo stack stay as they were.
+TEST(ConstraintEdit, ARefusedEditFromThePanelRenamesNothing) {
+    ClampedPlate model;
+    auto& bench = model.bench;
+    ASSERT_TRUE(model.c1);
+    const host::BenchPart gone = bench.addPlate("Other", {100.0, 50.0, 2.0});
+    ASSERT_TRUE(bench.deleteEntity(host::EntityReference(0, gone.instanceEntityId)).isOk());
+    (void)model.tool.editFromBrowser(model.c1->getEntityReference());
+    const std::string print = bench.fingerprint();
+    const std::string browser = bench.describeBrowser();
+    const std::size_t steps = bench.undoStack().undoCount();
+
+    ASSERT_TRUE(model.tool.set(key::Name, "C83").isOk());
+    ASSERT_TRUE(model.tool.pick(gone.vertex(0)).isOk());
+    (void)model.tool.apply();
+
+    const auto& refusal = bench.messages().back();
+    EXPECT_EQ(refusal.severity, host::Severity::Error);
+    EXPECT_EQ(refusal.key, "MSG_MODIFY_MODEL_LOAD_FAILED");
+    EXPECT_EQ(utf8(model.c1->getName()), "C1");
+    EXPECT_EQ(host::browserAttribute(model.c1, host::propertykey::Name), "C1");
+    EXPECT_EQ(bench.undoStack().undoCount(), steps);
+    EXPECT_EQ(bench.fingerprint(), print);
+    EXPECT_EQ(bench.describeBrowser(), browser);
 }
 
 // An edit that gives up the remote point takes the remote region and its distribution away, and

@@ -238,10 +238,16 @@ bool DisplacementConstraintBizLogicSS::entityChanged(
 }
 
 void DisplacementConstraintBizLogicSS::writeEdit(const DataBunch& bundle) {
-    DataBunch properties;
-    properties.setValue(constraintbundle::EditParameters, bundle.toCmdParams());
-    properties.setValue(constraintbundle::EditName, dataService->getConstraintName());
-    (void)host::EditEntityHelper(editedConstraint).setProperties(properties);
+    // The host sets each property alone and keeps those it took beside one it refused, so the
+    // name is written only once the edit is taken: a refused edit renames nothing.
+    host::EditEntityHelper helper(editedConstraint);
+    DataBunch edit;
+    edit.setValue(constraintbundle::EditParameters, bundle.toCmdParams());
+    if (helper.setProperties(edit).isOk()) {
+        DataBunch name;
+        name.setValue(constraintbundle::EditName, dataService->getConstraintName());
+        (void)helper.setProperties(name);
+    }
     const host::EntityReference reference = editedConstraint->getEntityReference();
     restartPicking();
     onEditEntity(reference);

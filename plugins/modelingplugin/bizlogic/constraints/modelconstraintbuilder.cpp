@@ -7,7 +7,6 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/entity/entityfactory.h"
-#include "host/api/entity/trashbin.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/tools/entconvert.h"
@@ -64,9 +63,6 @@ void applyToNodeTie(Zyn::EOM::IEOMModelConstraintEventInterface& event, const ho
 FixedConstraintModifier::FixedConstraintModifier(FixedConstraintPointer fixed, std::string kind,
                                                  const ConstraintParam& values)
     : fixedConstraint(std::move(fixed)), requestedKind(std::move(kind)) {
-    formerKind_ = fixedConstraint->getType();
-    formerCode_ = fixedConstraint->getDofCode();
-    formerNoComponents_ = fixedConstraint->hasNoComponents();
     const KindComponents components = componentsOfKind(requestedKind, values.kindData);
     requestedDofCode = components.code.value_or(0);
     if (requestedKind == constraintkind::General) {
@@ -82,23 +78,11 @@ FixedConstraintModifier::FixedConstraintModifier(FixedConstraintPointer fixed, s
     applied = true;
 }
 
-void FixedConstraintModifier::revert() {
-    setConstraintKind(*fixedConstraint, static_cast<host::ConstraintKind>(formerKind_));
-    if (formerNoComponents_) {
-        fixedConstraint->setNoComponents();
-    } else if (formerCode_ >= 1) {
-        fixedConstraint->setDofCode(formerCode_);
-    } else {
-        fixedConstraint->unsetDofCode();
-    }
-}
-
 ModelConstraintModifier::ModelConstraintModifier(ConstraintEventPointer target, const ConstraintParam& values,
                                                  const RegionParam& regions, const RemoteParam& remote,
                                                  const Zyn::CmdParameters& extendedParams)
     : event(std::move(target)) {
     angles = {unsetAngle(), unsetAngle(), unsetAngle()};
-    keepFormer();
     readCoordinateSystemChoice(extendedParams, values);
     rigidDistribution = values.rigidDistribution;
     const RegionPointer previous = event->getRegion();
@@ -114,26 +98,10 @@ ModelConstraintModifier::ModelConstraintModifier(ConstraintEventPointer target, 
     modifyModelConstraint(event, useStandardCoordSys, selectedCoordSys, angles, rigidDistribution, region,
                           newName, newDescription);
     if (previous) {
-        // Out of the model under a key of its own, so that a failed edit can bring it back.
         replacedRegion = std::make_unique<RemoteRegionObjectsRecord>(
-            collectRemoteRegionObjects(Zyn::ZynIService(previous)));
-        toggleRegionObjects(*replacedRegion);
+            retireRemoteRegionObjects(Zyn::ZynIService(previous)));
     }
     succeeded = true;
-}
-
-void ModelConstraintModifier::keepFormer() {
-    former_.name = event->getName();
-    former_.description = event->getDescription();
-    former_.coordinateSystem = event->getCoordinateSystem();
-    if (event->hasOrientation()) {
-        former_.orientation = event->getOrientationMatrix();
-    }
-    if (event->hasSnapFrame()) {
-        former_.snapFrame = event->getSnapFrameMatrix();
-    }
-    former_.remoteRegion = event->getRegion();
-    former_.rigid = event->getRigidDistribution();
 }
 
 void ModelConstraintModifier::readCoordinateSystemChoice(const Zyn::CmdParameters& extendedParams,
@@ -186,32 +154,6 @@ void ModelConstraintModifier::modifyModelConstraint(const ConstraintEventPointer
                                                     Zyn::ZynAny_22_3(entity->getName()), false);
     }
     target->setDescription(description);
-}
-
-void ModelConstraintModifier::revert() {
-    if (newRegion) {
-        const auto made = newRegion->objects;
-        if (!made.empty()) {
-            auto& trash = host::EOMTrashbin::instance();
-            trash.removeTrash(trash.recycle(made));
-        }
-    }
-    if (replacedRegion && !replacedRegion->trashKey.isEmpty()) {
-        toggleRegionObjects(*replacedRegion);
-    }
-    (void)event->setName(former_.name);
-    event->setDescription(former_.description);
-    event->unsetOrientationMatrix();
-    event->clearSnapFrame();
-    if (former_.orientation) {
-        event->setOrientationMatrix(*former_.orientation);
-    }
-    if (former_.snapFrame) {
-        event->setSnapFrameMatrix(*former_.snapFrame);
-    }
-    event->setCoordinateSystem(former_.coordinateSystem);
-    event->setRegion(former_.remoteRegion);
-    event->setRigidDistribution(former_.rigid);
 }
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -2,15 +2,14 @@
 // The changes an edit makes to an existing displacement constraint, each made in its constructor:
 // `FixedConstraintModifier` gives the fixed constraint its new kind and component code,
 // `ModelConstraintModifier` gives the constraint event its remote region, orientation, name and
-// description. Each keeps what it replaced, so that an edit that fails later can put the
-// constraint back as it was.
+// description. An edit makes them only once it knows that it will be taken, so neither has to
+// take its change back.
 
 #include <unicode/unistr.h>
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "framework/bindings/cmdparameters.h"
@@ -35,19 +34,11 @@ class FixedConstraintModifier {
     FixedConstraintModifier(const FixedConstraintModifier&) = delete;
     FixedConstraintModifier& operator=(const FixedConstraintModifier&) = delete;
 
-    // Gives the fixed constraint the kind and code it had before.
-    void revert();
-
     bool applied = false;
     icu::UnicodeString message;
     FixedConstraintPointer fixedConstraint;
     std::string requestedKind;
     std::int32_t requestedDofCode = 0;
-
-  private:
-    std::int32_t formerKind_ = 0;
-    std::int32_t formerCode_ = 0;
-    bool formerNoComponents_ = false;
 };
 
 class ModelConstraintModifier {
@@ -57,10 +48,6 @@ class ModelConstraintModifier {
                             const Zyn::CmdParameters& extendedParams);
     ModelConstraintModifier(const ModelConstraintModifier&) = delete;
     ModelConstraintModifier& operator=(const ModelConstraintModifier&) = delete;
-
-    // Gives the event back what it had before: its remote region (whose objects return from the
-    // trash bin), orientation, name and description; the region built for the edit is deleted.
-    void revert();
 
     bool succeeded = false;
     icu::UnicodeString message;
@@ -75,25 +62,12 @@ class ModelConstraintModifier {
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> selectedCoordSys;
 
   private:
-    struct Former {
-        icu::UnicodeString name;
-        icu::UnicodeString description;
-        Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> coordinateSystem;
-        std::optional<host::Matrix3> orientation;
-        std::optional<host::Matrix3> snapFrame;
-        Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> remoteRegion;
-        bool rigid = false;
-    };
-
     void modifyModelConstraint(const ConstraintEventPointer& target, bool useStandard,
                                const Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface>& system,
                                const std::array<SettedFloatValueWraper, 3>& requested, bool rigid,
                                const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& region,
                                const icu::UnicodeString& name, const icu::UnicodeString& description);
-    void keepFormer();
     void readCoordinateSystemChoice(const Zyn::CmdParameters& extendedParams, const ConstraintParam& values);
-
-    Former former_;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -40,9 +40,24 @@ void appendRegions(Zyn::EOM::IEOMObjectSequence& objects, const Zyn::EOM::IEOMRe
 
 }  // namespace
 
-ModelConstraintModifyRecord::ModelConstraintModifyRecord(
-    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>& event,
-    const host::EntityReferenceSequence& regions) {
+ModelConstraintModifyRecord::ModelConstraintModifyRecord(const host::EntityReferenceSequence& regions) {
+    for (const auto& [instance, picks] : groupReferencesByInstance(regions)) {
+        const RegionObjectsRecord built = buildRegionObjects(picks);
+        if (built.objects.empty()) {
+            continue;
+        }
+        for (const auto& object : built.objects) {
+            newRegionObjects.push_back(object);
+        }
+        built_.emplace(instance, getRecordRegions(built));
+    }
+    success = !newRegionObjects.empty();
+    if (!success) {
+        message = host::LocalStr(NoRegionMessage).getUStr();
+    }
+}
+
+void ModelConstraintModifyRecord::applyTo(const EventPointer& event) {
     const Zyn::EOM::IEOMBoundaryEventSequence former = event->getAppliedConstraints();
     // The later of two applications on one instance is the one kept.
     ApplicationsByInstance existing;
@@ -53,18 +68,11 @@ ModelConstraintModifyRecord::ModelConstraintModifyRecord(
     }
     Zyn::EOM::IEOMBoundaryEventSequence applications;
     std::set<ObjectPointer, EOMCompare> kept;
-    for (const auto& [instance, picks] : groupReferencesByInstance(regions)) {
-        const RegionObjectsRecord built = buildRegionObjects(picks);
-        if (built.objects.empty()) {
-            continue;
-        }
-        for (const auto& object : built.objects) {
-            newRegionObjects.push_back(object);
-        }
+    for (const auto& [instance, newRegions] : built_) {
         const auto found = existing.find(instance);
-        const ApplicationPointer application =
-            found != existing.end() ? keepApplication(*event, found->second, getRecordRegions(built))
-                                    : newApplication(*event, instance, getRecordRegions(built));
+        const ApplicationPointer application = found != existing.end()
+                                                   ? keepApplication(*event, found->second, newRegions)
+                                                   : newApplication(*event, instance, newRegions);
         if (!application) {
             continue;
         }
@@ -79,10 +87,6 @@ ModelConstraintModifyRecord::ModelConstraintModifyRecord(
     }
     apply();
     announceNewRegions();
-    success = !newRegionObjects.empty();
-    if (!success) {
-        message = host::LocalStr(NoRegionMessage).getUStr();
-    }
 }
 
 ModelConstraintModifyRecord::ApplicationPointer ModelConstraintModifyRecord::keepApplication(

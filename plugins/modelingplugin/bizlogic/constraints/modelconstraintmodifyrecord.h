@@ -1,12 +1,15 @@
 #pragma once
-// What an edit of a displacement constraint's regions does to its applications, done in the
-// constructor: an instance that keeps picks keeps its application with new regions, an instance
-// that gains picks gets a new application, an instance that loses them all loses its application.
-// The record keeps the outcome, what it made and what it took away, and the kept applications with
+// What an edit of a displacement constraint's regions does to its applications. The constructor
+// builds the region objects of the new picks, instance by instance, and writes nothing else, so that
+// an edit whose picks give none is refused before it changes the constraint. `applyTo` then makes
+// the change: an instance that keeps picks keeps its application with new regions, an instance that
+// gains picks gets a new application, an instance that loses them all loses its application. The
+// record keeps the outcome, what it made and what it took away, and the kept applications with
 // their settings before and after.
 
 #include <unicode/unistr.h>
 
+#include <map>
 #include <set>
 #include <vector>
 
@@ -32,14 +35,17 @@ struct ApplicationRegionChange {
 class ModelConstraintModifyRecord {
   public:
     using EntityPointer = Zyn::ZynSmartPointer<IBaseEntityInterface>;
+    using EventPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>;
 
-    ModelConstraintModifyRecord(
-        const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>& event,
-        const host::EntityReferenceSequence& regions);
+    // `success` tells whether the picks gave any region object; without one `message` says so.
+    explicit ModelConstraintModifyRecord(const host::EntityReferenceSequence& regions);
     ModelConstraintModifyRecord(const ModelConstraintModifyRecord&) = delete;
     ModelConstraintModifyRecord& operator=(const ModelConstraintModifyRecord&) = delete;
     ~ModelConstraintModifyRecord();
 
+    // Puts the built regions on the applications of the event, which the rest of the edit has
+    // already changed; only after a successful construction.
+    void applyTo(const EventPointer& event);
     // The kept applications' entities, in the order the instances were visited.
     std::vector<EntityPointer> getEntities() const;
 
@@ -74,6 +80,9 @@ class ModelConstraintModifyRecord {
     void apply();
     // The host's change list hears of every new region object, one entry each.
     void announceNewRegions() const;
+
+    // The regions built for each picked instance, in the instances' order.
+    std::map<InstancePointer, Zyn::EOM::IEOMRegionSequence, EOMCompare> built_;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

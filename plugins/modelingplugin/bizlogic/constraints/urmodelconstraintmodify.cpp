@@ -26,25 +26,29 @@ bool URModelConstraintModify::init(const ConstraintEventPointer& event, const st
     if (!fixed || picks.empty()) {
         return false;
     }
+    // Every reason to refuse is known before the constraint is written: the region objects of the
+    // picks are built first, and picks that give none are refused with nothing made.
+    const bool onNodeTie = picks.size() == 1 && host::DiscreteTieHelper::isNodeTie(picks[0]);
+    if (!onNodeTie) {
+        regionChange_ = std::make_unique<ModelConstraintModifyRecord>(picks);
+        if (!regionChange_->success) {
+            return false;
+        }
+    }
     kindChange_ = std::make_unique<FixedConstraintModifier>(fixed, type, param);
     eventChange_ = std::make_unique<ModelConstraintModifier>(event, param, regions, remote, extendedParams);
-    if (picks.size() == 1 && host::DiscreteTieHelper::isNodeTie(picks[0])) {
+    if (onNodeTie) {
         applyToNodeTie(*event, picks[0]);
         event->switchToNodeTieApplication();
     } else {
         event->switchToRegionApplication();
-        regionChange_ = std::make_unique<ModelConstraintModifyRecord>(event, picks);
+        regionChange_->applyTo(event);
     }
-    const bool made =
-        kindChange_->applied && eventChange_->succeeded && (!regionChange_ || regionChange_->success);
-    if (!made) {
-        // Nothing of a refused edit stays written.
-        eventChange_->revert();
-        kindChange_->revert();
-        return false;
+    const bool made = kindChange_->applied && eventChange_->succeeded;
+    if (made) {
+        refreshModification("modify");
     }
-    refreshModification("modify");
-    return true;
+    return made;
 }
 
 icu::UnicodeString URModelConstraintModify::getMessage() const {

@@ -17,9 +17,8 @@ class URModelConstraintModify : public URBase {
   public:
     explicit URModelConstraintModify(const icu::UnicodeString& description) : URBase(description) {}
 
-    // Checks first that the event has its fixed constraint and that regions are picked, then
-    // edits; an edit whose regions give no application region is taken back whole. True when
-    // the edit was made.
+    // Checks first that the event has its fixed constraint and that the picks give a region (or
+    // name one node tie), then edits; a refused edit writes nothing. True when the edit was made.
     bool init(const ConstraintEventPointer& event, const std::string& type, const ConstraintParam& param,
               const RegionParam& regions, const RemoteParam& remote,
               const Zyn::CmdParameters& extendedParams);
