@@ -85,6 +85,9 @@ constexpr LocalText Texts[] = {
     {"MSG_DECK_SECTION_COUNT",
      "The solver deck was handed {0} sections where it has {1}; nothing of it was applied."},
     {"MSG_NO_MODEL_OPEN", "No model is open to apply to; open or create a model first."},
+    // The framework's failure status, which a tool shows as the message of a command that failed
+    // without one of its own.
+    {"2147483647", "The command could not be carried out; nothing was changed."},
     {"MSG_EDITED_OBJECT_GONE",
      "{0} was taken out of the model while it was being edited (an undo took it away); nothing was "
      "applied."},

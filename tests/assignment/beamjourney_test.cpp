@@ -167,6 +167,34 @@ TEST(BeamJourney, AShapeChosenBeforeTheStartGoesToTwoPickedEdgesOnApply) {
     beamTool().removeAssignObserver(&observer);
 }
 
+// The panel's Apply with a selection that holds no edge (edges were picked, then the selection went
+// to a vertex): the assignment command fails, and what the user reads says so in words, not as the
+// bare number of the failure.
+TEST(BeamJourney, AnApplyWithoutEdgesIsRefusedInWords) {
+    FrameModel model;
+    auto& bench = model.bench;
+    beamPanel().setAutoApply(false);
+    auto tool = bench.startTool(host::panelkey::beamassignment::Panel);
+    bench.act([&] {
+        Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> shape;
+        shape.narrowFrom(model.shape.target(), false);
+        beamTool().setCurrentEntity(shape);
+    });
+    ASSERT_TRUE(tool.pick({model.e1(), model.e2()}).isOk());
+    const auto before = bench.fingerprint();
+    host::GestureEventParameter applyCode;
+    applyCode.eventType = static_cast<std::int32_t>(host::GestureEventType::CommandWithSelection);
+    applyCode.entities = EntityList(host::EntConvert::toEntRefList({model.frame.vertex(1)}));
+    const std::size_t shown = bench.messages().size();
+    (void)tool.send(applyCode);
+    EXPECT_EQ(bench.fingerprint(), before);
+    ASSERT_GT(bench.messages().size(), shown);
+    const host::ShownMessage& refusal = bench.messages().back();
+    EXPECT_EQ(refusal.severity, host::Severity::Error);
+    EXPECT_TRUE(host::LocalStr::hasText(refusal.key)) << refusal.key;
+    EXPECT_NE(utf8(refusal.text), refusal.key);
+}
+
 TEST(BeamJourney, ASpanAcrossTwoPartsIsRefusedAndNothingIsSent) {
     FrameModel model;
     auto& bench = model.bench;
