@@ -2,8 +2,9 @@
 // chosen while the tool runs, picks of edges that the chosen shape takes, and the removal of the
 // beam assignments an edge holds, as the browser asks for it; and the assignment of a span of the
 // model edited as the browser opens it: other edges picked for it, on one part or on every part,
-// and applied or left.
+// and applied or left; and a span moved by its handles in the tool that the beam panel opens on it.
 
+#include <array>
 #include <string>
 
 #include "host/api/base/servicehelper.h"
@@ -11,9 +12,14 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/tools.h"
+#include "host/api/manipulator/transformservice.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
+#include "host/panels/beamsectionpanel.h"
+#include "host/picking/viewpicking.h"
+#include "host/properties/spanhandles.h"
 #include "host/registry/registryaccess.h"
+#include "plugins/modelingplugin/api/beamsectiondataservicebase.h"
 #include "plugins/modelingplugin/api/iassignbeambizlogic.h"
 #include "tests/soak/editsession.h"
 #include "tests/soak/soak.h"
@@ -113,6 +119,43 @@ soak::Outcome editASpansAssignment(Context& context) {
     return soak::runEditSession(context, driver, session);
 }
 
+// How far the user drags a manipulator's arrow, either way.
+constexpr double LargestMove = 30.0;
+
+// The user asks the beam panel to edit a span's assignment: the panel starts the beam assignment
+// tool on the span. In the view the user picks one of the span's handles and drags one of the
+// manipulator's arrows, or leaves it be; then the panel ends the edit.
+soak::Outcome moveASpanFromThePanel(Context& context) {
+    namespace handles = host::spanhandles;
+    const auto spans = Context::entitiesOfType(host::entitytype::BeamSpan);
+    auto* tool =
+        host::RegistryAccess::feature<host::GestureEventHandler>(host::panelkey::beamassignment::Panel);
+    host::BeamSectionPanel panel;
+    if (spans.empty() || tool == nullptr || !panel.attach()) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    const host::EntityReference span = context.oneOf(spans);
+    const auto spanId = static_cast<std::uint32_t>(span.objectId());
+    context.bench().act([&] { panel.service()->editSpanAssignment(spanId, true); });
+    // The view's gestures reach the tool the panel started.
+    host::ToolDriver view(context.bench(), *tool, host::panelkey::beamassignment::Panel);
+    const auto place = handles::placeOf(
+        handles::referenceOf(span.objectId(), context.oneOf(std::to_array(handles::AllHandles))));
+    if (place && view.pickAt(host::ViewPicking::pixelOf(*place)).isOk() && context.chance(0.8)) {
+        const std::array arrows{host::TransformHandle::MoveX, host::TransformHandle::MoveY,
+                                host::TransformHandle::MoveZ};
+        const Zyn::ZynDouble3DPoint origin = host::TransformManipulator::instance().frame().getLocation();
+        const Zyn::ZynDouble3DPoint to =
+            origin + Zyn::ZynDouble3DPoint{context.number(-LargestMove, LargestMove),
+                                           context.number(-LargestMove, LargestMove),
+                                           context.number(-LargestMove, LargestMove)};
+        (void)view.drag(host::ViewPicking::pixelOf(origin), host::ViewPicking::pixelOf(to), 2,
+                        {host::TransformManipulator::handleReference(context.oneOf(arrows))});
+    }
+    context.bench().act([&] { panel.service()->editSpanAssignment(spanId, false); });
+    return {};
+}
+
 const bool Registered = soak::registerTool({
     .name = "beam assignment",
     .command = host::panelkey::beamassignment::Panel,
@@ -123,6 +166,10 @@ const bool Registered = soak::registerTool({
                 {"unassign the beams of an edge", false, unassignEdge},
                 {.name = "edit a span's assignment from the browser",
                  .run = editASpansAssignment,
+                 .weight = 2,
+                 .alone = true},
+                {.name = "move a span from the beam panel",
+                 .run = moveASpanFromThePanel,
                  .weight = 2,
                  .alone = true}},
     .confirmAnswersFailure = true,

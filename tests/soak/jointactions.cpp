@@ -1,7 +1,8 @@
 // The joint tool in the soak: the joint panel's switches (Apply by itself, the axis found from the
 // sides) and kinds, good and bad; faces, edges and vertices picked for the sides and the axis point,
-// the confirming click, a back step, Escape, the pointer over the model, and the panel's Apply; and a
-// joint of the model opened for editing from the browser, changed, and applied or left.
+// the confirming click, a back step, Escape, the pointer over the model, and the panel's Apply; the
+// panel opened on a joint of the model, which the tool edits when it next starts; and a joint opened
+// for editing from the browser, changed, and applied or left.
 
 #include <functional>
 #include <string>
@@ -58,6 +59,26 @@ soak::Outcome openPanel(Context& /*context*/) {
     return {!host::JointPanel::open(), soak::Verdict::Unchanged};
 }
 
+// One of the model's joints, as the browser hands it; empty when the model has none.
+host::JointPanel::JointPointer anyJoint(Context& context) {
+    host::JointPanel::JointPointer joint;
+    const auto joints = Context::entitiesOfType(host::entitytype::Joint);
+    if (!joints.empty()) {
+        joint.narrowFrom(host::ServiceHelper::getRootManager()->getEntity(context.oneOf(joints)).target(),
+                         false);
+    }
+    return joint;
+}
+
+// The joint panel opened on one of the model's joints: the tool edits it when it next starts.
+soak::Outcome openPanelOnAJoint(Context& context) {
+    const auto joint = anyJoint(context);
+    if (joint.isNull()) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    return {!host::JointPanel::open(joint), soak::Verdict::Unchanged};
+}
+
 soak::Outcome rename(Context& context) {
     const std::wstring name = L"J" + std::to_wstring(context.integer(1, 99));
     return changePanel(context, key::Name, [name](Data& data) { data.name = name; });
@@ -67,14 +88,12 @@ soak::Outcome rename(Context& context) {
 // tool's edit command, in which the user changes the joint and applies or leaves. The panel is left
 // as it was before.
 soak::Outcome editAJoint(Context& context) {
-    const auto joints = Context::entitiesOfType(host::entitytype::Joint);
-    if (joints.empty()) {
+    const auto joint = anyJoint(context);
+    if (joint.isNull()) {
         return {false, soak::Verdict::Unchanged};
     }
-    host::JointPanel::JointPointer joint;
-    joint.narrowFrom(host::ServiceHelper::getRootManager()->getEntity(context.oneOf(joints)).target(), false);
     const bool wasOpen = host::JointPanel::isOpen();
-    if (joint.isNull() || !host::JointPanel::open(joint)) {
+    if (!host::JointPanel::open(joint)) {
         return {true, soak::Verdict::Unchanged};
     }
     auto tool = context.bench().startTool(host::commandname::joint::InitEdit);
@@ -100,6 +119,7 @@ const bool Registered = soak::registerTool({
     .command = host::commandname::joint::Init,
     .panel = {},
     .actions = {{"open the joint panel", false, openPanel},
+                {"open the joint panel on a joint", false, openPanelOnAJoint},
                 {"switch Apply by itself", true, switchAutoApply},
                 {"switch the axis found from the sides", true, switchAutoAxis},
                 {"choose a kind", true, chooseKind},
