@@ -24,6 +24,8 @@ using soak::PanelValue;
 // A box has six faces.
 constexpr std::int32_t LastFace = 5;
 constexpr double LargestLength = 10.0;
+// A length so large that any sum or quotient of it leaves the range of a count.
+constexpr double HugeLength = 1e300;
 constexpr std::int32_t LastMethod = 1;
 constexpr std::int32_t LastApproach = 2;
 constexpr std::int32_t UnknownChoice = 7;
@@ -44,6 +46,7 @@ soak::PanelField aLength(const char* field) {
             },
             {valueOf("NaN", std::numeric_limits<double>::quiet_NaN(), soak::Verdict::Unchanged),
              valueOf("infinite", std::numeric_limits<double>::infinity(), soak::Verdict::Unchanged),
+             valueOf("1e300", HugeLength, soak::Verdict::Either),
              soak::textValue("a text", "thick"),
              {"empty", Zyn::ZynAny_22_3()}}};
 }
