@@ -444,6 +444,29 @@ TEST(GlueJourney, BlocksClickedInTheViewAreLitAsThemselvesAndGluedOnTheirBodies)
     EXPECT_EQ(model.bench.fingerprint(), after);
 }
 
+// A block named by its part, as a click in the view or its part's node in the browser names it,
+// and then by its instance node is one object to glue, not two: it is not glued to itself, and B
+// then glues with it.
+TEST(GlueJourney, ABlockNamedByItsPartAndByItsInstanceIsOneObjectToGlue) {
+    for (const bool inTheView : {true, false}) {
+        SCOPED_TRACE(inTheView ? "a click in the view" : "the part's node");
+        GlueBench model;
+        auto tool = model.start();
+        const Unchanged untouched(model);
+        ASSERT_TRUE(
+            (inTheView ? tool.pickAt(pixelOn(model.a.topFace())) : tool.pickFromBrowser({partNode(model.a)}))
+                .isOk());
+        (void)tool.pick(instanceRef(model.a));
+        untouched.check();
+        EXPECT_TRUE(entitiesOf(host::entitytype::GlueContact).empty());
+
+        ASSERT_TRUE(tool.pick(instanceRef(model.b)).isOk());
+        const auto patch = only(host::entitytype::GlueContact);
+        ASSERT_TRUE(patch);
+        EXPECT_EQ(bodiesOfSides(patch), (std::set<std::int64_t>{model.a.bodyId, model.b.bodyId}));
+    }
+}
+
 // The side of a patch that glues an object: the first side when its object is that one.
 GlueSide sideOf(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMGlueRepInterface>& rep, std::int64_t object) {
     return host::modelObjectOf(rep->getObject(GlueSide::First))->id() == object ? GlueSide::First

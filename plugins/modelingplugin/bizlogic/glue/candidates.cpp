@@ -189,10 +189,13 @@ void GlueGestureHandler::collectGlueCandidates(const Entities& picks) {
             continue;
         }
         if (host::SelectFilter::isBody(pick)) {
-            picked.insert(pick);
-            EntityReference lit = pick;
-            substituteRepresentation(lit);
-            highlight(lit);
+            // A body named by its part (a click in the view, the part's node in the browser) is
+            // the body that stands for the part, the candidate its instance brings too: a body
+            // picked both ways must not be glued to itself.
+            EntityReference body = pick;
+            substituteRepresentation(body);
+            picked.insert(body);
+            highlight(body);
         }
         if (host::SelectFilter::isMesh(pick)) {
             EntityReference lit = pick;
