@@ -250,6 +250,8 @@ class Soak {
     std::size_t baseUndoCount_ = 0;
     std::size_t actionIndex_ = 0;
     std::size_t messagesRead_ = 0;
+    // How many messages there were when the last action began.
+    std::size_t lastActionMessages_ = 0;
     std::deque<std::string> recent_;
     host::Workbench::ModelPrint print_;
     Report report_;
@@ -396,6 +398,7 @@ void Soak::note(const std::string& name) {
     if (recent_.size() > RecentActionsShown) {
         recent_.pop_front();
     }
+    lastActionMessages_ = bench_.messages().size();
 }
 
 bool Soak::fail(const std::string& what) {
@@ -405,6 +408,15 @@ bool Soak::fail(const std::string& what) {
     for (const auto& line : recent_) {
         text << "  " << line << '\n';
     }
+    const auto& messages = bench_.messages();
+    if (lastActionMessages_ < messages.size()) {
+        text << "the messages it showed:\n";
+    }
+    for (std::size_t i = lastActionMessages_; i < messages.size(); ++i) {
+        text << "  " << messages[i].key << ": " << messages[i].utf8() << '\n';
+    }
+    std::string label;
+    text << "the step on top: \"" << bench_.undoStack().undoLabel().toUTF8String(label) << "\"\n";
     text << "run it again with: ./dev soak " << settings_.actions << ' ' << settings_.seed;
     if (!settings_.onlyTool.empty()) {
         text << " '" << settings_.onlyTool << '\'';
