@@ -409,17 +409,12 @@ Zyn::ZynResult_22_3 ScenarioEntity<Kind>::deactivateConstraint(const EntityPoint
     return answer(scenario != nullptr && event != nullptr && scenario->removeBoundary(event->id()));
 }
 
+// The available events are read from the model as they are asked for, so nothing waits to be
+// brought up to date. The switches of events that left the model stay as they are, for the panel
+// that merely lists them to change nothing: no reader takes an event that is not live, and the
+// undo that brings an event back finds its switches in place.
 template <class Kind>
-void ScenarioEntity<Kind>::prepare() {
-    ScenarioRecord* scenario = record();
-    if (scenario == nullptr) {
-        return;
-    }
-    scenario->pruneActivations();
-    for (ScenarioRecord* event : scenario->eventRecords()) {
-        event->pruneActivations();
-    }
-}
+void ScenarioEntity<Kind>::prepare() {}
 
 template <class Kind>
 std::int32_t ScenarioEntity<Kind>::getResultKind() {

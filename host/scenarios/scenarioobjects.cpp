@@ -171,10 +171,6 @@ void ScenarioObject<Kind>::changeScenario(const ScenarioState& next) {
         if (next.loadEvents != now.loadEvents) {
             loadEventsChanged();
         }
-        if (next.loadEvents != now.loadEvents || next.loads != now.loads ||
-            next.boundaryEvents != now.boundaryEvents) {
-            activationsWritten();
-        }
         state_.edit() = next;
     }
 }

@@ -85,10 +85,7 @@ class ScenarioRecord {
     std::vector<ScenarioRecord*> activationTargets();
     // Takes the step or event out of the tree and the model.
     bool removeChild(ObjectId child);
-    // Drops activations whose load event or load has left the model, and the constraint events
-    // that have. Once they all held, the check is passed over until an object leaves the model or
-    // the activations are written or put back by undo or redo.
-    void pruneActivations();
+    // Drops the activations whose load event or load has left the model.
     void pruneLoadActivations();
     // Drops the constraint events that have left the model.
     void pruneBoundaryEvents();
@@ -104,13 +101,8 @@ class ScenarioRecord {
     // What the record keeps of the load events switched on no longer holds: the state was written
     // whole or put back by undo, redo or a rolled-back command.
     void loadEventsChanged() { switchedOnCurrent_ = false; }
-    // The activations were written: they may name objects that are no longer live.
-    void activationsWritten() { activationsChecked_ = false; }
     // Undo, redo or a rolled-back command put back other activations.
-    void activationsRestored() {
-        loadEventsChanged();
-        activationsWritten();
-    }
+    void activationsRestored() { loadEventsChanged(); }
 
   private:
     // Flags by id of the load and boundary events the activation targets use.
@@ -122,10 +114,6 @@ class ScenarioRecord {
     void noteSwitchedOn(ObjectId loadEvent);
     mutable std::vector<bool> switchedOn_;
     mutable bool switchedOnCurrent_ = false;
-    // Whether every activation named a live object when last checked, and how many objects had
-    // left the model by then.
-    bool activationsChecked_ = false;
-    std::uint64_t checkedAtDepartures_ = 0;
 };
 
 template <class Visit>
@@ -218,10 +206,7 @@ class ScenarioObject : public EOMObjectImpl<Kind, Zyn::EOM::IEOMSimulationScenar
     const ScenarioState& scenarioState() const override { return state_.state(); }
     ModelObject& scenarioObject() override { return *this; }
     void changeScenario(const ScenarioState& next) override;
-    ScenarioState& editScenario() override {
-        activationsWritten();
-        return state_.edit();
-    }
+    ScenarioState& editScenario() override { return state_.edit(); }
 
   private:
     // Whether this object keeps the results of its runs (see `getResultHolder`).

@@ -221,21 +221,6 @@ bool ScenarioRecord::removeChild(ObjectId child) {
     return true;
 }
 
-void ScenarioRecord::pruneActivations() {
-    const ModelStore* store = scenarioObject().store();
-    if (store == nullptr) {
-        return;
-    }
-    const std::uint64_t departures = store->departures();
-    if (activationsChecked_ && checkedAtDepartures_ == departures) {
-        return;
-    }
-    pruneLoadActivations();
-    pruneBoundaryEvents();
-    activationsChecked_ = true;
-    checkedAtDepartures_ = departures;
-}
-
 void ScenarioRecord::pruneLoadActivations() {
     const ModelStore* store = scenarioObject().store();
     if (store == nullptr) {

@@ -194,6 +194,61 @@ TEST(ScenarioJourney, RefusedCallsLeaveModelAndUndoStackAsTheyWere) {
     EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
 }
 
+// The panel's listing after the loads and constraints an event switched on were deleted: reading it
+// is no step of its own and leaves the model as it was; what it shows leaves the deleted ones out,
+// and the undo of the deletion finds them switched on again.
+TEST(ScenarioJourney, ListingAfterADeletionMakesNoStepAndTheUndoBringsTheSwitchesBack) {
+    ScenarioBench model;
+    const auto scenario = model.staticScenario();
+    const auto step = scenario->getSteps()[0];
+    EntityPointer event;
+    model.bench.act([&] { event = model.service->createEvent(step); });
+    ASSERT_TRUE(event);
+    const auto scenarioId = static_cast<std::int32_t>(scenario->getEntityReference().objectId());
+    const auto eventId = static_cast<std::int32_t>(event->getEntityReference().objectId());
+    const auto forceId = static_cast<std::int32_t>(model.force->getEntityReference().objectId());
+    const auto fixedId = static_cast<std::int32_t>(model.fixed->getEntityReference().objectId());
+    const auto set = as<Zyn::EOM::IEOMModelLoadEventInterface>(model.force)->getLoadDefinitionSet();
+    const auto definition =
+        host::ServiceHelper::getEntityFactory()->getEntityForObject(set->getDefinitions()[0]);
+    model.bench.act([&] {
+        model.service->activateEventLoad(
+            scenarioId, eventId, forceId,
+            static_cast<std::int32_t>(definition->getEntityReference().objectId()));
+        model.service->activateEventConstraint(scenarioId, eventId, fixedId);
+    });
+    ASSERT_EQ(scenariotest::switchedOn(event).loads.size(), 1U);
+    const std::string switched = model.bench.fingerprint();
+    host::EntityReferenceSequence both;
+    both.push_back(model.force->getEntityReference());
+    both.push_back(model.fixed->getEntityReference());
+    ASSERT_TRUE(model.bench.deleteEntities(both).isOk());
+    const std::string deleted = model.bench.fingerprint();
+    const std::size_t steps = model.bench.undoStack().undoCount();
+
+    Zyn::ZynSequence<modeling::ScenarioLoadEventInfo> available;
+    Zyn::ZynSequence<modeling::ScenarioConstraintEventInfo> availableConstraints;
+    modeling::ZynIBucklingScenarioBizLogicInterface::Ids loadEvents;
+    modeling::ZynIBucklingScenarioBizLogicInterface::Ids loads;
+    modeling::ZynIBucklingScenarioBizLogicInterface::Ids constraints;
+    model.bench.act([&] {
+        model.service->getAvailableLoadsAndConstraints(scenarioId, available, availableConstraints);
+        model.service->getEventLoadsAndConstraints(scenarioId, eventId, loadEvents, loads, constraints);
+    });
+    EXPECT_TRUE(available.empty());
+    EXPECT_TRUE(availableConstraints.empty());
+    EXPECT_TRUE(loads.empty());
+    EXPECT_TRUE(constraints.empty());
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+    EXPECT_EQ(model.bench.fingerprint(), deleted);
+
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), switched);
+    model.service->getEventLoadsAndConstraints(scenarioId, eventId, loadEvents, loads, constraints);
+    EXPECT_EQ(loadEvents, (modeling::ZynIBucklingScenarioBizLogicInterface::Ids{forceId}));
+    EXPECT_EQ(constraints, (modeling::ZynIBucklingScenarioBizLogicInterface::Ids{fixedId}));
+}
+
 TEST(ScenarioJourney, ARunChecksTheStepsLeavesResultsAndShowsTheValidationContainers) {
     ScenarioBench model;
     const auto part = model.addPart("Bracket");

@@ -311,11 +311,10 @@ TEST(ScenarioModel, ALoadEventSwitchedOnAgainAfterUndoRedoRollbackOrSwitchingOff
     EXPECT_EQ(listed(), "Force 2=Other;Force 1=State 1;");
 }
 
-// Before a listing a scenario drops the activations of load and constraint events that left the
-// model. It passes the check over while nothing left since the last one held, so it must see an
-// event that goes, comes back by undo or leaves again by redo, and activations that undo or redo
-// put back while the event they name is gone.
-TEST(ScenarioModel, AListingLeavesOnlyActivationsOfEventsInTheModelThroughUndoAndRedo) {
+// A listing changes nothing in the model, also when load or constraint events an event switched
+// on have left it: the event answers the switches of the live ones alone, in their order, and an
+// undo that brings an event back brings its switch back with it, through undo and redo.
+TEST(ScenarioModel, AListingChangesNothingAndAnswersOnlyTheSwitchesOfEventsInTheModel) {
     StaticModel model;
     const auto second = model.bench.addLoadEvent(u"Force 2", {{host::objectclass::ForceMoment, u"Other", 1}});
     model.bench.act([&] {
@@ -327,63 +326,69 @@ TEST(ScenarioModel, AListingLeavesOnlyActivationsOfEventsInTheModelThroughUndoAn
     const auto service = as<modeling::ZynIBucklingScenarioBizLogicInterface>(
         host::RegistryAccess::featureService("CreateLinearStaticScenario"));
     const auto scenarioId = static_cast<std::int32_t>(model.scenarioEntity->getEntityReference().objectId());
+    const auto eventId = static_cast<std::int32_t>(model.firstEntity->getEntityReference().objectId());
     host::ModelStore& store = *host::ModelStore::live();
-    const host::ScenarioRecord& event = *host::scenarioRecordOf(host::modelObjectOf(model.first));
-    const host::ObjectId forceId = host::modelObjectOf(as<Zyn::EOM::IEOMObjectInterface>(model.force))->id();
-    const host::ObjectId secondId = host::modelObjectOf(as<Zyn::EOM::IEOMObjectInterface>(second))->id();
-    const host::ObjectId fixedId = host::modelObjectOf(as<Zyn::EOM::IEOMObjectInterface>(model.fixed))->id();
-    // After a listing the event holds, in their order, those of its activations whose event is live.
-    const auto expectLiveAfterListing = [&](const char* when) {
+    const auto entityId = [](const Zyn::ZynSmartPointer<modeling::IBaseEntityInterface>& entity) {
+        return static_cast<std::int32_t>(entity->getEntityReference().objectId());
+    };
+    const auto objectOf = [](const Zyn::ZynSmartPointer<modeling::IBaseEntityInterface>& entity) {
+        return host::modelObjectOf(as<Zyn::EOM::IEOMObjectInterface>(entity));
+    };
+    const auto live = [&](const Zyn::ZynSmartPointer<modeling::IBaseEntityInterface>& entity) {
+        return store.find(objectOf(entity)->id()) != nullptr;
+    };
+    // The panel lists the scenario and the event; the model and the undo stack stay as they were,
+    // and the event answers the switches of the live events.
+    const auto expectListingChangesNothing = [&](const char* when) {
         SCOPED_TRACE(when);
+        const std::string before = model.bench.fingerprint();
+        const std::size_t steps = model.bench.undoStack().undoCount();
         Zyn::ZynSequence<modeling::ScenarioLoadEventInfo> loads;
         Zyn::ZynSequence<modeling::ScenarioConstraintEventInfo> constraints;
-        service->getAvailableLoadsAndConstraints(scenarioId, loads, constraints);
-        std::vector<host::ObjectId> loadEvents;
-        for (const host::ObjectId id : {forceId, secondId}) {
-            if (store.find(id) != nullptr) {
-                loadEvents.push_back(id);
+        modeling::ZynIBucklingScenarioBizLogicInterface::Ids loadEventIds;
+        modeling::ZynIBucklingScenarioBizLogicInterface::Ids loadIds;
+        modeling::ZynIBucklingScenarioBizLogicInterface::Ids constraintIds;
+        model.bench.act([&] {
+            service->getAvailableLoadsAndConstraints(scenarioId, loads, constraints);
+            service->getEventLoadsAndConstraints(scenarioId, eventId, loadEventIds, loadIds, constraintIds);
+        });
+        EXPECT_EQ(model.bench.fingerprint(), before);
+        EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+        modeling::ZynIBucklingScenarioBizLogicInterface::Ids liveLoadEvents;
+        for (const auto& loadEvent : {model.force, second}) {
+            if (live(loadEvent)) {
+                liveLoadEvents.push_back(entityId(loadEvent));
             }
         }
-        const std::vector<host::ObjectId> boundary = store.find(fixedId) != nullptr
-                                                         ? std::vector<host::ObjectId>{fixedId}
-                                                         : std::vector<host::ObjectId>{};
-        EXPECT_EQ(event.scenarioState().loadEvents, loadEvents);
-        EXPECT_EQ(event.scenarioState().loads.size(), loadEvents.size());
-        EXPECT_EQ(event.scenarioState().boundaryEvents, boundary);
+        EXPECT_EQ(loadEventIds, liveLoadEvents);
+        EXPECT_EQ(loadIds.size(), liveLoadEvents.size());
+        EXPECT_EQ(loads.size(), liveLoadEvents.size());
+        const modeling::ZynIBucklingScenarioBizLogicInterface::Ids liveBoundary =
+            live(model.fixed) ? modeling::ZynIBucklingScenarioBizLogicInterface::Ids{entityId(model.fixed)}
+                              : modeling::ZynIBucklingScenarioBizLogicInterface::Ids{};
+        EXPECT_EQ(constraintIds, liveBoundary);
     };
-    expectLiveAfterListing("all in the model");
-    expectLiveAfterListing("listed again");
+    expectListingChangesNothing("all in the model");
     struct Change {
         const char* what;
         std::function<void()> make;
     };
     const Change changes[] = {
-        {"a load event is removed",
-         [&] { store.remove(*host::modelObjectOf(as<Zyn::EOM::IEOMObjectInterface>(second))); }},
-        {"a load event goes to the trash",
-         [&] { (void)store.trash(*host::modelObjectOf(as<Zyn::EOM::IEOMObjectInterface>(model.force))); }},
-        {"a constraint event is removed",
-         [&] { store.remove(*host::modelObjectOf(as<Zyn::EOM::IEOMObjectInterface>(model.fixed))); }},
+        {"a load event is removed", [&] { store.remove(*objectOf(second)); }},
+        {"a load event goes to the trash", [&] { (void)store.trash(*objectOf(model.force)); }},
+        {"a constraint event is removed", [&] { store.remove(*objectOf(model.fixed)); }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
         model.bench.act(change.make);
-        expectLiveAfterListing("made");
-        // Each undo and redo may take back the listing's own drop as well as the change.
-        for (int turn = 0; turn < 2; ++turn) {
-            ASSERT_TRUE(model.bench.undo());
-            expectLiveAfterListing("undone");
-        }
-        for (int turn = 0; turn < 2; ++turn) {
-            if (model.bench.redo()) {
-                expectLiveAfterListing("redone");
-            }
-        }
-        while (store.find(forceId) == nullptr || store.find(secondId) == nullptr ||
-               store.find(fixedId) == nullptr) {
-            ASSERT_TRUE(model.bench.undo());
-        }
+        expectListingChangesNothing("made");
+        ASSERT_TRUE(model.bench.undo());
+        expectListingChangesNothing("undone");
+        ASSERT_TRUE(model.bench.redo());
+        expectListingChangesNothing("redone");
+        ASSERT_TRUE(model.bench.undo());
     }
+    expectListingChangesNothing("all back");
 }
 
 TEST(ScenarioModel, ASequentialScenarioKeepsADefinitionPerStepAndItsSwitches) {

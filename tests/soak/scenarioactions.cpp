@@ -18,6 +18,7 @@
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/iscenariobizlogic.h"
 #include "plugins/modelingplugin/api/zynibucklingscenariobizlogicinterface.h"
+#include "tests/soak/scenariopicks.h"
 #include "tests/soak/soak.h"
 #include "tests/support/texts.h"
 
@@ -25,21 +26,18 @@ namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
 using soak::Context;
+using soak::scenarios::someEvent;
+using soak::scenarios::someEventScenario;
+using soak::scenarios::staticService;
+using soak::scenarios::UnknownObject;
 using testsupport::as;
 
-// An object id no model of a soak run reaches.
-constexpr std::int64_t UnknownObject = 1'000'000'000;
 constexpr std::uint32_t EventsPerScenario = 1;
 constexpr std::int32_t LastSection = host::DeckSectionCount - 1;
 constexpr std::int32_t LongestText = 3;
 
 modeling::IScenarioBizlogic* modesLogic() {
     return host::RegistryAccess::feature<modeling::IScenarioBizlogic>("CreateModesScenario");
-}
-
-Zyn::ZynSmartPointer<modeling::ZynIBucklingScenarioBizLogicInterface> staticService() {
-    return as<modeling::ZynIBucklingScenarioBizLogicInterface>(
-        host::RegistryAccess::featureService("CreateLinearStaticScenario"));
 }
 
 // A study of the model at random, or an unknown one when there is none.
@@ -89,42 +87,6 @@ soak::Outcome createBucklingScenario(Context& context) {
     return soak::answered(answer);
 }
 
-// A linear-static or buckling scenario's id at random, or one no scenario has.
-std::int32_t someEventScenario(Context& context) {
-    std::vector<host::EntityReference> scenarios;
-    for (const char16_t* type : {host::entitytype::StaticScenario, host::entitytype::BucklingScenarios}) {
-        for (const auto& scenario : Context::entitiesOfType(type)) {
-            scenarios.push_back(scenario);
-        }
-    }
-    return scenarios.empty() || context.chance(0.05)
-               ? static_cast<std::int32_t>(UnknownObject)
-               : static_cast<std::int32_t>(context.oneOf(scenarios).objectId());
-}
-
-// The events of every step of the scenario, by id.
-modeling::ZynIBucklingScenarioBizLogicInterface::Ids eventsOf(std::int32_t scenario) {
-    modeling::ZynIBucklingScenarioBizLogicInterface::Ids steps;
-    modeling::ZynIBucklingScenarioBizLogicInterface::Names names;
-    modeling::ZynIBucklingScenarioBizLogicInterface::Names typeKeys;
-    modeling::ZynIBucklingScenarioBizLogicInterface::Ids events;
-    (void)staticService()->getScenarioSteps(scenario, steps, names, typeKeys);
-    for (const int step : steps) {
-        modeling::ZynIBucklingScenarioBizLogicInterface::Ids ofStep;
-        (void)staticService()->getStepEvents(scenario, step, ofStep, names);
-        for (const int event : ofStep) {
-            events.push_back(event);
-        }
-    }
-    return events;
-}
-
-std::int32_t someEvent(Context& context, std::int32_t scenario) {
-    const auto events = eventsOf(scenario);
-    return events.empty() || context.chance(0.05) ? static_cast<std::int32_t>(UnknownObject)
-                                                  : context.oneOf(events);
-}
-
 // A new event on one of the scenario's steps, as the panel's button adds it.
 soak::Outcome addAnEvent(Context& context) {
     const std::int32_t scenario = someEventScenario(context);
@@ -163,10 +125,7 @@ soak::Outcome removeAnEvent(Context& context) {
 }
 
 // The panel lists what the scenario may use and the user switches one of its loads or constraints
-// on or off in one of the scenario's events, as the check boxes do, one user action. The listing
-// brings the scenario's switches up to date with the model first, which takes away those of events
-// the model no longer has: so even the switch of an event the scenario does not have may make a
-// step, of the host's own.
+// on or off in one of the scenario's events, as the check boxes do, one user action.
 soak::Outcome switchWhatAnEventUses(Context& context) {
     const std::int32_t scenario = someEventScenario(context);
     const std::int32_t event = someEvent(context, scenario);

@@ -563,7 +563,8 @@ class IScenarioExEntityInterface : public IScenarioEntityInterface {
     virtual Zyn::ZynResult_22_3 deactivateLoad(const EntityPointer& loadEvent) = 0;
     virtual Zyn::ZynResult_22_3 activateConstraint(const EntityPointer& constraintEvent) = 0;
     virtual Zyn::ZynResult_22_3 deactivateConstraint(const EntityPointer& constraintEvent) = 0;
-    // Brings the scenario's list of available events up to date with the model.
+    // Brings the scenario's list of available events up to date with the model, before a panel
+    // lists them; it changes nothing in the model.
     virtual void prepare() = 0;
     // What results an event keeps: 0 none, 1 displacements, 2 displacements and stresses.
     virtual std::int32_t getResultKind() = 0;
