@@ -2,9 +2,9 @@
 // model (a modes, linear-static or buckling scenario, a sequence or one of its steps), one whose
 // steps fit the scenario, one that lacks an item, one whose sizes disagree (a step's node rows
 // against its node ids, or the file's steps against the scenario's), one that is not there, and a
-// fitting file onto a part's entity instead of a scenario. An import that goes through is one undo
-// step; one that is refused leaves the model as it was. Each file is written for its import and
-// removed after it.
+// fitting file onto a part's entity instead of a scenario; and the host asks what a scenario's
+// results hold. An import that goes through is one undo step; one that is refused leaves the model
+// as it was. Each file is written for its import and removed after it.
 
 #include <hdf5.h>
 
@@ -19,6 +19,7 @@
 #include "host/api/keys/scenarios.h"
 #include "host/api/scenarios/scenario.h"
 #include "host/results/resultsfile.h"
+#include "plugins/modelingplugin/api/zynihdfimportbizlogicinterface.h"
 #include "tests/soak/deckfile.h"
 #include "tests/soak/soak.h"
 #include "tests/support/resultsfiles.h"
@@ -45,6 +46,8 @@ constexpr double UnitSystemChance = 0.7;
 // How often a fitting file goes to a scenario at scenario level rather than to any scenario, a step
 // or an event of one among them.
 constexpr double WholeScenarioChance = 0.8;
+// How often the host's questions of imported results are asked of a part instead of a scenario.
+constexpr double StrayChance = 0.1;
 constexpr std::size_t Components = 6;
 // Node ids the rows are given under; no mesh of the run need have them.
 constexpr std::int64_t FirstNodeId = 101;
@@ -238,6 +241,23 @@ soak::Outcome importOntoAPart(Context& context) {
     return importOnto(context, somePart(context), soak::Verdict::Refused);
 }
 
+// What the host asks of a scenario's imported results (whether it holds interoperability data,
+// the unit system they recorded, whether the entity has results), of a scenario or of a part's
+// entity; asking changes nothing.
+soak::Outcome askWhatTheResultsHold(Context& context) {
+    const auto scenario = context.chance(StrayChance) ? std::nullopt : someScenario(context);
+    const host::EntityReference target = scenario ? *scenario : somePart(context);
+    const auto service =
+        testsupport::featureServiceAs<drovek::vorla::plugin::modeling::ZynIHDFImportBizLogicInterface>(
+            host::commandname::ImportFerliskResultsCmd);
+    context.bench().act([&] {
+        (void)service->hasInteroptData(target);
+        (void)service->getSelectedUnitSysName(target);
+        (void)service->hasResults(target);
+    });
+    return {false, soak::Verdict::Unchanged};
+}
+
 const bool Registered = soak::registerTool({
     .name = "results import",
     .command = {},
@@ -249,6 +269,7 @@ const bool Registered = soak::registerTool({
             {"import a results file whose sizes disagree", false, importAFileWhoseSizesDisagree},
             {"import a results file that is not there", false, importAFileThatIsNotThere},
             {"import results onto a part", false, importOntoAPart},
+            {"ask what a scenario's results hold", false, askWhatTheResultsHold},
         },
     // The results import makes no undo command: what it attaches is a step of the host's own.
     .makes = {"Model Change"},
