@@ -1,10 +1,14 @@
 #include "host/display/femservice.h"
 
+#include <atomic>
+
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/mesh/femservice.h"
 #include "host/api/model/eomobject.h"
 #include "host/display/displaystate.h"
+#include "host/mesh/childmeshes.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/model/entityimpl.h"
 #include "host/model/frameworkobject.h"
@@ -45,20 +49,41 @@ class FEMService final : public Zyn::Framework::ZynObjectImpl<ZynIFEMServiceInte
     }
 };
 
+// How many publishers hold the plug-in's factory: the plug-in is loaded while one does.
+std::atomic<int> loadedPlugins{0};
+
 class FEMServiceFactory final
     : public Zyn::Framework::ZynObjectImpl<Zyn::Framework::ZynIServiceFactoryInterface> {
   public:
+    FEMServiceFactory() { loadedPlugins.fetch_add(1); }
+    ~FEMServiceFactory() override { letGo(); }
+
     std::string getName() override { return FEMServiceName; }
     Zyn::ZynIService getServiceInstance(const std::string& /*parameters*/,
                                         Zyn::ZynResult_22_3& result) override {
         result = {};
         return Zyn::ZynIService(new FEMService());
     }
-    void orphanFactory() override {}
+    // The publisher lets it go: the plug-in is unloaded.
+    void orphanFactory() override { letGo(); }
     bool checkServiceUnpublish() override { return true; }
+
+  private:
+    void letGo() {
+        if (!orphaned_) {
+            orphaned_ = true;
+            loadedPlugins.fetch_sub(1);
+        }
+    }
+
+    bool orphaned_ = false;
 };
 
 }  // namespace
+
+Zyn::ZynIService ServiceHelper::getFEMCompAccess() {
+    return loadedPlugins.load() > 0 ? makeFEMCompAccess() : Zyn::ZynIService();
+}
 
 void femservice::publish(
     const Zyn::ZynSmartPointer<Zyn::Framework::ZynIServicePublisherInterface>& publisher) {

@@ -9,6 +9,7 @@
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/mesh/femesh.h"
+#include "host/mesh/childmeshes.h"
 #include "host/mesh/meshbodyobject.h"
 
 namespace host {
@@ -112,13 +113,21 @@ class InverseRelationshipHelper final
         relationship = Zyn::ZynSmartPointer<ZynIInverseRelationshipInterface>();
         std::vector<MeshPtr> arrays;
         for (const FEMeshPointer& mesh : meshes) {
-            auto* body = dynamic_cast<MeshBodyObject*>(modelObjectOf(mesh));
+            ModelObject* object = modelObjectOf(mesh);
+            if (auto* share = dynamic_cast<FEMeshObject*>(object)) {
+                // An FE mesh of the body's elements relates them; one of free nodes relates none.
+                object = share->body();
+                if (object != nullptr && !share->state().wholeBody) {
+                    continue;
+                }
+            }
+            auto* body = dynamic_cast<MeshBodyObject*>(object);
             if (body == nullptr || !body->live()) {
                 return Zyn::ZynResult_22_3::failure();
             }
             arrays.push_back(body->mesh());
         }
-        if (arrays.empty()) {
+        if (meshes.empty()) {
             return Zyn::ZynResult_22_3::failure();
         }
         relationship = Zyn::Framework::makeObject<InverseRelationship>(std::move(arrays));
@@ -222,13 +231,151 @@ Zyn::ZynResult_22_3 MeshBodyObject::getMeshBody(
     return {};
 }
 
+namespace {
+
+Zyn::ZynResult_22_3 listIds(std::span<const std::int32_t> from, Zyn::ZynSequence<std::uint64_t>& ids) {
+    ids.clear();
+    ids.reserve(from.size());
+    for (const std::int32_t id : from) {
+        ids.push_back(static_cast<std::uint64_t>(id));
+    }
+    return {};
+}
+
+}  // namespace
+
+Zyn::ZynResult_22_3 MeshBodyObject::getNodeIds(Zyn::ZynSequence<std::uint64_t>& ids, std::int32_t /*flags*/) {
+    return listIds(mesh()->nodeIds(), ids);
+}
+
+Zyn::ZynResult_22_3 MeshBodyObject::setNodeIds(const Zyn::ZynSequence<std::uint64_t>& /*ids*/,
+                                               std::int32_t /*flags*/) {
+    return Zyn::ZynResult_22_3::failure();
+}
+
+ContinuousMeshPointer MeshBodyObject::getContinuousMesh() {
+    ModelStore* s = store();
+    if (s == nullptr || !live()) {
+        return {};
+    }
+    for (ModelObject* child : s->children(id())) {
+        if (auto* held = dynamic_cast<ContinuousMeshObject*>(child)) {
+            return pointerTo<IContinuousMeshInterface>(held);
+        }
+    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 MeshBodyObject::isContinuous(bool& continuous) {
+    if (!live()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    continuous = false;
+    return {};
+}
+
+Zyn::ZynResult_22_3 MeshBodyObject::setBoolProperty(const std::string& /*key*/, bool /*value*/,
+                                                    std::int32_t /*flags*/) {
+    return Zyn::ZynResult_22_3::failure();
+}
+
+Zyn::ZynResult_22_3 MeshBodyObject::getBoolProperty(const std::string& /*key*/, bool& /*value*/) {
+    return Zyn::ZynResult_22_3::failure();
+}
+
 Zyn::ZynSequence<Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshInterface>>
 MeshBodyObject::getMeshes() {
-    Zyn::ZynSequence<Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshInterface>> meshes;
-    if (live() && mesh() != nullptr && mesh()->elementCount() > 0) {
-        meshes.push_back(Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshInterface>(this));
+    Zyn::ZynSequence<Zyn::ZynSmartPointer<cae::IMeshInterface>> meshes;
+    ModelStore* s = store();
+    if (s == nullptr || !live()) {
+        return meshes;
+    }
+    for (ModelObject* child : s->children(id())) {
+        if (dynamic_cast<FEMeshObject*>(child) != nullptr ||
+            dynamic_cast<ContinuousMeshObject*>(child) != nullptr) {
+            meshes.push_back(pointerTo<cae::IMeshInterface>(child));
+        }
     }
     return meshes;
+}
+
+Zyn::ZynResult_22_3 MeshBodyObject::getChildrenOfType(
+    std::uint32_t typeId,
+    Zyn::ZynSequence<Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>>& children) {
+    children.clear();
+    ModelStore* s = store();
+    if (s == nullptr || !live()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    for (const auto& mesh : getMeshes()) {
+        ModelObject* child = modelObjectOf(mesh);
+        // The filters keep the low half of an entity type id.
+        if (static_cast<std::uint32_t>(child->typeId()) == typeId) {
+            children.push_back(pointerTo<Zyn::EOM::IPersistentObjectInterface>(child));
+        }
+    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 MeshBodyObject::getElementList(Zyn::ZynSequence<std::uint64_t>& ids,
+                                                   std::int32_t /*flags*/) {
+    return listIds(mesh()->elementIds(), ids);
+}
+
+Zyn::ZynResult_22_3 MeshBodyObject::getNodeList(Zyn::ZynSequence<std::uint64_t>& ids,
+                                                std::int32_t /*flags*/) {
+    return listIds(mesh()->nodeIds(), ids);
+}
+
+Zyn::ZynResult_22_3 MeshBodyObject::createFEMesh(std::int32_t number, const icu::UnicodeString& name,
+                                                 Zyn::ZynSmartPointer<cae::IFEMeshInterface>& made) {
+    made = Zyn::ZynSmartPointer<cae::IFEMeshInterface>();
+    if (store() == nullptr || !live()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    made = pointerTo<cae::IFEMeshInterface>(&FEMeshObject::add(*store(), *this, number, name, false));
+    return {};
+}
+
+Zyn::ZynResult_22_3 MeshBodyObject::createContinuousMesh(const FEMeshSequence& meshes, std::int32_t number,
+                                                         const icu::UnicodeString& name,
+                                                         ContinuousMeshPointer& made) {
+    made = ContinuousMeshPointer();
+    if (store() == nullptr || !live()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    std::vector<FEMeshObject*> gathered;
+    for (const FEMeshPointer& mesh : meshes) {
+        auto* object = dynamic_cast<FEMeshObject*>(modelObjectOf(mesh));
+        if (object == nullptr || object->body() != this) {
+            return Zyn::ZynResult_22_3::failure();
+        }
+        gathered.push_back(object);
+    }
+    ContinuousMeshObject& piece = ContinuousMeshObject::add(*store(), *this, number, name);
+    for (FEMeshObject* mesh : gathered) {
+        piece.gather(*mesh);
+    }
+    made = pointerTo<IContinuousMeshInterface>(&piece);
+    return {};
+}
+
+FEMeshSequence MeshBodyObject::getFEMeshes() {
+    FEMeshSequence out;
+    ModelStore* s = store();
+    if (s == nullptr || !live()) {
+        return out;
+    }
+    for (ModelObject* child : s->children(id())) {
+        if (auto* held = dynamic_cast<FEMeshObject*>(child)) {
+            out.push_back(pointerTo<cae::IFEMeshInterface>(held));
+        }
+    }
+    return out;
+}
+
+Zyn::ZynResult_22_3 MeshBodyObject::addMesh(const FEMeshPointer& /*mesh*/) {
+    return Zyn::ZynResult_22_3::failure();
 }
 
 Zyn::ZynIService ServiceHelper::getInverseRelationshipHelper() {

@@ -23,16 +23,7 @@ namespace host {
 namespace {
 
 std::vector<const MeshBodyObject*> meshesOf(const GeomBodyObject& body) {
-    std::vector<const MeshBodyObject*> out;
-    if (body.store() == nullptr) {
-        return out;
-    }
-    for (ModelObject* object : body.store()->referrers(body.id(), host::objectclass::MeshBody)) {
-        if (const auto* mesh = dynamic_cast<const MeshBodyObject*>(object)) {
-            out.push_back(mesh);
-        }
-    }
-    return out;
+    return MeshBodyObject::madeOf(body);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "host/mesh/childmeshes.h"
 #include "host/mesh/meshidindex.h"
 
 namespace host {
@@ -44,6 +45,7 @@ MeshBodyObject& MeshBodyObject::add(ModelStore& store, Mesh mesh, const icu::Uni
     if (body != nullptr) {
         object->addReferenceTo(body->id());
     }
+    object->holdWholeMesh();
     return *object;
 }
 
@@ -52,9 +54,43 @@ MeshBodyObject* MeshBodyObject::find(ObjectId id) {
     return store == nullptr ? nullptr : dynamic_cast<MeshBodyObject*>(store->find(id));
 }
 
+std::vector<const MeshBodyObject*> MeshBodyObject::madeOf(const GeomBodyObject& body) {
+    std::vector<const MeshBodyObject*> out;
+    if (body.store() == nullptr) {
+        return out;
+    }
+    for (ModelObject* object : body.store()->referrers(body.id(), host::objectclass::MeshBody)) {
+        if (const auto* mesh = dynamic_cast<const MeshBodyObject*>(object)) {
+            out.push_back(mesh);
+        }
+    }
+    return out;
+}
+
 void MeshBodyObject::setMesh(Mesh mesh) {
     state_.edit().mesh = std::make_shared<const Mesh>(std::move(mesh));
     indexArrays();
+    holdWholeMesh();
+}
+
+void MeshBodyObject::setImported(bool imported) {
+    if (imported != imported_.state()) {
+        imported_.edit() = imported;
+    }
+}
+
+void MeshBodyObject::holdWholeMesh() {
+    ModelStore* s = store();
+    if (s == nullptr || !live() || mesh()->elementCount() == 0) {
+        return;
+    }
+    for (ModelObject* child : s->children(id())) {
+        const auto* held = dynamic_cast<const FEMeshObject*>(child);
+        if (held != nullptr && held->state().wholeBody) {
+            return;
+        }
+    }
+    FEMeshObject::add(*s, *this, nextMeshNumber(*s), name(), true);
 }
 
 ObjectId MeshBodyObject::geomBodyId() const {

@@ -3,6 +3,9 @@
 // are kept by pointer in a journaled cell: undo of a change elsewhere never copies a mesh, and a
 // changed mesh is a new one.
 
+#include <string>
+#include <vector>
+
 #include "host/api/mesh/continuousmesh.h"
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/mesh/femesh.h"
@@ -31,6 +34,8 @@ class MeshBodyObject final
     static MeshBodyObject& add(ModelStore& store, Mesh mesh, const icu::UnicodeString& name,
                                const GeomBodyObject* body = nullptr, ObjectId parent = NoObject);
     static MeshBodyObject* find(ObjectId id);
+    // The live mesh objects made of a geometry body, in the order they were made.
+    static std::vector<const MeshBodyObject*> madeOf(const GeomBodyObject& body);
 
     const MeshPtr& mesh() const { return state_.state().mesh; }
     void setMesh(Mesh mesh);
@@ -39,6 +44,8 @@ class MeshBodyObject final
     MeshPtr getMesh() override { return mesh(); }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface> getGeomBody() override;
     std::int32_t getMeshDimension() override { return mesh()->dimension(); }
+    void setImported(bool imported) override;
+    bool isImported() override { return imported_.state(); }
     Zyn::ZynSequence<std::uint64_t> getIdentifiers() override;
     std::uint8_t getKind() override { return static_cast<std::uint8_t>(mesh()->dimension()); }
     Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> getOwnerObject() override;
@@ -62,7 +69,35 @@ class MeshBodyObject final
                                        std::int32_t flags) override;
     Zyn::ZynResult_22_3 getMeshBody(
         Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& body) override;
+    Zyn::ZynResult_22_3 getNodeIds(Zyn::ZynSequence<std::uint64_t>& ids, std::int32_t flags) override;
+    // Its nodes are its arrays': a new list for them is refused.
+    Zyn::ZynResult_22_3 setNodeIds(const Zyn::ZynSequence<std::uint64_t>& ids, std::int32_t flags) override;
+    // The first continuous mesh it holds, or empty.
+    ContinuousMeshPointer getContinuousMesh() override;
+
+    // As a mesh: an FE view, numbered 0. Flags are its meshes': the body keeps none and refuses them.
+    Zyn::ZynResult_22_3 isContinuous(bool& continuous) override;
+    std::int32_t getMeshNumber() override { return 0; }
+    Zyn::ZynResult_22_3 setBoolProperty(const std::string& key, bool value, std::int32_t flags) override;
+    Zyn::ZynResult_22_3 getBoolProperty(const std::string& key, bool& value) override;
+
+    // The meshes it holds (host/mesh/childmeshes.h).
     Zyn::ZynSequence<Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IMeshInterface>> getMeshes() override;
+    Zyn::ZynResult_22_3 getChildrenOfType(
+        std::uint32_t typeId,
+        Zyn::ZynSequence<Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>>& children) override;
+    Zyn::ZynResult_22_3 getElementList(Zyn::ZynSequence<std::uint64_t>& ids, std::int32_t flags) override;
+    Zyn::ZynResult_22_3 getNodeList(Zyn::ZynSequence<std::uint64_t>& ids, std::int32_t flags) override;
+    Zyn::ZynResult_22_3 createFEMesh(
+        std::int32_t number, const icu::UnicodeString& name,
+        Zyn::ZynSmartPointer<Zyn::PersistenceFW::CAEData::IFEMeshInterface>& made) override;
+    Zyn::ZynResult_22_3 createContinuousMesh(const FEMeshSequence& meshes, std::int32_t number,
+                                             const icu::UnicodeString& name,
+                                             ContinuousMeshPointer& made) override;
+
+    // As its own continuous piece: it gathers the FE meshes it holds and takes in no other.
+    FEMeshSequence getFEMeshes() override;
+    Zyn::ZynResult_22_3 addMesh(const FEMeshPointer& mesh) override;
 
     void enteredModel() override { indexArrays(); }
     void leftModel() override;
@@ -72,6 +107,8 @@ class MeshBodyObject final
 
     // Enters the present arrays in the model's mesh id index while the object is live.
     void indexArrays();
+    // Gives arrays with elements the FE mesh of all of them, unless the body holds it already.
+    void holdWholeMesh();
 
     // The arrays' cell, which keeps the id index in step when undo or redo swaps the arrays.
     class StateCell final : public Journaled<MeshBodyState> {
@@ -85,6 +122,7 @@ class MeshBodyObject final
     };
 
     StateCell state_;
+    Journaled<bool> imported_{this};
 };
 
 // Next free node and element ids over every mesh of the model: one past the highest in use, and

@@ -54,6 +54,9 @@ class ServiceHelper {
     // The finite-element plug-in's business logic (ZynIFEMPluginBusLogicServiceInterface), which
     // hands out its element-quality logic.
     static Zyn::ZynIService getFEMBussinessLogic();
+    // The finite-element plug-in's component access (ZynICompAccessInterface,
+    // `host/api/mesh/femcompaccess.h`): its FE-mesh wrapper.
+    static Zyn::ZynIService getFEMCompAccess();
     // The geometry session (ZynIGeomSessionInterface): the display colouring of bodies and faces.
     static Zyn::ZynIService getGeomSession();
     // The geometry plug-in's gesture commands (ZynIGeomPluginGesCommandsInterface,

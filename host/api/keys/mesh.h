@@ -14,3 +14,17 @@ inline constexpr const char16_t* FEMMeshBody = u"Simulation.FEM.MeshBody";
 inline constexpr const char16_t* FEMMeshGroup = u"FEM.Simulation.MeshGroup";
 inline constexpr const char16_t* FEMNode = u"Simulation.FEM.Node";
 }  // namespace host::entitytype
+
+// Class names of the meshes a mesh body holds: its FE meshes and the continuous meshes that gather
+// them. A continuous mesh's class is its entity type, which the selection filters know it by.
+namespace host::objectclass {
+inline constexpr const char16_t* FEMesh = host::entitytype::FEM1DMesh;
+inline constexpr const char16_t* ContinuousMesh = host::entitytype::FEMContinuousMesh;
+}  // namespace host::objectclass
+
+// Flags of FE and continuous meshes (`IMeshInterface::setBoolProperty`).
+namespace host::meshproperty {
+// Set on an FE mesh that holds the free nodes of a mesh body without elements, and on the
+// continuous mesh that gathers it.
+inline constexpr const char* NodeMeshBody = "FEM.Node_MeshBody";
+}  // namespace host::meshproperty

@@ -1,14 +1,18 @@
 #pragma once
-// A mesh as one continuous piece of the model: the ids of its nodes, its kind and the object that
-// owns it. Two meshes of one owner that share a node id lie on each other (a shell skin over a
-// solid mesh, or a mesh imported twice). Every mesh object of the model answers it, beside
-// `Zyn::EOM::IEOMMeshBodyInterface` (host/api/mesh/eommeshbody.h).
+// A mesh as one continuous piece of the model: the ids of its nodes, its kind, the object that
+// owns it and the FE meshes it gathers. Two meshes of one owner that share a node id lie on each
+// other (a shell skin over a solid mesh, or a mesh imported twice). The continuous meshes a mesh
+// body holds answer it (with `IMeshInterface`, host/api/mesh/femesh.h), and so does every mesh body
+// of the model, standing as one piece of all its arrays, beside `Zyn::EOM::IEOMMeshBodyInterface`
+// (host/api/mesh/eommeshbody.h).
 
 #include <cstdint>
 
 #include "framework/bindings/zynsequence.h"
 #include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zyniserviceinterface.h"
+#include "framework/kernel/zynresult.h"
+#include "host/api/mesh/femesh.h"
 #include "host/api/model/eomobject.h"
 
 namespace host {
@@ -32,6 +36,13 @@ class IContinuousMeshInterface : public Zyn::ZynIServiceInterface {
     // The object that owns the mesh in the model (its part), as the persistence layer names it;
     // empty for a mesh out of the model.
     virtual Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> getOwnerObject() = 0;
+    // The FE meshes it gathers, in the order they joined; a mesh body standing as its own piece
+    // gathers the FE meshes it holds.
+    virtual FEMeshSequence getFEMeshes() = 0;
+    // Takes in an FE mesh of the same mesh body, out of the continuous mesh that held it before; one
+    // it holds already changes nothing. Failure, changing nothing, for an FE mesh of another body or
+    // out of the model, and for a mesh body standing as its own piece, which takes in nothing.
+    virtual Zyn::ZynResult_22_3 addMesh(const FEMeshPointer& mesh) = 0;
     ~IContinuousMeshInterface() override = default;
 };
 

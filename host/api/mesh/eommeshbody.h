@@ -20,6 +20,10 @@ class IEOMMeshBodyInterface : public IEOMObjectInterface {
     virtual ZynSmartPointer<IEOMGeomBodyInterface> getGeomBody() = 0;
     // 1 beams, 2 shells, 3 solids; 0 without elements.
     virtual std::int32_t getMeshDimension() = 0;
+    // Whether the mesh was read from a file rather than made by meshing the model: the import sets
+    // it on every mesh body it makes. Kept with the model and undone with it.
+    virtual void setImported(bool imported) = 0;
+    virtual bool isImported() = 0;
 
     ~IEOMMeshBodyInterface() override = default;
 };

@@ -8,6 +8,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/parts.h"
+#include "host/api/mesh/eommeshbody.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/parts/representations.h"
@@ -206,8 +207,10 @@ Zyn::ZynResult_22_3 ModeAnalysisBizLogic::checkPartForModalAnalysis(const PartPo
     if (!part) {
         return scenariotree::failed();
     }
-    const auto body = host::BaseHelper::getMeshBody(part);
-    if (!body || body->getMeshes().empty()) {
+    // A part needs elements to have modes: a mesh body of free nodes holds meshes, but none of them
+    // has an element.
+    const auto body = softCast<Zyn::EOM::IEOMMeshBodyInterface>(host::BaseHelper::getMeshBody(part));
+    if (!body || body->getMeshDimension() == 0) {
         return scenariotree::failed();
     }
     return checkPartProperties(part);
