@@ -16,6 +16,8 @@
 #include "framework/bindings/zynsequence.h"
 #include "framework/kernel/zynany.h"
 #include "host/api/loads/loadevents.h"
+#include "host/api/mesh/continuousmesh.h"
+#include "host/api/mesh/femservice.h"
 #include "host/api/model/entity.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/model/eomobject.h"
@@ -97,9 +99,20 @@ class ImportBDFBizLogic final : public generated::ImportBDFBizLogicBase {
     // One file through the host's import; false when the import must stop with `result`.
     bool importOneFile(Result& result, const icu::UnicodeString& path, std::uint32_t importOption,
                        const host::UnitSystemData& fileUnits, ImportedFiles& imported, bool& hasMessages);
-    // Gives the mesh bodies of each imported part one colour: the next of the meshes' palette when
-    // parts are coloured by body, else the colour of the part's first instance.
+    // Marks the mesh bodies of each imported part as imported, gives each that holds no continuous
+    // mesh yet one of its FE meshes, numbered on from the model's meshes, prepares each body as
+    // `prepareMeshBody` does, and gives the part's bodies one colour: the next of the continuous
+    // meshes' palette when parts are coloured by body, else the colour of the part's first instance.
     static void prepareImportedMeshes(Result& result, const ImportedFiles& imported);
+    // A body of free nodes and no elements gets an FE mesh of those nodes inside a continuous
+    // mesh, both flagged as the body's node mesh; an FE mesh it holds without number and elements
+    // is taken for it, and the first continuous mesh it holds gathers it. Other bodies are left.
+    static void prepareMeshBody(const host::MeshBodyPointer& body);
+    // The body's meshes, in order: those that answer that they are continuous into `continuous`, the
+    // others (a failed answer too) into `feMeshes`. Both lists are emptied first.
+    static void splitMeshBodyMeshes(const host::MeshBodyPointer& body,
+                                    Zyn::ZynSequence<host::ContinuousMeshPointer>& continuous,
+                                    host::FEMeshSequence& feMeshes);
     // Whether the user's options colour each new body apart; false when the option cannot be read.
     static bool isAutoColorByBody();
     // Walks the assemblies and the sub-assemblies they place, each once, and gathers them in `met`:
