@@ -11,6 +11,8 @@
 
 #include "host/api/base/pluginhelper.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/logging/loghelper.h"
+#include "host/api/mesh/femservice.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/entity.h"
@@ -65,6 +67,28 @@ TEST(JointRegions, ASideTouchesTheNodesAndVerticesOfItsPicks) {
     const Side mixed =
         modeling::JointHelper::getRegionNodes(Side{plate.vertex(1), plate.bodyRef(), onEdge[0]});
     EXPECT_EQ(mixed, (Side{plate.vertex(1), onEdge[0]}));
+}
+
+// Without the mesh plug-in there is no component access to find mesh nodes: a face or edge adds
+// nothing, which the log tells as a failed check, while the other picks are still taken.
+TEST(JointRegions, WithoutTheMeshPluginAFaceAddsNothingAndTheCheckIsLogged) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {10, 10, 1});
+    ASSERT_NE(bench.meshQuads(plate, testsupport::topFaceIndex(plate), 2, 2), nullptr);
+    ASSERT_TRUE(bench.publisher()->unpublish(host::FEMServiceName).isOk());
+    host::LogHelper::instance().clear();
+
+    EXPECT_EQ(
+        modeling::JointHelper::getRegionNodes(Side{plate.vertex(1), plate.topFace(), plate.bottomFace()}),
+        (Side{plate.vertex(1)}));
+    const auto logged = host::LogHelper::instance().entriesAt(static_cast<int>(host::LogLevel::Error));
+    ASSERT_EQ(logged.size(), 2U) << "one failed check for each piece";
+    EXPECT_NE(logged[0].text.find("jointbizlogicss:"), std::string::npos);
+    EXPECT_NE(
+        logged[0].text.find("drovek::vorla::plugin::modeling::JointHelper::getRegionNodes\ncheck failed: "
+                            "spcompAccess != Zyn::NULLSP"),
+        std::string::npos)
+        << logged[0].text;
 }
 
 TEST(JointRegions, PicksNameTheirPartInstancesAndRegionsTheirInstance) {

@@ -7,6 +7,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/connections/conndatawrapper.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/mesh/femcompaccess.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/eommodel.h"
@@ -26,12 +27,20 @@ void appendAll(host::EntityReferenceSequence& out, const host::EntityReferenceSe
     }
 }
 
-// The mesh nodes on a face or edge, else its corners.
+// The mesh nodes the mesh plug-in finds on a face or edge, else its corners; nothing without the
+// plug-in's component access, which is reported as a failed check.
 host::EntityReferenceSequence nodesOfPiece(const host::EntityReference& reference) {
-    const host::GeomTopo piece(reference);
-    host::EntityReferenceSequence nodes = piece.getNodeReferences();
+    const auto access = softCast<host::ZynICompAccessInterface>(host::ServiceHelper::getFEMCompAccess());
+    if (!validation(!access.isNull(), "spcompAccess != Zyn::NULLSP", "jointbizlogicss",
+                    "drovek::vorla::plugin::modeling::JointHelper::getRegionNodes")) {
+        return {};
+    }
+    host::EntityReferenceSequence nodes;
+    if (const auto wrapper = access->getFEMeshWrapper()) {
+        (void)wrapper->getMeshNodesOfEntity(reference, nodes);
+    }
     if (nodes.empty()) {
-        for (const host::GeomTopo& corner : piece.getChildVertices()) {
+        for (const host::GeomTopo& corner : host::GeomTopo(reference).getChildVertices()) {
             nodes.push_back(corner.reference());
         }
     }

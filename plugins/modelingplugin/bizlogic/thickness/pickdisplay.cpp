@@ -19,6 +19,7 @@
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/thickness/autothicknessbizlogic.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/femeshwrapper.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -199,7 +200,8 @@ void AutoThicknessBizlogic::showSolidBodies(bool show) {
 // The bodies the view shows: solids, sheets and general bodies, and the sheets with a shell mesh.
 void AutoThicknessBizlogic::collectBodyRefs() {
     const auto display = displayManager();
-    if (display.isNull()) {
+    const auto wrapper = feMeshWrapper();
+    if (display.isNull() || wrapper.isNull()) {
         return;
     }
     auto& solids = host::AutoThicknessHelper::solidRefs();
@@ -212,7 +214,7 @@ void AutoThicknessBizlogic::collectBodyRefs() {
            display->getEntitiesOfType(host::SelectFilter::getTypeID(host::SelectFilterType::GeneralBody)));
     meshed.clear();
     for (const host::EntityReference& sheet : sheets) {
-        if (host::GeomTopo(sheet).has2DMesh()) {
+        if (wrapper->getContinuousMeshOfEntity(host::topologyIdOf(sheet), host::meshlookup::Any)) {
             meshed.push_back(sheet);
         }
     }

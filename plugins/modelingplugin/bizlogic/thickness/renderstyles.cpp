@@ -13,6 +13,7 @@
 #include "host/api/keys/display.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/thickness/autothicknessbizlogic.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/femeshwrapper.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -203,14 +204,21 @@ void AutoThicknessBizlogic::applyThicknessRenderStyles() {
     if (host::AutoThicknessHelper::sheetRefs().empty() || host::AutoThicknessHelper::solidRefs().empty()) {
         collectBodyRefs();
     }
+    const auto wrapper = feMeshWrapper();
+    if (!wrapper) {
+        return;
+    }
     std::vector<host::EntityReference> solids(host::AutoThicknessHelper::solidRefs().begin(),
                                               host::AutoThicknessHelper::solidRefs().end());
     References solidsWithoutMesh;
     for (const std::int32_t id : displayBodyIds_) {
+        if (wrapper->getContinuousMeshOfEntity(id, host::meshlookup::Any)) {
+            continue;
+        }
         const auto found = std::find_if(
             solids.begin(), solids.end(),
             [id](const host::EntityReference& solid) { return host::topologyIdOf(solid) == id; });
-        if (found != solids.end() && !host::GeomTopo(*found).isMeshed()) {
+        if (found != solids.end()) {
             solidsWithoutMesh.push_back(*found);
             solids.erase(found);
         }

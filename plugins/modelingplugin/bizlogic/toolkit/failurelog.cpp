@@ -16,4 +16,18 @@ void logCaughtException(const std::source_location& where, std::string_view oper
     host::LogHelper::instance().logMessage(static_cast<int>(host::LogLevel::Error), "%s", report);
 }
 
+bool validation(bool holds, std::string_view check, std::string_view source, std::string_view operation,
+                const std::source_location& where) {
+    if (holds) {
+        return true;
+    }
+    std::string report(source);
+    report += ":" + std::to_string(where.line()) + "\n";
+    report += operation;
+    report += "\ncheck failed: ";
+    report += check;
+    host::LogHelper::instance().logMessage(static_cast<int>(host::LogLevel::Error), "%s", report);
+    return false;
+}
+
 }  // namespace drovek::vorla::plugin::modeling

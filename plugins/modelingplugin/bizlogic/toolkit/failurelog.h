@@ -18,6 +18,12 @@ namespace drovek::vorla::plugin::modeling {
 // Logs a caught exception on three lines: source file and line, the operation, the exception's text.
 void logCaughtException(const std::source_location& where, std::string_view operation, std::string_view text);
 
+// A check an operation relies on: when it does not hold, the check's text is logged at the error
+// level on three lines (source and line, the operation, "check failed: " and the check). Answers
+// whether it holds; the caller decides what a failed check leaves out.
+bool validation(bool holds, std::string_view check, std::string_view source, std::string_view operation,
+                const std::source_location& where = std::source_location::current());
+
 // Which exceptions the guard answers: framework exceptions only (others pass through), or every
 // standard exception as well, for operations whose callers must never see one.
 enum class GuardScope { FrameworkExceptions, AllExceptions };
