@@ -8,6 +8,7 @@
 #include "host/api/display/autothicknesshelper.h"
 #include "host/api/geometry/geometrykernel.h"
 #include "host/api/keys/display.h"
+#include "host/api/mesh/femservice.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/panels/uielement.h"
 #include "host/api/panels/uiupdatemanager.h"
@@ -169,6 +170,19 @@ TEST(ThicknessDisplaySwitch, TheLegendStillFollowsTheSectionsAfterAToolHasRunAnd
     });
     EXPECT_NEAR(legendValue(panel::LegendMax), 2.0, 1e-9);
     model.bench.pressShowThicknessButton(false);
+}
+
+// Without the mesh plug-in the display cannot tell which bodies are meshed: it collects no bodies,
+// sets no style of its own and pushes no level.
+TEST(ThicknessDisplaySwitch, WithoutTheMeshPluginTheStylesStayAsTheyAre) {
+    PlateWithMidSurface model;
+    ASSERT_TRUE(runAutoAssign(model.bench, autoRequest(model)).isOk());
+    ASSERT_TRUE(model.bench.publisher()->unpublish(host::FEMServiceName).isOk());
+    model.bench.pressShowThicknessButton(true);
+    EXPECT_TRUE(host::AutoThicknessHelper::sheetRefs().empty());
+    expectPlainView(model);
+    model.bench.pressShowThicknessButton(false);
+    expectPlainView(model);
 }
 
 TEST(ThicknessDisplaySwitch, AMeshedModelIsShadedWithoutTouchingTheBodies) {
