@@ -85,10 +85,6 @@ class ScenarioRecord {
     std::vector<ScenarioRecord*> activationTargets();
     // Takes the step or event out of the tree and the model.
     bool removeChild(ObjectId child);
-    // Drops the activations whose load event or load has left the model.
-    void pruneLoadActivations();
-    // Drops the constraint events that have left the model.
-    void pruneBoundaryEvents();
     // Calls `visit(event, inUse)` for each live event of the side that the scenario may use, in
     // creation order (a side's classes one after another), with whether one of its activation
     // targets uses it.

@@ -221,50 +221,6 @@ bool ScenarioRecord::removeChild(ObjectId child) {
     return true;
 }
 
-void ScenarioRecord::pruneLoadActivations() {
-    const ModelStore* store = scenarioObject().store();
-    if (store == nullptr) {
-        return;
-    }
-    const ScenarioState& current = scenarioState();
-    const auto live = [&](std::size_t i) {
-        return store->find(current.loadEvents[i]) != nullptr && store->find(current.loads[i]) != nullptr;
-    };
-    // Most often every activation still holds: the state is copied only when one has to go.
-    std::size_t first = 0;
-    while (first < current.loadEvents.size() && live(first)) {
-        ++first;
-    }
-    if (first == current.loadEvents.size()) {
-        return;
-    }
-    ScenarioState kept = current;
-    kept.loadEvents.resize(first);
-    kept.loads.resize(first);
-    for (std::size_t i = first + 1; i < current.loadEvents.size(); ++i) {
-        if (live(i)) {
-            kept.loadEvents.push_back(current.loadEvents[i]);
-            kept.loads.push_back(current.loads[i]);
-        }
-    }
-    changeScenario(kept);
-}
-
-void ScenarioRecord::pruneBoundaryEvents() {
-    const ModelStore* store = scenarioObject().store();
-    if (store == nullptr) {
-        return;
-    }
-    const auto gone = [&](ObjectId id) { return store->find(id) == nullptr; };
-    const std::vector<ObjectId>& events = scenarioState().boundaryEvents;
-    if (std::none_of(events.begin(), events.end(), gone)) {
-        return;
-    }
-    ScenarioState kept = scenarioState();
-    std::erase_if(kept.boundaryEvents, gone);
-    changeScenario(kept);
-}
-
 namespace {
 
 // The set's definition at its active index when that one is in use, else the first in use, else

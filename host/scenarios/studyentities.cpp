@@ -3,7 +3,6 @@
 
 #include <unicode/unistr.h>
 
-#include <functional>
 #include <vector>
 
 #include "framework/kernel/zynobjectimpl.h"
@@ -206,27 +205,13 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface> ScenarioHelper::getEventSc
     return events.empty() ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>() : events[0];
 }
 
-namespace {
+// The scenarios read the model's events as they are asked for and pass over those that are not
+// live, so nothing waits to be let go of: the switches of an event that left the model stay as they
+// are, and the undo or restore that brings the event back finds them in place. A panel that calls
+// these before it lists a scenario's events thus changes nothing in the model.
+void ScenarioHelper::refreshLoadRegions() {}
 
-void forEachScenarioRecord(const std::function<void(host::ScenarioRecord&)>& visit) {
-    const host::ModelStore* store = host::ModelStore::live();
-    if (store == nullptr) {
-        return;
-    }
-    for (host::ScenarioRecord* record : host::scenarioRecordsOf(*store)) {
-        visit(*record);
-    }
-}
-
-}  // namespace
-
-void ScenarioHelper::refreshLoadRegions() {
-    forEachScenarioRecord([](host::ScenarioRecord& record) { record.pruneLoadActivations(); });
-}
-
-void ScenarioHelper::refreshConstraintRegions() {
-    forEachScenarioRecord([](host::ScenarioRecord& record) { record.pruneBoundaryEvents(); });
-}
+void ScenarioHelper::refreshConstraintRegions() {}
 
 AvailableEventsCache::AvailableEventsCache(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& scenario) {

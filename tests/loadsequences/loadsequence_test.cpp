@@ -219,7 +219,7 @@ TEST(LoadSequence, AConstraintIsActiveOnlyWhenEveryStepHoldsIt) {
 
 // Attaching lets every step go of the constraint events that left the model, so that one brought
 // back from the trash is not switched on again behind the user's back; the others stay on.
-TEST(LoadSequence, AttachingAgainDropsTheConstraintEventsThatLeftTheModel) {
+TEST(LoadSequence, AttachingAfterAnEventLeftChangesNothingAndTheEventComesBackSwitchedOn) {
     SequenceModel model;
     const auto kept = model.bench.addConstraintEvent(u"Fix 1");
     const auto trashed = model.bench.addConstraintEvent(u"Fix 2");
@@ -234,11 +234,23 @@ TEST(LoadSequence, AttachingAgainDropsTheConstraintEventsThatLeftTheModel) {
         objects.push_back(as<Zyn::EOM::IEOMObjectInterface>(trashed));
         key = host::EOMTrashbin::instance().recycle(objects);
     });
+    // Opening the panel again only reads: no step, the model as it was, the departed event unlisted.
+    const std::string before = model.bench.fingerprint();
+    const std::size_t steps = model.bench.undoStack().undoCount();
     model.bench.act(
         [&] { EXPECT_TRUE(model.attach(model.loadsNode, host::entitytype::SeqScenarioLoadsConstraints)); });
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    Names names;
+    Ids constraints;
+    Ids kinds;
+    Flags active;
+    model.service->getConstraints(names, constraints, kinds, active);
+    EXPECT_EQ(std::count(constraints.begin(), constraints.end(), idOf(trashed)), 0);
+    // The event comes back from the trash with its switch, as the user left it.
     model.bench.act([&] { EXPECT_TRUE(host::EOMTrashbin::instance().restore(key)); });
     EXPECT_TRUE(model.service->isConstraintActive(idOf(kept)));
-    EXPECT_FALSE(model.service->isConstraintActive(idOf(trashed)));
+    EXPECT_TRUE(model.service->isConstraintActive(idOf(trashed)));
 }
 
 TEST(LoadSequence, WithoutAStaticStepOnlyLoadsWithADynamicDefinitionAreListed) {

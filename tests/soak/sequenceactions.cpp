@@ -100,8 +100,7 @@ std::uint64_t typeIdOf(const char16_t* typeKey) {
 
 // The user selects a sequence's loads-and-constraints or status node, which opens its panel; now and
 // then, or while the model has no such node, a sequence's own node instead, which opens it on no
-// sequence and changes nothing. The panel looks the sequence's events over as it opens, so an
-// opening may change the model.
+// sequence. Opening the panel only reads: it changes nothing either way.
 soak::Outcome openThePanel(Context& context) {
     const char16_t* typeKey = context.oneOf(PanelNodes);
     auto nodes = Context::entitiesOfType(typeKey);
@@ -115,7 +114,7 @@ soak::Outcome openThePanel(Context& context) {
     const auto service = panel();
     bool attached = false;
     context.bench().act([&] { attached = service->attachScenario(typeIdOf(typeKey), id); });
-    return {!attached, stray ? soak::Verdict::Unchanged : soak::Verdict::Either};
+    return {!attached, soak::Verdict::Unchanged};
 }
 
 // The id of one of `ids` at random, or now and then of nothing.

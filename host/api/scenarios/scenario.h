@@ -713,8 +713,9 @@ class ScenarioHelper {
     // The first event of a step, or empty.
     static Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface> getEventScenario(
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMScenarioInterface>& step);
-    // Every scenario, step and event of the model lets go of the load events (with their loads),
-    // respectively the constraint events, that have left the model since they were switched on.
+    // Bring every scenario's load events (with their loads), respectively its constraint events, up
+    // to date with the model before a panel lists them. They change nothing: every reader passes
+    // over an event that has left the model, and its switches come back with it.
     static void refreshLoadRegions();
     static void refreshConstraintRegions();
 };

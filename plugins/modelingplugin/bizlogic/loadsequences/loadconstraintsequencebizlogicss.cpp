@@ -76,7 +76,7 @@ bool LoadConstraintSequenceBizLogicSS::attachScenario(std::uint64_t entityTypeId
         observed_ = strictCast<appfw::IEntityInterface>(scenario_);
         host::EntityObserverManager::instance().addObserver(this, observed_);
     }
-    // The scenarios let go of events that have left the model before the panel reads their lists.
+    // The scenarios' lists are brought up to date before the panel reads them.
     ScenarioHelper::refreshLoadRegions();
     ScenarioHelper::refreshConstraintRegions();
     // The panel's first questions come once the host has run its queue; the events read here stay
