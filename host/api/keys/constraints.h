@@ -32,7 +32,7 @@ inline constexpr const char16_t* PreviewGraphConstraintComponents =
 
 // Class names of model objects.
 namespace host::objectclass {
-inline constexpr const char16_t* ApplyAppRegConstraint = u"Constraint::ApplyAppRegConstraint";
+inline constexpr const char16_t* ApplyAppRegConstraint = u"StudyManager::ApplyAppRegConstraint";
 inline constexpr const char16_t* FixedConstraint = u"Constraint::FixedConstraint";
 inline constexpr const char16_t* ModelConstraintEvent = u"StudyManager::ModelConstraintEvent";
 }  // namespace host::objectclass

@@ -34,8 +34,8 @@ inline constexpr const char16_t* VariablePressureLoad = u"Simulation.Modeling.Va
 // Class names of model objects.
 namespace host::objectclass {
 inline constexpr const char16_t* ApplicationRegion = u"Regions::ApplicationRegion";
-inline constexpr const char16_t* ApplyAppRegLoad = u"Load::ApplyAppRegLoad";
-inline constexpr const char16_t* ApplyModelLoad = u"Load::ApplyModelLoad";
+inline constexpr const char16_t* ApplyAppRegLoad = u"StudyManager::ApplyAppRegLoad";
+inline constexpr const char16_t* ApplyModelLoad = u"StudyManager::ApplyModelLoad";
 inline constexpr const char16_t* DiscreteRegion = u"Regions::DiscreteRegion";
 inline constexpr const char16_t* Gravity = u"Load::Gravity";
 inline constexpr const char16_t* LoadDefinitionSet2 = u"Load::LoadDefinitionSet2";
