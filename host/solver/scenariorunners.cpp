@@ -9,6 +9,7 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/logging/loghelper.h"
+#include "host/api/observers/entityobservermanager.h"
 #include "host/api/results/resultaccess.h"
 #include "host/api/scenarios/frequencyresponse.h"
 #include "host/api/solver/simulation.h"
@@ -150,6 +151,34 @@ void writeResults(const ScenarioPointer& step, bool onStep) {
     }
 }
 
+// What the end of a run writes, and whether the run found nothing wrong.
+struct RunEnd {
+    bool writesStatus;
+    bool resultsOnSteps;
+    bool clean;
+};
+
+// The end of a run leaves each step its status and results. Observers of the scenario hear of the
+// change at once, so that what the scenario shows of its status follows the run within the run's
+// own step: undoing that step takes it back, and no later step carries it.
+void leaveStepsDone(const ScenarioPointer& scenario, const std::vector<ScenarioPointer>& steps,
+                    const RunEnd& end) {
+    for (const auto& step : steps) {
+        if (const auto status = step->getSimulationStatus(); status && end.writesStatus) {
+            status->setStatus(end.clean ? StatusDone : StatusFindings);
+        }
+        writeResults(step, end.resultsOnSteps);
+    }
+    if (!end.writesStatus) {
+        return;
+    }
+    const auto entity =
+        ServiceHelper::getEntityFactory()->getEntityForObject(as<Zyn::EOM::IEOMObjectInterface>(scenario));
+    if (entity) {
+        EntityObserverManager::instance().entityChanged(entity, ChangeKind::Updated);
+    }
+}
+
 void logInputs(const ScenarioPointer& scenario, std::size_t steps, bool withCommand) {
     std::string name;
     LogHelper::instance().logMessage(LogLevelInfo, "run of %s with %d steps, command %s",
@@ -253,12 +282,7 @@ Zyn::ZynResult_22_3 ScenarioRunner::runAs(const RunKind& kind, Zyn::Nalv::Simula
     outcome.code = findings == 0 ? 0 : Zyn::Nalv::FindingsCode;
     outcome.completed = true;
     outcome.result = findings == 0 ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3(Zyn::Nalv::FindingsCode);
-    for (const auto& step : steps) {
-        if (const auto status = step->getSimulationStatus(); status && kind.writesStatus) {
-            status->setStatus(findings == 0 ? StatusDone : StatusFindings);
-        }
-        writeResults(step, kind.resultsOnSteps);
-    }
+    leaveStepsDone(scenario_, steps, {kind.writesStatus, kind.resultsOnSteps, findings == 0});
     tell(kind.report, &outcome);
     return {};
 }
@@ -271,13 +295,7 @@ void ScenarioRunner::finishAs(const RunKind& kind, const Zyn::Nalv::SimulationRe
     if (steps.empty()) {
         return;
     }
-    const bool clean = outcome.code == 0;
-    for (const auto& step : steps) {
-        if (const auto status = step->getSimulationStatus(); status && kind.writesStatus) {
-            status->setStatus(clean ? StatusDone : StatusFindings);
-        }
-        writeResults(step, kind.resultsOnSteps);
-    }
+    leaveStepsDone(scenario_, steps, {kind.writesStatus, kind.resultsOnSteps, outcome.code == 0});
     tell(Report::AtOnce, &outcome);
 }
 

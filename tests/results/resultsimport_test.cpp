@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/bindings/dynamicarray.h"
@@ -15,6 +16,7 @@
 #include "host/api/keys/resultimport.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/readiness/arpanelcontroller.h"
 #include "host/api/results/resultaccess.h"
@@ -301,29 +303,44 @@ TEST(ResultsImport, DisplacementsAreReadFromTheFileWhenAskedFor) {
     EXPECT_FALSE(access->getResultDataSet(holder, Zyn::Nalv::DisplacementResults));
 }
 
-// A buckling scenario that a results file finished shows the status of its run once the host next
-// tells of a change of it. Undoing that change brings back the status the scenario showed before,
-// as it stood, and makes no new step of its own: what was undone can be redone.
-TEST(ResultsImport, AChangeOfAScenarioTheImportFinishedIsUndoneAndRedoneInItsOwnStep) {
+// A linear-static or buckling scenario that a results file finished shows the status of its run
+// at once, within the import's step, as the panel reads it: the undo of the import takes it back,
+// the redo brings it again, and a later notice of a change of the scenario makes no step of its own.
+TEST(ResultsImport, AScenarioTheImportFinishedShowsItsStatusInTheImportsOwnStep) {
     ResultsModel model;
-    const auto scenario = model.scenarios.bucklingScenario();
-    const auto holder = as<Zyn::EOM::IEOMScenarioInterface>(scenario)->getResultHolder();
-    ASSERT_TRUE(holder);
-    ASSERT_EQ(utf8(holder->getTypeName()), utf8(host::objectclass::BucklingScenario));
-    const auto path = model.file("buckling.h5", "SI", {{"buckling", {1.5, 3.0}, {}, {}}});
-    ASSERT_TRUE(model.importResults(scenario, path).isOk());
-    const std::string before = model.bench.fingerprint();
-    const std::size_t steps = model.bench.undoStack().undoCount();
-    model.bench.act(
-        [&] { host::EntityObserverManager::instance().entityChanged(scenario, host::ChangeKind::Updated); });
-    const std::string after = model.bench.fingerprint();
-    ASSERT_EQ(model.bench.undoStack().undoCount(), steps + 1);
-    ASSERT_TRUE(model.bench.undo());
-    EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
-    EXPECT_EQ(model.bench.undoStack().redoCount(), 1U);
-    EXPECT_EQ(model.bench.fingerprint(), before);
-    ASSERT_TRUE(model.bench.redo());
-    EXPECT_EQ(model.bench.fingerprint(), after);
+    const std::vector<std::pair<EntityPointer, ResultsStep>> cases{
+        {model.scenarios.staticScenario(), {"linear_static", {}, {}, {}}},
+        {model.scenarios.bucklingScenario(), {"buckling", {1.5, 3.0}, {}, {}}}};
+    for (const auto& [scenario, step] : cases) {
+        SCOPED_TRACE(utf8(scenario->getName()));
+        const auto path = model.file(step.kind + ".h5", "SI", {step});
+        const auto shownStatus = [&scenario] {
+            Zyn::ZynAny_22_3 value;
+            std::int32_t status = -1;
+            EXPECT_TRUE(scenario->getProperty(host::propertykey::EntityStatus, value).isOk());
+            EXPECT_TRUE(value >>= status);
+            return status;
+        };
+        ASSERT_EQ(shownStatus(), 0);
+        const std::string before = model.bench.fingerprint();
+        ASSERT_TRUE(model.importResults(scenario, path).isOk());
+        EXPECT_EQ(shownStatus(), StatusDone);
+        const std::string after = model.bench.fingerprint();
+        const std::size_t steps = model.bench.undoStack().undoCount();
+
+        model.bench.act([&] {
+            host::EntityObserverManager::instance().entityChanged(scenario, host::ChangeKind::Updated);
+        });
+        EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+        EXPECT_EQ(model.bench.fingerprint(), after);
+
+        ASSERT_TRUE(model.bench.undo());
+        EXPECT_EQ(shownStatus(), 0);
+        EXPECT_EQ(model.bench.fingerprint(), before);
+        ASSERT_TRUE(model.bench.redo());
+        EXPECT_EQ(shownStatus(), StatusDone);
+        EXPECT_EQ(model.bench.fingerprint(), after);
+    }
 }
 
 }  // namespace

@@ -13,8 +13,10 @@
 #include "host/api/base/databunch.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/commands/editentityhelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/scenarios.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/observers/plugineventmanager.h"
 #include "host/api/scenarios/scenario.h"
 #include "host/api/solver/simulation.h"
@@ -320,3 +322,56 @@ TEST(ScenarioJourney, TheScenarioServicesAnswerTheirFullNames) {
 }
 
 }  // namespace
+
+// What the scenario panel shows of a scenario's status: its "EntityStatus" property.
+std::int32_t shownStatus(const EntityPointer& scenario) {
+    Zyn::ZynAny_22_3 value;
+    std::int32_t status = -1;
+    EXPECT_TRUE(scenario->getProperty(host::propertykey::EntityStatus, value).isOk());
+    EXPECT_TRUE(value >>= status);
+    return status;
+}
+
+// A linear-static or a buckling scenario shows the status its run left as soon as the run is done,
+// within the run's step: a later step (a rename) neither carries nor reverts it, the undo of the
+// run takes it back and the redo brings it again.
+TEST(ScenarioJourney, AScenarioShowsTheStatusOfItsRunInTheRunsOwnStep) {
+    ScenarioBench model;
+    Zyn::ZynSmartPointer<modeling::IBucklingScenarioEntityInterface> buckling;
+    model.bench.act([&] {
+        ASSERT_TRUE(model.service
+                        ->createBucklingScenario(model.study->getEntityReference(), u"Buckling A", u"", true,
+                                                 1, buckling)
+                        .isOk());
+    });
+    const std::vector<EntityPointer> scenarios{
+        as<drovek::vorla::appfw::IEntityInterface>(model.staticScenario()),
+        as<drovek::vorla::appfw::IEntityInterface>(buckling)};
+    for (const auto& scenario : scenarios) {
+        ASSERT_TRUE(scenario);
+        SCOPED_TRACE(utf8(scenario->getName()));
+        ASSERT_EQ(shownStatus(scenario), 0);
+        Zyn::Nalv::SimulationResult outcome;
+        model.bench.act(
+            [&] { EXPECT_TRUE(model.service->runScenario(scenario->getEntityReference(), outcome).isOk()); });
+        const std::int32_t ran =
+            as<Zyn::EOM::IEOMScenarioInterface>(scenario)->getSimulationStatus()->getStatus();
+        ASSERT_NE(ran, 0);
+        EXPECT_EQ(shownStatus(scenario), ran);
+        const std::string afterRun = model.bench.fingerprint();
+
+        modeling::DataBunch rename;
+        rename.setValue(host::propertykey::Name, icu::UnicodeString(u"Renamed"));
+        model.bench.act([&] { EXPECT_TRUE(host::EditEntityHelper(scenario).setProperties(rename).isOk()); });
+        EXPECT_EQ(shownStatus(scenario), ran);
+        ASSERT_TRUE(model.bench.undo());
+        EXPECT_EQ(shownStatus(scenario), ran);
+        EXPECT_EQ(model.bench.fingerprint(), afterRun);
+
+        ASSERT_TRUE(model.bench.undo());
+        EXPECT_EQ(shownStatus(scenario), 0);
+        ASSERT_TRUE(model.bench.redo());
+        EXPECT_EQ(shownStatus(scenario), ran);
+        EXPECT_EQ(model.bench.fingerprint(), afterRun);
+    }
+}

@@ -1,8 +1,8 @@
 #pragma once
 // Scenarios that take imported results, and the import as the results panel runs it: a study, a
-// modes or buckling scenario by itself or a sequential scenario of a modes and a frequency-response
-// step under it, and "ImportFerliskResultsCmd" on one of them, or on any entity, with a results
-// file. A scenario that cannot be made throws, as a broken set-up.
+// modes, linear-static or buckling scenario by itself or a sequential scenario of a modes and a
+// frequency-response step under it, and "ImportFerliskResultsCmd" on one of them, or on any entity, with a
+// results file. A scenario that cannot be made throws, as a broken set-up.
 
 #include <unicode/unistr.h>
 
@@ -82,6 +82,22 @@ class ResultsScenarios {
                     "modes scenario");
         });
         return made;
+    }
+
+    // A linear-static scenario with one event.
+    EntityPointer staticScenario() {
+        const auto service = testsupport::featureServiceAs<
+            drovek::vorla::plugin::modeling::ZynIBucklingScenarioBizLogicInterface>(
+            "CreateLinearStaticScenario");
+        drovek::vorla::plugin::modeling::ZynIBucklingScenarioBizLogicInterface::StaticEntity made;
+        bench_.act([&] {
+            require(service && service
+                                   ->createLinearStaticScenario(study_->getEntityReference(), u"Static A",
+                                                                u"", 1, made)
+                                   .isOk(),
+                    "linear-static scenario");
+        });
+        return as<drovek::vorla::appfw::IEntityInterface>(made);
     }
 
     // A buckling scenario with a linear-static pre-load, and one event.
