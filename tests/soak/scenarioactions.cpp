@@ -1,5 +1,5 @@
 // Studies and scenarios in the soak: the user makes studies, linear-static, buckling and modes
-// scenarios (for a part too), runs modes scenarios, types a scenario's solver deck and applies it,
+// scenarios (for a part too), runs them, types a scenario's solver deck and applies it,
 // adds, copies and removes the events of a linear-static or buckling scenario and switches the
 // loads and constraints they use, and names studies, scenarios and events that are not there.
 
@@ -183,6 +183,25 @@ soak::Outcome runModesScenario(Context& context) {
     return soak::answered(answer);
 }
 
+// A run of a linear-static or buckling scenario at random: the steps' statuses and results, and the
+// status the scenario shows, all in the run's step.
+soak::Outcome runStaticOrBucklingScenario(Context& context) {
+    std::vector<host::EntityReference> scenarios;
+    for (const char16_t* type : {host::entitytype::StaticScenario, host::entitytype::BucklingScenarios}) {
+        for (const auto& scenario : Context::entitiesOfType(type)) {
+            scenarios.push_back(scenario);
+        }
+    }
+    if (scenarios.empty()) {
+        return createStaticScenario(context);
+    }
+    const auto scenario = context.oneOf(scenarios);
+    Zyn::Nalv::SimulationResult outcome;
+    Zyn::ZynResult_22_3 answer;
+    context.bench().act([&] { answer = staticService()->runScenario(scenario, outcome); });
+    return soak::answered(answer);
+}
+
 // The export settings of a scenario at random, or empty.
 modeling::EntityPointer someExportSettings(Context& context) {
     const auto all = Context::entitiesOfType(host::entitytype::ExportScenarioSettings);
@@ -239,6 +258,7 @@ const bool Registered = soak::registerTool({
             {"switch a load or constraint of an event", false, switchWhatAnEventUses},
             {"create a modes scenario for a part", false, autoCreateModesScenario},
             {"run a modes scenario", false, runModesScenario},
+            {"run a linear-static or buckling scenario", false, runStaticOrBucklingScenario},
             {"type a deck and apply it", false, applyDeck},
             {"create a modes scenario under nothing", false, createUnderNothing},
         },
