@@ -14,6 +14,7 @@
 #include "host/mesh/childmeshes.h"
 #include "host/mesh/meshbodyobject.h"
 #include "tests/geometry/required.h"
+#include "tests/support/livestore.h"
 
 namespace host {
 namespace {
@@ -30,18 +31,8 @@ Mesh freeNodes() {
     return Mesh(std::move(arrays));
 }
 
-class ChildMeshesTest : public ::testing::Test {
+class ChildMeshesTest : public testsupport::LiveStoreTest {
   protected:
-    void SetUp() override { LiveHost::startFresh(); }
-    void TearDown() override { LiveHost::shutDown(); }
-
-    static ModelStore& store() { return LiveHost::store(); }
-    static std::string print() {
-        Fingerprint f;
-        store().fingerprint(f);
-        return f.text();
-    }
-    static void settle(const char* label) { LiveHost::undoStack().closeLeftovers(icu::UnicodeString(label)); }
     static Zyn::ZynSmartPointer<ZynIFEMeshWrapperInterface> wrapper() {
         Zyn::ZynSmartPointer<ZynICompAccessInterface> access;
         access.narrowFrom(makeFEMCompAccess().target(), false);

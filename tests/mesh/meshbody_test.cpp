@@ -7,23 +7,12 @@
 #include "host/live/livehost.h"
 #include "host/mesh/meshbodyobject.h"
 #include "tests/geometry/required.h"
+#include "tests/support/livestore.h"
 
 namespace host {
 namespace {
 
-class MeshBodyTest : public ::testing::Test {
-  protected:
-    void SetUp() override { LiveHost::startFresh(); }
-    void TearDown() override { LiveHost::shutDown(); }
-
-    static ModelStore& store() { return LiveHost::store(); }
-    static std::string print() {
-        Fingerprint f;
-        store().fingerprint(f);
-        return f.text();
-    }
-    static void settle(const char* label) { LiveHost::undoStack().closeLeftovers(icu::UnicodeString(label)); }
-};
+using MeshBodyTest = testsupport::LiveStoreTest;
 
 TEST_F(MeshBodyTest, BodiesAndMeshesAreModelObjectsThatUndoTakesBack) {
     const std::string empty = print();
