@@ -14,6 +14,7 @@
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/parts.h"
 #include "host/api/keys/readiness.h"
+#include "host/api/mesh/continuousmesh.h"
 #include "host/api/readiness/changeentries.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
@@ -226,6 +227,40 @@ TEST(ReadinessObjects, AMeshChangeOutsideAnyPartRecordsNothing) {
     auto* readiness = model.readiness();
     EXPECT_FALSE(readiness->collectChangeCodes(objectOf(bracketMesh), entries, model.context()).empty());
     EXPECT_TRUE(readiness->collectChangeCodes(objectOf(loose), entries, model.context()).empty());
+}
+
+// A change of the elements' shapes asks for the section and span checks of each continuous mesh the
+// body holds, by its dimension; a body that holds none asks for all of them, whatever its elements.
+TEST(ReadinessObjects, AShapeChangeAsksForTheChecksOfEachContinuousMeshOrOfAllWithoutOne) {
+    const Codes everySectionAndSpan{8, 9, 10, 11, 12, 13, 14, 15, 16};
+    const Codes solids{9, 11, 13};
+    for (const bool gathered : {false, true}) {
+        SCOPED_TRACE(gathered ? "a continuous mesh of solids" : "no continuous mesh");
+        ReadinessBench model;
+        const auto body = as<Zyn::PersistenceFW::CAEData::IMeshBodyInterface>(objectOf(model.bracketMesh));
+        if (gathered) {
+            host::FEMeshSequence feMeshes;
+            for (const auto& mesh : body->getMeshes()) {
+                feMeshes.push_back(as<Zyn::PersistenceFW::CAEData::IFEMeshInterface>(mesh));
+            }
+            host::ContinuousMeshPointer made;
+            model.bench.act(
+                [&] { EXPECT_TRUE(body->createContinuousMesh(feMeshes, 1, u"Solid", made).isOk()); });
+            ASSERT_EQ(made->getKind(), host::meshkind::Solids);
+        }
+        Zyn::ZynSequence<Zyn::EOM::MeshChangeRecord> records;
+        records.push_back({1, 1, {}});
+        const auto order = model.readiness()->collectChangeCodes(
+            objectOf(model.bracketMesh), {host::ChangeEntries::meshChange(records)}, model.context());
+        const Codes expected = gathered ? solids : everySectionAndSpan;
+        EXPECT_EQ(codesFor(order, model.context()), expected);
+        // On the part, the mesh body's own rule: the shell sections' checks only without a mesh
+        // that says it holds no shells.
+        const Codes part = codesFor(order, model.bracketPart());
+        for (const std::int32_t code : {8, 10, 12}) {
+            EXPECT_EQ(part.count(code), gathered ? 0U : 1U) << code;
+        }
+    }
 }
 
 TEST(ReadinessObjects, NothingToDoMakesNoOrder) {

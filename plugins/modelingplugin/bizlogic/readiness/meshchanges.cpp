@@ -1,6 +1,5 @@
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/mesh/femesh.h"
-#include "host/api/mesh/mesh.h"
 #include "host/api/readiness/offensecodes.h"
 #include "plugins/modelingplugin/bizlogic/readiness/changerules.h"
 #include "plugins/modelingplugin/bizlogic/readiness/workorder.h"
@@ -17,37 +16,6 @@ constexpr std::int32_t NodesChanged = 2;
 constexpr std::int32_t ShapeChanged = 1;
 constexpr std::int32_t IdsChanged = 2;
 
-constexpr std::int32_t LineDimension = 1;
-constexpr std::int32_t SurfaceDimension = 2;
-constexpr std::int32_t SolidDimension = 3;
-
-void recordShapeChange(const ChangeIntake& intake, Zyn::EOM::IEOMMeshBodyInterface& body) {
-    const host::MeshPtr mesh = body.getMesh();
-    if (!mesh || mesh->elementCount() == 0) {
-        record(
-            intake.order, intake.context,
-            {offense::SectionMissing, offense::LineSectionMissing, offense::SectionIncomplete,
-             offense::LineSectionIncomplete, offense::SectionValueInvalid, offense::LineSectionValueInvalid,
-             offense::SpanMissing, offense::SpanEmpty, offense::SpanIncompatible});
-        return;
-    }
-    const int dimension = mesh->dimension();
-    if (dimension == LineDimension) {
-        record(intake.order, intake.context,
-               {offense::LineSectionMissing, offense::LineSectionIncomplete, offense::LineSectionValueInvalid,
-                offense::SpanMissing, offense::SpanEmpty, offense::SpanIncompatible});
-    } else if (dimension == SurfaceDimension) {
-        record(
-            intake.order, intake.context,
-            {offense::SectionMissing, offense::LineSectionMissing, offense::SectionIncomplete,
-             offense::LineSectionIncomplete, offense::SectionValueInvalid, offense::LineSectionValueInvalid});
-    } else if (dimension == SolidDimension) {
-        record(
-            intake.order, intake.context,
-            {offense::LineSectionMissing, offense::LineSectionIncomplete, offense::LineSectionValueInvalid});
-    }
-}
-
 }  // namespace
 
 void applyMeshChange(const ChangeIntake& intake, Zyn::EOM::IMeshChangeEntryInterface& entry) {
@@ -59,7 +27,8 @@ void applyMeshChange(const ChangeIntake& intake, Zyn::EOM::IMeshChangeEntryInter
         return;
     }
     recordMeshBody(intake.order, intake.changed, part, intake.context, MeshBodyChange::Change);
-    if (softCast<Zyn::PersistenceFW::CAEData::IMeshBodyInterface>(intake.changed).isNull()) {
+    const auto persistent = softCast<Zyn::PersistenceFW::CAEData::IMeshBodyInterface>(intake.changed);
+    if (persistent.isNull()) {
         return;
     }
     const Zyn::EOM::MeshChangeRecord& first = records[0];
@@ -76,7 +45,7 @@ void applyMeshChange(const ChangeIntake& intake, Zyn::EOM::IMeshChangeEntryInter
             {offense::SectionMissing, offense::LineSectionMissing, offense::SectionIncomplete,
              offense::LineSectionIncomplete, offense::SectionValueInvalid, offense::LineSectionValueInvalid});
     } else if (first.how == ShapeChanged) {
-        recordShapeChange(intake, *body);
+        recordContinuousMeshes(intake.order, intake.context, *persistent);
     }
 }
 

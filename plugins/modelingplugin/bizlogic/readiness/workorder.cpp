@@ -3,11 +3,13 @@
 #include <array>
 
 #include "host/api/assembly/part.h"
+#include "host/api/mesh/continuousmesh.h"
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/mesh/femesh.h"
 #include "host/api/mesh/mesh.h"
 #include "host/api/readiness/offensecodes.h"
 #include "host/api/readiness/readinesscache.h"
+#include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -58,6 +60,23 @@ void recordNoElements(AffectedCodeMap& order, const ReadinessObjectPointer& part
 
 }  // namespace
 
+void recordContinuousMeshes(AffectedCodeMap& order, const ReadinessObjectPointer& recipient,
+                            Zyn::PersistenceFW::CAEData::IMeshBodyInterface& body) {
+    Zyn::ZynSequence<Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>> meshes;
+    (void)body.getChildrenOfType(host::SelectFilter::getTypeID(host::SelectFilterType::ContinuousMesh),
+                                 meshes);
+    if (meshes.empty()) {
+        recordNoElements(order, recipient);
+        return;
+    }
+    for (const auto& each : meshes) {
+        // A mesh of no elements has no dimension, and asks for nothing.
+        if (const auto mesh = softCast<host::IContinuousMeshInterface>(each)) {
+            recordDimension(order, recipient, mesh->getKind());
+        }
+    }
+}
+
 void record(AffectedCodeMap& order, const ReadinessObjectPointer& object,
             std::initializer_list<std::int32_t> codes) {
     if (!object.isNull()) {
@@ -106,12 +125,14 @@ void recordMeshBody(AffectedCodeMap& order, const ReadinessObjectPointer& meshBo
     record(order, target,
            {offense::ConnectionDefinitionInvalid, offense::ConnectorUnattached,
             offense::ConnectionDistributionInvalid, offense::GluePatchEmpty, offense::PreStiffeningMissing});
-    const host::MeshPtr mesh = body->getMesh();
-    if (change == MeshBodyChange::Object) {
-        record(order, target, {offense::NodeTieBroken, offense::NodeTieReferenceBroken});
-    } else if (persistent.isNull()) {
+    if (change == MeshBodyChange::Change) {
+        if (persistent) {
+            recordContinuousMeshes(order, part, *persistent);
+        }
         return;
     }
+    record(order, target, {offense::NodeTieBroken, offense::NodeTieReferenceBroken});
+    const host::MeshPtr mesh = body->getMesh();
     const auto dimensions = mesh ? dimensionsOf(*mesh) : std::array<bool, DimensionCount>{};
     if (dimensions == std::array<bool, DimensionCount>{}) {
         recordNoElements(order, part);

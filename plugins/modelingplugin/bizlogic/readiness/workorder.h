@@ -9,6 +9,7 @@
 
 #include <unicode/unistr.h>
 
+#include "host/api/mesh/femesh.h"
 #include "host/api/readiness/analysisreadiness.h"
 #include "host/api/readiness/offensecodes.h"
 
@@ -47,6 +48,12 @@ bool applyRuleOf(const Rules& rules, const icu::UnicodeString& typeKey, Argument
     }
     return false;
 }
+
+// The codes the continuous meshes of a mesh body ask for, recorded for `recipient`: each mesh those
+// of its dimension, and a body that holds none every code of sections and spans, since what its
+// elements were before the change is not known.
+void recordContinuousMeshes(AffectedCodeMap& order, const ReadinessObjectPointer& recipient,
+                            Zyn::PersistenceFW::CAEData::IMeshBodyInterface& body);
 
 // The part a model object is, or the part an instance places; empty otherwise.
 ReadinessObjectPointer partOfOwner(const ReadinessObjectPointer& owner);
