@@ -17,6 +17,7 @@
 
 #include "framework/kernel/zynserviceinterfaces.h"
 #include "host/api/base/databunch.h"
+#include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/base/utmposition.h"
 #include "host/api/browser/displaynodemanager.h"
@@ -43,6 +44,8 @@
 #include "host/camera/virtualcamera.h"
 #include "host/display/scene.h"
 #include "host/gesture/gesturedelivery.h"
+#include "host/mesh/meshbodyobject.h"
+#include "host/mesh/meshentities.h"
 #include "host/model/frameworkobject.h"
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/constraintparams.h"
@@ -50,6 +53,7 @@
 #include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "tests/support/handleevents.h"
+#include "tests/support/plates.h"
 #include "tests/support/previews.h"
 #include "tests/support/texts.h"
 
@@ -455,6 +459,45 @@ TEST(ConstraintJourney, TheRemotePointLiesWhereTheRemotePickPoints) {
         }
         ASSERT_TRUE(tool.apply().isOk());
         EXPECT_EQ(entitiesOf(host::entitytype::ModelConstraintEvent).size(), 1U);
+    }
+}
+
+// A mesh node picked as the region and again as the remote point stays the region: the constraint
+// acts on that node through a remote point at it. A vertex picked so is the point alone, and with
+// no other region nothing is made.
+TEST(ConstraintJourney, ANodePickedAsRegionAndAsRemotePointStaysTheRegion) {
+    struct Case {
+        const char* what;
+        bool onNode;
+        std::size_t made;
+    };
+    for (const Case& c : {Case{"connected node", true, 1}, Case{"vertex", false, 0}}) {
+        SCOPED_TRACE(c.what);
+        host::Workbench bench;
+        const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+        const host::MeshBodyObject* mesh = bench.meshQuads(plate, testsupport::topFaceIndex(plate), 2, 2);
+        const host::EntityReference pick =
+            c.onNode ? host::nodeReference(mesh->id(), mesh->mesh()->nodeId(0)) : plate.vertex(1);
+        auto tool = startManual(bench, "pinned", "OnNode");
+        ASSERT_TRUE(tool.set(key::Approach, true).isOk());
+        ASSERT_TRUE(tool.pick(pick).isOk());
+        ASSERT_TRUE(tool.confirm().isOk());
+        ASSERT_EQ(filterName(), "DisplacementConstraint.Select.Remote");
+        ASSERT_TRUE(tool.pick(pick).isOk());
+        (void)tool.apply();
+        const auto events = entitiesOf(host::entitytype::ModelConstraintEvent);
+        ASSERT_EQ(events.size(), c.made);
+        if (c.made == 0) {
+            EXPECT_EQ(bench.messages().back().severity, host::Severity::Error);
+            continue;
+        }
+        const auto applications = entitiesOf(host::entitytype::FCApply);
+        ASSERT_EQ(applications.size(), 1U);
+        const auto regions = host::PluginHelper::getReferencedObjectFromAttachmentRegion(
+            as<Zyn::EOM::IEOMApplyAppRegConstraintInterface>(applications[0])->getApplicationRegions());
+        ASSERT_EQ(regions.size(), 1U);
+        EXPECT_EQ(regions[0], pick);
+        EXPECT_TRUE(as<Zyn::EOM::IEOMModelConstraintEventInterface>(events[0])->getRegion());
     }
 }
 

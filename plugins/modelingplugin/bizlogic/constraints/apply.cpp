@@ -5,6 +5,7 @@
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/keys/constraints.h"
 #include "host/api/loads/nodetie.h"
+#include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/workitems/workitemmanager.h"
@@ -66,8 +67,10 @@ void DisplacementConstraintBizLogicSS::applyWorkItem() {
         showApplyFailure(host::LocalStr(NotReadyMessage).getUStr());
         return;
     }
-    // A remote point picked on one of the regions is the point, not a region.
-    if (dataService->isRemoteApproach() && !picks_.remoteRegions.empty()) {
+    // A remote point picked on one of the regions is the point, not a region; a mesh node of
+    // elements stays a region that the point acts on.
+    if (dataService->isRemoteApproach() && !picks_.remoteRegions.empty() &&
+        !host::MeshHelper::isConnectedNode(picks_.remoteRegions[0])) {
         const host::EntityReference point = picks_.remoteRegions[0];
         host::EntityReferenceSequence kept;
         for (const auto& region : picks_.regions) {
