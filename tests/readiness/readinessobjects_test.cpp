@@ -15,6 +15,7 @@
 #include "host/api/keys/parts.h"
 #include "host/api/keys/readiness.h"
 #include "host/api/mesh/continuousmesh.h"
+#include "host/api/mesh/meshhelper.h"
 #include "host/api/readiness/changeentries.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
@@ -260,6 +261,32 @@ TEST(ReadinessObjects, AShapeChangeAsksForTheChecksOfEachContinuousMeshOrOfAllWi
         for (const std::int32_t code : {8, 10, 12}) {
             EXPECT_EQ(part.count(code), gathered ? 0U : 1U) << code;
         }
+    }
+}
+
+// A mesh body moved to another part asks for the line-section check of each solid continuous mesh it
+// holds; one the tools meshed stands as its own, and one whose continuous mesh gathers nothing yet
+// has no dimension to ask for.
+TEST(ReadinessObjects, AMovedMeshBodyAsksForTheChecksOfItsContinuousMeshesOrOfItsOwnDimension) {
+    constexpr std::int32_t LineSectionMissing = 9;
+    for (const bool emptyPiece : {false, true}) {
+        SCOPED_TRACE(emptyPiece ? "a continuous mesh of nothing" : "no continuous mesh");
+        ReadinessBench model;
+        if (emptyPiece) {
+            const auto body =
+                as<Zyn::PersistenceFW::CAEData::IMeshBodyInterface>(objectOf(model.bracketMesh));
+            host::ContinuousMeshPointer made;
+            model.bench.act([&] { EXPECT_TRUE(body->createContinuousMesh({}, 1, u"Later", made).isOk()); });
+        }
+        Zyn::CmdParameters parameters;
+        parameters.push_back(Zyn::CmdParameter{
+            host::changekey::MeshBodyReparent,
+            Zyn::ZynAny_22_3(host::MeshHelper::getBodyReference(objectOf(model.bracketMesh)))});
+        const auto order = model.readiness()->collectChangeCodes(
+            model.context(), {host::ChangeEntries::entityChange(parameters)}, model.context());
+        const Codes part = codesFor(order, model.bracketPart());
+        ASSERT_FALSE(part.empty());
+        EXPECT_EQ(part.count(LineSectionMissing), emptyPiece ? 0U : 1U);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "host/api/assembly/part.h"
 #include "host/api/base/servicehelper.h"
@@ -57,23 +58,34 @@ void onReparentedMeshBody(const ChangeIntake& intake, const Zyn::ZynAny_22_3& va
            {offense::ConnectionDefinitionInvalid, offense::ConnectorUnattached,
             offense::ConnectionDistributionInvalid, offense::GluePatchEmpty, offense::PreStiffeningMissing});
     const auto body = softCast<Zyn::EOM::IEOMMeshBodyInterface>(meshBody);
-    if (body.isNull() || softCast<Zyn::PersistenceFW::CAEData::IMeshBodyInterface>(meshBody).isNull()) {
+    const auto persistent = softCast<Zyn::PersistenceFW::CAEData::IMeshBodyInterface>(meshBody);
+    if (body.isNull() || persistent.isNull()) {
         return;
     }
-    switch (body->getMeshDimension()) {
-        case LineDimension:
-            record(intake.order, owner,
-                   {offense::LineSectionMissing, offense::SpanMissing, offense::SpanEmpty,
-                    offense::SpanIncompatible});
-            break;
-        case SurfaceDimension:
-            record(intake.order, owner, {offense::SectionMissing, offense::LineSectionMissing});
-            break;
-        case SolidDimension:
-            record(intake.order, owner, {offense::LineSectionMissing});
-            break;
-        default:
-            break;
+    std::vector<std::int32_t> dimensions;
+    for (const auto& mesh : continuousMeshesOf(*persistent)) {
+        dimensions.push_back(mesh->getKind());
+    }
+    if (dimensions.empty()) {
+        // A body the tools meshed stands as its own continuous mesh.
+        dimensions.push_back(body->getMeshDimension());
+    }
+    for (const std::int32_t dimension : dimensions) {
+        switch (dimension) {
+            case LineDimension:
+                record(intake.order, owner,
+                       {offense::LineSectionMissing, offense::SpanMissing, offense::SpanEmpty,
+                        offense::SpanIncompatible});
+                break;
+            case SurfaceDimension:
+                record(intake.order, owner, {offense::SectionMissing, offense::LineSectionMissing});
+                break;
+            case SolidDimension:
+                record(intake.order, owner, {offense::LineSectionMissing});
+                break;
+            default:
+                break;
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include "plugins/modelingplugin/bizlogic/readiness/workorder.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "host/api/assembly/part.h"
 #include "host/api/mesh/continuousmesh.h"
@@ -60,20 +62,30 @@ void recordNoElements(AffectedCodeMap& order, const ReadinessObjectPointer& part
 
 }  // namespace
 
+std::vector<host::ContinuousMeshPointer> continuousMeshesOf(
+    Zyn::PersistenceFW::CAEData::IMeshBodyInterface& body) {
+    Zyn::ZynSequence<Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>> children;
+    (void)body.getChildrenOfType(host::SelectFilter::getTypeID(host::SelectFilterType::ContinuousMesh),
+                                 children);
+    std::vector<host::ContinuousMeshPointer> meshes;
+    for (const auto& child : children) {
+        if (auto mesh = softCast<host::IContinuousMeshInterface>(child)) {
+            meshes.push_back(std::move(mesh));
+        }
+    }
+    return meshes;
+}
+
 void recordContinuousMeshes(AffectedCodeMap& order, const ReadinessObjectPointer& recipient,
                             Zyn::PersistenceFW::CAEData::IMeshBodyInterface& body) {
-    Zyn::ZynSequence<Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>> meshes;
-    (void)body.getChildrenOfType(host::SelectFilter::getTypeID(host::SelectFilterType::ContinuousMesh),
-                                 meshes);
+    const auto meshes = continuousMeshesOf(body);
     if (meshes.empty()) {
         recordNoElements(order, recipient);
         return;
     }
-    for (const auto& each : meshes) {
+    for (const auto& mesh : meshes) {
         // A mesh of no elements has no dimension, and asks for nothing.
-        if (const auto mesh = softCast<host::IContinuousMeshInterface>(each)) {
-            recordDimension(order, recipient, mesh->getKind());
-        }
+        recordDimension(order, recipient, mesh->getKind());
     }
 }
 

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <initializer_list>
 #include <set>
+#include <vector>
 
 #include <unicode/unistr.h>
 
+#include "host/api/mesh/continuousmesh.h"
 #include "host/api/mesh/femesh.h"
 #include "host/api/readiness/analysisreadiness.h"
 #include "host/api/readiness/offensecodes.h"
@@ -48,6 +50,10 @@ bool applyRuleOf(const Rules& rules, const icu::UnicodeString& typeKey, Argument
     }
     return false;
 }
+
+// The continuous meshes a mesh body holds, in its order; none for a body the tools meshed.
+std::vector<host::ContinuousMeshPointer> continuousMeshesOf(
+    Zyn::PersistenceFW::CAEData::IMeshBodyInterface& body);
 
 // The codes the continuous meshes of a mesh body ask for, recorded for `recipient`: each mesh those
 // of its dimension, and a body that holds none every code of sections and spans, since what its
