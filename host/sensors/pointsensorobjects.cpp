@@ -8,6 +8,7 @@
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/keys/sensors.h"
 #include "host/api/loads/regions.h"
+#include "host/api/messages/localstr.h"
 #include "host/api/sensors/pointsensors.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/entityimpl.h"
@@ -228,8 +229,27 @@ const EntityProperties& PointSensorEntity::properties() const {
     return Table;
 }
 
+// The point-sensor panel's own name, which the tool hands on as no name at all.
+constexpr int DefaultNameText = 270010;
+
+// A sensor made without a name of its own, which the store files under its class name, takes the
+// next numbered default name instead ("Point Sensor 3"), as the browser and the messages show it.
+void nameUnnamedSensor(ModelObject& object) {
+    ModelStore* store = object.store();
+    if (store == nullptr || object.name() != object.typeKey()) {
+        return;
+    }
+    const icu::UnicodeString text = LocalStr(DefaultNameText).getUStr();
+    const std::uint32_t number = store->nextNameCounter(object.typeKey(), text + u" %d");
+    icu::UnicodeString name = text;
+    name += u" ";
+    name += icu::UnicodeString::fromUTF8(std::to_string(number));
+    object.rename(name);
+}
+
 const bool Registered = [] {
     EntityKinds::addObjectClass(objectclass::PointSensor, EntityKinds::makerOf<PointSensorObject>());
+    EntityKinds::addObjectSetup(objectclass::PointSensor, &nameUnnamedSensor);
     EntityKinds::add(entitytype::PointSensor, EntityKinds::makerOf<PointSensorEntity>());
     EntityKinds::addEntityTypeOfClass(objectclass::PointSensor, entitytype::PointSensor);
     return true;

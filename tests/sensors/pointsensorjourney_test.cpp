@@ -135,10 +135,16 @@ TEST(PointSensorJourney, AutomaticApplyMakesOneSensorPerPickEvenAfterAResume) {
     ASSERT_TRUE(sensor.tool.resume().isOk());
     ASSERT_TRUE(sensor.tool.pick(SensorBlocks::node(sensor.meshB, 1)).isOk());
     ASSERT_EQ(SensorBlocks::sensors().size(), 1U);
-    // The default name leaves the sensor to be named by the host.
     EXPECT_EQ(manipulatorsNamed(ManipulatorName), 0U);
     ASSERT_TRUE(sensor.tool.pick(SensorBlocks::node(sensor.meshA, 2)).isOk());
-    EXPECT_EQ(SensorBlocks::sensors().size(), 2U);
+    const auto made = SensorBlocks::sensors();
+    ASSERT_EQ(made.size(), 2U);
+    // The panel's default name leaves each sensor to be named by the host, one number after another,
+    // and the message says which was made.
+    EXPECT_EQ(utf8(made[0]->getName()), text("270010") + " 1");
+    EXPECT_EQ(utf8(made[1]->getName()), text("270010") + " 2");
+    ASSERT_FALSE(sensor.bench.messages().empty());
+    EXPECT_NE(utf8(sensor.bench.messages().back().text).find(text("270010") + " 2"), std::string::npos);
 }
 
 TEST(PointSensorJourney, EscapeDropsThePickedRegionAndApplyThenFailsWithoutChange) {
