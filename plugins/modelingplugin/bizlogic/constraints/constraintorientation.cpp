@@ -67,4 +67,16 @@ void writeAngleOrientation(Zyn::EOM::IEOMModelConstraintEventInterface& event, s
     event.setSnapFrameMatrix(frame.getMatrix3());
 }
 
+host::UTMPosition angleOrientationOf(Zyn::EOM::IEOMModelConstraintEventInterface& event) {
+    host::UTMPosition relative;
+    relative.setMatrix3(event.getOrientationMatrix());
+    if (!event.hasSnapFrame()) {
+        return relative;
+    }
+    host::UTMPosition frame;
+    frame.setMatrix3(event.getSnapFrameMatrix());
+    frame.push(relative);
+    return frame;
+}
+
 }  // namespace drovek::vorla::plugin::modeling

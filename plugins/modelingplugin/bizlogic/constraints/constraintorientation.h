@@ -27,5 +27,8 @@ host::UTMPosition snapFrame(std::int32_t kindCode, const host::EntityReferenceSe
 // Writes the orientation of `angles` onto the event, relative to the snap frame for a snapped kind.
 void writeAngleOrientation(Zyn::EOM::IEOMModelConstraintEventInterface& event, std::int32_t kindCode,
                            const host::UTMPosition& angles, const host::EntityReferenceSequence& regions);
+// The frame of the event's Euler angles, as `writeAngleOrientation` took them: the orientation it
+// holds, turned into its snap frame when it keeps one.
+host::UTMPosition angleOrientationOf(Zyn::EOM::IEOMModelConstraintEventInterface& event);
 
 }  // namespace drovek::vorla::plugin::modeling

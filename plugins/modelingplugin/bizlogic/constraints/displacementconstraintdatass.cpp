@@ -208,9 +208,9 @@ void DisplacementConstraintDataSS::loadEditedEvent(const Zyn::ZynIService& entit
     s.name = event->getName();
     s.description = event->getDescription();
     s.rigidDistribution = event->getRigidDistribution();
-    host::UTMPosition frame;
-    frame.setMatrix3(event->getOrientationMatrix());
-    const host::EulerAngles angles = frame.getEulerAngle();
+    // The panel shows the angles the constraint was given, which an edit writes back as they are:
+    // a snapped constraint holds them relative to its snap frame.
+    const host::EulerAngles angles = angleOrientationOf(*event).getEulerAngle();
     for (auto [field, value] :
          {std::pair{&s.alpha, angles.alpha}, {&s.beta, angles.beta}, {&s.gamma, angles.gamma}}) {
         field->isSet = event->hasOrientation();
