@@ -24,7 +24,15 @@ TEST_F(FailureLog, AFrameworkExceptionIsLoggedOnThreeLinesAndAnsweredWithTheFail
     EXPECT_EQ(log()[0].level, static_cast<int>(host::LogLevel::Error));
     const std::string& text = log()[0].text;
     EXPECT_NE(text.find("failurelog_test.cpp:"), std::string::npos);
-    EXPECT_NE(text.find("\nProbe::operation\n"), std::string::npos);
+    EXPECT_NE(text.find("\ndrovek::vorla::plugin::modeling::Probe::operation\n"), std::string::npos);
+}
+
+TEST_F(FailureLog, AnOperationNamedInFullIsLoggedAsItIs) {
+    const auto raise = []() -> int { throw Zyn::Util::SystemUtils::FileNoAccessException(); };
+    (void)guardOperation("drovek::vorla::plugin::modeling::Probe::operation", -1, raise);
+    ASSERT_EQ(log().size(), 1U);
+    EXPECT_NE(log()[0].text.find("\ndrovek::vorla::plugin::modeling::Probe::operation\n"), std::string::npos);
+    EXPECT_EQ(log()[0].text.find("modeling::drovek"), std::string::npos);
 }
 
 TEST_F(FailureLog, OtherExceptionsPassUnlessTheOperationAnswersEveryOne) {

@@ -5,11 +5,20 @@
 #include "host/api/logging/loghelper.h"
 
 namespace drovek::vorla::plugin::modeling {
+namespace {
+
+// Where the plug-in's operations live; the log names an operation in full.
+constexpr std::string_view OwnNamespace = "drovek::vorla::plugin::modeling::";
+
+}  // namespace
 
 void logCaughtException(const std::source_location& where, std::string_view operation,
                         std::string_view text) {
     std::string report(where.file_name());
     report += ":" + std::to_string(where.line()) + "\n";
+    if (!operation.starts_with(OwnNamespace)) {
+        report += OwnNamespace;
+    }
     report += operation;
     report += "\n";
     report += text;

@@ -16,6 +16,8 @@
 namespace drovek::vorla::plugin::modeling {
 
 // Logs a caught exception on three lines: source file and line, the operation, the exception's text.
+// An operation named within the plug-in's namespace ("CoordinateSystemBizLogicSS::create") is
+// logged by its qualified name.
 void logCaughtException(const std::source_location& where, std::string_view operation, std::string_view text);
 
 // A check an operation relies on: when it does not hold, the check's text is logged at the error
