@@ -456,6 +456,9 @@ std::optional<SectionForm> sectionFormNamed(std::string_view name) {
 }
 
 double polygonTorsion(const std::vector<Point2>& polygon, int cellsAcross) {
+    if (polygon.size() < 3 || cellsAcross < 1) {
+        throw std::invalid_argument("the stress function needs a polygon and a grid");
+    }
     double x0 = polygon.front().x, x1 = x0, y0 = polygon.front().y, y1 = y0;
     for (const Point2& p : polygon) {
         x0 = std::min(x0, p.x);
@@ -463,7 +466,11 @@ double polygonTorsion(const std::vector<Point2>& polygon, int cellsAcross) {
         y0 = std::min(y0, p.y);
         y1 = std::max(y1, p.y);
     }
+    // A polygon of no extent, or of one past the largest number, has no grid to solve on.
     const double step = std::max(x1 - x0, y1 - y0) / cellsAcross;
+    if (!std::isfinite(step) || !(step > 0.0)) {
+        throw std::invalid_argument("the polygon has no extent to twist");
+    }
     const int nx = static_cast<int>(std::ceil((x1 - x0) / step)) + 1;
     const int ny = static_cast<int>(std::ceil((y1 - y0) / step)) + 1;
     // Unknowns at the grid points inside; the stress function is 0 on and outside the outline.

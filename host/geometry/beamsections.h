@@ -66,7 +66,8 @@ struct SectionValues {
 std::optional<SectionValues> standardSectionValues(SectionForm form, const std::vector<double>& dimensions);
 
 // The torsion constant of a solid polygon from the stress function on a grid of `cellsAcross`
-// cells along its longer side (first-order in the cell size at slanted edges).
+// cells along its longer side (first-order in the cell size at slanted edges). A polygon of fewer
+// than three corners or of no extent, or a grid of no cells, throws std::invalid_argument.
 double polygonTorsion(const std::vector<Point2>& polygon, int cellsAcross);
 
 }  // namespace host

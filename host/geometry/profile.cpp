@@ -18,6 +18,7 @@
 #include <GCPnts_TangentialDeflection.hxx>
 #include <GProp_GProps.hxx>
 #include <Precision.hxx>
+#include <Standard_Failure.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax3.hxx>
@@ -78,9 +79,7 @@ TopoDS_Face profileFace(const std::vector<ProfileLoop>& loops, const gp_Ax3& fra
     return face.Face();
 }
 
-}  // namespace
-
-AreaProperties areaProperties(const std::vector<ProfileLoop>& loops) {
+AreaProperties kernelAreaProperties(const std::vector<ProfileLoop>& loops) {
     const TopoDS_Face face = profileFace(loops, gp_Ax3(gp::XOY()));
     GProp_GProps props;
     BRepGProp::SurfaceProperties(face, props);
@@ -107,6 +106,18 @@ AreaProperties areaProperties(const std::vector<ProfileLoop>& loops) {
     out.principalAngle = everyAxis ? 0.0 : std::atan2(-out.ixy, halfDifference) * Half;
     out.extent = measures::boundingBox(*makeBody(face));
     return out;
+}
+
+}  // namespace
+
+AreaProperties areaProperties(const std::vector<ProfileLoop>& loops) {
+    // Loops far below or above the kernel's tolerances (a radius of 1e-300, corners of 1e308) make
+    // the kernel raise its own failure rather than answer none: such a profile has no area either.
+    try {
+        return kernelAreaProperties(loops);
+    } catch (const Standard_Failure&) {
+        throw std::invalid_argument("the kernel cannot make a face of the profile");
+    }
 }
 
 namespace {

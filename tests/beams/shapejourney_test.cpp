@@ -1,11 +1,14 @@
 // Beam shapes made from the beam-section panel through the loaded library: a standard shape sent
 // from the panel, announced and listed, undone and redone; the section values the panel shows for
-// the selected shape; a stored shape without area refused by the dimension check; a copy; and a
-// command with a source of no kind, which makes nothing.
+// the selected shape; a stored shape without area (or too small for the kernel to draw) refused by
+// the dimension check; a copy; and a command with a source of no kind, which makes nothing.
 
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <numeric>
+#include <utility>
+#include <vector>
 
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/keys/assignment.h"
@@ -116,29 +119,48 @@ TEST(BeamShapeJourney, TheSelectedShapeShowsItsSectionValues) {
     EXPECT_NEAR(beam.shearCenterLocation.y, beam.centroid.y, Tolerance);
 }
 
+// A shape whose dimensions make no face is kept as the user typed it, without section values, and
+// the check marks every dimension with the error: walls that do not meet, and dimensions so small
+// (or so large) that the geometry kernel cannot draw the outline at all.
 TEST(BeamShapeJourney, AStoredShapeWithoutAreaIsRefusedByTheCheck) {
-    BeamPanelBench beams;
-    beams.submit(standardRecord(tubeForm, L"TUBE-0", {5, 5}));
-    const std::uint32_t id = BeamPanelBench::onlyShapeId();
-    EXPECT_FALSE(
-        testsupport::as<modeling::IValidationDataInterface>(BeamPanelBench::standardShapes()[0])->isValid());
+    constexpr std::int32_t RodForm = 0;
+    constexpr std::int32_t BarForm = 8;
+    constexpr std::int32_t HexagonForm = 18;
+    const std::vector<std::pair<std::int32_t, std::vector<double>>> faceless{
+        {tubeForm, {5, 5}},
+        {RodForm, {1e-300}},
+        {BarForm, {1e-300, 1e-300}},
+        {HexagonForm, {1e-300, 1e-300, 1e-300}},
+        {HexagonForm, {1, 1e308, 1e308}},
+    };
+    for (const auto& [form, dimensions] : faceless) {
+        SCOPED_TRACE(testing::Message() << "form " << form << ", D1 " << dimensions.front());
+        BeamPanelBench beams;
+        beams.submit(standardRecord(form, L"S-0", dimensions));
+        const std::uint32_t id = BeamPanelBench::onlyShapeId();
+        EXPECT_EQ(dimensionsOf(BeamPanelBench::standardShapes().at(0)), dimensions);
+        EXPECT_FALSE(testsupport::as<modeling::IValidationDataInterface>(BeamPanelBench::standardShapes()[0])
+                         ->isValid());
 
-    beams.service().selectShape(id);
-    EXPECT_EQ(beams.service().getSelectedShape().sectionValuesSet, 0);
+        beams.service().selectShape(id);
+        EXPECT_EQ(beams.service().getSelectedShape().sectionValuesSet, 0);
 
-    const std::string before = beams.bench.fingerprint();
-    const std::size_t steps = beams.bench.undoStack().undoCount();
-    auto record = standardRecord(tubeForm, L"TUBE-0", {5, 5});
-    record.entityId = static_cast<std::int32_t>(id);
-    std::vector<std::int32_t> marked;
-    beams.bench.act([&] { beams.service().checkShapeDimensions(record, marked); });
-    EXPECT_EQ(marked, (std::vector<std::int32_t>{1, 2}));
-    ASSERT_FALSE(beams.bench.messages().empty());
-    const auto& shown = beams.bench.messages().back();
-    EXPECT_EQ(shown.key, host::beamtext::ShapeAreaTooSmall);
-    EXPECT_EQ(shown.severity, host::Severity::Error);
-    EXPECT_EQ(beams.bench.fingerprint(), before);
-    EXPECT_EQ(beams.bench.undoStack().undoCount(), steps);
+        const std::string before = beams.bench.fingerprint();
+        const std::size_t steps = beams.bench.undoStack().undoCount();
+        auto record = standardRecord(form, L"S-0", dimensions);
+        record.entityId = static_cast<std::int32_t>(id);
+        std::vector<std::int32_t> marked;
+        beams.bench.act([&] { beams.service().checkShapeDimensions(record, marked); });
+        std::vector<std::int32_t> every(dimensions.size());
+        std::iota(every.begin(), every.end(), 1);
+        EXPECT_EQ(marked, every);
+        ASSERT_FALSE(beams.bench.messages().empty());
+        const auto& shown = beams.bench.messages().back();
+        EXPECT_EQ(shown.key, host::beamtext::ShapeAreaTooSmall);
+        EXPECT_EQ(shown.severity, host::Severity::Error);
+        EXPECT_EQ(beams.bench.fingerprint(), before);
+        EXPECT_EQ(beams.bench.undoStack().undoCount(), steps);
+    }
 }
 
 TEST(BeamShapeJourney, ACopyTakesTheSourcesNameFormAndDimensions) {

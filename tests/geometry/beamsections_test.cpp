@@ -9,6 +9,9 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "host/geometry/beamsections.h"
 #include "tests/geometry/required.h"
@@ -231,6 +234,28 @@ TEST(BeamSections, DimensionsWithoutAFaceOfPositiveAreaHaveNoValues) {
     EXPECT_FALSE(standardSectionValues(SectionForm::Rod, {std::nan("")}).has_value());
     EXPECT_FALSE(standardSectionValues(SectionForm::I1, {4, 1, 10, 10}).has_value());
     EXPECT_FALSE(standardSectionValues(static_cast<SectionForm>(SectionFormCount), {1}).has_value());
+    // Dimensions far below the kernel's tolerance, and far above any length, make no face either.
+    EXPECT_FALSE(standardSectionValues(SectionForm::Rod, {1e-300}).has_value());
+    EXPECT_FALSE(standardSectionValues(SectionForm::Bar, {1e-300, 1e-300}).has_value());
+    EXPECT_FALSE(standardSectionValues(SectionForm::Hexa, {1e-300, 1e-300, 1e-300}).has_value());
+    EXPECT_FALSE(standardSectionValues(SectionForm::Hexa, {5e-324, 5e-324, 5e-324}).has_value());
+    EXPECT_FALSE(standardSectionValues(SectionForm::Hexa, {1, 1e308, 1e308}).has_value());
+    EXPECT_FALSE(standardSectionValues(SectionForm::I, std::vector<double>(6, 1e-300)).has_value());
+}
+
+// The stress function has no grid on a polygon of no extent or of one past the largest number.
+TEST(BeamSections, APolygonWithoutExtentHasNoStressFunction) {
+    const double huge = std::numeric_limits<double>::max();
+    const std::vector<std::pair<const char*, std::vector<Point2>>> degenerate{
+        {"three corners at one point", {{1, 1}, {1, 1}, {1, 1}}},
+        {"corners at the origin", {{0, 0}, {0, 0}, {0, 0}, {0, 0}}},
+        {"two corners", {{0, 0}, {1, 0}}},
+        {"corners at either end of the numbers", {{-huge, 0}, {huge, 0}, {0, 1}}},
+    };
+    for (const auto& [what, polygon] : degenerate) {
+        EXPECT_THROW(polygonTorsion(polygon, 96), std::invalid_argument) << what;
+    }
+    EXPECT_THROW(polygonTorsion({{0, 0}, {1, 0}, {1, 1}}, 0), std::invalid_argument);
 }
 
 }  // namespace

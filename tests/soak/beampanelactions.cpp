@@ -36,6 +36,8 @@ const std::vector<FormValues>& forms() {
         {4, {10, 5, 5, 1, 1, 1}, {10, 5, 5, 1, 4, 6}},
         {8, {2, 1}, {2, 0}},
         {7, {4, 3, 0.5, 0.5}, {4, 3, 2, 2}},
+        // Refused as too small for the geometry kernel to draw at all.
+        {18, {1, 4, 2}, {1e-300, 1e-300, 1e-300}},
     };
     return Forms;
 }
