@@ -413,41 +413,50 @@ TEST(ConstraintEdit, TheOrientationPanelShowsTheEditedConstraintsOrientation) {
 }
 
 // A pinned constraint on a side face is turned by the frame the face snaps it to. Opening it and
-// applying the panel as it shows it leaves its orientation where it was, edit after edit.
+// applying the panel as it shows it leaves its orientation where it was, edit after edit, also when
+// the first edit makes it a general constraint, which holds its orientation without a snap frame.
 TEST(ConstraintEdit, AnUnchangedEditOfASnappedConstraintKeepsItsOrientation) {
-    host::Workbench bench;
-    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
-    host::EntityReference side;
-    for (std::uint32_t index = 0; index < 6 && side.isNull(); ++index) {
-        const auto normal = host::GeomTopo(plate.face(index)).getNormal();
-        if (normal && std::abs(normal->x) > 0.5) {
-            side = plate.face(index);
+    for (const char* editedKind : {"pinned", "general"}) {
+        SCOPED_TRACE(editedKind);
+        host::Workbench bench;
+        const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+        host::EntityReference side;
+        for (std::uint32_t index = 0; index < 6 && side.isNull(); ++index) {
+            const auto normal = host::GeomTopo(plate.face(index)).getNormal();
+            if (normal && std::abs(normal->x) > 0.5) {
+                side = plate.face(index);
+            }
         }
-    }
-    ASSERT_FALSE(side.isNull());
-    auto tool = bench.startTool(ToolCommand);
-    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
-    const EntityPointer made = makeConstraint(tool, "pinned", "Side", side);
-    const auto event = as<Zyn::EOM::IEOMModelConstraintEventInterface>(made);
-    ASSERT_TRUE(event && event->hasOrientation());
-    ASSERT_TRUE(event->hasSnapFrame());
-    // The constraint's frame in the model: the snap frame turned by the orientation held in it.
-    const auto absolute = [&] {
-        host::UTMPosition frame;
-        frame.setMatrix3(event->getSnapFrameMatrix());
-        host::UTMPosition turn;
-        turn.setMatrix3(event->getOrientationMatrix());
-        frame.push(turn);
-        return frame.getMatrix3();
-    };
-    const host::Matrix3 before = absolute();
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        (void)tool.editFromBrowser(made->getEntityReference());
-        ASSERT_TRUE(tool.apply().isOk());
-        const host::Matrix3 after = absolute();
-        for (std::size_t cell = 0; cell < after.size(); ++cell) {
-            EXPECT_NEAR(after.at(cell), before.at(cell), 1e-9) << cell;
+        ASSERT_FALSE(side.isNull());
+        auto tool = bench.startTool(ToolCommand);
+        ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+        const EntityPointer made = makeConstraint(tool, "pinned", "Side", side);
+        const auto event = as<Zyn::EOM::IEOMModelConstraintEventInterface>(made);
+        ASSERT_TRUE(event && event->hasOrientation());
+        ASSERT_TRUE(event->hasSnapFrame());
+        // The constraint's frame in the model: a pinned one's snap frame turned by the orientation
+        // held in it, a general one's orientation alone.
+        const auto absolute = [&] {
+            host::UTMPosition turn;
+            turn.setMatrix3(event->getOrientationMatrix());
+            if (fixedOf(made)->getType() != static_cast<std::int32_t>(host::ConstraintKind::Pinned)) {
+                return turn.getMatrix3();
+            }
+            host::UTMPosition frame;
+            frame.setMatrix3(event->getSnapFrameMatrix());
+            frame.push(turn);
+            return frame.getMatrix3();
+        };
+        const host::Matrix3 before = absolute();
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            (void)tool.editFromBrowser(made->getEntityReference());
+            ASSERT_TRUE(tool.set(key::Kind, editedKind).isOk());
+            ASSERT_TRUE(tool.apply().isOk());
+            const host::Matrix3 after = absolute();
+            for (std::size_t cell = 0; cell < after.size(); ++cell) {
+                EXPECT_NEAR(after.at(cell), before.at(cell), 1e-9) << cell;
+            }
         }
     }
 }

@@ -70,7 +70,9 @@ void writeAngleOrientation(Zyn::EOM::IEOMModelConstraintEventInterface& event, s
 host::UTMPosition angleOrientationOf(Zyn::EOM::IEOMModelConstraintEventInterface& event) {
     host::UTMPosition relative;
     relative.setMatrix3(event.getOrientationMatrix());
-    if (!event.hasSnapFrame()) {
+    // A constraint made general keeps the frame it was snapped to, but no longer stands in it.
+    const auto fixed = event.getFixedConstraint();
+    if (!event.hasSnapFrame() || !fixed || !isSnappedKind(fixed->getType())) {
         return relative;
     }
     host::UTMPosition frame;

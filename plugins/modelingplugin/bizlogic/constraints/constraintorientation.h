@@ -28,7 +28,7 @@ host::UTMPosition snapFrame(std::int32_t kindCode, const host::EntityReferenceSe
 void writeAngleOrientation(Zyn::EOM::IEOMModelConstraintEventInterface& event, std::int32_t kindCode,
                            const host::UTMPosition& angles, const host::EntityReferenceSequence& regions);
 // The frame of the event's Euler angles, as `writeAngleOrientation` took them: the orientation it
-// holds, turned into its snap frame when it keeps one.
+// holds, turned into its snap frame when it is of a snapped kind.
 host::UTMPosition angleOrientationOf(Zyn::EOM::IEOMModelConstraintEventInterface& event);
 
 }  // namespace drovek::vorla::plugin::modeling
