@@ -14,6 +14,7 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/coordinates.h"
+#include "host/api/keys/loads.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/model/eommodel.h"
@@ -34,6 +35,22 @@ void collectOwned(const ModelStore& store, ModelObject* object, std::vector<Mode
     out.push_back(object);
     for (ModelObject* child : store.children(object->id())) {
         collectOwned(store, child, out);
+    }
+}
+
+// The planes the objects stand on (a cross-section sensor's, which its container holds), appended
+// to them: what orients such a plane orients the object. `planes` lists the model's planes in order.
+void addPlanesStoodOn(const ModelStore& store, const std::vector<ObjectId>& planes,
+                      std::vector<ModelObject*>& objects) {
+    const std::size_t own = objects.size();
+    for (std::size_t index = 0; index < own; ++index) {
+        for (const ObjectId id : objects[index]->references()) {
+            ModelObject* plane =
+                std::binary_search(planes.begin(), planes.end(), id) ? store.find(id) : nullptr;
+            if (plane != nullptr && std::find(objects.begin(), objects.end(), plane) == objects.end()) {
+                objects.push_back(plane);
+            }
+        }
     }
 }
 
@@ -607,6 +624,11 @@ Zyn::EOM::IEOMObjectSequence CoordinateHelper::collectRelatedCoordinateSystemObj
         return related;
     }
     std::sort(systems.begin(), systems.end());
+    std::vector<ObjectId> planes;
+    for (const ModelObject* plane : store->ofType(icu::UnicodeString(objectclass::Plane))) {
+        planes.push_back(plane->id());
+    }
+    std::sort(planes.begin(), planes.end());
     std::vector<ObjectId> seen;
     std::vector<ModelObject*> owned;
     for (const auto& entity : entities) {
@@ -616,6 +638,7 @@ Zyn::EOM::IEOMObjectSequence CoordinateHelper::collectRelatedCoordinateSystemObj
         }
         owned.clear();
         collectOwned(*store, object, owned);
+        addPlanesStoodOn(*store, planes, owned);
         for (ModelObject* user : owned) {
             for (const ObjectId id : user->references()) {
                 if (!std::binary_search(systems.begin(), systems.end(), id) ||

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/api/base/pluginhelper.h"
+#include "host/api/browser/displaynodemanager.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/geometry/geomtopo.h"
@@ -315,6 +316,58 @@ TEST(XSensorJourney, TheHoverArrowFollowsTheSnappedNormalOrTheChosenSystem) {
     ASSERT_TRUE(host::OrientationPanel::instance().invoke("setSelectedCoordSys"));
     EXPECT_TRUE(sensor.tool.hover({edge}).isOk());
     expectArrowAlong({0.0, 0.0, 1.0});
+}
+
+// Whether the system's node lies in the browser's group of referenced systems.
+bool filedAsReferenced(const orientation_test::EntityPointer& system) {
+    const auto group = host::DisplayNodeManager::instance().queryCoordinateSystemRefGroup(false);
+    const auto node = system->getParent();
+    return group && node && node->getParent() &&
+           node->getParent()->getEntityReference().objectId() == group->getEntityReference().objectId();
+}
+
+// A sensor whose plane a coordinate system of the model orients uses that system: the system moves
+// to the referenced ones with the sensor, in the creation's own step, and back with its undo and
+// with the sensor's removal.
+TEST(XSensorJourney, ASensorOrientedByAChosenSystemFilesItAsReferencedUntilItGoes) {
+    XSensorTool sensor;
+    const auto system = orientation_test::makeSystem(sensor.bench, u"CS_A");
+    ASSERT_TRUE(system);
+    auto& record = orientation_test::panelRecord();
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("initDataStruct"));
+    record.useIntegrated = false;
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("setUseIntegCoordSysTag"));
+    record.selected = {L"CS_A", orientation_test::listId(system)};
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("setSelectedCoordSys"));
+    const std::string before = sensor.bench.fingerprint();
+    EXPECT_FALSE(filedAsReferenced(system));
+
+    commitSensorOnBlockA(sensor);
+    const auto made = xsensors();
+    ASSERT_EQ(made.size(), 1U);
+    const auto plane = made[0]->getPlane();
+    ASSERT_TRUE(plane && plane->getCoordSystem());
+    EXPECT_EQ(as<drovek::vorla::appfw::IEntityInterface>(plane->getCoordSystem())->getEntityReference(),
+              system->getEntityReference());
+    EXPECT_EQ(utf8(sensor.bench.undoStack().undoLabel()), "UR Create Sensor");
+    EXPECT_TRUE(filedAsReferenced(system));
+    const std::string created = sensor.bench.fingerprint();
+
+    ASSERT_TRUE(sensor.bench.undo());
+    EXPECT_EQ(sensor.bench.fingerprint(), before);
+    EXPECT_FALSE(filedAsReferenced(system));
+    ASSERT_TRUE(sensor.bench.redo());
+    EXPECT_EQ(sensor.bench.fingerprint(), created);
+    EXPECT_TRUE(filedAsReferenced(system));
+
+    ASSERT_TRUE(sensor.tool.terminate().isOk());
+    const auto entity = as<drovek::vorla::appfw::IEntityInterface>(xsensors()[0]);
+    ASSERT_TRUE(sensor.bench.deleteEntities({entity->getEntityReference()}).isOk());
+    EXPECT_EQ(utf8(sensor.bench.undoStack().undoLabel()), "UR Delete XSensor");
+    EXPECT_FALSE(filedAsReferenced(system));
+    ASSERT_TRUE(sensor.bench.undo());
+    EXPECT_EQ(sensor.bench.fingerprint(), created);
+    EXPECT_TRUE(filedAsReferenced(system));
 }
 
 // A pick on a piece the view's ray gives no plane for changes nothing.
