@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -341,13 +342,15 @@ TEST(DiscreteTieEdit, ADiscreteTieIsHiddenAndShownFromItsRowsWithoutAStep) {
     EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
 }
 
-// "EditDiscreteTie" run as the commit runs it; the lists live until it ends.
-Zyn::ZynResult_22_3 runEdit(host::Workbench& bench, const DataBunch& changes, bool withContainer = true) {
-    const auto container =
-        host::EntConvert::toEntRefList({TieBench::reps()[0]->getParent()->getEntityReference()});
+// "EditDiscreteTie" run as the commit runs it, on the container given (none: without the entry);
+// the lists live until it ends.
+Zyn::ZynResult_22_3 runEditOn(host::Workbench& bench, const std::optional<host::EntityReference>& container,
+                              const DataBunch& changes) {
+    const auto containers = host::EntConvert::toEntRefList(
+        container ? host::EntityReferenceSequence{*container} : host::EntityReferenceSequence());
     DataBunch parameters;
-    if (withContainer) {
-        parameters.setValue(key::DiscreteTies, container);
+    if (container) {
+        parameters.setValue(key::DiscreteTies, containers);
     }
     parameters.setValue(key::EditTieParams, changes.toCmdParams());
     DataBunch envelope;
@@ -358,6 +361,14 @@ Zyn::ZynResult_22_3 runEdit(host::Workbench& bench, const DataBunch& changes, bo
             host::CmdInvoker(host::discretetie::EditCommand, host::plugins::ModelingPlugin).invoke(envelope);
     });
     return result;
+}
+
+host::EntityReference containerOfTies() {
+    return TieBench::reps()[0]->getParent()->getEntityReference();
+}
+
+Zyn::ZynResult_22_3 runEdit(host::Workbench& bench, const DataBunch& changes) {
+    return runEditOn(bench, containerOfTies(), changes);
 }
 
 icu::UnicodeString pathOf(const drovek::vorla::appfw::IEntities::value_type& nodeTie) {
@@ -501,11 +512,30 @@ TEST(DiscreteTieEdit, WhatActsOnANodeTiesReferencePointFollowsItsNewOne) {
     EXPECT_TRUE(heldPoint()->isSame(oldPoint));
 }
 
+// An edit without a container, or of one the undo took out of the model, fails: it changes
+// nothing, says nothing and keeps the undo and redo lists.
 TEST(DiscreteTieEdit, WithoutItsContainerTheCommandFailsAndStacksNothing) {
     TwoTies model;
-    const auto label = model.bench.undoStack().undoLabel();
-    EXPECT_FALSE(runEdit(model.bench, DataBunch(), false).isOk());
-    EXPECT_EQ(model.bench.undoStack().undoLabel(), label);
+    const host::EntityReference container = containerOfTies();
+    ASSERT_TRUE(model.bench.undo());
+    ASSERT_TRUE(model.bench.undo());
+    const std::string before = model.bench.fingerprint();
+    const auto& stack = model.bench.undoStack();
+    const std::size_t undos = stack.undoCount();
+    const std::size_t redos = stack.redoCount();
+    const std::size_t messages = model.bench.messages().size();
+    const struct {
+        const char* what;
+        std::optional<host::EntityReference> container;
+    } cases[] = {{"no container", std::nullopt}, {"a container the undo took away", container}};
+    for (const auto& run : cases) {
+        SCOPED_TRACE(run.what);
+        EXPECT_FALSE(runEditOn(model.bench, run.container, DataBunch()).isOk());
+        EXPECT_EQ(model.bench.fingerprint(), before);
+        EXPECT_EQ(stack.undoCount(), undos);
+        EXPECT_EQ(stack.redoCount(), redos);
+        EXPECT_EQ(model.bench.messages().size(), messages);
+    }
 }
 
 }  // namespace

@@ -459,8 +459,10 @@ Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::editTies(const Zyn::CmdParameters& pa
         return Zyn::ZynResult_22_3::failure();
     }
     const EntityPointer container = host::ServiceHelper::getRootManager()->getEntity(containers[0]);
+    // A container that is no longer in the model takes no edit: nothing is changed, and the
+    // command says so rather than answering that it succeeded.
     if (!container) {
-        return {};
+        return Zyn::ZynResult_22_3::failure();
     }
     EditRun run;
     const auto factory = host::ServiceHelper::getEntityFactory();
