@@ -51,6 +51,8 @@ TEST(DiscreteTieCreation, TakesAReferenceApartFromTheAttachmentPointsOnTheirInst
         const char* what;
         Points points;
         bool made;
+        // The refusal's message; points of two instances are told so.
+        const char* refusal = "MSG_CREATING_NODETIE_FAILED";
     };
     const std::vector<Case> cases{
         {"a node apart", {model.nodes1({11, 12, 13}), {model.node1(20)}}, true},
@@ -59,7 +61,11 @@ TEST(DiscreteTieCreation, TakesAReferenceApartFromTheAttachmentPointsOnTheirInst
         {"a typed point alone", {model.nodes1({11, 12}), {}, true}, true},
         {"no reference and no typed point", {model.nodes1({11, 12}), {}}, false},
         {"no attachment points", {{}, {model.node1(20)}}, false},
-        {"a node of the other instance", {model.nodes1({11, 12}), {model.node2(3)}}, false},
+        {"a node of the other instance", {model.nodes1({11, 12}), {model.node2(3)}}, false, "284007"},
+        {"attachment points of two instances",
+         {{model.node1(11), model.node2(12)}, {}, true},
+         false,
+         "284007"},
     };
     for (const Case& c : cases) {
         const std::string before = model.bench.fingerprint();
@@ -71,7 +77,7 @@ TEST(DiscreteTieCreation, TakesAReferenceApartFromTheAttachmentPointsOnTheirInst
         if (!c.made) {
             EXPECT_EQ(model.bench.fingerprint(), before) << c.what;
             const auto message = tietest::lastMessage(model.bench);
-            EXPECT_EQ(message.key, "MSG_CREATING_NODETIE_FAILED") << c.what;
+            EXPECT_EQ(message.key, c.refusal) << c.what;
             EXPECT_EQ(message.severity, host::Severity::Error) << c.what;
         }
     }

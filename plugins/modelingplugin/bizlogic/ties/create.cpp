@@ -73,16 +73,25 @@ bool readPoints(const DataBunch& bundle, TiePoints& points) {
 }
 
 // The entity of the instance that holds the points; empty, with the refusal shown, for points that
-// make no tie. A typed point lies in no instance.
+// make no tie. A typed point lies in no instance. Points of two instances are told so, as the
+// tool's picks are, rather than as points that are missing or coincide.
 Zyn::ZynSmartPointer<appfw::IEntityInterface> pointsInstance(const TiePoints& points) {
     if (!DiscreteTieBizLogicSS::validateTiePoints(points.attachments, points.hasTransformPoint,
                                                   points.reference)) {
+        showCreationFailure();
         return {};
     }
     const auto instance = host::DiscreteTieHelper::getCommonEOMInstance(
         points.attachments, points.hasTransformPoint ? host::EntityReferenceSequence() : points.reference);
-    return instance ? host::ServiceHelper::getEntityFactory()->getEntityForObject(instance)
-                    : Zyn::ZynSmartPointer<appfw::IEntityInterface>();
+    if (!instance) {
+        host::MessageHandler::showMessage(NoCommonInstanceId, host::Severity::Error);
+        return {};
+    }
+    auto entity = host::ServiceHelper::getEntityFactory()->getEntityForObject(instance);
+    if (!entity) {
+        showCreationFailure();
+    }
+    return entity;
 }
 
 NodeTie nodeTieRecord(const DataBunch& bundle, const TiePoints& points) {
@@ -188,9 +197,12 @@ Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::createNodeTie(const Zyn::CmdParameter
         return Zyn::ZynResult_22_3::failure();
     }
     const EntityPointer instance = pointsInstance(points);
+    if (!instance) {
+        return Zyn::ZynResult_22_3::failure();
+    }
     bool newGroup = false;
     RepPointer tie;
-    if (!instance || !findTieGroup(instance, newGroup) || !(tie = findOrMakeTie(bundle, instance))) {
+    if (!findTieGroup(instance, newGroup) || !(tie = findOrMakeTie(bundle, instance))) {
         showCreationFailure();
         return Zyn::ZynResult_22_3::failure();
     }
