@@ -260,6 +260,37 @@ TEST(DiscreteTieEdit, NodeTiesRemovedFromTheModelLeaveThePanelFirst) {
     EXPECT_EQ(model.bench.undoStack().undoLabel(), u"Remove Node Ties");
 }
 
+// A whole discrete tie removed from the model leaves the panel's rows with it, also under a name
+// the panel gave it and has not yet committed; the undo brings the row back, the redo takes it
+// away again.
+TEST(DiscreteTieEdit, ADiscreteTieRemovedFromTheModelLeavesThePanelUntilTheUndo) {
+    for (const bool renamed : {false, true}) {
+        SCOPED_TRACE(renamed ? "renamed in the panel" : "as the model names it");
+        TwoTies model;
+        model.form().isCompliant = true;
+        model.make(L"Tie-C", model.nodes1({16, 17}), model.node1(22));
+        ASSERT_EQ(TieBench::reps().size(), 2U);
+        const auto gone = TieBench::reps()[1]->getEntityReference();
+        ASSERT_TRUE(model.tool.editFromBrowser(TieBench::reps()[0]->getEntityReference()).isOk());
+        auto& rows = panel().getTieRows();
+        ASSERT_EQ(rows.size(), 2U);
+        if (renamed) {
+            rows[1].name = L"Rear ties";
+            model.editRow(L"Discrete Tie 2", 1);
+            ASSERT_TRUE(fire(model.bench, "DiscreteTieName"));
+        }
+        panel().clearEvents();
+        ASSERT_TRUE(model.bench.deleteEntities({gone}).isOk());
+        EXPECT_TRUE(panel().wasSent("DiscreteTieDeleted"));
+        ASSERT_EQ(rows.size(), 1U);
+        EXPECT_EQ(rows[0].name, L"Discrete Tie 1");
+        ASSERT_TRUE(model.bench.undo());
+        EXPECT_EQ(rows.size(), 2U);
+        ASSERT_TRUE(model.bench.redo());
+        EXPECT_EQ(rows.size(), 1U);
+    }
+}
+
 TEST(DiscreteTieEdit, DeletionsNeedMatchingNamesAndNotificationsAnOpenPanel) {
     TwoTies model;
     ASSERT_TRUE(model.tool.editFromBrowser(TieBench::reps()[0]->getEntityReference()).isOk());

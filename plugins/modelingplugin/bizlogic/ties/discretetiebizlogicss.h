@@ -266,6 +266,7 @@ class DiscreteTieBizLogicSS final
                                 std::map<icu::UnicodeString, std::vector<icu::UnicodeString>>& named);
     void deleteMovedNodeTie(const icu::UnicodeString& name, const NodeTieUnit& unit);
     void tellPanelOfRemovals(const NodeTiesByTie& byTie);
+    void tellPanelOfTieRemovals(const appfw::IEntities& ties);
 
     // The view's selection, pre-selection and show and hide reaching the panel.
     void attachEventHandlers(bool attach);

@@ -25,6 +25,7 @@ namespace {
 constexpr const char16_t* RemoveTiesLabel = u"Remove Discrete Ties";
 constexpr const char16_t* RemoveNodeTiesLabel = u"Remove Node Ties";
 constexpr const char* DeleteNodeTieKey = "DeleteNodeTie";
+constexpr const char* DeleteTieKey = "DeleteDiscreteTie";
 
 using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
 using TiePointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteTieInterface>;
@@ -68,6 +69,7 @@ void DiscreteTieBizLogicSS::remove(Zyn::ZynResult_22_3& result, const appfw::IEn
             objects.push_back(object);
         }
     }
+    tellPanelOfTieRemovals(entities);
     const auto record = removalRecord(RemoveTiesLabel);
     record->addEntitiesRemoveFromMB(entities);
     record->addEntitiesRemoveFromMgr(entities);
@@ -152,6 +154,31 @@ void DiscreteTieBizLogicSS::tellPanelOfRemovals(const NodeTiesByTie& byTie) {
         for (const auto& nodeTie : nodeTies) {
             handleTieNotification(DeleteNodeTieKey, Zyn::ZynAny_22_3(nodeTie->getName()));
         }
+    }
+}
+
+// Whole discrete ties of the container the panel edits leave its rows too, found by their model
+// tie, since a row renamed and not yet committed no longer carries the model's name.
+void DiscreteTieBizLogicSS::tellPanelOfTieRemovals(const appfw::IEntities& ties) {
+    if (!editedTie_ || !tieUnits_) {
+        return;
+    }
+    std::vector<icu::UnicodeString> rows;
+    for (const auto& entity : ties) {
+        const auto tie = softCast<Zyn::EOM::IEOMDiscreteTieInterface>(entity);
+        if (!tie || !host::EntityCompare::equals(entity->getParent(), editedTie_)) {
+            continue;
+        }
+        for (const auto& [name, unit] : tieUnits_->units()) {
+            if (unit->discreteTie &&
+                unit->discreteTie->isSame(softCast<Zyn::EOM::IEOMObjectInterface>(tie))) {
+                rows.push_back(name);
+                break;
+            }
+        }
+    }
+    for (const auto& name : rows) {
+        handleTieNotification(DeleteTieKey, Zyn::ZynAny_22_3(name));
     }
 }
 
