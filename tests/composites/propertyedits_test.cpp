@@ -63,7 +63,10 @@ TEST(CompositePropertyEdits, AnOffsetTheSheetCannotTakeIsRefusedAndTheRecordShow
     });
     EXPECT_EQ(model.bench.fingerprint(), before);
     EXPECT_DOUBLE_EQ(model.record().panelOffset.value, Offset);
-    EXPECT_TRUE(shownAtSeverity(model.bench, std::to_string(OffsetRefusedId), host::Severity::Warning));
+    const auto& refusal = model.bench.messages().back();
+    EXPECT_EQ(refusal.key, std::to_string(OffsetRefusedId));
+    EXPECT_EQ(refusal.severity, host::Severity::Warning);
+    EXPECT_EQ(refusal.utf8(), "The panel's sheet cannot take this offset.");
 }
 
 TEST(CompositePropertyEdits, TheTablesValuesAreWrittenOnEveryPlyOfIt) {
@@ -82,12 +85,21 @@ TEST(CompositePropertyEdits, TheTablesValuesAreWrittenOnEveryPlyOfIt) {
     };
 
     const auto messages = model.bench.messages().size();
+    const auto before = model.bench.fingerprint();
+    const std::size_t steps = model.bench.undoStack().undoCount();
     edit(event::PlyThickness, [](auto& table) {
         for (auto& row : table) {
             row.thickness = {true, 0.5};
         }
     });
     EXPECT_EQ(model.bench.messages().size(), messages + 2);
+    // One value typed into the table is one change of the user's, whatever the number of plies.
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps + 1);
+    const auto written = model.bench.fingerprint();
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(model.bench.fingerprint(), written);
     edit(event::PlyAngle, [](auto& table) { table[0].angle = {true, Tilt}; });
     edit(event::PlySelectedColor, [](auto& table) { table[1].color = "#FF123456"; });
     for (const auto& ply : plies) {

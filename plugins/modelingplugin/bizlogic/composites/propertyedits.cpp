@@ -19,6 +19,7 @@
 #include "host/api/tools/entconvert.h"
 #include "host/api/units/unitcodes.h"
 #include "plugins/modelingplugin/bizlogic/composites/compositebizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/hosttransaction.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/widetext.h"
 
@@ -135,12 +136,14 @@ void CompositeBizLogicSS::onStructuralDampingCoefficient() {
 }
 
 // Every row of the ply table is written on its ply, changed or not, and each ply written says so.
+// The value typed in the table is one change of the user's, so the writes are undone as one.
 void CompositeBizLogicSS::writePlyRows(const PlyRowValue& valueOf) {
     const auto service = lockDataService();
     if (!service || !currentPanel_) {
         return;
     }
     const auto panel = strictCast<ICompositePanelEntityInterface>(currentPanel_);
+    const HostTransaction transaction;
     // Each ply written tells the tool, which fills the table again: walk a copy.
     const auto rows = service->getData().plyRows;
     for (const auto& row : rows) {

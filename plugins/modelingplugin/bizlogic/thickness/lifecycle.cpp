@@ -6,7 +6,6 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/geomoperationprogress.h"
-#include "host/api/commands/transactionbroker.h"
 #include "host/api/display/autothicknesshelper.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/keys/assignment.h"
@@ -20,6 +19,7 @@
 #include "host/api/tools/eventhandler.h"
 #include "plugins/modelingplugin/bizlogic/thickness/autothicknessbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/thickness/pickkinds.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/hosttransaction.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -37,32 +37,6 @@ Zyn::ZynSequence<std::uint32_t> filterTypes(std::initializer_list<host::SelectFi
     }
     return out;
 }
-
-// The host's transaction for as long as it lives, when the host has a broker: what leaving the tool
-// runs is one change of the user's.
-class HostTransaction {
-  public:
-    HostTransaction() {
-        const auto factory =
-            softCast<host::ZynITransactionBrokerFactoryInterface>(host::getTransactionBroker());
-        if (!factory.isNull()) {
-            broker_ = factory->createTransactionBroker();
-        }
-        if (!broker_.isNull()) {
-            (void)broker_->openTransaction();
-        }
-    }
-    HostTransaction(const HostTransaction&) = delete;
-    HostTransaction& operator=(const HostTransaction&) = delete;
-    ~HostTransaction() {
-        if (!broker_.isNull()) {
-            (void)broker_->closeTransaction();
-        }
-    }
-
-  private:
-    Zyn::ZynSmartPointer<host::ZynITransactionBrokerInterface> broker_;
-};
 
 host::PresentationModel& toolPanel() {
     return *host::IPMAccessManager::instance().getPresentationModel(host::commandname::thickness::Gesture);
