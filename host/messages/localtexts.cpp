@@ -597,6 +597,7 @@ constexpr LocalText Texts[] = {
     {"283003", "This body carries a material, which the new panel replaces."},
     {"283004", "This body carries a material and a shell section, which the new panel replaces."},
     {"283005", "Pick the faces, sheet body or zones the ply covers."},
+    {"283006", "The panel's sheet cannot take this offset."},
     {"283007", "Only one kind of target can be given to a ply; the others were taken out of the selection."},
     {"283008", "Pick the material axes or the offset arrow of the panel to change them."},
     {"283009", "Pick a ply's axes or a zone of the panel."},
