@@ -100,6 +100,8 @@ TEST(CoreSampleJourney, APickOnThePanelListsTheZonesPliesAndStandsTheProbeWhereT
     const std::size_t steps = bench.undoStack().undoCount();
     EXPECT_EQ(host::SelectFilter::instance().filterName(), "CoreSample.ModelMode.Select");
     EXPECT_EQ(host::AtMouseInstruction::instance().key(), "290000");
+    EXPECT_EQ(utf8(host::AtMouseInstruction::instance().text()),
+              "Pick a point of a layered panel to list the plies stacked there.");
 
     host::CoreSamplePanel::instance().clearChanges();
     model.sampleAt(model.overFace(2));

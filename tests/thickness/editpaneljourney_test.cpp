@@ -266,6 +266,8 @@ TEST(ThicknessEditPanel, AnotherApproachMeasuresTheFaceAgainPerElementInOneStep)
     EXPECT_EQ(shownSince(plate.model.bench, shown),
               (std::vector<std::string>{std::to_string(text::PairAssigned),
                                         std::to_string(text::ApproachChanged)}));
+    EXPECT_EQ(plate.model.bench.messages().back().utf8(),
+              "The face was measured again in the approach chosen.");
     ASSERT_EQ(shellSections().size(), 1U);
     EXPECT_FALSE(section->isThicknessSet());
     const auto shell = as<Zyn::EOM::IEOMShellSectionPropertyInterface>(section);
@@ -313,6 +315,7 @@ TEST(ThicknessEditPanel, TheRecalculateButtonMeasuresTheOpenFaceAgain) {
     EXPECT_DOUBLE_EQ(section->getThickness().value, 2.0);
     EXPECT_DOUBLE_EQ(boxValue(item::ThicknessBox), 2.0);
     EXPECT_EQ(lastKey(plate.model.bench), std::to_string(text::FaceRecalculated));
+    EXPECT_EQ(plate.model.bench.messages().back().utf8(), "The face was measured again.");
     EXPECT_EQ(plate.model.bench.undoStack().undoCount(), steps + 1);
     ASSERT_TRUE(plate.model.bench.undo());
     EXPECT_DOUBLE_EQ(section->getThickness().value, 2.5);

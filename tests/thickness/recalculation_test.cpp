@@ -290,6 +290,7 @@ TEST(SectionRecalculation, ListedSectionsTakeTheirFacesMeasuredAgainAndAreCounte
     const auto& shown = model.bench.messages().back();
     EXPECT_EQ(shown.key, std::to_string(modeling::thickness::text::SectionsUpdated));
     EXPECT_EQ(shown.arguments, std::vector<icu::UnicodeString>{u"1"});
+    EXPECT_EQ(shown.utf8(), "Shell sections measured again with new values: 1.");
     ASSERT_TRUE(model.bench.undo());
     EXPECT_EQ(model.bench.fingerprint(), before);
 }
@@ -338,6 +339,7 @@ TEST(SectionRecalculation, NoSectionWithFacePairsListedUpdatesNothingAndSaysSo) 
         ASSERT_TRUE(runRecalculateWhole(model.bench, listed).isOk());
         EXPECT_EQ(model.bench.messages().back().key,
                   std::to_string(modeling::thickness::text::NoSectionUpdated));
+        EXPECT_EQ(model.bench.messages().back().utf8(), "No shell section took a new value.");
         EXPECT_EQ(model.bench.fingerprint(), before);
     }
 }
