@@ -136,6 +136,76 @@ soak::Outcome deleteTheChosenPly(Context& context) {
     });
 }
 
+// The chosen ply edited in the panel: its faces lit again, a face of the sheet picked beside them
+// or instead of them, and new values sent.
+soak::Outcome editTheChosenPly(Context& context) {
+    const host::BenchPart* part = sheet(context);
+    if (part == nullptr || !host::CompositePanel::open() ||
+        host::CompositePanel::instance().getData().plyRows.empty()) {
+        return {true, soak::Verdict::Unchanged};
+    }
+    const std::wstring ply = context.oneOf(host::CompositePanel::instance().getData().plyRows).entityName;
+    (void)fire(context, event::AddingPly, [&](Record& record) {
+        record.selectedPly = ply;
+        record.editingPly = true;
+        record.addingPly = true;
+    });
+    if (context.chance(0.5)) {
+        context.bench().act([] {
+            const auto selection = host::SelectionState::service();
+            selection->removeEntities(0, selection->getSelection());
+        });
+    }
+    (void)context.tool()->pick(part->face(1));
+    const std::wstring material = someMaterialName(context);
+    const double thickness = context.number(0.0, LargestThickness);
+    const double angle = context.number(-LargestAngle, LargestAngle);
+    return fire(context, event::AddPlyCommand, [&](Record& record) {
+        record.editingPly = true;
+        record.selectedPly = ply;
+        record.plyMaterialName = material;
+        record.plyThickness = {context.chance(0.9), thickness};
+        record.plyAngle = {context.chance(0.9), angle};
+    });
+}
+
+// The panel's direction turned with its flip button.
+soak::Outcome flipThePanel(Context& context) {
+    return fire(context, event::FlipCommand, [](Record& /*record*/) {});
+}
+
+// One of the panel's own values typed: its offset, its allowable bond stress or its damping.
+soak::Outcome typeAPanelValue(Context& context) {
+    const double value = context.number(-LargestThickness, LargestThickness);
+    const bool set = context.chance(0.9);
+    switch (context.integer(0, 2)) {
+        case 0:
+            return fire(context, event::PanelOffset, [&](Record& record) {
+                record.panelOffset = {set, value};
+            });
+        case 1:
+            return fire(context, event::AllowableStress, [&](Record& record) {
+                record.allowableStress = {set, value};
+            });
+        default:
+            return fire(context, event::StructuralDamping, [&](Record& record) {
+                record.structuralDamping = {set, value};
+            });
+    }
+}
+
+// A value of the ply table typed into every row: a thickness or an angle.
+soak::Outcome typeAPlyTableValue(Context& context) {
+    const bool thickness = context.chance(0.5);
+    const double value =
+        thickness ? context.number(0.0, LargestThickness) : context.number(-LargestAngle, LargestAngle);
+    return fire(context, thickness ? event::PlyThickness : event::PlyAngle, [&](Record& record) {
+        for (auto& row : record.plyRows) {
+            (thickness ? row.thickness : row.angle) = {true, value};
+        }
+    });
+}
+
 soak::Outcome escape(Context& context) {
     return soak::answered(context.tool()->key(host::GestureKeyCode::Escape), soak::Verdict::Unchanged);
 }
@@ -151,6 +221,10 @@ const bool Registered = soak::registerTool({
                 {"add a ply", true, addAPly, 2},
                 {"move a ply in its zone", true, moveAPly},
                 {"delete the chosen ply", true, deleteTheChosenPly},
+                {"edit the chosen ply", true, editTheChosenPly},
+                {"flip the panel", true, flipThePanel},
+                {"type a panel value", true, typeAPanelValue},
+                {"type a value of the ply table", true, typeAPlyTableValue},
                 {"press Escape", true, escape}},
     .makes = {"Create Composite Panel", "Create Composite Ply"},
     .partners = {"assignment"},

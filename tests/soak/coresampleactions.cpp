@@ -136,10 +136,10 @@ const bool Registered = soak::registerTool({
                 {"close the core-sample panel", true, closePanel},
                 {"point at the sheet", true, pointAtTheSheet},
                 {"sample the sheet", true, sampleTheSheet, 3},
-                {"sample beside the model", true, sampleBesideTheModel},
+                {"sample beside the model", true, sampleBesideTheModel, 2},
                 {"choose a sampled ply", true, chooseASampledPly, 2},
                 {"hand the sampled plies to the composite tool", true, handThePliesToTheCompositeTool},
-                {"mark the zones or take the marks away", true, pressAZoneButton},
+                {"mark the zones or take the marks away", true, pressAZoneButton, 2},
                 {"press Escape", true, escape}},
     .partners = {"composite", "assignment"},
 });

@@ -8,7 +8,10 @@
 
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/gesture/gestureeventtype.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/keys/thickness.h"
+#include "host/api/properties/thicknessrecords.h"
+#include "host/api/tools/entconvert.h"
 #include "host/api/units/unitcodes.h"
 #include "host/gesture/gesturedelivery.h"
 #include "plugins/modelingplugin/bizlogic/thickness/thicknessstages.h"
@@ -123,6 +126,38 @@ soak::Outcome assignTheMidSurface(Context& context) {
     return soak::answered(tool.confirm(), soak::Verdict::Either);
 }
 
+// The edit panel's Recalculate button: the open face measured again.
+soak::Outcome pressRecalculate(Context& context) {
+    Zyn::ZynResult_22_3 answer;
+    context.bench().act([&] {
+        answer =
+            host::CmdInvoker(host::commandname::thickness::RecalculateButton, host::plugins::ModelingPlugin)
+                .invoke(modeling::DataBunch());
+    });
+    return soak::answered(answer, soak::Verdict::Either);
+}
+
+// Some of the model's shell sections measured again, each face pair of them.
+soak::Outcome recalculateSections(Context& context) {
+    host::EntityReferenceSequence chosen;
+    for (const auto& section : Context::entitiesOfType(host::entitytype::ShellSectionProperty)) {
+        if (context.chance(0.5)) {
+            chosen.push_back(section);
+        }
+    }
+    // A bundle names its lists without holding them.
+    const modeling::EntityListPointer list = host::EntConvert::toEntRefList(chosen);
+    modeling::DataBunch bundle;
+    bundle.setValue(host::thicknesskey::Sections, list);
+    Zyn::ZynResult_22_3 answer;
+    context.bench().act([&] {
+        answer =
+            host::CmdInvoker(host::commandname::thickness::RecalculateWhole, host::plugins::ModelingPlugin)
+                .invoke(bundle);
+    });
+    return soak::answered(answer, soak::Verdict::Either);
+}
+
 soak::Outcome confirm(Context& context) {
     return soak::answered(context.tool()->confirm());
 }
@@ -164,7 +199,9 @@ const bool Registered = soak::registerTool({
                 {"confirm", true, confirm, 2},
                 {"step back", true, stepBack},
                 {"press Escape", true, soak::pressEscape},
-                {"assign the mid-surface in its slab", true, assignTheMidSurface}},
+                {"assign the mid-surface in its slab", true, assignTheMidSurface},
+                {"press Recalculate in the edit panel", true, pressRecalculate},
+                {"recalculate shell sections", true, recalculateSections}},
     .makes = {"Change Thickness"},
 });
 
