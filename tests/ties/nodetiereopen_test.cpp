@@ -133,13 +133,20 @@ TEST(NodeTieReopen, ANodeTieNamedForRepairIsCommittedAtOnceAndEndsTheEdit) {
     // The host starts the tool over on the node tie to repair.
     ASSERT_TRUE(model.tool.resume().isOk());
     EXPECT_EQ(model.form().nodeTieName, L"Tie-B");
+    // The repair's container is not the panel's: a node tie of it removed meanwhile leaves the
+    // model and tells the panel nothing.
+    panel().clearEvents();
+    ASSERT_TRUE(model.bench.deleteEntities({TwoTies::nodeTies()[0]->getEntityReference()}).isOk());
+    EXPECT_FALSE(panel().wasSent("NodeTieDeleted"));
+    ASSERT_EQ(TwoTies::nodeTies().size(), 1U);
 
     model.make(L"Tie-B", model.nodes1({16, 17}), model.node1(22));
-    EXPECT_EQ(tietest::pointsOf(*nodeTie(1)).attachments, model.nodes1({16, 17}));
+    EXPECT_EQ(tietest::pointsOf(*nodeTie(0)).attachments, model.nodes1({16, 17}));
     EXPECT_EQ(model.bench.undoStack().undoLabel(), u"Edit Discrete Ties");
 
     ASSERT_TRUE(model.tool.terminate().isOk());
     EXPECT_EQ(tietest::rep(0)->getNodeTieEditMark(), u"");
+    ASSERT_TRUE(model.bench.undo());
     ASSERT_TRUE(model.bench.undo());
     EXPECT_EQ(model.bench.fingerprint(), before);
 }

@@ -141,9 +141,10 @@ void DiscreteTieBizLogicSS::removeNodeTies(
     command = Command(record);
 }
 
-// Node ties of the container the panel edits leave its rows before they leave the model.
+// Node ties of the container the panel edits leave its rows before they leave the model. A node
+// tie opened for repair edits a container the panel does not show, so its rows are not told.
 void DiscreteTieBizLogicSS::tellPanelOfRemovals(const NodeTiesByTie& byTie) {
-    if (!editedTie_) {
+    if (!editedTie_ || resume_.remedy) {
         return;
     }
     for (const auto& [tie, nodeTies] : byTie) {
@@ -160,7 +161,7 @@ void DiscreteTieBizLogicSS::tellPanelOfRemovals(const NodeTiesByTie& byTie) {
 // Whole discrete ties of the container the panel edits leave its rows too, found by their model
 // tie, since a row renamed and not yet committed no longer carries the model's name.
 void DiscreteTieBizLogicSS::tellPanelOfTieRemovals(const appfw::IEntities& ties) {
-    if (!editedTie_ || !tieUnits_) {
+    if (!editedTie_ || resume_.remedy || !tieUnits_) {
         return;
     }
     std::vector<icu::UnicodeString> rows;
