@@ -185,22 +185,27 @@ SweepResult sweepProfile(const std::vector<ProfileLoop>& loops, const BodyGeomet
         throw std::invalid_argument("a profile needs an outline");
     }
     const TopoDS_Edge& e = path.impl().edge(edge);
-    TopoDS_Shape swept = sweepLoop(loops.front(), e, placement);
-    // Holes are swept alike and cut out of the outline's solid.
-    for (std::size_t k = 1; k < loops.size(); ++k) {
-        BRepAlgoAPI_Cut cut(swept, sweepLoop(loops[k], e, placement));
-        if (!cut.IsDone()) {
-            throw std::invalid_argument("a hole of the profile cannot be cut along that edge");
+    // As for the area properties, loops the kernel cannot draw raise its own failure.
+    try {
+        TopoDS_Shape swept = sweepLoop(loops.front(), e, placement);
+        // Holes are swept alike and cut out of the outline's solid.
+        for (std::size_t k = 1; k < loops.size(); ++k) {
+            BRepAlgoAPI_Cut cut(swept, sweepLoop(loops[k], e, placement));
+            if (!cut.IsDone()) {
+                throw std::invalid_argument("a hole of the profile cannot be cut along that edge");
+            }
+            swept = cut.Shape();
         }
-        swept = cut.Shape();
+        SweepResult result{makeBody(swept), false};
+        BOPAlgo_ArgumentAnalyzer analyzer;
+        analyzer.SetShape1(swept);
+        analyzer.SelfInterMode() = true;
+        analyzer.Perform();
+        result.selfIntersecting = analyzer.HasFaulty();
+        return result;
+    } catch (const Standard_Failure&) {
+        throw std::invalid_argument("the kernel cannot sweep the profile along that edge");
     }
-    SweepResult result{makeBody(swept), false};
-    BOPAlgo_ArgumentAnalyzer analyzer;
-    analyzer.SetShape1(swept);
-    analyzer.SelfInterMode() = true;
-    analyzer.Perform();
-    result.selfIntersecting = analyzer.HasFaulty();
-    return result;
 }
 
 namespace {

@@ -70,6 +70,8 @@ TEST(Profile, BadProfilesAreRefused) {
     EXPECT_THROW(areaProperties({}), std::invalid_argument);
     EXPECT_THROW(areaProperties({ProfileLoop::polygon({{0, 0}, {1, 0}})}), std::invalid_argument);
     EXPECT_THROW(areaProperties({ProfileLoop::polygon({{0, 0}, {1, 0}, {2, 0}})}), std::invalid_argument);
+    EXPECT_THROW(areaProperties({ProfileLoop::polygon({{1, 1}, {1, 1}, {1, 1}})}), std::invalid_argument);
+    EXPECT_THROW(areaProperties({ProfileLoop::circle({0, 0}, 1e-300)}), std::invalid_argument);
 }
 
 TEST(Profile, SweepsAlongAnEdge) {
@@ -107,6 +109,12 @@ TEST(Profile, SweepsAlongAnEdge) {
     EXPECT_THROW(sweepProfile(square, *path, 1, {{0, 0, 1}, 1.0, {}}), std::invalid_argument)
         << "x along the path";
     EXPECT_THROW(sweepProfile(square, *path, 1, {{1, 0, 0}, 0.0, {}}), std::invalid_argument);
+    // Loops the kernel cannot draw at all.
+    const auto speck = std::vector{rectangle(-1e-300, -1e-300, 1e-300, 1e-300)};
+    EXPECT_THROW(sweepProfile(speck, *path, 1, {}), std::invalid_argument) << "a speck";
+    EXPECT_THROW(sweepProfile({ProfileLoop::polygon({{1, 1}, {1, 1}, {1, 1}})}, *path, 1, {}),
+                 std::invalid_argument)
+        << "corners at one point";
 }
 
 TEST(Profile, SegmentRelations) {

@@ -45,6 +45,16 @@ TEST(SpanSweep, AProfileShapesSectionSweepsAlongTheEdgeIntoABodyItsCommandTakesO
 
 TEST(SpanSweep, ASweepWithoutAClosedProfileSectionOrAnEdgeMakesNoBody) {
     SweepModel model;
+    // Closed sections of no size the kernel can draw: every corner at one point, and a square tube
+    // far below the kernel's tolerance.
+    EntityPointer point;
+    EntityPointer speck;
+    model.bench.act([&] {
+        (void)host::drawProfile1D(u"Point", {{1, u"point", {1, 1, 1, 1, 1, 1, 1, 1}}});
+        point = testsupport::makeProfileShape(u"POINT-P", u"Point");
+        (void)testsupport::drawSquareTube(u"Speck", 1e-300, 5e-301);
+        speck = testsupport::makeProfileShape(u"SPECK-P", u"Speck");
+    });
     struct Case {
         const char* what;
         EntityPointer shape;
@@ -53,6 +63,8 @@ TEST(SpanSweep, ASweepWithoutAClosedProfileSectionOrAnEdgeMakesNoBody) {
     const Case cases[] = {
         {"a standard shape", model.rod, model.longEdge()},
         {"a profile of open polylines", model.open, model.longEdge()},
+        {"a closed profile drawn at one point", point, model.longEdge()},
+        {"a closed profile far below the kernel's tolerance", speck, model.longEdge()},
         {"a face for the edge", model.tube, model.block.face(1)},
     };
     for (const Case& c : cases) {
