@@ -1,7 +1,8 @@
 // The beam span tool in a workbench that has loaded the library, driven as the user drives it: a
 // span made along a picked edge with the span panel's Apply, its message, its assignment and its
-// undo; a stiffener applied by itself once its plate face is picked; a span refused while its shapes
-// are not complete; a stiffener refused when its edge does not lie on its plate face.
+// undo; a span refused while its shapes are not complete; the shapes a tapered span may run between;
+// a stiffener applied by itself once its plate face is picked; a stiffener refused when its edge
+// does not lie on its plate face.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "host/workbench/workbench.h"
 #include "plugins/modelingplugin/api/zynispanbizlogicinterface.h"
 #include "tests/spans/spanbench.h"
+#include "tests/support/profileshapes.h"
 #include "tests/support/texts.h"
 
 namespace {
@@ -102,6 +104,81 @@ TEST(SpanJourney, ASpanWithoutItsShapesIsRefusedAndNothingChanges) {
     EXPECT_EQ(model.bench.fingerprint(), before);
     EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
     EXPECT_TRUE(testsupport::entitiesOf(host::entitytype::BeamSpan).empty());
+}
+
+// The shapes of a tapered span: two standard shapes of one form, two numeric shapes of one type, or
+// two shapes drawn from 1-D profiles. A constant span runs along one shape.
+TEST(SpanJourney, ATaperedSpanRunsBetweenTwoShapesOfOneKindAndForm) {
+    SpanModel model;
+    constexpr std::int32_t DoubleBox = 21;
+    const modeling::SettedFloatValueSequence doubleBox{
+        modeling::SettedFloatValue(20.0, 1), modeling::SettedFloatValue(10.0, 1),
+        modeling::SettedFloatValue(10.0, 1), modeling::SettedFloatValue(1.0, 1),
+        modeling::SettedFloatValue(1.0, 1),  modeling::SettedFloatValue(1.0, 1),
+        modeling::SettedFloatValue(1.0, 1),  modeling::SettedFloatValue(1.0, 1),
+        modeling::SettedFloatValue(1.0, 1),  modeling::SettedFloatValue(1.0, 1)};
+    EntityPointer otherRod;
+    EntityPointer box;
+    EntityPointer otherBox;
+    EntityPointer numeric;
+    EntityPointer otherNumeric;
+    EntityPointer profile;
+    EntityPointer otherProfile;
+    model.bench.act([&] {
+        otherRod = testsupport::makeStandardShape(
+            u"ROD-3", 0, modeling::SettedFloatValueSequence{modeling::SettedFloatValue(3.0, 1)});
+        box = testsupport::makeStandardShape(u"DBOX-1", DoubleBox, doubleBox);
+        otherBox = testsupport::makeStandardShape(u"DBOX-2", DoubleBox, doubleBox);
+        const auto factory = host::ServiceHelper::getEntityFactory();
+        numeric =
+            factory->createEntity(icu::UnicodeString(host::entitytype::BeamShapeNumeric), u"N-1", {}, true);
+        otherNumeric =
+            factory->createEntity(icu::UnicodeString(host::entitytype::BeamShapeNumeric), u"N-2", {}, true);
+        (void)testsupport::drawSquareTube(u"Tube", 4, 2);
+        profile = testsupport::makeProfileShape(u"TUBE-1", u"Tube");
+        otherProfile = testsupport::makeProfileShape(u"TUBE-2", u"Tube");
+    });
+    const auto idOf = [](const EntityPointer& shape) {
+        return static_cast<std::int32_t>(testsupport::as<modeling::IBaseEntityInterface>(shape)->getId());
+    };
+    struct Case {
+        const char* what;
+        bool tapered;
+        EntityPointer a;
+        EntityPointer b;
+        bool ready;
+    };
+    const std::vector<Case> cases{
+        {"a constant span of one rod", false, model.shape, model.shape, true},
+        {"two rods", true, model.shape, otherRod, true},
+        {"two double boxes", true, box, otherBox, true},
+        {"a rod and a double box", true, model.shape, box, false},
+        {"two numeric shapes of one type", true, numeric, otherNumeric, true},
+        {"a rod and a numeric shape", true, model.shape, numeric, false},
+        {"two shapes drawn from profiles", true, profile, otherProfile, true},
+        {"a profile's shape and a rod", true, profile, model.shape, false},
+    };
+    ASSERT_TRUE(model.tool.pick(model.block.edge(1)).isOk());
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        EXPECT_TRUE(Panel::change(key::Tapered, [&](Panel::Data& data) { data.IsTapered = each.tapered; }));
+        model.chooseShape(idOf(each.a));
+        EXPECT_TRUE(
+            Panel::change(key::ShapeB, [&](Panel::Data& data) { data.BeamShapeItemB = idOf(each.b); }));
+        EXPECT_EQ(Panel::instance().getPanelData().BeamShapeItemA, idOf(each.a));
+        EXPECT_EQ(Panel::instance().getPanelData().IsApplyEnable, each.ready);
+    }
+
+    // The last ready pair is made.
+    EXPECT_TRUE(Panel::change(key::Tapered, [](Panel::Data& data) { data.IsTapered = true; }));
+    model.chooseShape(idOf(profile));
+    EXPECT_TRUE(
+        Panel::change(key::ShapeB, [&](Panel::Data& data) { data.BeamShapeItemB = idOf(otherProfile); }));
+    model.setName(L"Taper-1");
+    model.apply();
+    const auto span = onlySpan();
+    ASSERT_FALSE(span.isNull());
+    EXPECT_EQ(utf8(span->getName()), "Taper-1");
 }
 
 TEST(SpanJourney, AStiffenerIsAppliedByItselfOnceItsPlateFaceIsPicked) {

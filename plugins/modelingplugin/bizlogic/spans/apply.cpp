@@ -40,7 +40,8 @@ std::optional<bool> sameFormOf(const SpanBizLogicSS::EntityPointer& a, const Spa
     return type == (second.get()->*form)() && type >= 0 && type <= last;
 }
 
-// A tapered span runs between two shapes of one form.
+// A tapered span runs between two shapes of one form, or between two shapes drawn from 1-D
+// profiles, whatever the profiles.
 bool taperable(const SpanBizLogicSS::EntityPointer& a, const SpanBizLogicSS::EntityPointer& b) {
     if (const auto standard =
             sameFormOf(a, b, &IBeamShapeStandardEntityInterface::getShapeType, LastStandardForm)) {
@@ -50,7 +51,8 @@ bool taperable(const SpanBizLogicSS::EntityPointer& a, const SpanBizLogicSS::Ent
             sameFormOf(a, b, &IBeamShapeNumericEntityInterface::getShapeType, LastNumericType)) {
         return *numeric;
     }
-    return false;
+    return !softCast<IBeamShape1DProfilingEntityInterface>(a).isNull() &&
+           !softCast<IBeamShape1DProfilingEntityInterface>(b).isNull();
 }
 
 SettedFloatValueWraper numberOf(const SpanPanelNumber& number, std::uint16_t unit) {
