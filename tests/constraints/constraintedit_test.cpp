@@ -415,6 +415,7 @@ TEST(ConstraintEdit, TheOrientationPanelShowsTheEditedConstraintsOrientation) {
 // A pinned constraint on a side face is turned by the frame the face snaps it to. Opening it and
 // applying the panel as it shows it leaves its orientation where it was, edit after edit, also when
 // the first edit makes it a general constraint, which holds its orientation without a snap frame.
+// The orientation panel shows the same angles as the constraint's panel.
 TEST(ConstraintEdit, AnUnchangedEditOfASnappedConstraintKeepsItsOrientation) {
     for (const char* editedKind : {"pinned", "general"}) {
         SCOPED_TRACE(editedKind);
@@ -451,6 +452,12 @@ TEST(ConstraintEdit, AnUnchangedEditOfASnappedConstraintKeepsItsOrientation) {
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(round);
             (void)tool.editFromBrowser(made->getEntityReference());
+            // The orientation panel shows the angles the constraint's panel shows.
+            const auto& shown = host::OrientationPanel::instance().getPanelData();
+            const auto data = toolService<modeling::IDisplacementConstraintDataInterface>("data");
+            EXPECT_NEAR(shown.alpha.angle, data->getAlpha().value.value, 1e-9);
+            EXPECT_NEAR(shown.beta.angle, data->getBeta().value.value, 1e-9);
+            EXPECT_NEAR(shown.gamma.angle, data->getGamma().value.value, 1e-9);
             ASSERT_TRUE(tool.set(key::Kind, editedKind).isOk());
             ASSERT_TRUE(tool.apply().isOk());
             const host::Matrix3 after = absolute();

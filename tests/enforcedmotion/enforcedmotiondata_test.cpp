@@ -12,6 +12,7 @@
 
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/base/databunch.h"
+#include "host/api/base/utmposition.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/constraints.h"
 #include "host/api/keys/forcemoment.h"
@@ -266,6 +267,26 @@ TEST(EnforcedMotionData, AReferenceConstraintHidesTheComponentsItHolds) {
     EXPECT_FALSE(panel.data->getFMAlpha().isSet);
     const DataBunch exported(panel.data->exportParams());
     EXPECT_DOUBLE_EQ(exported.getValueOr("orientationAlpha", SettedFloatValueWraper()).value.value, 0.5);
+
+    // A pinned constraint holds its orientation relative to the frame its region snapped it to:
+    // the motion shows the frame the two give together.
+    const auto event = as<Zyn::EOM::IEOMModelConstraintEventInterface>(constraint);
+    ASSERT_TRUE(event);
+    const host::UTMPosition snapped(0.0, 0.5, 0.0);
+    const host::UTMPosition turn(0.25, 0.0, 0.0);
+    panel.bench.act([&] {
+        event->setSnapFrameMatrix(snapped.getMatrix3());
+        event->setOrientationMatrix(turn.getMatrix3());
+    });
+    host::UTMPosition expected = snapped;
+    expected.push(turn);
+    panel.data->setSelectedConstraintReference("panel", constraint);
+    ASSERT_TRUE(panel.data->getFMAlpha().isSet);
+    const host::UTMPosition shown(panel.data->getFMAlpha().value.value, panel.data->getFMBeta().value.value,
+                                  panel.data->getFMGamma().value.value);
+    for (std::size_t cell = 0; cell < expected.getMatrix3().size(); ++cell) {
+        EXPECT_NEAR(shown.getMatrix3().at(cell), expected.getMatrix3().at(cell), 1e-12) << cell;
+    }
 }
 
 TEST(EnforcedMotionData, CandidatesAreTheConstraintsThatLeaveSomethingFree) {

@@ -26,12 +26,6 @@ SettedFloatValueWraper unsetAngle() {
     return {false, value};
 }
 
-bool isSnappedKind(std::int32_t kindCode) {
-    using Kind = host::ConstraintKind;
-    const auto kind = static_cast<Kind>(kindCode);
-    return kind == Kind::Axial || kind == Kind::Symmetry || kind == Kind::Pinned;
-}
-
 std::optional<Zyn::ZynDouble3DPoint> nearestRegionPoint(const host::EntityReferenceSequence& regions) {
     const auto points = host::RegionHelper::getRegionPoints(regions);
     if (points.empty()) {
@@ -65,20 +59,6 @@ void writeAngleOrientation(Zyn::EOM::IEOMModelConstraintEventInterface& event, s
     relative.push(angles);
     event.setOrientationMatrix(relative.getMatrix3());
     event.setSnapFrameMatrix(frame.getMatrix3());
-}
-
-host::UTMPosition angleOrientationOf(Zyn::EOM::IEOMModelConstraintEventInterface& event) {
-    host::UTMPosition relative;
-    relative.setMatrix3(event.getOrientationMatrix());
-    // A constraint made general keeps the frame it was snapped to, but no longer stands in it.
-    const auto fixed = event.getFixedConstraint();
-    if (!event.hasSnapFrame() || !fixed || !isSnappedKind(fixed->getType())) {
-        return relative;
-    }
-    host::UTMPosition frame;
-    frame.setMatrix3(event.getSnapFrameMatrix());
-    frame.push(relative);
-    return frame;
 }
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -12,10 +12,10 @@
 #include "host/api/base/entityreference.h"
 #include "host/api/base/utmposition.h"
 #include "host/api/loads/constraints.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/referenceconstraint.h"
 
 namespace drovek::vorla::plugin::modeling {
 
-bool isSnappedKind(std::int32_t kindCode);
 // An angle of the panel's angle quantity that is not set, as the units service makes it.
 SettedFloatValueWraper unsetAngle();
 // Of the points of the regions, the one nearest their mean; none without points.
@@ -27,8 +27,5 @@ host::UTMPosition snapFrame(std::int32_t kindCode, const host::EntityReferenceSe
 // Writes the orientation of `angles` onto the event, relative to the snap frame for a snapped kind.
 void writeAngleOrientation(Zyn::EOM::IEOMModelConstraintEventInterface& event, std::int32_t kindCode,
                            const host::UTMPosition& angles, const host::EntityReferenceSequence& regions);
-// The frame of the event's Euler angles, as `writeAngleOrientation` took them: the orientation it
-// holds, turned into its snap frame when it is of a snapped kind.
-host::UTMPosition angleOrientationOf(Zyn::EOM::IEOMModelConstraintEventInterface& event);
 
 }  // namespace drovek::vorla::plugin::modeling

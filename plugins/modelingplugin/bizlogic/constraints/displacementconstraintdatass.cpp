@@ -210,7 +210,7 @@ void DisplacementConstraintDataSS::loadEditedEvent(const Zyn::ZynIService& entit
     s.rigidDistribution = event->getRigidDistribution();
     // The panel shows the angles the constraint was given, which an edit writes back as they are:
     // a snapped constraint holds them relative to its snap frame.
-    const host::EulerAngles angles = angleOrientationOf(*event).getEulerAngle();
+    const host::EulerAngles angles = heldOrientationFrame(*event).getEulerAngle();
     for (auto [field, value] :
          {std::pair{&s.alpha, angles.alpha}, {&s.beta, angles.beta}, {&s.gamma, angles.gamma}}) {
         field->isSet = event->hasOrientation();

@@ -2,6 +2,7 @@
 // What a load or motion tool reads of the constraint event its load refers to: the degrees of
 // freedom its constraint holds, which no load may act on, and the orientation it lends the load.
 
+#include <cstdint>
 #include <optional>
 
 #include "framework/bindings/zynsmartpointer.h"
@@ -16,8 +17,16 @@ namespace drovek::vorla::plugin::modeling {
 host::DegreeFreedom heldByReferenceConstraint(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>& event);
 
-// The Euler angles of an orientation the event has of its own: its orientation, or else its
-// reference frame when no coordinate system orients it; none in every other case.
+// Axial, symmetry and pinned constraints are snapped: they hold their orientation relative to the
+// frame the host snaps to their region, and keep that frame beside it.
+bool isSnappedKind(std::int32_t kindCode);
+
+// The frame of the Euler angles the event was given: the orientation it holds, turned into its
+// snap frame while it is of a snapped kind.
+host::UTMPosition heldOrientationFrame(Zyn::EOM::IEOMModelConstraintEventInterface& event);
+
+// The Euler angles of an orientation the event has of its own: the frame its orientation gives
+// it, or else its reference frame when no coordinate system orients it; none in every other case.
 std::optional<host::EulerAngles> referenceConstraintAngles(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface>& event);
 
