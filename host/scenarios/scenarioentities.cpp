@@ -288,7 +288,25 @@ Zyn::ZynResult_22_3 ScenarioEntity<Kind>::addEvent(const icu::UnicodeString& nam
         return Zyn::ZynResult_22_3::failure();
     }
     event = entityPointer(entityFor(*object));
+    if (event) {
+        linkBesideSiblings(event);
+    }
     return answer(!event.isNull());
+}
+
+// A new event stands where the step's other events stand: under the scenario of a linear-static
+// step, under the step of a buckling scenario. A step without linked events leaves it unlinked.
+template <class Kind>
+void ScenarioEntity<Kind>::linkBesideSiblings(const EntityPointer& event) {
+    for (const auto& sibling : getEvents()) {
+        const ModelObject* linked = sibling == event ? nullptr : modelObjectOf(sibling);
+        const EntityPointer parent = linked == nullptr ? EntityPointer() : entityops::parentOf(*linked);
+        if (parent) {
+            (void)parent->addChild(event);
+            (void)event->setParent(parent);
+            return;
+        }
+    }
 }
 
 template <class Kind>

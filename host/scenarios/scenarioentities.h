@@ -106,6 +106,8 @@ class ScenarioEntity
     std::vector<ModelObject*> stepEntities() const;
 
   private:
+    void linkBesideSiblings(const EntityPointer& event);
+
     Journaled<ScenarioEntityState> state_{this};
 };
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "framework/kernel/zynserviceinterfaces.h"
 #include "host/api/base/databunch.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/commands/editentityhelper.h"
 #include "host/api/entity/entityfactory.h"
@@ -143,6 +145,51 @@ TEST(ScenarioJourney, EventsAreAddedSwitchedOnAndDuplicatedWithNotices) {
     ASSERT_TRUE(model.bench.undo());
     ASSERT_TRUE(model.bench.undo());
     EXPECT_EQ(model.bench.fingerprint(), beforeSwitch);
+}
+
+// The panel's new and duplicated events show in the browser where the step's other events stand,
+// each with its loads and constraints: under a linear-static scenario, under a buckling step.
+TEST(ScenarioJourney, AnAddedOrDuplicatedEventShowsBesideTheStepsOtherEvents) {
+    ScenarioBench model;
+    const auto linearStatic = as<drovek::vorla::appfw::IEntityInterface>(model.staticScenario());
+    Zyn::ZynSmartPointer<modeling::IBucklingScenarioEntityInterface> buckling;
+    model.bench.act([&] {
+        ASSERT_TRUE(model.service
+                        ->createBucklingScenario(model.study->getEntityReference(), u"Buckling A", u"", true,
+                                                 1, buckling)
+                        .isOk());
+    });
+    ASSERT_TRUE(linearStatic && buckling);
+    const auto bucklingSteps = buckling->getSteps();
+    ASSERT_EQ(bucklingSteps.size(), 2U);
+    const EntityPointer bucklingScenario = as<drovek::vorla::appfw::IEntityInterface>(buckling);
+    struct Case {
+        EntityPointer scenario;
+        EntityPointer step;
+        EntityPointer shownUnder;
+    };
+    const auto staticSteps = as<modeling::IScenarioExEntityInterface>(linearStatic)->getSteps();
+    const std::array<Case, 2> cases{{{linearStatic, staticSteps[0], linearStatic},
+                                     {bucklingScenario, bucklingSteps[1], bucklingSteps[1]}}};
+    for (const auto& [scenario, step, shownUnder] : cases) {
+        SCOPED_TRACE(utf8(scenario->getName()));
+        const std::string before = model.bench.fingerprint();
+        EntityPointer event;
+        model.bench.act([&] { event = model.service->createEvent(step); });
+        ASSERT_TRUE(event);
+        EXPECT_EQ(host::browserParentOf(event), shownUnder);
+        const auto below = host::browserChildrenOf(event);
+        ASSERT_EQ(below.size(), 1U);
+        EXPECT_EQ(utf8(below[0]->getTypeName()), "Simulation.Modeling.SeqScenarioLoadsConstraints");
+        EntityPointer copy;
+        model.bench.act([&] { copy = model.service->duplicateEvent(scenario, event); });
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(host::browserParentOf(copy), shownUnder);
+        ASSERT_TRUE(model.bench.undo());
+        ASSERT_TRUE(model.bench.undo());
+        EXPECT_EQ(model.bench.fingerprint(), before);
+        EXPECT_FALSE(host::hasBrowserNode(event));
+    }
 }
 
 TEST(ScenarioJourney, ABucklingScenarioForAPartTakesTheModelsLoadsAndConstraints) {

@@ -40,6 +40,16 @@ void inheritPreloadConstraints(const EntityPointer& scenario, const ScenarioEnti
     }
 }
 
+// A new event, with its loads and constraints, shows in the browser beside the step's other
+// events, when those are shown.
+void showBesideSiblings(const EntityPointer& event) {
+    const EntityPointer parent = event->getParent();
+    const auto shown = softCast<IBaseEntityInterface>(parent);
+    if (shown && shown->getBrowserIndex() != NoBrowserNode) {
+        host::ModelBrowserHelper(host::MBTab::Simulation).addNode(event, parent);
+    }
+}
+
 // The scenario a step belongs to: its parent in the browser, or, for a step the browser does not
 // show (a linear-static scenario lists its events itself), the entity of its owning scenario.
 EntityPointer scenarioOf(const ScenarioEntity& step) {
@@ -69,6 +79,7 @@ EntityPointer BucklingScenarioBizLogicSS::createEventWithName(const icu::Unicode
         return event;
     }
     (void)scenariotree::addLoadsAndConstraints(event);
+    showBesideSiblings(event);
     const EntityPointer parent = scenarioOf(typedStep);
     if (!parent) {
         return event;
@@ -127,6 +138,7 @@ EntityPointer BucklingScenarioBizLogicSS::duplicateEvent(const Zyn::ZynIService&
         (void)copyObject->addBoundaryEvent(strictCast<Zyn::EOM::IEOMBoundaryEventInterface>(constraint));
     }
     (void)scenariotree::addLoadsAndConstraints(copy);
+    showBesideSiblings(copy);
     notifyEventList(typedScenario->getTypeName());
     return copy;
 }
