@@ -18,7 +18,6 @@
 #include "host/api/tools/entconvert.h"
 #include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
-#include "host/commands/commandprocessor.h"
 #include "plugins/modelingplugin/api/zynipointsensorbizlogicinterface.h"
 #include "tests/sensors/pointsensortool.h"
 
@@ -115,17 +114,14 @@ TEST(PointSensorEdit, AnEditOnTheSamePartIsWrittenIntoTheSensor) {
     EXPECT_EQ(sensor.bench.fingerprint(), before);
 }
 
+// The user's deletion of a sensor reaches the tool's removal.
 TEST(PointSensorEdit, RemovingAGroupsOnlySensorTakesTheGroupAlong) {
     EditedSensor sensor;
     const auto entity = as<drovek::vorla::appfw::IEntityInterface>(sensor.only());
     const auto group = entity->getParent();
     ASSERT_TRUE(group);
     const std::string before = sensor.bench.fingerprint();
-    sensor.bench.act([&] {
-        modeling::ZynIPointSensorBizLogicInterface::Command command;
-        ASSERT_TRUE(sensor.service()->removePointSensors({entity}, command).isOk());
-        host::CommandProcessor::instance().handBack(command);
-    });
+    ASSERT_TRUE(sensor.bench.deleteEntities({entity->getEntityReference()}).isOk());
     EXPECT_TRUE(SensorBlocks::sensors().empty());
     EXPECT_TRUE(entitiesOf(host::entitytype::PointSensorGroup).empty());
     EXPECT_EQ(utf8(sensor.bench.undoStack().undoLabel()), "Remove Point Sensors");

@@ -1,6 +1,6 @@
 // The point-sensor tool in the soak: its panel's fields with the values a user may type into them,
-// good and bad, its picks of vertices, Escape, and a sensor of the model opened for editing from the
-// browser.
+// good and bad, its picks of vertices, Escape, a sensor of the model opened for editing from the
+// browser, and a sensor deleted there.
 
 #include <string>
 
@@ -34,6 +34,15 @@ soak::Outcome pickAVertex(Context& context) {
         context.tool()->pick(part.vertex(static_cast<std::uint32_t>(context.integer(1, VertexCount)))));
 }
 
+// The browser's deletion of a sensor, which the tool's removal takes.
+soak::Outcome deleteASensor(Context& context) {
+    const auto sensors = Context::entitiesOfType(host::entitytype::PointSensor);
+    if (sensors.empty()) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    return soak::answered(context.bench().deleteEntity(context.oneOf(sensors)));
+}
+
 const bool Registered = soak::registerTool({
     .name = "point sensor",
     .command = key::Panel,
@@ -41,7 +50,8 @@ const bool Registered = soak::registerTool({
     .actions = {{"pick a vertex", true, pickAVertex, 2},
                 {"press Escape", true, soak::pressEscape},
                 {"edit a sensor", true,
-                 [](Context& context) { return soak::editOneOf(context, host::entitytype::PointSensor); }}},
+                 [](Context& context) { return soak::editOneOf(context, host::entitytype::PointSensor); }},
+                {"delete a sensor", false, deleteASensor}},
 });
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "plugins/modelingplugin/bizlogic/observers/typeobserversbaseimpl.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
 #include "plugins/modelingplugin/bizlogic/sensors/crosssection/xsensordeletion.h"
+#include "plugins/modelingplugin/bizlogic/sensors/pointsensordeletion.h"
 #include "plugins/modelingplugin/bizlogic/thickness/autothicknessbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/ties/discretetiedeletion.h"
 
@@ -52,6 +53,7 @@ const std::array DeleteHandlers{
     DeleteHandlerRow{host::entitytype::BeamSpan, &deleteHandler<BeamDeletion>},
     DeleteHandlerRow{host::entitytype::CrossSectionSensor, &deleteHandler<XSensorDeletion>},
     DeleteHandlerRow{host::entitytype::InstrumentationContainer, &deleteHandler<XSensorDeletion>},
+    DeleteHandlerRow{host::entitytype::PointSensor, &deleteHandler<PointSensorDeletion>},
 };
 
 // The entity types of each observer row, in the order they are registered.
