@@ -3,8 +3,8 @@
 // double-click opens it, and driven as one user action. The user makes a few changes at random,
 // then presses Apply or leaves without it, and the tool ends. A session stops at the first change
 // that made a step of its own (a tool that applies by itself), since one user action makes one
-// step; it is not applied once an error was shown, since an action that showed an error must
-// change nothing.
+// step; it stops changing and is not applied once an error was shown, since an action that showed
+// an error must change nothing.
 
 #include <cstdint>
 #include <functional>
@@ -49,7 +49,9 @@ inline Outcome runEditSession(Context& context, host::ToolDriver& tool, const Ed
     context.setTool(&tool);
     const std::int32_t changes =
         session.changes.empty() ? 0 : context.integer(session.leastChanges, session.mostChanges);
-    for (std::int32_t i = 0; i < changes && !stepMade(); ++i) {
+    // A change refused with an error ends the session's changes too: a later one that applies by
+    // itself (a confirming click) would make the action show an error and still change the model.
+    for (std::int32_t i = 0; i < changes && !stepMade() && !errorShownSince(bench, messageCount); ++i) {
         (void)context.oneOf(session.changes)(context);
     }
     const bool madeByItself = stepMade();
