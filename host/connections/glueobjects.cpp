@@ -3,6 +3,7 @@
 #include "host/api/keys/glue.h"
 #include "host/api/loads/regions.h"
 #include "host/entity/entitykinds.h"
+#include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"
 
 namespace host {
@@ -12,11 +13,6 @@ const bool Registered = [] {
     EntityKinds::addObjectClass(host::objectclass::GlueRep, EntityKinds::makerOf<GlueRepObject>());
     return true;
 }();
-
-ModelObject* liveIn(const ModelObject& owner, ObjectId id) {
-    ModelStore* store = owner.store();
-    return id == NoObject || store == nullptr ? nullptr : store->find(id);
-}
 
 }  // namespace
 

@@ -91,11 +91,17 @@ Zyn::ZynSequence<Zyn::ZynSmartPointer<I>> liveSequence(const ModelObject& owner,
     return out;
 }
 
+// The live object of the id in the owner's store, or null (for NoObject too, and while the owner is
+// in no store).
+inline ModelObject* liveIn(const ModelObject& owner, ObjectId id) {
+    ModelStore* store = owner.store();
+    return id == NoObject || store == nullptr ? nullptr : store->find(id);
+}
+
 // The live object of the id as I, or empty.
 template <class I>
 Zyn::ZynSmartPointer<I> liveAs(const ModelObject& owner, ObjectId id) {
-    return id == NoObject || owner.store() == nullptr ? Zyn::ZynSmartPointer<I>()
-                                                      : pointerTo<I>(owner.store()->find(id));
+    return pointerTo<I>(liveIn(owner, id));
 }
 
 }  // namespace host

@@ -28,12 +28,6 @@ const bool Registered = [] {
 
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 
-ModelObject* liveIn(const ModelObject& owner, ObjectId id) {
-    ModelStore* store = owner.store();
-    ModelObject* found = id == NoObject || store == nullptr ? nullptr : store->find(id);
-    return found;
-}
-
 StoredReference stored(const EntityReference& reference) {
     return {reference.typeId(), reference.objectId(), reference.subId()};
 }
