@@ -32,41 +32,69 @@ std::int32_t nextMeshNumber(const ModelStore& store) {
     return (numbers == nullptr ? 0 : numbers->highest()) + 1;
 }
 
-namespace {
+template <class State, bool Continuous, class... Interfaces>
+NumberedMesh<State, Continuous, Interfaces...>::NumberedMesh(icu::UnicodeString className, State state)
+    : EOMObjectImpl<Zyn::EOM::IEOMObjectInterface, Interfaces...>(std::move(className)),
+      state_(this, std::move(state)) {}
 
-MeshBodyObject* liveBodyOf(const ModelObject& mesh) {
-    ModelStore* store = mesh.store();
-    if (store == nullptr || !mesh.live()) {
+template <class State, bool Continuous, class... Interfaces>
+MeshBodyObject* NumberedMesh<State, Continuous, Interfaces...>::body() const {
+    ModelStore* store = this->store();
+    if (store == nullptr || !this->live()) {
         return nullptr;
     }
-    return dynamic_cast<MeshBodyObject*>(store->find(mesh.parentId()));
+    return dynamic_cast<MeshBodyObject*>(store->find(this->parentId()));
 }
 
-Zyn::ZynResult_22_3 readFlag(const MeshFlags& flags, const std::string& key, bool& value) {
-    const auto found = flags.find(key);
-    if (found == flags.end()) {
+template <class State, bool Continuous, class... Interfaces>
+void NumberedMesh<State, Continuous, Interfaces...>::enteredModel() {
+    if (this->store() != nullptr && this->live()) {
+        this->store()->template index<MeshNumberIndex>().enter(this->id(), state().number);
+    }
+}
+
+template <class State, bool Continuous, class... Interfaces>
+void NumberedMesh<State, Continuous, Interfaces...>::leftModel() {
+    if (this->store() != nullptr) {
+        this->store()->template index<MeshNumberIndex>().leave(this->id());
+    }
+}
+
+template <class State, bool Continuous, class... Interfaces>
+Zyn::ZynResult_22_3 NumberedMesh<State, Continuous, Interfaces...>::isContinuous(bool& continuous) {
+    if (!this->live()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    continuous = Continuous;
+    return {};
+}
+
+template <class State, bool Continuous, class... Interfaces>
+Zyn::ZynResult_22_3 NumberedMesh<State, Continuous, Interfaces...>::setBoolProperty(const std::string& key,
+                                                                                    bool value,
+                                                                                    std::int32_t /*flags*/) {
+    if (!this->live() || key.empty()) {
+        return Zyn::ZynResult_22_3::failure();
+    }
+    edit().flags[key] = value;
+    return {};
+}
+
+template <class State, bool Continuous, class... Interfaces>
+Zyn::ZynResult_22_3 NumberedMesh<State, Continuous, Interfaces...>::getBoolProperty(const std::string& key,
+                                                                                    bool& value) {
+    const auto found = state().flags.find(key);
+    if (found == state().flags.end()) {
         return Zyn::ZynResult_22_3::failure();
     }
     value = found->second;
     return {};
 }
 
-void enterNumber(ModelObject& mesh, std::int32_t number) {
-    if (mesh.store() != nullptr && mesh.live()) {
-        mesh.store()->index<MeshNumberIndex>().enter(mesh.id(), number);
-    }
-}
+template class NumberedMesh<FEMeshState, false, cae::IFEMeshInterface>;
+template class NumberedMesh<ContinuousMeshState, true, cae::IMeshInterface, IContinuousMeshInterface>;
 
-void leaveNumber(ModelObject& mesh) {
-    if (mesh.store() != nullptr) {
-        mesh.store()->index<MeshNumberIndex>().leave(mesh.id());
-    }
-}
-
-}  // namespace
-
-FEMeshObject::FEMeshObject(FEMeshState state)
-    : EOMObjectImpl(host::objectclass::FEMesh), state_(this, std::move(state)) {}
+FEMeshObject::FEMeshObject(FEMeshState state) : NumberedMesh(host::objectclass::FEMesh, std::move(state)) {}
 
 FEMeshObject& FEMeshObject::add(ModelStore& store, const MeshBodyObject& body, std::int32_t number,
                                 const icu::UnicodeString& name, bool wholeBody) {
@@ -76,10 +104,6 @@ FEMeshObject& FEMeshObject::add(ModelStore& store, const MeshBodyObject& body, s
     auto* object = new FEMeshObject(std::move(state));
     store.add(*object, name, body.id());
     return *object;
-}
-
-MeshBodyObject* FEMeshObject::body() const {
-    return liveBodyOf(*this);
 }
 
 std::vector<NodeId> FEMeshObject::nodeIds() const {
@@ -92,35 +116,6 @@ std::vector<NodeId> FEMeshObject::nodeIds() const {
     }
     const auto ids = owner->mesh()->nodeIds();
     return {ids.begin(), ids.end()};
-}
-
-void FEMeshObject::enteredModel() {
-    enterNumber(*this, state().number);
-}
-
-void FEMeshObject::leftModel() {
-    leaveNumber(*this);
-}
-
-Zyn::ZynResult_22_3 FEMeshObject::isContinuous(bool& continuous) {
-    if (!live()) {
-        return Zyn::ZynResult_22_3::failure();
-    }
-    continuous = false;
-    return {};
-}
-
-Zyn::ZynResult_22_3 FEMeshObject::setBoolProperty(const std::string& key, bool value,
-                                                  std::int32_t /*flags*/) {
-    if (!live() || key.empty()) {
-        return Zyn::ZynResult_22_3::failure();
-    }
-    state_.edit().flags[key] = value;
-    return {};
-}
-
-Zyn::ZynResult_22_3 FEMeshObject::getBoolProperty(const std::string& key, bool& value) {
-    return readFlag(state().flags, key, value);
 }
 
 Zyn::ZynResult_22_3 FEMeshObject::queryData(cae::MeshDataQuery& query, std::int32_t flags) {
@@ -228,7 +223,7 @@ Zyn::ZynResult_22_3 FEMeshObject::setNodeIds(const Zyn::ZynSequence<std::uint64_
             nodes.push_back(node);
         }
     }
-    state_.edit().nodes = std::move(nodes);
+    edit().nodes = std::move(nodes);
     return {};
 }
 
@@ -241,7 +236,7 @@ ContinuousMeshPointer FEMeshObject::getContinuousMesh() {
 }
 
 ContinuousMeshObject::ContinuousMeshObject(ContinuousMeshState state)
-    : EOMObjectImpl(host::objectclass::ContinuousMesh), state_(this, std::move(state)) {}
+    : NumberedMesh(host::objectclass::ContinuousMesh, std::move(state)) {}
 
 ContinuousMeshObject& ContinuousMeshObject::add(ModelStore& store, const MeshBodyObject& body,
                                                 std::int32_t number, const icu::UnicodeString& name) {
@@ -250,10 +245,6 @@ ContinuousMeshObject& ContinuousMeshObject::add(ModelStore& store, const MeshBod
     auto* object = new ContinuousMeshObject(std::move(state));
     store.add(*object, name, body.id());
     return *object;
-}
-
-MeshBodyObject* ContinuousMeshObject::body() const {
-    return liveBodyOf(*this);
 }
 
 std::vector<FEMeshObject*> ContinuousMeshObject::meshes() const {
@@ -276,40 +267,11 @@ void ContinuousMeshObject::gather(FEMeshObject& mesh) {
         return;
     }
     if (auto* holder = dynamic_cast<ContinuousMeshObject*>(store()->findAny(before))) {
-        auto& held = holder->state_.edit().meshes;
+        auto& held = holder->edit().meshes;
         held.erase(std::remove(held.begin(), held.end(), mesh.id()), held.end());
     }
-    state_.edit().meshes.push_back(mesh.id());
+    edit().meshes.push_back(mesh.id());
     mesh.setContinuousMesh(id());
-}
-
-void ContinuousMeshObject::enteredModel() {
-    enterNumber(*this, state().number);
-}
-
-void ContinuousMeshObject::leftModel() {
-    leaveNumber(*this);
-}
-
-Zyn::ZynResult_22_3 ContinuousMeshObject::isContinuous(bool& continuous) {
-    if (!live()) {
-        return Zyn::ZynResult_22_3::failure();
-    }
-    continuous = true;
-    return {};
-}
-
-Zyn::ZynResult_22_3 ContinuousMeshObject::setBoolProperty(const std::string& key, bool value,
-                                                          std::int32_t /*flags*/) {
-    if (!live() || key.empty()) {
-        return Zyn::ZynResult_22_3::failure();
-    }
-    state_.edit().flags[key] = value;
-    return {};
-}
-
-Zyn::ZynResult_22_3 ContinuousMeshObject::getBoolProperty(const std::string& key, bool& value) {
-    return readFlag(state().flags, key, value);
 }
 
 Zyn::ZynSequence<std::uint64_t> ContinuousMeshObject::getIdentifiers() {

@@ -56,25 +56,59 @@ struct FEMeshState {
     bool operator==(const FEMeshState& other) const { return sameState(*this, other); }
 };
 
-class FEMeshObject final
-    : public EOMObjectImpl<Zyn::EOM::IEOMObjectInterface, Zyn::PersistenceFW::CAEData::IFEMeshInterface> {
-  public:
-    // A new FE mesh under the body: of all its elements and nodes, or of none of them.
-    static FEMeshObject& add(ModelStore& store, const MeshBodyObject& body, std::int32_t number,
-                             const icu::UnicodeString& name, bool wholeBody);
+struct ContinuousMeshState {
+    std::int32_t number = 0;
+    // The FE meshes it gathers, in the order they joined.
+    std::vector<ObjectId> meshes;
+    MeshFlags flags;
+    bool operator==(const ContinuousMeshState& other) const { return sameState(*this, other); }
+};
 
-    const FEMeshState& state() const { return state_.state(); }
+// What every numbered mesh of a body is, FE or continuous: a child of the body in the store whose
+// number the model's index holds while it is live, with named flags kept and undone with the model.
+// `State` is the mesh's journaled state, with its `number` and `flags`; `Continuous` is what the
+// mesh answers to `isContinuous`.
+template <class State, bool Continuous, class... Interfaces>
+class NumberedMesh : public EOMObjectImpl<Zyn::EOM::IEOMObjectInterface, Interfaces...> {
+  public:
+    const State& state() const { return state_.state(); }
     // The body it belongs to while both are live, else null.
     MeshBodyObject* body() const;
-    // The ids of the nodes it holds, in its order.
-    std::vector<NodeId> nodeIds() const;
-    // Records the continuous mesh that holds it (NoObject: none).
-    void setContinuousMesh(ObjectId mesh) { state_.edit().continuousMesh = mesh; }
 
     Zyn::ZynResult_22_3 isContinuous(bool& continuous) override;
     std::int32_t getMeshNumber() override { return state().number; }
     Zyn::ZynResult_22_3 setBoolProperty(const std::string& key, bool value, std::int32_t flags) override;
     Zyn::ZynResult_22_3 getBoolProperty(const std::string& key, bool& value) override;
+
+    void enteredModel() override;
+    void leftModel() override;
+
+  protected:
+    NumberedMesh(icu::UnicodeString className, State state);
+    ~NumberedMesh() override = default;
+
+    State& edit() { return state_.edit(); }
+
+  private:
+    Journaled<State> state_;
+};
+
+// The two kinds of numbered mesh; their answers are built once, beside the meshes.
+extern template class NumberedMesh<FEMeshState, false, Zyn::PersistenceFW::CAEData::IFEMeshInterface>;
+extern template class NumberedMesh<ContinuousMeshState, true, Zyn::PersistenceFW::CAEData::IMeshInterface,
+                                   IContinuousMeshInterface>;
+
+class FEMeshObject final
+    : public NumberedMesh<FEMeshState, false, Zyn::PersistenceFW::CAEData::IFEMeshInterface> {
+  public:
+    // A new FE mesh under the body: of all its elements and nodes, or of none of them.
+    static FEMeshObject& add(ModelStore& store, const MeshBodyObject& body, std::int32_t number,
+                             const icu::UnicodeString& name, bool wholeBody);
+
+    // The ids of the nodes it holds, in its order.
+    std::vector<NodeId> nodeIds() const;
+    // Records the continuous mesh that holds it (NoObject: none).
+    void setContinuousMesh(ObjectId mesh) { edit().continuousMesh = mesh; }
 
     Zyn::ZynResult_22_3 queryData(Zyn::PersistenceFW::CAEData::MeshDataQuery& query,
                                   std::int32_t flags) override;
@@ -94,42 +128,22 @@ class FEMeshObject final
     Zyn::ZynResult_22_3 setNodeIds(const Zyn::ZynSequence<std::uint64_t>& ids, std::int32_t flags) override;
     ContinuousMeshPointer getContinuousMesh() override;
 
-    void enteredModel() override;
-    void leftModel() override;
-
   private:
     explicit FEMeshObject(FEMeshState state);
-
-    Journaled<FEMeshState> state_;
-};
-
-struct ContinuousMeshState {
-    std::int32_t number = 0;
-    // The FE meshes it gathers, in the order they joined.
-    std::vector<ObjectId> meshes;
-    MeshFlags flags;
-    bool operator==(const ContinuousMeshState& other) const { return sameState(*this, other); }
 };
 
 class ContinuousMeshObject final
-    : public EOMObjectImpl<Zyn::EOM::IEOMObjectInterface, Zyn::PersistenceFW::CAEData::IMeshInterface,
-                           IContinuousMeshInterface> {
+    : public NumberedMesh<ContinuousMeshState, true, Zyn::PersistenceFW::CAEData::IMeshInterface,
+                          IContinuousMeshInterface> {
   public:
     static ContinuousMeshObject& add(ModelStore& store, const MeshBodyObject& body, std::int32_t number,
                                      const icu::UnicodeString& name);
 
-    const ContinuousMeshState& state() const { return state_.state(); }
-    MeshBodyObject* body() const;
     // The live FE meshes it gathers, in order.
     std::vector<FEMeshObject*> meshes() const;
     // Takes the FE mesh in, out of the continuous mesh that held it; the caller has checked that it
     // belongs to the same body.
     void gather(FEMeshObject& mesh);
-
-    Zyn::ZynResult_22_3 isContinuous(bool& continuous) override;
-    std::int32_t getMeshNumber() override { return state().number; }
-    Zyn::ZynResult_22_3 setBoolProperty(const std::string& key, bool value, std::int32_t flags) override;
-    Zyn::ZynResult_22_3 getBoolProperty(const std::string& key, bool& value) override;
 
     Zyn::ZynSequence<std::uint64_t> getIdentifiers() override;
     std::uint8_t getKind() override;
@@ -137,13 +151,8 @@ class ContinuousMeshObject final
     FEMeshSequence getFEMeshes() override;
     Zyn::ZynResult_22_3 addMesh(const FEMeshPointer& mesh) override;
 
-    void enteredModel() override;
-    void leftModel() override;
-
   private:
     explicit ContinuousMeshObject(ContinuousMeshState state);
-
-    Journaled<ContinuousMeshState> state_;
 };
 
 }  // namespace host
