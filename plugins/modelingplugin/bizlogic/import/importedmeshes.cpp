@@ -84,6 +84,19 @@ host::ContinuousMeshPointer findOrCreateContinuousMesh(const ContinuousMeshes& m
     return first;
 }
 
+// Whether the body's first list, of its elements, is empty: its model object tells from the arrays'
+// dimension, which is 0 without elements, without a copy of the list; a body without one is asked
+// for the list.
+bool hasNoElements(const host::MeshBodyPointer& body) {
+    if (const auto eom =
+            softCast<Zyn::EOM::IEOMMeshBodyInterface>(host::PluginHelper::pfwObject2EOMObject(body))) {
+        return eom->getMeshDimension() == 0;
+    }
+    Zyn::ZynSequence<std::uint64_t> elements;
+    (void)body->getElementList(elements, NoListFlags);
+    return elements.empty();
+}
+
 }  // namespace
 
 bool ImportBDFBizLogic::isAutoColorByBody() {
@@ -112,11 +125,9 @@ void ImportBDFBizLogic::splitMeshBodyMeshes(const host::MeshBodyPointer& body, C
 }
 
 void ImportBDFBizLogic::prepareMeshBody(const host::MeshBodyPointer& body) {
-    // A body with elements is left as it is: its node list is not read then, which for a large
-    // mesh would cost a copy of every node id.
-    Zyn::ZynSequence<std::uint64_t> elements;
-    (void)body->getElementList(elements, NoListFlags);
-    if (!elements.empty()) {
+    // A body with elements is left as it is, and neither of its lists is read then, which for a
+    // large mesh would cost a copy of every id.
+    if (!hasNoElements(body)) {
         return;
     }
     Zyn::ZynSequence<std::uint64_t> nodes;
