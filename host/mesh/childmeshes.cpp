@@ -322,4 +322,29 @@ Zyn::ZynResult_22_3 ContinuousMeshObject::addMesh(const FEMeshPointer& mesh) {
     return {};
 }
 
+std::vector<ContinuousMeshObject*> continuousMeshesOf(const MeshBodyObject& body) {
+    std::vector<ContinuousMeshObject*> held;
+    ModelStore* store = body.store();
+    if (store == nullptr || !body.live()) {
+        return held;
+    }
+    for (ModelObject* child : store->children(body.id())) {
+        if (auto* piece = dynamic_cast<ContinuousMeshObject*>(child)) {
+            held.push_back(piece);
+        }
+    }
+    return held;
+}
+
+ContinuousMeshPointer continuousPieceOf(const MeshBodyObject& body) {
+    if (body.store() == nullptr || !body.live()) {
+        return {};
+    }
+    const auto held = continuousMeshesOf(body);
+    if (!held.empty()) {
+        return pointerTo<IContinuousMeshInterface>(held.front());
+    }
+    return pointerTo<IContinuousMeshInterface>(const_cast<MeshBodyObject*>(&body));
+}
+
 }  // namespace host

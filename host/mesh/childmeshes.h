@@ -155,4 +155,11 @@ class ContinuousMeshObject final
     explicit ContinuousMeshObject(ContinuousMeshState state);
 };
 
+// The continuous meshes the body holds, in the order they were made; none once it is out of the
+// model.
+std::vector<ContinuousMeshObject*> continuousMeshesOf(const MeshBodyObject& body);
+// The continuous mesh the body stands for: the first one it holds, else the body itself as its own
+// piece (a body the tools mesh holds none); empty once it is out of the model.
+ContinuousMeshPointer continuousPieceOf(const MeshBodyObject& body);
+
 }  // namespace host

@@ -13,17 +13,6 @@ namespace host {
 
 namespace {
 
-// The first continuous mesh the body holds; with `meshlookup::Any`, else the body itself.
-ContinuousMeshPointer continuousMeshOf(const MeshBodyObject& body, std::int32_t mode) {
-    for (ModelObject* child : body.store()->children(body.id())) {
-        if (auto* piece = dynamic_cast<ContinuousMeshObject*>(child)) {
-            return pointerTo<IContinuousMeshInterface>(piece);
-        }
-    }
-    return mode == meshlookup::Any ? pointerTo<IContinuousMeshInterface>(const_cast<MeshBodyObject*>(&body))
-                                   : ContinuousMeshPointer();
-}
-
 class FEMeshWrapper final : public Zyn::Framework::ZynObjectImpl<ZynIFEMeshWrapperInterface> {
   public:
     std::int32_t getNextMeshNumber() override {
@@ -49,14 +38,16 @@ class FEMeshWrapper final : public Zyn::Framework::ZynObjectImpl<ZynIFEMeshWrapp
             (mode != meshlookup::HeldOnly && mode != meshlookup::Any)) {
             return {};
         }
+        // A continuous mesh any of its mesh bodies holds; with `meshlookup::Any`, else the first
+        // mesh body as its own piece.
         const auto meshes = MeshBodyObject::madeOf(*body);
         for (const MeshBodyObject* mesh : meshes) {
-            if (auto found = continuousMeshOf(*mesh, meshlookup::HeldOnly)) {
-                return found;
+            if (const auto held = continuousMeshesOf(*mesh); !held.empty()) {
+                return pointerTo<IContinuousMeshInterface>(held.front());
             }
         }
         return meshes.empty() || mode != meshlookup::Any ? ContinuousMeshPointer()
-                                                         : continuousMeshOf(*meshes.front(), meshlookup::Any);
+                                                         : continuousPieceOf(*meshes.front());
     }
 };
 

@@ -254,16 +254,8 @@ Zyn::ZynResult_22_3 MeshBodyObject::setNodeIds(const Zyn::ZynSequence<std::uint6
 }
 
 ContinuousMeshPointer MeshBodyObject::getContinuousMesh() {
-    ModelStore* s = store();
-    if (s == nullptr || !live()) {
-        return {};
-    }
-    for (ModelObject* child : s->children(id())) {
-        if (auto* held = dynamic_cast<ContinuousMeshObject*>(child)) {
-            return pointerTo<IContinuousMeshInterface>(held);
-        }
-    }
-    return {};
+    const auto held = continuousMeshesOf(*this);
+    return held.empty() ? ContinuousMeshPointer() : pointerTo<IContinuousMeshInterface>(held.front());
 }
 
 Zyn::ZynResult_22_3 MeshBodyObject::isContinuous(bool& continuous) {

@@ -15,6 +15,7 @@
 #include "host/camera/virtualcamera.h"
 #include "host/geometry/bodymeasures.h"
 #include "host/geometry/bodyqueries.h"
+#include "host/mesh/childmeshes.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/mesh/meshentities.h"
 
@@ -183,6 +184,9 @@ bool GeomTopo::has3DMesh() const {
 
 namespace {
 
+// The continuous mesh of the first mesh body made of the body whose elements are of the kind: the
+// first one that mesh body holds (an imported or prepared body holds its own), else the mesh body
+// itself as one piece.
 ContinuousMeshPointer continuousMeshOf(const TopoKey& key, std::uint8_t kind) {
     const GeomBodyObject* body = GeomBodyObject::find(key.body);
     if (body == nullptr) {
@@ -190,7 +194,7 @@ ContinuousMeshPointer continuousMeshOf(const TopoKey& key, std::uint8_t kind) {
     }
     for (const MeshBodyObject* object : meshesOf(*body)) {
         if (object->mesh()->dimension() == kind) {
-            return pointerTo<IContinuousMeshInterface>(const_cast<MeshBodyObject*>(object));
+            return continuousPieceOf(*object);
         }
     }
     return {};

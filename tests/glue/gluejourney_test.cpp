@@ -28,6 +28,7 @@
 #include "host/api/tools/entconvert.h"
 #include "host/api/tools/eventhandler.h"
 #include "host/display/displaystate.h"
+#include "host/mesh/meshbodyobject.h"
 #include "host/picking/viewpicking.h"
 #include "tests/glue/gluebench.h"
 #include "tests/support/plates.h"
@@ -146,6 +147,33 @@ TEST(GlueJourney, AMeshWithoutGeometryIsGluedToTheBlockItSitsOn) {
 
     ASSERT_TRUE(model.bench.undo());
     EXPECT_EQ(model.bench.fingerprint(), before);
+}
+
+// A meshed with hexahedra, its mesh holding a continuous mesh of its own as an imported body holds
+// one: that is the continuous mesh of A's body, and A's mesh is still A's own, so A alone is one
+// object to glue (the hint of the first pick) and A and B are glued once, on their bodies.
+TEST(GlueJourney, ABlockWhoseMeshHoldsAContinuousMeshIsOneObjectWithIt) {
+    constexpr std::uint32_t Cells = 2;
+    GlueBench model;
+    host::MeshBodyObject* mesh = nullptr;
+    host::ContinuousMeshPointer held;
+    model.bench.act([&] {
+        mesh = &host::meshBlock(model.bench.model(), *model.a.body, Cells, Cells, Cells);
+        ASSERT_TRUE(static_cast<Zyn::PersistenceFW::CAEData::IMeshBodyInterface&>(*mesh)
+                        .createContinuousMesh(mesh->getFEMeshes(), 0, u"", held)
+                        .isOk());
+    });
+    const host::GeomTopo body(model.a.bodyRef());
+    EXPECT_TRUE(body.get3DConMesh() == held);
+    EXPECT_TRUE(body.get2DConMesh().isNull());
+
+    auto tool = model.start();
+    ASSERT_TRUE(tool.pick(instanceRef(model.a)).isOk());
+    EXPECT_EQ(model.lastMessage().key, "130080");
+    ASSERT_TRUE(tool.pick(instanceRef(model.b)).isOk());
+    EXPECT_EQ(entitiesOf(host::entitytype::GlueContact).size(), 1U);
+    EXPECT_EQ(model.lastMessage().key, "130073");
+    EXPECT_EQ(argumentsOf(model.lastMessage()), (std::vector<std::string>{"1", "1", "2"}));
 }
 
 // With solid bodies switched off in the display menu, the blocks' instances hold nothing to glue.

@@ -171,8 +171,8 @@ TEST_F(ChildMeshesTest, ContinuousMeshesGatherOnlyTheFEMeshesOfTheirBody) {
 }
 
 // The wrapper's nodes of a face are the ones the geometry lists. A meshed plate's continuous mesh is
-// found by its topology id: the mesh body standing for itself until it holds one, which only the
-// lookup of any mesh takes.
+// found by its topology id, and is the one the plate's pieces answer: the mesh body standing for
+// itself until it holds one, which only the lookup of any mesh takes, then the one it holds.
 TEST_F(ChildMeshesTest, TheWrapperFindsNodesAndContinuousMeshesOfGeometry) {
     auto& body = plate();
     const std::uint32_t top = topOf(body);
@@ -192,12 +192,29 @@ TEST_F(ChildMeshesTest, TheWrapperFindsNodesAndContinuousMeshesOfGeometry) {
     const auto standing = wrapper()->getContinuousMeshOfEntity(id, meshlookup::Any);
     EXPECT_EQ(modelObjectOf(standing), static_cast<ModelObject*>(&mesh));
     EXPECT_TRUE(wrapper()->getContinuousMeshOfEntity(id, meshlookup::HeldOnly).isNull());
+    const GeomTopo whole(TopoKey{body.id(), TopoId::body()});
+    for (const GeomTopo& piece : {whole, face}) {
+        EXPECT_TRUE(piece.get2DConMesh() == standing);
+        EXPECT_TRUE(piece.has2DMesh());
+        EXPECT_FALSE(piece.has3DMesh());
+    }
+    const std::string unheld = print();
+
     ContinuousMeshPointer piece;
     ASSERT_TRUE(asBody(mesh).createContinuousMesh(mesh.getFEMeshes(), 0, u"", piece).isOk());
+    settle("Continuous mesh");
     for (const std::int32_t mode : {meshlookup::HeldOnly, meshlookup::Any}) {
         EXPECT_TRUE(wrapper()->getContinuousMeshOfEntity(id, mode) == piece) << mode;
     }
     EXPECT_TRUE(wrapper()->getContinuousMeshOfEntity(id, 0).isNull()) << "no such lookup";
+    EXPECT_TRUE(whole.get2DConMesh() == piece);
+    EXPECT_TRUE(face.get2DConMesh() == piece);
+    EXPECT_EQ(whole.get2DConMesh()->getKind(), meshkind::Shells);
+    EXPECT_TRUE(whole.get3DConMesh().isNull());
+
+    ASSERT_TRUE(LiveHost::undoStack().undo());
+    EXPECT_EQ(print(), unheld);
+    EXPECT_TRUE(whole.get2DConMesh() == standing) << "the mesh holds none again";
 }
 
 }  // namespace

@@ -84,8 +84,8 @@ class GeomTopo {
     bool isMeshed() const;
     bool has2DMesh() const;
     bool has3DMesh() const;
-    // The continuous mesh of shell elements (2-D) or of solid elements (3-D) made of the piece's
-    // body: the first of that kind, in creation order; empty when there is none.
+    // The continuous mesh of shell (2-D) or solid (3-D) elements made of the piece's body: the first
+    // such mesh's first continuous mesh, else that mesh as one piece; empty when there is none.
     Zyn::ZynSmartPointer<IContinuousMeshInterface> get2DConMesh() const;
     Zyn::ZynSmartPointer<IContinuousMeshInterface> get3DConMesh() const;
     std::vector<ElementId> getElementIds() const;

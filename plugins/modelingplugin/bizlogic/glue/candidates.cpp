@@ -73,6 +73,15 @@ std::optional<Zyn::EOM::PersistentId> GlueGestureHandler::meshOfBody(const host:
     return mesh ? std::optional(persistentIdOf(Zyn::ZynIService(mesh.target()))) : std::nullopt;
 }
 
+host::ContinuousMeshPointer GlueGestureHandler::continuousMeshOf(const Zyn::ZynIService& mesh) {
+    if (const auto feMesh = softCast<Zyn::PersistenceFW::CAEData::IFEMeshInterface>(mesh)) {
+        if (auto held = feMesh->getContinuousMesh()) {
+            return held;
+        }
+    }
+    return softCast<host::IContinuousMeshInterface>(mesh);
+}
+
 void GlueGestureHandler::highlight(const EntityReference& reference) {
     highlightEntities_.push_back(reference);
 }
@@ -164,8 +173,9 @@ void GlueGestureHandler::collectOfPartInstance(const EntityReference& pick, Refe
         }
         substituteRepresentation(shown);
         highlight(shown);
-        const auto id = persistentIdOf(Zyn::ZynIService(object.target()));
-        // A body's own mesh is glued with its body.
+        // A body's own mesh is glued with its body: the continuous mesh it stands for is the body's.
+        const auto piece = continuousMeshOf(Zyn::ZynIService(object.target()));
+        const auto id = persistentIdOf(Zyn::ZynIService(piece.target()));
         if (std::find(bodyMeshes.begin(), bodyMeshes.end(), id) != bodyMeshes.end() ||
             !host::DisplayHelp::isDisplay(shown)) {
             continue;
@@ -251,7 +261,7 @@ void GlueGestureHandler::keepOneOfOverlappingMeshes(const OrphanMeshes& orphanMe
         std::map<Zyn::EOM::PersistentId, std::vector<std::pair<EntityReference, MeshPointer>>, GUIDCompare>
             byOwner;
         for (const auto& reference : meshes) {
-            const auto mesh = softCast<host::IContinuousMeshInterface>(PluginHelper::getPFWObject(
+            const auto mesh = continuousMeshOf(PluginHelper::getPFWObject(
                 softCast<Zyn::EOM::IEOMObjectInterface>(PluginHelper::getMeshBody(reference))));
             const auto owner =
                 mesh ? mesh->getOwnerObject() : Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>();

@@ -28,6 +28,7 @@
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/keys/glue.h"
+#include "host/api/mesh/continuousmesh.h"
 #include "host/api/model/entity.h"
 #include "host/api/panels/gluekeys.h"
 #include "host/api/selection/selectfilter.h"
@@ -176,6 +177,9 @@ class GlueGestureHandler : public GestureEventHandlerImpl,
     static void substituteRepresentation(host::EntityReference& reference);
     // The persistent id of a body's continuous mesh (of shells, else of solids), or none.
     static std::optional<Zyn::EOM::PersistentId> meshOfBody(const host::GeomTopo& body);
+    // The continuous mesh a mesh of a part stands for: the first one it holds, else the mesh itself
+    // as one piece (the tools' meshes hold none); empty for an object that is no mesh.
+    static host::ContinuousMeshPointer continuousMeshOf(const Zyn::ZynIService& mesh);
 
   public:
     // The candidates grouped by the top-level instance that owns them; groups of one are dropped.

@@ -111,7 +111,8 @@ bool GlueGestureHandler::hasSeveralGlueObjects(const host::EntityReference& enti
             count = bodies.size() + meshes.size();
         } else if (bodies.size() == 1) {
             const auto own = meshOfBody(host::GeomTopo(softCast<Zyn::EOM::IEOMGeomBodyInterface>(bodies[0])));
-            const auto partMesh = softCast<Zyn::EOM::IPersistentObjectInterface>(meshes[0]);
+            const auto partMesh = softCast<Zyn::EOM::IPersistentObjectInterface>(
+                continuousMeshOf(Zyn::ZynIService(meshes[0].target())));
             if (own && partMesh && *own != partMesh->getPersistentId()) {
                 count = 2;
             }
