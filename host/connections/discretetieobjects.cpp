@@ -3,6 +3,8 @@
 
 #include "host/connections/discretetieobjects.h"
 
+#include <string>
+
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/base/databunch.h"
 #include "host/api/base/servicehelper.h"
@@ -35,6 +37,29 @@ ModelObject* liveObject(ObjectId id) {
 
 DiscreteTieRepEntity* repOf(ModelObject* object) {
     return dynamic_cast<DiscreteTieRepEntity*>(object);
+}
+
+// Whether a node tie of the model carries the name.
+bool nodeTieNamed(const icu::UnicodeString& name) {
+    for (const ModelObject* object : LiveParts::store().named(name)) {
+        if (object->typeKey() == objectclass::NodeTie2) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The ties panel, its edits and a repair find a node tie by its name, so a new node tie takes the
+// name asked for only while no other node tie carries it, and else the first free "name (N)".
+icu::UnicodeString freeNodeTieName(const icu::UnicodeString& requested) {
+    if (requested.isEmpty()) {
+        return requested;
+    }
+    icu::UnicodeString name = requested;
+    for (std::uint32_t number = 1; nodeTieNamed(name); ++number) {
+        name = requested + u" (" + icu::UnicodeString::fromUTF8(std::to_string(number)) + u")";
+    }
+    return name;
 }
 
 // The next default name of a discrete tie: the pattern and the first number no tie has.
@@ -302,7 +327,8 @@ Zyn::ZynResult_22_3 DiscreteTieRepEntity::addNodeTie(const Zyn::CmdParameters& p
         return Zyn::ZynResult_22_3::failure();
     }
     const auto entity = ServiceHelper::getEntityFactory()->createEntity(
-        entitytype::NodeTie, record.name, pointerTo<drovek::vorla::appfw::IEntityInterface>(this), false);
+        entitytype::NodeTie, freeNodeTieName(record.name),
+        pointerTo<drovek::vorla::appfw::IEntityInterface>(this), false);
     ModelObject* object = underlyingObject(modelObjectOf(entity));
     auto nodeTie = pointerTo<Zyn::EOM::IEOMNodeTieInterface>(object);
     if (!nodeTie) {

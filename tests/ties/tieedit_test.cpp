@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/kernel/zynstringutility.h"
@@ -107,6 +108,32 @@ TEST(DiscreteTieEdit, RenamesFromThePanelAreCommittedAsOneUndoableEdit) {
     ASSERT_TRUE(model.bench.redo());
     EXPECT_EQ(model.bench.fingerprint(), edited);
     EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+}
+
+// Node ties made under one name, as the form keeps it from one tie to the next, are told apart by
+// the model: the panel shows each of them, and a commit that changes nothing keeps them all.
+TEST(DiscreteTieEdit, NodeTiesMadeUnderOneNameAreEachShownAndKept) {
+    TieBench model;
+    host::ToolDriver tool = model.startTool(false);
+    const std::vector<std::pair<host::EntityReferenceSequence, host::EntityReference>> picks{
+        {model.nodes1({11, 12}), model.node1(20)},
+        {model.nodes1({13, 14}), model.node1(21)},
+        {model.nodes1({15, 16}), model.node1(22)}};
+    for (const auto& [attachments, reference] : picks) {
+        ASSERT_TRUE(tool.pick(attachments).isOk());
+        ASSERT_TRUE(tool.confirm().isOk());
+        ASSERT_TRUE(tool.pick(reference).isOk());
+        ASSERT_TRUE(fire(model.bench, "Apply"));
+    }
+    const std::vector<icu::UnicodeString> names{u"Node Tie", u"Node Tie (1)", u"Node Tie (2)"};
+    EXPECT_EQ(nodeTieNames(), names);
+    EXPECT_EQ(tietest::lastMessage(model.bench).text, u"Node tie Node Tie (2) made.");
+
+    ASSERT_TRUE(tool.editFromBrowser(TieBench::reps()[0]->getEntityReference()).isOk());
+    ASSERT_EQ(panel().getTieRows().size(), 1U);
+    EXPECT_EQ(panel().getTieRows()[0].nodeTies.size(), 3U);
+    ASSERT_TRUE(fire(model.bench, "DiscereTiesEditDone"));
+    EXPECT_EQ(nodeTieNames(), names);
 }
 
 // A node tie whose points have left the instance of its discrete tie (a model made elsewhere) shows
