@@ -664,4 +664,31 @@ TEST(DiscreteTieRepEdit, NameAndDegreesOfFreedomReachTheTieAndItsNodeTies) {
     EXPECT_FALSE(command);
 }
 
+// A discrete tie renamed in the property view to the name of another tie of its container takes
+// the first free "name (N)": the panel shows both ties, and a commit that changes nothing keeps
+// both, with their node ties.
+TEST(DiscreteTieRepEdit, ARenameToTheNameOfAnotherTieOfTheContainerIsMadeUnique) {
+    TwoTies model;
+    model.form().isCompliant = true;
+    model.make(L"Tie-C", model.nodes1({16, 17}), model.node1(22));
+    ASSERT_EQ(TieBench::reps().size(), 2U);
+    Zyn::ZynAny_22_3 reference;
+    reference <<= TieBench::reps()[1]->getEntityReference();
+    const Zyn::CmdParameters changes{{"name", Zyn::ZynAny_22_3(TieBench::reps()[0]->getName())}};
+    Zyn::ZynResult_22_3 result;
+    drovek::vorla::plugin::modeling::ZynIDiscreteTieBizLogicInterface::Command command;
+    model.bench.act([&] {
+        tietest::tieService()->editRep(result, {{"entRef", reference}, {"params", Zyn::ZynAny_22_3(changes)}},
+                                       command);
+    });
+    ASSERT_TRUE(result.isOk());
+    EXPECT_EQ(TieBench::reps()[1]->getName(), TieBench::reps()[0]->getName() + u" (1)");
+
+    ASSERT_TRUE(model.tool.editFromBrowser(TieBench::reps()[0]->getEntityReference()).isOk());
+    EXPECT_EQ(panel().getTieRows().size(), 2U);
+    ASSERT_TRUE(fire(model.bench, "DiscereTiesEditDone"));
+    EXPECT_EQ(TieBench::reps().size(), 2U);
+    EXPECT_EQ(nodeTieNames(), (std::vector<icu::UnicodeString>{u"Tie-A", u"Tie-B", u"Tie-C"}));
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/ties/tieforms.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/uniquenameregistry.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -29,6 +30,25 @@ constexpr const char16_t* EditRepLabel = u"Edit Discrete Tie Rep";
 Zyn::ZynSmartPointer<appfw::IDiscreteTieRepEntityInterface> repOf(const host::EntityReference& reference) {
     return strictCast<appfw::IDiscreteTieRepEntityInterface>(
         host::ServiceHelper::getRootManager()->getEntity(reference));
+}
+
+// The ties panel's edits find a discrete tie of a container by its name, so a tie renamed to the
+// name of another tie of its container takes the first free "name (N)", as a rename in the panel
+// does.
+icu::UnicodeString nameInContainer(const Zyn::ZynSmartPointer<appfw::IDiscreteTieRepEntityInterface>& rep,
+                                   const icu::UnicodeString& requested) {
+    const auto container = rep->getParent();
+    if (!container || !container->getChildren()) {
+        return requested;
+    }
+    UniqueNameRegistry names({});
+    const auto self = softCast<appfw::IEntityInterface>(rep);
+    for (const auto& sibling : container->getChildren()->getEntities()) {
+        if (softCast<appfw::IDiscreteTieRepEntityInterface>(sibling) && !(sibling == self)) {
+            (void)names.makeUnique(sibling->getName(), false);
+        }
+    }
+    return names.makeUnique(requested, true);
 }
 
 }  // namespace
@@ -77,7 +97,7 @@ void DiscreteTieBizLogicSS::editRep(Zyn::ZynResult_22_3& result, const Zyn::CmdP
     }
     icu::UnicodeString name;
     if (changed.getValue(NameKey, name)) {
-        (void)tie->setName(name);
+        (void)tie->setName(nameInContainer(rep, name));
     }
     const auto record = URFactory::getURFull(EditRepLabel);
     record->addEntitiesNeedToUpdate({strictCast<appfw::IEntityInterface>(rep)});
