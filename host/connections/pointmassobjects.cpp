@@ -73,6 +73,8 @@ class PointMassInertiaObject final : public EOMObjectImpl<Zyn::EOM::IEOMPointMas
         const Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface>& system) override {
         const ObjectId next = idOf(system.target());
         if (next != state_.state().system) {
+            // The store knows who uses a system: its browser group and its removal ask.
+            relink(*this, state_.state().system, next);
             state_.edit().system = next;
         }
     }

@@ -11,6 +11,7 @@
 
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/connections/pointmasses.h"
 #include "host/api/display/previewrecords.h"
@@ -36,6 +37,7 @@
 #include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynipointmassbizlogicinterface.h"
+#include "tests/coordinates/orientationfixture.h"
 
 namespace {
 
@@ -156,6 +158,52 @@ TEST(PointMassJourney, APickGivesTheCursorBackAsItFoundIt) {
     EXPECT_EQ(pointMasses().size(), 2U);
     EXPECT_FALSE(mouse.isWaiting());
     EXPECT_EQ(mouse.cursor(), "PointMass_SingleSelection.cur");
+}
+
+// Whether the system's node lies in the browser's group of referenced systems.
+bool filedAsReferenced(const EntityPointer& system) {
+    const auto group = host::DisplayNodeManager::instance().queryCoordinateSystemRefGroup(false);
+    const auto node = system->getParent();
+    return group && node && node->getParent() &&
+           node->getParent()->getEntityReference().objectId() == group->getEntityReference().objectId();
+}
+
+// A point mass that a coordinate system of the model orients uses that system: the system moves to
+// the referenced ones with the point mass, and back with its undo and with the point mass's deletion.
+TEST(PointMassJourney, APointMassOrientedByAChosenSystemFilesItAsReferencedUntilItGoes) {
+    PointMassBench model;
+    const auto system = orientation_test::makeSystem(model.bench, u"CS_A");
+    ASSERT_TRUE(system);
+    auto tool = model.bench.startTool(ToolCommand);
+    auto& record = orientation_test::panelRecord();
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("initDataStruct"));
+    record.useIntegrated = false;
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("setUseIntegCoordSysTag"));
+    record.selected = {L"CS_A", orientation_test::listId(system)};
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("setSelectedCoordSys"));
+    ASSERT_TRUE(tool.set(key::Mass, typedMass(2.5)).isOk());
+    const std::string before = model.bench.fingerprint();
+    ASSERT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
+    const auto made = pointMasses();
+    ASSERT_EQ(made.size(), 1U);
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMPointMassInertiaInterface> object;
+    object.narrowFrom(made[0].target(), false);
+    ASSERT_TRUE(object && object->getCoordinateSystem());
+    EXPECT_TRUE(filedAsReferenced(system));
+    const std::string created = model.bench.fingerprint();
+
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    EXPECT_FALSE(filedAsReferenced(system));
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(model.bench.fingerprint(), created);
+    EXPECT_TRUE(filedAsReferenced(system));
+
+    ASSERT_TRUE(tool.terminate().isOk());
+    ASSERT_TRUE(model.bench.deleteEntity(pointMasses()[0]->getEntityReference()).isOk());
+    EXPECT_FALSE(filedAsReferenced(system));
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_TRUE(filedAsReferenced(system));
 }
 
 TEST(PointMassJourney, TheTrashBinTakesAPointMassAndGivesItBack) {
