@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "host/api/connections/connectionrecords.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/panels/atmouseinstruction.h"
@@ -167,6 +169,45 @@ TEST(ConnectionEdit, ASpringNeverTurnedStaysSoThroughAnEdit) {
     const auto connection = as<Zyn::EOM::IEOMConnectionInterface>(Zyn::ZynIService(spring));
     ASSERT_TRUE(connection);
     EXPECT_FALSE(connection->hasOrientation());
+}
+
+// A connector taken out of the model while it is edited, by an undo or by a deletion, takes the
+// edit with it: Apply changes nothing and says so, and the tool makes new connectors from there on.
+TEST(ConnectionEdit, AnApplyAfterTheEditedConnectorLeftChangesNothingAndEndsTheEdit) {
+    for (const bool byUndo : {true, false}) {
+        SCOPED_TRACE(byUndo ? "undo" : "deletion");
+        ConnectorBench model;
+        const auto spring = model.makeSpring(1000.0);
+        ASSERT_TRUE(spring);
+        const icu::UnicodeString name = spring->getName();
+        auto tool = model.editor(spring);
+        ASSERT_TRUE(tool.set(key::SpringStiffness, typedStiffness(2000.0)).isOk());
+        const auto entity = as<drovek::vorla::appfw::IEntityInterface>(Zyn::ZynIService(spring));
+        if (byUndo) {
+            ASSERT_TRUE(model.bench.undo());
+        } else {
+            ASSERT_TRUE(model.bench.deleteEntity(entity->getEntityReference()).isOk());
+        }
+        const auto before = model.bench.fingerprint();
+        const auto steps = model.bench.undoStack().undoCount();
+        (void)tool.apply();
+        EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+        EXPECT_EQ(model.bench.fingerprint(), before);
+        EXPECT_EQ(model.lastMessage().key, "MSG_EDITED_OBJECT_GONE");
+        ASSERT_EQ(model.lastMessage().arguments.size(), 1U);
+        std::string shown;
+        std::string expected;
+        EXPECT_EQ(model.lastMessage().arguments[0].toUTF8String(shown), name.toUTF8String(expected));
+        EXPECT_EQ(model.lastMessage().severity, host::Severity::Error);
+        EXPECT_FALSE(spring->isBeingEdited());
+
+        // The panel shows a new connector's values, and two picks make one.
+        EXPECT_TRUE(model.data->isAutoAppliedMode());
+        ASSERT_TRUE(tool.pick(model.plate.vertex(3)).isOk());
+        ASSERT_TRUE(tool.pick(model.plate.vertex(4)).isOk());
+        EXPECT_EQ(model.connectors().size(), 1U);
+        EXPECT_EQ(model.bench.undoStack().undoCount(), steps + 1);
+    }
 }
 
 }  // namespace

@@ -154,6 +154,13 @@ class ConnectionBizLogicSS final : public generated::ConnectionBizLogicSSBase, p
     void refreshEndSelections();
     Zyn::CmdParameters extendedParameters(const char* clientKind) const;
     void modify();
+    // Ends the edit, with the user told, when the edited connector has left the model; false while
+    // it is there.
+    bool endEditOfRemovedConnector();
+    // Whether the connector being edited has left the model.
+    bool connectorIsRemoved() const;
+    // The apply mode and the ends' approaches the panel's data holds.
+    void readPanelModes();
     // Puts the edited ends the user picked into the connector's data; false when they are refused.
     bool placeEditedEnds();
     // Hands the panel's name, description, approaches, orientation and kind's values to the edited

@@ -27,6 +27,7 @@ namespace drovek::vorla::plugin::modeling {
 namespace {
 
 constexpr const char* EditLabel = "110020";
+constexpr const char* EditedGoneMessage = "MSG_EDITED_OBJECT_GONE";
 constexpr const char* NameEntry = "name";
 constexpr const char* DescriptionEntry = "description";
 constexpr const char* OrientedEntry = "oriented";
@@ -67,7 +68,9 @@ void ConnectionBizLogicSS::readEditedOrientation() {
 }
 
 void ConnectionBizLogicSS::reloadEditedConnector() {
-    if (!editConnection_) {
+    // A connector that left the model has nothing to read again: the tool keeps what it showed,
+    // and Apply ends the edit.
+    if (!editConnection_ || connectorIsRemoved()) {
         return;
     }
     if (propertyHolder_ && dataService_) {
@@ -177,6 +180,9 @@ void ConnectionBizLogicSS::pickSecondRegion(const Entities& list) {
 }
 
 void ConnectionBizLogicSS::modify() {
+    if (endEditOfRemovedConnector()) {
+        return;
+    }
     if (!endsComplete()) {
         host::MessageHandler::showMessage(connmsg::EndsIncomplete, host::Severity::Error);
         return;
@@ -190,6 +196,32 @@ void ConnectionBizLogicSS::modify() {
     }
     refreshEndSelections();
     writeConnectorEdit();
+}
+
+bool ConnectionBizLogicSS::connectorIsRemoved() const {
+    const auto object = softCast<Zyn::EOM::IEOMObjectInterface>(editConnection_);
+    return editConnection_ && (!object || object->isDeleted());
+}
+
+bool ConnectionBizLogicSS::endEditOfRemovedConnector() {
+    if (!connectorIsRemoved()) {
+        return false;
+    }
+    // The connector is out of the model and answers no name: the panel still shows the one it had.
+    const icu::UnicodeString name = dataService_ ? dataService_->getConnectionName() : icu::UnicodeString();
+    host::MessageHandler::showMessage(host::LocalStr(EditedGoneMessage).format(name), host::Severity::Error);
+    removeEditObservers();
+    updateBrowserNode(false);
+    editing_ = false;
+    endsReleased_ = true;
+    editConnection_.release();
+    // The tool makes new connectors from here on, with the panel's values of a new one.
+    if (dataService_) {
+        dataService_->setEditEntity(ToolChangeSource, Zyn::ZynIService());
+    }
+    readPanelModes();
+    restart(false);
+    return true;
 }
 
 bool ConnectionBizLogicSS::placeEditedEnds() {

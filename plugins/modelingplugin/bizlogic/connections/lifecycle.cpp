@@ -77,12 +77,7 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onInitialize() {
     for (const auto& [stage, name] : FilterNames) {
         stageFilterNames_[stage] = name;
     }
-    // Without the panel's data the tool keeps the modes it has.
-    if (dataService_) {
-        lightingBolt_ = dataService_->isAutoAppliedMode();
-        firstEndMode_ = dataService_->getEnd1Approach() ? endmode::RegionThenLocation : endmode::SinglePick;
-        secondEndMode_ = dataService_->getEnd2Approach() ? endmode::RegionThenLocation : endmode::SinglePick;
-    }
+    readPanelModes();
     if (const auto service = objectOrientationService()) {
         service->startSession(Zyn::ZynIService(static_cast<ZynIOrientationClientInterface*>(this)));
     }
@@ -112,6 +107,15 @@ Zyn::ZynResult_22_3 ConnectionBizLogicSS::onInitialize() {
     }
     transfer_.setManipulatorEnabled(!orientation::isCurrentIntegCoordSysOff());
     return {};
+}
+
+void ConnectionBizLogicSS::readPanelModes() {
+    // Without the panel's data the tool keeps the modes it has.
+    if (dataService_) {
+        lightingBolt_ = dataService_->isAutoAppliedMode();
+        firstEndMode_ = dataService_->getEnd1Approach() ? endmode::RegionThenLocation : endmode::SinglePick;
+        secondEndMode_ = dataService_->getEnd2Approach() ? endmode::RegionThenLocation : endmode::SinglePick;
+    }
 }
 
 Zyn::ZynResult_22_3 ConnectionBizLogicSS::onTerminate() {
