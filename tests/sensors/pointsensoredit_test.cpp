@@ -19,6 +19,7 @@
 #include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "plugins/modelingplugin/api/zynipointsensorbizlogicinterface.h"
+#include "tests/coordinates/orientationfixture.h"
 #include "tests/sensors/pointsensortool.h"
 
 namespace sensortest {
@@ -130,6 +131,48 @@ TEST(PointSensorEdit, RemovingAGroupsOnlySensorTakesTheGroupAlong) {
     EXPECT_EQ(sensor.bench.fingerprint(), before);
     ASSERT_TRUE(sensor.bench.redo());
     EXPECT_EQ(sensor.bench.fingerprint(), after);
+}
+
+// Whether the system's node lies in the browser's group of referenced systems.
+bool filedAsReferenced(const orientation_test::EntityPointer& system) {
+    const auto group = host::DisplayNodeManager::instance().queryCoordinateSystemRefGroup(false);
+    const auto node = system->getParent();
+    return group && node && node->getParent() &&
+           node->getParent()->getEntityReference().objectId() == group->getEntityReference().objectId();
+}
+
+// A sensor oriented by a chosen coordinate system files the system among the referenced ones, and
+// its deletion puts it back, in the deletion's own step.
+TEST(PointSensorEdit, DeletingTheSensorAChosenSystemOrientsFilesTheSystemAsUnreferenced) {
+    SensorBlocks blocks;
+    const auto system = orientation_test::makeSystem(blocks.bench, u"CS_A");
+    ASSERT_TRUE(system);
+    auto tool = blocks.bench.startTool("InitPointSensorCmd");
+    auto& record = orientation_test::panelRecord();
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("initDataStruct"));
+    record.useIntegrated = false;
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("setUseIntegCoordSysTag"));
+    record.selected = {L"CS_A", orientation_test::listId(system)};
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("setSelectedCoordSys"));
+    ASSERT_TRUE(tool.pick(SensorBlocks::node(blocks.meshA, 0)).isOk());
+    ASSERT_TRUE(tool.terminate().isOk());
+    const auto made = SensorBlocks::sensors();
+    ASSERT_EQ(made.size(), 1U);
+    ASSERT_TRUE(made[0]->getCoordSystem());
+    EXPECT_TRUE(filedAsReferenced(system));
+    const std::string created = blocks.bench.fingerprint();
+
+    ASSERT_TRUE(
+        blocks.bench.deleteEntity(as<drovek::vorla::appfw::IEntityInterface>(made[0])->getEntityReference())
+            .isOk());
+    EXPECT_EQ(utf8(blocks.bench.undoStack().undoLabel()), "Remove Point Sensors");
+    EXPECT_FALSE(filedAsReferenced(system));
+    const std::string removed = blocks.bench.fingerprint();
+    ASSERT_TRUE(blocks.bench.undo());
+    EXPECT_EQ(blocks.bench.fingerprint(), created);
+    EXPECT_TRUE(filedAsReferenced(system));
+    ASSERT_TRUE(blocks.bench.redo());
+    EXPECT_EQ(blocks.bench.fingerprint(), removed);
 }
 
 // A sensor removed while it is edited is let go: the next Apply makes a new sensor.

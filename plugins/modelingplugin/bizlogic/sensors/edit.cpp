@@ -140,12 +140,16 @@ PointSensorBizLogicSS::Result PointSensorBizLogicSS::removePointSensors(const ap
     }
     record->addEntitiesRemoveFromMB(sensors);
     record->addEntitiesRemoveFromMgr(sensors);
+    const Zyn::EOM::IEOMObjectSequence systems =
+        host::CoordinateHelper::collectRelatedCoordinateSystemObjects(sensors);
     host::ModelBrowserHelper().removeNodes(removed);
     const auto factory = host::ServiceHelper::getEntityFactory();
     for (const auto& entity : removed) {
         (void)factory->removeEntity(entity);
     }
     (void)host::EOMTrashbin::instance().softDelete(objects);
+    // A system the sensors oriented, and no one else, goes back among the unreferenced ones.
+    regroupCoordinateSystems(systems, *record);
     command = record;
     return {};
 }
