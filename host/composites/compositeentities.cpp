@@ -14,6 +14,7 @@
 #include "host/api/tools/entconvert.h"
 #include "host/api/units/unitcodes.h"
 
+#include "host/browser/browsertree.h"
 #include "host/composites/compositeobjects.h"
 #include "host/entity/entitykinds.h"
 #include "host/model/entityimpl.h"
@@ -40,6 +41,20 @@ Wrapped wrapped(bool set, const Zyn::EOM::SectionValue& value) {
 
 Zyn::EOM::SectionValue sectionOf(const Wrapped& value) {
     return {value.value.value, value.value.unitCode};
+}
+
+// A name of nothing, or of blanks alone, names nothing: the property takes only a text that is not
+// blank, and the entity keeps its name otherwise.
+template <class Object>
+Property<Object> namedOnly(Property<Object> name) {
+    name.accepts = [converts = name.accepts](Object& object, const Zyn::ZynAny_22_3& value) {
+        icu::UnicodeString text;
+        if (!converts(object, value) || !(value >>= text)) {
+            return false;
+        }
+        return !text.trim().isEmpty();
+    };
+    return name;
 }
 
 // Writes a wrapped value through the model's setter, or unsets it.
@@ -87,11 +102,15 @@ class CompositePanelEntity final : public EntityImpl<modeling::ICompositePanelEn
   private:
     // The panel's name is its model object's, which the entity shows.
     icu::UnicodeString panelName() const { return panel() == nullptr ? name() : panel()->getName(); }
+    // The browser shows the new name in the same step.
     void renamePanel(const icu::UnicodeString& next) {
         if (panel() != nullptr) {
             (void)panel()->setName(next);
         }
         rename(next);
+        if (store() != nullptr) {
+            BrowserTree(*store()).renameNode(id(), getDisplayName());
+        }
     }
     icu::UnicodeString description() const { return panel() == nullptr ? u"" : panel()->getDescription(); }
     void setDescription(const icu::UnicodeString& text) {
@@ -224,8 +243,8 @@ void CompositePanelEntity::setOrientation(const Setted& angles) {
 
 const EntityProperties& CompositePanelEntity::properties() const {
     static const EntityProperties Table{{
-        readWrite<CompositePanelEntity>(propertykey::Name, &CompositePanelEntity::panelName,
-                                        &CompositePanelEntity::renamePanel, u"Rename"),
+        namedOnly(readWrite<CompositePanelEntity>(propertykey::Name, &CompositePanelEntity::panelName,
+                                                  &CompositePanelEntity::renamePanel, u"Rename")),
         readWrite<CompositePanelEntity>(propertykey::Description, &CompositePanelEntity::description,
                                         &CompositePanelEntity::setDescription),
         readWrite<CompositePanelEntity>(compositekey::PanelOrientation, &CompositePanelEntity::orientation,

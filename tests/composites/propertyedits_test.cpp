@@ -26,10 +26,30 @@ TEST(CompositePropertyEdits, ThePanelsValuesReachTheModelAndComeBackFromIt) {
     auto& bench = model.bench;
     const auto before = bench.fingerprint();
     const std::size_t steps = bench.undoStack().undoCount();
+    const auto browserShows = [&bench](const std::string& name) {
+        return bench.describeBrowser().find("\n  " + name + "\n") != std::string::npos;
+    };
+    ASSERT_TRUE(browserShows("Layered Panel 1"));
     model.fire(event::PanelName, [](auto& record) { record.panelName = L"Wing skin"; });
     EXPECT_EQ(utf8(model.panel()->getName()), "Wing skin");
     EXPECT_EQ(model.record().panelName, L"Wing skin");
+    // The browser shows the new name in the rename's own step.
+    EXPECT_TRUE(browserShows("Wing skin"));
     EXPECT_EQ(bench.undoStack().undoCount(), steps + 1);
+    const auto renamed = bench.fingerprint();
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_TRUE(browserShows("Layered Panel 1"));
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), renamed);
+    // A name of nothing, or of blanks alone, is no name: the panel keeps its own, and so does the panel box.
+    for (const wchar_t* nameless : {L"", L"   "}) {
+        model.fire(event::PanelName, [nameless](auto& record) { record.panelName = nameless; });
+        EXPECT_EQ(utf8(model.panel()->getName()), "Wing skin");
+        EXPECT_EQ(model.record().panelName, L"Wing skin");
+        EXPECT_EQ(bench.fingerprint(), renamed);
+        EXPECT_EQ(bench.undoStack().undoCount(), steps + 1);
+    }
     ASSERT_TRUE(bench.undo());
     EXPECT_EQ(bench.fingerprint(), before);
 
