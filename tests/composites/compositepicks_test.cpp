@@ -122,3 +122,32 @@ TEST(CompositePicks, AZonePickedOnThePlyTabBecomesThePanelsChoice) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace composites;
+namespace event = host::compositeevent;
+
+std::wstring zoneName(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMCompositeZoneInterface>& zone) {
+    return testsupport::as<drovek::vorla::plugin::modeling::ICompositeZoneEntityInterface>(zone)
+        ->getZoneName();
+}
+
+// A zone chosen in the table and then taken from the model by an undo: the next choice of a zone
+// is taken as any other.
+TEST(CompositePicks, AZoneChosenAfterTheChosenOneLeftTheModelIsTheChoice) {
+    AssigningModel model;
+    model.addPly({model.plate.face(1), model.plate.face(2)});
+    const auto zones = model.panel()->getZones();
+    ASSERT_EQ(zones.size(), 2U);
+    model.fire(event::SelectedZone, [&](auto& record) { record.selectedZone = zoneName(zones[1]); });
+    ASSERT_TRUE(model.bench.undo());
+    const auto left = model.panel()->getZones();
+    ASSERT_EQ(left.size(), 1U);
+    const auto before = model.bench.fingerprint();
+    EXPECT_NO_THROW(
+        model.fire(event::SelectedZone, [&](auto& record) { record.selectedZone = zoneName(left[0]); }));
+    EXPECT_EQ(model.bench.fingerprint(), before);
+}
+
+}  // namespace

@@ -310,8 +310,10 @@ void CompositeDisplayEntities::setCurrentPly(const Zyn::ZynSmartPointer<Zyn::EOM
 void CompositeDisplayEntities::setCurrentZone(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMCompositeZoneInterface>& next, bool updateNodes) {
     appfw::IEntities entities;
-    if (updateNodes && zone) {
-        entities.push_back(strictCast<appfw::IEntityInterface>(zone));
+    // The zone chosen before may have left the model since (a rebuild retired it, or an undo took
+    // it away), and then it has no node to refresh.
+    if (const auto previous = softCast<appfw::IEntityInterface>(zone); updateNodes && previous) {
+        entities.push_back(previous);
     }
     zone = next;
     if (!updateNodes) {
