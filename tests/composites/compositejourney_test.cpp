@@ -191,6 +191,27 @@ TEST(CompositeJourney, APlyAskedForAfterThePanelWasUndoneAwayMakesNothingAndTheS
     EXPECT_EQ(utf8(bench.undoStack().undoLabel()), "Create Composite Panel");
 }
 
+// The panel taken away by undo while the tool's panel is closed: opened again, the tool is back at
+// choosing a panel, and what the panel sends changes nothing.
+TEST(CompositeJourney, APanelUndoneAwayWhileTheToolsPanelWasClosedIsNoLongerTheOneEdited) {
+    AssigningModel model;
+    auto& bench = model.bench;
+    bench.act([] { host::CompositePanel::close(); });
+    ASSERT_TRUE(bench.undo());
+    ASSERT_TRUE(model.panels().empty());
+    bench.act([] { EXPECT_TRUE(host::CompositePanel::open()); });
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "283000");
+    const auto before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+    for (const char* name :
+         {event::PlyThickness, event::PanelName, event::SelectedZone, event::LayerUpCommand}) {
+        SCOPED_TRACE(name);
+        EXPECT_NO_THROW(model.fire(name, [](auto& record) { record.panelName = L"Wing skin"; }));
+        EXPECT_EQ(bench.fingerprint(), before);
+        EXPECT_EQ(bench.undoStack().undoCount(), steps);
+    }
+}
+
 // A thickness or an angle that is not finite reaches the ply command past the panel's own check;
 // the command refuses it, names the field, and neither a new ply nor an edited one takes it.
 TEST(CompositeJourney, APlyThicknessOrAngleThatIsNotFiniteIsRefusedAndChangesNothing) {

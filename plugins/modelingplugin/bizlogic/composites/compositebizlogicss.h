@@ -185,6 +185,8 @@ class CompositeBizLogicSS final
     void moveSelectedLayer(const char* action);
     void onDeletePlyCommand();
     void onFlipCommand();
+    // The current panel left the model: back to choosing one.
+    void leaveRemovedPanel();
     void onPanelChanged(std::int32_t kind, const DataBunch& data, Record& record);
     // The current ply (zone) chosen in the panel's table, and its glyphs.
     void onSelectedPly();

@@ -38,17 +38,21 @@ bool isChange(std::int32_t kind) {
 
 bool CompositeBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& entity,
                                         const DataBunch& data) {
+    if (!currentPanel_) {
+        return false;
+    }
+    // The entity of a panel taken out of the model, by undo as well, no longer leads to the panel,
+    // so the current panel itself tells whether it went. Its going needs no panel record: the tool
+    // lets it go also while its panel is closed, or it would go on editing a panel that is no more.
+    if (kind == Removed && currentPanel_->isDeleted()) {
+        leaveRemovedPanel();
+        return false;
+    }
     const auto service = lockDataService();
-    if (!currentPanel_ || !service) {
+    if (!service) {
         return false;
     }
     Record& record = service->getData();
-    // The entity of a panel taken out of the model, by undo as well, no longer leads to the panel,
-    // so the current panel itself tells whether it went.
-    if (kind == Removed && currentPanel_->isDeleted()) {
-        onPanelChanged(kind, data, record);
-        return false;
-    }
     if (const auto panel = softCast<Zyn::EOM::IEOMLayeredPanelInterface>(entity)) {
         if (host::EOMCompare::equals(ObjectPointer(panel), ObjectPointer(currentPanel_))) {
             onPanelChanged(kind, data, record);
@@ -63,10 +67,14 @@ bool CompositeBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& 
     return false;
 }
 
+void CompositeBizLogicSS::leaveRemovedPanel() {
+    applyStoredColors();
+    setStage(composite::stage::ChoosingPanel);
+}
+
 void CompositeBizLogicSS::onPanelChanged(std::int32_t kind, const DataBunch& data, Record& record) {
     if (kind == Removed) {
-        applyStoredColors();
-        setStage(composite::stage::ChoosingPanel);
+        leaveRemovedPanel();
         return;
     }
     if (!isChange(kind)) {
