@@ -212,6 +212,27 @@ TEST(CompositeJourney, APanelUndoneAwayWhileTheToolsPanelWasClosedIsNoLongerTheO
     }
 }
 
+// A tool suspended and resumed goes back to choosing a panel and keeps the one it edited; undone
+// away then, that panel is no longer the one edited, and what the panel sends changes nothing.
+TEST(CompositeJourney, APanelUndoneAwayAfterTheToolWasResumedIsNoLongerTheOneEdited) {
+    AssigningModel model;
+    auto& bench = model.bench;
+    // The tool has no handler of its own for a suspension, which the framework answers as failure.
+    (void)model.tool.suspend();
+    ASSERT_TRUE(model.tool.resume().isOk());
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "283000");
+    ASSERT_TRUE(bench.undo());
+    ASSERT_TRUE(model.panels().empty());
+    const auto before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+    for (const char* name : {event::Orientation, event::PlyThickness, event::PanelName}) {
+        SCOPED_TRACE(name);
+        EXPECT_NO_THROW(model.fire(name, [](auto& record) { record.panelName = L"Wing skin"; }));
+        EXPECT_EQ(bench.fingerprint(), before);
+        EXPECT_EQ(bench.undoStack().undoCount(), steps);
+    }
+}
+
 // A thickness or an angle that is not finite reaches the ply command past the panel's own check;
 // the command refuses it, names the field, and neither a new ply nor an edited one takes it.
 TEST(CompositeJourney, APlyThicknessOrAngleThatIsNotFiniteIsRefusedAndChangesNothing) {

@@ -70,6 +70,11 @@ bool CompositeBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& 
 void CompositeBizLogicSS::leaveRemovedPanel() {
     applyStoredColors();
     setStage(composite::stage::ChoosingPanel);
+    // Coming back to the choice lets the panel go, but a tool that was choosing already (as a
+    // resumed one is, keeping the panel it edited) lets it go here.
+    if (currentPanel_) {
+        releaseCurrentPanel();
+    }
 }
 
 void CompositeBizLogicSS::onPanelChanged(std::int32_t kind, const DataBunch& data, Record& record) {
