@@ -22,6 +22,8 @@ using Record = ModelingServiceModule::CompositePanelRecord;
 
 constexpr double LargestThickness = 5.0;
 constexpr double LargestAngle = 180.0;
+constexpr std::int32_t LargestNameNumber = 99;
+constexpr std::int32_t LargestColourByte = 255;
 
 const host::BenchPart* sheet(Context& context) {
     return context.namedPart(soak::MidSurfacePart);
@@ -206,6 +208,57 @@ soak::Outcome typeAPlyTableValue(Context& context) {
     });
 }
 
+// The panel renamed or described: a fresh text, an empty one, or one of the texts a name refuses.
+soak::Outcome nameThePanel(Context& context) {
+    const bool name = context.chance(0.5);
+    std::wstring text = L"Panel " + std::to_wstring(context.integer(0, LargestNameNumber));
+    if (context.chance(0.2)) {
+        text.clear();
+    } else if (context.chance(0.2)) {
+        text = L"  ";
+    }
+    return fire(context, name ? event::PanelName : event::PanelDescription,
+                [&](Record& record) { (name ? record.panelName : record.panelDescription) = text; });
+}
+
+// The panel's three orientation angles typed, some left unset.
+soak::Outcome turnThePanel(Context& context) {
+    return fire(context, event::Orientation, [&](Record& record) {
+        for (auto& angle : record.eulerAngles) {
+            angle = {context.chance(0.7), context.number(-LargestAngle, LargestAngle)};
+        }
+    });
+}
+
+// A colour or a material chosen in one row of the ply table, the others as they are.
+soak::Outcome chooseInThePlyTable(Context& context) {
+    const bool colour = context.chance(0.5);
+    const std::wstring material = someMaterialName(context);
+    const auto red = static_cast<unsigned>(context.integer(0, LargestColourByte));
+    return fire(context, colour ? event::PlySelectedColor : event::PlySelectedMaterial, [&](Record& record) {
+        if (record.plyRows.empty()) {
+            return;
+        }
+        auto& row = record.plyRows[static_cast<std::size_t>(
+            context.integer(0, static_cast<std::int32_t>(record.plyRows.size()) - 1))];
+        if (colour) {
+            static constexpr const char* Digits = "0123456789ABCDEF";
+            row.color = std::string("#FF") + Digits[red / 16] + Digits[red % 16] + "8040";
+        } else {
+            row.materialName = material;
+        }
+    });
+}
+
+// A zone of the panel's table chosen, or a name no zone has.
+soak::Outcome chooseAZone(Context& context) {
+    return fire(context, event::SelectedZone, [&](Record& record) {
+        record.selectedZone = record.zoneRows.empty() || context.chance(0.1)
+                                  ? std::wstring(L"No such zone")
+                                  : context.oneOf(record.zoneRows).name;
+    });
+}
+
 soak::Outcome escape(Context& context) {
     return soak::answered(context.tool()->key(host::GestureKeyCode::Escape), soak::Verdict::Unchanged);
 }
@@ -225,6 +278,10 @@ const bool Registered = soak::registerTool({
                 {"flip the panel", true, flipThePanel},
                 {"type a panel value", true, typeAPanelValue},
                 {"type a value of the ply table", true, typeAPlyTableValue},
+                {"name or describe the panel", true, nameThePanel},
+                {"turn the panel", true, turnThePanel},
+                {"choose a colour or material in the ply table", true, chooseInThePlyTable},
+                {"choose a zone", true, chooseAZone},
                 {"press Escape", true, escape}},
     .makes = {"Create Composite Panel", "Create Composite Ply"},
     .partners = {"assignment"},

@@ -139,7 +139,7 @@ const bool Registered = soak::registerTool({
                 {"sample beside the model", true, sampleBesideTheModel, 2},
                 {"choose a sampled ply", true, chooseASampledPly, 2},
                 {"hand the sampled plies to the composite tool", true, handThePliesToTheCompositeTool},
-                {"mark the zones or take the marks away", true, pressAZoneButton, 2},
+                {"mark the zones or take the marks away", true, pressAZoneButton, 3},
                 {"press Escape", true, escape}},
     .partners = {"composite", "assignment"},
 });

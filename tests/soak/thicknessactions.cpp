@@ -74,6 +74,7 @@ std::vector<soak::PanelField> panel() {
     fields.push_back(aLength(key::SurfaceThickValue));
     fields.push_back(aLength(key::SurfOffsetValue));
     fields.push_back(aLength(host::thicknesskey::MaxThickness));
+    fields.push_back(aChoice(key::SurfaceThickApproach, LastApproach));
     return fields;
 }
 
