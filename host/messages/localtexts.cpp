@@ -163,7 +163,7 @@ constexpr LocalText Texts[] = {
     {"MSG_DISPLACEMENT_CONSTRAINT_CHANGE_TO_AUTO", "Displacement constraints are now applied at once."},
     {"MSG_DISPLACEMENT_CONSTRAINT_CHANGE_TO_MANUAL", "Displacement constraints are now applied with Apply."},
     {"MSG_MODIFY_CONSTRAINT_SUCCESS", "Constraint {0} modified."},
-    {"MSG_MODIFY_CONSTRAINT_FAIL", "The constraint could not be modified: {0}"},
+    {"MSG_MODIFY_CONSTRAINT_FAIL", "{0} could not be modified: {1}"},
     {"MSG_CREATING_ENFORCED_MOTION_FAILED", "The enforced motion could not be created: {0}"},
     {"MSG_ENFORCED_MOTION_ORIENTATION_DISABLE_FOR_REF_CONSTRAINT",
      "The orientation cannot be changed while the motion refers to a constraint."},

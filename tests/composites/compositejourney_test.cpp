@@ -165,6 +165,23 @@ TEST(CompositeJourney, FacesApartOrOffThePanelMakeNoPlyAndSayWhy) {
         EXPECT_EQ(bench.fingerprint(), before);
         model.clearSelection();
     }
+    // An edited ply is refused such faces the same way, in a message that names the ply and why.
+    model.addPly({model.plate.face(2)});
+    model.clearSelection();
+    const auto before = bench.fingerprint();
+    const std::size_t made = bench.undoStack().undoCount();
+    EXPECT_TRUE(model.tool.pick(model.plate.face(1)).isOk());
+    EXPECT_TRUE(model.tool.pick(model.plate.face(3)).isOk());
+    model.fire(event::AddPlyCommand, [](auto& record) {
+        record.editingPly = true;
+        record.selectedPly = L"Ply 1";
+    });
+    bench.drainWorkItems();
+    EXPECT_TRUE(shownAtSeverity(
+        bench, "Ply 1 could not be modified: The faces of a ply must form one continuous patch.",
+        host::Severity::Error));
+    EXPECT_EQ(bench.undoStack().undoCount(), made);
+    EXPECT_EQ(bench.fingerprint(), before);
 }
 
 // Undo takes away the panel the tool works on: the tool goes back to choosing a panel, a ply asked
