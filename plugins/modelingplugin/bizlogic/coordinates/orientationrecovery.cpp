@@ -10,11 +10,14 @@
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/connections/connections.h"
+#include "host/api/connections/interfacepoints.h"
 #include "host/api/connections/orientation.h"
+#include "host/api/connections/pointmasses.h"
 #include "host/api/keys/enforcedmotion.h"
 #include "host/api/keys/forcemoment.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/loadevents.h"
+#include "host/api/sensors/pointsensors.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/api/ienforcedmotiondatainterface.h"
 #include "plugins/modelingplugin/api/iforcemomentparaminterface.h"
@@ -72,24 +75,97 @@ std::optional<OwnOrientation> ownOrientationOf(
     return OwnOrientation{{}, {angles->alpha, angles->beta, angles->gamma}};
 }
 
-// The orientation of the edited object when it is of the kind: a connector, a constraint event for
-// the constraint tool, or a load event for the enforced-motion and force/moment tools. The other
-// kinds' objects are not oriented yet.
+// A load event is oriented by its coordinate system, or else by the angles it holds.
+std::optional<OwnOrientation> ownOrientationOf(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface>& event) {
+    if (!event) {
+        return std::nullopt;
+    }
+    if (auto system = event->getCoordinateSystem()) {
+        return OwnOrientation{std::move(system), {}};
+    }
+    if (!event->isOrientationSet()) {
+        return std::nullopt;
+    }
+    const Zyn::ZynDouble3DPoint angles = event->getOrientationValue().angles;
+    return OwnOrientation{{}, {angles.x, angles.y, angles.z}};
+}
+
+// A point mass is oriented by its coordinate system, or else by the angles its entity holds.
+std::optional<OwnOrientation> pointMassOrientationOf(const EntityPointer& entity) {
+    Zyn::ZynSmartPointer<IPointMassEntityInterface> mass;
+    mass.narrowFrom(entity.target(), false);
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMPointMassInertiaInterface> inertia;
+    inertia.narrowFrom(entity.target(), false);
+    if (!mass || !inertia) {
+        return std::nullopt;
+    }
+    if (auto system = inertia->getCoordinateSystem()) {
+        return OwnOrientation{std::move(system), {}};
+    }
+    return OwnOrientation{{}, mass->getEulerAngles()};
+}
+
+std::optional<OwnOrientation> ownOrientationOf(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMPointSensorInterface>& sensor) {
+    if (!sensor || !sensor->hasOrientation()) {
+        return std::nullopt;
+    }
+    if (auto system = sensor->getCoordSystem()) {
+        return OwnOrientation{std::move(system), {}};
+    }
+    OwnOrientation own;
+    sensor->getEulerAngles(own.angles[0], own.angles[1], own.angles[2]);
+    return own;
+}
+
+// An interface point has angles of its own or no orientation at all.
+std::optional<OwnOrientation> ownOrientationOf(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMInterfacePointInterface>& point) {
+    if (!point || !point->hasOrientation()) {
+        return std::nullopt;
+    }
+    return OwnOrientation{{}, point->getEulerAngles()};
+}
+
+// The orientation the edited object reads through `Oriented`, when it is an object of the kind's
+// own entity interface `Entity`.
+template <class Entity, class Oriented>
+std::optional<OwnOrientation> readOwnOrientation(const EntityPointer& entity) {
+    if (!offers<Entity>(entity)) {
+        return std::nullopt;
+    }
+    Zyn::ZynSmartPointer<Oriented> oriented;
+    oriented.narrowFrom(entity.target(), false);
+    return ownOrientationOf(oriented);
+}
+
+// The orientation of the edited object when it is of the kind. The composite takes its
+// coordinate system through its own service, and a joint and a cross-section sensor keep theirs
+// on objects of their own that their tools read.
 std::optional<OwnOrientation> ownOrientationOf(const std::string& kind, const EntityPointer& entity) {
-    if (kind == orientationclient::Constraint && offers<IModelConstraintEventEntityInterface>(entity)) {
-        Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface> event;
-        event.narrowFrom(entity.target(), false);
-        return ownOrientationOf(event);
+    if (kind == orientationclient::Constraint) {
+        return readOwnOrientation<IModelConstraintEventEntityInterface,
+                                  Zyn::EOM::IEOMModelConstraintEventInterface>(entity);
     }
-    const bool ofKind =
-        (kind == orientationclient::Connector && offers<IConnectionEntityInterface>(entity)) ||
-        ((kind == orientationclient::EnforcedMotion || kind == orientationclient::ForceMoment) &&
-         offers<IModelLoadEventEntityInterface>(entity));
-    OrientationPointer orientation;
-    if (ofKind) {
-        orientation.narrowFrom(entity.target(), false);
+    if (kind == orientationclient::Connector) {
+        return readOwnOrientation<IConnectionEntityInterface, Zyn::EOM::IEOMOrientationInterface>(entity);
     }
-    return ownOrientationOf(orientation);
+    if (kind == orientationclient::EnforcedMotion || kind == orientationclient::ForceMoment) {
+        return readOwnOrientation<IModelLoadEventEntityInterface, Zyn::EOM::IEOMModelLoadEventInterface>(
+            entity);
+    }
+    if (kind == orientationclient::PointMass) {
+        return pointMassOrientationOf(entity);
+    }
+    if (kind == orientationclient::PointSensor) {
+        return readOwnOrientation<IPointSensorEntityInterface, Zyn::EOM::IEOMPointSensorInterface>(entity);
+    }
+    if (kind == orientationclient::InterfacePoint) {
+        return readOwnOrientation<IInterfacePointEntityInterface, Zyn::EOM::IEOMInterfacePointInterface>(
+            entity);
+    }
+    return std::nullopt;
 }
 
 host::CoordSysListItem listItemOf(const Zyn::ZynSmartPointer<baseplugin::IBaseCoordSysInterface>& system) {
