@@ -3,6 +3,9 @@
 #include <memory>
 #include <utility>
 
+#include "framework/kernel/zynevent.h"
+#include "host/api/gesture/gestureeventrecord.h"
+#include "host/api/gesture/gestureeventtype.h"
 #include "host/gesture/gesturedelivery.h"
 
 namespace host {
@@ -19,6 +22,20 @@ void connect(PresentationModel& panel, GestureEventHandler& tool) {
     panel.setListener([&tool](const std::string& key, const Zyn::ZynAny_22_3& value) {
         (void)tool.propertyChanged(key, value);
     });
+}
+
+// The panel's Apply as the view records it: the tool's command with `selection`. The record names
+// the list without holding it.
+Zyn::ZynAny_22_3 applyGesture(const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& selection) {
+    GestureEventRecord record;
+    record.gestureName = gestureEventName(GestureEventType::CommandWithSelection);
+    record.entities = selection;
+    Zyn::ZynEvent event;
+    event.id = static_cast<std::int32_t>(GestureEventType::CommandWithSelection);
+    event.payload <<= record;
+    Zyn::ZynAny_22_3 value;
+    value <<= event;
+    return value;
 }
 
 }  // namespace
@@ -128,7 +145,8 @@ std::string RunningTools::activeCommand() const {
     return active == nullptr ? std::string() : active->panel->name();
 }
 
-Zyn::ZynResult_22_3 RunningTools::apply(ToolRunId run) {
+Zyn::ZynResult_22_3 RunningTools::apply(
+    ToolRunId run, const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& selection) {
     const Run* found = find(run);
     if (found == nullptr) {
         return Zyn::ZynResult_22_3::failure();
@@ -137,8 +155,11 @@ Zyn::ZynResult_22_3 RunningTools::apply(ToolRunId run) {
     if (found->panel->hasApplyAction()) {
         return found->panel->pressApply();
     }
-    return found->tool->handleCommandParameters(found->panel->values(),
-                                                GestureDelivery::instance().listForm());
+    // The Apply goes with the panel's values and the record of the press, so that the tool hears it
+    // also when nothing was typed into the panel.
+    Zyn::CmdParameters parameters = found->panel->values();
+    parameters.push_back({parameterkey::GestureEvent, applyGesture(selection)});
+    return found->tool->handleCommandParameters(parameters, GestureDelivery::instance().listForm());
 }
 
 void RunningTools::disconnect(PresentationModel& panel) {

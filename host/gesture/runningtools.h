@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/bindings/zynsmartpointer.h"
 #include "framework/kernel/zynany.h"
 #include "framework/kernel/zynresult.h"
+#include "host/api/entity/entityreferencelist.h"
 #include "host/api/gesture/gestureeventhandler.h"
 #include "host/api/panels/pmaccessmanager.h"
 
@@ -49,9 +51,11 @@ class RunningTools {
     bool resumeActive();
     // The command name the tool the view reaches runs under; empty when none runs.
     std::string activeCommand() const;
-    // The panel's Apply: the tool's command runs with the panel's values and the form of pick lists
-    // the view hands out. Failure for a run that has ended.
-    Zyn::ZynResult_22_3 apply(ToolRunId run);
+    // The panel's Apply: the tool's command runs with the panel's values, the view's record of the
+    // press with what is selected, and the form of pick lists the view hands out. Failure for a run
+    // that has ended.
+    Zyn::ZynResult_22_3 apply(ToolRunId run,
+                              const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>& selection);
 
     bool isRunning(ToolRunId run) const { return find(run) != nullptr; }
     // The panel of a run; null once it has ended.

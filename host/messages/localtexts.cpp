@@ -127,6 +127,7 @@ constexpr LocalText Texts[] = {
     {"MSG_CREATING_FORCEMOMENT_FAILED", "The force/moment load could not be created: {0}"},
     {"MSG_FORCEMOMENT_FAIL_REGION", "pick at least one region first."},
     {"MSG_CREATING_PRESSURE_FAILED", "The pressure load could not be created: {0}"},
+    {"MSG_PRESSURE_FAIL_REGION", "pick at least one face or two-dimensional element first."},
     {"10559", "{0} moved to the recycle bin."},
     {"10561", "Nothing to recycle: no load is selected."},
     {"10622", "{0} modified."},

@@ -344,7 +344,12 @@ Zyn::ZynResult_22_3 ToolDriver::stepBack() {
 }
 
 Zyn::ZynResult_22_3 ToolDriver::apply() {
-    return asUserAction([this] { return RunningTools::instance().apply(run_); });
+    return asUserAction([this] {
+        // The record of the press names the selection without holding it.
+        const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface> selection =
+            SelectionState::service()->getSelection();
+        return RunningTools::instance().apply(run_, selection);
+    });
 }
 
 }  // namespace host

@@ -277,8 +277,9 @@ TEST(GestureJourney, EachUserActionSendsWhatTheViewSendsForIt) {
     // The confirming click carries what is selected now.
     EXPECT_EQ(run([&] { return tool.confirm(); }), (Names{"slot10", "slot0"}));
     EXPECT_EQ(probe.calls.front().count, 2U);
-    // Apply runs the command with the current selection.
-    EXPECT_EQ(run([&] { return tool.apply(); }), Names{});
+    // Apply runs the command with the current selection, also before anything was typed.
+    EXPECT_EQ(run([&] { return tool.apply(); }), (Names{"slot36", "slot0"}));
+    EXPECT_EQ(probe.calls.front().firstObject, 9);
     (void)tool.set("Probe.Depth", 2);
     EXPECT_EQ(run([&] { return tool.apply(); }), (Names{"slot36", "slot0"}));
     EXPECT_EQ(probe.calls.front().firstObject, 9);

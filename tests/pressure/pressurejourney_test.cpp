@@ -23,6 +23,7 @@
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/selection/selectfilter.h"
+#include "host/api/selection/selectionmanager.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/units/unitcodes.h"
 #include "host/commands/commandprocessor.h"
@@ -440,3 +441,39 @@ TEST(PressureJourney, TheRemovalCommandDeletesTheLoadsWhenItRunsAndUndoBringsThe
 }
 
 }  // namespace
+
+TEST(PressureJourney, AnApplyWithNothingToLoadIsRefusedAndOneWithSelectedFacesLoadsThem) {
+    MeshedPlate model;
+    auto& bench = model.bench;
+    const std::string before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+    auto tool = bench.startTool(pressurekey::Panel);
+    const std::string refusal = utf8(host::LocalStr("MSG_CREATING_PRESSURE_FAILED")
+                                         .format(host::LocalStr("MSG_PRESSURE_FAIL_REGION").getUStr())
+                                         .getUStr());
+    // Right after the start, with nothing typed, and again with a name typed.
+    for (const bool typed : {false, true}) {
+        if (typed) {
+            ASSERT_TRUE(tool.set(pressurekey::Name, "Lid").isOk());
+        }
+        const std::size_t shown = bench.messages().size();
+        EXPECT_FALSE(tool.apply().isOk()) << typed;
+        ASSERT_EQ(bench.messages().size(), shown + 1) << typed;
+        EXPECT_EQ(utf8(bench.messages().back().text), refusal);
+        EXPECT_EQ(bench.messages().back().severity, host::Severity::Error);
+        EXPECT_EQ(bench.fingerprint(), before);
+        EXPECT_EQ(bench.undoStack().undoCount(), steps);
+    }
+
+    // A face selected in the view before the Apply gets the panel's load, as its pick would.
+    host::SelectionState::instance().select(host::SelectionMode::Replace, {model.plate.topFace()}, 0);
+    EXPECT_TRUE(tool.apply().isOk());
+    const EntityPointer eventEntity = onlyOf(host::entitytype::ModelLoadEventPressure);
+    ASSERT_TRUE(eventEntity);
+    EXPECT_EQ(utf8(eventEntity->getName()), "Lid");
+    EXPECT_EQ(facesOf(as<Zyn::EOM::IEOMModelLoadEventInterface>(eventEntity)),
+              host::EntityReferenceSequence{model.plate.topFace()});
+    EXPECT_EQ(bench.undoStack().undoCount(), steps + 1);
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), before);
+}

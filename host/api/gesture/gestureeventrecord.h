@@ -18,6 +18,11 @@
 
 namespace host {
 
+namespace parameterkey {
+// The command parameter under which a gesture record travels, in the payload of a `ZynEvent`.
+inline constexpr const char* GestureEvent = "zynEvent";
+}  // namespace parameterkey
+
 struct GestureEventRecord {
     static constexpr Zyn::ZynUUID TypeId{0x300f70eaac973c2a, 0xa0ba095b437f5db8};
     static constexpr const char* TypeName = "drovek.vorla.gesture.GestureEventRecord";

@@ -32,6 +32,7 @@
 #include "host/api/gesture/geseventinvoker.h"
 #include "host/api/gesture/gestureeventhandler.h"
 #include "host/api/gesture/gestureeventparameter.h"
+#include "host/api/gesture/gestureeventrecord.h"
 #include "host/api/keys/tools.h"
 #include "host/api/snapping/snapfinder.h"
 #include "host/api/tools/eventhandler.h"
@@ -47,7 +48,7 @@ inline constexpr std::int32_t SnapReportEventId = 20130909;
 // Command parameters that the dispatcher decodes itself instead of caching them.
 inline constexpr const char* EditEntityParameter = host::parameterkey::EditEntity;
 inline constexpr const char* PanelValuesParameter = "ModelingPlugin.Values";
-inline constexpr const char* GestureEventParameter = "zynEvent";
+inline constexpr const char* GestureEventParameter = host::parameterkey::GestureEvent;
 
 class GestureEventHandlerImpl : public host::GestureEventHandler, public host::IZynEventHandler {
   public:

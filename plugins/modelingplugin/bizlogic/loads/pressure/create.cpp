@@ -40,6 +40,8 @@ constexpr const char* SetName = "DEFAULT_NAME_LOAD_DEFINITION_SET";
 constexpr const char* DefinitionPostfix = "PRESSURE_DEFINTION_POSTFIX";
 constexpr const char* CommandLabel = "CMD_PRESSURE_LOAD_CREATE";
 constexpr const char* FailureMessage = "MSG_CREATING_PRESSURE_FAILED";
+// Why an Apply with nothing to load makes nothing.
+constexpr const char* NoRegionMessage = "MSG_PRESSURE_FAIL_REGION";
 // The magnitude a pick takes when the panel gives none.
 constexpr double DefaultMagnitude = 1.0;
 // The two-dimensional meshes whose elements a pick of the whole mesh loads.
@@ -255,6 +257,19 @@ void PressureGestureHandler::applyPick(const host::EntityReferenceSequence& pick
     const Zyn::ZynIService made =
         host::CreateEntityHelper(host::commandname::CreatePressureLoad).create(bundle);
     selectForEdit(softCast<IBaseEntityInterface>(made), true);
+}
+
+Zyn::ZynResult_22_3 PressureGestureHandler::onApply(const host::GestureEventParameter& /*event*/,
+                                                    const EntityList& picks) {
+    const host::EntityReferenceSequence references = entRefListToSeq(picks);
+    if (collectRegions(references).empty()) {
+        const icu::UnicodeString reason = host::LocalStr(NoRegionMessage).getUStr();
+        host::MessageHandler::showMessage(host::LocalStr(FailureMessage).format(reason).getUStr(),
+                                          host::Severity::Error, false);
+        return Zyn::ZynResult_22_3::failure();
+    }
+    applyPick(references);
+    return {};
 }
 
 Zyn::ZynIService PressureGestureHandler::createEntity(const DataBunch& bundle, Command& command) {

@@ -162,7 +162,7 @@ EditPressureGestureHandler::EditPressureGestureHandler() {
     for (const GestureSlot slot :
          {GestureSlot::Start, GestureSlot::Suspend, GestureSlot::ManipulatorLeave,
           GestureSlot::ManipulatorShown, GestureSlot::PrimaryClick, GestureSlot::ConfirmStage,
-          GestureSlot::Hover, GestureSlot::PreSelection}) {
+          GestureSlot::Hover, GestureSlot::PreSelection, GestureSlot::CommandWithSelection}) {
         handler(slot) = host::GesEventInvoker();
     }
     bindHandler(GestureSlot::Pick, this, &EditPressureGestureHandler::editPick);

@@ -65,6 +65,7 @@ PressureGestureHandler::PressureGestureHandler() {
     bindHandler(GestureSlot::PreSelection, this, &PressureGestureHandler::onHoverEntities);
     bindHandler(GestureSlot::PickList, this, &PressureGestureHandler::onPickList);
     bindHandler(GestureSlot::SelectionChanged, this, &PressureGestureHandler::onSelectionChanged);
+    bindHandler(GestureSlot::CommandWithSelection, this, &PressureGestureHandler::onApply);
 }
 
 PressureGestureHandler::~PressureGestureHandler() {

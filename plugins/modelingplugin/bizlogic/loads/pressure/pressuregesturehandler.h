@@ -85,6 +85,8 @@ class PressureGestureHandler : public GestureEventHandlerImpl,
     Zyn::ZynResult_22_3 onHoverEntities(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 onSelectionChanged(const host::GestureEventParameter& event, const EntityList& picks);
     Zyn::ZynResult_22_3 ignoreEvent(const host::GestureEventParameter& event, const EntityList& picks);
+    // The panel's Apply loads the regions selected, as their pick does; with none it is refused.
+    Zyn::ZynResult_22_3 onApply(const host::GestureEventParameter& event, const EntityList& picks);
 
     // Selects an existing load or makes one of the picked regions and the panel's values.
     void applyPick(const host::EntityReferenceSequence& picks);
