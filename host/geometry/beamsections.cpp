@@ -198,7 +198,7 @@ Drawn hSection(const std::vector<double>& d) {
 }
 
 Drawn uprightTee(const std::vector<double>& d) {
-    const double h = d[0], web = d[1], tw = d[2], tf = d[3];
+    const double h = d[0], web = d[1], tf = d[2], tw = d[3];
     Drawn drawn;
     drawn.loops = {ProfileLoop::polygon({{0, -h * Half},
                                          {tf, -h * Half},

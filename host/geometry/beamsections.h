@@ -32,7 +32,7 @@ enum class SectionForm : std::int32_t {
     Bar = 8,    // width, height
     Cross = 9,  // both horizontal arms together, vertical bar's thickness, its height, arms' thickness
     H = 10,  // web length between the flanges, both flanges' thickness together, flange height, web thickness
-    T1 = 11,     // flange height, web length, web thickness, flange thickness (flange standing upright)
+    T1 = 11,     // flange height, web length, flange thickness, web thickness (flange standing upright)
     I1 = 12,     // both flange overhangs together, web thickness, clear web height, height
     Chan1 = 13,  // flange overhang, web thickness, clear web height, height
     Z = 14,      // flange overhang, web thickness, clear web height, height (flanges to either side)

@@ -80,6 +80,20 @@ std::vector<Expected> openForms() {
         {"CROSS", SectionForm::Cross, {8, 1, 6, 1}, 14, 0, 0, 18.666667, 61.166667, 0, 5, 0, 0},
         {"H", SectionForm::H, {8, 2, 6, 1}, 20, 0, 0, 36.666667, 286.66667, 0, 7, 0, 0},
         {"T1", SectionForm::T1, {8, 5, 1, 1}, 13, 21.5 / 13, 0, 43.083333, 38.775641, 0, 4.5, 0.5, 0},
+        // A flange 8 high and 2 thick, a web 5 long and 1 thick: the web's thickness is the one the
+        // dimension check holds against the flange's height.
+        {"T1 of a thick flange",
+         SectionForm::T1,
+         {8, 5, 2, 1},
+         21,
+         38.5 / 21,
+         0,
+         85.75,
+         62.416667,
+         0,
+         70.0 / 3,
+         1,
+         0},
         // Flanges of 5 with a web of 1 and 8 clear: the I above, centred.
         {"I1", SectionForm::I1, {4, 1, 8, 10}, 18, 0, 0, 246, 21.5, 0, 19.0 / 3, 0, 0},
         // The channel above, its web's centre line on x = 0.
