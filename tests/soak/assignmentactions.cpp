@@ -17,15 +17,17 @@ namespace {
 
 using soak::Context;
 
-// A material command as the material panel sends it, as one user action.
+// A material command as the material panel sends it, as one user action. What the panel sends of
+// the model's own properties it must take.
 soak::Outcome materialCommand(Context& context, const char* name,
-                              const drovek::vorla::plugin::modeling::DataBunch& parameters) {
+                              const drovek::vorla::plugin::modeling::DataBunch& parameters,
+                              soak::Verdict verdict = soak::Verdict::Taken) {
     Zyn::ZynResult_22_3 answer;
     context.bench().act([&] {
         host::CmdInvoker invoker(name, host::plugins::ModelingPlugin);
         answer = invoker.invoke(parameters);
     });
-    return soak::answered(answer);
+    return soak::answered(answer, verdict);
 }
 
 soak::Outcome createMaterial(Context& context) {
@@ -55,8 +57,8 @@ soak::Outcome copyOneOf(Context& context, const char16_t* typeKey, const char* c
     drovek::vorla::plugin::modeling::DataBunch parameters;
     parameters.setValue(host::parameterkey::MaterialSource,
                         ofAFace ? context.oneOf(context.parts()).topFace() : context.oneOf(properties));
-    const soak::Outcome outcome = materialCommand(context, command, parameters);
-    return ofAFace ? soak::Outcome{outcome.failed, soak::Verdict::Refused} : outcome;
+    return materialCommand(context, command, parameters,
+                           ofAFace ? soak::Verdict::Refused : soak::Verdict::Taken);
 }
 
 soak::Outcome removeMaterial(Context& context) {

@@ -91,7 +91,10 @@ const bool Registered = soak::registerTool({
     .name = "assignment editing",
     .command = {},
     .panel = {},
-    .actions = {{.name = "move an assignment on faces", .run = moveAnAssignment, .alone = true}},
+    .actions = {{.name = "move an assignment on faces",
+                 .run = moveAnAssignment,
+                 .alone = true,
+                 .hasTarget = [](const Context& context) { return !assignmentsOnFaces(context).empty(); }}},
     .makes = {"* assigned to * target(s)."},
     .partners = {"assignment"},
 });

@@ -58,17 +58,18 @@ std::uint32_t someGlobalDamping(Context& context) {
     return someId(context, host::entitytype::GlobalStructuralDamping);
 }
 
-// A call of the panel's service as one user action; an id the model does not have must be refused.
-soak::Outcome ask(
-    Context& context, std::uint32_t id,
-    const std::function<Zyn::ZynResult_22_3(modeling::ZynISysDampingBizLogicInterface&)>& call) {
+// A call of the panel's service as one user action; an id the model does not have must be refused,
+// and what the panel offers without an id (a new table, a new global damping) must be taken.
+soak::Outcome ask(Context& context, std::uint32_t id,
+                  const std::function<Zyn::ZynResult_22_3(modeling::ZynISysDampingBizLogicInterface&)>& call,
+                  Verdict known = Verdict::Either) {
     const Service panel = service();
     if (!panel) {
         return {true, Verdict::Unchanged};
     }
     Zyn::ZynResult_22_3 answer;
     context.bench().act([&] { answer = call(*panel); });
-    return soak::answered(answer, id == UnknownEntity ? Verdict::Refused : Verdict::Either);
+    return soak::answered(answer, id == UnknownEntity ? Verdict::Refused : known);
 }
 
 // A name the user types: a short one, or one that is blank once trimmed, which is refused.
@@ -87,7 +88,8 @@ Zyn::ZynSequence<double> someNumbers(Context& context, std::int32_t count, doubl
 }
 
 soak::Outcome makeATable(Context& context) {
-    return ask(context, 0, [](auto& panel) { return panel.createDampingTable(); });
+    return ask(
+        context, 0, [](auto& panel) { return panel.createDampingTable(); }, Verdict::Taken);
 }
 
 soak::Outcome copyATable(Context& context) {
@@ -144,7 +146,8 @@ soak::Outcome chooseTheModelsTable(Context& context) {
 }
 
 soak::Outcome makeAGlobalDamping(Context& context) {
-    return ask(context, 0, [](auto& panel) { return panel.createGlobalStructuralDamping(); });
+    return ask(
+        context, 0, [](auto& panel) { return panel.createGlobalStructuralDamping(); }, Verdict::Taken);
 }
 
 soak::Outcome copyAGlobalDamping(Context& context) {

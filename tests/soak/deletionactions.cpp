@@ -36,7 +36,8 @@ soak::Outcome deleteOne(Context& context) {
     if (candidates.empty()) {
         return soak::answered(context.bench().deleteEntities({}));
     }
-    return soak::answered(context.bench().deleteEntity(context.oneOf(candidates)));
+    // What the browser shows the user may delete, and the deletion must take it.
+    return soak::answered(context.bench().deleteEntity(context.oneOf(candidates)), soak::Verdict::Taken);
 }
 
 soak::Outcome deleteSeveral(Context& context) {
@@ -46,7 +47,8 @@ soak::Outcome deleteSeveral(Context& context) {
             chosen.push_back(reference);
         }
     }
-    return soak::answered(context.bench().deleteEntities(chosen));
+    return soak::answered(context.bench().deleteEntities(chosen),
+                          chosen.empty() ? soak::Verdict::Refused : soak::Verdict::Taken);
 }
 
 soak::Outcome deleteTheGravityGroup(Context& context) {
@@ -55,7 +57,7 @@ soak::Outcome deleteTheGravityGroup(Context& context) {
         return deleteOne(context);
     }
     // The group is the loads' parent; deleting it takes every load along.
-    return soak::answered(context.bench().deleteEntity(group->getEntityReference()));
+    return soak::answered(context.bench().deleteEntity(group->getEntityReference()), soak::Verdict::Taken);
 }
 
 soak::Outcome deleteNothing(Context& context) {

@@ -257,7 +257,8 @@ const bool Registered = soak::registerTool({
                 {.name = "open a discrete tie for editing from the browser",
                  .run = openATieForEditing,
                  .weight = 2,
-                 .alone = true}},
+                 .alone = true,
+                 .hasTarget = soak::anyOfType(host::entitytype::DiscreteTieRep)}},
 });
 
 }  // namespace

@@ -76,7 +76,7 @@ std::string plateDeck(Context& context, bool withScenario) {
 soak::Outcome importAPlate(Context& context) {
     return soak::importDeck(
         context, soak::deckFile().write(PlateDeckName, plateDeck(context, context.chance(ScenarioChance))),
-        soak::Verdict::Either);
+        soak::Verdict::Taken);
 }
 
 // The plate with a section of its own for its second quadrilateral, imported as a part per
@@ -87,7 +87,7 @@ soak::Outcome importAPlateByProperty(Context& context) {
     deck.replace(deck.find(second), second.size(), "CQUAD4,2,2,");
     const auto end = deck.find("ENDDATA");
     deck.insert(end == std::string::npos ? deck.size() : end, "PSHELL,2,1,3.\n");
-    return soak::importDeck(context, soak::deckFile().write(PlateDeckName, deck), soak::Verdict::Either,
+    return soak::importDeck(context, soak::deckFile().write(PlateDeckName, deck), soak::Verdict::Taken,
                             soak::PartPerProperty);
 }
 

@@ -77,7 +77,8 @@ const bool Registered = soak::registerTool({
                 {.name = "open an interface point for editing from the browser",
                  .run = openAPointForEditing,
                  .weight = 2,
-                 .alone = true}},
+                 .alone = true,
+                 .hasTarget = soak::anyOfType(host::entitytype::InterfacePoint)}},
     .makes = {"Create Interface Point"},
 });
 

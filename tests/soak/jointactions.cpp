@@ -131,7 +131,11 @@ const bool Registered = soak::registerTool({
                 {"step back", true, soak::stepBackOnce},
                 {"press Escape", true, escape},
                 {"apply", true, apply},
-                {.name = "edit a joint from the browser", .run = editAJoint, .weight = 2, .alone = true}},
+                {.name = "edit a joint from the browser",
+                 .run = editAJoint,
+                 .weight = 2,
+                 .alone = true,
+                 .hasTarget = soak::anyOfType(host::entitytype::Joint)}},
     .makes = {"Create Joint"},
 });
 

@@ -8,6 +8,7 @@
 
 #include <hdf5.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -21,6 +22,8 @@
 #include "host/results/resultsfile.h"
 #include "plugins/modelingplugin/api/zynihdfimportbizlogicinterface.h"
 #include "tests/soak/deckfile.h"
+#include "tests/soak/scenariopicks.h"
+
 #include "tests/soak/soak.h"
 #include "tests/support/resultsfiles.h"
 #include "tests/support/resultsscenarios.h"
@@ -69,9 +72,7 @@ std::optional<host::EntityReference> someScenario(Context& context, bool whole =
     for (const char16_t* type : ScenarioTypes) {
         for (const auto& reference : Context::entitiesOfType(type)) {
             scenarios.push_back(reference);
-            const auto scenario = scenarioOf(reference);
-            if (scenario &&
-                scenario->getLevel() == static_cast<std::int32_t>(host::ScenarioLevel::Scenario)) {
+            if (soak::scenarios::isWholeScenario(reference)) {
                 wholeOnes.push_back(reference);
             }
         }
@@ -81,6 +82,21 @@ std::optional<host::EntityReference> someScenario(Context& context, bool whole =
         return std::nullopt;
     }
     return context.oneOf(chosen);
+}
+
+// The places where the scenario keeps results: its own holder, or each step's; an empty pointer
+// for a step without one.
+std::vector<ScenarioPointer> placesForResults(const host::EntityReference& reference) {
+    const auto scenario = scenarioOf(reference);
+    std::vector<ScenarioPointer> holders;
+    if (scenario && scenario->getKind() == static_cast<std::int32_t>(host::ScenarioKind::Single)) {
+        holders.push_back(scenario->getResultHolder());
+    } else if (scenario) {
+        for (const auto& member : scenario->getMemberScenarios()) {
+            holders.push_back(member ? member->getResultHolder() : ScenarioPointer());
+        }
+    }
+    return holders;
 }
 
 // The step kind a result holder's class runs; empty for a class that runs none of them.
@@ -105,15 +121,7 @@ std::string stepKindOf(const ScenarioPointer& holder) {
 // one per place the scenario keeps results in (its own holder, or each step's), each of the kind the
 // place's holder runs, or of any kind where the place has none.
 std::vector<ResultsStep> fittingSteps(Context& context, const host::EntityReference& reference) {
-    const auto scenario = scenarioOf(reference);
-    std::vector<ScenarioPointer> holders;
-    if (scenario && scenario->getKind() == static_cast<std::int32_t>(host::ScenarioKind::Single)) {
-        holders.push_back(scenario->getResultHolder());
-    } else if (scenario) {
-        for (const auto& member : scenario->getMemberScenarios()) {
-            holders.push_back(member ? member->getResultHolder() : ScenarioPointer());
-        }
-    }
+    const std::vector<ScenarioPointer> holders = placesForResults(reference);
     std::vector<ResultsStep> steps;
     for (const ScenarioPointer& holder : holders) {
         ResultsStep step;
@@ -187,14 +195,21 @@ host::EntityReference somePart(Context& context) {
     return host::EntityReference(0, context.oneOf(context.parts()).partEntityId);
 }
 
+// A scenario the browser lists under a study, with at least one place that keeps results, takes a
+// file that fits it; a step, an event, or a scenario with no such place (a sequence without steps)
+// may refuse it.
 soak::Outcome importAFittingFile(Context& context) {
     const auto scenario = someScenario(context, context.chance(WholeScenarioChance));
     if (!scenario) {
         return {false, soak::Verdict::Unchanged};
     }
+    const auto places = placesForResults(*scenario);
+    const bool fitsAPlace = std::any_of(places.begin(), places.end(),
+                                        [](const ScenarioPointer& holder) { return !holder.isNull(); });
+    const bool mustTake = fitsAPlace && soak::scenarios::isWholeScenario(*scenario);
     testsupport::writeResultsFile(soak::deckFile().pathOf(ResultsFileName), someUnitSystem(context),
                                   fittingSteps(context, *scenario));
-    return importOnto(context, *scenario, soak::Verdict::Either);
+    return importOnto(context, *scenario, mustTake ? soak::Verdict::Taken : soak::Verdict::Either);
 }
 
 soak::Outcome importAFileWithoutAnItem(Context& context) {

@@ -3,6 +3,8 @@
 // adds, copies and removes the events of a linear-static or buckling scenario and switches the
 // loads and constraints they use, and names studies, scenarios and events that are not there.
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@ namespace {
 
 namespace modeling = drovek::vorla::plugin::modeling;
 using soak::Context;
+using soak::scenarios::Ids;
 using soak::scenarios::someEvent;
 using soak::scenarios::someEventScenario;
 using soak::scenarios::staticService;
@@ -40,10 +43,10 @@ modeling::IScenarioBizlogic* modesLogic() {
     return host::RegistryAccess::feature<modeling::IScenarioBizlogic>("CreateModesScenario");
 }
 
-// A study of the model at random, or an unknown one when there is none.
-host::EntityReference someStudy(Context& context) {
+// A study of the model at random; none while the model has none.
+std::optional<host::EntityReference> someStudy(Context& context) {
     const auto studies = Context::entitiesOfType(host::entitytype::Study);
-    return studies.empty() ? host::EntityReference(0, UnknownObject) : context.oneOf(studies);
+    return studies.empty() ? std::nullopt : std::optional(context.oneOf(studies));
 }
 
 soak::Outcome createStudy(Context& context) {
@@ -53,38 +56,49 @@ soak::Outcome createStudy(Context& context) {
     Zyn::ZynResult_22_3 answer;
     context.bench().act(
         [&] { answer = host::CmdInvoker("CreateStudy", host::plugins::ModelingPlugin).invoke(bundle); });
-    return soak::answered(answer);
+    return soak::answered(answer, soak::Verdict::Taken);
 }
 
+// A scenario is made under a study the user picks in the browser; while the model has none, the user
+// makes one first.
 soak::Outcome createModesScenario(Context& context) {
     const auto study = someStudy(context);
+    if (!study) {
+        return createStudy(context);
+    }
     modeling::EntityPointer created;
     Zyn::ZynResult_22_3 answer;
-    context.bench().act([&] { answer = modesLogic()->createModesScenario(study, u"Modes", u"", created); });
-    return soak::answered(answer);
+    context.bench().act([&] { answer = modesLogic()->createModesScenario(*study, u"Modes", u"", created); });
+    return soak::answered(answer, soak::Verdict::Taken);
 }
 
 soak::Outcome createStaticScenario(Context& context) {
     const auto study = someStudy(context);
+    if (!study) {
+        return createStudy(context);
+    }
     Zyn::ZynSmartPointer<modeling::ILinearStaticScenarioEntityInterface> created;
     Zyn::ZynResult_22_3 answer;
     context.bench().act([&] {
         answer =
-            staticService()->createLinearStaticScenario(study, u"Static", u"", EventsPerScenario, created);
+            staticService()->createLinearStaticScenario(*study, u"Static", u"", EventsPerScenario, created);
     });
-    return soak::answered(answer);
+    return soak::answered(answer, soak::Verdict::Taken);
 }
 
 soak::Outcome createBucklingScenario(Context& context) {
     const auto study = someStudy(context);
+    if (!study) {
+        return createStudy(context);
+    }
     const bool preloaded = context.chance(0.5);
     modeling::ZynIBucklingScenarioBizLogicInterface::BucklingEntity created;
     Zyn::ZynResult_22_3 answer;
     context.bench().act([&] {
-        answer = staticService()->createBucklingScenario(study, u"Buckling", u"", preloaded,
+        answer = staticService()->createBucklingScenario(*study, u"Buckling", u"", preloaded,
                                                          EventsPerScenario, created);
     });
-    return soak::answered(answer);
+    return soak::answered(answer, soak::Verdict::Taken);
 }
 
 // A new event on one of the scenario's steps, as the panel's button adds it.
@@ -101,7 +115,7 @@ soak::Outcome addAnEvent(Context& context) {
         host::ServiceHelper::getRootManager()->getEntity(host::EntityReference(0, context.oneOf(steps)));
     modeling::EntityPointer made;
     context.bench().act([&] { made = staticService()->createEvent(Zyn::ZynIService(step)); });
-    return {!made};
+    return {!made, soak::Verdict::Taken};
 }
 
 soak::Outcome copyAnEvent(Context& context) {
@@ -109,7 +123,7 @@ soak::Outcome copyAnEvent(Context& context) {
     const std::int32_t event = someEvent(context, scenario);
     Zyn::ZynResult_22_3 answer;
     context.bench().act([&] { answer = staticService()->copyEventForScenario(scenario, event); });
-    return soak::answered(answer, event == UnknownObject ? soak::Verdict::Refused : soak::Verdict::Either);
+    return soak::answered(answer, event == UnknownObject ? soak::Verdict::Refused : soak::Verdict::Taken);
 }
 
 soak::Outcome removeAnEvent(Context& context) {
@@ -121,54 +135,86 @@ soak::Outcome removeAnEvent(Context& context) {
             staticService()->removeEvent(host::EntityReference(0, scenario), host::EntityReference(0, event));
     });
     // The removal answers success whatever it finds; an event that is not there it leaves alone.
-    return soak::answered(answer, event == UnknownObject ? soak::Verdict::Unchanged : soak::Verdict::Either);
+    return soak::answered(answer, event == UnknownObject ? soak::Verdict::Unchanged : soak::Verdict::Taken);
 }
 
-// The panel lists what the scenario may use and the user switches one of its loads or constraints
-// on or off in one of the scenario's events, as the check boxes do, one user action.
+// What the event's column of the panel shows checked: the load events and constraint events it uses.
+struct Checked {
+    Ids loads;
+    Ids constraints;
+};
+
+Checked checkedIn(std::int32_t scenario, std::int32_t event) {
+    Checked checked;
+    Ids definitions;
+    staticService()->getEventLoadsAndConstraints(scenario, event, checked.loads, definitions,
+                                                 checked.constraints);
+    return checked;
+}
+
+bool holds(const Ids& ids, std::int32_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// The panel lists what the scenario may use, with a check box for each in the event's column; the
+// user clicks one of them, which switches that load or constraint off where it was on and on where
+// it was off, one user action. A load is switched on with one of its definitions. A click the box
+// does not follow counts as refused.
 soak::Outcome switchWhatAnEventUses(Context& context) {
     const std::int32_t scenario = someEventScenario(context);
     const std::int32_t event = someEvent(context, scenario);
-    const bool on = context.chance(0.5);
     const bool pickALoad = context.chance(0.5);
+    const auto service = staticService();
+    Zyn::ZynSequence<modeling::ScenarioLoadEventInfo> loads;
+    Zyn::ZynSequence<modeling::ScenarioConstraintEventInfo> constraints;
+    service->getAvailableLoadsAndConstraints(scenario, loads, constraints);
+    if (loads.empty() && constraints.empty()) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    const Checked before = checkedIn(scenario, event);
+    const bool aLoad = !loads.empty() && (constraints.empty() || pickALoad);
+    std::int32_t clicked = 0;
+    bool wasOn = false;
     context.bench().act([&] {
-        const auto service = staticService();
-        Zyn::ZynSequence<modeling::ScenarioLoadEventInfo> loads;
-        Zyn::ZynSequence<modeling::ScenarioConstraintEventInfo> constraints;
-        service->getAvailableLoadsAndConstraints(scenario, loads, constraints);
-        const bool aLoad = !loads.empty() && (constraints.empty() || pickALoad);
         if (aLoad) {
             const auto& load = context.oneOf(loads);
-            const auto loadEvent = static_cast<std::int32_t>(load.entityRef.objectId());
+            clicked = static_cast<std::int32_t>(load.entityRef.objectId());
             const auto definition =
                 load.definitionRefs.empty()
-                    ? loadEvent
+                    ? clicked
                     : static_cast<std::int32_t>(context.oneOf(load.definitionRefs).objectId());
-            on ? service->activateEventLoad(scenario, event, loadEvent, definition)
-               : service->deactivateEventLoad(scenario, event, loadEvent);
-        } else if (!constraints.empty()) {
-            const auto constraint =
-                static_cast<std::int32_t>(context.oneOf(constraints).entityRef.objectId());
-            on ? service->activateEventConstraint(scenario, event, constraint)
-               : service->deactivateEventConstraint(scenario, event, constraint);
+            wasOn = holds(before.loads, clicked);
+            wasOn ? service->deactivateEventLoad(scenario, event, clicked)
+                  : service->activateEventLoad(scenario, event, clicked, definition);
+            return;
         }
+        clicked = static_cast<std::int32_t>(context.oneOf(constraints).entityRef.objectId());
+        wasOn = holds(before.constraints, clicked);
+        wasOn ? service->deactivateEventConstraint(scenario, event, clicked)
+              : service->activateEventConstraint(scenario, event, clicked);
     });
-    return {};
+    // A click for an event that is not there must change nothing.
+    if (event == UnknownObject) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    const Checked after = checkedIn(scenario, event);
+    const bool isOn = holds(aLoad ? after.loads : after.constraints, clicked);
+    return {isOn == wasOn, soak::Verdict::Taken};
 }
 
+// The user asks for a modes scenario of a part's instance from the browser; the scenario goes under
+// the current study, so without a study the user makes one first.
 soak::Outcome autoCreateModesScenario(Context& context) {
-    if (context.parts().empty()) {
-        return createModesScenario(context);
-    }
     const host::EntityReference instance(0, context.oneOf(context.parts()).instanceEntityId);
     const auto entity = host::ServiceHelper::getRootManager()->getEntity(instance);
+    if (!someStudy(context) || !entity) {
+        return createModesScenario(context);
+    }
     modeling::EntityPointer created;
     Zyn::ZynResult_22_3 answer;
-    context.bench().act([&] {
-        answer = entity ? modesLogic()->autoCreateModesScenario(entity->getEntityReference(), {}, created)
-                        : Zyn::ZynResult_22_3::failure();
-    });
-    return soak::answered(answer);
+    context.bench().act(
+        [&] { answer = modesLogic()->autoCreateModesScenario(entity->getEntityReference(), {}, created); });
+    return soak::answered(answer, soak::Verdict::Taken);
 }
 
 soak::Outcome runModesScenario(Context& context) {
@@ -180,18 +226,13 @@ soak::Outcome runModesScenario(Context& context) {
     Zyn::Nalv::SimulationResult outcome;
     Zyn::ZynResult_22_3 answer;
     context.bench().act([&] { answer = modesLogic()->runScenario(scenario, outcome); });
-    return soak::answered(answer);
+    return soak::answered(answer, soak::Verdict::Taken);
 }
 
 // A run of a linear-static or buckling scenario at random: the steps' statuses and results, and the
 // status the scenario shows, all in the run's step.
 soak::Outcome runStaticOrBucklingScenario(Context& context) {
-    std::vector<host::EntityReference> scenarios;
-    for (const char16_t* type : {host::entitytype::StaticScenario, host::entitytype::BucklingScenarios}) {
-        for (const auto& scenario : Context::entitiesOfType(type)) {
-            scenarios.push_back(scenario);
-        }
-    }
+    const auto scenarios = soak::scenarios::eventScenarios();
     if (scenarios.empty()) {
         return createStaticScenario(context);
     }
@@ -199,7 +240,7 @@ soak::Outcome runStaticOrBucklingScenario(Context& context) {
     Zyn::Nalv::SimulationResult outcome;
     Zyn::ZynResult_22_3 answer;
     context.bench().act([&] { answer = staticService()->runScenario(scenario, outcome); });
-    return soak::answered(answer);
+    return soak::answered(answer, soak::Verdict::Taken);
 }
 
 // The export settings of a scenario at random, or empty.
@@ -229,7 +270,7 @@ soak::Outcome applyDeck(Context& context) {
         applied = panel.apply();
     });
     panel.close();
-    return {.failed = !applied};
+    return {.failed = !applied, .verdict = soak::Verdict::Taken};
 }
 
 soak::Outcome createUnderNothing(Context& context) {

@@ -1,11 +1,15 @@
 #pragma once
 // What the soak's scenario actions pick: the linear-static and buckling scenario service, one of
-// those scenarios and one of its events at random, now and then an id that names nothing.
+// those scenarios (as a study lists it, not one of its steps or events) and one of its events at
+// random, now and then an id that names nothing.
 
 #include <cstdint>
 #include <vector>
 
+#include "host/api/base/servicehelper.h"
+#include "host/api/entity/entityfactory.h"
 #include "host/api/keys/scenarios.h"
+#include "host/api/scenarios/scenario.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/zynibucklingscenariobizlogicinterface.h"
 #include "tests/soak/soak.h"
@@ -27,14 +31,30 @@ inline Zyn::ZynSmartPointer<modeling::ZynIBucklingScenarioBizLogicInterface> sta
         host::RegistryAccess::featureService("CreateLinearStaticScenario"));
 }
 
-// A linear-static or buckling scenario's id at random, or one no scenario has.
-inline std::int32_t someEventScenario(Context& context) {
+// Whether the entity is a scenario as the study lists it in the browser, rather than one of its steps
+// or events, which share its entity type.
+inline bool isWholeScenario(const host::EntityReference& reference) {
+    const auto scenario = testsupport::as<Zyn::EOM::IEOMScenarioInterface>(
+        host::ServiceHelper::getRootManager()->getEntity(reference));
+    return scenario && scenario->getLevel() == static_cast<std::int32_t>(host::ScenarioLevel::Scenario);
+}
+
+// The linear-static and buckling scenarios of the model, as the user finds them under the studies.
+inline std::vector<host::EntityReference> eventScenarios() {
     std::vector<host::EntityReference> scenarios;
     for (const char16_t* type : {host::entitytype::StaticScenario, host::entitytype::BucklingScenarios}) {
         for (const auto& scenario : Context::entitiesOfType(type)) {
-            scenarios.push_back(scenario);
+            if (isWholeScenario(scenario)) {
+                scenarios.push_back(scenario);
+            }
         }
     }
+    return scenarios;
+}
+
+// A linear-static or buckling scenario's id at random, or one no scenario has.
+inline std::int32_t someEventScenario(Context& context) {
+    const auto scenarios = eventScenarios();
     return scenarios.empty() || context.chance(UnknownChance)
                ? static_cast<std::int32_t>(UnknownObject)
                : static_cast<std::int32_t>(context.oneOf(scenarios).objectId());

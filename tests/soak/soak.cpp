@@ -100,6 +100,14 @@ constexpr double RedoChance = 0.10;
 // its field is typed again, so a low chance still keeps a bad value in the panel for about half the
 // presses of Apply.
 constexpr double BadValueChance = 0.15;
+// How often the soak takes one of the running tool's actions rather than any tool's: the user works
+// on in the tool that runs, and now and then turns to the browser or to another panel.
+constexpr double RunningToolFocus = 0.5;
+// How often an action that opens an object from the browser is offered while a tool runs or waits
+// suspended; taking it ends those tools first. Often enough that every kind of edit session runs
+// many times in a soak of every tool, seldom enough that the tools at work still get to make what
+// the sessions edit.
+constexpr double LeaveToolsForEditChance = 0.1;
 // How much more often than starting, suspending or ending a running tool the soak types into its
 // panel and presses Apply.
 constexpr int TypingWeight = 6;
@@ -188,6 +196,8 @@ struct Candidate {
     int weight = 1;
     // The tool whose action it is.
     std::string tool = {};
+    // The action starts a tool of its own, so the tools that run or wait suspended are ended first.
+    bool alone = false;
 };
 
 // What the soak compares across an action.
@@ -206,9 +216,16 @@ class Soak {
   private:
     // What each tool offers now; a tool that offers nothing is left out.
     std::vector<std::vector<Candidate>> candidates();
+    // The choices of the tool that runs, if one does.
+    const std::vector<Candidate>* runningToolsChoices(const std::vector<std::vector<Candidate>>& choices);
     // One of a tool's candidates, the more likely the heavier.
     const Candidate& choose(const std::vector<Candidate>& offered);
     void addToolCandidates(ToolRun& run, bool anotherToolActive, std::vector<Candidate>& out);
+    Candidate resumeCandidate(ToolRun& run);
+    Candidate endCandidate(ToolRun& run);
+    // Ends every tool that runs or waits suspended, as the user does before opening an object from
+    // the browser: a suspended tool is resumed, then ended. Each is an action of its own.
+    bool endActiveTools();
     Outcome typeValue(ToolRun& run, bool bad);
     Outcome clickSomewhere(ToolRun& run);
     Outcome startTool(ToolRun& run);
@@ -239,6 +256,8 @@ class Soak {
     void note(const std::string& name);
 
     Settings settings_;
+    // Whether the run drives every registered tool rather than one with its partners.
+    bool everyTool_ = false;
     host::Workbench bench_;
     Context context_;
     std::vector<Tool> tools_;
@@ -257,7 +276,8 @@ class Soak {
     Report report_;
 };
 
-Soak::Soak(const Settings& settings) : settings_(settings), context_(bench_, settings.seed) {
+Soak::Soak(const Settings& settings)
+    : settings_(settings), everyTool_(settings.onlyTool.empty()), context_(bench_, settings.seed) {
     std::vector<std::string> driven{settings.onlyTool};
     for (const Tool& tool : registeredTools()) {
         if (tool.name == settings.onlyTool) {
@@ -449,10 +469,13 @@ Outcome Soak::startTool(ToolRun& run) {
 }
 
 Outcome Soak::stopTool(ToolRun& run, ToolState next) {
-    const auto answer = next == ToolState::Suspended ? run.driver->suspend() : run.driver->terminate();
+    const bool suspending = next == ToolState::Suspended;
+    const auto answer = suspending ? run.driver->suspend() : run.driver->terminate();
     run.state = next;
     context_.setTool(nullptr);
-    return answered(answer);
+    // A tool without a suspend handler of its own answers the framework's plain failure, and the host
+    // suspends it all the same: the answer tells no refusal. Suspending changes nothing of the model.
+    return suspending ? Outcome{false, Verdict::Unchanged} : answered(answer);
 }
 
 Outcome Soak::typeValue(ToolRun& run, bool bad) {
@@ -473,6 +496,30 @@ Outcome Soak::clickSomewhere(ToolRun& run) {
     return answered(run.driver->pickAt(pixel));
 }
 
+Candidate Soak::resumeCandidate(ToolRun& run) {
+    return {"resume " + run.tool->name, [this, &run] {
+                run.state = ToolState::Running;
+                context_.setTool(run.driver.get());
+                return answered(run.driver->resume());
+            }};
+}
+
+Candidate Soak::endCandidate(ToolRun& run) {
+    return {"end " + run.tool->name, [this, &run] { return stopTool(run, ToolState::Stopped); }};
+}
+
+bool Soak::endActiveTools() {
+    for (ToolRun& run : runs_) {
+        if (run.state == ToolState::Suspended && !takeCandidate(resumeCandidate(run))) {
+            return false;
+        }
+        if (run.state == ToolState::Running && !takeCandidate(endCandidate(run))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Soak::addToolCandidates(ToolRun& run, bool anotherToolActive, std::vector<Candidate>& out) {
     const std::string& name = run.tool->name;
     const std::size_t first = out.size();
@@ -481,15 +528,11 @@ void Soak::addToolCandidates(ToolRun& run, bool anotherToolActive, std::vector<C
         out.push_back({"start " + name, [this, &run] { return startTool(run); }});
     }
     if (hasCommand && run.state == ToolState::Suspended) {
-        out.push_back({"resume " + name, [this, &run] {
-                           run.state = ToolState::Running;
-                           context_.setTool(run.driver.get());
-                           return answered(run.driver->resume());
-                       }});
+        out.push_back(resumeCandidate(run));
     }
     const bool running = hasCommand && run.state == ToolState::Running;
     if (running) {
-        out.push_back({"end " + name, [this, &run] { return stopTool(run, ToolState::Stopped); }});
+        out.push_back(endCandidate(run));
         out.push_back({"suspend " + name, [this, &run] { return stopTool(run, ToolState::Suspended); }});
         out.push_back({"apply " + name, [&run] { return answered(run.driver->apply(), panelVerdict(run)); },
                        ApplyWeight});
@@ -509,11 +552,23 @@ void Soak::addToolCandidates(ToolRun& run, bool anotherToolActive, std::vector<C
         }
     }
     for (const Action& action : run.tool->actions) {
-        if ((action.needsTool && !running) || (action.alone && anotherToolActive)) {
+        if (action.needsTool && !running) {
             continue;
         }
-        out.push_back(
-            {name + ": " + action.name, [this, &action] { return action.run(context_); }, action.weight});
+        // In a run of one tool and its partners, the tool's edit sessions come whenever no tool is at
+        // work. Among every tool one nearly always is: there the user leaves the tools at work for an
+        // object in the browser now and then, and only for one the browser shows.
+        if (action.alone && anotherToolActive &&
+            (!everyTool_ || !context_.chance(LeaveToolsForEditChance) ||
+             (action.hasTarget && !action.hasTarget(context_)))) {
+            continue;
+        }
+
+        out.push_back({name + ": " + action.name,
+                       [this, &action] { return action.run(context_); },
+                       action.weight,
+                       {},
+                       action.alone});
     }
     for (std::size_t i = first; i < out.size(); ++i) {
         out[i].tool = name;
@@ -576,6 +631,10 @@ bool Soak::takeCandidate(const Candidate& candidate) {
     if (outcome.verdict == Verdict::Refused && !refused) {
         return fail("\"" + candidate.name + "\" was taken, but it must be refused");
     }
+    if (outcome.verdict == Verdict::Taken && refused) {
+        return fail("\"" + candidate.name + "\" was refused, but it must be taken");
+    }
+
     const bool stepMade = after.undoCount != before.undoCount || after.redoCount != before.redoCount;
     if (outcome.verdict == Verdict::Unchanged && stepMade) {
         return fail("\"" + candidate.name + "\" made a step, but it must change nothing");
@@ -673,8 +732,29 @@ bool Soak::takeAction() {
     if (choices.empty()) {
         return redo();
     }
-    // Each tool is as likely as the next, however many actions it offers.
-    return takeCandidate(choose(context_.oneOf(choices)));
+    // Each tool is as likely as the next, however many actions it offers; but among every tool, a
+    // user at work in one mostly goes on with it.
+    const std::vector<Candidate>* running = everyTool_ ? runningToolsChoices(choices) : nullptr;
+    const auto& offered =
+        running != nullptr && context_.chance(RunningToolFocus) ? *running : context_.oneOf(choices);
+    const Candidate& chosen = choose(offered);
+    if (chosen.alone && !endActiveTools()) {
+        return false;
+    }
+    return takeCandidate(chosen);
+}
+
+const std::vector<Candidate>* Soak::runningToolsChoices(const std::vector<std::vector<Candidate>>& choices) {
+    const auto run = std::find_if(runs_.begin(), runs_.end(), [](const ToolRun& candidate) {
+        return candidate.state == ToolState::Running;
+    });
+    if (run == runs_.end()) {
+        return nullptr;
+    }
+    const auto found = std::find_if(
+        choices.begin(), choices.end(),
+        [&](const std::vector<Candidate>& offered) { return offered.front().tool == run->tool->name; });
+    return found == choices.end() ? nullptr : &*found;
 }
 
 bool Soak::takeGuardedAction() {
@@ -804,6 +884,10 @@ double Context::number(double low, double high) {
 
 std::int32_t Context::integer(std::int32_t low, std::int32_t high) {
     return std::uniform_int_distribution<std::int32_t>(low, high)(random_);
+}
+
+std::function<bool(const Context&)> anyOfType(const char16_t* typeKey) {
+    return [typeKey](const Context&) { return !Context::entitiesOfType(typeKey).empty(); };
 }
 
 host::EntityReferenceSequence Context::entitiesOfType(const char16_t* typeKey) {

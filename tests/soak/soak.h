@@ -44,6 +44,11 @@ enum class Verdict {
     Refused,
     // The tool may refuse it or pass it by, but it must change nothing.
     Unchanged,
+    // The tool must take it: the user does what the tool asks for, so a refusal is a fault of the
+    // tool or of the soak's action. Taking it may still change nothing (a run that finds what the
+    // last run found).
+    Taken,
+
 };
 
 // What came of an action: whether the tool answered failure, and what the action must have done.
@@ -101,10 +106,18 @@ struct Action {
     std::function<Outcome(Context&)> run;
     // How much more often than a tool's other actions of weight 1 it runs.
     int weight = 1;
-    // Offered only while no tool runs or waits suspended: the action starts a tool of its own,
-    // drives it and ends it, as one user action.
+    // The action starts a tool of its own, drives it and ends it, as one user action (an object
+    // opened from the browser for editing). Before it, as the user would, the soak ends the tool
+    // that runs and those that wait suspended, each as an action of its own.
     bool alone = false;
+    // Whether the model holds what the action opens, as the browser shows it: only then does the
+    // soak end the tools at work for the action. Always, when not given.
+
+    std::function<bool(const Context&)> hasTarget = {};
 };
+
+// The target of an action that opens an entity of the type: the model holds one.
+std::function<bool(const Context&)> anyOfType(const char16_t* typeKey);
 
 struct Tool {
     std::string name;

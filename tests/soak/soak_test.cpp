@@ -2,7 +2,8 @@
 // the faults it is there to find are found, each with the seed that finds it: a field that undo
 // does not restore, a refused action that changes the model all the same, a write of an unchanged
 // value that makes an undo step, a number in the model that is not finite, a direction without
-// length, and a message that shows a bare key or keeps a placeholder unfilled.
+// length, a message that shows a bare key or keeps a placeholder unfilled, and a refusal of an action
+// the tool must take.
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,7 @@ enum class Fault {
     DirectionWithoutLength,
     KeyWithoutText,
     PlaceholderLeft,
+    RefusalOfWhatMustBeTaken,
 };
 
 // A model object with one journaled counter and, planted, one that undo does not restore; both show
@@ -175,6 +177,9 @@ void takeAGravityLoadsDirection() {
 soak::Tool plantedTool(Fault fault) {
     auto object = std::make_shared<Unrestored*>(nullptr);
     const auto turn = [object, fault](soak::Context& context) {
+        if (fault == Fault::RefusalOfWhatMustBeTaken) {
+            return soak::Outcome{true, soak::Verdict::Taken};
+        }
         context.bench().act([&] {
             // Undo may have taken the counter away again; then the turn makes a new one.
             if (*object == nullptr || !(*object)->live()) {
@@ -217,6 +222,8 @@ TEST(Soak, FindsThePlantedFaultsWithTheirSeed) {
          "MSG_PLANTED \"MSG_PLANTED\", a key without a text"},
         {"a message that keeps a placeholder", Fault::PlaceholderLeft,
          "\"Turned {0}\", with a placeholder left unfilled"},
+        {"a refusal of what must be taken", Fault::RefusalOfWhatMustBeTaken,
+         "\"planted: turn\" was refused, but it must be taken"},
     };
     for (const Case& c : cases) {
         soak::Settings settings;
