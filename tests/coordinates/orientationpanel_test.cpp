@@ -181,6 +181,35 @@ TEST(OrientationPanel, TheListFollowsUndoAndRedo) {
     orientationService()->endSession(Zyn::ZynIService(client.target()));
 }
 
+// A system deleted from the browser while a tool's panel is open leaves the list, and the choice
+// of it falls back to none; undo and redo bring it back and take it away again.
+TEST(OrientationPanel, ADeletedSystemLeavesTheListAndTheChoiceUntilUndoBringsItBack) {
+    host::Workbench bench;
+    const auto client = Zyn::Framework::makeObject<RecordingClient>();
+    orientationService()->startSession(Zyn::ZynIService(client.target()));
+    auto& record = panelRecord();
+    record.clientKey = modeling::orientationclient::ForceMoment;
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("initDataStruct"));
+    const auto system = makeSystem(bench, u"CS_A");
+    ASSERT_TRUE(system);
+    record.useIntegrated = false;
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("setUseIntegCoordSysTag"));
+    record.selected = {L"CS_A", listId(system)};
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("setSelectedCoordSys"));
+    const auto listed = [&] { return record.coordSysList.size(); };
+    ASSERT_EQ(listed(), 2U);
+
+    ASSERT_TRUE(bench.deleteEntities({system->getEntityReference()}).isOk());
+    EXPECT_EQ(listed(), 1U);
+    EXPECT_EQ(record.selected, (host::CoordSysListItem{NoneText, 0}));
+    ASSERT_TRUE(bench.undo());
+    ASSERT_EQ(listed(), 2U);
+    EXPECT_EQ(record.coordSysList[1].id, listId(system));
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(listed(), 1U);
+    orientationService()->endSession(Zyn::ZynIService(client.target()));
+}
+
 TEST(OrientationPanel, AClosedPanelOrAnUnknownMethodChangesNothing) {
     host::Workbench bench;
     auto& record = panelRecord();

@@ -99,6 +99,9 @@ void CoordinateSystemBizLogicSS::remove(Zyn::ZynResult_22_3& result, const appfw
                             [&] { return removeSystems(entities, command); });
     if (!result.isOk()) {
         command.release();
+    } else if (notifyOnChange_) {
+        // The systems are out of the browser now: the orientation panel lists them no more.
+        refreshOrientationList();
     }
 }
 
