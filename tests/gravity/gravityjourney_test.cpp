@@ -435,6 +435,26 @@ TEST(GravityJourney, DefaultOptionsGiveTheDefaultLoadOnceOnly) {
     EXPECT_EQ(bench.messages().back().severity, host::Severity::Error);
 }
 
+// What the panel never reported is what it shows: the options' values and the default load's name,
+// which a blank name takes as well.
+TEST(GravityJourney, AnApplyOfAnUntouchedOrBlankNamedPanelMakesTheDefaultLoad) {
+    for (const bool blankName : {false, true}) {
+        MeshedPlate model;
+        auto& bench = model.bench;
+        auto tool = bench.startTool(host::panelkey::gravity::Panel);
+        if (blankName) {
+            ASSERT_TRUE(tool.set("Gravity_Name_Value", "  ").isOk());
+        }
+        ASSERT_TRUE(tool.apply().isOk()) << blankName;
+        const Gravity load = onlyGravityLoad();
+        ASSERT_TRUE(load) << blankName;
+        EXPECT_EQ(utf8(load->getName()), utf8(host::LocalStr(10658).getUStr()));
+        EXPECT_NEAR(load->getMagnitude().value, 9.80665, 1e-12);
+        EXPECT_EQ(load->getDirectionIndex(), 3);
+        EXPECT_EQ(bench.undoStack().undoLabel(), host::LocalStr("CMD_GRAVITY_LOAD_CREATE").getUStr());
+    }
+}
+
 // Closing and opening gives a new, empty model, in which the tool works as in the first.
 TEST(GravityJourney, AfterClosingAndOpeningTheModelIsNewAndTheToolWorksInIt) {
     MeshedPlate model;

@@ -8,6 +8,7 @@
 #include "framework/bindings/zynsequence.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/keys/loads.h"
+#include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/options/defaultoptions.h"
 #include "host/api/options/iframeworkaccessinterface.h"
@@ -169,7 +170,12 @@ std::optional<GravityLoadParaData> GravityGestureHandler::readPanelParam() const
     // Numbers the panel never reported take the host's defaults, as the panel shows them.
     const GravityOptions defaults = readOptions();
     GravityLoadParaData param;
+    // A load needs a name to be told apart in the browser: a name never typed, or typed blank, is the
+    // default load's.
     param.name = getCachedPropertyValueOr(keys::Name, {});
+    if (icu::UnicodeString(param.name).trim().isEmpty()) {
+        param.name = host::LocalStr(DefaultNameText).getUStr();
+    }
     param.description = getCachedPropertyValueOr(keys::Description, {});
     param.constant = cachedOr(*this, keys::Constant, defaults.constant);
     param.unitMode = cachedOr(*this, keys::UnitMode, defaults.unitMode);
