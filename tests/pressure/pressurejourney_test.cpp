@@ -253,6 +253,37 @@ TEST(PressureJourney, TheEditingToolRenamesRescalesAndMovesTheLoad) {
     EXPECT_EQ(bench.fingerprint(), edited);
 }
 
+TEST(PressureJourney, AnEditOntoRegionsThatMakeNoApplicationIsRefusedAndKeepsTheLoad) {
+    MeshedPlate model;
+    auto& bench = model.bench;
+    const EntityPointer eventEntity = makeLid(model);
+    ASSERT_TRUE(eventEntity);
+    const EventPointer event = as<Zyn::EOM::IEOMModelLoadEventInterface>(eventEntity);
+    const std::string made = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+    auto tool = bench.startTool(host::commandname::PressureLoadEditGesture);
+    ASSERT_TRUE(
+        tool.send(host::GestureDelivery::makeEvent(host::GestureEventType::Pick, host::GestureKind::Primary,
+                                                   {eventEntity->getEntityReference()}))
+            .isOk());
+    // An element face of a mesh that does not exist: no region can be built on it.
+    const host::EntityReferenceSequence bogus{host::elementFaceReference(999999, 1, 1)};
+    ASSERT_TRUE(tool.send(host::GestureDelivery::makeEvent(host::GestureEventType::Pick,
+                                                           host::GestureKind::Primary, bogus))
+                    .isOk());
+    const std::size_t shown = bench.messages().size();
+    testsupport::applyPressureEdit(bench);
+    EXPECT_EQ(facesOf(event), host::EntityReferenceSequence{model.plate.topFace()});
+    EXPECT_EQ(utf8(eventEntity->getName()), "Lid");
+    EXPECT_EQ(bench.fingerprint(), made);
+    EXPECT_EQ(bench.undoStack().undoCount(), steps);
+    ASSERT_GT(bench.messages().size(), shown);
+    EXPECT_EQ(bench.messages().back().key, "MSG_MODIFY_MODEL_LOAD_FAILED");
+    EXPECT_EQ(bench.messages().back().severity, host::Severity::Error);
+    EXPECT_NE(utf8(bench.messages().back().text).find(text("MSG_MODEL_LOAD_FAILED_CREATE_REGION")),
+              std::string::npos);
+}
+
 TEST(PressureJourney, AnEditPropertyOnAnotherKindOrWithoutParametersIsRefused) {
     MeshedPlate model;
     auto& bench = model.bench;

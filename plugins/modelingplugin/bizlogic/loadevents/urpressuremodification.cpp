@@ -1,6 +1,7 @@
 #include "plugins/modelingplugin/bizlogic/loadevents/urpressuremodification.h"
 
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/observers/entityobservermanager.h"
@@ -15,6 +16,7 @@ constexpr int ModelTab = 0;
 // The change kind the entity observers hear after an undo or redo.
 constexpr std::int32_t ChangedKind = 2;
 constexpr unsigned ModifiedMessage = 10622;
+constexpr const char* ModifyFailedMessage = "MSG_MODIFY_MODEL_LOAD_FAILED";
 
 void updateName(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity, const icu::UnicodeString& name) {
     host::ModelBrowserHelper(ModelTab).updateAttribute(entity, NameAttribute, Zyn::ZynAny_22_3(name), true);
@@ -66,13 +68,21 @@ Zyn::ZynResult_22_3 URPressureModification::undo() {
     return {};
 }
 
-void modifyAndTell(const icu::UnicodeString& label, const Zyn::ZynSmartPointer<appfw::IEntityInterface>& load,
+bool modifyAndTell(const icu::UnicodeString& label, const Zyn::ZynSmartPointer<appfw::IEntityInterface>& load,
                    const EMModelLoadEventURModifier::EventPointer& event, const DataBunch& bundle,
                    Zyn::ZynSmartPointer<appfw::IURCommandInterface>& command) {
     const Zyn::ZynSmartPointer<URPressureModification> modification(new URPressureModification(label));
     modification->modify(event, bundle);
+    const ApplyObjectsRecord* applied = modification->modifier()->applications.get();
+    if (applied != nullptr && applied->getApplyLoadEvents().empty()) {
+        host::MessageHandler::showMessage(
+            host::LocalStr(ModifyFailedMessage).format(applied->getApplyRegionMessage()).getUStr(),
+            host::Severity::Error, false);
+        return false;
+    }
     command = modification;
     host::MessageHandler::showMessage(ModifiedMessage, {load->getName()}, host::Severity::Info);
+    return true;
 }
 
 }  // namespace drovek::vorla::plugin::modeling

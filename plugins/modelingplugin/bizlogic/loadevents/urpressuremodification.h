@@ -33,8 +33,10 @@ class URPressureModification : public URBase {
 
 // What the pressure tools' `modify` shares: the event of `load` is changed to `bundle` by a new
 // command labelled `label`, which goes to `command`, and the user hears at once that the load (by
-// its name after the change) was modified.
-void modifyAndTell(const icu::UnicodeString& label, const Zyn::ZynSmartPointer<appfw::IEntityInterface>& load,
+// its name after the change) was modified. New regions of which no application could be made
+// would leave the load acting nowhere: the change is refused with the reason, no command is
+// handed back, and the answer is false.
+bool modifyAndTell(const icu::UnicodeString& label, const Zyn::ZynSmartPointer<appfw::IEntityInterface>& load,
                    const EMModelLoadEventURModifier::EventPointer& event, const DataBunch& bundle,
                    Zyn::ZynSmartPointer<appfw::IURCommandInterface>& command);
 

@@ -108,8 +108,9 @@ Zyn::ZynResult_22_3 PressureGestureHandler::modify(const EntityPointer& load,
             return Zyn::ZynResult_22_3::failure();
         }
     }
-    modifyAndTell(icu::UnicodeString(u"modify"), load, event, bundle, outCommand);
-    return {};
+    return modifyAndTell(icu::UnicodeString(u"modify"), load, event, bundle, outCommand)
+               ? Zyn::ZynResult_22_3()
+               : Zyn::ZynResult_22_3::failure();
 }
 
 Zyn::ZynResult_22_3 PressureGestureHandler::remove(const appfw::IEntities& loads, Command& outCommand) {

@@ -24,9 +24,10 @@ Zyn::ZynResult_22_3 VariablePressureLoadBizLogicSS::modify(const EntityPointer& 
     if (!softCast<IModelLoadEventEntityInterface>(load)) {
         return Zyn::ZynResult_22_3::failure();
     }
-    modifyAndTell(icu::UnicodeString(ModificationLabel), load,
-                  strictCast<Zyn::EOM::IEOMModelLoadEventInterface>(load), DataBunch(params), command);
-    return {};
+    return modifyAndTell(icu::UnicodeString(ModificationLabel), load,
+                         strictCast<Zyn::EOM::IEOMModelLoadEventInterface>(load), DataBunch(params), command)
+               ? Zyn::ZynResult_22_3()
+               : Zyn::ZynResult_22_3::failure();
 }
 
 Zyn::ZynResult_22_3 VariablePressureLoadBizLogicSS::remove(const appfw::IEntities& loads, Command& command) {
