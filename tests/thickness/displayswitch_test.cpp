@@ -257,6 +257,31 @@ TEST(ThicknessToolStyles, PickingOnTheSolidsHidesTheMeshesAndLeavingPutsEverythi
     EXPECT_EQ(styles().userStyleChanges(), 0);
 }
 
+// The measured contour is drawn in the styles for showing thickness, not in those of the pick
+// before it: the meshes hidden while the solids were picked are shown again by their faces.
+TEST(ThicknessToolStyles, AnAssignmentShowsItsContourInTheStylesForIt) {
+    PlateWithMidSurface model;
+    {
+        auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
+        ASSERT_TRUE(tool.pick(model.midFace()).isOk());
+        ASSERT_TRUE(tool.confirm().isOk());
+        ASSERT_TRUE(tool.pick(model.plate.bodyRef()).isOk());
+        ASSERT_TRUE(tool.confirm().isOk());
+        ASSERT_EQ(shellSections().size(), 1U);
+        // Every picked sheet is meshed, so the geometry is shaded and the meshes drawn by their
+        // faces, as one marked level.
+        EXPECT_EQ(styles().geometryStyle(), 0);
+        EXPECT_EQ(styles().meshStyle(), 5);
+        ASSERT_FALSE(host::AutoThicknessHelper::stackRenderStyle().empty());
+        for (const auto& record : host::AutoThicknessHelper::stackRenderStyle().top()) {
+            EXPECT_TRUE(record.mark);
+        }
+        EXPECT_EQ(styles().userStyleChanges(), 0);
+        ASSERT_TRUE(tool.terminate().isOk());
+    }
+    expectPlainView(model);
+}
+
 TEST(ThicknessToolStyles, AViewStyleTheUserChoseWhileTheToolRanStays) {
     PlateWithMidSurface model;
     {

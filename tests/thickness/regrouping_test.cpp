@@ -132,6 +132,9 @@ TEST(FacePairRegrouping, EqualThicknessesShareANewSectionOfTheirMean) {
     EXPECT_TRUE(holds(sections[1], model.sheets[2].topFace()));
     EXPECT_EQ(pairCount(sections[0]), 2);
     EXPECT_EQ(pairCount(sections[1]), 1);
+    // The faces handed to the display are drawn in the styles for showing thickness.
+    EXPECT_EQ(host::DisplayState::instance().renderStyles().meshStyle(), 5);
+    ASSERT_EQ(host::AutoThicknessHelper::stackRenderStyle().size(), 1U);
     ASSERT_TRUE(model.bench.undo());
     EXPECT_EQ(model.bench.fingerprint(), before);
     ASSERT_TRUE(model.bench.redo());

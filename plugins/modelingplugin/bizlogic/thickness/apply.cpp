@@ -230,6 +230,7 @@ void AutoThicknessBizlogic::showMeasuredThickness(const AutoThicknessBizlogic& r
         measuredData_ = run.measuredData_;
     }
     thicknessDisplay_.clearLookupMaps();
+    applyThicknessRenderStyles();
     colourMeasuredData(true);
 }
 

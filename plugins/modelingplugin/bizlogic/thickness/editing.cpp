@@ -355,6 +355,7 @@ void AutoThicknessBizlogic::refreshFaceThickness(const host::EntityReference& fa
         (void)thicknessDisplay_.addNewFaces(faces);
     }
     showThicknessInRange(true);
+    applyThicknessRenderStyles();
     refreshColorRange(true);
 }
 

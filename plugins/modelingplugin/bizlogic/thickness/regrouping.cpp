@@ -273,6 +273,7 @@ Zyn::ZynResult_22_3 AutoThicknessBizlogic::assignFacePairGroups(const FacePairRe
     (void)services.assigner->assignSectionsToGeometry(sections, faces);
     thickness::takeCommand(*services.assigner, {createdSections_, assignCommands_});
     thicknessPacking_->faces = thicknessDisplay_.addNewFaces(shown);
+    applyThicknessRenderStyles();
     host::AutoThicknessHelper::setWaitingForGeometryUpdateDone(true);
     return {};
 }
