@@ -17,6 +17,7 @@
 #include "host/entity/entitykinds.h"
 #include "host/model/entityimpl.h"
 #include "host/model/eomobjectimpl.h"
+#include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"
 
 namespace host {
@@ -104,10 +105,7 @@ class ConnectionObject final
     }
 
   private:
-    ModelObject* orientingSystem() const {
-        const ObjectId id = state_.state().system;
-        return id == NoObject || store() == nullptr ? nullptr : store()->find(id);
-    }
+    ModelObject* orientingSystem() const { return liveIn(*this, state_.state().system); }
     // The system named is also among the objects the connector refers to.
     void write(const ConnectionModelState& next) {
         const ConnectionModelState& now = state_.state();
@@ -337,10 +335,7 @@ class ConnectionEntity final
     }
 
   private:
-    ModelObject* elementObject() const {
-        const ObjectId id = state_.state().element;
-        return id == NoObject || store() == nullptr ? nullptr : store()->find(id);
-    }
+    ModelObject* elementObject() const { return liveIn(*this, state_.state().element); }
     const ConnectorKindRow* elementKind() const {
         const ModelObject* element = elementObject();
         return element == nullptr ? nullptr : kindOfElement(element->typeKey());

@@ -203,9 +203,7 @@ void ModelLoadEventObject::setDistributionType(bool distributed) {
 }
 
 LoadDefinitionSetObject* ModelLoadEventObject::definitionSet() const {
-    const ObjectId id = state_.state().definitionSet;
-    return id == NoObject || store() == nullptr ? nullptr
-                                                : classCast<LoadDefinitionSetObject>(store()->find(id));
+    return classCast<LoadDefinitionSetObject>(liveIn(*this, state_.state().definitionSet));
 }
 
 ModelLoadEventObject::SetPointer ModelLoadEventObject::getLoadDefinitionSet() {

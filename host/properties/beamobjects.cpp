@@ -20,6 +20,7 @@
 #include "host/geometry/geombodyobject.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/mesh/meshentities.h"
+#include "host/model/frameworkobject.h"
 
 namespace host {
 namespace {
@@ -336,7 +337,7 @@ void BeamSpanObject::setSweptBody(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomB
 }
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamShapeInterface> BeamSpanObject::shapeAt(ObjectId shape) const {
-    ModelObject* object = shape == NoObject || store() == nullptr ? nullptr : store()->find(shape);
+    ModelObject* object = liveIn(*this, shape);
     return object == nullptr ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMBeamShapeInterface>()
                              : pointerTo<Zyn::EOM::IEOMBeamShapeInterface>(object);
 }

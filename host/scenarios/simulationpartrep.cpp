@@ -35,8 +35,7 @@ void SimulationPartRepObject::setRepresentedObject(
 }
 
 ModelObject* SimulationPartRepObject::represented() const {
-    const ObjectId id = state_.state().represented;
-    ModelObject* found = id == NoObject || store() == nullptr ? nullptr : store()->find(id);
+    ModelObject* found = liveIn(*this, state_.state().represented);
     return found != nullptr && found->live() ? found : nullptr;
 }
 

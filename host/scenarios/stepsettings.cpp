@@ -101,7 +101,7 @@ Zyn::ZynResult_22_3 FrequencyResponseSettingsObject::setRangeBound(Value Frequen
 }
 
 ModelObject* FrequencyResponseSettingsObject::liveObject(ObjectId id) const {
-    return id == NoObject || store() == nullptr ? nullptr : store()->find(id);
+    return liveIn(*this, id);
 }
 
 void FrequencyResponseSettingsObject::setOption(FrequencyResponseOption option, bool on) {

@@ -13,6 +13,7 @@
 #include "host/entity/entitykinds.h"
 #include "host/model/entityimpl.h"
 #include "host/model/eomobjectimpl.h"
+#include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"
 
 namespace host {
@@ -90,9 +91,7 @@ class PointSensorObject final : public EOMObjectImpl<Zyn::EOM::IEOMPointSensorIn
     std::uint64_t getChangeStamp() override { return stamp_; }
 
   private:
-    ModelObject* found(ObjectId id) const {
-        return id == NoObject || store() == nullptr ? nullptr : store()->find(id);
-    }
+    ModelObject* found(ObjectId id) const { return liveIn(*this, id); }
     // The system and the region the sensor names are among the objects it refers to.
     void relink(ObjectId before, ObjectId after) {
         if (before == after) {
