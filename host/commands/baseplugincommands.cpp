@@ -211,11 +211,15 @@ Zyn::ZynResult_22_3 deleteLayer(const IEntities& entities, CommandCall& call,
             }
             continue;
         }
+        // The tool's handler takes the entities out of the model; the host tells their observers,
+        // as it does of what it deletes itself.
+        RemovalWatch removal(group.entities);
         CommandCall::Command command;
         auto result = handler->deleteEntities(EntityList::make(group.entities), command);
         if (!result.isOk()) {
             return result;
         }
+        removal.tell();
         call.handBack(command);
     }
     return {};

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "framework/kernel/zynresult.h"
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/browser/modelbrowserhelper.h"
@@ -12,6 +18,7 @@
 #include "host/api/entity/trashbin.h"
 #include "host/api/keys/connections.h"
 #include "host/api/keys/coordinates.h"
+#include "host/api/keys/joints.h"
 #include "host/api/keys/pointmass.h"
 #include "host/api/keys/tools.h"
 #include "host/api/logging/loghelper.h"
@@ -213,6 +220,104 @@ TEST_F(PointMassDeletion, ARaisingHostCallIsLoggedAndLeavesNothing) {
     EXPECT_EQ(bench.undoStack().undoCount(), steps);
     EXPECT_EQ(bench.fingerprint(), before);
     EXPECT_TRUE(live(mass));
+}
+
+// The kinds of what a delete handler takes: each member type with the container that holds it.
+struct HeldKind {
+    const char* what;
+    const char16_t* memberType;
+    const char16_t* memberClass;
+    const char16_t* containerType;
+    // The container as its tool makes it for the plate: a group of the browser or an entity with
+    // a model object of its own.
+    std::function<EntityPointer(const host::BenchPart&)> container;
+};
+
+std::vector<HeldKind> heldKinds() {
+    return {
+        {"connectors", host::entitytype::Connection, host::objectclass::Connection,
+         host::entitytype::ConnectorsGroup,
+         [](const host::BenchPart& part) {
+             return host::DisplayNodeManager::instance().getConnectorGroup(entityOf(part.partEntityId));
+         }},
+        {"interface points", host::entitytype::InterfacePoint, host::objectclass::InterfacePoint,
+         host::entitytype::InterfacePointContainer,
+         [](const host::BenchPart& part) {
+             return host::DisplayNodeManager::instance().getInterfacePointGroup(entityOf(part.partEntityId));
+         }},
+        {"point masses", host::entitytype::PointMass, host::objectclass::PointMassInertia,
+         host::entitytype::PointMassContainer,
+         [](const host::BenchPart& part) {
+             auto& object = makeObject(host::objectclass::PointMassInertiaContainer, "Held", part.partId);
+             return makeEntity(host::entitytype::PointMassContainer, "Held", {}, &object);
+         }},
+    };
+}
+
+// The observers of a kind hear of every entity its delete handler takes out of the model, and of
+// the container that lost a member, as they hear of what the host deletes itself; undo tells them
+// the entities are back, and redo that they are gone again.
+TEST_F(PointMassDeletion, ObserversHearOfWhatADeleteHandlerTakesAndOfItsUndoAndRedo) {
+    using Heard = std::vector<std::pair<std::int32_t, std::string>>;
+    const auto heard = [](KindProbe& probe) {
+        Heard all;
+        for (std::size_t i = 0; i < probe.kinds.size(); ++i) {
+            all.emplace_back(probe.kinds[i], probe.names[i]);
+        }
+        probe.kinds.clear();
+        probe.names.clear();
+        return all;
+    };
+    using namespace host::ChangeKind;
+    for (const HeldKind& kind : heldKinds()) {
+        SCOPED_TRACE(kind.what);
+        EntityPointer held;
+        std::vector<EntityPointer> members;
+        bench.act([&] {
+            held = kind.container(plate);
+            host::ModelBrowserHelper().addNode(held);
+            for (const char* name : {"first", "second"}) {
+                auto& object = makeObject(kind.memberClass, name, plate.partId);
+                members.push_back(makeEntity(kind.memberType, name, held, &object));
+                host::ModelBrowserHelper().addNode(members.back());
+            }
+        });
+        const std::string name = utf8(held->getName());
+        KindProbe memberProbe(kind.memberType);
+        KindProbe containerProbe(kind.containerType);
+
+        ASSERT_TRUE(deleteThem({members[0]}).isOk());
+        EXPECT_EQ(heard(memberProbe), (Heard{{Removed, "first"}}));
+        EXPECT_EQ(heard(containerProbe), (Heard{{ChildCountChanged, name}}));
+
+        ASSERT_TRUE(deleteThem({members[1]}).isOk());
+        EXPECT_FALSE(live(held));
+        EXPECT_EQ(heard(memberProbe), (Heard{{Removed, "second"}}));
+        EXPECT_EQ(heard(containerProbe), (Heard{{Removed, name}}));
+        ASSERT_TRUE(bench.undo());
+        EXPECT_EQ(heard(memberProbe), (Heard{{Created, "second"}}));
+        EXPECT_EQ(heard(containerProbe), (Heard{{Created, name}}));
+        ASSERT_TRUE(bench.redo());
+        EXPECT_EQ(heard(memberProbe), (Heard{{Removed, "second"}}));
+        EXPECT_EQ(heard(containerProbe), (Heard{{Removed, name}}));
+        ASSERT_TRUE(bench.undo());
+        ASSERT_TRUE(bench.undo());
+        (void)heard(memberProbe);
+        (void)heard(containerProbe);
+
+        // The container takes its members along.
+        ASSERT_TRUE(deleteThem({held}).isOk());
+        EXPECT_EQ(heard(containerProbe), (Heard{{Removed, name}}));
+        EXPECT_EQ(heard(memberProbe), (Heard{{Removed, "first"}, {Removed, "second"}}));
+        ASSERT_TRUE(bench.undo());
+        // Undo tells them in the order it puts them back.
+        Heard back = heard(memberProbe);
+        std::sort(back.begin(), back.end());
+        EXPECT_EQ(back, (Heard{{Created, "first"}, {Created, "second"}}));
+        EXPECT_EQ(heard(containerProbe), (Heard{{Created, name}}));
+        // Back to the plate alone for the next kind.
+        ASSERT_TRUE(bench.undo());
+    }
 }
 
 }  // namespace
