@@ -253,6 +253,27 @@ TEST(PressureJourney, TheEditingToolRenamesRescalesAndMovesTheLoad) {
     EXPECT_EQ(bench.fingerprint(), edited);
 }
 
+TEST(PressureJourney, AnEditThatOnlyMovesTheLoadKeepsItsNameAndMagnitude) {
+    MeshedPlate model;
+    auto& bench = model.bench;
+    const EntityPointer eventEntity = makeLid(model);
+    ASSERT_TRUE(eventEntity);
+    const EventPointer event = as<Zyn::EOM::IEOMModelLoadEventInterface>(eventEntity);
+    auto tool = bench.startTool(host::commandname::PressureLoadEditGesture);
+    ASSERT_TRUE(
+        tool.send(host::GestureDelivery::makeEvent(host::GestureEventType::Pick, host::GestureKind::Primary,
+                                                   {eventEntity->getEntityReference()}))
+            .isOk());
+    ASSERT_TRUE(tool.pick(model.plate.bottomFace()).isOk());
+    testsupport::applyPressureEdit(bench);
+    EXPECT_EQ(facesOf(event), host::EntityReferenceSequence{model.plate.bottomFace()});
+    EXPECT_EQ(utf8(eventEntity->getName()), "Lid");
+    const EntityPointer definition = host::ServiceHelper::getEntityFactory()->getEntityForObject(
+        event->getLoadDefinitionSet()->getDefinitions()[0]);
+    EXPECT_DOUBLE_EQ(magnitudeOf(definition), 2.5);
+    EXPECT_EQ(utf8(bench.messages().back().arguments.at(0)), "Lid");
+}
+
 TEST(PressureJourney, AnEditOntoRegionsThatMakeNoApplicationIsRefusedAndKeepsTheLoad) {
     MeshedPlate model;
     auto& bench = model.bench;

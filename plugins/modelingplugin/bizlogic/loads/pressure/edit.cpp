@@ -76,6 +76,33 @@ host::EntityReferenceSequence definitionsOf(
     return definitions;
 }
 
+// What an edit starts from: the load's name, description and the magnitude of its first definition;
+// a load without a definition has the magnitude a new load takes without one.
+struct LoadValues {
+    icu::UnicodeString name;
+    icu::UnicodeString description;
+    SettedFloatValue magnitude{DefaultMagnitude, 0};
+};
+
+LoadValues currentValuesOf(const Zyn::ZynSmartPointer<IModelLoadEventEntityInterface>& event) {
+    LoadValues values;
+    const auto loadEvent = softCast<Zyn::EOM::IEOMModelLoadEventInterface>(event);
+    if (!loadEvent) {
+        return values;
+    }
+    values.name = event->getName();
+    values.description = loadEvent->getDescription();
+    const host::EntityReferenceSequence definitions = definitionsOf(event);
+    if (!definitions.empty()) {
+        Zyn::ZynAny_22_3 magnitude;
+        const EntityPointer definition = host::ServiceHelper::getRootManager()->getEntity(definitions[0]);
+        if (definition && definition->getProperty(host::definitionkey::Magnitude, magnitude).isOk()) {
+            (void)(magnitude >>= values.magnitude);
+        }
+    }
+    return values;
+}
+
 }  // namespace
 
 Zyn::ZynResult_22_3 PressureGestureHandler::modify(const EntityPointer& load,
@@ -230,11 +257,13 @@ void EditPressureGestureHandler::edit() {
 
 void EditPressureGestureHandler::applyEdit(const host::EntityReferenceSequence& picks) {
     const host::EntityReferenceSequence regions = collectRegions(picks);
-    SettedFloatValue magnitude(DefaultMagnitude, 0);
+    // A field the user left alone shows what the load has: the edit keeps it.
+    const LoadValues current = currentValuesOf(selectedLoadEvent_);
+    SettedFloatValue magnitude = current.magnitude;
     (void)(editPanelValue(pressurekey::EditMagnitude) >>= magnitude);
-    icu::UnicodeString name;
+    icu::UnicodeString name = current.name;
     (void)(editPanelValue(pressurekey::EditName) >>= name);
-    icu::UnicodeString description;
+    icu::UnicodeString description = current.description;
     (void)(editPanelValue(pressurekey::EditDescription) >>= description);
 
     DataBunch values;
