@@ -20,6 +20,7 @@
 #include "host/api/keys/coordinates.h"
 #include "host/api/keys/joints.h"
 #include "host/api/keys/pointmass.h"
+#include "host/api/keys/sensors.h"
 #include "host/api/keys/tools.h"
 #include "host/api/logging/loghelper.h"
 #include "host/api/tools/entconvert.h"
@@ -318,6 +319,31 @@ TEST_F(PointMassDeletion, ObserversHearOfWhatADeleteHandlerTakesAndOfItsUndoAndR
         // Back to the plate alone for the next kind.
         ASSERT_TRUE(bench.undo());
     }
+}
+
+// A tool whose handler removes what it deletes without telling (the point sensors' removal, which
+// takes the part's group along with its last sensor) is told for through the host.
+TEST_F(PointMassDeletion, ObserversHearOfThePointSensorsTheirToolDeletes) {
+    EntityPointer group;
+    std::vector<EntityPointer> sensors;
+    bench.act([&] {
+        group = host::DisplayNodeManager::instance().getPointSensorGroup(entityOf(plate.instanceEntityId));
+        host::ModelBrowserHelper().addNode(group);
+        for (const char* name : {"first", "second"}) {
+            auto& object = makeObject(host::objectclass::PointSensor, name, plate.partId);
+            sensors.push_back(makeEntity(host::entitytype::PointSensor, name, group, &object));
+            host::ModelBrowserHelper().addNode(sensors.back());
+        }
+    });
+    KindProbe sensorProbe(host::entitytype::PointSensor);
+    KindProbe groupProbe(host::entitytype::PointSensorGroup);
+    ASSERT_TRUE(deleteThem({sensors[0]}).isOk());
+    EXPECT_EQ(sensorProbe.kinds, std::vector<std::int32_t>{host::ChangeKind::Removed});
+    EXPECT_EQ(groupProbe.kinds, std::vector<std::int32_t>{host::ChangeKind::ChildCountChanged});
+    ASSERT_TRUE(deleteThem({sensors[1]}).isOk());
+    EXPECT_FALSE(live(group));
+    EXPECT_EQ(sensorProbe.names, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(groupProbe.kinds.back(), host::ChangeKind::Removed);
 }
 
 }  // namespace
