@@ -1,14 +1,19 @@
 // The pressure tool in the soak: its panel's fields with the values a user may type into them,
 // good and bad, its picks of faces (each makes a load), of existing pressure loads, and the
-// cursor over the model and beside it.
+// cursor over the model and beside it; and the editing tool opened on a load, which moves it onto
+// another face (or onto a region that cannot be made), with or without a new name and magnitude.
 
 #include <limits>
 #include <string>
 
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/keys/loads.h"
+#include "host/api/panels/pmaccessmanager.h"
 #include "host/api/units/unitcodes.h"
+#include "host/gesture/gesturedelivery.h"
+#include "host/mesh/meshentities.h"
 #include "tests/soak/soak.h"
+#include "tests/support/pressureedit.h"
 
 namespace {
 
@@ -76,6 +81,41 @@ soak::Outcome moveBesideTheModel(Context& context) {
     return soak::answered(context.tool()->hover({}, pixel), soak::Verdict::Unchanged);
 }
 
+// The editing tool takes the load as its first pick, the new region as its second; the values
+// typed into its panel, or those the load has, are applied.
+soak::Outcome editAPressureLoad(Context& context) {
+    const auto loads = Context::entitiesOfType(host::entitytype::ModelLoadEventPressure);
+    if (loads.empty()) {
+        return {};
+    }
+    auto& bench = context.bench();
+    auto tool = bench.startTool(host::commandname::PressureLoadEditGesture);
+    const auto chosen = tool.send(host::GestureDelivery::makeEvent(
+        host::GestureEventType::Pick, host::GestureKind::Primary, {context.oneOf(loads)}));
+    // An element face of a mesh that is not there: no region can be made of it, and the edit is refused.
+    const bool nowhere = context.chance(0.2);
+    const auto& part = context.oneOf(context.parts());
+    const auto moved = nowhere ? tool.send(host::GestureDelivery::makeEvent(
+                                     host::GestureEventType::Pick, host::GestureKind::Primary,
+                                     {host::elementFaceReference(999999, 1, 1)}))
+                               : tool.pick(context.chance(0.5) ? part.topFace() : part.bottomFace());
+    if (context.chance(0.5)) {
+        const double magnitude = context.number(-LargestPressure, LargestPressure);
+        const std::string name = "p" + std::to_string(context.integer(100, 199));
+        bench.act([&] {
+            auto* panel = host::IPMAccessManager::instance().getPresentationModel(pressurekey::EditPanel);
+            (void)panel->typeValue(pressurekey::EditName,
+                                   Zyn::ZynAny_22_3(icu::UnicodeString::fromUTF8(name)));
+            (void)panel->typeValue(pressurekey::EditMagnitude,
+                                   Zyn::ZynAny_22_3(SettedFloatValue(magnitude, host::UnitCode::Pressure)));
+        });
+    }
+    testsupport::applyPressureEdit(bench);
+    const auto ended = tool.terminate();
+    return {!chosen.isOk() || !moved.isOk() || !ended.isOk(),
+            nowhere ? soak::Verdict::Unchanged : soak::Verdict::Either};
+}
+
 const bool Registered = soak::registerTool({
     .name = "pressure",
     .command = pressurekey::Panel,
@@ -83,8 +123,12 @@ const bool Registered = soak::registerTool({
     .actions = {{"pick a face", true, pickAFace},
                 {"pick a pressure load", true, pickAPressureLoad},
                 {"hover a face", true, hoverAFace},
-                {"move beside the model", true, moveBesideTheModel}},
-    .makes = {"Create Pressure Load"},
+                {"move beside the model", true, moveBesideTheModel},
+                {.name = "edit a pressure load",
+                 .run = editAPressureLoad,
+                 .alone = true,
+                 .hasTarget = soak::anyOfType(host::entitytype::ModelLoadEventPressure)}},
+    .makes = {"Create Pressure Load", "modify"},
 });
 
 }  // namespace
