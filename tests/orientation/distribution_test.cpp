@@ -7,6 +7,7 @@
 
 #include "plugins/modelingplugin/bizlogic/connections/connectiondatass.h"
 
+#include <array>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -14,9 +15,11 @@
 #include "framework/kernel/zynobjectimpl.h"
 #include "framework/kernel/zynpublisher.h"
 #include "host/api/connections/connections.h"
+#include "host/api/connections/joints.h"
 #include "host/api/connections/orientation.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/connections.h"
+#include "host/api/keys/joints.h"
 #include "host/api/session/sessionmanager.h"
 #include "host/registry/bizlogicservice.h"
 #include "host/registry/registryaccess.h"
@@ -361,6 +364,47 @@ TEST(OrientationRecovery, AnEditedConnectorWithoutAnglesIsSentThreeZeroAngles) {
     EXPECT_EQ(received[0].angle, 'a');
     EXPECT_TRUE(received[0].value.isSet);
     EXPECT_EQ(received[0].value.value.value, 0.0);
+}
+
+// A joint whose axis stands in `system`, or, without one, is turned by the angles.
+EntityPointer jointOrientedBy(host::Workbench& bench, const EntityPointer& system,
+                              const std::array<double, 3>& angles) {
+    EntityPointer joint;
+    bench.act([&] {
+        joint = host::ServiceHelper::getEntityFactory()->createEntity(host::entitytype::Joint, u"Hinge", {},
+                                                                      false);
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMJointRepInterface> rep;
+        rep.narrowFrom(joint.target(), true);
+        host::CoordinateHelper::SystemPointer target;
+        target.narrowFrom(system.target(), false);
+        if (target) {
+            rep->setAxisCoordSystem(target);
+        } else {
+            rep->setAxisOrientation(angles);
+        }
+    });
+    return joint;
+}
+
+TEST(OrientationRecovery, AnEditedJointShowsTheSystemOrTheAnglesOfItsAxis) {
+    OrientationBench bench;
+    const auto system = makeSystem(bench.bench, u"CS_J");
+    const auto& record = panelRecord();
+
+    modeling::orientation::recoverOrientationData(client::Joints, true,
+                                                  jointOrientedBy(bench.bench, system, {}));
+    EXPECT_TRUE(record.editing);
+    EXPECT_FALSE(record.useIntegrated);
+    EXPECT_EQ(record.selected, (host::CoordSysListItem{L"CS_J", listId(system)}));
+    EXPECT_TRUE(modeling::orientation::isIntegCoordSysOff(client::Joints));
+
+    modeling::orientation::recoverOrientationData(client::Joints, true,
+                                                  jointOrientedBy(bench.bench, {}, {0.0, 0.5, 0.0}));
+    EXPECT_TRUE(record.useIntegrated);
+    EXPECT_EQ(record.selected.id, 0U);
+    EXPECT_TRUE(record.alpha.isSet);
+    EXPECT_DOUBLE_EQ(record.beta.angle, 0.5);
+    EXPECT_FALSE(modeling::orientation::isIntegCoordSysOff(client::Joints));
 }
 
 TEST(OrientationSession, AKindOnASystemGetsItsOwnCachedAnglesBackBeforeItsDefaults) {

@@ -11,6 +11,7 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/connections/connections.h"
 #include "host/api/connections/interfacepoints.h"
+#include "host/api/connections/joints.h"
 #include "host/api/connections/orientation.h"
 #include "host/api/connections/pointmasses.h"
 #include "host/api/keys/enforcedmotion.h"
@@ -128,6 +129,21 @@ std::optional<OwnOrientation> ownOrientationOf(
     return OwnOrientation{{}, point->getEulerAngles()};
 }
 
+// A joint's axis stands in a coordinate system, or else is turned by angles of its own.
+std::optional<OwnOrientation> ownOrientationOf(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMJointRepInterface>& joint) {
+    if (!joint) {
+        return std::nullopt;
+    }
+    if (auto system = joint->getAxisCoordSystem()) {
+        return OwnOrientation{std::move(system), {}};
+    }
+    if (!joint->hasAxisOrientation()) {
+        return std::nullopt;
+    }
+    return OwnOrientation{{}, joint->getAxisOrientation()};
+}
+
 // The orientation the edited object reads through `Oriented`, when it is an object of the kind's
 // own entity interface `Entity`.
 template <class Entity, class Oriented>
@@ -141,8 +157,8 @@ std::optional<OwnOrientation> readOwnOrientation(const EntityPointer& entity) {
 }
 
 // The orientation of the edited object when it is of the kind. The composite takes its
-// coordinate system through its own service, and a joint and a cross-section sensor keep theirs
-// on objects of their own that their tools read.
+// coordinate system through its own service, and a cross-section sensor keeps its own on the
+// plane that cuts.
 std::optional<OwnOrientation> ownOrientationOf(const std::string& kind, const EntityPointer& entity) {
     if (kind == orientationclient::Constraint) {
         return readOwnOrientation<IModelConstraintEventEntityInterface,
@@ -164,6 +180,9 @@ std::optional<OwnOrientation> ownOrientationOf(const std::string& kind, const En
     if (kind == orientationclient::InterfacePoint) {
         return readOwnOrientation<IInterfacePointEntityInterface, Zyn::EOM::IEOMInterfacePointInterface>(
             entity);
+    }
+    if (kind == orientationclient::Joints) {
+        return readOwnOrientation<IJointEntityInterface, Zyn::EOM::IEOMJointRepInterface>(entity);
     }
     return std::nullopt;
 }
