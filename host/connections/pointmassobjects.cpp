@@ -286,10 +286,26 @@ bool PointMassEntity::editAttachmentRegions(const EntityReferenceSequence& refer
     return true;
 }
 
+// The orientation the panel chose: a coordinate system of the model, which the point mass keeps
+// when the choice names none it can take, or the panel's angles, which let go of any system.
 bool PointMassEntity::editOrientation(const Zyn::CmdParameters& parameters) {
     const drovek::vorla::plugin::modeling::DataBunch values(parameters);
+    const auto object = pointerTo<Zyn::EOM::IEOMPointMassInertiaInterface>(modelObject());
     if (values.getValueOr(pointmasskey::UseStandardCoordSys, false)) {
+        Zyn::ZynSmartPointer<IEntityReferenceConstListInterface> selected;
+        (void)values.getValue(pointmasskey::SelectedStandardCoordSys, selected);
+        const drovek::vorla::appfw::IEntities systems = EntConvert::toEntities(selected);
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> system;
+        if (!systems.empty()) {
+            system.narrowFrom(systems[0].target(), false);
+        }
+        if (object && system) {
+            object->setCoordinateSystem(system);
+        }
         return true;
+    }
+    if (object) {
+        object->setCoordinateSystem({});
     }
     drovek::vorla::plugin::modeling::SettedFloatValueWraper alpha;
     drovek::vorla::plugin::modeling::SettedFloatValueWraper beta;

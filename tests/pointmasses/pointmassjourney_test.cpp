@@ -38,6 +38,7 @@
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynipointmassbizlogicinterface.h"
 #include "tests/coordinates/orientationfixture.h"
+#include "tests/support/texts.h"
 
 namespace {
 
@@ -204,6 +205,62 @@ TEST(PointMassJourney, APointMassOrientedByAChosenSystemFilesItAsReferencedUntil
     EXPECT_FALSE(filedAsReferenced(system));
     ASSERT_TRUE(model.bench.undo());
     EXPECT_TRUE(filedAsReferenced(system));
+}
+
+// The system an edit leaves a point mass oriented by: the one the panel names, or none once the
+// panel goes back to angles of its own; undo gives back the one before.
+TEST(PointMassJourney, AnEditTakesTheSystemThePanelChoosesOrLetsGoOfIt) {
+    PointMassBench model;
+    const auto first = orientation_test::makeSystem(model.bench, u"CS_A");
+    const auto second = orientation_test::makeSystem(model.bench, u"CS_B");
+    ASSERT_TRUE(first && second);
+    auto& record = orientation_test::panelRecord();
+    auto& panel = host::OrientationPanel::instance();
+    const auto choose = [&](const EntityPointer& system, const wchar_t* name) {
+        record.useIntegrated = false;
+        ASSERT_TRUE(panel.invoke("setUseIntegCoordSysTag"));
+        record.selected = {name, orientation_test::listId(system)};
+        ASSERT_TRUE(panel.invoke("setSelectedCoordSys"));
+    };
+    auto tool = model.bench.startTool(ToolCommand);
+    ASSERT_TRUE(panel.invoke("initDataStruct"));
+    choose(first, L"CS_A");
+    ASSERT_TRUE(tool.set(key::Mass, typedMass(2.5)).isOk());
+    ASSERT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
+    ASSERT_EQ(pointMasses().size(), 1U);
+    const PointMassPointer pointMass = pointMasses().front();
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMPointMassInertiaInterface> object;
+    object.narrowFrom(pointMass.target(), false);
+    ASSERT_TRUE(object);
+    const auto orientedBy = [&]() -> host::EntityReference {
+        const auto system = object->getCoordinateSystem();
+        return system ? testsupport::as<drovek::vorla::appfw::IEntityInterface>(system)->getEntityReference()
+                      : host::EntityReference();
+    };
+    ASSERT_EQ(orientedBy(), first->getEntityReference());
+
+    // A new mass alone keeps the system.
+    ASSERT_TRUE(tool.editFromBrowser(pointMass->getEntityReference()).isOk());
+    ASSERT_TRUE(tool.set(key::Mass, typedMass(3.0)).isOk());
+    ASSERT_TRUE(tool.apply().isOk());
+    EXPECT_EQ(orientedBy(), first->getEntityReference());
+
+    ASSERT_TRUE(tool.editFromBrowser(pointMass->getEntityReference()).isOk());
+    choose(second, L"CS_B");
+    ASSERT_TRUE(tool.apply().isOk());
+    EXPECT_EQ(orientedBy(), second->getEntityReference());
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(orientedBy(), first->getEntityReference());
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(orientedBy(), second->getEntityReference());
+
+    ASSERT_TRUE(tool.editFromBrowser(pointMass->getEntityReference()).isOk());
+    record.useIntegrated = true;
+    ASSERT_TRUE(panel.invoke("setUseIntegCoordSysTag"));
+    ASSERT_TRUE(tool.apply().isOk());
+    EXPECT_EQ(orientedBy(), host::EntityReference());
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(orientedBy(), second->getEntityReference());
 }
 
 TEST(PointMassJourney, TheTrashBinTakesAPointMassAndGivesItBack) {
