@@ -2,8 +2,11 @@
 // journaled cell, the entity's glyph switch as view state beside it.
 
 #include <atomic>
+#include <utility>
 
+#include "host/api/base/databunch.h"
 #include "host/api/base/pluginhelper.h"
+#include "host/api/base/servicehelper.h"
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/keys/sensors.h"
@@ -141,9 +144,13 @@ class PointSensorEntity final
     // The tool's edit in place: the panel's record, and the region the sensor measures at.
     bool writeRecord(const PointSensorPanelData& record);
     bool writeRegion(const RegionList& region);
+    bool writeOrientationChoice(const Zyn::CmdParameters& choice);
 
   private:
     bool shown_ = true;
+    // The edit under way keeps the sensor oriented by a coordinate system, which the record's
+    // angles that follow it leave alone.
+    bool systemChosen_ = false;
 };
 
 double valueOrZero(const drovek::vorla::plugin::modeling::SettedFloatValueWraper& angle) {
@@ -171,12 +178,42 @@ bool PointSensorEntity::writeRecord(const PointSensorPanelData& record) {
     for (const auto& [channel, on] : channels) {
         object->setChannel(channel, on);
     }
+    if (std::exchange(systemChosen_, false)) {
+        return true;
+    }
     if (!record.alpha.isSet && !record.beta.isSet && !record.gamma.isSet) {
         object->setNoOrientation();
     } else {
         object->setEulerAngles(valueOrZero(record.alpha), valueOrZero(record.beta),
                                valueOrZero(record.gamma));
     }
+    return true;
+}
+
+// The orientation panel's choice: a coordinate system of the model orients the sensor (the one it
+// has when the choice names none it can take), or else the record's angles do.
+bool PointSensorEntity::writeOrientationChoice(const Zyn::CmdParameters& choice) {
+    PointSensorObject* object = sensor();
+    if (object == nullptr) {
+        return false;
+    }
+    const drovek::vorla::plugin::modeling::DataBunch values(choice);
+    systemChosen_ = false;
+    if (!values.getValueOr(pointsensorkey::UseStandardCoordSys, false)) {
+        return true;
+    }
+    RegionList selected;
+    (void)values.getValue(pointsensorkey::SelectedStandardCoordSys, selected);
+    const EntityReferenceSequence systems = selected ? selected->references() : EntityReferenceSequence();
+    const auto roots = ServiceHelper::getRootManager();
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMCoordSystemInterface> system;
+    if (!systems.empty() && roots) {
+        system.narrowFrom(roots->getEntity(systems[0]).target(), false);
+    }
+    if (system) {
+        object->setCoordSystem(system);
+    }
+    systemChosen_ = static_cast<bool>(object->getCoordSystem());
     return true;
 }
 
@@ -224,6 +261,7 @@ const EntityProperties& PointSensorEntity::properties() const {
     static const EntityProperties Table{{
         editRow<PointSensorPanelData>(pointsensorkey::Record, &PointSensorEntity::writeRecord),
         editRow<RegionList>(pointsensorkey::Region, &PointSensorEntity::writeRegion),
+        editRow<Zyn::CmdParameters>(pointsensorkey::Extended, &PointSensorEntity::writeOrientationChoice),
     }};
     return Table;
 }

@@ -115,6 +115,66 @@ TEST(PointSensorEdit, AnEditOnTheSamePartIsWrittenIntoTheSensor) {
     EXPECT_EQ(sensor.bench.fingerprint(), before);
 }
 
+// An edit in place takes the coordinate system the orientation panel chooses, keeps it through a
+// rename, and lets go of it once the panel goes back to angles; undo gives back the one before.
+TEST(PointSensorEdit, AnEditInPlaceTakesThePanelsCoordinateSystemAndKeepsIt) {
+    EditedSensor sensor;
+    const SensorPointer edited = sensor.only();
+    ASSERT_TRUE(edited);
+    const auto first = orientation_test::makeSystem(sensor.bench, u"CS_A");
+    const auto second = orientation_test::makeSystem(sensor.bench, u"CS_B");
+    ASSERT_TRUE(first && second);
+    auto& record = orientation_test::panelRecord();
+    auto& panel = host::OrientationPanel::instance();
+    const auto choose = [&](const orientation_test::EntityPointer& system, const wchar_t* name) {
+        record.useIntegrated = false;
+        ASSERT_TRUE(panel.invoke("setUseIntegCoordSysTag"));
+        record.selected = {name, orientation_test::listId(system)};
+        ASSERT_TRUE(panel.invoke("setSelectedCoordSys"));
+    };
+    const auto orientedBy = [&]() -> host::EntityReference {
+        const auto system = edited->getCoordSystem();
+        return system ? as<drovek::vorla::appfw::IEntityInterface>(system)->getEntityReference()
+                      : host::EntityReference();
+    };
+
+    sensor.edit();
+    choose(first, L"CS_A");
+    ASSERT_TRUE(sensor.tool.apply().isOk()) << sensor.bench.describeMessages();
+    EXPECT_EQ(orientedBy(), first->getEntityReference());
+
+    sensor.edit();
+    ASSERT_TRUE(sensor.tool.set(key::Name, "Sensor-B").isOk());
+    ASSERT_TRUE(sensor.tool.apply().isOk()) << sensor.bench.describeMessages();
+    EXPECT_EQ(utf8(edited->getName()), "Sensor-B");
+    EXPECT_EQ(orientedBy(), first->getEntityReference());
+
+    sensor.edit();
+    choose(second, L"CS_B");
+    ASSERT_TRUE(sensor.tool.apply().isOk()) << sensor.bench.describeMessages();
+    EXPECT_EQ(orientedBy(), second->getEntityReference());
+    ASSERT_TRUE(sensor.bench.undo());
+    EXPECT_EQ(orientedBy(), first->getEntityReference());
+    ASSERT_TRUE(sensor.bench.redo());
+
+    sensor.edit();
+    record.useIntegrated = true;
+    ASSERT_TRUE(panel.invoke("setUseIntegCoordSysTag"));
+    ASSERT_TRUE(sensor.tool
+                    .set(key::Beta,
+                         Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, 0.5, host::UnitCode::Angle)))
+                    .isOk());
+    ASSERT_TRUE(sensor.tool.apply().isOk()) << sensor.bench.describeMessages();
+    EXPECT_EQ(orientedBy(), host::EntityReference());
+    double alpha = 1.0;
+    double beta = 0.0;
+    double gamma = 1.0;
+    edited->getEulerAngles(alpha, beta, gamma);
+    EXPECT_DOUBLE_EQ(beta, 0.5);
+    ASSERT_TRUE(sensor.bench.undo());
+    EXPECT_EQ(orientedBy(), second->getEntityReference());
+}
+
 // The user's deletion of a sensor reaches the tool's removal.
 TEST(PointSensorEdit, RemovingAGroupsOnlySensorTakesTheGroupAlong) {
     EditedSensor sensor;

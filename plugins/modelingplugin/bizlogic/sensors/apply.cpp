@@ -115,8 +115,10 @@ PointSensorBizLogicSS::Result PointSensorBizLogicSS::applyPointSensorEdit() {
     if (!canApply() || !dataService_) {
         return Result::failure();
     }
-    // An edit is oriented by the record's angles, in place as through a move to another part.
+    // In place the edit takes the orientation panel's choice; a move to another part is oriented by
+    // the record's angles alone.
     DataBunch bundle = panelBundle();
+    bundle.setValue(bundlekey::Extended, extendedParameters());
     applyingEdit_ = true;
     Result result;
     if (sensorChangesPart()) {
