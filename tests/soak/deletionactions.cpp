@@ -1,6 +1,6 @@
 // Deletion in the soak: the user deletes what the browser shows (loads, their applications, their
-// group, parts, groups of parts, materials and shell sections), one or several at once, and tries
-// to delete nothing or what is not there.
+// group, materials and shell sections, and now and then parts and groups of parts), one or several
+// at once, and tries to delete nothing or what is not there.
 
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/keys/assignment.h"
@@ -17,22 +17,34 @@ using soak::Context;
 // An object id no model of a soak run reaches.
 constexpr std::int64_t UnknownObject = 1'000'000'000;
 constexpr double TakeEachChance = 0.5;
+// How often the parts and groups of parts are among what the user deletes. They hold the bodies
+// every other tool picks, and undo brings them back only now and then: deleted as often as a load,
+// they would leave a run of every tool without a part for most of its actions.
+constexpr double PartsChance = 0.1;
 
-// What the browser shows that a user may delete.
-host::EntityReferenceSequence deletable() {
+void addOfType(const char16_t* type, host::EntityReferenceSequence& all) {
+    for (const auto& reference : Context::entitiesOfType(type)) {
+        all.push_back(reference);
+    }
+}
+
+// What the browser shows that a user may delete; the parts and their groups now and then, or when
+// there is nothing else.
+host::EntityReferenceSequence deletable(Context& context) {
     host::EntityReferenceSequence all;
-    for (const char16_t* type :
-         {host::entitytype::GravityLoad, host::entitytype::ApplyModelLoad, host::entitytype::Part,
-          host::entitytype::Group, host::entitytype::MaterialGroup, host::entitytype::ShellSectionGroup}) {
-        for (const auto& reference : Context::entitiesOfType(type)) {
-            all.push_back(reference);
-        }
+    for (const char16_t* type : {host::entitytype::GravityLoad, host::entitytype::ApplyModelLoad,
+                                 host::entitytype::MaterialGroup, host::entitytype::ShellSectionGroup}) {
+        addOfType(type, all);
+    }
+    if (context.chance(PartsChance) || all.empty()) {
+        addOfType(host::entitytype::Part, all);
+        addOfType(host::entitytype::Group, all);
     }
     return all;
 }
 
 soak::Outcome deleteOne(Context& context) {
-    const auto candidates = deletable();
+    const auto candidates = deletable(context);
     if (candidates.empty()) {
         return soak::answered(context.bench().deleteEntities({}));
     }
@@ -42,7 +54,7 @@ soak::Outcome deleteOne(Context& context) {
 
 soak::Outcome deleteSeveral(Context& context) {
     host::EntityReferenceSequence chosen;
-    for (const auto& reference : deletable()) {
+    for (const auto& reference : deletable(context)) {
         if (context.chance(TakeEachChance)) {
             chosen.push_back(reference);
         }

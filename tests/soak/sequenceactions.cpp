@@ -52,10 +52,14 @@ soak::Outcome describeSequence(Context& context, const host::EntityReference& pa
     return soak::answered(answer, verdict);
 }
 
+// A sequence described in the panel, under a study of the model: it must be made. Without a study
+// there is nowhere to make it.
 soak::Outcome createDescribed(Context& context) {
     const auto studies = Context::entitiesOfType(host::entitytype::Study);
-    return describeSequence(
-        context, studies.empty() ? host::EntityReference(0, UnknownObject) : context.oneOf(studies));
+    if (studies.empty()) {
+        return describeSequence(context, host::EntityReference(0, UnknownObject), soak::Verdict::Refused);
+    }
+    return describeSequence(context, context.oneOf(studies), soak::Verdict::Taken);
 }
 
 soak::Outcome createForPart(Context& context) {

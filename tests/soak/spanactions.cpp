@@ -203,7 +203,7 @@ soak::Outcome dragHandle(Context& context) {
 }
 
 soak::Outcome importBars(Context& context) {
-    return soak::importDeck(context, soak::deckFile().write("bars.bdf", BarsDeck), soak::Verdict::Either);
+    return soak::importDeck(context, soak::deckFile().write("bars.bdf", BarsDeck), soak::Verdict::Taken);
 }
 
 // The model's whole bar meshes without geometry, as the browser shows them.
