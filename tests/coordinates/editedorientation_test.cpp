@@ -11,9 +11,12 @@
 #include "host/api/connections/pointmasses.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/pointmass.h"
+#include "host/api/panels/xsensorkeys.h"
+#include "host/api/sensors/crosssectionsensors.h"
 #include "host/api/units/unitcodes.h"
 #include "host/workbench/workbench.h"
 #include "tests/coordinates/orientationfixture.h"
+#include "tests/sensors/pointsensortool.h"
 
 namespace orientation_test {
 namespace {
@@ -87,6 +90,45 @@ TEST(EditedOrientation, APointMassOnItsOwnAnglesShowsThem) {
     EXPECT_DOUBLE_EQ(record.alpha.angle, 0.25);
     EXPECT_TRUE(record.beta.isSet);
     EXPECT_DOUBLE_EQ(record.gamma.angle, 0.5);
+}
+
+// A cross-section sensor cuts with a plane that a coordinate system of the model orients.
+TEST(EditedOrientation, ACrossSectionSensorOnASystemShowsThatSystemInUse) {
+    sensortest::SensorBlocks blocks;
+    const auto system = makeSystem(blocks.bench, u"CS_A");
+    ASSERT_TRUE(system);
+    auto tool = blocks.bench.startTool(host::panelkey::xsensor::Panel);
+    auto& record = panelRecord();
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("initDataStruct"));
+    record.useIntegrated = false;
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("setUseIntegCoordSysTag"));
+    record.selected = {L"CS_A", listId(system)};
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("setSelectedCoordSys"));
+    ASSERT_TRUE(tool.pick(blocks.blockA.bodyRef()).isOk());
+    const std::pair<const char*, double> location[] = {
+        {host::panelkey::xsensor::XCoord, sensortest::BlockLength / 2},
+        {host::panelkey::xsensor::YCoord, sensortest::BlockWidth / 2},
+        {host::panelkey::xsensor::ZCoord, sensortest::BlockHeight / 2}};
+    for (const auto& [coordinate, value] : location) {
+        ASSERT_TRUE(tool.set(coordinate, Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(
+                                             true, value, host::UnitCode::Length)))
+                        .isOk());
+    }
+    ASSERT_TRUE(tool.confirm().isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    const auto sensors =
+        host::ServiceHelper::getEntityFactory()->getEntitiesOfType(host::entitytype::CrossSectionSensor);
+    ASSERT_EQ(sensors.size(), 1U);
+
+    // A new sensor starts on the integrated system again.
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("initDataStruct"));
+    record.useIntegrated = true;
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("setUseIntegCoordSysTag"));
+
+    ASSERT_TRUE(tool.editFromBrowser(sensors[0]->getEntityReference()).isOk());
+    EXPECT_TRUE(record.editing);
+    EXPECT_FALSE(record.useIntegrated);
+    EXPECT_EQ(record.selected, (host::CoordSysListItem{L"CS_A", listId(system)}));
 }
 
 }  // namespace

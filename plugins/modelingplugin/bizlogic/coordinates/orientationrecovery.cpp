@@ -18,6 +18,7 @@
 #include "host/api/keys/forcemoment.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/loads/loadevents.h"
+#include "host/api/sensors/crosssectionsensors.h"
 #include "host/api/sensors/pointsensors.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/api/ienforcedmotiondatainterface.h"
@@ -144,6 +145,23 @@ std::optional<OwnOrientation> ownOrientationOf(
     return OwnOrientation{{}, joint->getAxisOrientation()};
 }
 
+// A cross-section sensor is oriented by the plane that cuts: by the plane's coordinate system, or
+// else by the plane's angles.
+std::optional<OwnOrientation> crossSectionOrientationOf(const EntityPointer& entity) {
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMCrossSectionSensorInterface> sensor;
+    sensor.narrowFrom(entity.target(), false);
+    const auto plane = sensor ? sensor->getPlane() : Zyn::ZynSmartPointer<Zyn::EOM::IEOMPlaneInterface>();
+    if (!plane) {
+        return std::nullopt;
+    }
+    if (auto system = plane->getCoordSystem()) {
+        return OwnOrientation{std::move(system), {}};
+    }
+    OwnOrientation own;
+    plane->getEulerAngles(own.angles[0], own.angles[1], own.angles[2]);
+    return own;
+}
+
 // The orientation the edited object reads through `Oriented`, when it is an object of the kind's
 // own entity interface `Entity`.
 template <class Entity, class Oriented>
@@ -157,8 +175,7 @@ std::optional<OwnOrientation> readOwnOrientation(const EntityPointer& entity) {
 }
 
 // The orientation of the edited object when it is of the kind. The composite takes its
-// coordinate system through its own service, and a cross-section sensor keeps its own on the
-// plane that cuts.
+// coordinate system through its own service.
 std::optional<OwnOrientation> ownOrientationOf(const std::string& kind, const EntityPointer& entity) {
     if (kind == orientationclient::Constraint) {
         return readOwnOrientation<IModelConstraintEventEntityInterface,
@@ -183,6 +200,9 @@ std::optional<OwnOrientation> ownOrientationOf(const std::string& kind, const En
     }
     if (kind == orientationclient::Joints) {
         return readOwnOrientation<IJointEntityInterface, Zyn::EOM::IEOMJointRepInterface>(entity);
+    }
+    if (kind == orientationclient::XSensor) {
+        return crossSectionOrientationOf(entity);
     }
     return std::nullopt;
 }
