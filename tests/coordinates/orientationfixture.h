@@ -8,6 +8,7 @@
 #include "framework/kernel/zynobjectimpl.h"
 #include "host/api/base/databunch.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/browser/displaynodemanager.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/entity/entityfactory.h"
@@ -69,6 +70,26 @@ inline Zyn::ZynSmartPointer<modeling::ZynIObjectOrientationBizLogicInterface> or
 
 inline host::ObjectOrientationPanelData& panelRecord() {
     return host::OrientationPanel::instance().getPanelData();
+}
+
+// The user choosing `system`, listed under `name`, in the open orientation panel: the model's
+// systems in place of the integrated one, then that system. Answers whether the panel took both.
+inline bool chooseSystem(const EntityPointer& system, const wchar_t* name) {
+    auto& panel = host::OrientationPanel::instance();
+    panelRecord().useIntegrated = false;
+    if (!panel.invoke("setUseIntegCoordSysTag")) {
+        return false;
+    }
+    panelRecord().selected = {name, listId(system)};
+    return panel.invoke("setSelectedCoordSys");
+}
+
+// Whether the system's node lies in the browser's group of referenced systems.
+inline bool filedAsReferenced(const EntityPointer& system) {
+    const auto group = host::DisplayNodeManager::instance().queryCoordinateSystemRefGroup(false);
+    const auto node = system->getParent();
+    return group && node && node->getParent() &&
+           node->getParent()->getEntityReference().objectId() == group->getEntityReference().objectId();
 }
 
 }  // namespace orientation_test

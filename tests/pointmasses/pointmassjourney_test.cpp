@@ -161,14 +161,6 @@ TEST(PointMassJourney, APickGivesTheCursorBackAsItFoundIt) {
     EXPECT_EQ(mouse.cursor(), "PointMass_SingleSelection.cur");
 }
 
-// Whether the system's node lies in the browser's group of referenced systems.
-bool filedAsReferenced(const EntityPointer& system) {
-    const auto group = host::DisplayNodeManager::instance().queryCoordinateSystemRefGroup(false);
-    const auto node = system->getParent();
-    return group && node && node->getParent() &&
-           node->getParent()->getEntityReference().objectId() == group->getEntityReference().objectId();
-}
-
 // A point mass that a coordinate system of the model orients uses that system: the system moves to
 // the referenced ones with the point mass, and back with its undo and with the point mass's deletion.
 TEST(PointMassJourney, APointMassOrientedByAChosenSystemFilesItAsReferencedUntilItGoes) {
@@ -176,12 +168,8 @@ TEST(PointMassJourney, APointMassOrientedByAChosenSystemFilesItAsReferencedUntil
     const auto system = orientation_test::makeSystem(model.bench, u"CS_A");
     ASSERT_TRUE(system);
     auto tool = model.bench.startTool(ToolCommand);
-    auto& record = orientation_test::panelRecord();
     ASSERT_TRUE(host::OrientationPanel::instance().invoke("initDataStruct"));
-    record.useIntegrated = false;
-    ASSERT_TRUE(host::OrientationPanel::instance().invoke("setUseIntegCoordSysTag"));
-    record.selected = {L"CS_A", orientation_test::listId(system)};
-    ASSERT_TRUE(host::OrientationPanel::instance().invoke("setSelectedCoordSys"));
+    ASSERT_TRUE(orientation_test::chooseSystem(system, L"CS_A"));
     ASSERT_TRUE(tool.set(key::Mass, typedMass(2.5)).isOk());
     const std::string before = model.bench.fingerprint();
     ASSERT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
@@ -190,21 +178,21 @@ TEST(PointMassJourney, APointMassOrientedByAChosenSystemFilesItAsReferencedUntil
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMPointMassInertiaInterface> object;
     object.narrowFrom(made[0].target(), false);
     ASSERT_TRUE(object && object->getCoordinateSystem());
-    EXPECT_TRUE(filedAsReferenced(system));
+    EXPECT_TRUE(orientation_test::filedAsReferenced(system));
     const std::string created = model.bench.fingerprint();
 
     ASSERT_TRUE(model.bench.undo());
     EXPECT_EQ(model.bench.fingerprint(), before);
-    EXPECT_FALSE(filedAsReferenced(system));
+    EXPECT_FALSE(orientation_test::filedAsReferenced(system));
     ASSERT_TRUE(model.bench.redo());
     EXPECT_EQ(model.bench.fingerprint(), created);
-    EXPECT_TRUE(filedAsReferenced(system));
+    EXPECT_TRUE(orientation_test::filedAsReferenced(system));
 
     ASSERT_TRUE(tool.terminate().isOk());
     ASSERT_TRUE(model.bench.deleteEntity(pointMasses()[0]->getEntityReference()).isOk());
-    EXPECT_FALSE(filedAsReferenced(system));
+    EXPECT_FALSE(orientation_test::filedAsReferenced(system));
     ASSERT_TRUE(model.bench.undo());
-    EXPECT_TRUE(filedAsReferenced(system));
+    EXPECT_TRUE(orientation_test::filedAsReferenced(system));
 }
 
 // The system an edit leaves a point mass oriented by: the one the panel names, or none once the
@@ -216,15 +204,9 @@ TEST(PointMassJourney, AnEditTakesTheSystemThePanelChoosesOrLetsGoOfIt) {
     ASSERT_TRUE(first && second);
     auto& record = orientation_test::panelRecord();
     auto& panel = host::OrientationPanel::instance();
-    const auto choose = [&](const EntityPointer& system, const wchar_t* name) {
-        record.useIntegrated = false;
-        ASSERT_TRUE(panel.invoke("setUseIntegCoordSysTag"));
-        record.selected = {name, orientation_test::listId(system)};
-        ASSERT_TRUE(panel.invoke("setSelectedCoordSys"));
-    };
     auto tool = model.bench.startTool(ToolCommand);
     ASSERT_TRUE(panel.invoke("initDataStruct"));
-    choose(first, L"CS_A");
+    ASSERT_TRUE(orientation_test::chooseSystem(first, L"CS_A"));
     ASSERT_TRUE(tool.set(key::Mass, typedMass(2.5)).isOk());
     ASSERT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
     ASSERT_EQ(pointMasses().size(), 1U);
@@ -246,7 +228,7 @@ TEST(PointMassJourney, AnEditTakesTheSystemThePanelChoosesOrLetsGoOfIt) {
     EXPECT_EQ(orientedBy(), first->getEntityReference());
 
     ASSERT_TRUE(tool.editFromBrowser(pointMass->getEntityReference()).isOk());
-    choose(second, L"CS_B");
+    ASSERT_TRUE(orientation_test::chooseSystem(second, L"CS_B"));
     ASSERT_TRUE(tool.apply().isOk());
     EXPECT_EQ(orientedBy(), second->getEntityReference());
     ASSERT_TRUE(model.bench.undo());

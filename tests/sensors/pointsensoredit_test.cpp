@@ -126,12 +126,6 @@ TEST(PointSensorEdit, AnEditInPlaceTakesThePanelsCoordinateSystemAndKeepsIt) {
     ASSERT_TRUE(first && second);
     auto& record = orientation_test::panelRecord();
     auto& panel = host::OrientationPanel::instance();
-    const auto choose = [&](const orientation_test::EntityPointer& system, const wchar_t* name) {
-        record.useIntegrated = false;
-        ASSERT_TRUE(panel.invoke("setUseIntegCoordSysTag"));
-        record.selected = {name, orientation_test::listId(system)};
-        ASSERT_TRUE(panel.invoke("setSelectedCoordSys"));
-    };
     const auto orientedBy = [&]() -> host::EntityReference {
         const auto system = edited->getCoordSystem();
         return system ? as<drovek::vorla::appfw::IEntityInterface>(system)->getEntityReference()
@@ -139,7 +133,7 @@ TEST(PointSensorEdit, AnEditInPlaceTakesThePanelsCoordinateSystemAndKeepsIt) {
     };
 
     sensor.edit();
-    choose(first, L"CS_A");
+    ASSERT_TRUE(orientation_test::chooseSystem(first, L"CS_A"));
     ASSERT_TRUE(sensor.tool.apply().isOk()) << sensor.bench.describeMessages();
     EXPECT_EQ(orientedBy(), first->getEntityReference());
 
@@ -150,7 +144,7 @@ TEST(PointSensorEdit, AnEditInPlaceTakesThePanelsCoordinateSystemAndKeepsIt) {
     EXPECT_EQ(orientedBy(), first->getEntityReference());
 
     sensor.edit();
-    choose(second, L"CS_B");
+    ASSERT_TRUE(orientation_test::chooseSystem(second, L"CS_B"));
     ASSERT_TRUE(sensor.tool.apply().isOk()) << sensor.bench.describeMessages();
     EXPECT_EQ(orientedBy(), second->getEntityReference());
     ASSERT_TRUE(sensor.bench.undo());
@@ -193,14 +187,6 @@ TEST(PointSensorEdit, RemovingAGroupsOnlySensorTakesTheGroupAlong) {
     EXPECT_EQ(sensor.bench.fingerprint(), after);
 }
 
-// Whether the system's node lies in the browser's group of referenced systems.
-bool filedAsReferenced(const orientation_test::EntityPointer& system) {
-    const auto group = host::DisplayNodeManager::instance().queryCoordinateSystemRefGroup(false);
-    const auto node = system->getParent();
-    return group && node && node->getParent() &&
-           node->getParent()->getEntityReference().objectId() == group->getEntityReference().objectId();
-}
-
 // A sensor oriented by a chosen coordinate system files the system among the referenced ones, and
 // its deletion puts it back, in the deletion's own step.
 TEST(PointSensorEdit, DeletingTheSensorAChosenSystemOrientsFilesTheSystemAsUnreferenced) {
@@ -208,29 +194,25 @@ TEST(PointSensorEdit, DeletingTheSensorAChosenSystemOrientsFilesTheSystemAsUnref
     const auto system = orientation_test::makeSystem(blocks.bench, u"CS_A");
     ASSERT_TRUE(system);
     auto tool = blocks.bench.startTool("InitPointSensorCmd");
-    auto& record = orientation_test::panelRecord();
     ASSERT_TRUE(host::OrientationPanel::instance().invoke("initDataStruct"));
-    record.useIntegrated = false;
-    ASSERT_TRUE(host::OrientationPanel::instance().invoke("setUseIntegCoordSysTag"));
-    record.selected = {L"CS_A", orientation_test::listId(system)};
-    ASSERT_TRUE(host::OrientationPanel::instance().invoke("setSelectedCoordSys"));
+    ASSERT_TRUE(orientation_test::chooseSystem(system, L"CS_A"));
     ASSERT_TRUE(tool.pick(SensorBlocks::node(blocks.meshA, 0)).isOk());
     ASSERT_TRUE(tool.terminate().isOk());
     const auto made = SensorBlocks::sensors();
     ASSERT_EQ(made.size(), 1U);
     ASSERT_TRUE(made[0]->getCoordSystem());
-    EXPECT_TRUE(filedAsReferenced(system));
+    EXPECT_TRUE(orientation_test::filedAsReferenced(system));
     const std::string created = blocks.bench.fingerprint();
 
     ASSERT_TRUE(
         blocks.bench.deleteEntity(as<drovek::vorla::appfw::IEntityInterface>(made[0])->getEntityReference())
             .isOk());
     EXPECT_EQ(utf8(blocks.bench.undoStack().undoLabel()), "Remove Point Sensors");
-    EXPECT_FALSE(filedAsReferenced(system));
+    EXPECT_FALSE(orientation_test::filedAsReferenced(system));
     const std::string removed = blocks.bench.fingerprint();
     ASSERT_TRUE(blocks.bench.undo());
     EXPECT_EQ(blocks.bench.fingerprint(), created);
-    EXPECT_TRUE(filedAsReferenced(system));
+    EXPECT_TRUE(orientation_test::filedAsReferenced(system));
     ASSERT_TRUE(blocks.bench.redo());
     EXPECT_EQ(blocks.bench.fingerprint(), removed);
 }

@@ -308,22 +308,10 @@ TEST(XSensorJourney, TheHoverArrowFollowsTheSnappedNormalOrTheChosenSystem) {
     EXPECT_TRUE(sensor.tool.hover({edge}).isOk());
     expectArrowAlong({1.0, 0.0, 0.0});
 
-    auto& record = orientation_test::panelRecord();
     ASSERT_TRUE(host::OrientationPanel::instance().invoke("initDataStruct"));
-    record.useIntegrated = false;
-    ASSERT_TRUE(host::OrientationPanel::instance().invoke("setUseIntegCoordSysTag"));
-    record.selected = {L"CS_A", orientation_test::listId(system)};
-    ASSERT_TRUE(host::OrientationPanel::instance().invoke("setSelectedCoordSys"));
+    ASSERT_TRUE(orientation_test::chooseSystem(system, L"CS_A"));
     EXPECT_TRUE(sensor.tool.hover({edge}).isOk());
     expectArrowAlong({0.0, 0.0, 1.0});
-}
-
-// Whether the system's node lies in the browser's group of referenced systems.
-bool filedAsReferenced(const orientation_test::EntityPointer& system) {
-    const auto group = host::DisplayNodeManager::instance().queryCoordinateSystemRefGroup(false);
-    const auto node = system->getParent();
-    return group && node && node->getParent() &&
-           node->getParent()->getEntityReference().objectId() == group->getEntityReference().objectId();
 }
 
 // A sensor whose plane a coordinate system of the model orients uses that system: the system moves
@@ -333,14 +321,10 @@ TEST(XSensorJourney, ASensorOrientedByAChosenSystemFilesItAsReferencedUntilItGoe
     XSensorTool sensor;
     const auto system = orientation_test::makeSystem(sensor.bench, u"CS_A");
     ASSERT_TRUE(system);
-    auto& record = orientation_test::panelRecord();
     ASSERT_TRUE(host::OrientationPanel::instance().invoke("initDataStruct"));
-    record.useIntegrated = false;
-    ASSERT_TRUE(host::OrientationPanel::instance().invoke("setUseIntegCoordSysTag"));
-    record.selected = {L"CS_A", orientation_test::listId(system)};
-    ASSERT_TRUE(host::OrientationPanel::instance().invoke("setSelectedCoordSys"));
+    ASSERT_TRUE(orientation_test::chooseSystem(system, L"CS_A"));
     const std::string before = sensor.bench.fingerprint();
-    EXPECT_FALSE(filedAsReferenced(system));
+    EXPECT_FALSE(orientation_test::filedAsReferenced(system));
 
     commitSensorOnBlockA(sensor);
     const auto made = xsensors();
@@ -350,24 +334,24 @@ TEST(XSensorJourney, ASensorOrientedByAChosenSystemFilesItAsReferencedUntilItGoe
     EXPECT_EQ(as<drovek::vorla::appfw::IEntityInterface>(plane->getCoordSystem())->getEntityReference(),
               system->getEntityReference());
     EXPECT_EQ(utf8(sensor.bench.undoStack().undoLabel()), "UR Create Sensor");
-    EXPECT_TRUE(filedAsReferenced(system));
+    EXPECT_TRUE(orientation_test::filedAsReferenced(system));
     const std::string created = sensor.bench.fingerprint();
 
     ASSERT_TRUE(sensor.bench.undo());
     EXPECT_EQ(sensor.bench.fingerprint(), before);
-    EXPECT_FALSE(filedAsReferenced(system));
+    EXPECT_FALSE(orientation_test::filedAsReferenced(system));
     ASSERT_TRUE(sensor.bench.redo());
     EXPECT_EQ(sensor.bench.fingerprint(), created);
-    EXPECT_TRUE(filedAsReferenced(system));
+    EXPECT_TRUE(orientation_test::filedAsReferenced(system));
 
     ASSERT_TRUE(sensor.tool.terminate().isOk());
     const auto entity = as<drovek::vorla::appfw::IEntityInterface>(xsensors()[0]);
     ASSERT_TRUE(sensor.bench.deleteEntities({entity->getEntityReference()}).isOk());
     EXPECT_EQ(utf8(sensor.bench.undoStack().undoLabel()), "UR Delete XSensor");
-    EXPECT_FALSE(filedAsReferenced(system));
+    EXPECT_FALSE(orientation_test::filedAsReferenced(system));
     ASSERT_TRUE(sensor.bench.undo());
     EXPECT_EQ(sensor.bench.fingerprint(), created);
-    EXPECT_TRUE(filedAsReferenced(system));
+    EXPECT_TRUE(orientation_test::filedAsReferenced(system));
 }
 
 // A pick on a piece the view's ray gives no plane for changes nothing.
