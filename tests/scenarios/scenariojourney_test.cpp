@@ -152,13 +152,7 @@ TEST(ScenarioJourney, EventsAreAddedSwitchedOnAndDuplicatedWithNotices) {
 TEST(ScenarioJourney, AnAddedOrDuplicatedEventShowsBesideTheStepsOtherEvents) {
     ScenarioBench model;
     const auto linearStatic = as<drovek::vorla::appfw::IEntityInterface>(model.staticScenario());
-    Zyn::ZynSmartPointer<modeling::IBucklingScenarioEntityInterface> buckling;
-    model.bench.act([&] {
-        ASSERT_TRUE(model.service
-                        ->createBucklingScenario(model.study->getEntityReference(), u"Buckling A", u"", true,
-                                                 1, buckling)
-                        .isOk());
-    });
+    const auto buckling = model.bucklingScenario();
     ASSERT_TRUE(linearStatic && buckling);
     const auto bucklingSteps = buckling->getSteps();
     ASSERT_EQ(bucklingSteps.size(), 2U);
@@ -384,13 +378,7 @@ std::int32_t shownStatus(const EntityPointer& scenario) {
 // run takes it back and the redo brings it again.
 TEST(ScenarioJourney, AScenarioShowsTheStatusOfItsRunInTheRunsOwnStep) {
     ScenarioBench model;
-    Zyn::ZynSmartPointer<modeling::IBucklingScenarioEntityInterface> buckling;
-    model.bench.act([&] {
-        ASSERT_TRUE(model.service
-                        ->createBucklingScenario(model.study->getEntityReference(), u"Buckling A", u"", true,
-                                                 1, buckling)
-                        .isOk());
-    });
+    const auto buckling = model.bucklingScenario();
     const std::vector<EntityPointer> scenarios{
         as<drovek::vorla::appfw::IEntityInterface>(model.staticScenario()),
         as<drovek::vorla::appfw::IEntityInterface>(buckling)};

@@ -129,6 +129,18 @@ struct ScenarioBench {
         });
         return scenario;
     }
+
+    // "Buckling A" of one buckling step under the study, as the panel's creation makes it.
+    Zyn::ZynSmartPointer<modeling::IBucklingScenarioEntityInterface> bucklingScenario() {
+        Zyn::ZynSmartPointer<modeling::IBucklingScenarioEntityInterface> scenario;
+        bench.act([&] {
+            EXPECT_TRUE(service
+                            ->createBucklingScenario(study->getEntityReference(), u"Buckling A", u"", true, 1,
+                                                     scenario)
+                            .isOk());
+        });
+        return scenario;
+    }
 };
 
 // A linear-static scenario and the export-settings panel opened on its settings.
