@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,33 @@ EntityPointer makeLid(MeshedPlate& model) {
     EXPECT_TRUE(tool.terminate().isOk());
     return onlyOf(host::entitytype::ModelLoadEventPressure);
 }
+
+// A plate whose top face carries "Lid", and the editing tool started on that load, which the user
+// chose in the browser before starting the tool and which is therefore its first pick.
+struct LidBeingEdited {
+    LidBeingEdited()
+        : eventEntity(makeLid(model)),
+          event(as<Zyn::EOM::IEOMModelLoadEventInterface>(eventEntity)),
+          made(bench.fingerprint()),
+          steps(bench.undoStack().undoCount()),
+          tool(bench.startTool(host::commandname::PressureLoadEditGesture)) {
+        if (!eventEntity) {
+            throw std::logic_error("no pressure load made on the top face");
+        }
+        EXPECT_TRUE(tool.send(host::GestureDelivery::makeEvent(host::GestureEventType::Pick,
+                                                               host::GestureKind::Primary,
+                                                               {eventEntity->getEntityReference()}))
+                        .isOk());
+    }
+
+    MeshedPlate model;
+    host::Workbench& bench = model.bench;
+    EntityPointer eventEntity;
+    EventPointer event;
+    std::string made;
+    std::size_t steps = 0;
+    host::ToolDriver tool;
+};
 
 TEST(PressureJourney, APickOfTheTopFaceMakesTheLoadAndUndoRedoSwapsIt) {
     MeshedPlate model;
@@ -206,19 +234,8 @@ TEST(PressureJourney, ACreationThatFailsLeavesNeitherSetNorLoadBehind) {
 }
 
 TEST(PressureJourney, TheEditingToolRenamesRescalesAndMovesTheLoad) {
-    MeshedPlate model;
-    auto& bench = model.bench;
-    const EntityPointer eventEntity = makeLid(model);
-    ASSERT_TRUE(eventEntity);
-    const EventPointer event = as<Zyn::EOM::IEOMModelLoadEventInterface>(eventEntity);
-    const std::string made = bench.fingerprint();
-
-    auto tool = bench.startTool(host::commandname::PressureLoadEditGesture);
-    // The load the user chose in the browser before starting the tool is its first pick.
-    ASSERT_TRUE(
-        tool.send(host::GestureDelivery::makeEvent(host::GestureEventType::Pick, host::GestureKind::Primary,
-                                                   {eventEntity->getEntityReference()}))
-            .isOk());
+    LidBeingEdited lid;
+    auto& [model, bench, eventEntity, event, made, steps, tool] = lid;
     const auto& filter = host::SelectFilter::instance();
     EXPECT_NE(filter.describe().find("(4 types)"), std::string::npos);
     EXPECT_TRUE(filter.accepts(model.plate.bottomFace()));
@@ -254,16 +271,8 @@ TEST(PressureJourney, TheEditingToolRenamesRescalesAndMovesTheLoad) {
 }
 
 TEST(PressureJourney, AnEditThatOnlyMovesTheLoadKeepsItsNameAndMagnitude) {
-    MeshedPlate model;
-    auto& bench = model.bench;
-    const EntityPointer eventEntity = makeLid(model);
-    ASSERT_TRUE(eventEntity);
-    const EventPointer event = as<Zyn::EOM::IEOMModelLoadEventInterface>(eventEntity);
-    auto tool = bench.startTool(host::commandname::PressureLoadEditGesture);
-    ASSERT_TRUE(
-        tool.send(host::GestureDelivery::makeEvent(host::GestureEventType::Pick, host::GestureKind::Primary,
-                                                   {eventEntity->getEntityReference()}))
-            .isOk());
+    LidBeingEdited lid;
+    auto& [model, bench, eventEntity, event, made, steps, tool] = lid;
     ASSERT_TRUE(tool.pick(model.plate.bottomFace()).isOk());
     testsupport::applyPressureEdit(bench);
     EXPECT_EQ(facesOf(event), host::EntityReferenceSequence{model.plate.bottomFace()});
@@ -275,18 +284,8 @@ TEST(PressureJourney, AnEditThatOnlyMovesTheLoadKeepsItsNameAndMagnitude) {
 }
 
 TEST(PressureJourney, AnEditOntoRegionsThatMakeNoApplicationIsRefusedAndKeepsTheLoad) {
-    MeshedPlate model;
-    auto& bench = model.bench;
-    const EntityPointer eventEntity = makeLid(model);
-    ASSERT_TRUE(eventEntity);
-    const EventPointer event = as<Zyn::EOM::IEOMModelLoadEventInterface>(eventEntity);
-    const std::string made = bench.fingerprint();
-    const std::size_t steps = bench.undoStack().undoCount();
-    auto tool = bench.startTool(host::commandname::PressureLoadEditGesture);
-    ASSERT_TRUE(
-        tool.send(host::GestureDelivery::makeEvent(host::GestureEventType::Pick, host::GestureKind::Primary,
-                                                   {eventEntity->getEntityReference()}))
-            .isOk());
+    LidBeingEdited lid;
+    auto& [model, bench, eventEntity, event, made, steps, tool] = lid;
     // An element face of a mesh that does not exist: no region can be built on it.
     const host::EntityReferenceSequence bogus{host::elementFaceReference(999999, 1, 1)};
     ASSERT_TRUE(tool.send(host::GestureDelivery::makeEvent(host::GestureEventType::Pick,
