@@ -93,6 +93,43 @@ TEST(ForceMomentGestures, ThePreviewFollowsThePointerAndThenStandsAtThePicks) {
     expectNear(anchorsOf(u"ForceGraph").at(0), locationOf(corner));
 }
 
+TEST(ForceMomentGestures, RestingOverAPieceShowsWhereAPickThereWouldPutTheLoad) {
+    ForceMomentTool fm;
+    ASSERT_TRUE(fm.tool.set(key::FX, force(100.0)).isOk());
+    const host::EntityReference corner = fm.plate.vertex(1);
+    const host::EntityReference other = fm.plate.vertex(2);
+    // The pointer rests over the other vertex away from it: the load would stand on the vertex, not
+    // at the pointer.
+    const host::ViewPoint aside{40, 30};
+    (void)fm.tool.hover({other}, aside);
+    ASSERT_EQ(anchorsOf(u"ForceGraph").size(), 1U);
+    expectNear(anchorsOf(u"ForceGraph")[0], locationOf(other));
+    ASSERT_EQ(anchorsOf(u"Maker").size(), 1U);
+    expectNear(anchorsOf(u"Maker")[0], locationOf(other));
+
+    // Through a remote point, with the corner picked: the other vertex would join it, the corner
+    // would leave, and over nothing the markers stand on the picks again.
+    ASSERT_TRUE(fm.tool.set(key::Approach, true).isOk());
+    ASSERT_TRUE(fm.tool.pick(corner).isOk());
+    ASSERT_EQ(fm.filter(), "ForceMoment.Select.Region.Remote");
+    const struct {
+        host::EntityReferenceSequence hovered;
+        std::vector<Point> markers;
+    } rows[] = {
+        {{other}, {locationOf(corner), locationOf(other)}},
+        {{corner}, {}},
+        {{}, {locationOf(corner)}},
+    };
+    for (const auto& row : rows) {
+        (void)fm.tool.hover(row.hovered, aside);
+        const auto markers = anchorsOf(u"Maker");
+        ASSERT_EQ(markers.size(), row.markers.size());
+        for (std::size_t i = 0; i < markers.size(); ++i) {
+            expectNear(markers[i], row.markers[i]);
+        }
+    }
+}
+
 TEST(ForceMomentGestures, ThroughARemotePointTheSpiderJoinsThePointToTheRegion) {
     ForceMomentTool fm;
     ASSERT_TRUE(fm.tool.set(key::Approach, true).isOk());

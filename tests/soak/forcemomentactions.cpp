@@ -121,6 +121,15 @@ soak::Outcome pickAFace(Context& context) {
     return soak::answered(context.tool()->pick(context.chance(0.5) ? part.topFace() : part.bottomFace()));
 }
 
+// The preview shows where a pick there would put the load; the model stays as it is.
+soak::Outcome hoverAPiece(Context& context) {
+    const auto& part = context.oneOf(context.parts());
+    const host::EntityReference piece =
+        context.chance(0.5) ? part.vertex(static_cast<std::uint32_t>(context.integer(1, VertexCount)))
+                            : part.topFace();
+    return soak::answered(context.tool()->hover({piece}), soak::Verdict::Unchanged);
+}
+
 soak::Outcome pressEscape(Context& context) {
     return soak::answered(context.tool()->key(host::GestureKeyCode::Escape));
 }
@@ -185,6 +194,7 @@ const bool Registered = soak::registerTool({
     .panel = panel(),
     .actions = {{"pick a vertex", true, pickAVertex, 2},
                 {"pick a face", true, pickAFace},
+                {"rest the pointer over a vertex or a face", true, hoverAPiece},
                 {"press Escape", true, pressEscape},
                 {"step back", true, stepBack},
                 {"edit a load", true,

@@ -43,6 +43,22 @@ void resetPickState(host::EntityReferenceSequence& remoteRegions, bool& hasRemot
     remotePoint = {};
 }
 
+host::EntityReferenceSequence RemotePointPicks::regionsPicking(const host::EntityReference& piece) const {
+    host::EntityReferenceSequence after;
+    bool picked = false;
+    for (const host::EntityReference& region : regions) {
+        if (region == piece) {
+            picked = true;
+        } else {
+            after.push_back(region);
+        }
+    }
+    if (!picked) {
+        after.push_back(piece);
+    }
+    return after;
+}
+
 void loadRemotePick(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& remote,
                     host::EntityReferenceSequence& remoteRegions, bool& hasRemotePoint,
                     Zyn::ZynDouble3DPoint& remotePoint) {

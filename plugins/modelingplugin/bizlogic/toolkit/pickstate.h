@@ -30,6 +30,9 @@ struct RemotePointPicks {
 
     // Forgets the remote point and its entities.
     void resetRemotePoint() { resetPickState(remoteRegions, hasRemotePoint, remotePoint); }
+    // The regions a pick of `piece` would leave, which a preview shows before the pick: without the
+    // piece when it is among them, else with it added.
+    host::EntityReferenceSequence regionsPicking(const host::EntityReference& piece) const;
 };
 
 // Takes the remote point of an edited load or constraint again from the region it stands on: a

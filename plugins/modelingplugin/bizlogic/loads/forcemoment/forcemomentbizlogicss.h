@@ -179,6 +179,11 @@ class ForceMomentBizLogicSS final : public StagedTool<generated::ForceMomentBizL
     Result onMouseFollow(const Event& event, const EntityList& picks);
     Result onPickUnderMouse(const Event& event, const References& picks);
     Result onPreselection(const Event& event, const References& picks);
+    void previewWithoutPreselection(const ForceMomentValues& values);
+    void previewRegionPick(const host::EntityReference& hovered, const ForceMomentValues& values);
+    void previewRemotePick(const host::EntityReference& hovered, const ForceMomentValues& values);
+    // The glyph at a point, in the frame the panel or its coordinate system gives there.
+    void placeGlyph(const Zyn::ZynDouble3DPoint& point, const ForceMomentValues& values);
     Result onArrowPress(const Event& event, const EntityList& picks);
     Result onDragGesture(const Event& event, const EntityList& picks);
     Result onTransformGesture(const Event& event, const EntityList& picks);

@@ -8,6 +8,8 @@
 #include "host/api/connections/connections.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/tools.h"
+#include "host/api/loads/locationhelper.h"
+#include "host/api/loads/nodetie.h"
 #include "host/api/loads/regions.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
@@ -411,43 +413,92 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onPickUnderMouse(const Even
     return onSelection(event, entRefSeqToConstList(picks));
 }
 
+// What the pointer rests on shows where a pick there would put the load; over nothing, the load
+// stands where the picks so far put it.
 ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onPreselection(const Event& /*event*/,
                                                                     const References& picks) {
-    picks_.preselection = picks;
+    picks_.preselection = host::TieAssistantTool::filterPreTie(picks);
     const ForceMomentValues values = readForceMomentValues(paramService_);
-    if (picks.empty()) {
-        if (stage_ == RegionPick || stage_ == RegionsPicked) {
-            preview_.glyphs().setColor(Magenta);
-            preview_.glyphs().setSecondaryPoints(picks_.regionPoints());
-            preview_.glyphs().updateMaker(false, true);
-            preview_.glyphs().updateSpiderPoints(false, true);
-            if (!isRemoteApproach() && !picks_.regions.empty()) {
-                preview_.glyphs().setPrimaryPoints({picks_.regionAnchor()});
-                preview_.frameAt(picks_.regionAnchor(), values);
-                preview_.glyphs().updateForceMomentGraphs(false, true);
-            }
-        } else if (stage_ == RemotePointPick && picks_.hasRemotePoint) {
-            preview_.glyphs().setColor(Magenta);
-            preview_.glyphs().setPrimaryPoints({picks_.remotePoint});
-            preview_.frameAt(picks_.remotePoint, values);
-            preview_.glyphs().updateSpiderPoints(false, true);
-            preview_.glyphs().updateForceMomentGraphs(false, true);
-        }
+    if (picks_.preselection.empty()) {
+        previewWithoutPreselection(values);
         return {};
     }
-    const host::EntityReference& first = picks[0];
-    if (stage_ == RemotePointPick &&
-        (host::SelectFilter::isNode(first) || host::SelectFilter::isVertex(first))) {
-        preview_.glyphs().setColor(White);
-        const auto location = host::LocationHelper::getLocation(first);
-        const bool alreadyRemote = !picks_.remoteRegions.empty() && picks_.remoteRegions[0] == first;
-        if (location && !alreadyRemote) {
-            preview_.glyphs().setPrimaryPoints({*location});
+    const host::EntityReference& first = picks_.preselection[0];
+    if (stage_ == RegionPick || stage_ == RegionsPicked) {
+        previewRegionPick(first, values);
+    } else if (stage_ == RemotePointPick &&
+               (host::SelectFilter::isNode(first) || host::SelectFilter::isVertex(first))) {
+        previewRemotePick(first, values);
+    }
+    return {};
+}
+
+void ForceMomentBizLogicSS::previewWithoutPreselection(const ForceMomentValues& values) {
+    if (stage_ == RegionPick || stage_ == RegionsPicked) {
+        preview_.glyphs().setColor(Magenta);
+        preview_.glyphs().setSecondaryPoints(picks_.regionPoints());
+        preview_.glyphs().updateMaker(false, true);
+        preview_.glyphs().updateSpiderPoints(false, true);
+        if (!isRemoteApproach() && !picks_.regions.empty()) {
+            placeGlyph(picks_.regionAnchor(), values);
+            preview_.glyphs().updateForceMomentGraphs(false, true);
         }
+    } else if (stage_ == RemotePointPick && picks_.hasRemotePoint) {
+        preview_.glyphs().setColor(Magenta);
+        placeGlyph(picks_.remotePoint, values);
         preview_.glyphs().updateSpiderPoints(false, true);
         preview_.glyphs().updateForceMomentGraphs(false, true);
     }
-    return {};
+}
+
+// A node-tie reference point is a region of its own, so the load would stand on it alone; any other
+// piece joins the regions, or leaves them when it is picked already.
+void ForceMomentBizLogicSS::previewRegionPick(const host::EntityReference& hovered,
+                                              const ForceMomentValues& values) {
+    const bool remote = isRemoteApproach();
+    if (!remote && host::SelectFilter::isTieReferencePoint(hovered)) {
+        if (const auto location = host::LocationHelper::getLocation(hovered)) {
+            placeGlyph(*location, values);
+        }
+        preview_.glyphs().setSecondaryPoints({});
+        preview_.glyphs().updateMaker(false, true);
+        preview_.glyphs().updateForceMomentGraphs(false, true);
+        return;
+    }
+    if (!host::SelectFilter::isNode(hovered) && !host::SelectFilter::isVertex(hovered) &&
+        !host::SelectFilter::isEdge(hovered) && !host::SelectFilter::isFace(hovered)) {
+        return;
+    }
+    const Zyn::ZynDouble3DPointSequence points =
+        host::RegionHelper::getRegionPoints(picks_.regionsPicking(hovered));
+    preview_.glyphs().setSecondaryPoints(points);
+    preview_.glyphs().setColor(White);
+    if (remote) {
+        preview_.glyphs().updateSpiderPoints(false, true);
+    } else if (points.empty()) {
+        preview_.glyphs().setPrimaryPoints({});
+    } else {
+        placeGlyph(host::RegionHelper::getNearestPoint(points), values);
+    }
+    preview_.glyphs().updateMaker(false, true);
+    preview_.glyphs().updateForceMomentGraphs(false, true);
+}
+
+void ForceMomentBizLogicSS::previewRemotePick(const host::EntityReference& hovered,
+                                              const ForceMomentValues& values) {
+    preview_.glyphs().setColor(White);
+    if (!picks_.remoteRegions.empty() && picks_.remoteRegions[0] == hovered) {
+        preview_.glyphs().setPrimaryPoints({});
+    } else if (const auto location = host::LocationHelper::getLocation(hovered)) {
+        placeGlyph(*location, values);
+    }
+    preview_.glyphs().updateSpiderPoints(false, true);
+    preview_.glyphs().updateForceMomentGraphs(false, true);
+}
+
+void ForceMomentBizLogicSS::placeGlyph(const Zyn::ZynDouble3DPoint& point, const ForceMomentValues& values) {
+    preview_.glyphs().setPrimaryPoints({point});
+    preview_.frameAt(point, values);
 }
 
 ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onSwitchGesture(const Event& /*event*/,
