@@ -15,6 +15,8 @@
 #include "host/api/selection/selectfilter.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/properties/spanpanel.h"
+#include "host/registry/registryaccess.h"
+#include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
 #include "tests/spans/spanbench.h"
 #include "tests/support/texts.h"
 
@@ -177,6 +179,32 @@ TEST(SpanPreview, SwitchingTheStiffenerOffWhilePickingFacesReturnsToTheEdges) {
     EXPECT_FALSE(shown[0].stiffener);
     // The faces picked stay with the tool, but a plain span's preview has none.
     EXPECT_TRUE(shown[0].stiffenerFaces.empty());
+}
+
+TEST(SpanPreview, ClearingAStageButtonTakesItsPicksOutOfThePreview) {
+    StiffenerModel model;
+    model.pickEdgeThenFace(model.edgeOn(model.top));
+    ASSERT_EQ(previews().size(), 1U);
+    ASSERT_EQ(previews()[0].stiffenerFaces, host::EntityReferenceSequence{model.top});
+    Zyn::ZynSmartPointer<modeling::IW2StageButtonInterface> buttons;
+    buttons.narrowFrom(host::RegistryAccess::featureService(host::commandname::span::Create).target(), false);
+    ASSERT_FALSE(buttons.isNull());
+    constexpr std::int32_t EdgesButton = 0;
+    constexpr std::int32_t FacesButton = 1;
+
+    // The plate faces cleared while they are picked: the stiffener's preview stands on no plate.
+    Panel::instance().clearRaised();
+    model.bench.act([&] { buttons->onStageButtonReset(FacesButton); });
+    EXPECT_FALSE(buttons->isStagePopulated(FacesButton));
+    ASSERT_EQ(previews().size(), 1U);
+    EXPECT_TRUE(previews()[0].stiffenerFaces.empty());
+    EXPECT_TRUE(Panel::instance().wasRaised(key::IsPopulated));
+    EXPECT_TRUE(Panel::instance().wasRaised(key::TipColor));
+
+    // The edges cleared from the faces' stage: no path is left to preview.
+    model.bench.act([&] { buttons->onStageButtonReset(EdgesButton); });
+    EXPECT_FALSE(buttons->isStagePopulated(EdgesButton));
+    EXPECT_TRUE(previews().empty());
 }
 
 TEST(SpanPreview, AFacetBodyInAPickIsTakenOutWithAWarningAndTheRestIsPicked) {

@@ -73,6 +73,8 @@ void SpanBizLogicSS::clearStage(std::int32_t button) {
     } else {
         return;
     }
+    // The previews show what is still picked.
+    updatePreview();
     postPanelAction(host::panelkey::span::IsPopulated);
     postPanelAction(host::panelkey::span::TipColor);
 }
