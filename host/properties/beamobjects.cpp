@@ -8,14 +8,17 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/keys/assignment.h"
+#include "host/api/keys/display.h"
 #include "host/api/keys/spans.h"
 #include "host/api/model/eommodel.h"
+#include "host/api/panels/pmaccessmanager.h"
 #include "host/api/properties/association.h"
 #include "host/api/properties/beamkeys.h"
 #include "host/api/properties/beamspanmanager.h"
 #include "host/api/properties/profiles.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/modelmarshalling.h"
+#include "host/display/displaystate.h"
 #include "host/entity/entitykinds.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/mesh/meshbodyobject.h"
@@ -417,6 +420,42 @@ void BeamSpanObject::write(const BeamSpanState& next) {
     for (const ObjectId added : {next.shape, next.shapeB}) {
         relink(*this, NoObject, added);
     }
+}
+
+namespace {
+
+// How opaque the view draws the spans' bodies while their lines show as well.
+constexpr float BodiesUnderLines = 0.4F;
+constexpr float OpaqueBodies = 1.0F;
+
+// The view draws the spans' units as the display menu's span switches say: the stations with the
+// 2-D lines, the paths with either, the bodies with the 3-D switch, dimmed while the lines show too.
+// A switch the menu does not hold is off; a menu that holds neither leaves the view as it stands.
+void drawSpanUnits() {
+    const PresentationModel* menu = IPMAccessManager::instance().findPresentationModel(panelkey::DisplayMenu);
+    if (menu == nullptr ||
+        (!menu->hasValue(spandisplay::Switch2D) && !menu->hasValue(spandisplay::Switch3D))) {
+        return;
+    }
+    const auto switchOn = [menu](const char* key) {
+        bool on = false;
+        return (menu->getValue(key) >>= on) && on;
+    };
+    const bool lines = switchOn(spandisplay::Switch2D);
+    const bool bodies = switchOn(spandisplay::Switch3D);
+    const auto typeOf = [](const char16_t* key) { return EntityTypeID(icu::UnicodeString(key)).typeID(); };
+    DisplayState& view = DisplayState::instance();
+    view.setTypeVisible(typeOf(spandisplay::Stations2D), lines);
+    view.setTypeVisible(typeOf(spandisplay::Paths2D), lines || bodies);
+    view.setTypeVisible(typeOf(spandisplay::Units3D), bodies);
+    view.setTypeOpacity(typeOf(spandisplay::Units3D), lines && bodies ? BodiesUnderLines : OpaqueBodies);
+}
+
+}  // namespace
+
+void BeamSpanEntity::updateDisplay() {
+    ++redraws_;
+    drawSpanUnits();
 }
 
 std::int32_t BeamSpanEntity::getDisplayNodeId() {

@@ -238,7 +238,8 @@ class BeamSpanEntity final
 
     void setDisplayState(std::int32_t state) override { displayState_ = state; }
     std::int32_t getDisplayState() override { return displayState_; }
-    void updateDisplay() override { ++redraws_; }
+    // Draws the span again: its units show as the display menu's span switches say.
+    void updateDisplay() override;
     std::int32_t getDisplayNodeId() override;
     bool isDisplayFrozen() override { return frozen_; }
     void setActiveHandle(std::uint32_t handleId) override { activeHandle_ = handleId; }

@@ -1,8 +1,8 @@
 // The display menu's switches of the spans' 2-D lines and 3-D bodies, through the loaded library:
 // each switch shows the spans' unit types as both switches say, dims the bodies while the lines
 // show too, tells that the display was switched with the 2-D state, and is one undo step; undo
-// puts the switch back and has every span draw itself again. A running tool's own switches are
-// put back at its end and make no step.
+// puts the switch back and has every span draw itself again, as the switches now say. A running
+// tool's own switches are put back at its end and make no step.
 
 #include <gtest/gtest.h>
 
@@ -101,23 +101,31 @@ TEST(SpanDisplay, UndoPutsTheSwitchBackAndRedrawsEverySpanAndRedoSwitchesAgain) 
     ASSERT_FALSE(span.isNull());
     const auto* drawn = dynamic_cast<host::BeamSpanEntity*>(host::modelObjectOf(span));
     ASSERT_NE(drawn, nullptr);
-    // The user's switch in the display menu, with no tool running.
+    // The user's switches in the display menu, with no tool running: the bodies, then the lines.
     (void)model.tool.terminate();
+    ASSERT_TRUE(model.flip(host::commandname::Show3DBeamSpan, true).isOk());
     const auto steps = model.bench.undoStack().undoCount();
     ASSERT_TRUE(model.flip(host::commandname::Show2DBeamSpan, true).isOk());
     EXPECT_TRUE(switchOf(display::Switch2D));
+    EXPECT_TRUE(shown(display::Stations2D));
     EXPECT_EQ(model.bench.undoStack().undoCount(), steps + 1);
     const auto events = host::PluginEventManager::instance().count(display::SwitchedEvent);
     const int redraws = drawn->redraws();
 
+    // The span drawn again shows what the switches now say: the bodies alone, opaque again.
     ASSERT_TRUE(model.bench.undo());
     EXPECT_FALSE(switchOf(display::Switch2D));
     EXPECT_EQ(drawn->redraws(), redraws + 1);
+    EXPECT_FALSE(shown(display::Stations2D));
+    EXPECT_TRUE(shown(display::Paths2D));
+    EXPECT_TRUE(shown(display::Units3D));
+    EXPECT_EQ(host::DisplayState::instance().typeOpacity(typeOf(display::Units3D)), 1.0F);
     EXPECT_EQ(host::PluginEventManager::instance().count(display::SwitchedEvent), events);
 
     ASSERT_TRUE(model.bench.redo());
     EXPECT_TRUE(switchOf(display::Switch2D));
     EXPECT_TRUE(shown(display::Stations2D));
+    EXPECT_EQ(host::DisplayState::instance().typeOpacity(typeOf(display::Units3D)), Dimmed);
     EXPECT_EQ(host::PluginEventManager::instance().count(display::SwitchedEvent), events + 1);
     EXPECT_TRUE(lastSwitchEvent());
 }
