@@ -55,7 +55,8 @@ bool EditEntityHelper::addEditKey(const std::string& key, KeyEdit edit) {
 }
 
 Zyn::ZynResult_22_3 EditEntityHelper::setProperties(
-    const drovek::vorla::plugin::modeling::DataBunch& properties, bool refresh, bool compress) {
+    const drovek::vorla::plugin::modeling::DataBunch& properties, bool refresh, bool compress,
+    const AfterEdit& afterEdit) {
     if (entity_.isNull()) {
         return Zyn::ZynResult_22_3::failure();
     }
@@ -73,6 +74,11 @@ Zyn::ZynResult_22_3 EditEntityHelper::setProperties(
             }
             if (!command.isNull()) {
                 commands.push_back(command);
+            }
+        }
+        if (afterEdit) {
+            if (Command added = afterEdit(); !added.isNull()) {
+                commands.insert(commands.begin(), added);
             }
         }
         for (const Command& command : commands) {

@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/api/base/pluginhelper.h"
@@ -196,7 +197,8 @@ TEST(PointMassJourney, APointMassOrientedByAChosenSystemFilesItAsReferencedUntil
 }
 
 // The system an edit leaves a point mass oriented by: the one the panel names, or none once the
-// panel goes back to angles of its own; undo gives back the one before.
+// panel goes back to angles of its own; undo gives back the one before. The browser files the
+// systems by their use after each edit, undo and redo, and the edit keeps its label.
 TEST(PointMassJourney, AnEditTakesTheSystemThePanelChoosesOrLetsGoOfIt) {
     PointMassBench model;
     const auto first = orientation_test::makeSystem(model.bench, u"CS_A");
@@ -219,30 +221,50 @@ TEST(PointMassJourney, AnEditTakesTheSystemThePanelChoosesOrLetsGoOfIt) {
         return system ? testsupport::as<drovek::vorla::appfw::IEntityInterface>(system)->getEntityReference()
                       : host::EntityReference();
     };
+    // Which of the two systems the browser files as referenced.
+    const auto filed = [&] {
+        return std::pair{orientation_test::filedAsReferenced(first),
+                         orientation_test::filedAsReferenced(second)};
+    };
     ASSERT_EQ(orientedBy(), first->getEntityReference());
+    ASSERT_EQ(filed(), std::pair(true, false));
 
     // A new mass alone keeps the system.
     ASSERT_TRUE(tool.editFromBrowser(pointMass->getEntityReference()).isOk());
     ASSERT_TRUE(tool.set(key::Mass, typedMass(3.0)).isOk());
     ASSERT_TRUE(tool.apply().isOk());
     EXPECT_EQ(orientedBy(), first->getEntityReference());
+    EXPECT_EQ(filed(), std::pair(true, false));
+    // The undo list names the edit, not the regrouping that goes with it.
+    const std::string editLabel = testsupport::utf8(model.bench.undoStack().undoLabel());
+    EXPECT_NE(editLabel, "UR Coords");
 
     ASSERT_TRUE(tool.editFromBrowser(pointMass->getEntityReference()).isOk());
     ASSERT_TRUE(orientation_test::chooseSystem(second, L"CS_B"));
+    const std::string onFirst = model.bench.fingerprint();
     ASSERT_TRUE(tool.apply().isOk());
     EXPECT_EQ(orientedBy(), second->getEntityReference());
+    EXPECT_EQ(filed(), std::pair(false, true));
+    EXPECT_EQ(testsupport::utf8(model.bench.undoStack().undoLabel()), editLabel);
+    const std::string onSecond = model.bench.fingerprint();
     ASSERT_TRUE(model.bench.undo());
     EXPECT_EQ(orientedBy(), first->getEntityReference());
+    EXPECT_EQ(filed(), std::pair(true, false));
+    EXPECT_EQ(model.bench.fingerprint(), onFirst);
     ASSERT_TRUE(model.bench.redo());
     EXPECT_EQ(orientedBy(), second->getEntityReference());
+    EXPECT_EQ(filed(), std::pair(false, true));
+    EXPECT_EQ(model.bench.fingerprint(), onSecond);
 
     ASSERT_TRUE(tool.editFromBrowser(pointMass->getEntityReference()).isOk());
     record.useIntegrated = true;
     ASSERT_TRUE(panel.invoke("setUseIntegCoordSysTag"));
     ASSERT_TRUE(tool.apply().isOk());
     EXPECT_EQ(orientedBy(), host::EntityReference());
+    EXPECT_EQ(filed(), std::pair(false, false));
     ASSERT_TRUE(model.bench.undo());
     EXPECT_EQ(orientedBy(), second->getEntityReference());
+    EXPECT_EQ(filed(), std::pair(false, true));
 }
 
 TEST(PointMassJourney, TheTrashBinTakesAPointMassAndGivesItBack) {

@@ -4,6 +4,7 @@
 // that tool's modify, any other key is the entity's `setProperty`. The undo commands they hand back
 // go to the running command, or become an undo step of their own when no command runs.
 
+#include <functional>
 #include <string>
 
 #include "framework/bindings/zynsmartpointer.h"
@@ -22,13 +23,20 @@ class EditEntityHelper {
     using KeyEdit = Zyn::ZynResult_22_3 (*)(const EntityPointer& entity, const Zyn::ZynAny_22_3& value,
                                             Command& command);
 
+    // What the caller adds to its edit once every entry is set (the regrouping of what the edit
+    // changed, say), handing back the command that undoes it, or none.
+    using AfterEdit = std::function<Command()>;
+
     explicit EditEntityHelper(EntityPointer entity);
 
     // Sets every entry, in key order; failure when the entity is empty or an entry was refused
     // (the others are set). `refresh` tells the entity's observers (kind 2) afterwards; `compress`
-    // stacks the commands of all entries as one step.
+    // stacks the commands of all entries as one step. `afterEdit` runs after the last entry, before
+    // the observers hear of the edit; its command joins the entries' ahead of them, so that the
+    // step keeps the label of the entries' edit.
     Zyn::ZynResult_22_3 setProperties(const drovek::vorla::plugin::modeling::DataBunch& properties,
-                                      bool refresh = true, bool compress = true);
+                                      bool refresh = true, bool compress = true,
+                                      const AfterEdit& afterEdit = {});
     Zyn::ZynResult_22_3 setPropertiesEx(const drovek::vorla::plugin::modeling::DataBunch& properties);
     Zyn::ZynResult_22_3 setPropertiesWithoutCompressSequence(
         const drovek::vorla::plugin::modeling::DataBunch& properties);
