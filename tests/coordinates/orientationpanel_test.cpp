@@ -30,6 +30,27 @@ modeling::IObjectOrientationQueries* libraryQueries() {
     return host::RegistryAccess::feature<modeling::IObjectOrientationQueries>("ObjectOrientationCmd");
 }
 
+// The orientation panel opened for a force/moment tool that records what the panel asks of it;
+// the session ends with it.
+class ForceMomentSession {
+  public:
+    ForceMomentSession() {
+        orientationService()->startSession(Zyn::ZynIService(client_.target()));
+        panelRecord().clientKey = modeling::orientationclient::ForceMoment;
+        opened_ = host::OrientationPanel::instance().invoke("initDataStruct");
+    }
+    ForceMomentSession(const ForceMomentSession&) = delete;
+    ForceMomentSession& operator=(const ForceMomentSession&) = delete;
+    ~ForceMomentSession() { orientationService()->endSession(Zyn::ZynIService(client_.target())); }
+
+    // Whether the panel took the session's data.
+    bool opened() const { return opened_; }
+
+  private:
+    Zyn::ZynSmartPointer<RecordingClient> client_ = Zyn::Framework::makeObject<RecordingClient>();
+    bool opened_ = false;
+};
+
 void removeSystem(host::Workbench& bench, const EntityPointer& system) {
     Zyn::ZynSmartPointer<modeling::ZynICoordinateSystemBizLogicInterface> tool;
     tool.narrowFrom(host::RegistryAccess::featureService("CreateCoordinateSystem").target(), false);
@@ -150,11 +171,9 @@ TEST(OrientationPanel, ASessionListsTheSystemsAndPaintsTheOneInUse) {
 // tells it while the model is only half put back: the open panel's list still follows.
 TEST(OrientationPanel, TheListFollowsUndoAndRedo) {
     host::Workbench bench;
-    const auto client = Zyn::Framework::makeObject<RecordingClient>();
-    orientationService()->startSession(Zyn::ZynIService(client.target()));
+    const ForceMomentSession session;
+    ASSERT_TRUE(session.opened());
     auto& record = panelRecord();
-    record.clientKey = modeling::orientationclient::ForceMoment;
-    ASSERT_TRUE(host::OrientationPanel::instance().invoke("initDataStruct"));
     const auto names = [&] {
         std::wstring shown;
         for (const auto& item : record.coordSysList) {
@@ -178,18 +197,15 @@ TEST(OrientationPanel, TheListFollowsUndoAndRedo) {
     ASSERT_TRUE(bench.undo());
     ASSERT_EQ(utf8(system->getName()), "CS_A");
     EXPECT_EQ(names(), L"None,CS_A");
-    orientationService()->endSession(Zyn::ZynIService(client.target()));
 }
 
 // A system deleted from the browser while a tool's panel is open leaves the list, and the choice
 // of it falls back to none; undo and redo bring it back and take it away again.
 TEST(OrientationPanel, ADeletedSystemLeavesTheListAndTheChoiceUntilUndoBringsItBack) {
     host::Workbench bench;
-    const auto client = Zyn::Framework::makeObject<RecordingClient>();
-    orientationService()->startSession(Zyn::ZynIService(client.target()));
+    const ForceMomentSession session;
+    ASSERT_TRUE(session.opened());
     auto& record = panelRecord();
-    record.clientKey = modeling::orientationclient::ForceMoment;
-    ASSERT_TRUE(host::OrientationPanel::instance().invoke("initDataStruct"));
     const auto system = makeSystem(bench, u"CS_A");
     ASSERT_TRUE(system);
     record.useIntegrated = false;
@@ -207,7 +223,6 @@ TEST(OrientationPanel, ADeletedSystemLeavesTheListAndTheChoiceUntilUndoBringsItB
     EXPECT_EQ(record.coordSysList[1].id, listId(system));
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(listed(), 1U);
-    orientationService()->endSession(Zyn::ZynIService(client.target()));
 }
 
 TEST(OrientationPanel, AClosedPanelOrAnUnknownMethodChangesNothing) {
