@@ -218,6 +218,49 @@ TEST(ProfileRecords, AProfilingShapeShowsItsProfilesExtentRecordAndThicknesses) 
     EXPECT_EQ(selected.loadInputSet, 0);
 }
 
+// A profiling shape made before its profile is chosen shows no profile, whatever shape the panel
+// showed before it.
+TEST(ProfileRecords, AProfilingShapeWithoutAProfileShowsNoneOfTheShapeSelectedBefore) {
+    ProfileBench beams;
+    beams.draw(u"P",
+               {{8, u"top", {-2, 3, 4, 3}}, {3, u"side", {4, 3, 4, -1}}, {5, u"bottom", {4, -1, -2, -1}}});
+    const std::uint32_t drawn = beams.makeShape(u"Shape", u"P");
+    beams.bench.act([&] {
+        drovek::vorla::plugin::modeling::DataBunch values;
+        values.setValue(host::beamkey::ProfileThickness,
+                        modeling::SettedFloatValueSequence{{0.5, host::UnitCode::Length}});
+        values.setValue(host::beamkey::ProfileSegments, Zyn::ZynSequence<std::uint32_t>{8});
+        Zyn::ZynSmartPointer<drovek::vorla::appfw::IURCommandInterface> edit;
+        const auto shape = host::ServiceHelper::getEntityFactory()->getEntity(
+            icu::UnicodeString(host::beamtype::ShapeProfiling), drawn);
+        ASSERT_TRUE(shape->applyParameters(values.toCmdParams(), edit).isOk());
+    });
+    beams.service().selectShape(drawn);
+    ASSERT_EQ(beams.service().getSelectedShape().profile.name, L"P");
+
+    modeling::BeamShapeRecord bare;
+    bare.kind = modeling::beamshapekind::Profiling;
+    bare.name = L"Bare";
+    beams.submit(bare);
+    std::uint32_t bareId = 0;
+    for (const auto& shape : testsupport::entitiesOf(host::beamtype::ShapeProfiling)) {
+        if (shape->getName() == u"Bare") {
+            bareId = testsupport::as<modeling::IBaseEntityInterface>(shape)->getId();
+        }
+    }
+    ASSERT_NE(bareId, 0U);
+    beams.service().selectShape(bareId);
+    const modeling::BeamShapeRecord selected = beams.service().getSelectedShape();
+    EXPECT_EQ(selected.kind, modeling::beamshapekind::Profiling);
+    EXPECT_EQ(selected.name, L"Bare");
+    EXPECT_TRUE(selected.profile.name.empty());
+    EXPECT_TRUE(selected.profile.segmentIds.empty());
+    EXPECT_TRUE(selected.profile.coordinates.empty());
+    EXPECT_TRUE(selected.dimensions.empty());
+    EXPECT_TRUE(selected.thicknessSegmentIds.empty());
+    EXPECT_TRUE(selected.thicknessValues.empty());
+}
+
 TEST(ProfileRecords, TwoShapesMatchWhenTheKernelDrawsTheirProfilesAlike) {
     ProfileBench beams;
     beams.bench.act([] {

@@ -316,7 +316,7 @@ bool BeamBizlogic::updateSelectedShape(const EntityPointer& entity) {
     if (faces.object.isNull() || softCast<IBeamShapeEntityInterface>(entity).isNull()) {
         return false;
     }
-    // Only the lists a kind refills survive the reset: a profiling shape keeps the last profile.
+    // The lists survive the reset of the values; each kind refills those it shows.
     BeamShapeRecord reset;
     reset.profile = std::move(selectedShape_.profile);
     reset.thicknessSegmentIds = std::move(selectedShape_.thicknessSegmentIds);
@@ -333,6 +333,11 @@ bool BeamBizlogic::updateSelectedShape(const EntityPointer& entity) {
     selectedShape_.kind = head.kind;
     selectedShape_.subType = head.subType;
     if (faces.kind() == beamshapekind::Profiling) {
+        // A shape without a profile shows none, not the profile of the shape selected before it.
+        selectedShape_.profile = Profile1DRecord();
+        selectedShape_.dimensions.clear();
+        selectedShape_.thicknessSegmentIds.clear();
+        selectedShape_.thicknessValues.clear();
         fillProfilingRecord(entity, selectedShape_);
     } else {
         fillWhole(entity, faces, selectedShape_, true);
