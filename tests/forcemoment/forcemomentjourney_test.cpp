@@ -36,6 +36,7 @@
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"
 #include "tests/forcemoment/forcemomenttool.h"
+#include "tests/support/nodeties.h"
 #include "tests/support/texts.h"
 
 namespace fmtest {
@@ -148,6 +149,30 @@ void placeOnNodeTie(host::Workbench& bench, const EventPointer& load, bool withT
 
 void editTheLoad(ForceMomentTool& fm, const EventPointer& load) {
     (void)fm.tool.editFromBrowser(as<drovek::vorla::appfw::IEntityInterface>(load)->getEntityReference());
+}
+
+TEST(ForceMomentJourney, AForceOnThePickedReferencePointOfANodeTieActsOnTheTie) {
+    ForceMomentTool fm;
+    const testsupport::Tie tie = testsupport::addNodeTie(fm.bench, fm.plate, u"NT1", 10.0);
+    ASSERT_FALSE(tie.pick.isNull());
+    const std::string before = fm.bench.fingerprint();
+    ASSERT_TRUE(fm.tool.set(key::FX, force(100.0)).isOk());
+    ASSERT_TRUE(fm.tool.pick(tie.pick).isOk());
+    ASSERT_TRUE(fm.tool.apply().isOk());
+
+    const EventPointer load = onlyLoad();
+    ASSERT_TRUE(load);
+    const auto tieRegions = load->getNodeTieRegions();
+    ASSERT_EQ(tieRegions.size(), 1U);
+    EXPECT_TRUE(tieRegions[0]->isSame(as<Zyn::EOM::IEOMObjectInterface>(tie.point)));
+    const auto* message = lastMessage(fm.bench);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->key, "MSG_MODEL_LOAD_CREATED_SUCCESS");
+    const std::string made = fm.bench.fingerprint();
+    ASSERT_TRUE(fm.bench.undo());
+    EXPECT_EQ(fm.bench.fingerprint(), before);
+    ASSERT_TRUE(fm.bench.redo());
+    EXPECT_EQ(fm.bench.fingerprint(), made);
 }
 
 TEST(ForceMomentJourney, ALoadOnANodeTieIsEditedOnTheTieAndOneWhoseTieIsGoneWaitsForTheUser) {

@@ -5,6 +5,7 @@
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/commands/editentityhelper.h"
 #include "host/api/keys/forcemoment.h"
+#include "host/api/loads/nodetie.h"
 #include "host/api/mesh/meshhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
@@ -112,7 +113,8 @@ DataBunch ForceMomentBizLogicSS::applyBundle() {
     const auto listOf = [](const References& picks) {
         return strictCast<host::IEntityReferenceConstListInterface>(host::EntConvert::toEntRefList(picks));
     };
-    appliedRegions_ = listOf(picks_.regions);
+    // A picked reference point of a node tie stands for the tie, which the builders load.
+    appliedRegions_ = listOf(host::TieAssistantTool::convertSub2Ties(picks_.regions));
     bundle.setValue(bundlekey::RegionsKey, appliedRegions_);
     appliedRemoteRegions_.release();
     if (!picks_.remoteRegions.empty()) {
