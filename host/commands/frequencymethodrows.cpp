@@ -4,7 +4,7 @@
 // never share a name. Each command answers its result as its return value, and a reference that
 // names no frequency-response settings, a record of another kind or values the method refuses
 // change nothing. A command that succeeds records its change for the readiness checks on the
-// settings it changed.
+// settings it changed, and hands back the step the undo list shows under the command's label.
 
 #include <algorithm>
 #include <optional>
@@ -21,6 +21,7 @@
 #include "host/api/scenarios/frequencyresponse.h"
 #include "host/api/scenarios/scenario.h"
 #include "host/api/session/persistence.h"
+#include "host/api/undo/urfactory.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
 #include "plugins/modelingplugin/api/frequencymethodrecords.h"
@@ -31,6 +32,13 @@ namespace {
 namespace modeling = drovek::vorla::plugin::modeling;
 using Settings = Zyn::ZynSmartPointer<Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface>;
 using Method = Zyn::ZynSmartPointer<Zyn::EOM::IEOMSolutionFrequenciesInterface>;
+
+// The labels of the steps the commands make in the undo list.
+const icu::UnicodeString CreateLabel(u"Create Frequency Method");
+const icu::UnicodeString EditLabel(u"Edit Frequency Method");
+const icu::UnicodeString DeleteLabel(u"Delete Frequency Method");
+const icu::UnicodeString ActivateLabel(u"Activate Frequency Method");
+const icu::UnicodeString DeactivateLabel(u"Deactivate Frequency Method");
 
 Zyn::ZynResult_22_3 answerWith(CommandCall& call, const Zyn::ZynResult_22_3& result) {
     Zyn::ZynAny_22_3 answer;
@@ -195,17 +203,20 @@ icu::UnicodeString nameFor(const Settings& settings, const icu::UnicodeString& a
     }
 }
 
-// A change that succeeded: recorded on the settings under its change key.
-Zyn::ZynResult_22_3 answerChanged(CommandCall& call, const Settings& settings, const char* changeKey) {
+// A change that succeeded: recorded on the settings under its change key, and handed back as a
+// step of its own label (the journal gives the model back on undo and redo).
+Zyn::ZynResult_22_3 answerChanged(CommandCall& call, const Settings& settings, const char* changeKey,
+                                  const icu::UnicodeString& label) {
     call.recordChange(Zyn::ZynIService(settings.target()), ChangeEntries::entityChange(changeKey));
+    call.handBack(CommandCall::Command(drovek::vorla::plugin::modeling::URFactory::getURFull(label)));
     return answerWith(call, {});
 }
 
 Zyn::ZynResult_22_3 answerMethod(CommandCall& call, const Settings& settings, const Method& method,
-                                 const char* changeKey) {
+                                 const char* changeKey, const icu::UnicodeString& label) {
     call.outputs().setValue(frequencymethodkey::FullNameOut, method->getText());
     call.outputs().setValue(frequencymethodkey::NameOut, method->getName());
-    return answerChanged(call, settings, changeKey);
+    return answerChanged(call, settings, changeKey, label);
 }
 
 template <class Record>
@@ -230,7 +241,7 @@ Zyn::ZynResult_22_3 createMethod(CommandCall& call) {
         !settings->addFrequencySelectionMethod(method, record.active).isOk()) {
         return answerWith(call, Zyn::ZynResult_22_3::failure());
     }
-    return answerMethod(call, settings, method, changekey::AddFrequencySelectionMethod);
+    return answerMethod(call, settings, method, changekey::AddFrequencySelectionMethod, CreateLabel);
 }
 
 // An edit changes the values of the method the record names; the kind stays what it was.
@@ -246,7 +257,7 @@ Zyn::ZynResult_22_3 editMethod(CommandCall& call) {
         !setUp(settings, method, record).isOk()) {
         return answerWith(call, Zyn::ZynResult_22_3::failure());
     }
-    return answerMethod(call, settings, method, changekey::EditFrequencySelectionMethod);
+    return answerMethod(call, settings, method, changekey::EditFrequencySelectionMethod, EditLabel);
 }
 
 Method namedMethod(const CommandCall& call, const Settings& settings) {
@@ -311,7 +322,7 @@ Zyn::ZynResult_22_3 commands::deleteFrequencyMethod(CommandCall& call) {
         method->getReferencingObjects(objectclass::FrequencyResponseSimulationSettings).empty()) {
         (void)model->disposeObject(object);
     }
-    return answerChanged(call, settings, changekey::DeleteFrequencySelectionMethod);
+    return answerChanged(call, settings, changekey::DeleteFrequencySelectionMethod, DeleteLabel);
 }
 
 Zyn::ZynResult_22_3 commands::setFrequencyMethodActive(CommandCall& call) {
@@ -322,7 +333,8 @@ Zyn::ZynResult_22_3 commands::setFrequencyMethodActive(CommandCall& call) {
         return answerWith(call, Zyn::ZynResult_22_3::failure());
     }
     const Zyn::ZynResult_22_3 result = settings->setFrequencySelectionMethodActive(method, active);
-    return result.isOk() ? answerChanged(call, settings, changekey::EditFrequencySelectionMethod)
+    return result.isOk() ? answerChanged(call, settings, changekey::EditFrequencySelectionMethod,
+                                         active ? ActivateLabel : DeactivateLabel)
                          : answerWith(call, result);
 }
 

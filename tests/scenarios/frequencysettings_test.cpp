@@ -207,13 +207,27 @@ TEST(FrequencySettings, MethodsOfEveryKindAreMadeReadSwitchedAndRemovedWithUndo)
     EXPECT_TRUE(model.methods().discrete.empty());
     EXPECT_EQ(model.service->deleteFrequencyMethod(model.settingsId, u"Discrete 1").status(), Refused);
 
+    // Each command is one step of the undo list under its own label.
+    const auto labels = model.bench.undoStack().undoLabels();
+    ASSERT_GE(labels.size(), 4U);
+    EXPECT_EQ(std::vector<std::string>({utf8(labels[0]), utf8(labels[1]), utf8(labels[2]), utf8(labels[3])}),
+              (std::vector<std::string>{"Delete Frequency Method", "Edit Frequency Method",
+                                        "Activate Frequency Method", "Create Frequency Method"}));
+    model.bench.act([&] {
+        ASSERT_TRUE(model.service->setFrequencyMethodActive(model.settingsId, u"Sweep", false).isOk());
+    });
+    EXPECT_EQ(utf8(model.bench.undoStack().undoLabel()), "Deactivate Frequency Method");
+    ASSERT_TRUE(model.bench.undo());
+
+    // Four methods made, one switched, one changed, one removed.
+    constexpr int Steps = 7;
     const std::string made = model.bench.fingerprint();
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < Steps; ++i) {
         ASSERT_TRUE(model.bench.undo());
     }
     EXPECT_EQ(model.bench.fingerprint(), before);
     EXPECT_TRUE(model.methods().modalSpread.empty());
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < Steps; ++i) {
         ASSERT_TRUE(model.bench.redo());
     }
     EXPECT_EQ(model.bench.fingerprint(), made);
