@@ -7,8 +7,10 @@
 
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/readiness/changeentries.h"
+#include "host/api/undo/ursequence.h"
 #include "host/commands/commandprocessor.h"
 #include "host/commands/commandtable.h"
+#include "host/model/propertytable.h"
 
 namespace host {
 namespace {
@@ -28,6 +30,18 @@ std::map<std::string, EditEntityHelper::KeyEdit>& editKeys() {
     return keys;
 }
 
+// A tool's edit that gives its command no label stands in the undo list as the host's edit of a
+// property, rather than as a step without a name.
+EditEntityHelper::Command labelled(const EditEntityHelper::Command& command) {
+    if (command.isNull() || !command->description().isEmpty()) {
+        return command;
+    }
+    auto* sequence = new drovek::vorla::plugin::modeling::URSequence(icu::UnicodeString(EditPropertyLabel));
+    EditEntityHelper::Command step(sequence);
+    sequence->pushStack(command);
+    return step;
+}
+
 }  // namespace
 
 EditEntityHelper::EditEntityHelper(EntityPointer entity) : entity_(std::move(entity)) {}
@@ -40,7 +54,7 @@ Zyn::ZynResult_22_3 EditEntityHelper::runOwnedEdit(const std::string& key, KeyEd
     return CommandProcessor::instance().runAsCommand(key, call, [&](CommandCall& running) {
         Command command;
         Zyn::ZynResult_22_3 answer = edit(entity_, value, command);
-        running.handBack(command);
+        running.handBack(labelled(command));
         // The edited object changed under the tool's key, which the readiness checks hear of.
         if (answer.isOk()) {
             running.recordChange(Zyn::ZynIService(entity_.target()),

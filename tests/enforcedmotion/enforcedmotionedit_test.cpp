@@ -101,6 +101,7 @@ TEST(EnforcedMotionEdit, AnEditedMotionTakesThePanelsValuesAsOneStep) {
     const std::size_t steps = made.bench.undoStack().undoCount();
     ASSERT_TRUE(made.tool.confirm().isOk());
     EXPECT_EQ(made.bench.undoStack().undoCount(), steps + 1);
+    EXPECT_EQ(utf8(made.bench.undoStack().undoLabel()), "Edit Property");
     EXPECT_EQ(entitiesOf(host::entitytype::ModelLoadEventEnforcedMotion).size(), 1U);
     EXPECT_EQ(utf8(made.motion->getName()), "M2");
     EXPECT_DOUBLE_EQ(definitionValue(made.event(), host::definitionkey::FX), 4.0);

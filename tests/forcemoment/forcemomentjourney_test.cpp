@@ -255,6 +255,9 @@ TEST(ForceMomentJourney, AnEditedLoadIsReadAgainAndModifiedInOneStep) {
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(utf8(message->text), "Load Tip modified.");
     EXPECT_EQ(message->severity, host::Severity::Info);
+    // The modification's own command has no label; the undo list names the step as the host's
+    // edit of the load's properties.
+    EXPECT_EQ(utf8(fm.bench.undoStack().undoLabel()), "Edit Property");
     const std::string modified = fm.bench.fingerprint();
     ASSERT_TRUE(fm.bench.undo());
     EXPECT_DOUBLE_EQ(definitionValue(onlyLoad(), host::definitionkey::FX), 100.0);
