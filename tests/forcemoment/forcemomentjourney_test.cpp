@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,39 @@ TEST(ForceMomentJourney, AnEditedLoadIsReadAgainAndModifiedInOneStep) {
     ASSERT_TRUE(fm.bench.redo());
     EXPECT_DOUBLE_EQ(definitionValue(onlyLoad(), host::definitionkey::FX), 200.0);
     EXPECT_EQ(fm.bench.fingerprint(), modified);
+}
+
+// The load being edited leaves the model, by an undo of its creation or a deletion: the panel lets
+// go of it and of its definitions, and the next Apply makes a new load of its own, whole.
+TEST(ForceMomentJourney, AnEditedLoadThatLeavesTheModelLeavesTheNextApplyANewLoad) {
+    const std::function<bool(ForceMomentTool&, const EntityPointer&)> ways[] = {
+        [](ForceMomentTool& fm, const EntityPointer&) { return fm.bench.undo(); },
+        [](ForceMomentTool& fm, const EntityPointer& load) {
+            return fm.bench.deleteEntities({load->getEntityReference()}).isOk();
+        },
+    };
+    for (const auto& takeAway : ways) {
+        ForceMomentTool fm;
+        fm.makeTip();
+        const auto tip = as<drovek::vorla::appfw::IEntityInterface>(onlyLoad());
+        ASSERT_TRUE(tip);
+        (void)fm.tool.editFromBrowser(tip->getEntityReference());
+        ASSERT_EQ(utf8(fm.param()->getLoadName()), "Tip");
+        ASSERT_TRUE(takeAway(fm, tip));
+        ASSERT_FALSE(onlyLoad());
+        const std::string gone = fm.bench.fingerprint();
+
+        ASSERT_TRUE(fm.tool.set(key::FX, force(300.0)).isOk());
+        ASSERT_TRUE(fm.tool.pick(fm.plate.vertex(2)).isOk());
+        ASSERT_TRUE(fm.tool.apply().isOk());
+        const EventPointer made = onlyLoad();
+        ASSERT_TRUE(made);
+        ASSERT_EQ(made->getLoadDefinitionSet()->getDefinitions().size(), 1U);
+        EXPECT_DOUBLE_EQ(definitionValue(made, host::definitionkey::FX), 300.0);
+        EXPECT_EQ(lastMessage(fm.bench)->key, "MSG_MODEL_LOAD_CREATED_SUCCESS");
+        ASSERT_TRUE(fm.bench.undo());
+        EXPECT_EQ(fm.bench.fingerprint(), gone);
+    }
 }
 
 TEST(ForceMomentJourney, AnApplyWithoutTheRemotePointIsRefusedAndChangesNothing) {

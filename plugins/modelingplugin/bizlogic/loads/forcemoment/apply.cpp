@@ -87,9 +87,7 @@ void ForceMomentBizLogicSS::applyWorkItem() {
         outer.setValue(CreateParameter, bundle.toCmdParams());
         (void)host::CmdInvoker(host::commandname::CreateForceMomentCmd, host::plugins::ModelingPlugin)
             .invoke(outer);
-        paramService_->initialize(ToolChangeSource, {});
-        restart();
-        syncReferenceConstraintOrientation();
+        startNewLoad();
         return;
     }
     bundle.setValue(bundlekey::UseStandardCoordSysKey,

@@ -335,8 +335,10 @@ bool ForceMomentBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer
         return true;
     }
     if (kind == EntityRemoved) {
+        // The panel holds the load that went, and its definitions: the next Apply makes a new load
+        // of its own instead of one on what is gone.
         endEditing();
-        restart();
+        startNewLoad();
     } else if (kind != TiePointMoved || remoteIsTiePoint_) {
         restartAndReread();
     }
@@ -348,6 +350,14 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::onUndoRedoDomainEvent() {
     rebuildReferenceConstraints();
     restartAndReread();
     return {};
+}
+
+void ForceMomentBizLogicSS::startNewLoad() {
+    if (paramService_) {
+        paramService_->initialize(ToolChangeSource, {});
+    }
+    restart();
+    syncReferenceConstraintOrientation();
 }
 
 // The held load may have changed under the tool: it is read again from the start.

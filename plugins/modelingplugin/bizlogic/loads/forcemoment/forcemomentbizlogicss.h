@@ -123,6 +123,8 @@ class ForceMomentBizLogicSS final : public StagedTool<generated::ForceMomentBizL
     void rebuildReferenceConstraints();
     Result onUndoRedoDomainEvent();
     void restartAndReread();
+    // The panel made ready for a new load, and picking from the start.
+    void startNewLoad();
 
     // Stages.
     void setStage(std::uint32_t next);
