@@ -551,7 +551,7 @@ constexpr LocalText Texts[] = {
     {"MSG_STIFFENER_SHAPE_WITHOUT_OUTLINE", "A shape of the stiffener has no outline: its offsets are kept."},
     {"MSG_REPLACE", "Replace"},
     {"91001", "Pick the edges of the stiffener; the plate faces follow."},
-    {"91002", "Pick the edges of the span, then the plate faces."},
+    {"91002", "Pick the one edge of the span, then the plate faces of a stiffener or Apply."},
     {"91003", "Pick the plate face; the stiffener is made at once."},
     {"91004", "Pick the plate face, then press Apply."},
     {"91005", "Both ends have the same shape."},

@@ -73,6 +73,8 @@ struct EditModel : SpanModel {
 TEST(SpanEdit, AnEditOnItsOwnEdgeTakesThePanelsValuesWithoutAQuestionAndUndoGivesThemBack) {
     EditModel model;
     EXPECT_FALSE(model.spanShown());
+    // An edited span keeps to one edge, and the pointer says so.
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), std::to_string(host::spantext::ApplyOneEdge));
     EXPECT_EQ(data().name, L"Span-1");
     EXPECT_TRUE(Panel::change("name", [](Panel::Data& d) { d.name = L"Span-9"; }));
     EXPECT_TRUE(Panel::change(key::OrientationOffset, [](Panel::Data& d) { d.OrientationA = {true, 0.25}; }));

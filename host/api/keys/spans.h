@@ -146,7 +146,8 @@ inline constexpr const char* StiffenerWithoutOutline = "MSG_STIFFENER_SHAPE_WITH
 inline constexpr int ReplaceTitle = 10077;
 // The at-mouse instructions of the stages.
 inline constexpr int AutoStiffenerEdges = 91001;
-inline constexpr int ApplyStiffenerEdges = 91002;
+// In Apply mode, a stiffener's edge and an edited span's one edge: the faces or Apply follow.
+inline constexpr int ApplyOneEdge = 91002;
 inline constexpr int AutoFaces = 91003;
 inline constexpr int ApplyFaces = 91004;
 inline constexpr int SameShapes = 91005;

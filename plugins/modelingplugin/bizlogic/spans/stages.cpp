@@ -130,9 +130,10 @@ void SpanBizLogicSS::updateAtMouseInstruction() {
     }
     const bool automatic = isAutoAppliedMode();
     const bool stiffener = isStiffener();
-    const int first = automatic
-                          ? (stiffener ? host::spantext::AutoStiffenerEdges : host::spantext::AutoEdges)
-                          : (stiffener ? host::spantext::ApplyStiffenerEdges : host::spantext::ApplyEdges);
+    // An edited span keeps to its one edge, as a stiffener does.
+    const bool oneEdge = stiffener || !editedSpan_.isNull();
+    const int first = automatic ? (stiffener ? host::spantext::AutoStiffenerEdges : host::spantext::AutoEdges)
+                                : (oneEdge ? host::spantext::ApplyOneEdge : host::spantext::ApplyEdges);
     const EntityPointer shapeA = shapeAEntity();
     const EntityPointer shapeB = shapeBEntity();
     const bool sameShapes =
