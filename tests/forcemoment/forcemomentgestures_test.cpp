@@ -59,6 +59,15 @@ Zyn::ZynSmartPointer<modeling::ZynIForceMomentBizLogicInterface> service() {
     return as<modeling::ZynIForceMomentBizLogicInterface>(host::RegistryAccess::featureService(key::Panel));
 }
 
+// A value typed into the dimension box beside the glyph, as the host hands it to the tool.
+void typeIntoDimensionBox(ForceMomentTool& fm, const char* dimension, double value) {
+    Zyn::CmdParameters values;
+    values.push_back({dimension, Zyn::ZynAny_22_3(value)});
+    Zyn::CmdParameters parameters;
+    parameters.push_back({"ModelingPlugin.Values", Zyn::ZynAny_22_3(values)});
+    fm.bench.act([&] { (void)fm.tool.tool().handleCommandParameters(parameters, false); });
+}
+
 host::ViewPoint pixelOf(const Point& place) {
     float x = 0.0F;
     float y = 0.0F;
@@ -183,6 +192,56 @@ TEST(ForceMomentGestures, TheArrowTurnedByItsTailGivesThePanelTheForceItPointsAl
     EXPECT_NEAR(fm.param()->getFY().value.value, 100.0 * turned.y, 1e-3);
     EXPECT_NEAR(fm.param()->getFZ().value.value, 100.0 * turned.z, 1e-3);
     EXPECT_NEAR(fm.param()->getForceMagnitude().value.value, 100.0, 1e-3);
+}
+
+// In a frame turned by the orientation angles, the arrow's component arrows and arcs stand for the
+// load's own components: the box shows the panel's component, an angle typed back as it was shown
+// changes nothing, and a drag of the tail gives the panel the components along the turned axes.
+TEST(ForceMomentGestures, InATurnedFrameTheBoxAndTheArrowGiveTheLoadsOwnComponents) {
+    ForceMomentTool fm;
+    constexpr double QuarterTurn = 1.5707963267948966;
+    ASSERT_TRUE(
+        fm.tool.set(key::Alpha, Zyn::ZynAny_22_3(Value(true, QuarterTurn, host::UnitCode::Angle))).isOk());
+    ASSERT_TRUE(fm.tool.set(key::FX, force(30.0)).isOk());
+    ASSERT_TRUE(fm.tool.set(key::FY, force(40.0)).isOk());
+    ASSERT_TRUE(fm.tool.pick(fm.plate.vertex(1)).isOk());
+    auto* arrow = host::ForceMomentManipulator::instance();
+    // The arrow points along the turned force: (30, 40) a quarter turn about Z.
+    expectNear(arrow->arrowDirection(), {-0.8, 0.6, 0.0});
+
+    const auto shownFor = [&](const host::EntityReference& part) {
+        (void)fm.tool.pick(part);
+        const auto shown = host::GuiExecutive::instance().notificationsNamed(host::ShowHideDimensionBox);
+        double value = 0.0;
+        EXPECT_FALSE(shown.empty());
+        if (!shown.empty()) {
+            EXPECT_TRUE(modeling::DataBunch(shown.back().value).getValue("dimensionValue", value));
+        }
+        return value;
+    };
+    const host::EntityReference component =
+        host::ForceMomentManipulator::partReference(host::ArrowPart::ComponentArrow);
+    constexpr std::int64_t ComponentY = 12;
+    constexpr std::int64_t AngleXY = 8;
+    EXPECT_NEAR(shownFor(host::EntityReference(component.typeId(), component.objectId(), ComponentY)), 40.0,
+                1e-9);
+    const double angle = shownFor(host::EntityReference(component.typeId(), component.objectId(), AngleXY));
+    typeIntoDimensionBox(fm, "Force.A", angle);
+    EXPECT_NEAR(fm.param()->getFX().value.value, 30.0, 1e-6);
+    EXPECT_NEAR(fm.param()->getFY().value.value, 40.0, 1e-6);
+
+    const host::ViewPoint origin = pixelOf(arrow->location());
+    const host::EntityReference tail = host::ForceMomentManipulator::partReference(host::ArrowPart::Tail);
+    constexpr int Offset = 4;
+    (void)fm.tool.drag(origin, {origin.x, origin.y - Offset}, 2, host::EntityReferenceSequence{tail});
+    const Point turned = arrow->arrowDirection();
+    (void)fm.tool.send(host::GestureDelivery::makeEvent(host::GestureEventType::ManipulatorEnd,
+                                                        host::GestureKind::Primary,
+                                                        host::EntityReferenceSequence{tail}));
+    // A quarter turn back about Z: the global (x, y) is the frame's (y, -x).
+    EXPECT_NEAR(fm.param()->getFX().value.value, 50.0 * turned.y, 1e-3);
+    EXPECT_NEAR(fm.param()->getFY().value.value, -50.0 * turned.x, 1e-3);
+    EXPECT_NEAR(fm.param()->getFZ().value.value, 50.0 * turned.z, 1e-3);
 }
 
 TEST(ForceMomentGestures, TheArrowsTailSnapsToVerticesAndNodesMarkedByAPoint) {

@@ -35,7 +35,7 @@ enum class Dimension : std::uint32_t {
 }  // namespace
 
 void ForceMomentBizLogicSS::showDimension(std::uint32_t id, const std::string& vectorName) {
-    const ForceMomentValues values = readForceMomentValues(paramService_);
+    const ForceMomentValues values = readForceMomentComponents(paramService_);
     const bool force = vectorName == "Force";
     if (!force && vectorName != "Moment") {
         return;

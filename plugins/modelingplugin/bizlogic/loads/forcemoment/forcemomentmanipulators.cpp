@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "host/api/base/utmposition.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/previews/glyphstyle.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
@@ -103,7 +104,11 @@ void ForceMomentManipulators::writeArrowIntoPanel(bool force) const {
     if (!param_ || arrow_ == nullptr) {
         return;
     }
-    const Zyn::ZynDouble3DPoint vector = arrow_->currentVector();
+    // The arrow points in the view; the panel's components are along the axes of its frame.
+    host::UTMPosition frame;
+    frame.setMatrix3(arrow_->orientation());
+    frame.inverse();
+    const Zyn::ZynDouble3DPoint vector = frame.transformVector(arrow_->currentVector());
     IForceMomentParamInterface& param = *param_;
     if (force) {
         (void)param.setFX(ToolChangeSource, withValue(param.getFX(), vector.x));

@@ -105,4 +105,9 @@ ForceMomentValues readForceMomentValuesInFrame(const ParamPointer& param,
     return readValues(param, &angles);
 }
 
+ForceMomentValues readForceMomentComponents(const ParamPointer& param) {
+    const Zyn::ZynDouble3DPoint unturned{0.0, 0.0, 0.0};
+    return readValues(param, &unturned);
+}
+
 }  // namespace drovek::vorla::plugin::modeling

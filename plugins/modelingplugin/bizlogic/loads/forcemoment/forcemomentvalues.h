@@ -34,5 +34,8 @@ ForceMomentValues readForceMomentValues(const ParamPointer& param);
 // The same, turned by the given z-x-z angles instead.
 ForceMomentValues readForceMomentValuesInFrame(const ParamPointer& param,
                                                const Zyn::ZynDouble3DPoint& angles);
+// The panel's values in the load's own frame, as its components give them: what the arrow's
+// component arrows and arcs stand for, and so what its dimension box shows and takes back.
+ForceMomentValues readForceMomentComponents(const ParamPointer& param);
 
 }  // namespace drovek::vorla::plugin::modeling

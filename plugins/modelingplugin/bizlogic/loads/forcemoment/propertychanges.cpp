@@ -176,7 +176,8 @@ void ForceMomentBizLogicSS::onPanelValues(const Zyn::CmdParameters& parameters) 
             if (!typed.getValue(vector->angles[plane], value)) {
                 continue;
             }
-            const ForceMomentValues values = readForceMomentValues(paramService_);
+            // The angle is of the load's own components, which the setters below take.
+            const ForceMomentValues values = readForceMomentComponents(paramService_);
             const double magnitude = vector->force ? values.forceMagnitude : values.momentMagnitude;
             DirectionAngles angles =
                 makeDirectionAngles(vector->force ? values.force : values.moment, magnitude);
