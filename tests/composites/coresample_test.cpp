@@ -86,6 +86,14 @@ struct ProbedModel : AssigningModel {
         entity.narrowFrom(panel()->getZones()[0].target(), false);
         return entity->getEntityReference();
     }
+    // Whether the view draws the panel emphasised.
+    bool panelEmphasised() const {
+        EntityPointer entity;
+        entity.narrowFrom(panel().target(), false);
+        Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> display;
+        display.narrowFrom(host::ServiceHelper::getDisplayDataManager().target(), false);
+        return display->isEntityEmphasized(entity->getEntityReference());
+    }
     std::uint32_t zoneColour() const {
         Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> display;
         display.narrowFrom(host::ServiceHelper::getDisplayDataManager().target(), false);
@@ -129,6 +137,7 @@ TEST(CoreSampleJourney, APickOnThePanelListsTheZonesPliesAndStandsTheProbeWhereT
     EXPECT_EQ(axes[0].glyphs[0].size, AxisSize);
     EXPECT_EQ(axes[0].glyphs[0].directions.at(0).x, 1.0F);
     EXPECT_EQ(axes[0].glyphs[2].directions.at(0).z, 1.0F);
+    EXPECT_TRUE(model.panelEmphasised());
 
     model.choosePly(0);
     EXPECT_EQ(model.zoneColour(), FirstColourShown);
@@ -140,8 +149,15 @@ TEST(CoreSampleJourney, APickOnThePanelListsTheZonesPliesAndStandsTheProbeWhereT
     EXPECT_EQ(changes.back(), "");
     EXPECT_FALSE(markersOf(host::entitytype::CoreSampleMarker).at(0).visible);
     EXPECT_EQ(model.zoneColour(), ZoneColourShown);
+    EXPECT_FALSE(model.panelEmphasised());
     EXPECT_EQ(bench.fingerprint(), before);
     EXPECT_EQ(bench.undoStack().undoCount(), steps);
+
+    // Nor does the emphasis outlive the tool.
+    model.sampleAt(model.overFace(2));
+    ASSERT_TRUE(model.panelEmphasised());
+    EXPECT_TRUE(model.probe.terminate().isOk());
+    EXPECT_FALSE(model.panelEmphasised());
 }
 
 // A pick where the pointer's ray meets no face of the panel finds no zone: the probe of the zone

@@ -77,6 +77,8 @@ bool CoreSampleBizLogicSS::isProbeMode() const {
 void CoreSampleBizLogicSS::showSampleDisplay(const ZonePointer& zone, const host::UTMPosition& frame) {
     if (isProbeMode()) {
         if (probe_) {
+            // A probe moved to another panel leaves the one before drawn plain.
+            probe_->clearEmphasis();
             probe_->setZone(zone);
             probe_->setFrame(frame);
             probe_->placeProbeGlyphs();

@@ -96,6 +96,11 @@ void updateNode(const MarkerPointer& marker) {
     host::ModelBrowserHelper().updateNode(entityOf(marker));
 }
 
+Zyn::ZynSmartPointer<ICompositePanelEntityInterface> panelOf(const ZonePointer& zone) {
+    return zone ? softCast<ICompositePanelEntityInterface>(zone->getParent())
+                : Zyn::ZynSmartPointer<ICompositePanelEntityInterface>();
+}
+
 }  // namespace
 
 std::uint32_t zoneKeyOf(const host::EntityReference& zone) {
@@ -131,6 +136,18 @@ void CoreSampleProbeEntities::hide() {
             updateNode(marker);
         }
     }
+    clearEmphasis();
+}
+
+// The twin of what the placement emphasised: without it the panel stayed drawn emphasised after
+// the probe had gone, and after the tool had ended.
+void CoreSampleProbeEntities::clearEmphasis() {
+    if (const auto marker = entityOf(probeMarker)) {
+        switchEmphasis({marker->getEntityReference()}, false);
+    }
+    if (const auto panel = panelOf(zone)) {
+        switchEmphasis({panel->getEntityReference()}, false);
+    }
 }
 
 void CoreSampleProbeEntities::placeProbeGlyphs() {
@@ -152,8 +169,7 @@ void CoreSampleProbeEntities::placeProbeAxes() {
         return;
     }
     probeAxesMarker->clearMarkers();
-    if (const auto panel = zone ? softCast<ICompositePanelEntityInterface>(zone->getParent())
-                                : Zyn::ZynSmartPointer<ICompositePanelEntityInterface>()) {
+    if (const auto panel = panelOf(zone)) {
         switchEmphasis({panel->getEntityReference()}, true);
         host::UTMPosition material;
         material.setMatrix4(panel->getMaterialFrame());

@@ -25,7 +25,10 @@ class CoreSampleProbeEntities {
     ~CoreSampleProbeEntities();
 
     void show();
+    // Switches the markers off and takes away the emphasis the probe gave.
     void hide();
+    // The probe marker and the panel of the probe's zone are drawn plain again.
+    void clearEmphasis();
     void setFrame(const host::UTMPosition& next) { frame = next; }
     void setZone(const ZonePointer& next) { zone = next; }
     // The sample glyph at the frame's origin, then the panel's material axes there.
