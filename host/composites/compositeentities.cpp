@@ -9,6 +9,7 @@
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/geometry/eomgeombody.h"
 #include "host/api/geometry/geomtopo.h"
+#include "host/api/keys/coordinates.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/properties/properties.h"
 #include "host/api/tools/entconvert.h"
@@ -100,6 +101,8 @@ class CompositePanelEntity final : public EntityImpl<modeling::ICompositePanelEn
     const EntityProperties& properties() const override;
 
   private:
+    using SystemList = Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>;
+    static Property<ModelObject> coordSystemRow();
     // The panel's name is its model object's, which the entity shows.
     icu::UnicodeString panelName() const { return panel() == nullptr ? name() : panel()->getName(); }
     // The browser shows the new name in the same step.
@@ -241,6 +244,53 @@ void CompositePanelEntity::setOrientation(const Setted& angles) {
     panel()->setOrientationAngles({angles[0].value.value, angles[1].value.value, angles[2].value.value});
 }
 
+// The panel's reference system, as a list of coordinate-system entities: the first becomes the
+// panel's system, an empty list takes it away; a list whose first entry is no coordinate system
+// is refused.
+Property<ModelObject> CompositePanelEntity::coordSystemRow() {
+    // The model object of the list's first system, or null for an empty list.
+    const auto systemOf = [](const Zyn::ZynAny_22_3& value, bool& valid) -> ModelObject* {
+        SystemList list;
+        valid = static_cast<bool>(value >>= list);
+        if (!valid || !list || list->count() == 0) {
+            return nullptr;
+        }
+        const ModelStore* store = ModelStore::live();
+        ModelObject* object =
+            store == nullptr ? nullptr : underlyingObject(store->find(list->at(0).objectId()));
+        valid = object != nullptr && object->typeKey() == icu::UnicodeString(objectclass::CoordinateSystem);
+        return object;
+    };
+    Property<ModelObject> row;
+    row.key = compositekey::SelectedStandardCoordSys;
+    row.read = [](ModelObject& object, Zyn::ZynAny_22_3& value) {
+        auto* panel = static_cast<CompositePanelEntity&>(object).panel();
+        EntityReferenceSequence references;
+        if (const auto entity =
+                entityPointerOf(panel == nullptr ? nullptr : modelObjectOf(panel->getCoordSystem()))) {
+            references.push_back(entity->getEntityReference());
+        }
+        value <<= SystemList(EntConvert::toEntRefList(references));
+        return true;
+    };
+    row.accepts = [systemOf](ModelObject& /*object*/, const Zyn::ZynAny_22_3& value) {
+        bool valid = false;
+        (void)systemOf(value, valid);
+        return valid;
+    };
+    row.write = [systemOf](ModelObject& object, const Zyn::ZynAny_22_3& value) {
+        auto* panel = static_cast<CompositePanelEntity&>(object).panel();
+        bool valid = false;
+        ModelObject* system = systemOf(value, valid);
+        if (panel == nullptr || !valid || modelObjectOf(panel->getCoordSystem()) == system) {
+            return false;
+        }
+        panel->setCoordSystem(pointerTo<Zyn::EOM::IEOMObjectInterface>(system));
+        return true;
+    };
+    return row;
+}
+
 const EntityProperties& CompositePanelEntity::properties() const {
     static const EntityProperties Table{{
         namedOnly(readWrite<CompositePanelEntity>(propertykey::Name, &CompositePanelEntity::panelName,
@@ -255,6 +305,7 @@ const EntityProperties& CompositePanelEntity::properties() const {
                                         &CompositePanelEntity::setStress),
         readWrite<CompositePanelEntity>(compositekey::StructuralDamping, &CompositePanelEntity::damping,
                                         &CompositePanelEntity::setDamping),
+        coordSystemRow(),
     }};
     return Table;
 }

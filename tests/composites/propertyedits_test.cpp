@@ -8,7 +8,9 @@
 #include <limits>
 
 #include "host/api/units/unitcodes.h"
+#include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "tests/composites/compositefixture.h"
+#include "tests/coordinates/orientationfixture.h"
 
 namespace {
 
@@ -72,6 +74,41 @@ TEST(CompositePropertyEdits, ThePanelsValuesReachTheModelAndComeBackFromIt) {
     model.fire(event::StructuralDamping, [](auto& record) { record.structuralDamping = {}; });
     EXPECT_FALSE(model.panel()->hasStructuralDampingCoefficient());
     EXPECT_FALSE(model.record().structuralDamping.set);
+}
+
+// The shared orientation panel orients the chosen panel: typed angles, and a system of the model
+// in place of them, each one step that undo takes back and redo gives again.
+TEST(CompositePropertyEdits, TheOrientationPanelsAnglesAndSystemOrientThePanelInStepsOfTheirOwn) {
+    AssigningModel model;
+    auto& bench = model.bench;
+    const auto system = orientation_test::makeSystem(bench, u"CS_B");
+    orientation_test::panelRecord().clientKey = drovek::vorla::plugin::modeling::orientationclient::Composite;
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("initDataStruct"));
+    const auto before = bench.fingerprint();
+    const std::size_t steps = bench.undoStack().undoCount();
+
+    orientation_test::panelRecord().beta = {true, Tilt};
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("setCoordSysParamBeta"));
+    ASSERT_TRUE(model.panel()->hasOrientation());
+    EXPECT_EQ(model.panel()->getOrientationAngles(), (std::array<double, 3>{0.0, Tilt, 0.0}));
+    EXPECT_EQ(bench.undoStack().undoCount(), steps + 1);
+    const auto turned = bench.fingerprint();
+
+    ASSERT_TRUE(orientation_test::chooseSystem(system, L"CS_B"));
+    ASSERT_FALSE(model.panel()->getCoordSystem().isNull());
+    EXPECT_EQ(model.panel()->getCoordSystem()->getName(), icu::UnicodeString(u"CS_B"));
+    EXPECT_EQ(bench.undoStack().undoCount(), steps + 2);
+    const auto oriented = bench.fingerprint();
+
+    ASSERT_TRUE(bench.undo());
+    EXPECT_TRUE(model.panel()->getCoordSystem().isNull());
+    EXPECT_EQ(bench.fingerprint(), turned);
+    ASSERT_TRUE(bench.undo());
+    EXPECT_FALSE(model.panel()->hasOrientation());
+    EXPECT_EQ(bench.fingerprint(), before);
+    ASSERT_TRUE(bench.redo());
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), oriented);
 }
 
 TEST(CompositePropertyEdits, AnOffsetTheSheetCannotTakeIsRefusedAndTheRecordShowsTheModels) {

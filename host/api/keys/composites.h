@@ -90,6 +90,9 @@ inline constexpr const char* PanelOrientation = "orientation";
 inline constexpr const char* PanelOffsetValue = "offset";
 inline constexpr const char* AllowableStress = "allowableInterLaminarBondStress";
 inline constexpr const char* StructuralDamping = "structuralDampingCoefficient";
+// The panel's reference system, written as the orientation panel's chosen systems: the first
+// orients the panel, an empty list lets go of the one it had.
+inline constexpr const char* SelectedStandardCoordSys = "selectedStandardCoordSys";
 // The entry of a panel's change notice that lists the zones a move changed.
 inline constexpr const char* ReorderedZones = "reorderZoneLayer";
 // The panel's change notice after its zones were rebuilt: the zones made and those retired.

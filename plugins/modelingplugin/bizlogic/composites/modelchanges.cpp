@@ -227,33 +227,24 @@ void CompositeBizLogicSS::setOrientationEulerAngles(const SettedFloatValueWraper
             record.eulerAngles.at(index).value = angles.at(index)->value.value;
         }
     }
-    if (!currentPanel_) {
-        return;
-    }
-    // The panel's own write comes back as a change; the record already holds it.
-    updatingOrientation_ = true;
-    if (any) {
-        currentPanel_->setOrientationAngles(
-            {record.eulerAngles[0].value, record.eulerAngles[1].value, record.eulerAngles[2].value});
-    } else {
-        currentPanel_->unsetOrientation();
-    }
-    updatingOrientation_ = false;
+    // Written as the panel's own orientation field writes it: one step the user can undo.
+    updatePanelOrientation();
 }
 
+// The system chosen in the orientation panel orients the panel, in a step of its own.
 void CompositeBizLogicSS::applySelectedStandardCoordSys() {
     if (!currentPanel_) {
         return;
     }
-    ObjectPointer system;
-    if (auto* orientation = orientation::registeredService()) {
-        const auto chosen = host::EntConvert::toEntRefSeq(orientation->getSelectedReferenceConstraint());
-        if (!chosen.empty()) {
-            system = objectOf(chosen[0]);
-        }
+    auto* orientation = orientation::registeredService();
+    Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> chosen =
+        orientation != nullptr ? orientation->getSelectedReferenceConstraint()
+                               : Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>();
+    if (!chosen) {
+        chosen = host::EntConvert::toEntRefList({});
     }
     updatingOrientation_ = true;
-    currentPanel_->setCoordSystem(system);
+    writeProperty(panelEntity(), host::compositekey::SelectedStandardCoordSys, Zyn::ZynAny_22_3(chosen));
     updatingOrientation_ = false;
 }
 
