@@ -5,11 +5,14 @@
 #include <limits>
 #include <string>
 
+#include "framework/kernel/zynstringutility.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/composites.h"
+#include "host/api/panels/objectorientationdataservice.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/composites/compositepanel.h"
 #include "tests/soak/soak.h"
@@ -230,6 +233,54 @@ soak::Outcome turnThePanel(Context& context) {
     });
 }
 
+// The shared orientation panel, open beside the composite panel, orients the chosen panel. One
+// user action there: an angle typed while the integrated system is used, a rectangular system of
+// the model chosen while it is not, or the integrated system switched on or off.
+soak::Outcome orientInTheOrientationPanel(Context& context) {
+    bool sent = false;
+    context.bench().act([&] {
+        if (!host::CompositePanel::open()) {
+            return;
+        }
+        auto& panel = host::OrientationPanel::instance();
+        auto& record = panel.getPanelData();
+        if (context.chance(0.2)) {
+            record.useIntegrated = !record.useIntegrated;
+            sent = panel.invoke("setUseIntegCoordSysTag");
+            return;
+        }
+        if (!record.useIntegrated) {
+            const auto systems = host::ServiceHelper::getEntityFactory()->getEntitiesOfType(
+                host::CoordinateHelper::entityTypeOf(
+                    static_cast<std::int32_t>(host::CoordinateType::Rectangular)));
+            if (!systems.empty()) {
+                const auto& system = context.oneOf(systems);
+                record.selected = {Zyn::StringUtilityInstance_22_3::wstringFromUString(system->getName()),
+                                   static_cast<std::uint32_t>(system->getEntityReference().objectId())};
+                sent = panel.invoke("setSelectedCoordSys");
+            }
+            return;
+        }
+        const host::OrientationAnglePair angle{context.chance(0.8),
+                                               context.number(-LargestAngle, LargestAngle)};
+        switch (context.integer(0, 2)) {
+            case 0:
+                record.alpha = angle;
+                sent = panel.invoke("setCoordSysParamAlpha");
+                break;
+            case 1:
+                record.beta = angle;
+                sent = panel.invoke("setCoordSysParamBeta");
+                break;
+            default:
+                record.gamma = angle;
+                sent = panel.invoke("setCoordSysParamGamma");
+                break;
+        }
+    });
+    return {!sent, soak::Verdict::Either};
+}
+
 // A colour or a material chosen in one row of the ply table, the others as they are.
 soak::Outcome chooseInThePlyTable(Context& context) {
     const bool colour = context.chance(0.5);
@@ -273,15 +324,16 @@ const bool Registered = soak::registerTool({
                 {"pick a face of the sheet", true, pickASheetFace, 2},
                 {"add a ply", true, addAPly, 2},
                 {"move a ply in its zone", true, moveAPly},
-                {"delete the chosen ply", true, deleteTheChosenPly},
+                {"delete the chosen ply", true, deleteTheChosenPly, 2},
                 {"edit the chosen ply", true, editTheChosenPly},
                 {"flip the panel", true, flipThePanel},
                 {"type a panel value", true, typeAPanelValue},
                 {"type a value of the ply table", true, typeAPlyTableValue},
                 {"name or describe the panel", true, nameThePanel},
                 {"turn the panel", true, turnThePanel},
+                {"orient the panel in the orientation panel", true, orientInTheOrientationPanel},
                 {"choose a colour or material in the ply table", true, chooseInThePlyTable},
-                {"choose a zone", true, chooseAZone},
+                {"choose a zone", true, chooseAZone, 2},
                 {"press Escape", true, escape}},
     .makes = {"Create Composite Panel", "Create Composite Ply"},
     .partners = {"assignment"},
