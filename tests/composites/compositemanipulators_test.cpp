@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "host/api/panels/objectorientationdataservice.h"
 #include "host/camera/virtualcamera.h"
 #include "tests/support/handleevents.h"
 
@@ -96,6 +97,29 @@ TEST(CompositeManipulators, TheMaterialAxesTurnTheMaterialDirectionInOneStep) {
     ASSERT_TRUE(bench.undo());
     EXPECT_FALSE(model.panel()->hasOrientation());
     EXPECT_EQ(bench.fingerprint(), before);
+}
+
+// The user switches the orientation panel's integrated system off and on again while the
+// material direction is dragged: the handle goes and comes back with it. The offset handle stays.
+TEST(CompositeManipulators, TheMaterialHandleShowsOnlyWhileTheIntegratedSystemOrientsThePanel) {
+    PanelTabModel model;
+    const auto useIntegrated = [](bool used) {
+        host::OrientationPanel::instance().getPanelData().useIntegrated = used;
+        EXPECT_TRUE(host::OrientationPanel::instance().invoke("setUseIntegCoordSysTag"));
+    };
+    ASSERT_TRUE(model.tool.pick(markerReference(host::entitytype::CompositeMaterialAxes)).isOk());
+    const host::UTMHelper& material = manipulator(host::compositemanipulator::Material);
+    ASSERT_TRUE(material.isVisible());
+    useIntegrated(false);
+    EXPECT_FALSE(material.isVisible());
+    useIntegrated(true);
+    EXPECT_TRUE(material.isVisible());
+
+    ASSERT_TRUE(model.tool.key(host::GestureKeyCode::Escape).isOk());
+    ASSERT_TRUE(model.tool.pick(markerReference(host::entitytype::CompositeOffset)).isOk());
+    useIntegrated(false);
+    EXPECT_TRUE(manipulator(host::compositemanipulator::Offset).isVisible());
+    useIntegrated(true);
 }
 
 TEST(CompositeManipulators, TheOffsetGlyphLiftsTheOffsetAndARefusedOffsetSnapsBack) {

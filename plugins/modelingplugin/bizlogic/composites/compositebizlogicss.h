@@ -79,10 +79,12 @@ class CompositeBizLogicSS final
     void setOrientationEulerAngles(const SettedFloatValueWraper& first, const SettedFloatValueWraper& second,
                                    const SettedFloatValueWraper& third) override;
 
-    // The orientation panel's client: the panel follows the orientation panel's choices itself.
-    void applyOrientation(bool usesCoordinateSystem) override { (void)usesCoordinateSystem; }
-    void showManipulator() override {}
-    void hideManipulator() override {}
+    // The orientation panel's client: the panel follows the orientation panel's choices itself;
+    // the material-direction handle moves to the panel's material frame, and shows only while the
+    // integrated system orients the panel.
+    void applyOrientation(bool usesCoordinateSystem) override;
+    void showManipulator() override;
+    void hideManipulator() override;
 
     bool entityChanged(std::int32_t kind, const EntityPointer& entity, const DataBunch& data) override;
     using host::EntityObserver::entityChanged;

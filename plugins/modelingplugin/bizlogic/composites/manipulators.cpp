@@ -108,6 +108,27 @@ void CompositeBizLogicSS::removeMaterialManipulator() {
     }
 }
 
+void CompositeBizLogicSS::applyOrientation(bool /*usesCoordinateSystem*/) {
+    const auto panel = softCast<ICompositePanelEntityInterface>(currentPanel_);
+    if (stage_ == composite::stage::MaterialDirection && transformManipulator_ && panel) {
+        transformManipulator_->setPosition(positionAt(panel->getMaterialFrame()));
+    }
+}
+
+// Only the material direction follows the orientation panel's choice of system; the offset and
+// ply-angle handles keep showing whatever is chosen there.
+void CompositeBizLogicSS::showManipulator() {
+    if (stage_ == composite::stage::MaterialDirection && transformManipulator_) {
+        transformManipulator_->show();
+    }
+}
+
+void CompositeBizLogicSS::hideManipulator() {
+    if (stage_ == composite::stage::MaterialDirection && transformManipulator_) {
+        transformManipulator_->hide();
+    }
+}
+
 void CompositeBizLogicSS::writeEulerAngles(const host::UTMPosition& position) {
     const host::EulerAngles angles = position.getEulerAngle();
     auto& written = lockDataService()->getData().eulerAngles;
