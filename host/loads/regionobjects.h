@@ -65,6 +65,7 @@ class PointRegionObject final : public EOMObjectImpl<Zyn::EOM::IEOMPointInterfac
     void setNodeId(std::int64_t id) override;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface> getRegion() override;
     void setRegion(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface>& region) override;
+    bool isPicked() override { return state_.state().picked; }
 
   private:
     Journaled<PointRegionState> state_{this};

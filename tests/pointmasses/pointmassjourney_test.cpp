@@ -620,3 +620,39 @@ TEST(PointMassJourney, AnEditedPointMassTakesItsNewMassWithUndoAndRedo) {
 }
 
 }  // namespace
+
+namespace {
+
+// An edited point mass previews its spider as it stands: one attached to regions at a typed point
+// draws the lines from that point while another region is hovered; one placed on a picked face
+// draws them to that face and the hovered one together.
+TEST(PointMassJourney, AnEditedPointMassPreviewsItsSpiderFromWhereItStands) {
+    {
+        AttachedPointMass model;
+        model.toOrientation();
+        ASSERT_TRUE(model.tool.apply().isOk());
+        ASSERT_EQ(pointMasses().size(), 1U);
+        ASSERT_TRUE(model.tool.editFromBrowser(pointMasses()[0]->getEntityReference()).isOk());
+        (void)model.tool.hover({model.plate.face(2)});
+        const host::ShownPreview* lines = spider();
+        ASSERT_NE(lines, nullptr);
+        EXPECT_EQ(lines->points.front(), (Zyn::ZynFloat3DPoint{10, 20, 5}));
+    }
+    {
+        PointMassBench model;
+        auto tool = model.bench.startTool(ToolCommand);
+        ASSERT_TRUE(tool.set(key::Mass, typedMass(2.5)).isOk());
+        ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
+        ASSERT_EQ(pointMasses().size(), 1U);
+        ASSERT_TRUE(tool.editFromBrowser(pointMasses()[0]->getEntityReference()).isOk());
+        const host::EntityReference side =
+            model.plate.face(1) == model.plate.topFace() ? model.plate.face(2) : model.plate.face(1);
+        (void)tool.hover({side});
+        const host::ShownPreview* lines = spider();
+        ASSERT_NE(lines, nullptr);
+        // The top face's nine nodes and the unmeshed side face's one point.
+        EXPECT_EQ(lines->points.size(), 1U + 9U + 1U);
+    }
+}
+
+}  // namespace

@@ -65,6 +65,8 @@ class IEOMPointInterface : public IEOMRegionInterface {
     // The application region the point was picked on, or empty.
     virtual ZynSmartPointer<IEOMApplicationRegionInterface> getRegion() = 0;
     virtual void setRegion(const ZynSmartPointer<IEOMApplicationRegionInterface>& region) = 0;
+    // True when the point was placed on the model, false when it was typed (as it was built).
+    virtual bool isPicked() = 0;
     ~IEOMPointInterface() override = default;
 };
 

@@ -187,7 +187,8 @@ void PointMassBizLogicSS::loadEditedPointMass() {
         locationRefs_.push_back(tiePoint);
         locationKind_ = location::Referenced;
     } else if (const auto point = softCast<Zyn::EOM::IEOMPointInterface>(endPoint)) {
-        locationKind_ = editedPointMass_->isPointLocated() ? location::PickedPoint : location::Point;
+        // A point placed on the model is taken as picked again, a typed one as typed.
+        locationKind_ = point->isPicked() ? location::PickedPoint : location::Point;
     } else if (softCast<Zyn::EOM::IEOMApplicationRegionInterface>(endPoint)) {
         if (const host::EntityReference picked =
                 host::PluginHelper::getReferencedObjectFromEndPoint(endPoint);
