@@ -15,6 +15,7 @@
 #include "host/api/units/unitcodes.h"
 #include "host/display/displaystate.h"
 #include "host/display/scene.h"
+#include "tests/coordinates/orientationfixture.h"
 #include "tests/forcemoment/forcemomenttool.h"
 #include "tests/support/renaming.h"
 
@@ -204,6 +205,29 @@ TEST(ForceMomentReference, AConstraintOrientedByACoordinateSystemDrawsTheLoadInT
     EXPECT_NEAR(framed.x, 0.0F, 1e-5F);
     EXPECT_NEAR(framed.y, 1.0F, 1e-5F);
     EXPECT_NEAR(framed.z, 0.0F, 1e-5F);
+}
+
+// A load that a coordinate system of the model orients uses that system: the browser files the
+// system among the referenced ones with the load, and back with its undo.
+TEST(ForceMomentReference, ALoadOrientedByAChosenSystemFilesItAmongTheReferencedOnes) {
+    ForceMomentTool fm;
+    const auto system = orientation_test::makeSystem(fm.bench, u"CS_A");
+    ASSERT_TRUE(system);
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("initDataStruct"));
+    ASSERT_TRUE(orientation_test::chooseSystem(system, L"CS_A"));
+    const std::string before = fm.bench.fingerprint();
+    fm.makeTip();
+    const EventPointer load = onlyLoad();
+    ASSERT_TRUE(load && load->getCoordinateSystem());
+    EXPECT_TRUE(orientation_test::filedAsReferenced(system));
+    const std::string made = fm.bench.fingerprint();
+
+    ASSERT_TRUE(fm.bench.undo());
+    EXPECT_EQ(fm.bench.fingerprint(), before);
+    EXPECT_FALSE(orientation_test::filedAsReferenced(system));
+    ASSERT_TRUE(fm.bench.redo());
+    EXPECT_EQ(fm.bench.fingerprint(), made);
+    EXPECT_TRUE(orientation_test::filedAsReferenced(system));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // tool's bundle, the event is filed under the load group, and the host's common creation command
 // records it; a failed creation takes back what the creator made.
 
+#include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/tools/entconvert.h"
+#include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/loads/loadcreation.h"
@@ -31,6 +33,12 @@ Zyn::ZynResult_22_3 ForceMomentBizLogicSS::create(const Zyn::CmdParameters& para
     const LoadEventCreation made = createLoadEvent(bundle, CommandLabel, FailureMessage);
     if (made.success) {
         entity = made.event;
+        // A load oriented by a coordinate system files the system among the referenced ones, and the
+        // command files it again after its undo and redo.
+        appfw::IEntities created;
+        created.push_back(made.event);
+        regroupCoordinateSystems(host::CoordinateHelper::collectRelatedCoordinateSystemObjects(created),
+                                 *made.record);
         command = made.record;
     }
     if (stage_ != 0) {
