@@ -9,6 +9,7 @@
 
 #include "host/model/classcast.h"
 #include "host/model/modelobject.h"
+#include "host/model/modelstore.h"
 
 namespace host {
 namespace {
@@ -24,7 +25,16 @@ UndoStack* liveStack = nullptr;
 // step with a command is walked for its owners before anything of it is put back.
 class WrittenObjects {
   public:
-    explicit WrittenObjects(std::size_t entries) { objects_.reserve(entries); }
+    // The marks cover every id the store has given, asked of the heap once before the pass. Marks
+    // grown as the pass met higher ids would be copied a bit at a time, and each larger block
+    // would make the heap first gather every small block freed since (the index nodes the pass
+    // lets go), wherever those lie: work that grows faster than the step.
+    explicit WrittenObjects(std::size_t entries) {
+        objects_.reserve(entries);
+        if (const ModelStore* store = ModelStore::live()) {
+            seen_.resize(static_cast<std::size_t>(store->nextFreeId()));
+        }
+    }
 
     void meet(JournalOwner* owner) {
         // The cells of one owner mostly come one after another.
