@@ -9,6 +9,7 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/trashbin.h"
 #include "host/api/geometry/geometrykernel.h"
+#include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/display.h"
 #include "host/api/model/associationkinds.h"
 #include "host/api/panels/pmaccessmanager.h"
@@ -341,6 +342,53 @@ TEST(SectionRecalculation, NoSectionWithFacePairsListedUpdatesNothingAndSaysSo) 
                   std::to_string(modeling::thickness::text::NoSectionUpdated));
         EXPECT_EQ(model.bench.messages().back().utf8(), "No shell section took a new value.");
         EXPECT_EQ(model.bench.fingerprint(), before);
+    }
+}
+
+// A section whose solid is gone can no longer be measured: it keeps its values and is not told as
+// updated, nor does it take another section off the count.
+TEST(SectionRecalculation, ASectionWhoseFacesCanNoLongerBeMeasuredIsNotCountedAsUpdated) {
+    PlateWithMidSurface model;
+    const auto other =
+        model.bench.addPlate("Other", {PlateWithMidSurface::Length, PlateWithMidSurface::Width, 3.0},
+                             {0.0, 2.0 * PlateWithMidSurface::Width, -1.5});
+    const auto otherMid =
+        model.bench.addSheet("Other mid", {PlateWithMidSurface::Length, PlateWithMidSurface::Width},
+                             {0.0, 2.0 * PlateWithMidSurface::Width, 0.0});
+    (void)model.bench.meshQuads(otherMid, testsupport::topFaceIndex(otherMid), PlateWithMidSurface::Columns,
+                                PlateWithMidSurface::Rows);
+    ASSERT_TRUE(runAutoAssign(model.bench, autoRequest(model)).isOk());
+    auto otherRequest = autoRequest(model);
+    otherRequest.midSurfaces = listOf({otherMid.topFace()});
+    otherRequest.solids = listOf({other.bodyRef()});
+    ASSERT_TRUE(runAutoAssign(model.bench, otherRequest).isOk());
+    const auto sections = shellSections();
+    ASSERT_EQ(sections.size(), 2U);
+    model.bench.act([&] {
+        Zyn::EOM::IEOMObjectSequence solid;
+        solid.push_back(
+            as<Zyn::EOM::IEOMObjectInterface>(host::GeomTopo(model.plate.bodyRef()).getIGeomBody()));
+        (void)host::EOMTrashbin::instance().softDelete(solid);
+    });
+
+    struct Case {
+        std::vector<Section> listed;
+        int said;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{sections[0]}, modeling::thickness::text::NoSectionUpdated, "No shell section took a new value."},
+        {{sections[0], sections[1]},
+         modeling::thickness::text::SectionsUpdated,
+         "Shell sections measured again with new values: 1."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.listed.size());
+        ASSERT_TRUE(runRecalculateWhole(model.bench, c.listed).isOk());
+        EXPECT_EQ(model.bench.messages().back().key, std::to_string(c.said));
+        EXPECT_EQ(model.bench.messages().back().utf8(), c.shown);
+        EXPECT_DOUBLE_EQ(sections[0]->getThickness().value, 2.0);
+        EXPECT_DOUBLE_EQ(sections[1]->getThickness().value, 3.0);
     }
 }
 

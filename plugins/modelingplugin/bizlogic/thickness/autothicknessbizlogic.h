@@ -284,6 +284,11 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     // The face pair measured again and written into the section that holds it alone.
     Zyn::ZynResult_22_3 recalculateFacePair(const SemiAutoAssignData& request);
     void reportRecalculation(bool failed);
+    // Why a section's faces were not all measured: a face without its mesh, or else a face whose
+    // stored pair is gone or could not be measured.
+    struct MeasuredFaces {
+        bool meshMissing = false;
+    };
     // How the listed sections of a whole recalculation fared.
     struct SectionCount {
         std::int32_t listed = 0;
@@ -291,11 +296,9 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
         std::int32_t meshFailures = 0;
         std::int32_t withoutFaces = 0;
         std::int32_t updated() const { return listed - skipped - meshFailures - withoutFaces; }
-    };
-    // Why a section's faces were not all measured.
-    struct MeasuredFaces {
-        bool meshMissing = false;
-        bool pairMissing = false;
+        // A section none of whose faces could be measured took no new value. It counts once, so
+        // that it takes no other section off the updated count.
+        void notUpdated(bool withoutAnyFace, const MeasuredFaces& measured);
     };
     // One listed section measured again and written; false when it could not be written, and the
     // whole recalculation then fails.

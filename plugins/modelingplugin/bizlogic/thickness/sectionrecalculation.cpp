@@ -71,6 +71,16 @@ void settleBrokenAssignments(const SectionEntity& section) {
 
 }  // namespace
 
+void AutoThicknessBizlogic::SectionCount::notUpdated(bool withoutAnyFace, const MeasuredFaces& measured) {
+    if (withoutAnyFace) {
+        ++withoutFaces;
+    } else if (measured.meshMissing) {
+        ++meshFailures;
+    } else {
+        ++skipped;
+    }
+}
+
 Zyn::ZynResult_22_3 AutoThicknessBizlogic::recalculateSections(const EntityListPointer& sections) {
     if (sections.isNull()) {
         return Zyn::ZynResult_22_3::failure();
@@ -121,9 +131,7 @@ bool AutoThicknessBizlogic::recalculateSection(const host::EntityReference& refe
     std::vector<AutoThickData> records;
     const MeasuredFaces measured = measureSectionFaces(faces, collection, request, records);
     if (records.empty()) {
-        count.withoutFaces += faces.empty() ? 1 : 0;
-        count.skipped += measured.pairMissing ? 1 : 0;
-        count.meshFailures += measured.meshMissing ? 1 : 0;
+        count.notUpdated(faces.empty(), measured);
         return true;
     }
     const bool useOffset = !request.ignoreOffset;
@@ -162,7 +170,6 @@ AutoThicknessBizlogic::MeasuredFaces AutoThicknessBizlogic::measureSectionFaces(
         }
         std::int32_t at = -1;
         if (!host::SectionFacePairs::getFacePairIndex(collection, face.getIGeometry(), at)) {
-            outcome.pairMissing = true;
             continue;
         }
         const Zyn::EOM::FacePair& pair = pairs[static_cast<std::size_t>(at)];
