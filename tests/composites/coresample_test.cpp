@@ -188,7 +188,7 @@ TEST(CoreSampleJourney, EachFaceUnderThePointerGivesTheStackOfItsOwnZone) {
 
 // On a meshed panel the panel's button marks each zone at the node nearest the middle of the
 // zone's nodes (a zone without nodes gets none), a pick samples it by its markers instead of the
-// probe, and the other button takes the markers away.
+// probe, and the other button takes the markers away with the sample they show.
 TEST(CoreSampleJourney, AMeshedPanelsZonesGetMarkersAtTheirMiddleNodes) {
     ProbedModel model;
     auto& bench = model.bench;
@@ -219,8 +219,17 @@ TEST(CoreSampleJourney, AMeshedPanelsZonesGetMarkersAtTheirMiddleNodes) {
     EXPECT_EQ(model.rows().plyRows.size(), 2U);
     // Marker mode: the zone's markers show the sample, the probe stays away.
     EXPECT_FALSE(markersOf(host::entitytype::CoreSampleMarker).at(0).visible);
+    Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> display;
+    display.narrowFrom(host::ServiceHelper::getDisplayDataManager().target(), false);
+    EXPECT_TRUE(display->isEntityEmphasized(model.zoneReference()));
+    model.choosePly(0);
+    EXPECT_EQ(model.zoneColour(), FirstColourShown);
+    // The marks go with the sample they show: the zone is drawn plain in its own colour again.
     ASSERT_TRUE(host::CoreSamplePanel::clearZoneSamples());
     EXPECT_EQ(markersOf(host::entitytype::CoreSampleMarker).size(), 1U);
+    EXPECT_FALSE(display->isEntityEmphasized(model.zoneReference()));
+    EXPECT_EQ(model.zoneColour(), ZoneColourShown);
+    EXPECT_TRUE(model.rows().plyRows.empty());
     EXPECT_EQ(bench.fingerprint(), before);
 }
 

@@ -234,7 +234,15 @@ void CoreSampleBizLogicSS::notifyPanelState(const std::string& name) {
     }
 }
 
+// A zone sampled by its markers is shown by them: it goes with them, and gives back its colour and
+// its plain drawing first, which only the set knows how to do.
 void CoreSampleBizLogicSS::clearZoneSamples() {
+    if (markerSet_ && currentZone_ && !isProbeMode()) {
+        clearSample();
+        if (stage_ == stage::Sampled) {
+            setStage(stage::Tracking);
+        }
+    }
     markerSet_.reset();
 }
 
