@@ -160,6 +160,36 @@ TEST(CoreSampleJourney, APickOnThePanelListsTheZonesPliesAndStandsTheProbeWhereT
     EXPECT_FALSE(model.panelEmphasised());
 }
 
+// The probe moved from one panel to another: only the panel it stands on is drawn emphasised.
+TEST(CoreSampleJourney, AProbeMovedToAnotherPanelLeavesTheFirstDrawnPlain) {
+    ProbedModel model;
+    auto& bench = model.bench;
+    const host::BenchPart second = bench.addSheet("Second", {1.0, 1.0}, {0.0, 2.0, 0.0});
+    bench.act([&] {
+        drovek::vorla::plugin::modeling::DataBunch parameters;
+        parameters.setValue(host::compositekey::Surface, second.bodyRef());
+        host::CmdInvoker invoker(host::commandname::CreateCompositePanel, host::plugins::ModelingPlugin);
+        EXPECT_TRUE(invoker.invoke(parameters).isOk());
+    });
+    model.sampleAt(model.overFace(2));
+    ASSERT_TRUE(model.panelEmphasised());
+
+    const host::ViewPoint overSecond = host::ViewPicking::pixelOf(
+        host::GeomTopo(second.face(1)).getMidPoint().value_or(Zyn::ZynDouble3DPoint{}));
+    (void)model.probe.hover({second.bodyRef()}, overSecond);
+    ASSERT_TRUE(model.probe.pick(second.bodyRef(), overSecond).isOk());
+    ASSERT_EQ(model.rows().plyRows.size(), 0U);
+    EXPECT_FALSE(model.panelEmphasised());
+    const auto panels = host::pointerTo<Zyn::EOM::IEOMObjectInterface>(second.body)
+                            ->getReferencingObjects(host::objectclass::LayeredPanel);
+    ASSERT_EQ(panels.size(), 1U);
+    EntityPointer secondPanel;
+    secondPanel.narrowFrom(panels[0].target(), false);
+    Zyn::ZynSmartPointer<host::ZynIDisplay3DDataManagerInterface> display;
+    display.narrowFrom(host::ServiceHelper::getDisplayDataManager().target(), false);
+    EXPECT_TRUE(display->isEntityEmphasized(secondPanel->getEntityReference()));
+}
+
 // A pick where the pointer's ray meets no face of the panel finds no zone: the probe of the zone
 // before goes, and that zone gets its own colour back.
 TEST(CoreSampleJourney, APickThatFindsNoZoneTakesTheEarlierProbeAndColoursAway) {
