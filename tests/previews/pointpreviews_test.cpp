@@ -90,7 +90,7 @@ TEST(InterfacePointPreview, ItsGlyphNeedsTheTriadAndClearHidesAll) {
     EXPECT_TRUE(preview.mainGraph()->points().empty());
 }
 
-TEST(PointSensorPreview, TheLabelIsMadeOnceMovedWithThePointAndGoesWithThePreview) {
+TEST(PointSensorPreview, TheLabelIsMadeOnceMovedWithThePointRemadeForANewTextAndGoesWithThePreview) {
     host::Workbench bench;
     PointSensorMgr preview;
     const auto& display = host::DisplayState::instance();
@@ -113,13 +113,22 @@ TEST(PointSensorPreview, TheLabelIsMadeOnceMovedWithThePointAndGoesWithThePrevie
 
     bench.act([&] {
         preview.setSecondaryPoints({{50, 5, 0}});
+        preview.updateLabel(true);
+    });
+    ASSERT_EQ(display.previews().size(), 1U);
+    const auto moved = display.previews()[0];
+    EXPECT_EQ(moved.id, first.id);
+    EXPECT_NE(moved.points, first.points);
+
+    // A new text cannot be written into the label shown: the label is made again, where it stood.
+    bench.act([&] {
         preview.setLabel(u"PS 2");
         preview.updateLabel(true);
     });
     ASSERT_EQ(display.previews().size(), 1U);
-    EXPECT_EQ(display.previews()[0].id, first.id);
-    EXPECT_NE(display.previews()[0].points, first.points);
-    EXPECT_EQ(display.previews()[0].labels, (std::vector<icu::UnicodeString>{u"PS 1"}));
+    EXPECT_NE(display.previews()[0].id, first.id);
+    EXPECT_EQ(display.previews()[0].points, moved.points);
+    EXPECT_EQ(display.previews()[0].labels, (std::vector<icu::UnicodeString>{u"PS 2"}));
 
     bench.act([&] { preview.tearDown(); });
     EXPECT_TRUE(display.previews().empty());

@@ -19,6 +19,7 @@
 #include "host/api/selection/selectfilter.h"
 #include "host/api/session/icmhelper.h"
 #include "host/api/units/unitcodes.h"
+#include "host/display/displaystate.h"
 #include "plugins/modelingplugin/api/zynipointsensorbizlogicinterface.h"
 #include "tests/sensors/pointsensortool.h"
 #include "tests/support/plates.h"
@@ -239,6 +240,25 @@ TEST(PointSensorJourney, AFinishedTurnOfTheManipulatorBecomesThePanelsAngles) {
         EXPECT_NEAR(sensor.data()->getGamma().value.value, each.gamma, 1e-9) << each.axis;
     }
     EXPECT_FALSE(observer->transformChanged(Zyn::ZynSequence<double>{}).isOk());
+}
+
+// The label beside the picked point names the channels the sensor will measure, and follows the
+// panel's switches while it stands.
+TEST(PointSensorJourney, TheLabelBesideThePickedPointFollowsTheChannelSwitches) {
+    SensorTool sensor;
+    ASSERT_TRUE(sensor.tool.set(key::AutoApplied, false).isOk());
+    ASSERT_TRUE(sensor.tool.pick(SensorBlocks::node(sensor.meshA, 0)).isOk());
+    const auto& display = host::DisplayState::instance();
+    const auto label = [&display] {
+        const auto shown = display.previews();
+        return shown.size() == 1 && shown[0].labels.size() == 1 ? utf8(shown[0].labels[0])
+                                                                : std::string("(no one label)");
+    };
+    EXPECT_EQ(label(), "T,X,Y,Z");
+    ASSERT_TRUE(sensor.tool.set(key::Rotational, true).isOk());
+    EXPECT_EQ(label(), "T,X,Y,Z,R");
+    ASSERT_TRUE(sensor.tool.set(key::Translational, false).isOk());
+    EXPECT_EQ(label(), "R");
 }
 
 }  // namespace

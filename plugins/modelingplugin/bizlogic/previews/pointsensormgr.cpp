@@ -96,6 +96,11 @@ void PointSensorMgr::updateLabel(bool show) {
         return;
     }
     const auto position = labelPosition(toFloat(secondary_.begin()[0]));
+    if (labelAdapter_ && shownLabel_ != label_) {
+        // The view cannot change the text of a label it shows: a label whose text is out of date
+        // (the channels were switched while it stood) is made again with the new one.
+        removeLabel();
+    }
     if (labelAdapter_) {
         moveLabel(position);
     } else {
@@ -128,6 +133,7 @@ void PointSensorMgr::createLabel(const Zyn::ZynFloat3DPoint& position) {
     record.textShown = 1;
     (void)manager->create3DPreview(record, labelAdapter_);
     if (labelAdapter_) {
+        shownLabel_ = label_;
         (void)labelAdapter_->setVisible(true);
     }
 }

@@ -24,12 +24,13 @@ class PointSensorMgr : public PreviewManager {
     void setColour(std::uint32_t rgb);
     // The glyph of a sensor being edited or made.
     void setEditing(bool editing);
-    // The text of the next label made; a label shown keeps its text.
+    // The text the label shows from the next `updateLabel(true)` on.
     void setLabel(const icu::UnicodeString& text) { label_ = text; }
 
     void updateMaker(bool setVisible, bool visible);
     void updateGraphs(bool setVisible, bool visible);
-    // Shows the label beside the first sensor point (made or moved), or takes it away.
+    // Shows the label beside the first sensor point (made, moved, or made again when its text
+    // changed), or takes it away.
     void updateLabel(bool show);
     void clear();
 
@@ -48,6 +49,8 @@ class PointSensorMgr : public PreviewManager {
     icu::UnicodeString label_;
     PartSlot<GraphTesslation> mainGraph_;
     PartSlot<XYZAxisTesslation> axisGraph_;
+    // The text of the label shown.
+    icu::UnicodeString shownLabel_;
 };
 
 }  // namespace drovek::vorla::plugin::modeling
