@@ -625,7 +625,7 @@ namespace {
 
 // An edited point mass previews its spider as it stands: one attached to regions at a typed point
 // draws the lines from that point while another region is hovered; one placed on a picked face
-// draws them to that face and the hovered one together.
+// draws them to that face and the hovered one together; one without a location draws none.
 TEST(PointMassJourney, AnEditedPointMassPreviewsItsSpiderFromWhereItStands) {
     {
         AttachedPointMass model;
@@ -652,6 +652,17 @@ TEST(PointMassJourney, AnEditedPointMassPreviewsItsSpiderFromWhereItStands) {
         ASSERT_NE(lines, nullptr);
         // The top face's nine nodes and the unmeshed side face's one point.
         EXPECT_EQ(lines->points.size(), 1U + 9U + 1U);
+    }
+    {
+        // Attached to regions now, it has none and no location yet: a hovered face draws nothing.
+        PointMassBench model;
+        const EntityPointer made = model.placeOnAVertex();
+        ASSERT_TRUE(made);
+        auto tool = model.bench.startTool(ToolCommand);
+        ASSERT_TRUE(tool.editFromBrowser(made->getEntityReference()).isOk());
+        ASSERT_TRUE(tool.set(key::Approach, true).isOk());
+        (void)tool.hover({model.plate.topFace()});
+        EXPECT_EQ(spider(), nullptr);
     }
 }
 

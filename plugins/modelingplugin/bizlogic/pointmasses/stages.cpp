@@ -361,6 +361,10 @@ PointMassBizLogicSS::HoverLines PointMassBizLogicSS::dualHoverLines(const Refere
         const Points points = collectAttachmentPoints(lines.candidates);
         points.empty() ? removeSpider() : updateSpiderPreview(toFloat(location_), points, hoverColour, false);
         lines.drawn = true;
+    } else {
+        // Without a location there is nowhere for the lines to start.
+        removeSpider();
+        lines.drawn = true;
     }
     return lines;
 }
