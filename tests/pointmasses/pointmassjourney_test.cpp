@@ -163,7 +163,8 @@ TEST(PointMassJourney, APickGivesTheCursorBackAsItFoundIt) {
 }
 
 // A point mass that a coordinate system of the model orients uses that system: the system moves to
-// the referenced ones with the point mass, and back with its undo and with the point mass's deletion.
+// the referenced ones with the point mass, and back with its undo, with the point mass's deletion
+// and with its trip to the trash bin.
 TEST(PointMassJourney, APointMassOrientedByAChosenSystemFilesItAsReferencedUntilItGoes) {
     PointMassBench model;
     const auto system = orientation_test::makeSystem(model.bench, u"CS_A");
@@ -193,6 +194,17 @@ TEST(PointMassJourney, APointMassOrientedByAChosenSystemFilesItAsReferencedUntil
     ASSERT_TRUE(model.bench.deleteEntity(pointMasses()[0]->getEntityReference()).isOk());
     EXPECT_FALSE(orientation_test::filedAsReferenced(system));
     ASSERT_TRUE(model.bench.undo());
+    EXPECT_TRUE(orientation_test::filedAsReferenced(system));
+
+    // Thrown into the trash bin and brought back from it.
+    host::TrashBin::Throw thrown;
+    ASSERT_TRUE(model.bench.recycleEntities({pointMasses()[0]}, thrown).isOk());
+    EXPECT_FALSE(orientation_test::filedAsReferenced(system));
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_TRUE(orientation_test::filedAsReferenced(system));
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_FALSE(orientation_test::filedAsReferenced(system));
+    ASSERT_TRUE(model.bench.restoreEntities(thrown).isOk());
     EXPECT_TRUE(orientation_test::filedAsReferenced(system));
 }
 

@@ -1,12 +1,16 @@
 // The point-mass tool's spider, lines from the location to each attachment point shown as a
-// temporary preview, and the trash bin's hooks for the point masses the tool made.
+// temporary preview, and the trash bin's hooks for the point masses the tool made, which file the
+// coordinate systems they were oriented by as their use asks.
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/display/zynidisplay3ddatamanagerinterface.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/entity/trashbin.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
+#include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/pointmasses/pointmassbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
@@ -27,6 +31,14 @@ constexpr std::uint32_t ByteMask = 0xFF;
 
 std::uint8_t channel(std::uint32_t colour, std::uint32_t shift) {
     return static_cast<std::uint8_t>((colour >> shift) & ByteMask);
+}
+
+// The systems go into the browser group their use asks for once the point masses have gone into
+// the bin or come back from it; undo and redo of either give the groups back with the model.
+void regroup(const Zyn::EOM::IEOMObjectSequence& systems) {
+    if (!systems.empty()) {
+        CoordiSysReparentingBizlogic().runExtraLogic(systems);
+    }
 }
 
 }  // namespace
@@ -110,8 +122,11 @@ void PointMassBizLogicSS::updateSpiderInPlace(const Points& all, std::uint32_t c
 
 Zyn::ZynResult_22_3 PointMassBizLogicSS::recycle(const appfw::IEntities& entities,
                                                  icu::UnicodeString& trashKey) {
+    const Zyn::EOM::IEOMObjectSequence systems =
+        host::CoordinateHelper::collectRelatedCoordinateSystemObjects(entities);
     host::ModelBrowserHelper(0).removeNodes(entities);
     trashKey = host::ServiceHelper::getEntityFactory()->recycleEntities(entities);
+    regroup(systems);
     if (entities.empty()) {
         host::MessageHandler::showMessage(static_cast<unsigned>(text::NothingToRecycle),
                                           host::Severity::Error);
@@ -122,7 +137,17 @@ Zyn::ZynResult_22_3 PointMassBizLogicSS::recycle(const appfw::IEntities& entitie
 }
 
 Zyn::ZynResult_22_3 PointMassBizLogicSS::restore(const icu::UnicodeString& trashKey) {
-    return host::ServiceHelper::getEntityFactory()->restoreEntities(trashKey);
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    const Zyn::EOM::IEOMObjectSequence objects = host::EOMTrashbin::instance().contents(trashKey);
+    Zyn::ZynResult_22_3 result = factory->restoreEntities(trashKey);
+    appfw::IEntities restored;
+    for (const auto& object : objects) {
+        if (EntityPointer entity = factory->getEntityForObject(object)) {
+            restored.push_back(entity);
+        }
+    }
+    regroup(host::CoordinateHelper::collectRelatedCoordinateSystemObjects(restored));
+    return result;
 }
 
 }  // namespace drovek::vorla::plugin::modeling
