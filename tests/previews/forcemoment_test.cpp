@@ -153,7 +153,7 @@ TEST(ConstraintPreview, AGeneralConstraintShowsItsComponentsInPlaceOfTheSingleGl
         preview.build();
         preview.setPrimaryPoints({{5, 5, 5}});
         preview.setAxes({1, 0, 0}, {0, 1, 0}, {0, 0, 1});
-        preview.setComponentCode(12);
+        preview.setComponents(12);
         preview.updateParts(true, true);
     });
     const auto* main = host::Scene::instance().find(u"MainGraph");

@@ -57,7 +57,7 @@ TEST(SectionPreview, CutsTheBlockByThePlaneAndPushesEachChangeOnce) {
         preview.updateArrow();
     });
     EXPECT_EQ(preview.dirtyMask(), 0U);
-    EXPECT_TRUE(preview.hasSectionItems());
+    EXPECT_TRUE(preview.hasSectionGeometry());
     Zyn::ZynDouble3DPoint center;
     EXPECT_TRUE(preview.getSectionCenter(center));
     EXPECT_NEAR(center.x, 50.0, 1e-4);

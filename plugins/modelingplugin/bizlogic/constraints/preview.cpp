@@ -106,7 +106,7 @@ void DisplacementConstraintBizLogicSS::showKindGlyph() {
     for (std::uint32_t index = 0; index < host::DegreeFreedom::Components; ++index) {
         held.setHeld(host::DegreeFreedom::TransX + index, dataService->getDegreeOfFreedom(index));
     }
-    preview.setComponentCode(held.toInt());
+    preview.setComponents(held.toInt());
 }
 
 void DisplacementConstraintBizLogicSS::updateGlyph() {

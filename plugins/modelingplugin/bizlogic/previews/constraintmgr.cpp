@@ -69,7 +69,7 @@ void ConstraintMgr::constraintGlyphMarkerName(const std::uint32_t& kind) {
     }
 }
 
-void ConstraintMgr::setComponentCode(std::uint32_t code) {
+void ConstraintMgr::setComponents(std::uint32_t code) {
     if (component_) {
         component_->setComponents(code);
     }

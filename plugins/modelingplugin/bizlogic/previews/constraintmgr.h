@@ -21,7 +21,7 @@ class ConstraintMgr : public PreviewManager {
     // Chooses the constraint glyph, and whether the component glyph stands in for it.
     void constraintGlyphMarkerName(const std::uint32_t& kind);
     // The held components as their code (123456 holds all six).
-    void setComponentCode(std::uint32_t code);
+    void setComponents(std::uint32_t code);
 
     void updateSpider(bool setVisible, bool visible);
     void updateMaker(bool setVisible, bool visible);

@@ -54,13 +54,13 @@ void PointSensorMgr::tearDown() {
     removeLabel();
 }
 
-void PointSensorMgr::setColour(std::uint32_t rgb) {
+void PointSensorMgr::setColor(std::uint32_t rgb) {
     if (maker_) {
         maker_->setColor(rgb);
     }
 }
 
-void PointSensorMgr::setEditing(bool editing) {
+void PointSensorMgr::setEditingMarker(bool editing) {
     if (mainGraph_) {
         mainGraph_->setMarkerName(editing ? EditingMarker : WorkingMarker);
     }

@@ -21,9 +21,9 @@ class PointSensorMgr : public PreviewManager {
         axes_ = {x, y, z};
     }
     // The marker's colour.
-    void setColour(std::uint32_t rgb);
+    void setColor(std::uint32_t rgb);
     // The glyph of a sensor being edited or made.
-    void setEditing(bool editing);
+    void setEditingMarker(bool editing);
     // The text the label shows from the next `updateLabel(true)` on.
     void setLabel(const icu::UnicodeString& text) { label_ = text; }
 

@@ -229,7 +229,7 @@ bool XSectionPreview::getSectionCenter(Zyn::ZynDouble3DPoint& center) const {
     return true;
 }
 
-bool XSectionPreview::hasSectionItems() const {
+bool XSectionPreview::hasSectionGeometry() const {
     Zyn::ZynSmartPointer<host::I3DItemInterface> item;
     item.narrowFrom(section_.target(), false);
     return item && !item->getPoints().empty();

@@ -41,7 +41,7 @@ class XSectionPreview : public PreviewManager {
     void updateArrow();
     // The centre of the cut's bounding box; false, and (0, 0, 0), without a cut.
     bool getSectionCenter(Zyn::ZynDouble3DPoint& center) const;
-    bool hasSectionItems() const;
+    bool hasSectionGeometry() const;
 
     std::uint32_t dirtyMask() const { return dirty_; }
     GraphTesslation* planePart() const { return plane_.get(); }

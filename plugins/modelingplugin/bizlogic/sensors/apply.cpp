@@ -139,7 +139,7 @@ PointSensorBizLogicSS::Result PointSensorBizLogicSS::applyPointSensorEdit() {
     }
     releaseEditedSensor();
     dataService_->initCreationData(ToolChangeSource);
-    preview_.setEditing(false);
+    preview_.setEditingMarker(false);
     regionEntities_.clear();
     setStage(SensorRegionPick);
     return result;

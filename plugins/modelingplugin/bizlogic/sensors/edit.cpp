@@ -92,7 +92,7 @@ void PointSensorBizLogicSS::loadEditedSensor() {
         return;
     }
     dataService_->setEditEntity(softCast<appfw::IEntityInterface>(editedSensor_));
-    preview_.setEditing(true);
+    preview_.setEditingMarker(true);
     if (const auto object = softCast<Zyn::EOM::IEOMPointSensorInterface>(editedSensor_)) {
         lastObjectStamp_ = object->getChangeStamp();
     }

@@ -55,7 +55,7 @@ PointSensorBizLogicSS::Result PointSensorBizLogicSS::startPointSensorTool() {
         preview_.buildParts();
         previewBuilt_ = true;
     }
-    preview_.setEditing(static_cast<bool>(edited));
+    preview_.setEditingMarker(static_cast<bool>(edited));
     setStage(SensorToolStarting);
     moveToRegionStages();
     if (firstStart) {

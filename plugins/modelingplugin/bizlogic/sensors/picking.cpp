@@ -204,14 +204,14 @@ PointSensorBizLogicSS::Result PointSensorBizLogicSS::previewHover(const Event& /
         const auto points = host::RegionHelper::getRegionPoints(proposal);
         preview_.setSecondaryPoints(points);
         (void)placePreviewFrame(host::RegionHelper::getNearestPoint(points));
-        preview_.setColour(White);
+        preview_.setColor(White);
         preview_.setLabel(buildChannelLabel());
         preview_.updateMaker(true, true);
         preview_.updateGraphs(true, true);
         preview_.updateLabel(true);
         return {};
     }
-    preview_.setColour(Magenta);
+    preview_.setColor(Magenta);
     if (regionEntities_.empty()) {
         preview_.clear();
         preview_.updateLabel(false);

@@ -143,7 +143,7 @@ bool PointSensorBizLogicSS::onPointSensorChanged(std::int32_t kind, const Entity
         if (dataService_) {
             dataService_->initCreationData(ToolChangeSource);
         }
-        preview_.setEditing(false);
+        preview_.setEditingMarker(false);
         if (currentStage_ != SensorToolIdle && currentStage_ != SensorRegionPick) {
             setStage(SensorRegionPick);
         }
@@ -173,7 +173,7 @@ void PointSensorBizLogicSS::reloadEditedSensor(std::uint32_t sensorId) {
     if (dataService_) {
         dataService_->setEditEntity(entity);
     }
-    preview_.setEditing(true);
+    preview_.setEditingMarker(true);
     setStage(SensorEditLoading);
     setStage(SensorEditRestoring);
     orientation::recoverOrientationData(orientationclient::PointSensor, true, entity);

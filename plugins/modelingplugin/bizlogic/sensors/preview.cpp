@@ -39,7 +39,7 @@ void PointSensorBizLogicSS::refreshPreview() {
         case SensorRegionPicked:
         case SensorOrienting: {
             const auto points = host::RegionHelper::getRegionPoints(regionEntities_);
-            preview_.setColour(orienting ? Magenta : White);
+            preview_.setColor(orienting ? Magenta : White);
             preview_.setSecondaryPoints(points);
             if (!placePreviewFrame(host::RegionHelper::getNearestPoint(points)).isOk()) {
                 frameFromPanel();

@@ -34,7 +34,7 @@ XSensorBizLogicSS::Result XSensorBizLogicSS::apply() {
     if (!isReadyToApply()) {
         return refuseApply(NotReadyText);
     }
-    if (!preview.hasSectionItems()) {
+    if (!preview.hasSectionGeometry()) {
         return refuseApply(CutsNothingText);
     }
     host::WorkItemManager::instance().push([this] { commitPanelValues(); }, true);
