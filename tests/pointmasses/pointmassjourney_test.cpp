@@ -258,6 +258,11 @@ TEST(PointMassJourney, AnEditTakesTheSystemThePanelChoosesOrLetsGoOfIt) {
     EXPECT_EQ(orientedBy(), second->getEntityReference());
     EXPECT_EQ(filed(), std::pair(false, true));
     EXPECT_EQ(testsupport::utf8(model.bench.undoStack().undoLabel()), editLabel);
+    // Both moved nodes still show their system's kind.
+    for (const auto& system : {first, second}) {
+        EXPECT_EQ(host::browserAttribute(system->getParent(), "EntityIcon"),
+                  "coordinate_system_type_rectangular.png");
+    }
     const std::string onSecond = model.bench.fingerprint();
     ASSERT_TRUE(model.bench.undo());
     EXPECT_EQ(orientedBy(), first->getEntityReference());

@@ -17,6 +17,7 @@
 #include "host/api/keys/loads.h"
 #include "host/api/keys/pointmass.h"
 #include "host/api/keys/sensors.h"
+#include "host/api/model/propertykeys.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/utilities/entitycompare.h"
 #include "host/api/utilities/modelcompare.h"
@@ -43,6 +44,17 @@ Zyn::ZynSmartPointer<Interface> softCast(const Zyn::ZynIService& source) {
 
 void showInView(const appfw::IEntities& entities) {
     host::PluginHelper::setShellVisibleCell(host::EntConvert::toEntRefSeq(entities), true);
+}
+
+// A node back in the browser shows its system's kind again, as it did before it moved.
+void showKindIcons(const appfw::IEntities& nodes) {
+    host::ModelBrowserHelper browser;
+    for (const auto& node : nodes) {
+        if (const auto group = softCast<baseplugin::IBaseCoordSysGroupInterface>(node)) {
+            browser.updateAttribute(node, host::propertykey::EntityIcon,
+                                    Zyn::ZynAny_22_3(group->getEntityIcon()), false);
+        }
+    }
 }
 
 // One of the two groups and what this run moves into it.
@@ -124,6 +136,8 @@ void settle(TargetGroup& referenced, TargetGroup& unreferenced, const appfw::IEn
     if (!unreferencedNodes.empty()) {
         host::ModelBrowserHelper().addNodes(unreferencedNodes);
     }
+    showKindIcons(referenced.arriving);
+    showKindIcons(unreferenced.arriving);
     referenced.dropIfEmpty();
     unreferenced.dropIfEmpty();
 }
