@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <limits>
 #include <span>
 #include <unordered_map>
@@ -44,11 +43,12 @@ const std::string UnnamedDeck = "deck";
 // Room a fault's message holds after its file's name, for the line and a sentence about the card,
 // so that it is written without growing.
 constexpr std::size_t FaultTextRoom = 120;
-// Room for the card names, the faults and the fields of a card that a deck meets first, so that a
-// short deck does not grow them card by card.
+// Room for the card names, the faults, the fields of a card and the cards kept whole that a deck
+// meets first, so that a short deck does not grow them card by card.
 constexpr std::size_t CountsRoom = 16;
 constexpr std::size_t FaultsRoom = 8;
 constexpr std::size_t FieldsRoom = 32;
+constexpr std::size_t CardsRoom = 16;
 
 constexpr std::array Schemas = {
     CardSchema{"GRID", CardKind::Grid, "Iirrri"},
@@ -132,6 +132,19 @@ const CardSchema* schemaOf(std::string_view name) {
     return found == ByName.end() ? nullptr : found->second;
 }
 
+// The layout of a kind of card; each kept card asks for it when the deck is checked, by its kind.
+const CardSchema* schemaOf(CardKind kind) {
+    static const auto ByKind = [] {
+        std::array<const CardSchema*, static_cast<std::size_t>(CardKind::Param) + 1> byKind{};
+        for (const auto& schema : Schemas) {
+            byKind[static_cast<std::size_t>(schema.kind)] = &schema;
+        }
+        return byKind;
+    }();
+    const auto index = static_cast<std::size_t>(kind);
+    return index < ByKind.size() ? ByKind[index] : nullptr;
+}
+
 // The letter that reads field `index`, or 0 past the layout's end.
 char letterOf(std::string_view layout, std::size_t index) {
     const auto star = layout.find('*');
@@ -177,7 +190,10 @@ bool isKnownCard(std::string_view name) {
 
 std::string CardDecoder::placeText(SourcePlace place) {
     while (fileNames_.size() < data_.files.size()) {
-        fileNames_.push_back(std::filesystem::path(data_.files[fileNames_.size()]).filename().string());
+        // The name after the last separator, as the file system's path would give it, without
+        // taking the path apart: every fault names its file.
+        const std::string_view file = data_.files[fileNames_.size()];
+        fileNames_.emplace_back(file.substr(file.find_last_of('/') + 1));
     }
     const auto& name = place.file < fileNames_.size() ? fileNames_[place.file] : UnnamedDeck;
     std::string text;
@@ -202,36 +218,36 @@ CardCount& CardDecoder::countOf(std::string_view name, bool known) {
     return *found;
 }
 
-void CardDecoder::fault(SourcePlace place, std::string_view cardName, std::string_view text) {
+void CardDecoder::keepFault(std::string message, std::string_view cardName) {
     if (data_.faults.empty()) {
         data_.faults.reserve(FaultsRoom);
     }
-    auto message = placeText(place);
-    message.append(": ").append(text);
     data_.faults.push_back({std::move(message), std::string(cardName)});
     if (!cardName.empty()) {
         countOf(cardName, schemaOf(cardName) != nullptr).faulty = true;
     }
 }
 
-std::string CardDecoder::cardLabel(const CardSchema& schema,
-                                   const std::vector<std::string_view>& fields) const {
-    std::string label(schema.name);
+std::string& CardDecoder::appendCardLabel(std::string& label, const CardSchema& schema,
+                                          const std::vector<std::string_view>& fields) {
+    label.append(schema.name);
     if (!fields.empty() && !fields.front().empty()) {
-        label += " ";
-        label += fields.front();
+        label.append(" ").append(fields.front());
     }
     return label;
 }
 
-std::string CardDecoder::fieldLabel(const CardSchema& schema, const std::vector<std::string_view>& fields,
-                                    std::size_t index) const {
+std::string CardDecoder::cardLabel(const CardSchema& schema, const std::vector<std::string_view>& fields) {
     std::string label;
-    label.reserve(FaultTextRoom);
-    label.append(cardLabel(schema, fields))
+    return appendCardLabel(label, schema, fields);
+}
+
+std::string& CardDecoder::fieldLabel(const CardSchema& schema, const std::vector<std::string_view>& fields,
+                                     std::size_t index) {
+    faultText_.clear();
+    return appendCardLabel(faultText_, schema, fields)
         .append(": field ")
         .append(std::to_string(index + FirstElementNode));
-    return label;
 }
 
 void CardDecoder::decode(std::string_view firstField, const std::vector<std::string_view>& fields,
@@ -298,9 +314,9 @@ bool CardDecoder::readField(const CardSchema& schema, const std::vector<std::str
     Field out;
     const char letter = letterOf(schema.fields, index);
     const auto text = fields[index];
-    // The fault's text is written into one string with room for all of it.
+    // The fault's text is written into the string kept for it.
     const auto refuse = [&](std::string_view what, std::string_view shown) {
-        auto message = fieldLabel(schema, fields, index);
+        auto& message = fieldLabel(schema, fields, index);
         if (!shown.empty()) {
             message.append(" \"").append(shown).append("\"");
         }
@@ -381,12 +397,8 @@ bool CardDecoder::checkNodeCount(const CardSchema& schema, const std::vector<Fie
         return true;
     }
     const auto id = read.empty() ? std::string() : " " + std::to_string(read.front().integer);
-    auto needs = std::to_string(schema.corners);
-    if (schema.full != schema.corners) {
-        needs += " or " + std::to_string(schema.full);
-    }
-    fault(place, schema.name,
-          std::string(schema.name) + id + " has " + std::to_string(present) + " nodes, needs " + needs);
+    const auto orFull = schema.full != schema.corners ? " or " + std::to_string(schema.full) : std::string();
+    fault(place, schema.name, schema.name, id, " has ", present, " nodes, needs ", schema.corners, orFull);
     return false;
 }
 
@@ -531,9 +543,8 @@ void CardDecoder::keep(const CardSchema& schema, const Card& card) {
                        field.integer > std::numeric_limits<std::int32_t>::max();
             });
         if (tooLarge != read.end()) {
-            fault(place, schema.name,
-                  std::string(schema.name) + " " + std::to_string(read[0].integer) + " names node " +
-                      std::to_string(tooLarge->integer) + ", which no GRID defines");
+            fault(place, schema.name, schema.name, " ", read[0].integer, " names node ", tooLarge->integer,
+                  ", which no GRID defines");
             return;
         }
         std::array<std::uint32_t, MostElementNodes> nodes{};
@@ -547,6 +558,9 @@ void CardDecoder::keep(const CardSchema& schema, const Card& card) {
                    std::span(nodes).first(count), place);
         return;
     }
+    if (data_.cards.empty()) {
+        data_.cards.reserve(CardsRoom);
+    }
     data_.cards.push_back(card);
 }
 
@@ -554,9 +568,9 @@ void CardDecoder::checkDuplicates() {
     // The model numbers nodes and elements in 32 bits.
     const auto checkRange = [this](std::int64_t id, SourcePlace place, const char* what) {
         if (id > std::numeric_limits<std::int32_t>::max()) {
-            fault(place, what, "id " + std::to_string(id) + " is larger than the model can number");
+            fault(place, what, "id ", id, " is larger than the model can number");
         } else if (id <= 0) {
-            fault(place, what, "id " + std::to_string(id) + " is not positive");
+            fault(place, what, "id ", id, " is not positive");
         }
     };
     const auto& grids = data_.grids;
@@ -570,13 +584,12 @@ void CardDecoder::checkDuplicates() {
     }
     // The second card of the smallest id given twice is the one reported.
     if (const auto twice = data_.gridLookup().firstRepeat()) {
-        fault(grids.places[*twice], "GRID",
-              "GRID " + std::to_string(grids.ids[*twice]) + " is defined twice");
+        fault(grids.places[*twice], "GRID", "GRID ", grids.ids[*twice], " is defined twice");
     }
     if (const auto twice = data_.elementLookup().firstRepeat()) {
         // The card that gives the id again is flagged, under its own name.
-        fault(data_.elementPlaceAt(*twice), nameOf(data_.elementKindAt(*twice)),
-              "element " + std::to_string(data_.elementIdAt(*twice)) + " is defined twice");
+        fault(data_.elementPlaceAt(*twice), nameOf(data_.elementKindAt(*twice)), "element ",
+              data_.elementIdAt(*twice), " is defined twice");
     }
 }
 
@@ -595,9 +608,8 @@ void CardDecoder::checkSystems() {
     for (const auto& grid : grids.systems) {
         const auto missing = !known(grid.location) ? grid.location : grid.output;
         if (!known(missing)) {
-            fault(grids.places[grid.grid], "GRID",
-                  "GRID " + std::to_string(grids.ids[grid.grid]) + " names coordinate system " +
-                      std::to_string(missing) + ", which no CORD2 card defines");
+            fault(grids.places[grid.grid], "GRID", "GRID ", grids.ids[grid.grid], " names coordinate system ",
+                  missing, ", which no CORD2 card defines");
         }
     }
 }
@@ -617,7 +629,7 @@ void CardDecoder::checkConnectorReferences() {
     std::sort(springs.begin(), springs.end());
     std::sort(bushings.begin(), bushings.end());
     for (const auto& card : data_.cards) {
-        const auto id = std::to_string(card.integer(0));
+        const auto id = card.integer(0);
         if (card.kind == CardKind::Rbe3) {
             // The reference grid is checked with the card's other fields of its layout.
             std::string ignored;
@@ -626,8 +638,7 @@ void CardDecoder::checkConnectorReferences() {
             for (std::size_t g = 1; g < grids.size(); ++g) {
                 const auto grid = grids[g];
                 if (!data_.grid(grid)) {
-                    fault(card.place, "RBE3",
-                          "RBE3 " + id + " names node " + std::to_string(grid) + ", which no GRID defines");
+                    fault(card.place, "RBE3", "RBE3 ", id, " names node ", grid, ", which no GRID defines");
                     break;
                 }
             }
@@ -642,9 +653,8 @@ void CardDecoder::checkConnectorReferences() {
         const auto& known = spring ? springs : bushings;
         if (!std::binary_search(known.begin(), known.end(), property)) {
             const char* name = spring ? "CELAS1" : "CBUSH";
-            fault(card.place, name,
-                  std::string(name) + " " + id + " names property " + std::to_string(property) +
-                      ", which no " + (spring ? "PELAS" : "PBUSH") + " defines");
+            fault(card.place, name, name, " ", id, " names property ", property, ", which no ",
+                  spring ? "PELAS" : "PBUSH", " defines");
         }
     }
 }
@@ -656,15 +666,14 @@ void CardDecoder::checkReferences() {
         for (std::uint32_t k = 0; k < element.nodeCount; ++k) {
             const auto node = data_.elementNodes[element.firstNode + k];
             if (!data_.grid(node)) {
-                fault(element.place, nameOf(element.kind),
-                      std::string(nameOf(element.kind)) + " " + std::to_string(element.id) + " names node " +
-                          std::to_string(node) + ", which no GRID defines");
+                fault(element.place, nameOf(element.kind), nameOf(element.kind), " ", element.id,
+                      " names node ", node, ", which no GRID defines");
                 break;
             }
         }
     }
     for (const auto& card : data_.cards) {
-        const auto* schema = schemaOf(nameOf(card.kind));
+        const auto* schema = schemaOf(card.kind);
         for (std::size_t index = 0; index < card.fields.size(); ++index) {
             const char letter = upper(letterOf(schema->fields, index));
             const auto& field = card.fields[index];
@@ -674,10 +683,9 @@ void CardDecoder::checkReferences() {
             const bool found = letter == 'N' ? data_.grid(field.integer).has_value()
                                              : data_.element(field.integer) != nullptr;
             if (!found) {
-                fault(card.place, schema->name,
-                      std::string(schema->name) + " " + std::to_string(card.integer(0)) + " names " +
-                          (letter == 'N' ? "node " : "element ") + std::to_string(field.integer) +
-                          ", which no " + (letter == 'N' ? "GRID" : "element card") + " defines");
+                fault(card.place, schema->name, schema->name, " ", card.integer(0), " names ",
+                      letter == 'N' ? "node " : "element ", field.integer, ", which no ",
+                      letter == 'N' ? "GRID" : "element card", " defines");
                 break;
             }
         }
@@ -693,12 +701,8 @@ void CardDecoder::finish() {
 }
 
 const char* nameOf(CardKind kind) {
-    for (const auto& schema : Schemas) {
-        if (schema.kind == kind) {
-            return schema.name.data();
-        }
-    }
-    return "";
+    const auto* schema = schemaOf(kind);
+    return schema == nullptr ? "" : schema->name.data();
 }
 
 }  // namespace host::deck

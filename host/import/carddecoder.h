@@ -6,7 +6,10 @@
 // skipped. When the deck is read, `finish` checks every grid and element reference.
 
 #include <array>
+#include <charconv>
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <span>
 #include <string>
@@ -30,14 +33,29 @@ class CardDecoder {
     // the text of its first line (PARAM cards other than PARAM,G are kept verbatim).
     void decode(std::string_view firstField, const std::vector<std::string_view>& fields, SourcePlace place,
                 std::string_view firstLine);
-    // A fault that is not one card's field, such as a file that cannot be read.
-    void fault(SourcePlace place, std::string_view cardName, std::string_view text);
+    // A fault that is not one card's field, such as a file that cannot be read. Its text is given in
+    // pieces, texts and integers, which are written one after another straight into its message.
+    template <class... Pieces>
+    void fault(SourcePlace place, std::string_view cardName, const Pieces&... pieces) {
+        auto message = placeText(place);
+        message.append(": ");
+        (appendPiece(message, pieces), ...);
+        keepFault(std::move(message), cardName);
+    }
     void finish();
 
     // "plate.bdf, line 12" for a place of the deck; "plate.bdf" for the file as a whole (line 0).
     std::string placeText(SourcePlace place);
 
   private:
+    static void appendPiece(std::string& text, std::string_view piece) { text.append(piece); }
+    template <std::integral Integer>
+    static void appendPiece(std::string& text, Integer piece) {
+        std::array<char, std::numeric_limits<Integer>::digits10 + 2> digits{};
+        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), piece);
+        text.append(digits.data(), written.ptr);
+    }
+    void keepFault(std::string message, std::string_view cardName);
     CardCount& countOf(std::string_view name, bool known);
     // Fills `out`'s fields and texts from the card's fields.
     bool readFields(const CardSchema& schema, const std::vector<std::string_view>& fields, Card& out);
@@ -71,10 +89,14 @@ class CardDecoder {
     std::set<std::int64_t> checkPointTerms(CardKind kind);
     // Every FREQ and EIGRL card reads.
     void checkFrequencies();
-    std::string cardLabel(const CardSchema& schema, const std::vector<std::string_view>& fields) const;
-    // "GRID 4: field 5", with room for the rest of a fault's text.
-    std::string fieldLabel(const CardSchema& schema, const std::vector<std::string_view>& fields,
-                           std::size_t index) const;
+    static std::string cardLabel(const CardSchema& schema, const std::vector<std::string_view>& fields);
+    // "GRID 4" appended to `label`.
+    static std::string& appendCardLabel(std::string& label, const CardSchema& schema,
+                                        const std::vector<std::string_view>& fields);
+    // "GRID 4: field 5" in the text kept for a fault while it is written, which the rest of the
+    // fault's text is appended to.
+    std::string& fieldLabel(const CardSchema& schema, const std::vector<std::string_view>& fields,
+                            std::size_t index);
 
     BulkData& data_;
     Card scratch_;
@@ -83,6 +105,7 @@ class CardDecoder {
     const CardSchema* lastSchema_ = nullptr;
     std::size_t lastCount_ = 0;
     std::vector<std::string> fileNames_;  // the deck's files without their folders
+    std::string faultText_;               // a field's fault while its text is written
 };
 
 }  // namespace host::deck

@@ -30,6 +30,9 @@ constexpr std::uint64_t HighBits = 0x8080808080808080;
 // text is made room for only when the first card needs one.
 constexpr std::size_t CardFieldsRoom = 64;
 constexpr std::size_t CardTextRoom = 512;
+// Room for the lines before the first card that a deck holds first, so that a short executive and
+// case control do not grow it line by line.
+constexpr std::size_t HeadRoom = 16;
 // The bytes of a short grid or element card in free fields, and of a grid id with its comma among an
 // element's grids (most take more): what a deck's size is divided by to find room for its grids,
 // elements and element grids.
@@ -210,6 +213,23 @@ std::optional<std::uintmax_t> sizeOf(std::istream& in) {
     return static_cast<std::uintmax_t>(end);
 }
 
+// Whether a path is whole and already in its lexically normal form: it starts at the root and no
+// name between two separators is empty, "." or "..". Such a path is its own normal form.
+bool isPlainWhole(std::string_view path) {
+    if (!path.starts_with('/')) {
+        return false;
+    }
+    for (std::size_t begin = 1; begin < path.size();) {
+        const auto end = std::min(path.find('/', begin), path.size());
+        const auto name = path.substr(begin, end - begin);
+        if ((name.empty() && end < path.size()) || name == "." || name == "..") {
+            return false;
+        }
+        begin = end + 1;
+    }
+    return true;
+}
+
 bool isInside(const std::filesystem::path& folder, const std::filesystem::path& path) {
     const auto [end, at] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
     return end == folder.end();
@@ -251,7 +271,7 @@ class Reader {
     void endOfFile(std::uint32_t file);
     // The whole path a deck's path leads to: on disk, through its links; for files an opener holds,
     // which need not be on disk, by its text alone. Nothing when it cannot be told.
-    std::optional<std::filesystem::path> resolved(const std::filesystem::path& path) const;
+    std::optional<std::filesystem::path> resolved(std::filesystem::path path) const;
 
     BulkData& data_;
     CardDecoder decoder_;
@@ -266,7 +286,11 @@ class Reader {
     std::vector<std::filesystem::path> reading_;
 };
 
-std::optional<std::filesystem::path> Reader::resolved(const std::filesystem::path& path) const {
+std::optional<std::filesystem::path> Reader::resolved(std::filesystem::path path) const {
+    // The paths of a deck's files, as an opener holds them, are most often whole and plain already.
+    if (!onDisk_ && isPlainWhole(path.native())) {
+        return path;
+    }
     std::error_code error;
     auto whole = std::filesystem::absolute(path, error);
     if (!error) {
@@ -276,7 +300,7 @@ std::optional<std::filesystem::path> Reader::resolved(const std::filesystem::pat
 }
 
 void Reader::readMain(const std::filesystem::path& path) {
-    const auto canonical = resolved(path).value_or(path);
+    auto canonical = resolved(path).value_or(path);
     folder_ = canonical.parent_path();
     data_.files.push_back(path.string());
     const auto in = open_(canonical);
@@ -284,7 +308,8 @@ void Reader::readMain(const std::filesystem::path& path) {
         decoder_.fault({0, 0}, {}, "the file cannot be read");
         return;
     }
-    reading_.push_back(canonical);
+    reading_.reserve(DeckReader::DeepestInclude);
+    reading_.push_back(std::move(canonical));
     const auto bytes = sizeOf(*in);
     reserveFor(bytes);
     readStream(*in, bytes, 0, true);
@@ -413,6 +438,9 @@ void Reader::headLine(std::string_view raw, SourcePlace place, bool mayInclude) 
         return;
     }
     if (!withoutComment(raw).empty()) {
+        if (head_.empty()) {
+            head_.reserve(HeadRoom);
+        }
         head_.push_back({withoutCarriageReturn(raw), place});
     }
 }
@@ -494,7 +522,7 @@ void Reader::include(std::string_view line, SourcePlace place) {
         return;
     }
     const auto base = reading_.empty() ? folder_ : reading_.back().parent_path();
-    const auto found = resolved(base / named);
+    auto found = resolved(base / named);
     if (!found || !isInside(folder_, *found)) {
         decoder_.fault(place, {}, "INCLUDE '" + named + "' lies outside the folder of the deck");
         return;
@@ -515,7 +543,7 @@ void Reader::include(std::string_view line, SourcePlace place) {
     }
     const auto file = static_cast<std::uint32_t>(data_.files.size());
     data_.files.push_back(path.string());
-    reading_.push_back(path);
+    reading_.push_back(std::move(*found));
     readStream(*in, sizeOf(*in), file, true);
     reading_.pop_back();
 }

@@ -113,10 +113,8 @@ std::set<std::int64_t> CardDecoder::checkPointTerms(CardKind kind) {
         const auto set = card->integer(SetField);
         for (const auto& term : *terms) {
             if (!given.emplace(set, term.grid, term.component).second) {
-                this->fault(card->place, nameOf(kind),
-                            std::string(nameOf(kind)) + " " + std::to_string(set) + " gives grid " +
-                                std::to_string(term.grid) + " component " + std::to_string(term.component) +
-                                " a second value");
+                this->fault(card->place, nameOf(kind), nameOf(kind), " ", set, " gives grid ", term.grid,
+                            " component ", term.component, " a second value");
                 break;
             }
         }
@@ -133,8 +131,8 @@ void CardDecoder::checkDynamicLoads() {
         if (!table) {
             this->fault(card->place, nameOf(card->kind), fault);
         } else if (!tables.emplace(table->id, std::move(*table)).second) {
-            this->fault(card->place, nameOf(card->kind),
-                        "TABLED1 " + std::to_string(card->integer(SetField)) + " is defined twice");
+            this->fault(card->place, nameOf(card->kind), "TABLED1 ", card->integer(SetField),
+                        " is defined twice");
         }
     }
     std::set<std::int64_t> dampingTables;
@@ -142,8 +140,8 @@ void CardDecoder::checkDynamicLoads() {
         if (!readDampingTable(*card, fault)) {
             this->fault(card->place, nameOf(card->kind), fault);
         } else if (!dampingTables.insert(card->integer(SetField)).second) {
-            this->fault(card->place, nameOf(card->kind),
-                        "TABDMP1 " + std::to_string(card->integer(SetField)) + " is defined twice");
+            this->fault(card->place, nameOf(card->kind), "TABDMP1 ", card->integer(SetField),
+                        " is defined twice");
         }
     }
     for (const Card* card : data_.cardsOf(CardKind::DArea)) {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <map>
 #include <memory>
@@ -35,19 +36,21 @@ constexpr std::string_view FileMark = "$$FILE ";
 // The folder the deck's files are held in; the reader never finds it on disk.
 const std::filesystem::path Folder = "/fuzzed-deck";
 
-using Files = std::map<std::filesystem::path, std::string_view>;
+// The files by the text of their paths: the reader asks for each by its whole path in the normal
+// form, which names a file by one text alone.
+using Files = std::map<std::string, std::string_view, std::less<>>;
 
 // The deck and the further files the input holds, each under its path in the folder.
 Files filesOf(std::string_view text) {
     Files files;
-    auto path = Folder / DeckName;
+    auto path = (Folder / DeckName).native();
     std::size_t begin = 0;
     for (std::size_t at = 0; at < text.size();) {
         const auto end = std::min(text.find('\n', at), text.size());
         const auto line = text.substr(at, end - at);
         if (line.starts_with(FileMark)) {
             files[path] = text.substr(begin, at - begin);
-            path = (Folder / std::string(line.substr(FileMark.size()))).lexically_normal();
+            path = (Folder / std::string(line.substr(FileMark.size()))).lexically_normal().native();
             begin = std::min(end + 1, text.size());
         }
         at = end + 1;
@@ -97,7 +100,7 @@ host::deck::BulkData read(std::string_view text) {
     return host::deck::DeckReader::readFile(
         Folder / DeckName, [&files](const std::filesystem::path& path) -> std::unique_ptr<std::istream> {
             // The reader asks for each file by its whole path, as `filesOf` writes them.
-            const auto found = files.find(path);
+            const auto found = files.find(path.native());
             return found == files.end() ? nullptr : std::make_unique<HeldStream>(found->second);
         });
 }

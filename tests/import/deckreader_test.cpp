@@ -416,13 +416,15 @@ TEST(DeckReader, ReadsEveryCardOfADeckLongerThanTheBlocksItIsReadIn) {
 }
 
 // A deck may come with an opener of its files in place of the file system: the deck and what it
-// includes are opened through it, each by its path in the deck's folder, and an include outside the
+// includes are opened through it, each by its path in the deck's folder written plainly (a path
+// with "." or doubled separators is asked for in its normal form), and an include outside the
 // folder is refused before anything is asked of it.
 TEST(DeckReader, ReadsADeckAndItsIncludesThroughTheOpenerItIsGiven) {
     const std::filesystem::path folder = "/held-in-memory";
     const std::map<std::filesystem::path, std::string> files = {
         {folder / "plate.bdf", "GRID,1,,0.,0.,0.\nINCLUDE 'sub/more.bdf'\nINCLUDE '../out.bdf'\n"},
-        {folder / "sub" / "more.bdf", "GRID,2,,1.,0.,0.\n"},
+        {folder / "sub" / "more.bdf", "GRID,2,,1.,0.,0.\nINCLUDE './/last.bdf'\n"},
+        {folder / "sub" / "last.bdf", "GRID,3,,2.,0.,0.\n"},
     };
     std::vector<std::filesystem::path> asked;
     const auto data = DeckReader::readFile(folder / "plate.bdf", [&](const std::filesystem::path& path) {
@@ -430,9 +432,12 @@ TEST(DeckReader, ReadsADeckAndItsIncludesThroughTheOpenerItIsGiven) {
         const auto found = files.find(path);
         return found == files.end() ? nullptr : std::make_unique<std::istringstream>(found->second);
     });
-    EXPECT_EQ(asked, (std::vector<std::filesystem::path>{folder / "plate.bdf", folder / "sub" / "more.bdf"}));
+    EXPECT_EQ(asked, (std::vector<std::filesystem::path>{folder / "plate.bdf", folder / "sub" / "more.bdf",
+                                                         folder / "sub" / "last.bdf"}));
     ASSERT_TRUE(data.grid(2));
     EXPECT_EQ(data.grids.places[*data.grid(2)].file, 1U);
+    ASSERT_TRUE(data.grid(3));
+    EXPECT_EQ(data.grids.places[*data.grid(3)].file, 2U);
     ASSERT_EQ(data.faults.size(), 1U);
     EXPECT_EQ(data.faults.front().text,
               "plate.bdf, line 3: INCLUDE '../out.bdf' lies outside the folder of the deck");
