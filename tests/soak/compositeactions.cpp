@@ -336,7 +336,7 @@ const bool Registered = soak::registerTool({
                 {"choose a zone", true, chooseAZone, 2},
                 {"press Escape", true, escape}},
     .makes = {"Create Composite Panel", "Create Composite Ply"},
-    .partners = {"assignment"},
+    .partners = {"assignment", "coordinate system"},
 });
 
 }  // namespace
