@@ -100,7 +100,8 @@ TEST(CompositeManipulators, TheMaterialAxesTurnTheMaterialDirectionInOneStep) {
 }
 
 // The user switches the orientation panel's integrated system off and on again while the
-// material direction is dragged: the handle goes and comes back with it. The offset handle stays.
+// material direction is dragged: the handle goes and comes back with it, and follows an angle typed
+// there. The offset handle stays.
 TEST(CompositeManipulators, TheMaterialHandleShowsOnlyWhileTheIntegratedSystemOrientsThePanel) {
     PanelTabModel model;
     const auto useIntegrated = [](bool used) {
@@ -114,6 +115,13 @@ TEST(CompositeManipulators, TheMaterialHandleShowsOnlyWhileTheIntegratedSystemOr
     EXPECT_FALSE(material.isVisible());
     useIntegrated(true);
     EXPECT_TRUE(material.isVisible());
+    // An angle typed there moves the handle with the panel's material frame.
+    host::OrientationPanel::instance().getPanelData().gamma = {true, Lift};
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("setCoordSysParamGamma"));
+    ASSERT_TRUE(model.panel()->hasOrientation());
+    const auto turned = material.getPosition().getAxialX();
+    EXPECT_NEAR(turned.x, std::cos(Lift), PixelTolerance);
+    EXPECT_NEAR(turned.y, std::sin(Lift), PixelTolerance);
 
     ASSERT_TRUE(model.tool.key(host::GestureKeyCode::Escape).isOk());
     ASSERT_TRUE(model.tool.pick(markerReference(host::entitytype::CompositeOffset)).isOk());

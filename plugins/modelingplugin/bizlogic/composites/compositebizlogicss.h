@@ -166,6 +166,7 @@ class CompositeBizLogicSS final
     void createPlyManipulator();
     void removeManipulator();
     void removeMaterialManipulator();
+    void moveMaterialHandleToPanel();
     void writeEulerAngles(const host::UTMPosition& position);
     void onMaterialManipulatorPreview(const host::UTMPosition& position);
     void onMaterialManipulatorTransform(host::UTMPosition& position);

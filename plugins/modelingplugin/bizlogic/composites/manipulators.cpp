@@ -109,6 +109,11 @@ void CompositeBizLogicSS::removeMaterialManipulator() {
 }
 
 void CompositeBizLogicSS::applyOrientation(bool /*usesCoordinateSystem*/) {
+    moveMaterialHandleToPanel();
+}
+
+// A drag of the material direction starts from the panel's material frame as it now stands.
+void CompositeBizLogicSS::moveMaterialHandleToPanel() {
     const auto panel = softCast<ICompositePanelEntityInterface>(currentPanel_);
     if (stage_ == composite::stage::MaterialDirection && transformManipulator_ && panel) {
         transformManipulator_->setPosition(positionAt(panel->getMaterialFrame()));

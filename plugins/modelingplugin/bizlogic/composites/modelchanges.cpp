@@ -229,6 +229,7 @@ void CompositeBizLogicSS::setOrientationEulerAngles(const SettedFloatValueWraper
     }
     // Written as the panel's own orientation field writes it: one step the user can undo.
     updatePanelOrientation();
+    moveMaterialHandleToPanel();
 }
 
 // The system chosen in the orientation panel orients the panel, in a step of its own.
