@@ -608,14 +608,17 @@ TEST_F(Import, RefusesMalformedFilesAfterAGoodOneAndPutsTheModelBack) {
         const auto logged = host::LogHelper::instance().entriesAt(static_cast<int>(host::LogLevel::Error));
         ASSERT_FALSE(logged.empty()) << name;
         EXPECT_NE(logged.back().text.find(paths), std::string::npos) << logged.back().text;
-        // The summary holds the refused file's messages, each with its file and line.
+        // The summary holds the refused file's messages, each with its file and line, under the
+        // file's path and its failed outcome.
         const auto sent = summary();
         ASSERT_TRUE(sent) << name;
         const auto refused = std::find_if(sent->files.begin(), sent->files.end(), [&](const auto& file) {
             return !file.messages.empty() &&
                    utf8(file.messages[0]).find(name + ", line ") != std::string::npos;
         });
-        EXPECT_NE(refused, sent->files.end()) << name;
+        ASSERT_NE(refused, sent->files.end()) << name;
+        EXPECT_EQ(utf8(refused->filePath), bad) << name;
+        EXPECT_FALSE(refused->outcome.isOk()) << name;
         EXPECT_FALSE(reported_);
         reported_ = true;
     }

@@ -158,13 +158,15 @@ bool ImportBDFBizLogic::importOneFile(Result& result, const icu::UnicodeString& 
         record.messages = joinImportMessages(outputs.messages);
         hasMessages = true;
     }
+    // The summary names each file it lists with its outcome, a refused file too: an entry without
+    // them would show the refused file as one imported without a fault.
+    record.filePath = path;
+    record.outcome = fileResult;
     if (!fileResult.isOk()) {
         result = flaggedCardCount() ? host::MessageHandler::createZynResult(CardRefused) : fileResult;
         return false;
     }
     nameSoleInstances(outputs.objects);
-    record.filePath = path;
-    record.outcome = fileResult;
     imported.objects.push_back(outputs.objects);
     for (const auto& event : outputs.events) {
         imported.events.push_back(event);
