@@ -130,6 +130,24 @@ TEST(ThicknessGesture, AssignsAPlateMeasuredOnItsPickedMidSurfaceAndReportsIt) {
     EXPECT_EQ(model.bench.fingerprint(), after);
 }
 
+// The tool keeps what it measured: once the user took the contour away, Escape shows it again.
+TEST(ThicknessGesture, EscapeShowsTheMeasuredContourAgainAfterTheDisplayWasSwitchedOff) {
+    PlateWithMidSurface model;
+    auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
+    typeOptions(tool, 5.0, 0.1);
+    pickMidSurfaceAndPlate(tool, model);
+    const auto painted = [&model] {
+        return host::DisplayState::instance().contour().paintedElementCount(model.mesh->id());
+    };
+    const auto elements = std::size_t{PlateWithMidSurface::Columns * PlateWithMidSurface::Rows};
+    ASSERT_EQ(painted(), elements);
+
+    model.bench.pressShowThicknessButton(false);
+    ASSERT_EQ(painted(), 0U);
+    ASSERT_TRUE(tool.key(host::GestureKeyCode::Escape).isOk());
+    EXPECT_EQ(painted(), elements);
+}
+
 // The events the tool publishes for the section view, as (domain, id, payload) in order.
 struct Published {
     std::uint64_t domain;

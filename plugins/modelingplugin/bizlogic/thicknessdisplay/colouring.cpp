@@ -266,7 +266,7 @@ void ThicknessDisplay::showThickness(ValueRange& range, bool recompute) {
     if (recompute) {
         computeValueRange(records, range);
     }
-    refreshDisplay(records, range);
+    refreshDisplayTaking(std::move(records), range);
 }
 
 void ThicknessDisplay::computeValueRange(const std::vector<AutoThickData>& records, ValueRange& range) const {
@@ -320,6 +320,10 @@ void ThicknessDisplay::computeValueRange(const std::vector<AutoThickData>& recor
 }
 
 void ThicknessDisplay::refreshDisplay(std::vector<AutoThickData>& records, const ValueRange& range) {
+    refreshDisplayTaking(std::vector<AutoThickData>(records), range);
+}
+
+void ThicknessDisplay::refreshDisplayTaking(std::vector<AutoThickData>&& records, const ValueRange& range) {
     resetPreviewRecords();
     const ColourMapPointer halfMap = createHalfColorMap();
     const ShowType type = hostShowType();

@@ -262,6 +262,8 @@ class ThicknessDisplay {
     bool buildFaceSectionData(const Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface>& face,
                               AutoThickData& record, ValueRange& range);
     void computeValueRange(const std::vector<AutoThickData>& records, ValueRange& range) const;
+    // Colours copies of the records: the caller keeps its own, as the tool keeps what it measured
+    // to colour it again.
     void refreshDisplay(std::vector<AutoThickData>& records, const ValueRange& range);
     void colorByThickness(AutoThickData& record, bool rangeValid, double max, double min,
                           const ColourMapPointer& map);
@@ -291,6 +293,8 @@ class ThicknessDisplay {
     VisibleEntities visible;
 
   private:
+    // The colouring pass over records the display may take over.
+    void refreshDisplayTaking(std::vector<AutoThickData>&& records, const ValueRange& range);
     void beginElementColouring(const ColourMapPointer& halfMap);
     void greyShownBodies();
     void colourRecord(AutoThickData& record, ShowType type, bool valid, const ValueRange& range,
