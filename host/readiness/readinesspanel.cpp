@@ -92,8 +92,10 @@ void ReadinessPanel::close() {
 
 void ReadinessPanel::heard(ModelObject& object, bool /*entered*/) {
     // Entities and the view's own objects are not what the checks examine; their model objects are.
+    // A model object answers its entity's interfaces while the entity stands, as an object that
+    // leaves before its entity does: it is told from its entity by its class, not by what it answers.
     auto model = pointerTo<Zyn::EOM::IEOMObjectInterface>(&object);
-    if (model.isNull() || !pointerTo<drovek::vorla::appfw::IEntityInterface>(&object).isNull()) {
+    if (model.isNull() || classCast<EntityLink>(&object) != nullptr) {
         return;
     }
     instance().cameOrWent_.push_back(model);

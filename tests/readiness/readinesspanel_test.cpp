@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <utility>
 
 #include "host/api/keys/connections.h"
 #include "host/api/keys/joints.h"
+#include "host/api/keys/parts.h"
 #include "host/api/keys/pointmass.h"
 #include "host/api/keys/ties.h"
 #include "host/api/logging/loghelper.h"
@@ -23,7 +26,10 @@
 #include "host/mesh/meshbodyobject.h"
 #include "host/mesh/meshentities.h"
 #include "host/readiness/readinesspanel.h"
+#include "plugins/modelingplugin/api/zyniimportbdfbizlogicinterface.h"
 #include "tests/readiness/readinessbench.h"
+#include "tests/support/scratchfolder.h"
+#include "tests/support/texts.h"
 
 namespace {
 
@@ -58,6 +64,43 @@ TEST(ReadinessPanel, EachActionIsCollectedRefreshedAndForgotten) {
     ASSERT_TRUE(model.bench.redo());
     EXPECT_EQ(model.panel.refreshes(), 3U);
     EXPECT_EQ(codesFor(model.panel.lastOrder(), model.bracketPart()), Codes{57});
+}
+
+// A model object answers its entity's interfaces while the entity stands, as when an undo takes an
+// import's part instance out before its entity: the panel still hears the instance leave.
+TEST(ReadinessPanel, AnUndoneImportAsksForAFullCheckOfTheContext) {
+    OpenPanel model;
+    const auto folder = testsupport::scratchFolder("readiness");
+    const auto deck = folder / "tab.bdf";
+    std::ofstream(deck) << "GRID,1,,0.,0.,0.\nGRID,2,,50.,0.,0.\nGRID,3,,50.,50.,0.\nGRID,4,,0.,50.,0.\n"
+                           "CQUAD4,1,1,1,2,3,4\nPSHELL,1,1,2.\nMAT1,1,2.1+5,,.3,7.85-9\n";
+    Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
+    registry.narrowFrom(model.bench.registry().target(), false);
+    bool reported = false;
+    constexpr std::uint32_t PartPerFile = 0;
+    constexpr std::uint32_t BaseUnits = 1;
+    model.bench.act([&] {
+        ASSERT_TRUE(registry->getImportBDFBizLogic()
+                        ->importBDFModel(icu::UnicodeString::fromUTF8(deck.string()), PartPerFile, BaseUnits,
+                                         reported)
+                        .isOk());
+    });
+    std::filesystem::remove_all(folder);
+    Object tab;
+    for (auto* part : host::ModelStore::requireLive().ofType(icu::UnicodeString(host::objectclass::Part))) {
+        if (testsupport::utf8(part->name()) == "tab") {
+            tab = objectOf(part->id());
+        }
+    }
+    ASSERT_FALSE(tab.isNull());
+    EXPECT_EQ(host::ARCheckCache::getPartInContext().count(tab), 1U);
+
+    const auto refreshes = model.panel.refreshes();
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.panel.refreshes(), refreshes + 1);
+    EXPECT_EQ(codesFor(model.panel.lastOrder(), model.context()), Codes{57});
+    ASSERT_FALSE(ReadinessBench::reports().empty());
+    EXPECT_TRUE(ReadinessBench::reports().back().full);
 }
 
 TEST(ReadinessPanel, AClosedPanelCollectsNothing) {
