@@ -74,6 +74,13 @@ void ForceMomentManipulator::setLocation(const Zyn::ZynFloat3DPoint& location) {
     location_ = widen(location);
 }
 
+Zyn::ZynDouble3DPoint ForceMomentManipulator::currentVectorInFrame() const {
+    UTMPosition frame;
+    frame.setMatrix3(orientation_);
+    frame.inverse();
+    return frame.transformVector(currentVector());
+}
+
 void ForceMomentManipulator::setAxisLabels(const icu::UnicodeString& x, const icu::UnicodeString& y,
                                            const icu::UnicodeString& z) {
     labels_ = {x, y, z};

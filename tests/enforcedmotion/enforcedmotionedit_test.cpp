@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "host/api/base/databunch.h"
+#include "host/api/camera/pluginmath.h"
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/gesture/guiexecutive.h"
@@ -23,6 +24,7 @@
 #include "host/api/units/unitcodes.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandprocessor.h"
+#include "host/gesture/gesturedelivery.h"
 #include "tests/enforcedmotion/motiontool.h"
 
 namespace motiontest {
@@ -316,6 +318,69 @@ TEST(EnforcedMotionEdit, TheDimensionBoxValuesReachThePanel) {
         c.check({valueOf(data->getFX()), valueOf(data->getFY()), valueOf(data->getFZ())},
                 valueOf(data->getMZ()));
     }
+}
+
+// With the panel's angles turning the frame a quarter about Z, the arrow points along the turned
+// translation, while the box and a drag of the tail work on the panel's own components.
+TEST(EnforcedMotionEdit, InATurnedFrameTheBoxAndTheArrowGiveTheMotionsOwnComponents) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    auto tool = bench.startTool(toolCommand);
+    constexpr double QuarterTurn = 1.5707963267948966;
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    ASSERT_TRUE(tool.set(key::Alpha,
+                         Zyn::ZynAny_22_3(SettedFloatValueWraper(true, QuarterTurn, host::UnitCode::Angle)))
+                    .isOk());
+    ASSERT_TRUE(tool.set(key::Translations[0], translation(3.0)).isOk());
+    ASSERT_TRUE(tool.set(key::Translations[1], translation(4.0)).isOk());
+    ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
+    auto* arrow = host::ForceMomentManipulator::instance();
+    EXPECT_NEAR(arrow->arrowDirection().x, -0.8, 1e-9);
+    EXPECT_NEAR(arrow->arrowDirection().y, 0.6, 1e-9);
+
+    const host::EntityReference part =
+        host::ForceMomentManipulator::partReference(host::ArrowPart::ComponentArrow);
+    const auto shownFor = [&](std::int64_t handle) {
+        (void)tool.pick(host::EntityReference(
+            host::EntityTypeID(icu::UnicodeString(host::entitytype::FMManipulatorCompArrow)).typeID(),
+            part.objectId(), handle));
+        const auto shown = host::GuiExecutive::instance().notificationsNamed(host::ShowHideDimensionBox);
+        EXPECT_FALSE(shown.empty());
+        return shown.empty() ? 0.0
+                             : drovek::vorla::plugin::modeling::DataBunch(shown.back().value)
+                                   .getValueOr("dimensionValue", 0.0);
+    };
+    constexpr std::int64_t YComponentHandle = 12;
+    constexpr std::int64_t AngleXYHandle = 8;
+    EXPECT_NEAR(shownFor(YComponentHandle), 4.0, 1e-9);
+    const double angle = shownFor(AngleXYHandle);
+    Zyn::CmdParameters values;
+    values.push_back({key::TranslationValues.angles[0], Zyn::ZynAny_22_3(angle)});
+    Zyn::CmdParameters parameters;
+    parameters.push_back({"ModelingPlugin.Values", Zyn::ZynAny_22_3(values)});
+    bench.act([&] { (void)tool.tool().handleCommandParameters(parameters, false); });
+    const auto data = motionData(bench);
+    EXPECT_NEAR(data->getFX().value.value, 3.0, 1e-6);
+    EXPECT_NEAR(data->getFY().value.value, 4.0, 1e-6);
+
+    float x = 0.0F;
+    float y = 0.0F;
+    const Zyn::ZynDouble3DPoint& place = arrow->location();
+    ASSERT_TRUE(host::PluginMath::modelPoint2ScreenPoint(
+        {static_cast<float>(place.x), static_cast<float>(place.y), static_cast<float>(place.z)}, x, y));
+    const host::ViewPoint origin{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+    const host::EntityReference tail = host::ForceMomentManipulator::partReference(host::ArrowPart::Tail);
+    constexpr int Offset = 4;
+    (void)tool.drag(origin, {origin.x, origin.y - Offset}, 2, host::EntityReferenceSequence{tail});
+    const Zyn::ZynDouble3DPoint turned = arrow->arrowDirection();
+    ASSERT_GT(std::abs(turned.x + 0.8), 1e-3);
+    (void)tool.send(host::GestureDelivery::makeEvent(host::GestureEventType::ManipulatorEnd,
+                                                     host::GestureKind::Primary,
+                                                     host::EntityReferenceSequence{tail}));
+    // A quarter turn back about Z: the global (x, y) is the frame's (y, -x).
+    EXPECT_NEAR(data->getFX().value.value, 5.0 * turned.y, 1e-3);
+    EXPECT_NEAR(data->getFY().value.value, -5.0 * turned.x, 1e-3);
+    EXPECT_NEAR(data->getFZ().value.value, 5.0 * turned.z, 1e-3);
 }
 
 TEST(EnforcedMotionEdit, TheRemovalCommandDeletesTheMotionsWhenItRuns) {

@@ -60,6 +60,9 @@ class ForceMomentManipulator {
     const Zyn::ZynDouble3DPoint& location() const { return location_; }
     // The arrow as a vector: its unit direction times its magnitude.
     Zyn::ZynDouble3DPoint currentVector() const { return direction_ * magnitude_; }
+    // The same vector along the axes of the arrow's frame: the components a load or motion drawn in
+    // a turned frame holds.
+    Zyn::ZynDouble3DPoint currentVectorInFrame() const;
 
     void setAxisLabels(const icu::UnicodeString& x, const icu::UnicodeString& y, const icu::UnicodeString& z);
     const std::array<icu::UnicodeString, 3>& axisLabels() const { return labels_; }

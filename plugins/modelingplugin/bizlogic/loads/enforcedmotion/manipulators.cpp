@@ -203,7 +203,8 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onDrag(const Event& event, const E
     }
     if (dataService_ && arrowManipulator_ != nullptr) {
         const bool translation = isTranslationStage(now);
-        const Zyn::ZynDouble3DPoint dragged = arrowManipulator_->currentVector();
+        // The arrow points in the view; the panel's components are along the axes of its frame.
+        const Zyn::ZynDouble3DPoint dragged = arrowManipulator_->currentVectorInFrame();
         const Getter* const getters = translation ? TranslationGetters : RotationGetters;
         const Setter* const setters = translation ? TranslationSetters : RotationSetters;
         for (std::size_t index = 0; index < 3; ++index) {
@@ -435,7 +436,8 @@ void EnforcedMotionBizLogicSS::onPanelValues(const Zyn::CmdParameters& values) {
         return;
     }
     const DataBunch bundle(values);
-    const EnforcedMotionVectors vectors = computeMotionVectors();
+    // An angle is of the motion's own components, which the setters below take.
+    const EnforcedMotionVectors vectors = computeMotionComponents(dataService_.get());
     for (const bool translation : {true, false}) {
         const key::ArrowValueKeys& keys = translation ? key::TranslationValues : key::RotationValues;
         const std::uint16_t code = translation ? host::UnitCode::Force : host::UnitCode::Moment;

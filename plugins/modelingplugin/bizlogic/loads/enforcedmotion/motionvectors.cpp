@@ -77,4 +77,9 @@ EnforcedMotionVectors computeMotionVectors(IEnforcedMotionDataInterface* data,
     return vectors;
 }
 
+EnforcedMotionVectors computeMotionComponents(IEnforcedMotionDataInterface* data) {
+    const Zyn::ZynDouble3DPoint unturned{0.0, 0.0, 0.0};
+    return computeMotionVectors(data, unturned);
+}
+
 }  // namespace drovek::vorla::plugin::modeling

@@ -35,5 +35,8 @@ struct EnforcedMotionVectors {
 // defaults without data.
 EnforcedMotionVectors computeMotionVectors(IEnforcedMotionDataInterface* data,
                                            const std::optional<Zyn::ZynDouble3DPoint>& angles = std::nullopt);
+// The motion along the panel's own axes, unturned by its angles: what the arrow's component arrows
+// and arcs stand for, and so what its dimension box shows and takes back.
+EnforcedMotionVectors computeMotionComponents(IEnforcedMotionDataInterface* data);
 
 }  // namespace drovek::vorla::plugin::modeling

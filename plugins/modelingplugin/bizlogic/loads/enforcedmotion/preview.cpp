@@ -279,7 +279,7 @@ void EnforcedMotionBizLogicSS::onTransformDone(host::UTMPosition& position) {
 }
 
 void EnforcedMotionBizLogicSS::showDimensionBox(std::int32_t handleKind, bool translation) {
-    const EnforcedMotionVectors vectors = computeMotionVectors();
+    const EnforcedMotionVectors vectors = computeMotionComponents(dataService_.get());
     const auto& keys = translation ? host::panelkey::enforcedmotion::TranslationValues
                                    : host::panelkey::enforcedmotion::RotationValues;
     const Zyn::ZynDouble3DPoint& vector = translation ? vectors.translation : vectors.rotation;

@@ -105,10 +105,7 @@ void ForceMomentManipulators::writeArrowIntoPanel(bool force) const {
         return;
     }
     // The arrow points in the view; the panel's components are along the axes of its frame.
-    host::UTMPosition frame;
-    frame.setMatrix3(arrow_->orientation());
-    frame.inverse();
-    const Zyn::ZynDouble3DPoint vector = frame.transformVector(arrow_->currentVector());
+    const Zyn::ZynDouble3DPoint vector = arrow_->currentVectorInFrame();
     IForceMomentParamInterface& param = *param_;
     if (force) {
         (void)param.setFX(ToolChangeSource, withValue(param.getFX(), vector.x));
