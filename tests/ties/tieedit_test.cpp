@@ -136,6 +136,37 @@ TEST(DiscreteTieEdit, NodeTiesMadeUnderOneNameAreEachShownAndKept) {
     EXPECT_EQ(nodeTieNames(), names);
 }
 
+// A node tie renamed in the panel to the name of a node tie of another container takes the first
+// free "name (N)", as a new one does: a repair names its node tie by name alone, so each name
+// reaches the node tie it was given to.
+TEST(DiscreteTieEdit, ARenameToTheNameOfANodeTieOfAnotherContainerIsMadeUnique) {
+    TwoTies model;
+    model.make(L"Tie-C", model.nodes2({11, 12}), model.node2(20));
+    ASSERT_EQ(TieBench::reps().size(), 2U);
+    ASSERT_NE(TieBench::reps()[0]->getParent()->getEntityReference(),
+              TieBench::reps()[1]->getParent()->getEntityReference());
+
+    ASSERT_TRUE(model.tool.editFromBrowser(TieBench::reps()[1]->getEntityReference()).isOk());
+    auto& rows = panel().getTieRows();
+    ASSERT_EQ(rows.size(), 1U);
+    ASSERT_EQ(rows[0].nodeTies.size(), 1U);
+    rows[0].nodeTies[0].name = L"Tie-A";
+    model.editRow(rows[0].name, 0, L"Tie-C", 0);
+    ASSERT_TRUE(fire(model.bench, "NodeTieName"));
+    EXPECT_EQ(rows[0].nodeTies[0].name, L"Tie-A (1)");
+    ASSERT_TRUE(fire(model.bench, "DiscereTiesEditDone"));
+    EXPECT_EQ(nodeTieNames(), (std::vector<icu::UnicodeString>{u"Tie-A", u"Tie-B", u"Tie-A (1)"}));
+
+    // The repair of the renamed node tie opens its own container.
+    Zyn::CmdParameters values;
+    values.push_back({"remedyTieName", Zyn::ZynAny_22_3(icu::UnicodeString(u"Tie-A (1)"))});
+    Zyn::CmdParameters parameters;
+    parameters.push_back({"ModelingPlugin.Values", Zyn::ZynAny_22_3(values)});
+    model.bench.act([&] { (void)model.tool.tool().handleCommandParameters(parameters, false); });
+    EXPECT_EQ(rep(0)->getNodeTieEditMark(), u"");
+    EXPECT_EQ(rep(1)->getNodeTieEditMark(), u"Tie-A (1)");
+}
+
 // A node tie whose points have left the instance of its discrete tie (a model made elsewhere) shows
 // in its row which of its points are outside; a typed reference point is never outside.
 TEST(DiscreteTieEdit, RowsShowWhichPointsOfANodeTieLieOutsideItsInstance) {

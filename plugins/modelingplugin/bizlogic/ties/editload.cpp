@@ -69,6 +69,30 @@ std::vector<RepPointer> repsOf(const DiscreteTieBizLogicSS::EntityPointer& conta
     return reps;
 }
 
+// The names of the node ties of the model's other containers go to the registry: a repair finds
+// its node tie by name alone, so a rename in the panel must give a name none of them holds, as a
+// new node tie's name is.
+void reserveOtherNodeTieNames(const DiscreteTieBizLogicSS::EntityPointer& container,
+                              DiscreteTieUnits& units) {
+    const auto factory = host::ServiceHelper::getEntityFactory();
+    if (!factory || !container) {
+        return;
+    }
+    const host::EntityReference edited = container->getEntityReference();
+    for (const auto& entity : factory->getEntitiesOfType(host::entitytype::DiscreteTieRep)) {
+        const auto parent = entity ? entity->getParent() : DiscreteTieBizLogicSS::EntityPointer();
+        const auto tie = softCast<Zyn::EOM::IEOMDiscreteTieInterface>(entity);
+        if (!tie || (parent && parent->getEntityReference() == edited)) {
+            continue;
+        }
+        for (const auto& nodeTie : tie->getNodeTies()) {
+            if (nodeTie) {
+                units.reserveName(nodeTie->getName());
+            }
+        }
+    }
+}
+
 ModelingServiceModule::DiscreteTieRow tieRowOf(const DiscreteUnit& unit) {
     ModelingServiceModule::DiscreteTieRow row;
     row.name = wideText(unit.name);
@@ -184,6 +208,7 @@ void DiscreteTieBizLogicSS::loadContainer(const EntityPointer& container, const 
                 rep->setEditMark(true);
             }
         }
+        reserveOtherNodeTieNames(container, *tieUnits_);
         if (!lockDataService()) {
             return;
         }

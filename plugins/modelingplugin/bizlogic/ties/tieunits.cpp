@@ -308,6 +308,12 @@ void DiscreteTieUnits::addUnit(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscrete
     }
 }
 
+void DiscreteTieUnits::reserveName(const icu::UnicodeString& name) {
+    if (nameGenerator_) {
+        (void)nameGenerator_->makeUnique(name, false);
+    }
+}
+
 void DiscreteTieUnits::reparentNodeTie(const icu::UnicodeString& nodeTie, const icu::UnicodeString& tie,
                                        const Zyn::ZynSmartPointer<appfw::IEntityInterface>& instance) {
     indexed_ = false;

@@ -116,6 +116,8 @@ class DiscreteTieUnits {
     // Files a unit loaded from the model's tie and takes its names as they stand; a unit of that
     // name already there stays.
     void addUnit(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteTieInterface>& tie);
+    // Takes a name that a node tie of another container holds, so that no rename gives it.
+    void reserveName(const icu::UnicodeString& name);
     // Moves the node tie into the unit of node ties bound for another instance, which it notes.
     void reparentNodeTie(const icu::UnicodeString& nodeTie, const icu::UnicodeString& tie,
                          const Zyn::ZynSmartPointer<appfw::IEntityInterface>& instance);
