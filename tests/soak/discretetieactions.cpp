@@ -3,12 +3,17 @@
 // discrete tie opened for editing from the browser, renamed and given degrees of freedom in the
 // panel's rows, its rows shown and hidden, lit, and their node ties reopened, and the edit
 // finished; and a discrete tie double-clicked in the browser while no tool runs, which opens the
-// tool on it, edited in the panel's rows and finished or left.
+// tool on it, edited in the panel's rows and finished or left; and a discrete tie made while other
+// tools are at work, which the user leaves for it.
 
+#include <algorithm>
 #include <array>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "host/api/keys/ties.h"
+#include "host/api/mesh/meshhelper.h"
 #include "host/api/panels/discretetiedataservice.h"
 #include "tests/soak/editsession.h"
 #include "tests/soak/soak.h"
@@ -235,6 +240,65 @@ soak::Outcome openATieForEditing(Context& context) {
     return outcome;
 }
 
+// The parts the view shows: a part whose instance is deleted, or whose body a step took away, has
+// no vertex there to pick.
+std::vector<const host::BenchPart*> shownParts(const Context& context) {
+    std::vector<const host::BenchPart*> shown;
+    for (const host::BenchPart& part : context.parts()) {
+        if (host::GeometryHelp::getLocation(part.vertex(FirstVertex))) {
+            shown.push_back(&part);
+        }
+    }
+    return shown;
+}
+
+// The user leaves the tools at work to tie vertices of a part the view shows to another vertex of
+// it: the ties panel opened on the tool, now and then the rigid distribution chosen first, the
+// attachment points picked (and confirmed in the manual mode), the reference point picked, and
+// Apply where the mode does not make the tie on that pick. The tool ends and the panel is left as
+// it was before.
+soak::Outcome makeATie(Context& context) {
+    const auto parts = shownParts(context);
+    if (parts.empty()) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    const bool wasOpen = host::DiscreteTiePanel::isOpen();
+    if (!host::DiscreteTiePanel::open()) {
+        return {true, soak::Verdict::Unchanged};
+    }
+    auto tool = context.bench().startTool(host::discretetie::GestureCommand);
+    auto& form = host::DiscreteTiePanel::instance().getPanelData();
+    bool failed = false;
+    if (context.chance(0.5)) {
+        form.isCompliant = false;
+        form.isCustomDof = false;
+        failed = panelEvent(context, "DistributionType").failed;
+    }
+    const host::BenchPart& part = *context.oneOf(parts);
+    std::array<std::uint32_t, VertexCount> vertices{};
+    std::iota(vertices.begin(), vertices.end(), FirstVertex);
+    std::shuffle(vertices.begin(), vertices.end(), context.random());
+    // The attachment points, then a vertex apart from them as the reference point.
+    host::EntityReferenceSequence attachments;
+    const auto count = static_cast<std::size_t>(context.integer(1, 3));
+    for (std::size_t i = 0; i < count; ++i) {
+        attachments.push_back(part.vertex(vertices.at(i)));
+    }
+    failed = failed || !tool.pick(attachments).isOk();
+    if (!form.isAutoAppliedMode) {
+        failed = failed || !tool.confirm().isOk();
+    }
+    failed = failed || !tool.pick(part.vertex(vertices.at(count))).isOk();
+    if (!form.isAutoAppliedMode) {
+        failed = failed || panelEvent(context, "Apply").failed;
+    }
+    (void)tool.terminate();
+    if (!wasOpen) {
+        host::DiscreteTiePanel::close();
+    }
+    return {failed, soak::Verdict::Either};
+}
+
 const bool Registered = soak::registerTool({
     .name = "discrete tie",
     .command = host::discretetie::GestureCommand,
@@ -254,11 +318,13 @@ const bool Registered = soak::registerTool({
                 {"reopen a node tie of the ties panel", true, reopenANodeTie},
                 {"light a row of the ties panel", true, lightARow},
                 {"finish the edit of the ties", true, finishTheEdit},
+                {.name = "make a discrete tie", .run = makeATie, .alone = true},
                 {.name = "open a discrete tie for editing from the browser",
                  .run = openATieForEditing,
                  .weight = 2,
                  .alone = true,
                  .hasTarget = soak::anyOfType(host::entitytype::DiscreteTieRep)}},
+    .makes = {"Create Single Node Tie", "Edit Discrete Ties"},
 });
 
 }  // namespace
