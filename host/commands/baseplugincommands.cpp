@@ -23,6 +23,7 @@
 #include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"
 #include "host/registry/registryaccess.h"
+#include "plugins/modelingplugin/api/coordisysreparentingbizlogic.h"
 #include "plugins/modelingplugin/api/ideleteentitybizlogic.h"
 #include "plugins/modelingplugin/api/zynicoordinatesystembizlogicinterface.h"
 
@@ -49,12 +50,26 @@ IEntities resolve(const Zyn::ZynSmartPointer<IEntityReferenceConstListInterface>
     return entities;
 }
 
-// The host's own deletion of entities no tool has a delete handler for, as one step.
-Zyn::ZynResult_22_3 deleteOwnEntities(const IEntities& entities, CommandCall& call) {
+// The host's own deletion of entities no tool has a delete handler for, as one step. The
+// coordinate systems the deleted entities referred to are regrouped in the same step, after its
+// undo and redo too, as a tool's delete handler does.
+Zyn::ZynResult_22_3 deleteOwnEntities(const IEntities& entities, CommandCall& call,
+                                      drovek::vorla::plugin::modeling::IBizlogicFactory* registry) {
+    const Zyn::EOM::IEOMObjectSequence systems =
+        CoordinateHelper::collectRelatedCoordinateSystemObjects(entities);
     auto record = drovek::vorla::plugin::modeling::URFactory::getURFull(DeleteEntityLabel);
     record->addEntitiesRemoveFromMB(entities);
     record->addEntitiesRemoveFromMgr(entities);
     (void)trashOwnEntities(entities);
+    if (!systems.empty() && registry != nullptr) {
+        // Reached through its interface: the regrouping's code lives in the modeling library.
+        if (drovek::vorla::plugin::modeling::URExtraLogic* regrouping =
+                registry->createCoordiSysReparentingBizlogic()) {
+            regrouping->runExtraLogic(systems);
+            record->addExtraURLogicHandler(regrouping);
+            record->addExtraURData(systems);
+        }
+    }
     call.handBack(CommandCall::Command(record));
     return {};
 }
@@ -205,7 +220,7 @@ Zyn::ZynResult_22_3 deleteLayer(const IEntities& entities, CommandCall& call,
         }
         auto* handler = registry != nullptr ? registry->getDeleteEntityHandler(group.type) : nullptr;
         if (handler == nullptr) {
-            auto result = deleteOwnEntities(group.entities, call);
+            auto result = deleteOwnEntities(group.entities, call, registry);
             if (!result.isOk()) {
                 return result;
             }

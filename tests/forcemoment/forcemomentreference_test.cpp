@@ -230,5 +230,30 @@ TEST(ForceMomentReference, ALoadOrientedByAChosenSystemFilesItAmongTheReferenced
     EXPECT_TRUE(orientation_test::filedAsReferenced(system));
 }
 
+// Deleting the load from the browser lets the system go back among the unreferenced ones, in the
+// deletion's own step, and undo and redo of that step file it again each time.
+TEST(ForceMomentReference, DeletingALoadFromTheBrowserFilesItsSystemAmongTheUnreferencedOnes) {
+    ForceMomentTool fm;
+    const auto system = orientation_test::makeSystem(fm.bench, u"CS_A");
+    ASSERT_TRUE(system);
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("initDataStruct"));
+    ASSERT_TRUE(orientation_test::chooseSystem(system, L"CS_A"));
+    fm.makeTip();
+    ASSERT_TRUE(fm.tool.terminate().isOk());
+    const auto loads = entitiesOf(host::entitytype::ModelLoadEventForceMoment);
+    ASSERT_EQ(loads.size(), 1U);
+    ASSERT_TRUE(orientation_test::filedAsReferenced(system));
+    const std::size_t steps = fm.bench.undoStack().undoCount();
+
+    ASSERT_TRUE(fm.bench.deleteEntity(loads[0]->getEntityReference()).isOk());
+    EXPECT_EQ(fm.bench.undoStack().undoCount(), steps + 1);
+    EXPECT_TRUE(entitiesOf(host::entitytype::ModelLoadEventForceMoment).empty());
+    EXPECT_FALSE(orientation_test::filedAsReferenced(system));
+    ASSERT_TRUE(fm.bench.undo());
+    EXPECT_TRUE(orientation_test::filedAsReferenced(system));
+    ASSERT_TRUE(fm.bench.redo());
+    EXPECT_FALSE(orientation_test::filedAsReferenced(system));
+}
+
 }  // namespace
 }  // namespace fmtest
