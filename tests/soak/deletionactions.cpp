@@ -28,15 +28,16 @@ void addOfType(const char16_t* type, host::EntityReferenceSequence& all) {
     }
 }
 
-// What the browser shows that a user may delete; the parts and their groups now and then, or when
-// there is nothing else.
+// What the browser shows that a user may delete; the parts and their groups only now and then, even
+// when there is nothing else: at the start of a run nothing else is there yet, and a run of every
+// tool that lost its parts first would pick deleted bodies for most of its actions.
 host::EntityReferenceSequence deletable(Context& context) {
     host::EntityReferenceSequence all;
     for (const char16_t* type : {host::entitytype::GravityLoad, host::entitytype::ApplyModelLoad,
                                  host::entitytype::MaterialGroup, host::entitytype::ShellSectionGroup}) {
         addOfType(type, all);
     }
-    if (context.chance(PartsChance) || all.empty()) {
+    if (context.chance(PartsChance)) {
         addOfType(host::entitytype::Part, all);
         addOfType(host::entitytype::Group, all);
     }
