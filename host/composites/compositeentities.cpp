@@ -96,6 +96,9 @@ class CompositePanelEntity final : public EntityImpl<modeling::ICompositePanelEn
     }
     Matrix4 getOffsetFrame() override;
     double getOffsetForFrame(const Zyn::ZynSequence<double>& frame) override;
+    std::uint32_t getPanelType() override {
+        return panel() == nullptr ? paneltype::Layered : panel()->panelType();
+    }
 
   protected:
     const EntityProperties& properties() const override;

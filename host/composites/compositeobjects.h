@@ -23,6 +23,8 @@ struct OptionalValue {
 };
 
 struct LayeredPanelState {
+    // The kind of panel it was made as (`host::paneltype`).
+    std::uint32_t panelType = paneltype::Layered;
     ObjectId body = NoObject;
     // The plies' ids in stack order, bottom first.
     std::vector<ObjectId> plies;
@@ -44,6 +46,9 @@ class LayeredPanelObject final
     using ZonePointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMCompositeZoneInterface>;
 
     explicit LayeredPanelObject(icu::UnicodeString className) : EOMObjectImpl(std::move(className)) {}
+    // The part gives the panel its kind once, as it makes it.
+    void givePanelType(std::uint32_t panelType) { state_.edit().panelType = panelType; }
+    std::uint32_t panelType() const { return state_.state().panelType; }
 
     ObjectPointer getGeomBody() override;
     void setGeomBody(const ObjectPointer& body) override;

@@ -10,6 +10,7 @@
 #include "host/api/keys/parts.h"
 #include "host/api/properties/association.h"
 #include "host/api/properties/properties.h"
+#include "host/composites/compositeobjects.h"
 #include "host/entity/entityfactory.h"
 #include "host/entity/entitykinds.h"
 #include "host/geometry/geombodyobject.h"
@@ -212,7 +213,12 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> InstanceObject::getReference
 
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMLayeredPanelInterface> PartObject::createLayeredPanel(
     const icu::UnicodeString& name) {
-    if (store() == nullptr) {
+    return createPanelOfType(name, paneltype::Layered);
+}
+
+Zyn::ZynSmartPointer<Zyn::EOM::IEOMLayeredPanelInterface> PartObject::createPanelOfType(
+    const icu::UnicodeString& name, std::uint32_t panelType) {
+    if (store() == nullptr || (panelType != paneltype::Layered && panelType != paneltype::Laminate)) {
         return {};
     }
     std::size_t panels = 0;
@@ -225,6 +231,9 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMLayeredPanelInterface> PartObject::createLaye
             : name;
     ModelObject* panel = EntityKinds::makeObject(objectclass::LayeredPanel);
     store()->add(*panel, given, id());
+    if (auto* layered = dynamic_cast<LayeredPanelObject*>(panel)) {
+        layered->givePanelType(panelType);
+    }
     EntityKinds::setUp(*panel);
     return pointerTo<Zyn::EOM::IEOMLayeredPanelInterface>(panel);
 }

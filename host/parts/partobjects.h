@@ -40,6 +40,8 @@ class PartObject final
     // A panel without a name is named after the part's panels in order: "Layered Panel 1", ...
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMLayeredPanelInterface> createLayeredPanel(
         const icu::UnicodeString& name) override;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMLayeredPanelInterface> createPanelOfType(
+        const icu::UnicodeString& name, std::uint32_t panelType) override;
 
   private:
     // The property of kind I that the `index`-th association of the scope assigns, or empty.

@@ -1,13 +1,16 @@
 // What the composite tool shows of its panel, through the loaded library: its seven display
 // entities live from the tool's start to its end; a chosen panel gets its material axes, offset
 // arrow and warp/weft lines; the direction button shows arrows along the faces' normals, which a
-// flip turns; the ply tab swaps the panel's glyphs for the current ply's axes and lines.
+// flip turns; the ply tab swaps the panel's glyphs for the current ply's axes and lines; a
+// laminate panel, which has no frame on its body, gets none of the frame's glyphs.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "host/api/geometry/geomtopo.h"
+#include "host/parts/partobjects.h"
 
 #include "tests/composites/compositefixture.h"
 
@@ -119,6 +122,94 @@ TEST(CompositeDisplay, TheCurrentPlyShowsItsAxesAtItsFacesTurnedByItsAngleOnTheP
     model.fire(event::ActiveTabIndex, [](auto& record) { record.activeTabIndex = 0; });
     EXPECT_TRUE(only(host::entitytype::CompositeMaterialAxes).visible);
     EXPECT_FALSE(only(host::entitytype::CompositePlyDisplay).visible);
+}
+
+// A panel of the given kind on the model's plate, made by its part with its entity, in a step of
+// its own.
+PanelPointer makePanelOfType(CompositeModel& model, std::uint32_t panelType) {
+    PanelPointer made;
+    model.bench.act([&] {
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMCompositePartInterface> maker;
+        maker.narrowFrom(host::pointerTo<Zyn::EOM::IEOMPartInterface>(model.plate.part).target(), false);
+        made = maker->createPanelOfType({}, panelType);
+        if (made) {
+            made->setGeomBody(host::pointerTo<Zyn::EOM::IEOMObjectInterface>(model.plate.body));
+            (void)host::ServiceHelper::getEntityFactory()->createEntityForObject(
+                Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>(made), host::entitytype::CompositePanel);
+        }
+    });
+    return made;
+}
+
+void fire(CompositeModel& model, const char* name,
+          const std::function<void(ModelingServiceModule::CompositePanelRecord&)>& change) {
+    model.bench.act([&] {
+        change(model.record());
+        EXPECT_TRUE(host::CompositePanel::fire(name));
+    });
+}
+
+TEST(CompositeDisplay, ALaminatePanelGetsNoAxesArrowsOrLinesWhereALayeredPanelDoes) {
+    struct Case {
+        std::uint32_t panelType;
+        std::size_t axes;
+        std::size_t arrows;
+        std::size_t panelLines;
+        std::size_t plyLines;
+    };
+    const std::size_t plyFaces = 2;
+    for (const Case& kind :
+         {Case{host::paneltype::Layered, 3, StripFaces, PointsPerFace * StripFaces, PointsPerFace * plyFaces},
+          Case{host::paneltype::Laminate, 0, 0, 0, 0}}) {
+        SCOPED_TRACE(kind.panelType);
+        CompositeModel model;
+        ASSERT_TRUE(makePanelOfType(model, kind.panelType));
+        // Undo takes the panel away, redo gives it back of the kind it was made as.
+        ASSERT_TRUE(model.bench.undo());
+        EXPECT_TRUE(model.panels().empty());
+        ASSERT_TRUE(model.bench.redo());
+        ASSERT_EQ(model.panels().size(), 1U);
+        const auto entity = testsupport::as<drovek::vorla::plugin::modeling::ICompositePanelEntityInterface>(
+            model.panels()[0]);
+        ASSERT_TRUE(entity);
+        EXPECT_EQ(entity->getPanelType(), kind.panelType);
+
+        auto tool = model.startTool();
+        ASSERT_TRUE(tool.pick(model.plate.bodyRef()).isOk());
+        ASSERT_TRUE(tool.confirm().isOk());
+        EXPECT_EQ(only(host::entitytype::CompositeMaterialAxes).glyphs.size(), kind.axes);
+        // Only a layered panel shows where it stands off its body.
+        const bool layered = kind.panelType == host::paneltype::Layered;
+        EXPECT_EQ(only(host::entitytype::CompositeOffset).glyphs.size(), layered ? 1U : 0U);
+        EXPECT_EQ(markersOf(host::entitytype::CompositeWarpWeft).at(0).points.size(), kind.panelLines);
+
+        fire(model, event::DirectionVisibility, [](auto&) {});
+        const auto& arrows = only(host::entitytype::CompositeDirection);
+        EXPECT_TRUE(arrows.visible);
+        EXPECT_EQ(arrows.glyphs.size(), kind.arrows);
+
+        fire(model, event::ActiveTabIndex, [](auto& record) { record.activeTabIndex = 1; });
+        fire(model, event::AddingPly, [](auto& record) { record.addingPly = true; });
+        for (const auto& face : {model.plate.face(1), model.plate.face(2)}) {
+            ASSERT_TRUE(tool.pick(face).isOk());
+        }
+        fire(model, event::AddPlyCommand, [](auto& record) {
+            record.plyMaterialName = L"Carbon";
+            record.plyThickness = {true, 0.25};
+            record.plyAngle = {true, 45.0};
+        });
+        ASSERT_EQ(model.panels()[0]->getPlies().size(), 1U);
+        const auto name = model.record().selectedPly;
+        fire(model, event::SelectedPly, [&](auto& record) { record.selectedPly = name; });
+        EXPECT_EQ(only(host::entitytype::CompositePlyDisplay).glyphs.size(), kind.axes);
+        EXPECT_EQ(markersOf(host::entitytype::CompositeWarpWeft).at(1).points.size(), kind.plyLines);
+    }
+}
+
+TEST(CompositeDisplay, APartMakesNoPanelOfAKindItDoesNotKnow) {
+    CompositeModel model;
+    EXPECT_FALSE(makePanelOfType(model, host::paneltype::Laminate + 1));
+    EXPECT_TRUE(model.panels().empty());
 }
 
 }  // namespace

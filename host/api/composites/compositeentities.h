@@ -4,6 +4,7 @@
 // names the composite panel lists; a ply's (`entitytype::CompositePly`), listed by its wide name;
 // and a zone's (`entitytype::CompositeZone`), listed by its zone name.
 
+#include <cstdint>
 #include <string>
 
 #include "framework/bindings/zynsequence.h"
@@ -31,6 +32,8 @@ class ICompositePanelEntityInterface : public IBaseEntityInterface {
     // the middle of the body's first face, along that face's normal. The panel's own offset (0
     // without one) for a frame of any other length, or for a panel without a body.
     virtual double getOffsetForFrame(const Zyn::ZynSequence<double>& frame) = 0;
+    // The kind of panel (`host::paneltype`) the panel was made as.
+    virtual std::uint32_t getPanelType() = 0;
     ~ICompositePanelEntityInterface() override = default;
 };
 

@@ -5,11 +5,20 @@
 // a description. A part makes its panels (`IEOMCompositePartInterface`).
 
 #include <array>
+#include <cstdint>
 
 #include "host/api/composites/compositezone.h"
 #include "host/api/composites/plies.h"
 #include "host/api/model/eomobject.h"
 #include "host/api/properties/properties.h"
+
+namespace host::paneltype {
+// The kinds of panel a part makes. A layered panel lays its plies on the faces of its body in the
+// panel's material frame. A laminate panel takes its stack as one laminate that has no frame of its
+// own on the body: there are no material axes, offset arrow or warp/weft lines to draw for it.
+inline constexpr std::uint32_t Layered = 0;
+inline constexpr std::uint32_t Laminate = 1;
+}  // namespace host::paneltype
 
 namespace Zyn::EOM {
 
@@ -67,8 +76,11 @@ class IEOMCompositePartInterface : public ZynIServiceInterface {
   public:
     static constexpr ZynInterfaceIdentity identity{"Zyn.EOM.IEOMCompositePart",
                                                    {0x91f4c06b2e7d4a38, 0xc0d95a3e7b1f8264}};
-    // A new panel of the part under `name`, not yet on a body.
+    // A new layered panel of the part under `name`, not yet on a body.
     virtual ZynSmartPointer<IEOMLayeredPanelInterface> createLayeredPanel(const icu::UnicodeString& name) = 0;
+    // A new panel of one of the kinds of `host::paneltype`; empty for any other kind.
+    virtual ZynSmartPointer<IEOMLayeredPanelInterface> createPanelOfType(const icu::UnicodeString& name,
+                                                                         std::uint32_t panelType) = 0;
     ~IEOMCompositePartInterface() override = default;
 };
 

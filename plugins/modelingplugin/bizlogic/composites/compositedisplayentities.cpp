@@ -172,8 +172,9 @@ void CompositeDisplayEntities::updateDirectionArrows() {
     directionMarker->clearMarkers();
     directionShown = true;
     directionMarker->show();
-    const auto body = panel ? softCast<Zyn::EOM::IEOMGeomBodyInterface>(panel->getGeomBody())
-                            : Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>();
+    // A laminate panel has no direction of its own on the body: its marker stays empty.
+    const auto body = panelHasFrame() ? softCast<Zyn::EOM::IEOMGeomBodyInterface>(panel->getGeomBody())
+                                      : Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>();
     if (body) {
         host::EntityReferenceSequence unmeshed;
         std::vector<Zyn::ZynDouble3DPoint> points;
@@ -233,6 +234,9 @@ void CompositeDisplayEntities::showPanelGlyphs() {
     if (panelWarpWeft) {
         panelWarpWeft->show();
     }
+    if (!panelHasFrame()) {
+        return;
+    }
     updateNode(materialAxesMarker);
     updateNode(offsetMarker);
     updateNode(directionMarker);
@@ -252,7 +256,7 @@ void CompositeDisplayEntities::switchPlyGlyphs(bool on) {
 }
 
 void CompositeDisplayEntities::showOffsetMarker() {
-    if (panel && softCast<ICompositePanelEntityInterface>(panel) && offsetMarker) {
+    if (panelHasFrame() && offsetMarker) {
         switchEntity(offsetMarker, true);
     }
 }

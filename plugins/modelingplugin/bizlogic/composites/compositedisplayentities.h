@@ -93,6 +93,11 @@ class CompositeDisplayEntities {
     // The ply's frame at the middle of its region, its x axis the material x axis laid into the
     // surface; none when the region, its triangulation or the normal there is missing.
     std::optional<host::UTMPosition> plySurfaceFrame() const;
+    // Whether the current panel is a composite panel entity of the given kind (`host::paneltype`).
+    bool panelIsOfType(std::uint32_t panelType) const;
+    // Whether the panel is a composite panel entity with a frame on its body to draw: any kind
+    // but a laminate.
+    bool panelHasFrame() const;
 };
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -89,6 +89,16 @@ Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface> regionOf(
 
 }  // namespace
 
+bool CompositeDisplayEntities::panelIsOfType(std::uint32_t panelType) const {
+    const auto entity = panelEntityOf(panel);
+    return entity && entity->getPanelType() == panelType;
+}
+
+bool CompositeDisplayEntities::panelHasFrame() const {
+    const auto entity = panelEntityOf(panel);
+    return entity && entity->getPanelType() != host::paneltype::Laminate;
+}
+
 void CompositeDisplayEntities::placePanelGlyphs() {
     placeMaterialAxes({});
     double offset = 0.0;
@@ -107,7 +117,7 @@ void CompositeDisplayEntities::placeMaterialAxes(const Frame& frame) {
     if (!panel) {
         return;
     }
-    if (const auto entity = panelEntityOf(panel)) {
+    if (const auto entity = panelEntityOf(panel); entity && panelHasFrame()) {
         host::UTMPosition axes = positionOf(entity->getMaterialFrame());
         if (frame.size() == FrameValues) {
             const Zyn::ZynDouble3DPoint origin = axes.getLocation();
@@ -134,7 +144,8 @@ bool CompositeDisplayEntities::placeOffsetMarker(const Frame& frame, double& off
     const auto entity = panelEntityOf(panel);
     if (offsetMarker) {
         offsetMarker->clearMarkers();
-        if (entity) {
+        // Only a layered panel stands off its body: any other kind gets no arrow.
+        if (panelIsOfType(host::paneltype::Layered)) {
             const host::UTMPosition at =
                 frame.size() == FrameValues ? positionOf(frame) : positionOf(entity->getOffsetFrame());
             addGlyph(offsetMarker, OffsetArrowGlyph, ArrowMarkerName, OffsetArrowSize, OffsetArrowColour,
@@ -184,7 +195,7 @@ void CompositeDisplayEntities::placeWarpWeft(const WarpWeftPointer& lines, const
     if (!lines) {
         return;
     }
-    if (!panelEntityOf(panel)) {
+    if (!panelHasFrame()) {
         lines->clear();
         updateNode(lines);
         return;
@@ -235,7 +246,7 @@ void CompositeDisplayEntities::placePlyAxes(const Frame& frame) {
     } else if (frame.empty() && plyAxesFrame.size() == FrameValues) {
         chosen = &plyAxesFrame;
     }
-    if (panelEntityOf(panel) && chosen != nullptr) {
+    if (panelHasFrame() && chosen != nullptr) {
         const host::UTMPosition axes = positionOf(*chosen);
         const std::array<std::tuple<const char16_t*, const char*, std::uint32_t, Zyn::ZynDouble3DPoint>, 3>
             glyphs{{{PlyAxesGlyph, AxisMarkerName, XAxisColour, axes.getAxialX()},
