@@ -141,7 +141,10 @@ bool UTMHelper::transformContinue(const EntityReferenceSequence& entities, Trans
             ring_ = grabbedRing(entities);
             startDrag(parameter);
             return false;
+        // The pointer dragged with the button held carries a pressed handle along as its own drag
+        // does; without a pressed handle it moves nothing.
         case GestureEventType::HandleDrag:
+        case GestureEventType::Drag:
             return dragTo(parameter);
         case GestureEventType::HandleRelease:
             return endDrag();

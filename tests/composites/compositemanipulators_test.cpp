@@ -10,6 +10,7 @@
 
 #include "host/api/panels/objectorientationdataservice.h"
 #include "host/camera/virtualcamera.h"
+#include "host/gesture/gesturedelivery.h"
 #include "tests/support/handleevents.h"
 
 #include "tests/composites/compositefixture.h"
@@ -155,6 +156,34 @@ TEST(CompositeManipulators, TheOffsetGlyphLiftsTheOffsetAndARefusedOffsetSnapsBa
     ASSERT_TRUE(model.tool.key(host::GestureKeyCode::Escape).isOk());
     EXPECT_EQ(testsupport::manipulatorNamed(host::compositemanipulator::Offset), nullptr);
     EXPECT_TRUE(markersOf(host::entitytype::CompositeOffset).at(0).visible);
+}
+
+// The handle pressed, the pointer dragged across the view with the button held carries it along,
+// and the release writes where it went.
+TEST(CompositeManipulators, APointerDragCarriesThePressedOffsetHandle) {
+    PanelTabModel model;
+    ASSERT_TRUE(model.tool.pick(markerReference(host::entitytype::CompositeOffset)).isOk());
+    const host::UTMHelper& handle = manipulator(host::compositemanipulator::Offset);
+    const auto origin = handle.getPosition().getLocation();
+    const auto send = [&](host::GestureEventType type, const Zyn::ZynDouble3DPoint& at) {
+        auto event = host::GestureDelivery::makeEvent(type, host::GestureKind::Primary);
+        const host::ViewPoint pixel = pixelOf(at);
+        event.x = pixel.x;
+        event.y = pixel.y;
+        EXPECT_TRUE(model.tool.send(event).isOk());
+    };
+    const Zyn::ZynDouble3DPoint lifted = origin + Zyn::ZynDouble3DPoint{0, 0, Lift};
+    send(host::GestureEventType::HandlePress, origin);
+    send(host::GestureEventType::Drag, lifted);
+    EXPECT_NEAR(handle.getPosition().getLocation().z, lifted.z, PixelTolerance);
+    send(host::GestureEventType::HandleRelease, lifted);
+    ASSERT_TRUE(model.panel()->hasOffset());
+    EXPECT_NEAR(model.panel()->getOffset().value, Lift, PixelTolerance);
+
+    // Out of the drag stages the tool hands a pointer drag to no manipulator.
+    ASSERT_TRUE(model.tool.key(host::GestureKeyCode::Escape).isOk());
+    send(host::GestureEventType::Drag, origin);
+    EXPECT_NEAR(model.panel()->getOffset().value, Lift, PixelTolerance);
 }
 
 TEST(CompositeManipulators, ThePlyAxesTurnTheCurrentPlysAngle) {

@@ -45,6 +45,7 @@ void CompositeBizLogicSS::bindGestures() {
     bindHandler(GestureSlot::PickList, this, &Tool::onPick, true, true);
     bindHandler(GestureSlot::ConfirmStage, this, &Tool::onSelect, true, true);
     bindHandler(GestureSlot::Key, this, &Tool::onKeyEvent);
+    bindHandler(GestureSlot::Drag, this, &Tool::onManipulatorEvent);
     bindHandler(GestureSlot::PreSelection, this, &Tool::onHover);
     bindHandler(GestureSlot::PreSelectionList, this, &Tool::onHover);
     bindHandler(GestureSlot::Unpick, this, &Tool::onPick, true, true);

@@ -123,6 +123,8 @@ class CompositeBizLogicSS final
     void onActiveTabIndex();
     void onSwitchSurfaceCommand();
     Result onKeyEvent(const Event& event, const Picks& picks);
+    // A pointer dragged with the button held goes to the manipulator of a panel drag stage.
+    Result onManipulatorEvent(const Event& event, const Picks& picks);
 
     // Start, end, panel choice and the view.
     Result onToolStart();

@@ -161,14 +161,22 @@ void CompositeBizLogicSS::onSwitchSurfaceCommand() {
     onZoomOutCommand();
 }
 
-CompositeBizLogicSS::Result CompositeBizLogicSS::onKeyEvent(const Event& event, const Picks& /*picks*/) {
-    if (!event.isEscape()) {
+// In a drag stage Escape leaves the stage; any other key goes to the stage's manipulator.
+CompositeBizLogicSS::Result CompositeBizLogicSS::onKeyEvent(const Event& event, const Picks& picks) {
+    const bool panelDrag = stage_ == stage::MaterialDirection || stage_ == stage::PanelOffset;
+    if (!panelDrag && stage_ != stage::PlyAngle) {
         return {};
     }
+    if (!event.isEscape()) {
+        return forwardToTransformManipulator(event, picks);
+    }
+    setStage(panelDrag ? stage::PanelGlyphs : stage::Plies);
+    return {};
+}
+
+CompositeBizLogicSS::Result CompositeBizLogicSS::onManipulatorEvent(const Event& event, const Picks& picks) {
     if (stage_ == stage::MaterialDirection || stage_ == stage::PanelOffset) {
-        setStage(stage::PanelGlyphs);
-    } else if (stage_ == stage::PlyAngle) {
-        setStage(stage::Plies);
+        return forwardToTransformManipulator(event, picks);
     }
     return {};
 }
