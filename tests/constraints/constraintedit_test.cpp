@@ -1027,6 +1027,27 @@ TEST(ConstraintEdit, TheOrientationFollowsTheChosenSystemOrTheTypedAngles) {
     EXPECT_EQ(bench.fingerprint(), before);
 }
 
+// An edit that lets go of the constraint's system files it among the unreferenced ones in the
+// edit's step; undo and redo file it again each time.
+TEST(ConstraintEdit, AnEditThatLetsGoOfTheSystemFilesItAmongTheUnreferencedOnes) {
+    FramedPin model;
+    auto& bench = model.bench;
+    const auto event = as<Zyn::EOM::IEOMModelConstraintEventInterface>(model.made);
+    ASSERT_TRUE(event && event->getCoordinateSystem());
+    ASSERT_TRUE(orientation_test::filedAsReferenced(model.system));
+
+    modeling::ConstraintParam plain;
+    plain.name = "Framed";
+    const auto notASystem = FramedPin::listOf(model.plate.topFace());
+    ASSERT_TRUE(model.modify(plain, FramedPin::standardSystem(notASystem)));
+    ASSERT_FALSE(event->getCoordinateSystem());
+    EXPECT_FALSE(orientation_test::filedAsReferenced(model.system));
+    ASSERT_TRUE(bench.undo());
+    EXPECT_TRUE(orientation_test::filedAsReferenced(model.system));
+    ASSERT_TRUE(bench.redo());
+    EXPECT_FALSE(orientation_test::filedAsReferenced(model.system));
+}
+
 // The snap frame's orientation goes with it; an orientation held on its own stays.
 TEST(ConstraintEdit, ClearingTheSnapOrientationKeepsAnOrientationOfItsOwn) {
     FramedPin model;

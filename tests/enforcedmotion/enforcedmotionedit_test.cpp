@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "host/api/base/databunch.h"
 #include "host/api/camera/pluginmath.h"
@@ -25,6 +26,7 @@
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandprocessor.h"
 #include "host/gesture/gesturedelivery.h"
+#include "tests/coordinates/orientationfixture.h"
 #include "tests/enforcedmotion/motiontool.h"
 
 namespace motiontest {
@@ -381,6 +383,49 @@ TEST(EnforcedMotionEdit, InATurnedFrameTheBoxAndTheArrowGiveTheMotionsOwnCompone
     EXPECT_NEAR(data->getFX().value.value, 5.0 * turned.y, 1e-3);
     EXPECT_NEAR(data->getFY().value.value, -5.0 * turned.x, 1e-3);
     EXPECT_NEAR(data->getFZ().value.value, 5.0 * turned.z, 1e-3);
+}
+
+// The browser files the coordinate systems by the motion's use of them: an edit that moves the
+// motion to another system, and its deletion from the browser, regroup them in their own steps,
+// and again after undo and redo.
+TEST(EnforcedMotionEdit, AnEditOrADeletionFilesTheSystemsByTheirUse) {
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    const auto first = orientation_test::makeSystem(bench, u"CS_A");
+    const auto second = orientation_test::makeSystem(bench, u"CS_B");
+    ASSERT_TRUE(first && second);
+    auto tool = bench.startTool(toolCommand);
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("initDataStruct"));
+    ASSERT_TRUE(orientation_test::chooseSystem(first, L"CS_A"));
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    ASSERT_TRUE(tool.set(key::Translations[0], translation(2.5)).isOk());
+    ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    const auto motions = entitiesOf(host::entitytype::ModelLoadEventEnforcedMotion);
+    ASSERT_EQ(motions.size(), 1U);
+    const auto filed = [&] {
+        return std::pair{orientation_test::filedAsReferenced(first),
+                         orientation_test::filedAsReferenced(second)};
+    };
+    ASSERT_EQ(filed(), std::pair(true, false));
+
+    (void)tool.editFromBrowser(motions[0]->getEntityReference());
+    ASSERT_TRUE(orientation_test::chooseSystem(second, L"CS_B"));
+    ASSERT_TRUE(tool.confirm().isOk());
+    EXPECT_EQ(filed(), std::pair(false, true));
+    EXPECT_EQ(utf8(bench.undoStack().undoLabel()), "Edit Property");
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(filed(), std::pair(true, false));
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(filed(), std::pair(false, true));
+
+    ASSERT_TRUE(tool.terminate().isOk());
+    ASSERT_TRUE(bench.deleteEntity(motions[0]->getEntityReference()).isOk());
+    EXPECT_EQ(filed(), std::pair(false, false));
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(filed(), std::pair(false, true));
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(filed(), std::pair(false, false));
 }
 
 TEST(EnforcedMotionEdit, TheRemovalCommandDeletesTheMotionsWhenItRuns) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "host/api/base/utmposition.h"
 #include "host/api/coordinates/coordinatesystems.h"
@@ -253,6 +254,36 @@ TEST(ForceMomentReference, DeletingALoadFromTheBrowserFilesItsSystemAmongTheUnre
     EXPECT_TRUE(orientation_test::filedAsReferenced(system));
     ASSERT_TRUE(fm.bench.redo());
     EXPECT_FALSE(orientation_test::filedAsReferenced(system));
+}
+
+// An edit that moves the load to another system files the one it lets go of among the unreferenced
+// systems and the one it takes among the referenced, in the edit's step, which keeps its label;
+// undo and redo file them again each time.
+TEST(ForceMomentReference, AnEditThatSwitchesTheSystemFilesBothByTheirUse) {
+    ForceMomentTool fm;
+    const auto first = orientation_test::makeSystem(fm.bench, u"CS_A");
+    const auto second = orientation_test::makeSystem(fm.bench, u"CS_B");
+    ASSERT_TRUE(first && second);
+    ASSERT_TRUE(host::OrientationPanel::instance().invoke("initDataStruct"));
+    ASSERT_TRUE(orientation_test::chooseSystem(first, L"CS_A"));
+    fm.makeTip();
+    const EventPointer load = onlyLoad();
+    ASSERT_TRUE(load && load->getCoordinateSystem());
+    const auto filed = [&] {
+        return std::pair{orientation_test::filedAsReferenced(first),
+                         orientation_test::filedAsReferenced(second)};
+    };
+    ASSERT_EQ(filed(), std::pair(true, false));
+
+    (void)fm.tool.editFromBrowser(as<drovek::vorla::appfw::IEntityInterface>(load)->getEntityReference());
+    ASSERT_TRUE(orientation_test::chooseSystem(second, L"CS_B"));
+    ASSERT_TRUE(fm.tool.apply().isOk());
+    EXPECT_EQ(filed(), std::pair(false, true));
+    EXPECT_EQ(utf8(fm.bench.undoStack().undoLabel()), "Edit Property");
+    ASSERT_TRUE(fm.bench.undo());
+    EXPECT_EQ(filed(), std::pair(true, false));
+    ASSERT_TRUE(fm.bench.redo());
+    EXPECT_EQ(filed(), std::pair(false, true));
 }
 
 }  // namespace

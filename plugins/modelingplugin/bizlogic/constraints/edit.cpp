@@ -66,6 +66,12 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::modify(
     Command& outCommand) {
     outCommand.release();
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelConstraintEventInterface> event(entity);
+    appfw::IEntities edited;
+    if (auto edits = softCast<appfw::IEntityInterface>(entity)) {
+        edited.push_back(edits);
+    }
+    const Zyn::EOM::IEOMObjectSequence systemsBefore =
+        host::CoordinateHelper::collectRelatedCoordinateSystemObjects(edited);
     auto* modification = new URModelConstraintModify(icu::UnicodeString(ModifyLabel));
     const Command command(modification);
     const bool made = modification->init(event, type, values, regionParam, remote, extendedParams);
@@ -82,7 +88,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::modify(
     } else if (stage != 0) {
         queueMessage(remark, host::Severity::Warning);
     }
-    outCommand = command;
+    outCommand = withEditRegrouping(command, systemsBefore, edited);
     return {};
 }
 

@@ -19,6 +19,8 @@
 #include "host/api/keys/sensors.h"
 #include "host/api/model/propertykeys.h"
 #include "host/api/tools/entconvert.h"
+#include "host/api/undo/urfactory.h"
+#include "host/api/undo/ursequence.h"
 #include "host/api/utilities/entitycompare.h"
 #include "host/api/utilities/modelcompare.h"
 
@@ -27,6 +29,9 @@ namespace {
 
 using EntityPointer = Zyn::ZynSmartPointer<appfw::IEntityInterface>;
 using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
+
+// The label of the record that regroups after an edit, inside the edit's step.
+constexpr const char16_t* EditRegroupingLabel = u"UR Coord";
 
 // The classes whose objects keep a coordinate system referenced, asked in this order.
 constexpr std::array<const char16_t*, 8> ReferringClasses{
@@ -216,6 +221,24 @@ void regroupCoordinateSystems(const Zyn::EOM::IEOMObjectSequence& systems, URMod
     regrouping->runExtraLogic(systems);
     record.addExtraURLogicHandler(regrouping);
     record.addExtraURData(systems);
+}
+
+Zyn::ZynSmartPointer<appfw::IURCommandInterface> withEditRegrouping(
+    const Zyn::ZynSmartPointer<appfw::IURCommandInterface>& command,
+    const Zyn::EOM::IEOMObjectSequence& before, const appfw::IEntities& entities) {
+    Zyn::EOM::IEOMObjectSequence systems = before;
+    for (const auto& system : host::CoordinateHelper::collectRelatedCoordinateSystemObjects(entities)) {
+        systems.push_back(system);
+    }
+    if (!command || systems.empty()) {
+        return command;
+    }
+    Zyn::ZynSmartPointer<URSequence> sequence(new URSequence(command->description()));
+    sequence->pushStack(command);
+    auto record = URFactory::getURFull(icu::UnicodeString(EditRegroupingLabel));
+    regroupCoordinateSystems(systems, *record);
+    sequence->pushStack(record);
+    return sequence;
 }
 
 }  // namespace drovek::vorla::plugin::modeling

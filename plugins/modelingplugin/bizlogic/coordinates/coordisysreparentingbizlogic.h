@@ -2,6 +2,7 @@
 // The regrouping of coordinate systems in the browser (CoordiSysReparentingBizlogic, declared with
 // the interfaces the host shares), and the way a tool hands it to its change's record.
 
+#include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
 #include "host/api/undo/urmodelingimpl1.h"
 #include "plugins/modelingplugin/api/coordisysreparentingbizlogic.h"
@@ -11,5 +12,12 @@ namespace drovek::vorla::plugin::modeling {
 // Regroups the coordinate systems among `systems` now and hands the regrouping to `record`, which
 // runs it again after its undo and redo; an empty list leaves the record as it is.
 void regroupCoordinateSystems(const Zyn::EOM::IEOMObjectSequence& systems, URModelingImpl1& record);
+
+// What an edit in place hands back: its `command`, followed, under the command's own label, by a
+// record that regroups the systems the edited `entities` referred to before (`before`) and refer to
+// now, both now and after undo and redo; the command alone when there are none.
+Zyn::ZynSmartPointer<appfw::IURCommandInterface> withEditRegrouping(
+    const Zyn::ZynSmartPointer<appfw::IURCommandInterface>& command,
+    const Zyn::EOM::IEOMObjectSequence& before, const appfw::IEntities& entities);
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -4,6 +4,7 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/loads.h"
 #include "host/api/loads/loaddefinitions.h"
@@ -12,6 +13,7 @@
 #include "host/api/tools/entconvert.h"
 #include "host/api/undo/urlbcdeletion.h"
 #include "host/api/workitems/workitemmanager.h"
+#include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotionbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/urenforcedmotionmodification.h"
@@ -101,6 +103,9 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::modify(const EntityPointer& motion
             return Zyn::ZynResult_22_3::failure();
         }
     }
+    const appfw::IEntities edited{motion};
+    const Zyn::EOM::IEOMObjectSequence systemsBefore =
+        host::CoordinateHelper::collectRelatedCoordinateSystemObjects(edited);
     const Zyn::ZynSmartPointer<UREnforcedMotionModification> edit(
         new UREnforcedMotionModification(icu::UnicodeString(u"modify"), motion));
     Zyn::ZynResult_22_3 result = Zyn::ZynResult_22_3::failure();
@@ -109,7 +114,7 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::modify(const EntityPointer& motion
     if (edit->build(strictCast<Zyn::EOM::IEOMModelLoadEventInterface>(motion), bundle)) {
         message = edit->message();
         severity = edit->warning() ? host::Severity::Warning : host::Severity::Info;
-        command = edit->command();
+        command = withEditRegrouping(edit->command(), systemsBefore, edited);
         result = {};
     } else {
         message = host::LocalStr(FailureMessage).format(edit->message()).getUStr();

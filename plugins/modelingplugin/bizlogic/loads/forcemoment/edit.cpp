@@ -4,6 +4,7 @@
 
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
+#include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/forcemoment.h"
 #include "host/api/keys/loads.h"
@@ -15,6 +16,7 @@
 #include "host/api/tools/entconvert.h"
 #include "host/api/undo/urlbcdeletion.h"
 #include "host/api/workitems/workitemmanager.h"
+#include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/emmodelloadeventurmodifier.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentbizlogicss.h"
@@ -70,13 +72,16 @@ ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::modify(const EntityPointer&
     if (!event) {
         return Result::failure();
     }
+    const appfw::IEntities edited{entity};
+    const Zyn::EOM::IEOMObjectSequence systemsBefore =
+        host::CoordinateHelper::collectRelatedCoordinateSystemObjects(edited);
     const Zyn::ZynSmartPointer<URForceMomentModification> modification(new URForceMomentModification(entity));
     Result result = Result::failure();
     icu::UnicodeString message = host::LocalStr(ModifyFailedMessage).format(icu::UnicodeString()).getUStr();
     host::Severity severity = host::Severity::Error;
     if (modification->modify(event, bundle)) {
         const EMModelLoadEventURModifier& record = *modification->record();
-        command = modification->producedCommand();
+        command = withEditRegrouping(modification->producedCommand(), systemsBefore, edited);
         message = record.message;
         severity = record.regionWarning ? host::Severity::Warning : host::Severity::Info;
         result = {};
