@@ -11,6 +11,9 @@
 #include <functional>
 #include <utility>
 
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/keys/connections.h"
 #include "host/api/keys/joints.h"
 #include "host/api/keys/parts.h"
@@ -18,7 +21,9 @@
 #include "host/api/keys/ties.h"
 #include "host/api/logging/loghelper.h"
 #include "host/api/panels/discretetiedataservice.h"
+#include "host/api/tools/entconvert.h"
 #include "host/api/units/unitcodes.h"
+#include "host/api/utilities/modelmarshalling.h"
 #include "host/connections/jointpanel.h"
 #include "host/geometry/geombodyobject.h"
 #include "host/geometry/shapebuilder.h"
@@ -64,6 +69,77 @@ TEST(ReadinessPanel, EachActionIsCollectedRefreshedAndForgotten) {
     ASSERT_TRUE(model.bench.redo());
     EXPECT_EQ(model.panel.refreshes(), 3U);
     EXPECT_EQ(codesFor(model.panel.lastOrder(), model.bracketPart()), Codes{57});
+}
+
+void addRib(OpenPanel& model) {
+    (void)model.bench.addPlateTo(model.bracket, "Rib", {10.0, 10.0, 1.0});
+}
+
+void meshBracketAgain(OpenPanel& model) {
+    (void)model.bench.meshHexes(model.bracket, 1, 1, 1);
+}
+
+void assignMaterialToBracket(OpenPanel& model) {
+    EntityPointer material;
+    model.bench.act([&] {
+        material = host::ServiceHelper::getEntityFactory()->createEntity(
+            icu::UnicodeString(host::entitytype::LineIsoMaterial), u"Steel", {}, true);
+    });
+    modeling::DataBunch bundle;
+    bundle.setValue(host::parameterkey::AssignedProperty, material->getEntityReference());
+    const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> part(
+        host::EntConvert::toEntRefList({model.bracketEntity()->getEntityReference()}));
+    bundle.setValue(host::parameterkey::AssignTargets, part);
+    model.bench.act([&] {
+        EXPECT_TRUE(host::CmdInvoker(host::commandname::AssignProperty, host::plugins::ModelingPlugin)
+                        .invoke(bundle)
+                        .isOk());
+    });
+}
+
+void putPointMassOnBracket(OpenPanel& model) {
+    auto tool = model.bench.startTool(host::commandname::pointmass::Init);
+    ASSERT_TRUE(tool.set(host::panelkey::pointmass::Mass,
+                         Zyn::ZynAny_22_3(modeling::SettedFloatValueWraper(true, 2.5, host::UnitCode::Mass)))
+                    .isOk());
+    ASSERT_TRUE(tool.pick(model.bracket.vertex(1)).isOk());
+    ASSERT_TRUE(tool.terminate().isOk());
+}
+
+// An undo takes what the action made out of the model blank, owner and all: the part's checks
+// that making it asked for are asked for again, and again by the redo.
+TEST(ReadinessPanel, AnUndoneMakingAsksForItsPartsChecksAgain) {
+    struct Case {
+        const char* made;
+        void (*make)(OpenPanel&);
+        Codes codes;  // at least these, asked for the bracket's part
+    };
+    const Case cases[] = {
+        {"geometry body", &addRib, {57}},
+        {"mesh body", &meshBracketAgain, {}},
+        {"association", &assignMaterialToBracket, {5, 6, 7}},
+        {"point mass", &putPointMassOnBracket, {18, 19, 20}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.made);
+        OpenPanel model;
+        const auto before = model.panel.refreshes();
+        each.make(model);
+        ASSERT_GT(model.panel.refreshes(), before);
+        const Codes asked = codesFor(model.panel.lastOrder(), model.bracketPart());
+        ASSERT_FALSE(asked.empty());
+        for (const std::int32_t code : each.codes) {
+            EXPECT_EQ(asked.count(code), 1U) << code;
+        }
+
+        ASSERT_TRUE(model.bench.undo());
+        EXPECT_EQ(codesFor(model.panel.lastOrder(), model.bracketPart()), asked);
+        ASSERT_FALSE(ReadinessBench::reports().empty());
+        EXPECT_FALSE(ReadinessBench::reports().back().full);
+        EXPECT_EQ(model.panel.pendingObjects(), 0U);
+        ASSERT_TRUE(model.bench.redo());
+        EXPECT_EQ(codesFor(model.panel.lastOrder(), model.bracketPart()), asked);
+    }
 }
 
 // A model object answers its entity's interfaces while the entity stands, as when an undo takes an
