@@ -1,7 +1,9 @@
 // The tool that moves an assignment to other targets, in the soak. Editing an assignment is one user
-// action: the host leaves one of the model's assignments on faces for the tool, as the browser does
-// when the user asks to edit it, the tool starts, a face is picked (sometimes an edge, which the
-// tool does not take while the assignment lies on faces), Apply is pressed and the tool ends.
+// action: the host leaves one of the model's assignments on faces of a shown part for the tool, as
+// the browser does when the user asks to edit it, the tool starts, a face is picked (sometimes an
+// edge, which the tool does not take while the assignment lies on faces), Apply is pressed and the
+// tool ends. The assignments it moves are made, now and then, by a user who starts the assignment
+// tool for one.
 
 #include <algorithm>
 
@@ -10,6 +12,7 @@
 #include "host/api/keys/assignment.h"
 #include "host/api/properties/association.h"
 #include "host/api/selection/selectionbuffer.h"
+#include "tests/soak/entitypicks.h"
 #include "tests/soak/soak.h"
 
 namespace {
@@ -22,10 +25,11 @@ constexpr std::int32_t LastEdge = 11;
 
 using AssociationPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssociationInterface>;
 
-bool isFaceOfARunPart(const Context& context, const host::EntityReference& target) {
-    return std::any_of(context.parts().begin(), context.parts().end(), [&](const host::BenchPart& part) {
+bool isFaceOfAShownPart(const Context& context, const host::EntityReference& target) {
+    const auto shown = soak::shownParts(context);
+    return std::any_of(shown.begin(), shown.end(), [&](const host::BenchPart* part) {
         for (std::int32_t face = 0; face <= LastFace; ++face) {
-            if (part.face(static_cast<std::uint32_t>(face)) == target) {
+            if (part->face(static_cast<std::uint32_t>(face)) == target) {
                 return true;
             }
         }
@@ -33,7 +37,7 @@ bool isFaceOfARunPart(const Context& context, const host::EntityReference& targe
     });
 }
 
-// The model's assignments whose targets are all faces of the run's parts.
+// The model's assignments whose targets are all faces of the parts the view shows.
 std::vector<AssociationPointer> assignmentsOnFaces(const Context& context) {
     std::vector<AssociationPointer> found;
     for (const auto& reference : Context::entitiesOfType(host::entitytype::Association)) {
@@ -44,7 +48,7 @@ std::vector<AssociationPointer> assignmentsOnFaces(const Context& context) {
         }
         const auto targets = association->getTargets();
         if (!targets.empty() && std::all_of(targets.begin(), targets.end(), [&](const auto& target) {
-                return isFaceOfARunPart(context, target);
+                return isFaceOfAShownPart(context, target);
             })) {
             found.push_back(association);
         }
@@ -76,7 +80,8 @@ soak::Outcome moveAnAssignment(Context& context) {
         return {};
     }
     auto tool = context.bench().startTool(host::commandname::EditProperty);
-    const host::BenchPart& part = context.oneOf(context.parts());
+    // The assignment lies on a shown part, so there is one to pick on.
+    const host::BenchPart& part = *context.oneOf(soak::shownParts(context));
     const bool onAnEdge = context.chance(0.2);
     const auto picked = onAnEdge
                             ? tool.pick(part.edge(static_cast<std::uint32_t>(context.integer(0, LastEdge))))
@@ -87,11 +92,37 @@ soak::Outcome moveAnAssignment(Context& context) {
     return {!picked.isOk() || !applied.isOk() || !ended.isOk(), verdict};
 }
 
+// The user assigns a material to a face from the start, as one user action: the tool started, one
+// of the model's materials chosen in its panel, the top or bottom face of a part the view shows
+// picked, Apply, and the tool ends: the assignment the editing tool then moves. Among every tool the
+// assignment tool runs seldom, and its picks may land on parts the user deleted, so without this
+// action such a soak would leave the editing tool no assignment on faces. What the user did the
+// tool must take.
+soak::Outcome assignAMaterialFromTheStart(Context& context) {
+    const auto materials = Context::entitiesOfType(host::entitytype::LineIsoMaterial);
+    const auto shown = soak::shownParts(context);
+    if (materials.empty() || shown.empty()) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    const host::BenchPart& part = *context.oneOf(shown);
+    const host::EntityReference face = context.chance(0.5) ? part.topFace() : part.bottomFace();
+    auto tool = context.bench().startTool(host::panelkey::assignment::Panel);
+    const bool chosen =
+        tool.selectInPanel(host::panelkey::assignment::MaterialPanel, {context.oneOf(materials)}).isOk();
+    const bool done = chosen && tool.pick(face).isOk() && tool.apply().isOk();
+    (void)tool.terminate();
+    return {!done, soak::Verdict::Taken};
+}
+
 const bool Registered = soak::registerTool({
     .name = "assignment editing",
     .command = {},
     .panel = {},
-    .actions = {{.name = "move an assignment on faces",
+    .actions = {{.name = "assign a material to a face from the start",
+                 .run = assignAMaterialFromTheStart,
+                 .alone = true,
+                 .hasTarget = soak::anyOfType(host::entitytype::LineIsoMaterial)},
+                {.name = "move an assignment on faces",
                  .run = moveAnAssignment,
                  .alone = true,
                  .hasTarget = [](const Context& context) { return !assignmentsOnFaces(context).empty(); }}},

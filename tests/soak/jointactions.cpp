@@ -6,12 +6,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/keys/joints.h"
 #include "host/connections/jointpanel.h"
 #include "tests/soak/editsession.h"
+#include "tests/soak/entitypicks.h"
 #include "tests/soak/soak.h"
 
 namespace {
@@ -114,6 +116,60 @@ soak::Outcome editAJoint(Context& context) {
     return outcome;
 }
 
+// The user makes a joint from the start, as one user action: the joint panel opened afresh, the
+// tool started, Apply by itself switched off, one of the five kinds chosen with the axis left to
+// the sides, a face of one shown part picked for the first side, the confirming click, a face of
+// another for the second side, and Apply; then the tool ends and the panel is left as it was.
+// Among every tool the joint tool runs seldom and briefly, its random gestures seldom come in this
+// order, and they pick parts the user may have deleted, so without this action such a soak would
+// make no joint for its edit sessions. With two parts shown the joint must be made; the gestures
+// end at the first that made a step.
+soak::Outcome makeAJoint(Context& context) {
+    const auto shown = soak::shownParts(context);
+    const bool wasOpen = host::JointPanel::isOpen();
+    if (shown.size() < 2 || !host::JointPanel::open()) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    // Two of them at random, each as likely as the next.
+    const auto count = static_cast<std::int32_t>(shown.size());
+    const std::int32_t firstIndex = context.integer(0, count - 1);
+    const std::int32_t secondIndex = (firstIndex + context.integer(1, count - 1)) % count;
+    const host::BenchPart& first = *shown[static_cast<std::size_t>(firstIndex)];
+    const host::BenchPart& second = *shown[static_cast<std::size_t>(secondIndex)];
+    const std::int32_t kind = context.integer(host::jointkind::Revolute, host::jointkind::Planar);
+    host::Workbench& bench = context.bench();
+    auto tool = bench.startTool(host::commandname::joint::Init);
+    const std::vector<std::function<bool()>> gestures{
+        [&] {
+            return !changePanel(context, key::AutoApplied, [](Data& data) {
+                        data.autoAppliedMode = false;
+                    }).failed;
+        },
+        [&] { return !changePanel(context, key::Kind, [kind](Data& data) { data.kind = kind; }).failed; },
+        [&] { return !changePanel(context, key::AutoAxis, [](Data& data) { data.autoAxis = true; }).failed; },
+        [&] { return tool.pick(first.topFace()).isOk(); },
+        [&] { return tool.confirm().isOk(); },
+        [&] { return tool.pick(second.topFace()).isOk(); },
+        [&] { return !apply(context).failed; },
+    };
+    const std::size_t undoCount = bench.undoStack().undoCount();
+    bool failed = false;
+    for (const auto& gesture : gestures) {
+        if (bench.undoStack().undoCount() != undoCount) {
+            break;
+        }
+        if (!gesture()) {
+            failed = bench.undoStack().undoCount() == undoCount;
+            break;
+        }
+    }
+    (void)tool.terminate();
+    if (!wasOpen) {
+        host::JointPanel::close();
+    }
+    return {failed, soak::Verdict::Taken};
+}
+
 const bool Registered = soak::registerTool({
     .name = "joint",
     .command = host::commandname::joint::Init,
@@ -131,6 +187,7 @@ const bool Registered = soak::registerTool({
                 {"step back", true, soak::stepBackOnce},
                 {"press Escape", true, escape},
                 {"apply", true, apply},
+                {.name = "make a joint between two parts", .run = makeAJoint, .weight = 2, .alone = true},
                 {.name = "edit a joint from the browser",
                  .run = editAJoint,
                  .weight = 2,
