@@ -1048,6 +1048,23 @@ TEST(ConstraintEdit, AnEditThatLetsGoOfTheSystemFilesItAmongTheUnreferencedOnes)
     EXPECT_FALSE(orientation_test::filedAsReferenced(model.system));
 }
 
+// Deleting the constraint from the browser lets its system go among the unreferenced ones in the
+// deletion's step; undo and redo file it again each time.
+TEST(ConstraintRemoval, DeletingAConstraintFromTheBrowserFilesItsSystemAmongTheUnreferencedOnes) {
+    FramedPin model;
+    auto& bench = model.bench;
+    ASSERT_TRUE(orientation_test::filedAsReferenced(model.system));
+    const std::size_t steps = bench.undoStack().undoCount();
+    ASSERT_TRUE(bench.deleteEntity(model.made->getEntityReference()).isOk());
+    EXPECT_EQ(bench.undoStack().undoCount(), steps + 1);
+    EXPECT_TRUE(entitiesOf(host::entitytype::ModelConstraintEvent).empty());
+    EXPECT_FALSE(orientation_test::filedAsReferenced(model.system));
+    ASSERT_TRUE(bench.undo());
+    EXPECT_TRUE(orientation_test::filedAsReferenced(model.system));
+    ASSERT_TRUE(bench.redo());
+    EXPECT_FALSE(orientation_test::filedAsReferenced(model.system));
+}
+
 // The snap frame's orientation goes with it; an orientation held on its own stays.
 TEST(ConstraintEdit, ClearingTheSnapOrientationKeepsAnOrientationOfItsOwn) {
     FramedPin model;
