@@ -8,6 +8,9 @@
 #include <set>
 #include <string>
 
+#include "host/api/commands/cmdinvoker.h"
+#include "host/api/entity/entityfactory.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/parts/entitymanagers.h"
 #include "host/api/properties/association.h"
 #include "host/api/readiness/analysisreadiness.h"
@@ -15,6 +18,8 @@
 #include "host/api/readiness/pivotviewmodel.h"
 #include "host/api/readiness/readinesscache.h"
 #include "host/api/readiness/readinesscheck.h"
+#include "host/api/tools/entconvert.h"
+#include "host/api/utilities/modelmarshalling.h"
 #include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"
 #include "host/readiness/livechecks.h"
@@ -69,6 +74,26 @@ struct ReadinessBench : scenariotest::ScenarioBench {
             host::ModelStore::requireLive().find(bracket.partEntityId));
     }
     Object platePart() const { return objectOf(plate.partId); }
+
+    // A new property of the type, named `name`, assigned to the bracket as a user assigns it.
+    EntityPointer assignToBracket(const char16_t* propertyType, const char16_t* name) {
+        EntityPointer property;
+        bench.act([&] {
+            property = host::ServiceHelper::getEntityFactory()->createEntity(icu::UnicodeString(propertyType),
+                                                                             name, {}, true);
+        });
+        modeling::DataBunch bundle;
+        bundle.setValue(host::parameterkey::AssignedProperty, property->getEntityReference());
+        const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> part(
+            host::EntConvert::toEntRefList({bracketEntity()->getEntityReference()}));
+        bundle.setValue(host::parameterkey::AssignTargets, part);
+        bench.act([&] {
+            EXPECT_TRUE(host::CmdInvoker(host::commandname::AssignProperty, host::plugins::ModelingPlugin)
+                            .invoke(bundle)
+                            .isOk());
+        });
+        return property;
+    }
 
     static host::ReadinessCheck& check(const char* name) {
         host::ReadinessCheck* found = host::LiveChecks::find(name);

@@ -188,21 +188,7 @@ TEST(ReadinessObjects, AnAssociationAsksForTheChecksOfWhatItAssigns) {
     for (const Case& each : {Case{host::entitytype::LineIsoMaterial, {5, 6, 7}},
                              Case{host::entitytype::ShellSectionProperty, {8, 10, 12}}}) {
         ReadinessBench model;
-        EntityPointer property;
-        model.bench.act([&] {
-            property = host::ServiceHelper::getEntityFactory()->createEntity(
-                icu::UnicodeString(each.propertyType), u"Assigned", {}, true);
-        });
-        modeling::DataBunch bundle;
-        bundle.setValue(host::parameterkey::AssignedProperty, property->getEntityReference());
-        const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> part(
-            host::EntConvert::toEntRefList({model.bracketEntity()->getEntityReference()}));
-        bundle.setValue(host::parameterkey::AssignTargets, part);
-        model.bench.act([&] {
-            EXPECT_TRUE(host::CmdInvoker(host::commandname::AssignProperty, host::plugins::ModelingPlugin)
-                            .invoke(bundle)
-                            .isOk());
-        });
+        const EntityPointer property = model.assignToBracket(each.propertyType, u"Assigned");
         const auto associations = host::ModelStore::requireLive().referrers(
             host::underlyingObject(host::modelObjectOf(property))->id(),
             icu::UnicodeString(host::objectclass::Association));

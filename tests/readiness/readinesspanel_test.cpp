@@ -80,21 +80,7 @@ void meshBracketAgain(OpenPanel& model) {
 }
 
 void assignMaterialToBracket(OpenPanel& model) {
-    EntityPointer material;
-    model.bench.act([&] {
-        material = host::ServiceHelper::getEntityFactory()->createEntity(
-            icu::UnicodeString(host::entitytype::LineIsoMaterial), u"Steel", {}, true);
-    });
-    modeling::DataBunch bundle;
-    bundle.setValue(host::parameterkey::AssignedProperty, material->getEntityReference());
-    const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> part(
-        host::EntConvert::toEntRefList({model.bracketEntity()->getEntityReference()}));
-    bundle.setValue(host::parameterkey::AssignTargets, part);
-    model.bench.act([&] {
-        EXPECT_TRUE(host::CmdInvoker(host::commandname::AssignProperty, host::plugins::ModelingPlugin)
-                        .invoke(bundle)
-                        .isOk());
-    });
+    (void)model.assignToBracket(host::entitytype::LineIsoMaterial, u"Steel");
 }
 
 void putPointMassOnBracket(OpenPanel& model) {
