@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "host/journal/fingerprint.h"
+#include "host/model/filedentries.h"
 #include "host/model/modelobject.h"
 
 namespace host {
@@ -205,7 +206,7 @@ class ModelStore {
     static constexpr std::size_t SweptFrom = 8;
     template <class Entry>
     struct Filed {
-        std::vector<Entry> entries;
+        FiledEntries<Entry> entries;
         std::vector<Entry> returned;
         std::size_t live = 0;
 

@@ -50,10 +50,10 @@ void ModelStore::Filed<Entry>::settle() {
     if (!std::is_sorted(returned.begin(), returned.end())) {
         std::sort(returned.begin(), returned.end());
     }
-    std::vector<Entry> merged;
+    FiledEntries<Entry> merged;
     merged.reserve(entries.size() + returned.size());
     std::merge(entries.begin(), entries.end(), returned.begin(), returned.end(), std::back_inserter(merged));
-    merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+    merged.eraseFrom(std::unique(merged.begin(), merged.end()));
     entries.swap(merged);
     returned.clear();
 }
@@ -72,7 +72,7 @@ template <class Holds>
 void ModelStore::Filed<Entry>::sweep(const Holds& holds) {
     // What holds no longer goes first, so that only the entries that stay are sorted and merged.
     const auto gone = [&](const Entry& entry) { return !holds(entry); };
-    std::erase_if(entries, gone);
+    entries.eraseIf(gone);
     std::erase_if(returned, gone);
     settle();
 }
@@ -114,7 +114,7 @@ void ModelStore::ReferrerList::sweep(const Keeps& keeps) {
         std::all_of(returned.begin(), returned.end(), gone)) {
         vacate();
     } else {
-        std::erase_if(entries, gone);
+        entries.eraseIf(gone);
         std::erase_if(returned, gone);
         settle();
     }

@@ -844,6 +844,72 @@ TEST(ModelStore, CountsAndListsFollowDeletionUndoAndRedoAsARecountDoes) {
     }
 }
 
+// A list's entries lie in its record while they are few and in a block of the heap once they are
+// more: crossing over keeps them in order, emptying keeps the block, and filing the list's own last
+// entry as it crosses over files that entry, not what the old storage held.
+TEST(FiledEntriesTest, EntriesKeepTheirOrderAcrossTheRecordAndTheHeap) {
+    using Entry = std::pair<std::int64_t, std::uint32_t>;
+    FiledEntries<Entry> list;
+    ASSERT_EQ(list.capacity(), FiledEntries<Entry>::InPlace);
+    std::vector<Entry> expected;
+    for (std::uint32_t stamp = 1; stamp <= 9; ++stamp) {
+        list.push_back({stamp, stamp});
+        expected.emplace_back(stamp, stamp);
+        EXPECT_EQ(std::vector<Entry>(list.begin(), list.end()), expected) << stamp;
+    }
+    EXPECT_GT(list.capacity(), FiledEntries<Entry>::InPlace);
+    // The storage moves, from the record to the heap and on the heap, as the last entry is filed again.
+    FiledEntries<Entry> doubled;
+    doubled.push_back({5, 6});
+    for (std::size_t filed = 1; filed < 2 * list.capacity(); ++filed) {
+        doubled.push_back(doubled.back());
+        EXPECT_EQ(doubled.back(), (Entry{5, 6})) << filed;
+    }
+    const std::size_t held = list.capacity();
+    list.clear();
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(list.capacity(), held);
+    list.push_back({42, 1});
+    EXPECT_EQ(list.back(), (Entry{42, 1}));
+    list.eraseIf([](const Entry& entry) { return entry.first == 42; });
+    EXPECT_TRUE(list.empty());
+}
+
+// Moving, copying and swapping lists answer the same entries whether each lies in its record or
+// on the heap, and leave a list moved from empty and usable.
+TEST(FiledEntriesTest, MovingCopyingAndSwappingKeepEveryListsEntries) {
+    using List = FiledEntries<std::int64_t>;
+    const auto made = [](std::int64_t count) {
+        List list;
+        for (std::int64_t id = 1; id <= count; ++id) {
+            list.push_back(id);
+        }
+        return list;
+    };
+    const auto held = [](const List& list) { return std::vector<std::int64_t>(list.begin(), list.end()); };
+    const auto few = static_cast<std::int64_t>(List::InPlace);
+    for (const auto& [left, right] : std::vector<std::pair<std::int64_t, std::int64_t>>{
+             {0, 0}, {1, few}, {few, few + 3}, {few + 5, few + 1}, {few + 2, 1}}) {
+        List a = made(left);
+        List b = made(right);
+        a.swap(b);
+        EXPECT_EQ(held(a), held(made(right))) << left << " " << right;
+        EXPECT_EQ(held(b), held(made(left))) << left << " " << right;
+        List copy = a;
+        copy.push_back(99);
+        EXPECT_EQ(held(a), held(made(right)));
+        List moved = std::move(copy);
+        EXPECT_EQ(moved.size(), static_cast<std::size_t>(right) + 1);
+        EXPECT_TRUE(copy.empty());  // NOLINT(bugprone-use-after-move): a list moved from is empty
+        copy.push_back(5);
+        EXPECT_EQ(held(copy), std::vector<std::int64_t>{5});
+        b = a;
+        EXPECT_EQ(held(b), held(a));
+        b = std::move(moved);
+        EXPECT_EQ(held(b).back(), 99);
+    }
+}
+
 // The store's records by id grow a page at a time: what they hold stays where it is, and every
 // record given starts blank, on the first page and on those after it.
 TEST(PagedArrayTest, GrowingKeepsWhatItHoldsInPlaceAndStartsEachElementBlank) {
