@@ -212,9 +212,14 @@ class JointRepObject final : public EOMObjectImpl<Zyn::EOM::IEOMJointRepInterfac
     SystemPointer getAxisCoordSystem() override {
         return liveAs<Zyn::EOM::IEOMCoordSystemInterface>(*this, state_.state().axisSystem);
     }
+    // The system is one of the joint's references, so that it counts among the system's users.
     void setAxisCoordSystem(const SystemPointer& system) override {
         const ObjectId id = idOf(system.target());
+        const ObjectId before = state_.state().axisSystem;
         changeState(state_, [&](JointRepState& next) { next.axisSystem = id; });
+        if (before != id) {
+            relink(*this, before, id);
+        }
     }
     bool hasAxisOrientation() override { return state_.state().axisOrientation.given; }
     Angles getAxisOrientation() override { return state_.state().axisOrientation.angles; }

@@ -180,10 +180,15 @@ Zyn::ZynResult_22_3 JointBizLogicSS::removeJoints(const appfw::IEntities& entiti
             trash.push_back(softCast<Zyn::EOM::IEOMObjectInterface>(interaction));
         }
     }
+    // The systems the joints were oriented by go into the browser group their remaining use asks
+    // for, within the removal's step.
+    const auto systems = host::CoordinateHelper::collectRelatedCoordinateSystemObjects(entities);
     auto* removal = new URRemoveJoint(joints);
-    command = URCommandPtr(removal);
+    const URCommandPtr removing(removal);
     (void)removal->execute();
     (void)host::EOMTrashbin::instance().softDelete(trash);
+    command =
+        systems.empty() ? removing : withCoordinateRegrouping(removal->description(), removing, systems);
     return {};
 }
 
