@@ -3,6 +3,7 @@
 // lie in the attachment points' part instance, and the confirming click that moves on or creates.
 
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "host/api/base/pluginhelper.h"
@@ -20,6 +21,7 @@
 #include "host/api/selection/selectfilter.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -119,15 +121,9 @@ bool DiscreteTieBizLogicSS::togglePick(const host::EntityReferenceSequence& curr
         out = current;
         return false;
     }
-    bool dropped = false;
-    for (const host::EntityReference& pick : current) {
-        if (pick == picked) {
-            dropped = true;
-        } else {
-            out.push_back(pick);
-        }
-    }
-    return dropped;
+    PicksWithout left = picksWithout(current, picked);
+    out = std::move(left.picks);
+    return left.wasPicked;
 }
 
 bool DiscreteTieBizLogicSS::isReferenceDuplicate(const host::EntityReference& pick) const {

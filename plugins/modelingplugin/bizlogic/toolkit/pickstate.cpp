@@ -1,5 +1,7 @@
 #include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
 
+#include <utility>
+
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
@@ -43,20 +45,24 @@ void resetPickState(host::EntityReferenceSequence& remoteRegions, bool& hasRemot
     remotePoint = {};
 }
 
-host::EntityReferenceSequence RemotePointPicks::regionsPicking(const host::EntityReference& piece) const {
-    host::EntityReferenceSequence after;
-    bool picked = false;
-    for (const host::EntityReference& region : regions) {
-        if (region == piece) {
-            picked = true;
+PicksWithout picksWithout(const host::EntityReferenceSequence& picks, const host::EntityReference& piece) {
+    PicksWithout left;
+    for (const host::EntityReference& pick : picks) {
+        if (pick == piece) {
+            left.wasPicked = true;
         } else {
-            after.push_back(region);
+            left.picks.push_back(pick);
         }
     }
-    if (!picked) {
-        after.push_back(piece);
+    return left;
+}
+
+host::EntityReferenceSequence RemotePointPicks::regionsPicking(const host::EntityReference& piece) const {
+    PicksWithout after = picksWithout(regions, piece);
+    if (!after.wasPicked) {
+        after.picks.push_back(piece);
     }
-    return after;
+    return std::move(after.picks);
 }
 
 void loadRemotePick(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& remote,

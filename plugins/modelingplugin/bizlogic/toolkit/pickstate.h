@@ -20,6 +20,14 @@ namespace drovek::vorla::plugin::modeling {
 void resetPickState(host::EntityReferenceSequence& remoteRegions, bool& hasRemotePoint,
                     Zyn::ZynDouble3DPoint& remotePoint);
 
+// What a click on `piece` leaves of `picks` when it takes a piece out that is picked already: the
+// picks without it, and whether it was among them.
+struct PicksWithout {
+    host::EntityReferenceSequence picks;
+    bool wasPicked = false;
+};
+PicksWithout picksWithout(const host::EntityReferenceSequence& picks, const host::EntityReference& piece);
+
 // What a tool that applies through a remote point has picked: the application regions, and the
 // remote point with the entities it stands on.
 struct RemotePointPicks {

@@ -149,7 +149,6 @@ class EnforcedMotionBizLogicSS final : public RemotePointTool<generated::Enforce
     Zyn::ZynResult_22_3 onPrePick(const Event& event, const host::EntityReferenceSequence& picks);
     void previewWithoutHover();
     void previewHovered(const host::EntityReference& hovered);
-    host::EntityReferenceSequence tentativeRegions(const host::EntityReference& hovered) const;
     void onPanelValues(const Zyn::CmdParameters& values);
     // A value typed into the panel goes to the panel data, which tells the tool what changed.
     Zyn::ZynResult_22_3 onPanelValue(const std::string& key, const Zyn::ZynAny_22_3& value);

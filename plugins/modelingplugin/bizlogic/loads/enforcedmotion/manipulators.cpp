@@ -386,7 +386,7 @@ void EnforcedMotionBizLogicSS::previewHovered(const host::EntityReference& hover
     const bool point = host::SelectFilter::isNode(hovered) || host::SelectFilter::isVertex(hovered);
     if (picking && (point || host::SelectFilter::isEdge(hovered) || host::SelectFilter::isFace(hovered))) {
         const Zyn::ZynDouble3DPointSequence points =
-            host::RegionHelper::getRegionPoints(tentativeRegions(hovered));
+            host::RegionHelper::getRegionPoints(picks_.regionsPicking(hovered));
         preview_.setSecondaryPoints(points);
         preview_.setColor(White);
         if (isRemoteApproach()) {
@@ -411,24 +411,6 @@ void EnforcedMotionBizLogicSS::previewHovered(const host::EntityReference& hover
         preview_.updateSpiderPoints(false, true);
         preview_.updateForceMomentGraphs(false, true);
     }
-}
-
-// What a click on the hovered piece would make of the picks: the piece taken out again, or added.
-host::EntityReferenceSequence EnforcedMotionBizLogicSS::tentativeRegions(
-    const host::EntityReference& hovered) const {
-    host::EntityReferenceSequence tentative;
-    bool removed = false;
-    for (const host::EntityReference& region : picks_.regions) {
-        if (region == hovered) {
-            removed = true;
-        } else {
-            tentative.push_back(region);
-        }
-    }
-    if (!removed) {
-        tentative.push_back(hovered);
-    }
-    return tentative;
 }
 
 void EnforcedMotionBizLogicSS::onPanelValues(const Zyn::CmdParameters& values) {
