@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "host/api/browser/displaynodemanager.h"
 #include "host/api/gesture/gestureeventtype.h"
@@ -117,6 +118,8 @@ TEST(PointSensorEdit, AnEditOnTheSamePartIsWrittenIntoTheSensor) {
 
 // An edit in place takes the coordinate system the orientation panel chooses, keeps it through a
 // rename, and lets go of it once the panel goes back to angles; undo gives back the one before.
+// Each system is filed as referenced exactly while the sensor is oriented by it, within the edit's
+// own step, which keeps the edit's label.
 TEST(PointSensorEdit, AnEditInPlaceTakesThePanelsCoordinateSystemAndKeepsIt) {
     EditedSensor sensor;
     const SensorPointer edited = sensor.only();
@@ -131,25 +134,41 @@ TEST(PointSensorEdit, AnEditInPlaceTakesThePanelsCoordinateSystemAndKeepsIt) {
         return system ? as<drovek::vorla::appfw::IEntityInterface>(system)->getEntityReference()
                       : host::EntityReference();
     };
+    // Which of the two systems the browser files as referenced.
+    const auto filed = [&] {
+        return std::pair{orientation_test::filedAsReferenced(first),
+                         orientation_test::filedAsReferenced(second)};
+    };
+    using Filed = std::pair<bool, bool>;
 
     sensor.edit();
     ASSERT_TRUE(orientation_test::chooseSystem(first, L"CS_A"));
     ASSERT_TRUE(sensor.tool.apply().isOk()) << sensor.bench.describeMessages();
     EXPECT_EQ(orientedBy(), first->getEntityReference());
+    EXPECT_EQ(filed(), Filed(true, false));
+    EXPECT_EQ(utf8(sensor.bench.undoStack().undoLabel()), "Edit Property");
 
     sensor.edit();
     ASSERT_TRUE(sensor.tool.set(key::Name, "Sensor-B").isOk());
     ASSERT_TRUE(sensor.tool.apply().isOk()) << sensor.bench.describeMessages();
     EXPECT_EQ(utf8(edited->getName()), "Sensor-B");
     EXPECT_EQ(orientedBy(), first->getEntityReference());
+    EXPECT_EQ(filed(), Filed(true, false));
 
     sensor.edit();
     ASSERT_TRUE(orientation_test::chooseSystem(second, L"CS_B"));
+    const std::string onFirst = sensor.bench.fingerprint();
     ASSERT_TRUE(sensor.tool.apply().isOk()) << sensor.bench.describeMessages();
     EXPECT_EQ(orientedBy(), second->getEntityReference());
+    EXPECT_EQ(filed(), Filed(false, true));
+    const std::string onSecond = sensor.bench.fingerprint();
     ASSERT_TRUE(sensor.bench.undo());
     EXPECT_EQ(orientedBy(), first->getEntityReference());
+    EXPECT_EQ(filed(), Filed(true, false));
+    EXPECT_EQ(sensor.bench.fingerprint(), onFirst);
     ASSERT_TRUE(sensor.bench.redo());
+    EXPECT_EQ(filed(), Filed(false, true));
+    EXPECT_EQ(sensor.bench.fingerprint(), onSecond);
 
     sensor.edit();
     record.useIntegrated = true;
@@ -160,6 +179,7 @@ TEST(PointSensorEdit, AnEditInPlaceTakesThePanelsCoordinateSystemAndKeepsIt) {
                     .isOk());
     ASSERT_TRUE(sensor.tool.apply().isOk()) << sensor.bench.describeMessages();
     EXPECT_EQ(orientedBy(), host::EntityReference());
+    EXPECT_EQ(filed(), Filed(false, false));
     double alpha = 1.0;
     double beta = 0.0;
     double gamma = 1.0;
@@ -167,6 +187,9 @@ TEST(PointSensorEdit, AnEditInPlaceTakesThePanelsCoordinateSystemAndKeepsIt) {
     EXPECT_DOUBLE_EQ(beta, 0.5);
     ASSERT_TRUE(sensor.bench.undo());
     EXPECT_EQ(orientedBy(), second->getEntityReference());
+    EXPECT_EQ(filed(), Filed(false, true));
+    ASSERT_TRUE(sensor.bench.redo());
+    EXPECT_EQ(filed(), Filed(false, false));
 }
 
 // The user's deletion of a sensor reaches the tool's removal.

@@ -32,6 +32,8 @@ using ObjectPointer = Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>;
 
 // The label of the record that regroups after an edit, inside the edit's step.
 constexpr const char16_t* EditRegroupingLabel = u"UR Coord";
+// The same record of an edit written through the host's property write.
+constexpr const char16_t* PropertyEditRegroupingLabel = u"UR Coords";
 
 // The classes whose objects keep a coordinate system referenced, asked in this order.
 constexpr std::array<const char16_t*, 8> ReferringClasses{
@@ -239,6 +241,23 @@ Zyn::ZynSmartPointer<appfw::IURCommandInterface> withEditRegrouping(
     regroupCoordinateSystems(systems, *record);
     sequence->pushStack(record);
     return sequence;
+}
+
+host::EditEntityHelper::AfterEdit regroupingAfterEdit(const appfw::IEntities& entities) {
+    Zyn::EOM::IEOMObjectSequence before =
+        host::CoordinateHelper::collectRelatedCoordinateSystemObjects(entities);
+    return [entities, before = std::move(before)]() -> host::EditEntityHelper::Command {
+        Zyn::EOM::IEOMObjectSequence systems = before;
+        for (const auto& system : host::CoordinateHelper::collectRelatedCoordinateSystemObjects(entities)) {
+            systems.push_back(system);
+        }
+        if (systems.empty()) {
+            return {};
+        }
+        auto record = URFactory::getURFull(icu::UnicodeString(PropertyEditRegroupingLabel));
+        regroupCoordinateSystems(systems, *record);
+        return host::EditEntityHelper::Command(record);
+    };
 }
 
 }  // namespace drovek::vorla::plugin::modeling

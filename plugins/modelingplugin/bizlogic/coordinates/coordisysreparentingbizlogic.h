@@ -2,6 +2,7 @@
 // The regrouping of coordinate systems in the browser (CoordiSysReparentingBizlogic, declared with
 // the interfaces the host shares), and the way a tool hands it to its change's record.
 
+#include "host/api/commands/editentityhelper.h"
 #include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
 #include "host/api/undo/urmodelingimpl1.h"
@@ -19,5 +20,11 @@ void regroupCoordinateSystems(const Zyn::EOM::IEOMObjectSequence& systems, URMod
 Zyn::ZynSmartPointer<appfw::IURCommandInterface> withEditRegrouping(
     const Zyn::ZynSmartPointer<appfw::IURCommandInterface>& command,
     const Zyn::EOM::IEOMObjectSequence& before, const appfw::IEntities& entities);
+
+// What an edit in place written through the host's property write (`host::EditEntityHelper`) adds
+// to its own step: a record that regroups the systems the edited `entities` refer to as the edit
+// begins (when this is called) and once it is written, both now and after undo and redo; no record
+// when there are none.
+host::EditEntityHelper::AfterEdit regroupingAfterEdit(const appfw::IEntities& entities);
 
 }  // namespace drovek::vorla::plugin::modeling

@@ -5,13 +5,11 @@
 
 #include "host/api/commands/createentityhelper.h"
 #include "host/api/commands/editentityhelper.h"
-#include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/keys/pointmass.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/tools/entconvert.h"
-#include "host/api/undo/urfactory.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"
@@ -28,18 +26,11 @@ namespace property = host::propertykey::pointmass;
 namespace bundlekey = host::pointmasskey;
 
 constexpr const char* NameProperty = "name";
-constexpr const char16_t* CoordinatesLabel = u"UR Coords";
 // The stored orientation's values in the order the edit hands them: the transpose of the matrix.
 constexpr std::array<std::size_t, 9> Transposed{0, 3, 6, 1, 4, 7, 2, 5, 8};
 
 PointMassBizLogicSS::EntityList referenceList(const host::EntityReferenceSequence& references) {
     return softCast<host::IEntityReferenceConstListInterface>(host::EntConvert::toEntRefList(references));
-}
-
-Zyn::EOM::IEOMObjectSequence systemsOf(const PointMassBizLogicSS::EntityPointer& pointMass) {
-    appfw::IEntities edited;
-    edited.push_back(pointMass);
-    return host::CoordinateHelper::collectRelatedCoordinateSystemObjects(edited);
 }
 
 // The coordinate system the orientation parameters name.
@@ -163,21 +154,12 @@ void PointMassBizLogicSS::resetAfterCreation() {
 void PointMassBizLogicSS::applyQueuedBundle(const DataBunch& bundle) {
     if (editedPointMass_) {
         const EntityPointer entity = softCast<appfw::IEntityInterface>(editedPointMass_);
+        appfw::IEntities edited;
+        edited.push_back(entity);
         // The system the point mass was oriented by and the one it is oriented by now go into the
         // browser group their use asks for, within the edit's own step, and again after its undo
         // and redo.
-        Zyn::EOM::IEOMObjectSequence systems = systemsOf(entity);
-        const auto regroup = [&]() -> Command {
-            for (const auto& system : systemsOf(entity)) {
-                systems.push_back(system);
-            }
-            if (systems.empty()) {
-                return {};
-            }
-            auto record = URFactory::getURFull(icu::UnicodeString(CoordinatesLabel));
-            regroupCoordinateSystems(systems, *record);
-            return Command(record);
-        };
+        const auto regroup = regroupingAfterEdit(edited);
         isApplyingEdit_ = true;
         (void)host::EditEntityHelper(entity).setProperties(bundle, true, true, regroup);
         isApplyingEdit_ = false;

@@ -11,6 +11,7 @@
 #include "host/api/sensors/pointsensors.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
+#include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/sensors/pointsensorbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
@@ -129,8 +130,13 @@ PointSensorBizLogicSS::Result PointSensorBizLogicSS::applyPointSensorEdit() {
         bundle.setValue(bundlekey::Target, appliedTarget_);
         result = invokeForResult(host::commandname::ModifyPointSensor, bundle);
     } else {
-        result = host::EditEntityHelper(softCast<appfw::IEntityInterface>(editedSensor_))
-                     .setProperties(bundle, true, true);
+        // The system the sensor was oriented by and the one the edit gives it go into the browser
+        // group their use asks for, within the edit's own step, and again after its undo and redo.
+        const EntityPointer sensor = softCast<appfw::IEntityInterface>(editedSensor_);
+        appfw::IEntities edited;
+        edited.push_back(sensor);
+        result =
+            host::EditEntityHelper(sensor).setProperties(bundle, true, true, regroupingAfterEdit(edited));
     }
     applyingEdit_ = false;
     if (!result.isOk()) {
