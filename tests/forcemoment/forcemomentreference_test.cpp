@@ -4,18 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "host/api/base/utmposition.h"
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/keys/coordinates.h"
+#include "host/api/keys/loads.h"
 #include "host/api/loads/constraints.h"
 #include "host/api/manipulator/forcemomentmanipulator.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/units/unitcodes.h"
 #include "host/display/displaystate.h"
 #include "host/display/scene.h"
+#include "plugins/modelingplugin/api/setteddynamicvalue.h"
 #include "tests/coordinates/orientationfixture.h"
 #include "tests/forcemoment/forcemomenttool.h"
 #include "tests/support/renaming.h"
@@ -27,6 +30,7 @@ using BasePointer = Zyn::ZynSmartPointer<modeling::IBaseEntityInterface>;
 using ConstraintEvent = Zyn::EOM::IEOMModelConstraintEventInterface;
 
 constexpr std::int32_t HoldsTranslationY = 2;
+constexpr std::int32_t HoldsTranslationYAndRotationZ = 26;
 constexpr std::int32_t HoldsEverything = 123456;
 constexpr std::int32_t GeneralKind = 0;
 constexpr std::uint16_t ForceArrowMode = 989;
@@ -68,6 +72,30 @@ Zyn::ZynFloat3DPoint drawnForceDirection() {
         EXPECT_TRUE(host::DisplayState::instance().markerDirection(force->pieces[0].entity, direction));
     }
     return direction;
+}
+
+// What the load's first definition stores under `key`; nothing when it stores no such value.
+template <class T>
+std::optional<T> stored(const EventPointer& event, const char* key) {
+    const auto set =
+        event ? event->getLoadDefinitionSet() : Zyn::EOM::IEOMModelLoadEventInterface::SetPointer();
+    if (!set || set->getDefinitions().empty()) {
+        return std::nullopt;
+    }
+    const EntityPointer definition =
+        host::ServiceHelper::getEntityFactory()->getEntityForObject(set->getDefinitions()[0]);
+    Zyn::ZynAny_22_3 value;
+    T out{};
+    if (!definition || !definition->getProperty(key, value).isOk() || !(value >>= out)) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+// The stored component's value when it is given.
+std::optional<double> given(const EventPointer& event, const char* key) {
+    const auto value = stored<Value>(event, key);
+    return value && value->isSet ? std::optional(value->value.value) : std::nullopt;
 }
 
 TEST(ForceMomentReference, OnlyAConstraintThatLeavesAFreedomIsOfferedAndItsHeldComponentsAreSwitchedOff) {
@@ -124,6 +152,81 @@ TEST(ForceMomentReference, OnlyAConstraintThatLeavesAFreedomIsOfferedAndItsHeldC
     ASSERT_TRUE(fm.tool.set(key::SelectedConstraintReference, noReference()).isOk());
     EXPECT_FALSE(fm.param()->getSelectedConstraintReference());
     EXPECT_TRUE(fm.param()->isFYEnabled());
+}
+
+// A component whose degree of freedom the reference constraint holds cannot be loaded: the panel
+// shows it as not given, and the load made or edited stores it as not given, with the magnitude of
+// what is left.
+TEST(ForceMomentReference, AComponentTheReferenceConstraintHoldsIsNotStoredOnTheLoad) {
+    namespace definition = host::definitionkey;
+    const auto typeComponents = [](ForceMomentTool& fm) {
+        ASSERT_TRUE(fm.tool.set(key::FX, force(3.0)).isOk());
+        ASSERT_TRUE(fm.tool.set(key::FY, force(4.0)).isOk());
+        ASSERT_TRUE(fm.tool.set(key::MX, Zyn::ZynAny_22_3(Value(true, 6.0, host::UnitCode::Moment))).isOk());
+        ASSERT_TRUE(fm.tool.set(key::MZ, Zyn::ZynAny_22_3(Value(true, 8.0, host::UnitCode::Moment))).isOk());
+    };
+    const auto expectHeldLeftOut = [](const EventPointer& load) {
+        EXPECT_EQ(given(load, definition::FX), 3.0);
+        EXPECT_EQ(given(load, definition::FY), std::nullopt);
+        EXPECT_EQ(given(load, definition::FMagnitude), 3.0);
+        EXPECT_EQ(given(load, definition::MX), 6.0);
+        EXPECT_EQ(given(load, definition::MZ), std::nullopt);
+        EXPECT_EQ(given(load, definition::MMagnitude), 6.0);
+    };
+    const auto heldConstraint = [](host::Workbench& bench) {
+        (void)constraint(bench, u"Pin", HoldsTranslationYAndRotationZ);
+    };
+
+    {
+        SCOPED_TRACE("a new load");
+        ForceMomentTool fm(heldConstraint);
+        typeComponents(fm);
+        ASSERT_TRUE(fm.tool.set(key::SelectedConstraintReference, "Pin").isOk());
+        ASSERT_TRUE(fm.tool.pick(fm.plate.vertex(1)).isOk());
+        ASSERT_TRUE(fm.tool.apply().isOk());
+        expectHeldLeftOut(onlyLoad());
+    }
+    {
+        SCOPED_TRACE("a load made free, then edited to refer to the constraint");
+        ForceMomentTool fm(heldConstraint);
+        typeComponents(fm);
+        ASSERT_TRUE(fm.tool.pick(fm.plate.vertex(1)).isOk());
+        ASSERT_TRUE(fm.tool.apply().isOk());
+        const EventPointer load = onlyLoad();
+        ASSERT_EQ(given(load, definition::FY), 4.0);
+        ASSERT_EQ(given(load, definition::FMagnitude), 5.0);
+        (void)fm.tool.editFromBrowser(as<drovek::vorla::appfw::IEntityInterface>(load)->getEntityReference());
+        ASSERT_TRUE(fm.tool.set(key::SelectedConstraintReference, "Pin").isOk());
+        ASSERT_TRUE(fm.tool.apply().isOk());
+        expectHeldLeftOut(load);
+        ASSERT_TRUE(fm.bench.undo());
+        EXPECT_EQ(given(load, definition::FY), 4.0);
+        EXPECT_EQ(given(load, definition::MZ), 8.0);
+    }
+    {
+        SCOPED_TRACE("a dynamic load");
+        ForceMomentTool fm(heldConstraint);
+        modeling::DynamicComponentTable table;
+        table.flag = true;
+        table.points.push_back({0.0, 1.0, 0.0});
+        // The panel's definition list switches the definition to a dynamic one and fills its tables.
+        const auto param = fm.param();
+        ASSERT_TRUE(param->setCurrentDefinitionType("panel", 1).isOk());
+        ASSERT_EQ(param->getDefinitionType(), 1);
+        ASSERT_TRUE(param->setDFX("panel", table).isOk());
+        ASSERT_TRUE(param->setDFY("panel", table).isOk());
+        ASSERT_TRUE(fm.tool.set(key::SelectedConstraintReference, "Pin").isOk());
+        EXPECT_FALSE(param->getDFY().flag);
+        ASSERT_TRUE(fm.tool.pick(fm.plate.vertex(1)).isOk());
+        ASSERT_TRUE(fm.tool.apply().isOk());
+        const EventPointer load = onlyLoad();
+        const auto free = stored<modeling::DynamicComponentTable>(load, definition::DFX);
+        ASSERT_TRUE(free.has_value());
+        EXPECT_TRUE(free->flag);
+        EXPECT_EQ(free->points.size(), 1U);
+        const auto held = stored<modeling::DynamicComponentTable>(load, definition::DFY);
+        EXPECT_FALSE(held.has_value() && held->flag);
+    }
 }
 
 // The names offered follow a rename of the constraint and every undo and redo while the tool runs,

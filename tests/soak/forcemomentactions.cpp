@@ -1,8 +1,9 @@
 // The force/moment tool in the soak: its panel's fields with the values a user may type into them,
-// good and bad, its picks of vertices and faces, Escape, the confirming click, the stage buttons'
-// step back, and a load of the model opened for editing from the browser; and the load-definition
-// commands: a static or dynamic definition made in a set of the model or a new one, and one copied,
-// each also asked of what is no set or no definition, or of a kind there is none of.
+// good and bad, among them a reference constraint the panel offers; its picks of vertices and
+// faces, Escape, the confirming click, the stage buttons' step back, and a load of the model opened
+// for editing from the browser; and the load-definition commands: a static or dynamic definition
+// made in a set of the model or a new one, and one copied, each also asked of what is no set or no
+// definition, or of a kind there is none of.
 
 #include <functional>
 #include <limits>
@@ -14,8 +15,10 @@
 #include "host/api/keys/loads.h"
 #include "host/api/keys/ties.h"
 #include "host/api/loads/nodetie.h"
+#include "host/api/messages/localstr.h"
 #include "host/api/units/unitcodes.h"
 #include "host/registry/registryaccess.h"
+#include "plugins/modelingplugin/api/iforcemomentparaminterface.h"
 #include "plugins/modelingplugin/api/zyniforcemomentbizlogicinterface.h"
 #include "tests/soak/entitypicks.h"
 #include "tests/soak/soak.h"
@@ -74,6 +77,24 @@ soak::PanelField flag(const char* field) {
             {textValue("a text", "on"), {"empty", Zyn::ZynAny_22_3()}}};
 }
 
+// One of the constraints the panel offers as the load's reference, or none; a name it does not
+// offer is refused as it is chosen.
+soak::PanelField referenceConstraint() {
+    return {key::SelectedConstraintReference,
+            [](Context& context) {
+                const auto param = as<modeling::IForceMomentParamInterface>(
+                    host::RegistryAccess::featureDataService(key::Panel));
+                const auto offered =
+                    param ? param->getConstraintReferences() : Zyn::ZynSequence<icu::UnicodeString>();
+                if (offered.empty() || context.chance(0.3)) {
+                    return textValue("no reference constraint",
+                                     testsupport::utf8(host::LocalStr(key::NoReferenceConstraint).getUStr()));
+                }
+                return textValue("an offered constraint", testsupport::utf8(context.oneOf(offered)));
+            },
+            {textValue("a constraint not offered", "No such constraint"), {"empty", Zyn::ZynAny_22_3()}}};
+}
+
 Zyn::ZynAny_22_3 pointOf(double x, double y, double z) {
     Zyn::ZynSequence<double> numbers;
     numbers.push_back(x);
@@ -103,6 +124,7 @@ std::vector<soak::PanelField> panel() {
         component(key::FZ, host::UnitCode::Force),
         component(key::MX, host::UnitCode::Moment),
         component(key::ForceMagnitude, host::UnitCode::Force),
+        referenceConstraint(),
         {key::CoordValue,
          coordinate,
          {{"a short point", Zyn::ZynAny_22_3(shortPoint)},

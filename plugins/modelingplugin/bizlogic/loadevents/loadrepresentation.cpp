@@ -1,6 +1,8 @@
 #include "plugins/modelingplugin/bizlogic/loadevents/loadrepresentation.h"
 
 #include <array>
+#include <iterator>
+#include <utility>
 
 #include "host/api/keys/enforcedmotion.h"
 #include "host/api/keys/forcemoment.h"
@@ -374,12 +376,21 @@ void LoadRepresentation::updateMomentMagnitudeAndAngles() {
     applyComponents(own_, MomentKeys, {getMX(), getMY(), getMZ()});
 }
 
-DataBunch LoadRepresentation::getParams() const {
-    if (own_.empty() || (isRemoved() && !editEntity_)) {
+DataBunch LoadRepresentation::getParams(const host::DegreeFreedom& held) const {
+    if (isRemoved() && !editEntity_) {
         return {};
     }
+    // A stored definition left as it was still changes when it gives a component now held.
     DataBunch params = own_;
     const icu::UnicodeString type = getTypeName();
+    if (isStaticType(type) && !isRemoved()) {
+        releaseHeldComponents(params, held);
+    } else if (isDynamicType(type) && !isRemoved()) {
+        releaseHeldTables(params, held);
+    }
+    if (params.empty()) {
+        return {};
+    }
     if (isStaticType(type)) {
         for (const char* key : DynamicRepresentationKeys) {
             (void)params.remove(key);
@@ -395,6 +406,41 @@ DataBunch LoadRepresentation::getParams() const {
         params.setValue(EditEntityKey, editEntity_->getEntityReference());
     }
     return params;
+}
+
+// A held component keeps its value but not its "set" flag, as the panel shows it; the side it
+// belongs to is measured again from what is still given. A side without a given held component is
+// left as the user made it.
+void LoadRepresentation::releaseHeldComponents(DataBunch& params, const host::DegreeFreedom& held) const {
+    for (const auto& [keys, first] : {std::pair{&ForceKeys, host::DegreeFreedom::TransX},
+                                      std::pair{&MomentKeys, host::DegreeFreedom::RotatX}}) {
+        const std::array<const char*, 3> componentKeys = {keys->x, keys->y, keys->z};
+        const std::uint16_t code = keys == &ForceKeys ? forceQuantityCode() : momentQuantityCode();
+        Triple components;
+        bool released = false;
+        for (std::size_t axis = 0; axis < componentKeys.size(); ++axis) {
+            components[axis] = component(componentKeys[axis], code);
+            if (held.isHeld(first + static_cast<std::uint32_t>(axis)) && components[axis].isSet) {
+                components[axis].isSet = false;
+                params.setValue(componentKeys[axis], components[axis]);
+                released = true;
+            }
+        }
+        if (released) {
+            applyComponents(params, *keys, components);
+        }
+    }
+}
+
+// A held dynamic component goes out with its table switched off.
+void LoadRepresentation::releaseHeldTables(DataBunch& params, const host::DegreeFreedom& held) const {
+    for (std::size_t index = 0; index < std::size(DynamicValueKeys); ++index) {
+        DynamicComponentTable table = dynamic(DynamicValueKeys[index]).first;
+        if (held.isHeld(host::DegreeFreedom::TransX + static_cast<std::uint32_t>(index)) && table.flag) {
+            table.flag = false;
+            params.setValue(DynamicValueKeys[index], table);
+        }
+    }
 }
 
 // Keeps a value only where it differs from the stored definition's, or, for a new definition,
@@ -467,11 +513,12 @@ void LoadRepresentationList::removeRepresentation(std::uint64_t index) {
     active_.erase(active_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-Zyn::CmdParametersSequence LoadRepresentationList::getRepresentationParams() const {
+Zyn::CmdParametersSequence LoadRepresentationList::getRepresentationParams(
+    const host::DegreeFreedom& held) const {
     Zyn::CmdParametersSequence params;
     for (const auto* records : {&active_, &removed_}) {
         for (const auto& record : *records) {
-            const DataBunch entry = record->getParams();
+            const DataBunch entry = record->getParams(held);
             if (!entry.empty()) {
                 params.push_back(entry.toCmdParams());
             }

@@ -15,6 +15,7 @@
 #include "framework/bindings/cmdparameters.h"
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/base/databunch.h"
+#include "host/api/connections/degreefreedom.h"
 #include "host/api/keys/loads.h"
 #include "host/api/loads/loadevents.h"
 #include "host/api/model/baseentity.h"
@@ -117,8 +118,9 @@ class LoadRepresentation {
     }
 
     // The record's entry of the list's representation parameters: what changed, and the stored
-    // definition it edits.
-    DataBunch getParams() const;
+    // definition it edits. A component whose degree of freedom `held` names goes out as not given,
+    // and the magnitude and angles of its side follow the components left.
+    DataBunch getParams(const host::DegreeFreedom& held = {}) const;
     std::uint16_t forceQuantityCode() const;
     std::uint16_t momentQuantityCode() const;
     void updateForceComponents();
@@ -145,6 +147,8 @@ class LoadRepresentation {
     void setForcePolar(const char* key, const SettedFloatValueWraper& value);
     void setMomentPolar(const char* key, const SettedFloatValueWraper& value);
     void dropUnchanged(DataBunch& params, bool dynamicType) const;
+    void releaseHeldComponents(DataBunch& params, const host::DegreeFreedom& held) const;
+    void releaseHeldTables(DataBunch& params, const host::DegreeFreedom& held) const;
 
     DataBunch own_;
     EntityPointer editEntity_;
@@ -167,7 +171,8 @@ class LoadRepresentationList {
     Record at(std::uint64_t index) const;
     void removeRepresentation(std::uint64_t index);
     std::uint64_t count() const { return active_.size(); }
-    Zyn::CmdParametersSequence getRepresentationParams() const;
+    // Every record's entry, with the components `held` names left out as not given.
+    Zyn::CmdParametersSequence getRepresentationParams(const host::DegreeFreedom& held = {}) const;
     Zyn::CmdParametersSequence getNameIndexParams() const;
 
   private:

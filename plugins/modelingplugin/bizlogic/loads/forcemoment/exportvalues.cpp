@@ -1,11 +1,13 @@
 // The panel's part of the force/moment Apply bundle: the active record's values, the reference
-// constraint's events, and the load definitions as the representation list hands them over.
+// constraint's events, and the load definitions as the representation list hands them over, less
+// the components the reference constraint holds.
 
 #include "host/api/loads/constraints.h"
 #include "host/api/tools/entconvert.h"
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentparamss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/referenceconstraint.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -39,7 +41,10 @@ Zyn::CmdParameters ForceMomentParamSS::exportValues() {
     exportedReferenceConstraint_ = referenceConstraintEvents(referenceConstraint_);
     bundle.setValue(bundlekey::ReferenceConstraintKey, exportedReferenceConstraint_);
     if (definitions_) {
-        bundle.setValue(bundlekey::RepresentationParamsKey, definitions_->getRepresentationParams());
+        // A component the reference constraint holds cannot be loaded: it goes out as not given.
+        const host::DegreeFreedom held = heldByReferenceConstraint(
+            softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(referenceConstraint_));
+        bundle.setValue(bundlekey::RepresentationParamsKey, definitions_->getRepresentationParams(held));
         bundle.setValue(bundlekey::NameIndexParamsKey, definitions_->getNameIndexParams());
         if (const Record current = selected()) {
             bundle.setValue(bundlekey::ActiveRepresentationKey, current->getName());
