@@ -10,6 +10,7 @@
 #include "host/api/model/typekeys.h"
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/commands/commandhandlers.h"
+#include "host/commands/entitygroups.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/zynijointbizlogicinterface.h"
 
@@ -63,8 +64,14 @@ Zyn::ZynResult_22_3 commands::removeJoints(const drovek::vorla::appfw::IEntities
     if (!tool) {
         return Zyn::ZynResult_22_3::failure();
     }
+    // The tool takes the joints and their emptied groups out of the model; the host tells their
+    // observers, as it does of every deletion.
+    RemovalWatch removal(entities);
     ZynIJointBizLogicInterface::Command command;
     const auto result = tool->removeJoints(entities, command);
+    if (result.isOk()) {
+        removal.tell();
+    }
     return call.answerWith(result, command);
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numbers>
 
 #include "framework/kernel/zynstringutility.h"
@@ -315,6 +316,41 @@ TEST(JointTool, AJointOpenedForEditingTakesTheChangedKindThroughItsApply) {
     // The tool starts over from the joint as the undo left it.
     EXPECT_EQ(data.kind, Revolute);
     host::JointPanel::close();
+}
+
+// The joint being edited leaves the model, by an undo of its creation or a deletion: the tool lets
+// go of it, and the next Apply makes a new joint of the sides picked instead of editing what is gone.
+TEST(JointTool, AnEditedJointThatLeavesTheModelLeavesTheNextApplyANewJoint) {
+    const std::function<bool(Bracket&, const host::EntityReference&)> ways[] = {
+        [](Bracket& model, const host::EntityReference&) { return model.bench.undo(); },
+        [](Bracket& model, const host::EntityReference& joint) {
+            return model.bench.deleteEntities({joint}).isOk();
+        },
+    };
+    for (const auto& takeAway : ways) {
+        Bracket model;
+        ASSERT_TRUE(testsupport::runCommand(model.bench, host::commandname::joint::Create,
+                                            jointBundle(Revolute, {model.f1()}, {model.f2()}).creation())
+                        .isOk());
+        const auto joint = as<drovek::vorla::appfw::IEntityInterface>(onlyJoint());
+        ASSERT_TRUE(joint);
+        ASSERT_TRUE(host::JointPanel::open(onlyJoint()));
+        auto tool = model.bench.startTool(host::commandname::joint::InitEdit);
+        ASSERT_TRUE(takeAway(model, joint->getEntityReference()));
+        ASSERT_FALSE(onlyJoint());
+        const std::string gone = model.bench.fingerprint();
+
+        ASSERT_TRUE(tool.pick(model.f1()).isOk());
+        ASSERT_TRUE(tool.confirm().isOk());
+        ASSERT_TRUE(tool.pick(model.f2()).isOk());
+        EXPECT_TRUE(JointSession::data().applyEnabled);
+        model.bench.act([] { ASSERT_TRUE(host::JointPanel::change(panelkey::ApplyCommand, [](Data&) {})); });
+        expectRevoluteBetweenPins();
+        EXPECT_EQ(model.bench.messages().back().key, host::textkey::joint::Created);
+        ASSERT_TRUE(model.bench.undo());
+        EXPECT_EQ(model.bench.fingerprint(), gone);
+        host::JointPanel::close();
+    }
 }
 
 // The stage buttons step between the stages and empty them; an area pick right after a side stage

@@ -10,6 +10,7 @@
 #include "plugins/modelingplugin/bizlogic/joints/jointsides.h"
 #include "plugins/modelingplugin/bizlogic/jointtool/jointbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/jointtool/jointstages.h"
+#include "plugins/modelingplugin/bizlogic/observers/changekinds.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -150,10 +151,18 @@ JointBizLogicSS::Result JointBizLogicSS::onUndoRedoEvent() {
     return {};
 }
 
-bool JointBizLogicSS::entityChanged(std::int32_t /*kind*/, const EntityPointer& entity) {
+bool JointBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& entity) {
     const auto edited = softCast<appfw::IEntityInterface>(editedJoint_);
-    if (edited && entity && host::EntityCompare::equals(edited, entity) &&
-        host::PluginHelper::isUndoRedoCommand()) {
+    if (!edited || !entity || !host::EntityCompare::equals(edited, entity)) {
+        return false;
+    }
+    if (kind == changekind::Removed) {
+        // The joint being edited is gone, by an undo of its creation or a deletion: an Apply on it
+        // could only fail, so the tool lets go of it, and the next Apply makes a new joint.
+        showEditedJoint(true);
+        editedJoint_.release();
+        restartStages();
+    } else if (host::PluginHelper::isUndoRedoCommand()) {
         restartStages();
     }
     return false;
