@@ -12,6 +12,7 @@
 #include "host/api/keys/interfacepoints.h"
 #include "host/api/keys/joints.h"
 #include "host/api/loads/regions.h"
+#include "host/api/observers/entityobservermanager.h"
 #include "host/api/tools/entconvert.h"
 #include "host/entity/entitykinds.h"
 #include "host/loads/regionobjects.h"
@@ -89,6 +90,16 @@ class InterfacePointObject final : public EOMObjectImpl<Zyn::EOM::IEOMInterfaceP
         own.push_back(store()->find(state_.state().remote));
         std::erase(own, nullptr);
         return own;
+    }
+
+    // The entity's observers hear of an undo or redo that changed only the point's values, as they
+    // hear of the edit itself; one that made or removed the point reaches them through the entity.
+    bool hearsOfUndo() const override { return true; }
+    void changedByUndo(bool wasLive) override {
+        ModelObject* entity = entityOf(*this);
+        if (wasLive && live() && entity != nullptr && entity->live()) {
+            entityops::notify(*entity, ChangeKind::Updated);
+        }
     }
 
   private:

@@ -376,6 +376,19 @@ TEST(InterfacePointTool, AnEditedPointTakesThePanelsValues) {
     EXPECT_EQ(utf8(point->getDescription()), "edited");
     EXPECT_EQ(regionPicksOf(*point).size(), 1U);
     EXPECT_EQ(model.bench.undoStack().undoCount(), steps + 1);
+    const std::string after = model.bench.fingerprint();
+    // Undo and redo while the edit goes on bring the panel back to what the point holds.
+    const auto panel = as<modeling::IInterfacePointParamInterface>(
+        host::RegistryAccess::featureDataService(host::commandname::interfacepoint::Create));
+    ASSERT_TRUE(panel);
+    for (const bool undo : {true, false}) {
+        SCOPED_TRACE(undo ? "undo" : "redo");
+        ASSERT_TRUE(undo ? model.bench.undo() : model.bench.redo());
+        EXPECT_EQ(model.bench.fingerprint(), undo ? before : after);
+        EXPECT_EQ(utf8(panel->getDescription()), undo ? "" : "edited");
+        EXPECT_EQ(panel->getRZ(), undo);
+        EXPECT_TRUE(stageButtons()->isStagePopulated(RegionsButton));
+    }
     ASSERT_TRUE(model.bench.undo());
     EXPECT_EQ(model.bench.fingerprint(), before);
     ASSERT_TRUE(tool.terminate().isOk());
