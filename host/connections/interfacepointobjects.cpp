@@ -180,6 +180,12 @@ bool InterfacePointEntity::takeParameters(const Zyn::CmdParameters& parameters) 
         return false;
     }
     const std::vector<ModelObject*> former = point->ownRegions();
+    // An edit may rename the point; the entity and its model object keep one name.
+    const icu::UnicodeString name = values.getValueOr(parameter::Name, icu::UnicodeString());
+    if (!name.isEmpty()) {
+        rename(name);
+        point->rename(name);
+    }
     takeValues(*point, values);
     setCreationApproach(values.getValueOr(parameter::CreationApproach, false));
     Zyn::EOM::IEOMObjectSequence attachments;

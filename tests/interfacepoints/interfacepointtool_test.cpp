@@ -389,6 +389,16 @@ TEST(InterfacePointTool, AnEditedPointTakesThePanelsValues) {
         EXPECT_EQ(panel->getRZ(), undo);
         EXPECT_TRUE(stageButtons()->isStagePopulated(RegionsButton));
     }
+    // The edit renames the point, in the browser too, and undo gives the name back.
+    const std::string name = utf8(made->getName());
+    ASSERT_TRUE(tool.set(key::Name, "renamed").isOk());
+    ASSERT_TRUE(tool.apply().isOk());
+    EXPECT_EQ(utf8(made->getName()), "renamed");
+    EXPECT_EQ(utf8(host::PluginHelper::pfwObject2EOMObject(entity)->getName()), "renamed");
+    EXPECT_NE(model.bench.describeBrowser().find("renamed"), std::string::npos);
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), after);
+    EXPECT_EQ(utf8(made->getName()), name);
     ASSERT_TRUE(model.bench.undo());
     EXPECT_EQ(model.bench.fingerprint(), before);
     ASSERT_TRUE(tool.terminate().isOk());
