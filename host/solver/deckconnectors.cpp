@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "host/api/connections/conndatawrapper.h"
-#include "host/api/connections/connectordefinition.h"
 #include "host/api/keys/connections.h"
 #include "host/api/loads/locationhelper.h"
 #include "host/api/units/unitcodes.h"
+#include "host/connections/connectordefinition.h"
 #include "host/entity/entitykinds.h"
 #include "host/import/connectorcards.h"
 #include "host/mesh/meshentities.h"
