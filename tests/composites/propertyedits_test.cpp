@@ -136,6 +136,7 @@ TEST(CompositePropertyEdits, TheTablesValuesAreWrittenOnEveryPlyOfIt) {
     // The table as the panel shows it; each write fills it again with the plies that changed.
     auto rows = model.record().plyRows;
     ASSERT_EQ(rows.size(), 2U);
+    EXPECT_DOUBLE_EQ(rows[0].area.value, 2.0);
     const auto edit = [&](const char* name, auto&& change) {
         change(rows);
         model.fire(name, [&](auto& record) { record.plyRows = rows; });
@@ -168,6 +169,13 @@ TEST(CompositePropertyEdits, TheTablesValuesAreWrittenOnEveryPlyOfIt) {
     ASSERT_TRUE(plies[1]->getAttribute(host::compositekey::Color, colour).isOk());
     ASSERT_TRUE(colour >>= rgb);
     EXPECT_EQ(rgb, 0x123456);
+    // The table shows the ply the write changed as the model now holds it, its colour written as
+    // the host writes one, and the area its faces cover: one of the strip's unit faces.
+    const auto& shown = model.record().plyRows;
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0].color, "#FF123456");
+    EXPECT_DOUBLE_EQ(shown[0].area.value, 1.0);
+    EXPECT_DOUBLE_EQ(shown[0].thickness.value, 0.5);
 
     // A name no material has leaves the ply's material; an empty one takes it away.
     const auto materialOf = [&](std::size_t index) {

@@ -1,8 +1,7 @@
 #include "plugins/modelingplugin/bizlogic/composites/compositerecords.h"
 
-#include <array>
-
 #include "host/api/composites/compositeentities.h"
+#include "host/api/display/colorargb.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/keys/composites.h"
 #include "plugins/modelingplugin/bizlogic/composites/zoneregions.h"
@@ -11,6 +10,7 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
+constexpr std::uint32_t OpaqueAlpha = 0xFF000000U;
 constexpr std::uint32_t RgbMask = 0xFFFFFFU;
 
 std::wstring wideNameOf(const Zyn::ZynIService& object) {
@@ -19,18 +19,6 @@ std::wstring wideNameOf(const Zyn::ZynIService& object) {
 }
 
 }  // namespace
-
-std::string colorText(std::uint32_t rgb) {
-    constexpr std::array<char, 16> Digits{'0', '1', '2', '3', '4', '5', '6', '7',
-                                          '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
-    constexpr int Nibbles = 6;
-    constexpr int NibbleBits = 4;
-    std::string text = "#";
-    for (int nibble = Nibbles - 1; nibble >= 0; --nibble) {
-        text.push_back(Digits[((rgb & RgbMask) >> (nibble * NibbleBits)) & 0xFU]);
-    }
-    return text;
-}
 
 ModelingServiceModule::CompositePlyRow makePlyRow(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMPlyInterface>& ply) {
@@ -42,7 +30,9 @@ ModelingServiceModule::CompositePlyRow makePlyRow(
     if (ply->getAttribute(host::compositekey::Color, color).isOk()) {
         (void)(color >>= rgb);
     }
-    row.color = colorText(static_cast<std::uint32_t>(rgb));
+    // The panel reads the colour as the host writes one: opaque, with the attribute's red, green and
+    // blue.
+    row.color = host::ColorARGB(OpaqueAlpha | (static_cast<std::uint32_t>(rgb) & RgbMask)).toString();
     if (const auto stock = ply->getSheetStock()) {
         if (const auto material = stock->getMaterial()) {
             row.materialName = wideText(material->getName());

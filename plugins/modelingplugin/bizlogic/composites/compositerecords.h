@@ -17,7 +17,4 @@ ModelingServiceModule::CompositeZoneRow makeZoneRow(
 void clearCompositeRecord(ModelingServiceModule::CompositePanelRecord& record);
 void clearPlyTable(ModelingServiceModule::CompositePanelRecord& record);
 
-// A colour as the panels show it: "#RRGGBB" of its low three bytes.
-std::string colorText(std::uint32_t rgb);
-
 }  // namespace drovek::vorla::plugin::modeling
