@@ -267,6 +267,18 @@ TEST(JointTool, AGivenAxisPointBringsTheManipulatorAndEscapeStartsOver) {
     EXPECT_TRUE(JointSession::data().applyEnabled);
     EXPECT_TRUE(JointSession::data().axisLocationEnabled);
 
+    // Another vertex, the pointer rested on it first, moves the axis point and the manipulator
+    // there; the manipulator lights nothing of the model.
+    const host::EntityReference other = testsupport::vertexAt(session.plate, {20, 0, 50});
+    (void)session.tool->hover({other});
+    EXPECT_TRUE(jointManipulator()->litTargets().empty());
+    ASSERT_TRUE(session.tool->pick(other).isOk());
+    const Data& data = JointSession::data();
+    EXPECT_TRUE(
+        (Point{data.axisLocation[0], data.axisLocation[1], data.axisLocation[2]}.isNear({20, 0, 50}, Near)));
+    ASSERT_NE(jointManipulator(), nullptr);
+    EXPECT_TRUE(jointManipulator()->getPosition().getLocation().isNear({20, 0, 50}, Near));
+
     ASSERT_TRUE(session.tool->key(host::GestureKeyCode::Escape).isOk());
     EXPECT_EQ(jointManipulator(), nullptr);
     EXPECT_FALSE(host::GuiExecutive::instance().isCoordInputPanelShown(CoordInputPanel));

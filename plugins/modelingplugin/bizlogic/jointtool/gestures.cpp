@@ -102,8 +102,11 @@ JointBizLogicSS::Result JointBizLogicSS::forwardToManipulator(const Event& event
     if (!manipulator_) {
         return Result::failure();
     }
+    // The manipulator moves the axis, never a piece of the model: it gets its own handles among the
+    // picks, so that a piece the pointer rests on is neither lit by it nor keeps it from the next
+    // axis pick.
     host::TransformParam parameter = host::TransformParam::of(event);
-    (void)manipulator_->transformContinue(picks, parameter);
+    (void)manipulator_->transformContinue(filterByTypes(picks, manipulator_->getUTMTypeId()), parameter);
     return {};
 }
 

@@ -43,17 +43,6 @@ Zyn::ZynSequence<std::uint32_t> piecesAnd(std::span<const char16_t* const> more)
     return ids;
 }
 
-JointBizLogicSS::References filterByTypes(const JointBizLogicSS::References& picks,
-                                          const Zyn::ZynSequence<std::uint32_t>& types) {
-    JointBizLogicSS::References kept;
-    for (const auto& pick : picks) {
-        if (std::find(types.begin(), types.end(), host::filterTypeId(pick)) != types.end()) {
-            kept.push_back(pick);
-        }
-    }
-    return kept;
-}
-
 }  // namespace
 
 const Zyn::ZynSequence<std::uint32_t>& JointBizLogicSS::regionPickTypes() {
