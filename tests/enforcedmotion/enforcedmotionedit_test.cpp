@@ -14,6 +14,7 @@
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/gesture/guiexecutive.h"
+#include "host/api/keys/constraints.h"
 #include "host/api/keys/enforcedmotion.h"
 #include "host/api/keys/forcemoment.h"
 #include "host/api/keys/loads.h"
@@ -212,6 +213,70 @@ TEST(EnforcedMotionEdit, ADynamicMotionShowsAndTakesBackItsTables) {
     ASSERT_TRUE(bench.undo());
     EXPECT_EQ(bench.fingerprint(), before);
     EXPECT_EQ(definitionTable(event, host::definitionkey::DTX).points.size(), 1U);
+}
+
+// A pinned face, made with the constraint tool as a user makes it; it holds the three translations.
+EntityPointer pinTopFace(host::Workbench& bench, const host::BenchPart& plate) {
+    namespace constraintKey = host::panelkey::constraint;
+    auto tool = bench.startTool("DisplacementConstraintGestureCmd");
+    EXPECT_TRUE(tool.set(constraintKey::AutoApplied, false).isOk());
+    EXPECT_TRUE(tool.set(constraintKey::Kind, "pinned").isOk());
+    EXPECT_TRUE(tool.pick(plate.topFace()).isOk());
+    EXPECT_TRUE(tool.confirm().isOk());
+    EXPECT_TRUE(tool.confirm().isOk());
+    EXPECT_TRUE(tool.terminate().isOk());
+    const auto constraints = entitiesOf(host::entitytype::ModelConstraintEvent);
+    return constraints.size() == 1 ? constraints[0] : EntityPointer();
+}
+
+// A component whose degree of freedom the reference constraint holds cannot be prescribed: the
+// panel shows it as not given, and the motion made or edited stores it as not given.
+TEST(EnforcedMotionEdit, AComponentTheReferenceConstraintHoldsIsNotStoredOnTheMotion) {
+    using drovek::vorla::plugin::modeling::IBaseEntityInterface;
+    namespace definition = host::definitionkey;
+    host::Workbench bench;
+    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
+    const auto pin = as<IBaseEntityInterface>(pinTopFace(bench, plate));
+    ASSERT_TRUE(pin);
+    auto tool = bench.startTool(toolCommand);
+    const auto data = motionData(bench);
+    const auto refer = [&](const Zyn::ZynSmartPointer<IBaseEntityInterface>& constraint) {
+        bench.act([&] { data->setSelectedConstraintReference("panel", constraint); });
+    };
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    ASSERT_TRUE(tool.set(key::Translations[0], translation(3.0)).isOk());
+    ASSERT_TRUE(tool.set(key::Rotations[0], rotation(0.5)).isOk());
+    refer(pin);
+    EXPECT_FALSE(data->getFX().isSet);
+    ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    auto events = entitiesOf(host::entitytype::ModelLoadEventEnforcedMotion);
+    ASSERT_EQ(events.size(), 1U);
+    const EntityPointer first = events[0];
+    const auto held = as<Zyn::EOM::IEOMModelLoadEventInterface>(first);
+    EXPECT_FALSE(definitionNumber(held, definition::TX).isSet);
+    EXPECT_EQ(definitionNumber(held, definition::RX),
+              SettedFloatValueWraper(true, 0.5, host::UnitCode::Moment));
+
+    // A motion made free of the constraint, then edited to refer to it.
+    refer({});
+    ASSERT_TRUE(tool.set(key::Translations[0], translation(3.0)).isOk());
+    ASSERT_TRUE(tool.pick(plate.vertex(2)).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    events = entitiesOf(host::entitytype::ModelLoadEventEnforcedMotion);
+    ASSERT_EQ(events.size(), 2U);
+    const EntityPointer freed =
+        events[0]->getEntityReference() == first->getEntityReference() ? events[1] : events[0];
+    const auto edited = as<Zyn::EOM::IEOMModelLoadEventInterface>(freed);
+    EXPECT_EQ(definitionNumber(edited, definition::TX),
+              SettedFloatValueWraper(true, 3.0, host::UnitCode::Force));
+    ASSERT_TRUE(tool.editFromBrowser(freed->getEntityReference()).isOk());
+    refer(pin);
+    ASSERT_TRUE(tool.confirm().isOk());
+    EXPECT_EQ(bench.messages().back().key, "MSG_MODEL_LOAD_MODIFIED_SUCCESS");
+    EXPECT_FALSE(definitionNumber(edited, definition::TX).isSet);
+    ASSERT_TRUE(bench.undo());
+    EXPECT_TRUE(definitionNumber(edited, definition::TX).isSet);
 }
 
 TEST(EnforcedMotionEdit, ARemovedEditedMotionEndsTheEdit) {

@@ -17,6 +17,7 @@
 #include "plugins/modelingplugin/bizlogic/loadevents/loadeventbundle.h"
 #include "plugins/modelingplugin/bizlogic/loads/enforcedmotion/enforcedmotiondatass.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/referenceconstraint.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -414,7 +415,11 @@ Zyn::CmdParameters EnforcedMotionDataSS::exportParams() {
     exportedReference_ = ReferenceList(host::EntConvert::toEntRefList(reference));
     bundle.setAny(loadevents::ReferenceConstraintKey, Zyn::ZynAny_22_3(exportedReference_));
     if (representations_) {
-        bundle.setValue(loadevents::RepresentationParamsKey, representations_->getRepresentationParams());
+        // A component the reference constraint holds cannot be prescribed: it goes out as not given,
+        // as the panel shows it.
+        const host::DegreeFreedom held = heldByReferenceConstraint(
+            softCast<Zyn::EOM::IEOMModelConstraintEventInterface>(referenceConstraint_));
+        bundle.setValue(loadevents::RepresentationParamsKey, representations_->getRepresentationParams(held));
         bundle.setValue(loadevents::NameIndexParamsKey, representations_->getNameIndexParams());
         if (const Representation record = selected()) {
             bundle.setValue(loadevents::ActiveRepresentationKey, record->getName());
