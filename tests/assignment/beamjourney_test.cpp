@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/properties/association.h"
 #include "host/api/properties/attributeassigning.h"
+#include "host/api/properties/beamkeys.h"
 #include "host/api/properties/beams.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/api/tools/entconvert.h"
@@ -34,6 +36,7 @@
 #include "host/geometry/geombodyobject.h"
 #include "host/live/livehost.h"
 #include "host/model/entityimpl.h"
+#include "host/panels/beamsectionpanel.h"
 #include "host/picking/viewpicking.h"
 #include "host/properties/beamobjects.h"
 #include "host/properties/spanhandles.h"
@@ -316,6 +319,75 @@ TEST(BeamJourney, ASpanGoesWithItsLastAssignmentAndUndoBringsItBack) {
 
     bench.act([&] { EXPECT_FALSE(beamTool().unassignEntities(host::EntConvert::toEntRefList({})).isOk()); });
     EXPECT_TRUE(beamTool().getURCommand().isNull());
+}
+
+// A span that loses its last edge while the tool moves one of its handles, whether its edge is
+// unassigned or a shape is assigned over it: the span goes, and at once, not only on redo, the
+// beam panel's list drops it and the tool lets go of its handle (before, both went on showing the
+// span until an undo and a redo).
+TEST(BeamJourney, ASpanThatGoesWithItsLastEdgeLeavesThePanelAndTheManipulatorAtOnce) {
+    struct Case {
+        const char* name;
+        const char* command;
+    };
+    const Case cases[] = {
+        {"its edge unassigned", host::commandname::UnassignBeam},
+        {"a shape assigned over it", host::commandname::AssignBeam},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameModel model;
+        auto& bench = model.bench;
+        host::BeamSectionPanel panel;
+        ASSERT_TRUE(panel.attach());
+        beamPanel().setAutoApply(true);
+        auto tool = bench.startTool(host::panelkey::beamassignment::Panel);
+        bench.act([&] {
+            Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> chosen;
+            chosen.narrowFrom(model.span.target(), false);
+            beamTool().setCurrentEntity(chosen);
+        });
+        // A handle is named by the span's entity.
+        const auto yHandle = host::spanhandles::referenceOf(host::modelObjectOf(model.span)->id(),
+                                                            host::spanhandles::SpanHandle::Y);
+        ASSERT_TRUE(tool.pick(yHandle).isOk());
+        auto& manipulator = host::TransformManipulator::instance();
+        ASSERT_TRUE(manipulator.isVisible());
+        panel.clearEvents();
+
+        const EntityList edge(host::EntConvert::toEntRefList({model.e3()}));
+        Zyn::ZynResult_22_3 answer = Zyn::ZynResult_22_3::failure();
+        bench.act([&] {
+            modeling::DataBunch parameters;
+            if (c.command == host::commandname::UnassignBeam) {
+                parameters.setValue(host::parameterkey::Entities, edge);
+            } else {
+                parameters.setValue(host::parameterkey::AssignedProperty, model.shape->getEntityReference());
+                parameters.setValue(host::parameterkey::AssignTargets, edge);
+            }
+            host::CmdInvoker invoker(c.command, host::plugins::ModelingPlugin);
+            answer = invoker.invoke(parameters);
+        });
+        ASSERT_TRUE(answer.isOk());
+        ASSERT_FALSE(objectOf<host::BeamSpanObject>(model.span).live());
+        const auto heardDeletions = [&] {
+            return std::count(panel.events().begin(), panel.events().end(),
+                              std::string(host::beampanel::SpanDelete));
+        };
+        EXPECT_EQ(heardDeletions(), 1);
+        // Back at the start, the user is shown the tool's workflow again.
+        EXPECT_FALSE(manipulator.isVisible());
+        EXPECT_EQ(host::AtMouseInstruction::instance().key(), "100011");
+        const auto after = bench.fingerprint();
+
+        ASSERT_TRUE(bench.undo());
+        EXPECT_TRUE(objectOf<host::BeamSpanObject>(model.span).live());
+        panel.clearEvents();
+        ASSERT_TRUE(bench.redo());
+        EXPECT_EQ(bench.fingerprint(), after);
+        EXPECT_EQ(heardDeletions(), 1);
+        ASSERT_TRUE(tool.terminate().isOk());
+    }
 }
 
 // A change that takes a span's edges and gives it others keeps the span: the removal that follows

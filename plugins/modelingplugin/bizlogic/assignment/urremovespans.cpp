@@ -4,6 +4,7 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/trashbin.h"
 #include "host/api/keys/assignment.h"
+#include "host/api/observers/entityobservermanager.h"
 #include "host/api/properties/association.h"
 #include "host/api/properties/beams.h"
 #include "plugins/modelingplugin/bizlogic/assignment/urassignimp.h"
@@ -22,12 +23,21 @@ void postBodyChange(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMGeomBodyInterface>&
     host::EOMChangeListBaseImpl::setupChanges(body, BodyStateChanged, DataBunch(), true);
 }
 
+// The first run tells the observers of the spans that went (the beam panel's list, the beam tool
+// that holds a span's handle); on undo and redo the host's journal tells them.
+void announceRemoved(const appfw::IEntities& entities) {
+    for (const auto& entity : entities) {
+        (void)host::EntityObserverManager::instance().entityChanged(entity, host::ChangeKind::Removed);
+    }
+}
+
 }  // namespace
 
 URRemoveSpans::URRemoveSpans(URAssignImp& assignment) : URBase(icu::UnicodeString()) {
     (void)guardOperation("drovek::vorla::plugin::modeling::URRemoveSpans::URRemoveSpans", false, [&] {
-        removeUnassigned(assignment);
+        const appfw::IEntities removed = removeUnassigned(assignment);
         (void)host::EOMTrashbin::instance().softDelete(spans_);
+        announceRemoved(removed);
         return true;
     });
 }
@@ -40,18 +50,19 @@ URRemoveSpans::URRemoveSpans(std::size_t expected) : URBase(icu::UnicodeString()
 void URRemoveSpans::removeBatch(URAssignImp& assignment) {
     (void)guardOperation("drovek::vorla::plugin::modeling::URRemoveSpans::removeBatch", false, [&] {
         const std::size_t first = spans_.size();
-        removeUnassigned(assignment);
+        const appfw::IEntities removed = removeUnassigned(assignment);
         Zyn::EOM::IEOMObjectSequence batch;
         batch.reserve(spans_.size() - first);
         for (std::size_t i = first; i < spans_.size(); ++i) {
             batch.push_back(spans_[i]);
         }
         (void)host::EOMTrashbin::instance().softDelete(batch);
+        announceRemoved(removed);
         return true;
     });
 }
 
-void URRemoveSpans::removeUnassigned(URAssignImp& assignment) {
+appfw::IEntities URRemoveSpans::removeUnassigned(URAssignImp& assignment) {
     Zyn::EOM::IEOMObjectSequence assigned;
     Zyn::EOM::IEOMObjectSequence unassigned;
     assignment.getAssignmentChanges(assigned, unassigned);
@@ -61,6 +72,7 @@ void URRemoveSpans::removeUnassigned(URAssignImp& assignment) {
         bodiesAttached_.reserve(unassigned.size());
     }
     const auto factory = host::ServiceHelper::getEntityFactory();
+    appfw::IEntities removed;
     // Only spans go with their last assignment; a beam shape left unassigned stays in the model.
     // Each span is taken away as the one walk over what the change left unassigned meets it.
     for (const auto& object : unassigned) {
@@ -73,7 +85,10 @@ void URRemoveSpans::removeUnassigned(URAssignImp& assignment) {
         if (!factory) {
             continue;
         }
-        (void)factory->removeEntity(factory->getEntityForObject(object));
+        const auto entity = factory->getEntityForObject(object);
+        if (factory->removeEntity(entity).isOk()) {
+            removed.push_back(entity);
+        }
         if (const auto body = span->getSweptBody(); !body.isNull()) {
             bodiesAttached_.back() = body->getBodyState() == Zyn::EOM::IEOMGeomBodyInterface::Attached;
             span->setSweptBody({});
@@ -81,6 +96,7 @@ void URRemoveSpans::removeUnassigned(URAssignImp& assignment) {
             postBodyChange(body);
         }
     }
+    return removed;
 }
 
 Zyn::ZynResult_22_3 URRemoveSpans::execute() {

@@ -3,13 +3,15 @@
 // exists to carry a beam along its edges, so it goes with its last one. Made for one assignment
 // command and run after its records as that command's post-command, so that one undo brings the
 // spans back with their assignments. Construction removes the spans at once (their entities, their
-// bodies detached and switched off, the spans into the trash bin); redo removes the entities and
+// bodies detached and switched off, the spans into the trash bin) and tells the spans' observers
+// that they went, as the host's journal tells them on undo and redo; redo removes the entities and
 // switches the bodies off again, undo brings the entities back and each body's recorded state.
 
 #include <cstddef>
 #include <vector>
 
 #include "host/api/base/urbase.h"
+#include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -33,7 +35,9 @@ class URRemoveSpans final : public URBase {
     const Zyn::EOM::IEOMObjectSequence& spans() const { return spans_; }
 
   private:
-    void removeUnassigned(URAssignImp& assignment);
+    // Takes away the spans that the assignment left unassigned and answers their entities, for
+    // the observers to be told once the spans are in the trash bin.
+    appfw::IEntities removeUnassigned(URAssignImp& assignment);
 
     Zyn::EOM::IEOMObjectSequence spans_;
     // Per span: its body was attached to it when the command was made.
