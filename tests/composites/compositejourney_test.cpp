@@ -1,12 +1,15 @@
 // The composite tool through the loaded library, as the user drives it: a sheet body becomes a
 // layered panel with one zone, a body that carries a material and a section asks first, and a ply
 // on two faces splits the panel into the zone with the ply and the zone without; faces that are not
-// one patch, or not the panel's, make nothing. Undo and redo give back both states.
+// one patch, or not the panel's, make nothing. Undo and redo give back both states. The host's
+// reset of a panel's zones keeps the largest patch of a ply's split region.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
+#include "plugins/modelingplugin/api/zynicompositebizlogicinterface.h"
 #include "tests/composites/compositefixture.h"
 
 namespace {
@@ -289,3 +292,57 @@ TEST(CompositeJourney, APlyThicknessOrAngleThatIsNotFiniteIsRefusedAndChangesNot
 }
 
 }  // namespace
+
+// The host's reset of a panel's zones mends each ply's region first: a region split into patches
+// keeps its largest, in a region of its own, and the zones follow the plies as they then lie.
+TEST(CompositeJourney, ResettingTheZonesKeepsTheLargestPatchOfASplitPlyAndRebuildsTheZones) {
+    AssigningModel model;
+    auto& bench = model.bench;
+    model.addPly({model.plate.face(1), model.plate.face(2)});
+    const auto plies = model.panel()->getPlies();
+    ASSERT_EQ(plies.size(), 1U);
+    const auto ply = plies[0];
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface> split;
+    split.narrowFrom(ply->getRegion().target(), false);
+    ASSERT_TRUE(split);
+    bench.act([&] { split->setEntities({model.plate.face(1), model.plate.face(3), model.plate.face(4)}); });
+    const auto tool =
+        testsupport::featureServiceAs<drovek::vorla::plugin::modeling::ZynICompositeBizLogicInterface>(
+            host::commandname::InitComposite);
+    ASSERT_TRUE(tool);
+    const auto before = model.panel()->getZones();
+    Zyn::EOM::IEOMCompositeZoneSequence created;
+    Zyn::EOM::IEOMCompositeZoneSequence removed;
+    bench.act([&] { tool->resetZoneLayer(model.panel(), created, removed); });
+
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMApplicationRegionInterface> kept;
+    kept.narrowFrom(ply->getRegion().target(), false);
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->isSame(Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>(split)));
+    EXPECT_TRUE(split->isDeleted());
+    EXPECT_EQ(utf8(kept->getName()), "region for ply");
+    std::vector<std::int64_t> keptFaces;
+    for (const auto& face : kept->getEntities()) {
+        keptFaces.push_back(face.subId());
+    }
+    std::sort(keptFaces.begin(), keptFaces.end());
+    EXPECT_EQ(keptFaces, subIds({model.plate.face(3), model.plate.face(4)}));
+    EXPECT_EQ(removed.size(), before.size());
+    const auto zones = model.panel()->getZones();
+    ASSERT_EQ(zones.size(), 2U);
+    EXPECT_EQ(created.size(), 2U);
+    EXPECT_EQ(utf8(zones[0]->getName()), "Zone 1");
+    EXPECT_EQ(utf8(zones[1]->getName()), "Zone 2");
+    for (const auto& zone : zones) {
+        const bool plied = zoneFaces(zone) == subIds({model.plate.face(3), model.plate.face(4)});
+        EXPECT_EQ(zone->getPlies().size(), plied ? 1U : 0U);
+    }
+
+    // A second reset finds nothing to mend and keeps every zone and its name.
+    created.clear();
+    removed.clear();
+    bench.act([&] { tool->resetZoneLayer(model.panel(), created, removed); });
+    EXPECT_TRUE(created.empty());
+    EXPECT_TRUE(removed.empty());
+    EXPECT_EQ(model.panel()->getZones().size(), 2U);
+}
