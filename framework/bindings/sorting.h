@@ -1,7 +1,9 @@
 #pragma once
 // The orders in which model code sorts its own measurement records and keys its tolerance maps.
-// Record sorts are unstable, with one key and one direction; the tolerance orders make values that
-// lie closer together than the tolerance one key, keeping whichever of them was stored first.
+// Record sorts have one key and one direction, and keep records of equal keys in the order they
+// came, so that what is grouped from them comes out the same each time; the tolerance orders make
+// values that lie closer together than the tolerance one key, keeping whichever of them was stored
+// first.
 
 #include <algorithm>
 #include <cstdint>
@@ -9,8 +11,8 @@
 
 namespace drovek::vorla::plugin::modeling {
 
-// Orders records by one member, the larger value first: `std::sort(v.begin(), v.end(),
-// LargestFirst<&ThicknessEntry::thickness>{})`.
+// Orders records by one member, the larger value first: `sortList(records,
+// LargestFirst<&FacePairRecord::thickness>{})`.
 template <auto Member>
 struct LargestFirst {
     template <class Record>
@@ -28,14 +30,14 @@ struct SmallestFirst {
     }
 };
 
-// Sorts a whole list in place. A shared sequence is made private first, so that no other holder of
-// its data block sees the new order.
+// Sorts a whole list in place, records of equal keys in the order they came. A shared sequence is
+// made private first, so that no other holder of its data block sees the new order.
 template <class List, class Compare>
 void sortList(List& list, Compare compare) {
     if constexpr (requires { list.detach(); }) {
         list.detach();
     }
-    std::sort(list.begin(), list.end(), compare);
+    std::stable_sort(list.begin(), list.end(), compare);
 }
 
 // Orders pairs of doubles by one member: component 1 selects the first member, any other value the

@@ -37,6 +37,33 @@ TEST(Sorting, RecordsSortByOneKeyInTheirDirection) {
     EXPECT_EQ(samples[2].id, 1);
 }
 
+// Records of equal keys keep the order they came in, so that the groups made from a sorted list
+// come out the same each time; a list this long is past the size at which an unstable sort still
+// happens to keep it.
+TEST(Sorting, RecordsOfEqualKeysKeepTheirOrder) {
+    constexpr int Count = 64;
+    constexpr int Keys = 3;
+    std::vector<Entry> entries;
+    entries.reserve(Count);
+    for (int id = 0; id < Count; ++id) {
+        entries.push_back({id, static_cast<double>(id % Keys), static_cast<double>((id * 7) % Keys)});
+    }
+    std::vector<Entry> bySecond = entries;
+    modeling::sortList(entries, modeling::LargestFirst<&Entry::thickness>{});
+    modeling::sortList(bySecond, modeling::SmallestFirst<&Entry::second>{});
+    for (const auto* sorted : {&entries, &bySecond}) {
+        for (std::size_t i = 1; i < sorted->size(); ++i) {
+            const Entry& before = (*sorted)[i - 1];
+            const Entry& after = (*sorted)[i];
+            if (sorted == &entries ? before.thickness == after.thickness : before.second == after.second) {
+                EXPECT_LT(before.id, after.id) << i;
+            }
+        }
+    }
+    EXPECT_EQ(entries.front().thickness, Keys - 1);
+    EXPECT_EQ(bySecond.front().second, 0.0);
+}
+
 TEST(Sorting, ASharedSequenceIsSortedInAPrivateCopy) {
     Zyn::ZynSequence<Entry> entries;
     entries.push_back({1, 1.0, 0.0});

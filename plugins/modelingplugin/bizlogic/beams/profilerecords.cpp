@@ -5,8 +5,10 @@
 
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
+#include "framework/bindings/sorting.h"
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
@@ -22,21 +24,8 @@
 namespace drovek::vorla::plugin::modeling {
 namespace {
 
-// End points closer than this on each coordinate are one vertex.
-constexpr double VertexTolerance = 5e-5;
 constexpr std::size_t PolylinePoints = 2;
 constexpr std::size_t CoordinatesPerPoint = 2;
-
-// Orders locations by x, then y, each within the vertex tolerance.
-struct TolerantOrder {
-    bool operator()(const Zyn::ZynDouble2DPoint& a, const Zyn::ZynDouble2DPoint& b) const {
-        const double dx = a.x - b.x;
-        if (dx < -VertexTolerance) {
-            return true;
-        }
-        return dx <= VertexTolerance && a.y - b.y < -VertexTolerance;
-    }
-};
 
 void fillSegments(Zyn::EOM::IEOMProfile1DInterface& profile, Profile1DRecord& record) {
     if (!profile.hasSegments()) {
@@ -161,7 +150,8 @@ void BeamBizlogic::fillProfile1DGeometry(const ProfilePointer& profile, Profile1
     }
     Zyn::ZynSequence<host::TevkPolyline> outline;
     (void)kernel->getOutline(outline);
-    std::set<Zyn::ZynDouble2DPoint, TolerantOrder> vertices;
+    // End points closer than the pair tolerance on each coordinate are one vertex.
+    std::set<std::pair<double, double>, PairToleranceLess> vertices;
     for (const host::TevkPolyline& polyline : std::as_const(outline)) {
         if (polyline.size() < PolylinePoints) {
             continue;
@@ -178,7 +168,7 @@ void BeamBizlogic::fillProfile1DGeometry(const ProfilePointer& profile, Profile1
                 continue;
             }
             record.endpointIndices.push_back(index);
-            if (vertices.insert(point).second) {
+            if (vertices.insert({point.x, point.y}).second) {
                 record.vertexIndices.push_back(index);
             }
         }

@@ -1,8 +1,8 @@
 #include "plugins/modelingplugin/bizlogic/thickness/facepairgroups.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "framework/bindings/sorting.h"
 #include "plugins/modelingplugin/bizlogic/thickness/thicknessstages.h"
 
 namespace drovek::vorla::plugin::modeling::thickness {
@@ -34,9 +34,7 @@ double joinedMean(double mean, std::size_t count, double value) {
 }
 
 std::vector<FacePairGroup> byThickness(std::vector<FacePairRecord> records, double tolerance) {
-    std::stable_sort(records.begin(), records.end(), [](const FacePairRecord& a, const FacePairRecord& b) {
-        return a.thickness > b.thickness;
-    });
+    sortList(records, LargestFirst<&FacePairRecord::thickness>{});
     std::vector<FacePairGroup> groups;
     for (FacePairRecord& record : records) {
         snapOffset(record);
@@ -58,8 +56,7 @@ bool joinsOffset(double mean, double offset, double tolerance) {
 }
 
 void appendByOffset(FacePairGroup& group, double tolerance, std::vector<FacePairGroup>& out) {
-    std::stable_sort(group.pairs.begin(), group.pairs.end(),
-                     [](const FacePairRecord& a, const FacePairRecord& b) { return a.offset > b.offset; });
+    sortList(group.pairs, LargestFirst<&FacePairRecord::offset>{});
     std::vector<FacePairGroup> sub;
     for (const FacePairRecord& pair : group.pairs) {
         if (sub.empty() || !joinsOffset(sub.back().offset, pair.offset, tolerance)) {

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
+
+#include "framework/bindings/sorting.h"
 
 namespace drovek::vorla::plugin::modeling::thickness {
 namespace {
@@ -17,18 +20,14 @@ constexpr double Half = 0.5;
 constexpr double CentredRatio = 1000.0;
 // Where a side that met no face is put: just beyond the largest thickness.
 constexpr double MissedBeyond = 5e-7;
+// The pair member a `PairComponentLess` of any component but the first orders by.
+constexpr std::int32_t SecondMember = 2;
 
-// How often each value occurs; values closer than `SameValue` are one.
+// How often each value occurs: a value closer than `SameValue` to a counted one adds to its count
+// (to the smaller one's, when two are that close).
 class ValueCounts {
   public:
-    void add(double v) {
-        const auto found = counts_.upper_bound(v - SameValue);
-        if (found != counts_.end() && found->first < v + SameValue) {
-            ++found->second;
-        } else {
-            counts_.emplace(v, 1);
-        }
-    }
+    void add(double v) { ++counts_[v]; }
     // The value at least `needed` samples (and more than one) agree on; of equal counts the first
     // met, walking up, or down from the largest.
     bool mode(std::int32_t needed, bool descending, double& out) const {
@@ -52,7 +51,8 @@ class ValueCounts {
     double smallest() const { return counts_.begin()->first; }
 
   private:
-    std::map<double, std::int32_t> counts_;
+    static_assert(ToleranceLess::Tolerance == SameValue);
+    std::map<double, std::int32_t, ToleranceLess> counts_;
 };
 
 void scaleTwoSided(double& a, double& b, double maximum) {
@@ -148,20 +148,31 @@ const Cluster* largest(const std::vector<Cluster>& clusters) {
     return best;
 }
 
-// The mean of the smallest values that stay within the tolerance of their running mean; false
-// when fewer than `needed` do.
-bool smallestRun(std::vector<double> values, double tolerance, std::int32_t needed, double& mean) {
-    if (values.empty()) {
+// Of one member of the pairs (`PairComponentLess`'s component), the mean of the smallest values
+// that stay within the tolerance of their running mean; false when fewer than `needed` do.
+bool smallestRun(std::vector<std::pair<double, double>> pairs, std::int32_t component, double tolerance,
+                 std::int32_t needed, double& mean) {
+    if (pairs.empty()) {
         return false;
     }
-    std::ranges::sort(values);
-    mean = values.front();
+    sortList(pairs, PairComponentLess(component));
+    const auto member = [component](const std::pair<double, double>& pair) {
+        return component == PairComponentLess::FirstMember ? pair.first : pair.second;
+    };
+    mean = member(pairs.front());
     std::int32_t taken = 1;
-    for (std::size_t i = 1; i < values.size() && std::abs(values[i] - mean) < tolerance; ++i) {
-        mean = (mean * taken + values[i]) / (taken + 1);
+    for (std::size_t i = 1; i < pairs.size() && std::abs(member(pairs[i]) - mean) < tolerance; ++i) {
+        mean = (mean * taken + member(pairs[i])) / (taken + 1);
         ++taken;
     }
     return taken >= needed;
+}
+
+// Each member of the pairs is run on its own: the first gives `a`, the second `b`.
+bool smallestRuns(const std::vector<std::pair<double, double>>& pairs, double tolerance, std::int32_t needed,
+                  double& a, double& b) {
+    return smallestRun(pairs, PairComponentLess::FirstMember, tolerance, needed, a) &&
+           smallestRun(pairs, SecondMember, tolerance, needed, b);
 }
 
 }  // namespace
@@ -270,14 +281,11 @@ bool dominantClusterTwoSided(const Zyn::ZynSequence<double>& samples, double tol
 bool smallestClustersTwoSided(const Zyn::ZynSequence<double>& samples, double tolerance, double& a,
                               double& b) {
     const std::size_t n = samples.size() / 2;
-    std::vector<double> firsts;
-    std::vector<double> seconds;
+    std::vector<std::pair<double, double>> pairs;
     for (std::size_t i = 0; i < n; ++i) {
-        firsts.push_back(samples[2 * i]);
-        seconds.push_back(samples[2 * i + 1]);
+        pairs.emplace_back(samples[2 * i], samples[2 * i + 1]);
     }
-    const std::int32_t needed = quarterOf(n);
-    return smallestRun(firsts, tolerance, needed, a) && smallestRun(seconds, tolerance, needed, b);
+    return smallestRuns(pairs, tolerance, quarterOf(n), a, b);
 }
 
 bool chooseTwoSided(Zyn::ZynSequence<double>& samples, const ChoiceLimits& limits, double& a, double& b,
@@ -434,7 +442,7 @@ bool dominantClusterSigned(const MeasuredPairs& records, double tolerance, doubl
                               record.first, record.second, 1});
         }
     }
-    std::ranges::stable_sort(opened, {}, &Cluster::thickness);
+    sortList(opened, SmallestFirst<&Cluster::thickness>{});
     std::vector<Cluster> merged;
     for (const Cluster& cluster : opened) {
         if (!merged.empty() && std::abs(merged.back().thickness - cluster.thickness) < tolerance) {
@@ -453,16 +461,13 @@ bool dominantClusterSigned(const MeasuredPairs& records, double tolerance, doubl
 }
 
 bool smallestClustersSigned(const MeasuredPairs& records, double tolerance, double& a, double& b) {
-    std::vector<double> firsts;
-    std::vector<double> seconds;
+    std::vector<std::pair<double, double>> pairs;
     for (const MeasuredPair& record : records) {
         if (record.status == MeasuredPair::Both) {
-            firsts.push_back(record.first);
-            seconds.push_back(record.second);
+            pairs.emplace_back(record.first, record.second);
         }
     }
-    const std::int32_t needed = quarterOf(records.size());
-    return smallestRun(firsts, tolerance, needed, a) && smallestRun(seconds, tolerance, needed, b);
+    return smallestRuns(pairs, tolerance, quarterOf(records.size()), a, b);
 }
 
 bool chooseSigned(MeasuredPairs& records, const ChoiceLimits& limits, double& a, double& b, bool allowMeans,
