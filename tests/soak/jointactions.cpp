@@ -1,6 +1,7 @@
 // The joint tool in the soak: the joint panel's switches (Apply by itself, the axis found from the
 // sides) and kinds, good and bad; faces, edges and vertices picked for the sides and the axis point,
-// the confirming click, a back step, Escape, the pointer over the model, and the panel's Apply; the
+// the confirming click, a back step, Escape, the pointer over the model, a drag of the axis
+// manipulator, and the panel's Apply; the
 // panel opened on a joint of the model, which the tool edits when it next starts; and a joint opened
 // for editing from the browser, changed, and applied or left.
 
@@ -11,10 +12,12 @@
 #include "host/api/base/servicehelper.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/keys/joints.h"
+#include "host/camera/virtualcamera.h"
 #include "host/connections/jointpanel.h"
 #include "tests/soak/editsession.h"
 #include "tests/soak/entitypicks.h"
 #include "tests/soak/soak.h"
+#include "tests/support/handleevents.h"
 
 namespace {
 
@@ -25,6 +28,11 @@ using soak::Context;
 // The kinds, revolute to planar, and one beyond them on either side.
 constexpr std::int32_t BelowKinds = 0;
 constexpr std::int32_t AboveKinds = 6;
+constexpr const char* AxisManipulator = "Drovek.Vorla.Modeling.Joint.Translate";
+// How far, in pixels, a drag of the manipulator goes at most along each screen axis.
+constexpr int DragReach = 60;
+// The manipulator's three rings, about its x, y and z axes.
+constexpr std::int32_t Rings = 3;
 
 // The user changes the joint panel, which tells the tool; refused without a tool to tell.
 soak::Outcome changePanel(Context& context, const char* name, const std::function<void(Data&)>& edit) {
@@ -55,6 +63,29 @@ soak::Outcome apply(Context& context) {
 
 soak::Outcome escape(Context& context) {
     return soak::answered(context.tool()->key(host::GestureKeyCode::Escape), soak::Verdict::Unchanged);
+}
+
+// The user drags the axis manipulator from where it stands, by its origin or by one of its rings,
+// which moves or turns the axis in the panel and changes nothing of the model; without the
+// manipulator the drag moves nothing.
+soak::Outcome dragManipulatorOf(Context& context, host::ToolDriver& tool) {
+    const host::UTMHelper* manipulator = testsupport::manipulatorNamed(AxisManipulator);
+    const Zyn::ZynDouble3DPoint at =
+        manipulator != nullptr ? manipulator->getPosition().getLocation() : Zyn::ZynDouble3DPoint{};
+    const auto screen = host::VirtualCamera::toScreen(at.array());
+    const host::ViewPoint from{static_cast<int>(screen[0]), static_cast<int>(screen[1])};
+    const host::ViewPoint to{from.x + context.integer(-DragReach, DragReach),
+                             from.y + context.integer(-DragReach, DragReach)};
+    host::EntityReferenceSequence grabbed;
+    if (context.chance(0.5)) {
+        grabbed.push_back(
+            host::UTMHelper::turnHandle(static_cast<std::size_t>(context.integer(0, Rings - 1))));
+    }
+    return soak::answered(tool.drag(from, to, context.integer(1, 3), grabbed), soak::Verdict::Unchanged);
+}
+
+soak::Outcome dragTheManipulator(Context& context) {
+    return dragManipulatorOf(context, *context.tool());
 }
 
 soak::Outcome openPanel(Context& /*context*/) {
@@ -119,7 +150,8 @@ soak::Outcome editAJoint(Context& context) {
 // The user makes a joint from the start, as one user action: the joint panel opened afresh, the
 // tool started, Apply by itself switched off, one of the five kinds chosen with the axis left to
 // the sides, a face of one shown part picked for the first side, the confirming click, a face of
-// another for the second side, and Apply; then the tool ends and the panel is left as it was.
+// another for the second side, now and then the confirming click and a drag of the axis
+// manipulator, and Apply; then the tool ends and the panel is left as it was.
 // Among every tool the joint tool runs seldom and briefly, its random gestures seldom come in this
 // order, and they pick parts the user may have deleted, so without this action such a soak would
 // make no joint for its edit sessions. With two parts shown the joint must be made; the gestures
@@ -137,6 +169,7 @@ soak::Outcome makeAJoint(Context& context) {
     const host::BenchPart& first = *shown[static_cast<std::size_t>(firstIndex)];
     const host::BenchPart& second = *shown[static_cast<std::size_t>(secondIndex)];
     const std::int32_t kind = context.integer(host::jointkind::Revolute, host::jointkind::Planar);
+    const bool turnAxis = context.chance(0.5);
     host::Workbench& bench = context.bench();
     auto tool = bench.startTool(host::commandname::joint::Init);
     const std::vector<std::function<bool()>> gestures{
@@ -150,6 +183,9 @@ soak::Outcome makeAJoint(Context& context) {
         [&] { return tool.pick(first.topFace()).isOk(); },
         [&] { return tool.confirm().isOk(); },
         [&] { return tool.pick(second.topFace()).isOk(); },
+        // Now and then the axis is moved or turned with its manipulator before Apply.
+        [&] { return !turnAxis || tool.confirm().isOk(); },
+        [&] { return !turnAxis || !dragManipulatorOf(context, tool).failed; },
         [&] { return !apply(context).failed; },
     };
     const std::size_t undoCount = bench.undoStack().undoCount();
@@ -183,6 +219,7 @@ const bool Registered = soak::registerTool({
                 {"pick an edge", true, soak::pickAnyEdge},
                 {"pick a vertex", true, soak::pickAnyVertex},
                 {"hover a face", true, soak::hoverAnyFace},
+                {"drag the axis manipulator", true, dragTheManipulator},
                 {"confirm", true, soak::confirmPicks},
                 {"step back", true, soak::stepBackOnce},
                 {"press Escape", true, escape},
