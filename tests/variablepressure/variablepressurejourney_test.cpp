@@ -139,11 +139,17 @@ TEST(VariablePressureJourney, NothingIsEditedBeforeALoadIsTakenAndAfterTheToolEn
     EXPECT_EQ(panel->heard.size(), 2U);
     EXPECT_FALSE(service->getMeshPressures(rows).isOk());
 
+    // The load the tool turns from to another is no longer marked as edited.
+    const EventPointer other = model.bench.addVariablePressureLoad(u"Other", model.table);
+    model.editRequest(tool, other);
+    ASSERT_TRUE(other->isBeingEdited());
     model.editRequest(tool, loadReference);
+    EXPECT_FALSE(other->isBeingEdited());
     const std::string before = model.bench.fingerprint();
     const std::size_t steps = model.bench.undoStack().undoCount();
     (void)tool.terminate();
     EXPECT_FALSE(model.load->isBeingEdited());
+    EXPECT_FALSE(other->isBeingEdited());
     EXPECT_TRUE(utf8(service->getLoadName()).empty());
     // An Apply left in the queue when the tool ended changes nothing.
     model.bench.act([&] { (void)service->queueApply(); });

@@ -76,10 +76,16 @@ Zyn::CmdParametersSequence tableParameters(const Zyn::ZynAny_22_3& table) {
 void VariablePressureLoadBizLogicSS::editLoad(const host::EntityReference& reference) {
     editBundle_.clear();
     const EntityPointer entity = host::ServiceHelper::getRootManager()->getEntity(reference);
+    const Zyn::ZynSmartPointer<IModelLoadEventEntityInterface> previous = editedLoad_;
     editedLoad_.release();
     definitionList_.release();
     if (entity) {
         editedLoad_ = strictCast<IModelLoadEventEntityInterface>(entity);
+    }
+    // A load the tool turns from is no longer edited: its mark goes, or it would stay marked after
+    // the tool ends.
+    if (previous && previous.target() != editedLoad_.target()) {
+        previous->setBeingEdited(false);
     }
     if (editedLoad_) {
         editedLoad_->setBeingEdited(true);
