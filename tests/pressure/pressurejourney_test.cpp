@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -469,6 +470,45 @@ TEST(PressureJourney, RecycledLoadsLeaveTheModelWithAMessageAndComeBack) {
     bench.act([&] { (void)pressure.recycle({}); });
     EXPECT_EQ(bench.messages().back().key, "10561");
     EXPECT_EQ(bench.messages().back().severity, host::Severity::Error);
+}
+
+// Restoring brings back the loads asked for, and nothing else that was recycled.
+TEST(PressureJourney, RestoringBringsBackTheLoadsAskedForAndNoOthers) {
+    MeshedPlate model;
+    auto& bench = model.bench;
+    const EntityPointer lid = makeLid(model);
+    ASSERT_TRUE(lid);
+    auto tool = bench.startTool(pressurekey::Panel);
+    ASSERT_TRUE(tool.set(pressurekey::Name, "Base").isOk());
+    ASSERT_TRUE(tool.pick(model.plate.bottomFace()).isOk());
+    ASSERT_TRUE(tool.terminate().isOk());
+    const auto events = entitiesOf(host::entitytype::ModelLoadEventPressure);
+    ASSERT_EQ(events.size(), 2U);
+    const EntityPointer base = events[0].target() == lid.target() ? events[1] : events[0];
+    const auto names = [] {
+        std::vector<std::string> shown;
+        for (const auto& event : entitiesOf(host::entitytype::ModelLoadEventPressure)) {
+            shown.push_back(utf8(event->getName()));
+        }
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    };
+    auto& pressure = creationTool(bench);
+
+    bench.act([&] { EXPECT_TRUE(pressure.recycle({lid}).isOk()); });
+    bench.act([&] { EXPECT_TRUE(pressure.recycle({base}).isOk()); });
+    ASSERT_TRUE(names().empty());
+    ASSERT_TRUE(entitiesOf(host::entitytype::LoadGroup).empty());
+    bench.act([&] { EXPECT_TRUE(pressure.restore({lid}).isOk()); });
+    EXPECT_EQ(names(), (std::vector<std::string>{"Lid"}));
+    // The load group, which the last load took into the bin, comes back with the load.
+    EXPECT_EQ(entitiesOf(host::entitytype::LoadGroup).size(), 1U);
+    ASSERT_TRUE(lid->getParent());
+    EXPECT_EQ(lid->getParent()->getChildCount(), 1U);
+    bench.act([&] { EXPECT_TRUE(pressure.restore({base}).isOk()); });
+    EXPECT_EQ(names(), (std::vector<std::string>{"Base", "Lid"}));
+    // What is not in the bin is not restored.
+    bench.act([&] { EXPECT_FALSE(pressure.restore({base}).isOk()); });
 }
 
 TEST(PressureJourney, TheRemovalCommandDeletesTheLoadsWhenItRunsAndUndoBringsThemBack) {

@@ -1,6 +1,7 @@
 // How pressure loads change after they exist: the editing tool's picks and its Apply, `modify`,
 // which the host runs for the "pressureparam" property, removal and recycling.
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -148,9 +149,20 @@ Zyn::ZynResult_22_3 PressureGestureHandler::remove(const appfw::IEntities& loads
     return {};
 }
 
+// Each entity goes into the bin under a key of its own, so that a restore can bring back one of
+// them alone.
+bool PressureGestureHandler::recycleOne(const EntityPointer& entity) {
+    const EntityPointer parent = entity->getParent();
+    const icu::UnicodeString key = host::ServiceHelper::getEntityFactory()->recycleEntities({entity});
+    if (key.isEmpty()) {
+        return false;
+    }
+    recycled_.push_back({key, entity, parent});
+    return true;
+}
+
 Zyn::ZynResult_22_3 PressureGestureHandler::recycle(const appfw::IEntities& entities) {
     host::ModelBrowserHelper browser(0);
-    const auto factory = host::ServiceHelper::getEntityFactory();
     browser.removeNodes(entities);
     // Each parent once, in the order of the store.
     std::map<std::int64_t, EntityPointer> parents;
@@ -159,12 +171,14 @@ Zyn::ZynResult_22_3 PressureGestureHandler::recycle(const appfw::IEntities& enti
             parents.emplace(parent->getEntityReference().objectId(), parent);
         }
     }
-    const icu::UnicodeString key = factory->recycleEntities(entities);
-    recycleKeys_.push_back(key);
+    bool recycledAny = false;
+    for (const auto& entity : entities) {
+        recycledAny = (entity && recycleOne(entity)) || recycledAny;
+    }
     for (const auto& [id, parent] : parents) {
         if (parent->getChildCount() == 0) {
             browser.removeNode(parent);
-            recycleKeys_.push_back(factory->recycleEntities({parent}));
+            (void)recycleOne(parent);
         }
     }
     if (entities.empty()) {
@@ -172,16 +186,34 @@ Zyn::ZynResult_22_3 PressureGestureHandler::recycle(const appfw::IEntities& enti
     } else {
         host::MessageHandler::showMessage(RecycledMessage, {entities[0]->getName()}, host::Severity::Info);
     }
-    return key.isEmpty() ? Zyn::ZynResult_22_3::failure() : Zyn::ZynResult_22_3();
+    return recycledAny ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
 }
 
-Zyn::ZynResult_22_3 PressureGestureHandler::restore(const appfw::IEntities& /*entities*/) {
+Zyn::ZynResult_22_3 PressureGestureHandler::restore(const appfw::IEntities& entities) {
+    const auto isOneOf = [](const EntityPointer& entity, const appfw::IEntities& among) {
+        return std::any_of(among.begin(), among.end(), [&entity](const EntityPointer& other) {
+            return entity.target() == other.target();
+        });
+    };
+    // What is asked for, and the parents of what comes back that went into the bin after it.
+    std::vector<bool> back(recycled_.size(), false);
+    appfw::IEntities wanted = entities;
+    for (std::size_t index = 0; index < recycled_.size(); ++index) {
+        if (isOneOf(recycled_[index].entity, wanted)) {
+            back[index] = true;
+            if (recycled_[index].parent) {
+                wanted.push_back(recycled_[index].parent);
+            }
+        }
+    }
     Zyn::ZynResult_22_3 result = Zyn::ZynResult_22_3::failure();
     const auto factory = host::ServiceHelper::getEntityFactory();
-    // The last recycling first, so that parents come back before their children.
-    while (!recycleKeys_.empty()) {
-        result = factory->restoreEntities(recycleKeys_.back());
-        recycleKeys_.pop_back();
+    // The last recycled first, so that parents come back before their children.
+    for (std::size_t index = recycled_.size(); index-- > 0;) {
+        if (back[index]) {
+            result = factory->restoreEntities(recycled_[index].key);
+            recycled_.erase(recycled_.begin() + static_cast<std::ptrdiff_t>(index));
+        }
     }
     return result;
 }

@@ -97,6 +97,7 @@ class PressureGestureHandler : public GestureEventHandlerImpl,
     void releaseEditedApplication();
     void forgetSelectedLoad();
     void resetSelection();
+    bool recycleOne(const EntityPointer& entity);
     void placePreviewGlyph(const Zyn::ZynFloat3DPoint& point, const Zyn::ZynFloat3DPoint& direction);
     void hideDimensionBox(const char* key);
     void showDimensionBox(const char* key);
@@ -113,8 +114,15 @@ class PressureGestureHandler : public GestureEventHandlerImpl,
     std::int32_t active_ = 0;
     // Hears the removal of the selected load while it is selected.
     EntityObservation selectionObservation_;
-    // The trash keys of what `recycle` took away, the last last, for `restore`.
-    std::vector<icu::UnicodeString> recycleKeys_;
+    // What `recycle` took away, in the order taken: each entity under a trash key of its own, with
+    // the parent it had, so that `restore` brings back what it is asked for and the parents that
+    // went into the bin after it.
+    struct Recycled {
+        icu::UnicodeString key;
+        EntityPointer entity;
+        EntityPointer parent;
+    };
+    std::vector<Recycled> recycled_;
 };
 
 class EditPressureGestureHandler final : public PressureGestureHandler {
