@@ -11,6 +11,7 @@
 #include "host/api/connections/interfacepoints.h"
 #include "host/api/keys/interfacepoints.h"
 #include "host/api/keys/joints.h"
+#include "host/api/loads/nodetie.h"
 #include "host/api/loads/regions.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/tools/entconvert.h"
@@ -37,6 +38,8 @@ struct InterfacePointState {
     std::array<double, 3> angles{};
     std::vector<ObjectId> attachments;
     ObjectId remote = NoObject;
+    // The reference point of a node tie the point stands on; the tie keeps it.
+    ObjectId tiePoint = NoObject;
     bool operator==(const InterfacePointState& other) const { return sameState(*this, other); }
 };
 
@@ -74,11 +77,25 @@ class InterfacePointObject final : public EOMObjectImpl<Zyn::EOM::IEOMInterfaceP
         changeState(state_, [&](InterfacePointState& state) { state.attachments = std::move(next); });
     }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getRemoteObject() override {
-        return liveAs<Zyn::EOM::IEOMObjectInterface>(*this, state_.state().remote);
+        const InterfacePointState& state = state_.state();
+        return liveAs<Zyn::EOM::IEOMObjectInterface>(
+            *this, state.tiePoint != NoObject ? state.tiePoint : state.remote);
     }
     void setRemoteObject(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& remote) override {
         const ObjectId next = remote ? adoptInto(*this, remote.target()) : NoObject;
-        changeState(state_, [&](InterfacePointState& state) { state.remote = next; });
+        changeState(state_, [&](InterfacePointState& state) {
+            state.remote = next;
+            state.tiePoint = NoObject;
+        });
+    }
+    // The point stands on a node tie's reference point, which stays the tie's own.
+    void standOnTiePoint(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& point) {
+        const ModelObject* object = modelObjectOf(point);
+        const ObjectId next = object != nullptr ? object->id() : NoObject;
+        changeState(state_, [&](InterfacePointState& state) {
+            state.remote = NoObject;
+            state.tiePoint = next;
+        });
     }
 
     // What the point held before an edit that replaces its regions and its remote point.
@@ -175,8 +192,23 @@ bool InterfacePointEntity::takeParameters(const Zyn::CmdParameters& parameters) 
     if (point == nullptr || store() == nullptr || regions.empty()) {
         return false;
     }
-    const auto attached = PluginHelper::getEomRegionByRefs(regions, {});
-    if (attached.empty()) {
+    // On its regions directly, the point may stand on a node tie's reference point, which stays the
+    // tie's own; the other picks are its regions.
+    const bool remote = values.getValueOr(parameter::CreationApproach, false);
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface> tiePoint;
+    EntityReferenceSequence attachedPicks;
+    for (const EntityReference& region : regions) {
+        const auto tied = remote ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>()
+                                 : TieAssistantTool::getReferencePoint(region);
+        if (!tied) {
+            attachedPicks.push_back(region);
+        } else if (!tiePoint) {
+            tiePoint = tied;
+        }
+    }
+    const auto attached = attachedPicks.empty() ? Zyn::EOM::IEOMApplicationRegionSequence()
+                                                : PluginHelper::getEomRegionByRefs(attachedPicks, {});
+    if (attached.empty() && !tiePoint) {
         return false;
     }
     const std::vector<ModelObject*> former = point->ownRegions();
@@ -187,13 +219,17 @@ bool InterfacePointEntity::takeParameters(const Zyn::CmdParameters& parameters) 
         point->rename(name);
     }
     takeValues(*point, values);
-    setCreationApproach(values.getValueOr(parameter::CreationApproach, false));
+    setCreationApproach(remote);
     Zyn::EOM::IEOMObjectSequence attachments;
     for (const auto& region : attached) {
         attachments.push_back(region);
     }
     point->setAttachmentRegions(attachments);
-    point->setRemoteObject(remotePointOf(values, *point));
+    if (tiePoint) {
+        point->standOnTiePoint(tiePoint);
+    } else {
+        point->setRemoteObject(remotePointOf(values, *point));
+    }
     for (ModelObject* gone : former) {
         store()->remove(*gone);
     }

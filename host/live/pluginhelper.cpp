@@ -12,6 +12,7 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/geomentities.h"
 #include "host/api/keys/parts.h"
+#include "host/api/loads/nodetie.h"
 #include "host/api/loads/regions.h"
 #include "host/api/mesh/eommeshbody.h"
 #include "host/api/model/eommodel.h"
@@ -78,10 +79,24 @@ InstanceObject* firstInstanceOf(const PartObject& part) {
     return instances.empty() ? nullptr : static_cast<InstanceObject*>(instances.front());
 }
 
-// The part that the object a reference names lies in, through the entity that stands for it.
+// The part that a node tie joins, for the tie or the reference point the view picks for it.
+PartObject* partOfTie(const EntityReference& reference) {
+    const EntityReferenceSequence ties =
+        TieAssistantTool::convertSub2Ties(EntityReferenceSequence{reference});
+    const auto instance = ties.empty() ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMInstanceInterface>()
+                                       : TieAssistantTool::getNodeTieCommonInstance(ties[0]);
+    return partAbove(modelObjectOf(instance));
+}
+
+// The part that the object a reference names lies in, through the entity that stands for it; a node
+// tie, which lies in no part, joins the part of its instance.
 PartObject* partOfReference(const EntityReference& reference) {
     ModelStore* live = store();
-    return live == nullptr ? nullptr : partAbove(underlyingObject(live->find(reference.objectId())));
+    if (live == nullptr) {
+        return nullptr;
+    }
+    PartObject* part = partAbove(underlyingObject(live->find(reference.objectId())));
+    return part != nullptr ? part : partOfTie(reference);
 }
 
 // The part an FE part representation stands for, given as the part or as an instance of it.

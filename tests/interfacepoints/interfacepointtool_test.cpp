@@ -35,6 +35,7 @@
 #include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
 #include "plugins/modelingplugin/api/zyniinterfacepointbizlogicinterface.h"
 #include "tests/support/handleevents.h"
+#include "tests/support/nodeties.h"
 #include "tests/support/plates.h"
 #include "tests/support/texts.h"
 
@@ -403,6 +404,69 @@ TEST(InterfacePointTool, AnEditedPointTakesThePanelsValues) {
     EXPECT_EQ(model.bench.fingerprint(), before);
     ASSERT_TRUE(tool.terminate().isOk());
     EXPECT_TRUE(made->isOwnDisplayed());
+}
+
+}  // namespace
+
+namespace {
+
+// On its regions directly, a point may stand on a node tie's reference point: picked alone, it is
+// the point's place; picked with a face of the tie's part, the face is kept with a warning. The
+// point keeps standing on it through an edit, and neither undo nor the point's deletion takes the
+// tie's point away.
+TEST(InterfacePointTool, ADirectPointStandsOnANodeTiesReferencePoint) {
+    PlateModel model;
+    const testsupport::Tie tie = testsupport::addNodeTie(model.bench, model.plate, u"NT1", 10.0);
+    const std::string before = model.bench.fingerprint();
+    auto tool = model.start();
+    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    host::EntityReferenceSequence both;
+    both.push_back(model.plate.topFace());
+    both.push_back(tie.pick);
+    ASSERT_TRUE(tool.pickFromBrowser(both).isOk());
+    const host::ShownMessage* told = lastMessage(model.bench);
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->key, "MSG_NODETIE_REFPOINT_REMOVE");
+    EXPECT_EQ(told->severity, host::Severity::Warning);
+    ASSERT_EQ(host::SelectionState::instance().selection().size(), 1U);
+    EXPECT_EQ(host::SelectionState::instance().selection()[0], model.plate.topFace());
+    ASSERT_TRUE(tool.key(host::GestureKeyCode::Escape).isOk());
+
+    ASSERT_TRUE(tool.pick(tie.pick).isOk());
+    ASSERT_TRUE(tool.apply().isOk());
+    const PointEntity made = onlyPoint();
+    ASSERT_TRUE(made);
+    const auto point = as<Zyn::EOM::IEOMInterfacePointInterface>(made);
+    const auto standsOn = [&] {
+        const auto remote = point->getRemoteObject();
+        return remote && remote->isSame(as<Zyn::EOM::IEOMObjectInterface>(tie.point));
+    };
+    EXPECT_TRUE(standsOn());
+    EXPECT_TRUE(point->getAttachmentRegions().empty());
+    const auto group = host::DisplayNodeManager::instance().queryInterfacePointGroup(
+        host::PluginHelper::getPartEntity(host::PluginHelper::getPart(model.plate.topFace())));
+    ASSERT_TRUE(group);
+    const auto entity = as<drovek::vorla::appfw::IEntityInterface>(made);
+    EXPECT_TRUE(host::EntityCompare::equals(entity->getParent(), group));
+    const std::string afterCreation = model.bench.fingerprint();
+
+    ASSERT_TRUE(tool.editFromBrowser(entity->getEntityReference()).isOk());
+    EXPECT_TRUE(stageButtons()->isStagePopulated(RegionsButton));
+    ASSERT_TRUE(tool.set(key::RZ, false).isOk());
+    ASSERT_TRUE(tool.apply().isOk());
+    EXPECT_EQ(point->getDegreeOfFreedom(), 12345U);
+    EXPECT_TRUE(standsOn());
+    ASSERT_TRUE(tool.terminate().isOk());
+
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), afterCreation);
+    ASSERT_TRUE(model.bench.deleteEntity(entity->getEntityReference()).isOk());
+    EXPECT_TRUE(entitiesOf(host::entitytype::InterfacePoint).empty());
+    EXPECT_FALSE(tie.point->isDeleted());
+    ASSERT_TRUE(model.bench.undo());
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    EXPECT_FALSE(tie.point->isDeleted());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
+#include "host/api/keys/ties.h"
+#include "host/api/loads/nodetie.h"
 #include "host/parts/partobjects.h"
 #include "tests/soak/soak.h"
 
@@ -39,6 +41,22 @@ inline std::vector<const host::BenchPart*> shownParts(const Context& context) {
         }
     }
     return shown;
+}
+
+// The reference point of one of the model's node ties, picked in the view; with no node tie in the
+// model, or none with a reference point, there is nothing to pick.
+inline Outcome pickANodeTieReferencePoint(Context& context) {
+    const auto ties = Context::entitiesOfType(host::entitytype::NodeTie);
+    if (ties.empty()) {
+        return {true, Verdict::Unchanged};
+    }
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface> tie;
+    tie.narrowFrom(host::ServiceHelper::getRootManager()->getEntity(context.oneOf(ties)).target(), false);
+    const host::EntityReference point = host::TieAssistantTool::getNodeTieRefPointByEOMObj(tie);
+    if (point.isNull()) {
+        return {true, Verdict::Unchanged};
+    }
+    return answered(context.tool()->pick(point));
 }
 
 }  // namespace soak

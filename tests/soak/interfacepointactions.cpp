@@ -1,15 +1,16 @@
 // The interface-point tool in the soak: its panel's switches (Apply by itself, the remote approach,
 // the distribution and the six freedoms), its name and description and its angles, good and bad;
-// faces, edges and vertices picked for the regions and the remote point, the confirming click and
-// its step back, Escape, the pointer over the model, the panel's Apply, and an interface point of
-// the model taken up for editing; and an interface point opened from the browser in the tool's edit
-// command, changed, and applied or left.
+// faces, edges, vertices and node ties' reference points picked for the regions and the remote
+// point, the confirming click and its step back, Escape, the pointer over the model, the panel's
+// Apply, and an interface point of the model taken up for editing; and an interface point opened
+// from the browser in the tool's edit command, changed, and applied or left.
 
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/keys/interfacepoints.h"
 #include "host/api/keys/joints.h"
 #include "host/api/units/unitcodes.h"
 #include "tests/soak/editsession.h"
+#include "tests/soak/entitypicks.h"
 #include "tests/soak/soak.h"
 
 namespace {
@@ -68,6 +69,7 @@ const bool Registered = soak::registerTool({
     .actions = {{"pick a face", true, soak::pickAnyFace, 2},
                 {"pick an edge", true, soak::pickAnyEdge},
                 {"pick a vertex", true, soak::pickAnyVertex, 2},
+                {"pick a node tie's reference point", true, soak::pickANodeTieReferencePoint},
                 {"hover a face", true, soak::hoverAnyFace},
                 {"confirm", true, soak::confirmPicks},
                 {"step back", true, soak::stepBackOnce},
