@@ -148,6 +148,29 @@ TEST(ThicknessGesture, EscapeShowsTheMeasuredContourAgainAfterTheDisplayWasSwitc
     EXPECT_EQ(painted(), elements);
 }
 
+// After an undo or redo the running tool shows what the model holds: an undone assignment takes its
+// contour along, and Escape does not draw its measurement again; a redo gives the contour back.
+TEST(ThicknessGesture, AnUndoneAssignmentTakesItsContourAlongAndARedoGivesItBack) {
+    PlateWithMidSurface model;
+    auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
+    typeOptions(tool, 5.0, 0.1);
+    pickMidSurfaceAndPlate(tool, model);
+    const auto painted = [&model] {
+        return host::DisplayState::instance().contour().paintedElementCount(model.mesh->id());
+    };
+    const auto elements = std::size_t{PlateWithMidSurface::Columns * PlateWithMidSurface::Rows};
+    ASSERT_EQ(painted(), elements);
+
+    ASSERT_TRUE(model.bench.undo());
+    ASSERT_TRUE(shellSections().empty());
+    EXPECT_EQ(painted(), 0U);
+    ASSERT_TRUE(tool.key(host::GestureKeyCode::Escape).isOk());
+    EXPECT_EQ(painted(), 0U);
+    ASSERT_TRUE(model.bench.redo());
+    ASSERT_EQ(shellSections().size(), 1U);
+    EXPECT_EQ(painted(), elements);
+}
+
 // The events the tool publishes for the section view, as (domain, id, payload) in order.
 struct Published {
     std::uint64_t domain;

@@ -93,7 +93,7 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
                                               std::int32_t unused, std::int32_t& firstOut,
                                               std::int32_t& secondOut) override;
     // The geometry and mesh views finished an update: a colouring that waited for one is drawn.
-    // Undo and redo are not followed: the tool's undo command brings the display in step itself.
+    // After an undo or redo the running tool draws its contour again from the model.
     void handleEvent(std::uint64_t domainId, const Zyn::ZynEvent& event) override;
 
     // The host's notifications: the session changed, a shell section changed, and the refresh of
@@ -266,6 +266,7 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     // The colour legend and the edit panel.
     void refreshColorRange(bool publish);
     void hideEditPanel(const char* itemKey);
+    void showThicknessAfterUndoOrRedo();
     void resetRange();
 
     // Empties the pending change record and the counters, as every operation that changes

@@ -11,6 +11,7 @@
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/properties/properties.h"
 #include "host/api/tools/displaydomains.h"
+#include "host/api/tools/eventhandler.h"
 #include "host/api/utilities/entitycompare.h"
 #include "plugins/modelingplugin/bizlogic/thickness/autothicknessbizlogic.h"
 
@@ -81,6 +82,11 @@ bool AutoThicknessBizlogic::entityChanged(std::int32_t kind,
 // A tool whose display holds nothing leaves the wait to the tool that colours: the registry's
 // object and a running tool both hear the views.
 void AutoThicknessBizlogic::handleEvent(std::uint64_t domainId, const Zyn::ZynEvent& event) {
+    if (domainId == host::EventHandler::UndoRedoDomainId &&
+        event.id == static_cast<std::int32_t>(host::UndoRedoEventId::UndoOrRedo)) {
+        showThicknessAfterUndoOrRedo();
+        return;
+    }
     if (thicknessDisplay_.isInputEmpty()) {
         return;
     }
@@ -97,6 +103,17 @@ void AutoThicknessBizlogic::handleEvent(std::uint64_t domainId, const Zyn::ZynEv
         (void)redisplayThickness(host::AutoThicknessHelper::getShowThicknessType());
         host::AutoThicknessHelper::setWaitingForMeshUpdateDone(false);
     }
+}
+
+// After an undo or a redo while the tool runs, its contour shows the thickness the model holds
+// now: what the last assignment measured may have been undone, or an undone one given back. That
+// measurement is no longer drawn again (by Escape once the display was switched off), since the
+// model may no longer hold it.
+void AutoThicknessBizlogic::showThicknessAfterUndoOrRedo() {
+    measuredData_.clear();
+    // The sections the display looked up for its faces may be others now.
+    thicknessDisplay_.clearLookupMaps();
+    (void)redisplayThickness(host::AutoThicknessHelper::getShowThicknessType());
 }
 
 void AutoThicknessBizlogic::refresh(const std::string& key) {
