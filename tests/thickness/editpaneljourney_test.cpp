@@ -253,6 +253,29 @@ TEST(ThicknessEditPanel, ATypedThicknessAndALowerLargestThicknessEachMakeOneStep
     EXPECT_DOUBLE_EQ(section->getThickness().value, 2.0);
 }
 
+// An undo of an edit while the panel is open shows the face's thickness as it is again, and says
+// nothing: the panel's new value is the section's, not one the user typed. A redo closes the panel
+// (as every redo of the tool's commands does); opened again it shows the redone thickness.
+TEST(ThicknessEditPanel, AnUndoneEditShowsTheFacesThicknessAgainWithoutARefusal) {
+    AssignedPlate plate;
+    plate.openEditPanel(100, 100);
+    const auto section = shellSections().at(0);
+    ASSERT_TRUE(plate.tool.set(panel::SurfaceThickValue, length(2.5)).isOk());
+    const std::size_t shown = plate.model.bench.messages().size();
+
+    ASSERT_TRUE(plate.model.bench.undo());
+    EXPECT_DOUBLE_EQ(section->getThickness().value, 2.0);
+    EXPECT_TRUE(isShown(panel::EditThickContainer));
+    expectNumber(item::ThicknessBox, 2.0);
+    EXPECT_EQ(shownSince(plate.model.bench, shown), std::vector<std::string>{});
+
+    ASSERT_TRUE(plate.model.bench.redo());
+    EXPECT_DOUBLE_EQ(section->getThickness().value, 2.5);
+    EXPECT_FALSE(isShown(panel::EditThickContainer));
+    plate.openEditPanel(100, 100);
+    expectNumber(item::ThicknessBox, 2.5);
+}
+
 TEST(ThicknessEditPanel, AnotherApproachMeasuresTheFaceAgainPerElementInOneStep) {
     AssignedPlate plate;
     plate.openEditPanel(100, 100);

@@ -66,12 +66,19 @@ bool AutoThicknessBizlogic::entityChanged(std::int32_t kind,
         const bool edited =
             host::EntityCompare::equals(strictCast<appfw::IEntityInterface>(editSection_), entity);
         if (edited && container != nullptr && container->visible) {
+            // The open panel shows what the section holds now (after an undo of its edit, say).
+            // The values are the section's own, not values the user typed: handed back to the
+            // tool's value handlers they would be refused as the thickness the face has already.
+            constexpr bool TellTheTool = false;
             if (section->isThicknessSet()) {
-                panel.setValue(panelkeys::SurfaceThickValue, Zyn::ZynAny_22_3(section->getThickness()), true);
+                panel.setValue(panelkeys::SurfaceThickValue, Zyn::ZynAny_22_3(section->getThickness()),
+                               TellTheTool);
             }
             if (section->isOffsetSet()) {
-                panel.setValue(panelkeys::SurfOffsetValue, Zyn::ZynAny_22_3(section->getOffset()), true);
+                panel.setValue(panelkeys::SurfOffsetValue, Zyn::ZynAny_22_3(section->getOffset()),
+                               TellTheTool);
             }
+            refreshEditPanel(editFaceRef_);
         }
     } else if (kind == SectionRemoved && container != nullptr) {
         panel.show(panelkeys::EditThickContainer, false);
