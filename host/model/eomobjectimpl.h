@@ -43,10 +43,11 @@ class EOMObjectImpl
         return {};
     }
     icu::UnicodeString getTypeName() override { return this->typeKey(); }
+    // An object taken out of the model answers the owner it had when it left, while that is live.
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getParent() override {
         ModelStore* store = this->store();
         return store == nullptr ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>()
-                                : pointerTo<Zyn::EOM::IEOMObjectInterface>(store->find(this->parentId()));
+                                : pointerTo<Zyn::EOM::IEOMObjectInterface>(store->find(this->ownerId()));
     }
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> getOwner() override { return getParent(); }
     Zyn::ZynSmartPointer<Zyn::EOM::IPersistentObjectInterface> getPersistentObject() override {

@@ -1,7 +1,6 @@
 #include "host/model/modelobject.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -36,6 +35,10 @@ const ModelObject::TypeKey& ModelObject::internedTypeKey(const icu::UnicodeStrin
 }
 
 void ModelObject::stateChanged(const ObjectCore& before) {
+    // Kept before the store follows, so that whoever hears the object leave can ask its owner.
+    if (before.present && !before.trashed && !live()) {
+        leftParent_ = fitsSmallId(before.parent) ? static_cast<SmallId>(before.parent) : NoObject;
+    }
     if (store_ != nullptr) {
         store_->reindex(*this, before);
     }
@@ -46,8 +49,7 @@ void ModelObject::stateChanged(const ObjectCore& before) {
 
 void ModelObject::stateChanged(const ObjectLinks& before) {
     const ObjectId represents = links().represents;
-    const bool fits = represents >= 0 && represents <= std::numeric_limits<SmallId>::max();
-    standsFor_ = fits ? static_cast<SmallId>(represents) : StandsForFar;
+    standsFor_ = fitsSmallId(represents) ? static_cast<SmallId>(represents) : StandsForFar;
     if (store_ != nullptr) {
         store_->reindex(*this, before);
     }

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "host/journal/fingerprint.h"
@@ -84,6 +85,9 @@ class ModelObject : public JournalOwner {
     const icu::UnicodeString& name() const { return links().name; }
     const ObjectIds& references() const { return links().references; }
     ObjectId parentId() const { return core().parent; }
+    // The parent, or for an object out of the model with none (an undo takes a made object out
+    // blank), the parent it had when it left: what it answers as its owner.
+    ObjectId ownerId() const { return live() || parentId() != NoObject ? parentId() : leftParent_; }
     // The object this one stands for, or NoObject.
     ObjectId represented() const { return standsFor_ != StandsForFar ? standsFor_ : links().represents; }
     // In the store and not in the trash bin: what queries of the store find.
@@ -190,10 +194,14 @@ class ModelObject : public JournalOwner {
     // no line of its links; `StandsForFar` when that id does not fit, and the links tell.
     using SmallId = std::int32_t;
     static constexpr SmallId StandsForFar = -1;
+    static bool fitsSmallId(ObjectId id) { return id >= 0 && id <= std::numeric_limits<SmallId>::max(); }
     SmallId id_ = NoObject;
     SmallId standsFor_ = NoObject;
     const TypeKey* typeKey_;
     ModelStore* store_ = nullptr;
+    // The parent the object had when it last stopped being live; outside the journal, since only
+    // what the object answers while it is out reads it.
+    SmallId leftParent_ = NoObject;
     IndexedCell<ObjectCore> core_;
     IndexedCell<ObjectLinks> links_;
 };

@@ -92,21 +92,24 @@ void putPointMassOnBracket(OpenPanel& model) {
     ASSERT_TRUE(tool.terminate().isOk());
 }
 
+// What one action makes on the bracket's part, and the part's checks its making asks for at least.
+struct Making {
+    const char* made;
+    void (*make)(OpenPanel&);
+    Codes codes;
+};
+
+const Making Makings[] = {
+    {"geometry body", &addRib, {57}},
+    {"mesh body", &meshBracketAgain, {}},
+    {"association", &assignMaterialToBracket, {5, 6, 7}},
+    {"point mass", &putPointMassOnBracket, {18, 19, 20}},
+};
+
 // An undo takes what the action made out of the model blank, owner and all: the part's checks
 // that making it asked for are asked for again, and again by the redo.
 TEST(ReadinessPanel, AnUndoneMakingAsksForItsPartsChecksAgain) {
-    struct Case {
-        const char* made;
-        void (*make)(OpenPanel&);
-        Codes codes;  // at least these, asked for the bracket's part
-    };
-    const Case cases[] = {
-        {"geometry body", &addRib, {57}},
-        {"mesh body", &meshBracketAgain, {}},
-        {"association", &assignMaterialToBracket, {5, 6, 7}},
-        {"point mass", &putPointMassOnBracket, {18, 19, 20}},
-    };
-    for (const Case& each : cases) {
+    for (const Making& each : Makings) {
         SCOPED_TRACE(each.made);
         OpenPanel model;
         const auto before = model.panel.refreshes();
@@ -124,6 +127,28 @@ TEST(ReadinessPanel, AnUndoneMakingAsksForItsPartsChecksAgain) {
         EXPECT_FALSE(ReadinessBench::reports().back().full);
         EXPECT_EQ(model.panel.pendingObjects(), 0U);
         ASSERT_TRUE(model.bench.redo());
+        EXPECT_EQ(codesFor(model.panel.lastOrder(), model.bracketPart()), asked);
+    }
+}
+
+// Made while the panel was closed, so the panel kept nothing of the making: what the undo takes out
+// still answers the owner it had, and the part's checks are asked for as the making asked for them.
+TEST(ReadinessPanel, AMakingFromBeforeThePanelOpenedAsksForItsPartsChecksWhenUndone) {
+    for (const Making& each : Makings) {
+        SCOPED_TRACE(each.made);
+        Codes asked;
+        {
+            OpenPanel model;
+            each.make(model);
+            asked = codesFor(model.panel.lastOrder(), model.bracketPart());
+        }
+        ASSERT_FALSE(asked.empty());
+
+        OpenPanel model;
+        model.panel.close();
+        each.make(model);
+        model.panel.open(model.context(), 0);
+        ASSERT_TRUE(model.bench.undo());
         EXPECT_EQ(codesFor(model.panel.lastOrder(), model.bracketPart()), asked);
     }
 }
