@@ -215,40 +215,57 @@ TEST(EnforcedMotionEdit, ADynamicMotionShowsAndTakesBackItsTables) {
     EXPECT_EQ(definitionTable(event, host::definitionkey::DTX).points.size(), 1U);
 }
 
-// A pinned face, made with the constraint tool as a user makes it; it holds the three translations.
-EntityPointer pinTopFace(host::Workbench& bench, const host::BenchPart& plate) {
-    namespace constraintKey = host::panelkey::constraint;
-    auto tool = bench.startTool("DisplacementConstraintGestureCmd");
-    EXPECT_TRUE(tool.set(constraintKey::AutoApplied, false).isOk());
-    EXPECT_TRUE(tool.set(constraintKey::Kind, "pinned").isOk());
-    EXPECT_TRUE(tool.pick(plate.topFace()).isOk());
-    EXPECT_TRUE(tool.confirm().isOk());
-    EXPECT_TRUE(tool.confirm().isOk());
-    EXPECT_TRUE(tool.terminate().isOk());
-    const auto constraints = entitiesOf(host::entitytype::ModelConstraintEvent);
-    return constraints.size() == 1 ? constraints[0] : EntityPointer();
-}
+// A plate whose top face is pinned with the constraint tool, as a user pins it (the pin holds the
+// three translations), and the enforced-motion tool started on it in the manual mode.
+struct PinnedPlate {
+    using Constraint = Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface>;
+
+    PinnedPlate()
+        : plate(bench.addPlate("Plate", {100.0, 50.0, 2.0})),
+          pin(pinTopFace()),
+          tool(bench.startTool(toolCommand)),
+          data(motionData(bench)) {
+        EXPECT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    }
+
+    Constraint pinTopFace() {
+        namespace constraintKey = host::panelkey::constraint;
+        auto constraints = bench.startTool("DisplacementConstraintGestureCmd");
+        EXPECT_TRUE(constraints.set(constraintKey::AutoApplied, false).isOk());
+        EXPECT_TRUE(constraints.set(constraintKey::Kind, "pinned").isOk());
+        EXPECT_TRUE(constraints.pick(plate.topFace()).isOk());
+        EXPECT_TRUE(constraints.confirm().isOk());
+        EXPECT_TRUE(constraints.confirm().isOk());
+        EXPECT_TRUE(constraints.terminate().isOk());
+        const auto made = entitiesOf(host::entitytype::ModelConstraintEvent);
+        return made.size() == 1 ? as<drovek::vorla::plugin::modeling::IBaseEntityInterface>(made[0])
+                                : Constraint();
+    }
+
+    // The panel's choice of reference constraint; an empty one is "none".
+    void refer(const Constraint& constraint) {
+        bench.act([&] { data->setSelectedConstraintReference("panel", constraint); });
+    }
+
+    host::Workbench bench;
+    host::BenchPart plate;
+    Constraint pin;
+    host::ToolDriver tool;
+    Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IEnforcedMotionDataInterface> data;
+};
 
 // A component whose degree of freedom the reference constraint holds cannot be prescribed: the
 // panel shows it as not given, and the motion made or edited stores it as not given.
 TEST(EnforcedMotionEdit, AComponentTheReferenceConstraintHoldsIsNotStoredOnTheMotion) {
-    using drovek::vorla::plugin::modeling::IBaseEntityInterface;
     namespace definition = host::definitionkey;
-    host::Workbench bench;
-    const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
-    const auto pin = as<IBaseEntityInterface>(pinTopFace(bench, plate));
-    ASSERT_TRUE(pin);
-    auto tool = bench.startTool(toolCommand);
-    const auto data = motionData(bench);
-    const auto refer = [&](const Zyn::ZynSmartPointer<IBaseEntityInterface>& constraint) {
-        bench.act([&] { data->setSelectedConstraintReference("panel", constraint); });
-    };
-    ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+    PinnedPlate model;
+    ASSERT_TRUE(model.pin);
+    auto& tool = model.tool;
     ASSERT_TRUE(tool.set(key::Translations[0], translation(3.0)).isOk());
     ASSERT_TRUE(tool.set(key::Rotations[0], rotation(0.5)).isOk());
-    refer(pin);
-    EXPECT_FALSE(data->getFX().isSet);
-    ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
+    model.refer(model.pin);
+    EXPECT_FALSE(model.data->getFX().isSet);
+    ASSERT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
     ASSERT_TRUE(tool.confirm().isOk());
     auto events = entitiesOf(host::entitytype::ModelLoadEventEnforcedMotion);
     ASSERT_EQ(events.size(), 1U);
@@ -259,9 +276,9 @@ TEST(EnforcedMotionEdit, AComponentTheReferenceConstraintHoldsIsNotStoredOnTheMo
               SettedFloatValueWraper(true, 0.5, host::UnitCode::Moment));
 
     // A motion made free of the constraint, then edited to refer to it.
-    refer({});
+    model.refer({});
     ASSERT_TRUE(tool.set(key::Translations[0], translation(3.0)).isOk());
-    ASSERT_TRUE(tool.pick(plate.vertex(2)).isOk());
+    ASSERT_TRUE(tool.pick(model.plate.vertex(2)).isOk());
     ASSERT_TRUE(tool.confirm().isOk());
     events = entitiesOf(host::entitytype::ModelLoadEventEnforcedMotion);
     ASSERT_EQ(events.size(), 2U);
@@ -271,12 +288,43 @@ TEST(EnforcedMotionEdit, AComponentTheReferenceConstraintHoldsIsNotStoredOnTheMo
     EXPECT_EQ(definitionNumber(edited, definition::TX),
               SettedFloatValueWraper(true, 3.0, host::UnitCode::Force));
     ASSERT_TRUE(tool.editFromBrowser(freed->getEntityReference()).isOk());
-    refer(pin);
+    model.refer(model.pin);
+    ASSERT_TRUE(tool.confirm().isOk());
+    EXPECT_EQ(model.bench.messages().back().key, "MSG_MODEL_LOAD_MODIFIED_SUCCESS");
+    EXPECT_FALSE(definitionNumber(edited, definition::TX).isSet);
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_TRUE(definitionNumber(edited, definition::TX).isSet);
+}
+
+// Choosing no reference constraint while editing a motion that has one lets go of it, as one step.
+TEST(EnforcedMotionEdit, AnEditThatChoosesNoReferenceConstraintLetsGoOfIt) {
+    PinnedPlate model;
+    ASSERT_TRUE(model.pin);
+    auto& tool = model.tool;
+    auto& bench = model.bench;
+    ASSERT_TRUE(tool.set(key::Rotations[0], rotation(0.5)).isOk());
+    model.refer(model.pin);
+    ASSERT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
+    ASSERT_TRUE(tool.confirm().isOk());
+    const auto events = entitiesOf(host::entitytype::ModelLoadEventEnforcedMotion);
+    ASSERT_EQ(events.size(), 1U);
+    const auto event = as<Zyn::EOM::IEOMModelLoadEventInterface>(events[0]);
+    ASSERT_TRUE(event->getReferenceConstraint());
+
+    ASSERT_TRUE(tool.editFromBrowser(events[0]->getEntityReference()).isOk());
+    ASSERT_TRUE(model.data->getSelectedConstraintReference());
+    const std::string before = bench.fingerprint();
+    model.refer({});
     ASSERT_TRUE(tool.confirm().isOk());
     EXPECT_EQ(bench.messages().back().key, "MSG_MODEL_LOAD_MODIFIED_SUCCESS");
-    EXPECT_FALSE(definitionNumber(edited, definition::TX).isSet);
+    EXPECT_FALSE(event->getReferenceConstraint());
+    // The tool goes on editing the motion as it now is.
+    EXPECT_FALSE(model.data->getSelectedConstraintReference());
     ASSERT_TRUE(bench.undo());
-    EXPECT_TRUE(definitionNumber(edited, definition::TX).isSet);
+    EXPECT_EQ(bench.fingerprint(), before);
+    EXPECT_TRUE(event->getReferenceConstraint());
+    ASSERT_TRUE(bench.redo());
+    EXPECT_FALSE(event->getReferenceConstraint());
 }
 
 TEST(EnforcedMotionEdit, ARemovedEditedMotionEndsTheEdit) {

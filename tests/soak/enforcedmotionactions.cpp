@@ -1,5 +1,6 @@
 // The enforced-motion tool in the soak: its panel's fields with the values a user may type, good and
-// of the wrong kind (which the panel refuses), its picks of faces and vertices, the pointer resting
+// of the wrong kind (which the panel refuses), a reference constraint among those the panel offers
+// or none, its picks of faces and vertices, the pointer resting
 // over a face, its confirming clicks, which move on to the arrow or apply, its step back, its Escape,
 // and an enforced motion of the model opened for editing from the browser; and the definition
 // commands: a static or dynamic definition made in a set of the model or a new one, one copied and
@@ -17,6 +18,8 @@
 #include "host/api/keys/loads.h"
 #include "host/api/loads/loaddefinitions.h"
 #include "host/api/units/unitcodes.h"
+#include "host/registry/registryaccess.h"
+#include "plugins/modelingplugin/api/ienforcedmotiondatainterface.h"
 #include "plugins/modelingplugin/api/zynienforcedmotionbizlogicinterface.h"
 #include "tests/soak/entitypicks.h"
 #include "tests/soak/soak.h"
@@ -133,6 +136,22 @@ soak::Outcome escape(Context& context) {
     return soak::answered(context.tool()->key(host::GestureKeyCode::Escape));
 }
 
+// One of the constraints the panel offers as the motion's reference, or none. The choice is the
+// panel's: it changes nothing in the model until Apply.
+soak::Outcome chooseAReferenceConstraint(Context& context) {
+    const auto data = testsupport::as<modeling::IEnforcedMotionDataInterface>(
+        host::RegistryAccess::featureDataService(key::Panel));
+    if (!data) {
+        return {true, soak::Verdict::Unchanged};
+    }
+    const modeling::IBaseEntitySequence offered = data->getConstraintReferences();
+    const Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> chosen =
+        offered.empty() || context.chance(0.3) ? Zyn::ZynSmartPointer<modeling::IBaseEntityInterface>()
+                                               : context.oneOf(offered);
+    context.bench().act([&] { data->setSelectedConstraintReference("panel", chosen); });
+    return {false, soak::Verdict::Unchanged};
+}
+
 Zyn::ZynSmartPointer<Definitions> definitionService() {
     return testsupport::featureServiceAs<Definitions>(host::commandname::CreateEnforcedMotionDefinitionCmd);
 }
@@ -210,6 +229,7 @@ const bool Registered = soak::registerTool({
                 {"confirm", true, confirm, 2},
                 {"step back", true, stepBack},
                 {"press Escape", true, escape},
+                {"choose a reference constraint", true, chooseAReferenceConstraint},
                 {"edit an enforced motion", true,
                  [](Context& context) {
                      return soak::editOneOf(context, host::entitytype::ModelLoadEventEnforcedMotion);

@@ -107,7 +107,11 @@ void EMModelLoadEventURModifier::changeReferenceConstraint(const DataBunch& bund
         return;
     }
     savedValues.setValue(ReferenceConstraintKey, event->getReferenceConstraint());
-    if (const auto constraint = referenceConstraintOf(bundle)) {
+    // The panels send their choice with every edit: an empty list is the user's "none", which lets
+    // go of the constraint the event referred to.
+    if (referencesOf(bundle, ReferenceConstraintKey).empty()) {
+        event->setReferenceConstraint({});
+    } else if (const auto constraint = referenceConstraintOf(bundle)) {
         event->setReferenceConstraint(constraint);
     }
 }
