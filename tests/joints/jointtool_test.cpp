@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <numbers>
 
@@ -15,10 +16,12 @@
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/panels/atmouseinstruction.h"
+#include "host/api/panels/objectorientationdataservice.h"
 #include "host/api/selection/selectfilter.h"
 #include "host/commands/commandprocessor.h"
 #include "host/connections/jointpanel.h"
 #include "host/gesture/gesturedelivery.h"
+#include "host/picking/viewpicking.h"
 #include "host/registry/registryaccess.h"
 #include "host/undo/undostack.h"
 #include "plugins/modelingplugin/api/iw2stagebuttoninterface.h"
@@ -46,6 +49,9 @@ constexpr const char* CoordInputPanel = "Joint";
 constexpr std::int32_t SideOneButton = 0;
 constexpr std::int32_t SideTwoButton = 1;
 constexpr std::int32_t AxisButton = 2;
+// The manipulator's ring about its z axis, and the moves of a drag that turns it.
+constexpr std::size_t ZAxis = 2;
+constexpr int TurnSteps = 4;
 
 // The bracket with the joint panel open and the joint tool started on it.
 struct JointSession : Bracket {
@@ -84,6 +90,20 @@ struct JointSession : Bracket {
 
     std::optional<host::ToolDriver> tool;
 };
+
+// A frame turned by Euler angles, and whether two frames agree.
+host::Matrix3 frameOf(double alpha, double beta, double gamma) {
+    return host::UTMPosition(alpha, beta, gamma).getMatrix3();
+}
+
+bool sameFrame(const host::Matrix3& a, const host::Matrix3& b) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::abs(a[i] - b[i]) > Near) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::string instruction() {
     return host::AtMouseInstruction::instance().key();
@@ -328,6 +348,47 @@ TEST(JointTool, AJointOpenedForEditingTakesTheChangedKindThroughItsApply) {
     // The tool starts over from the joint as the undo left it.
     EXPECT_EQ(data.kind, Revolute);
     host::JointPanel::close();
+}
+
+// The axis as the user turned it with the manipulator comes back when the joint is opened for
+// editing, in the joint panel and in the orientation panel, and an Apply that changes nothing keeps
+// the joint turned so.
+TEST(JointTool, AnAxisTurnedWithTheManipulatorComesBackWhenTheJointIsEdited) {
+    JointSession session;
+    ASSERT_TRUE(session.tool->pick(session.f1()).isOk());
+    ASSERT_TRUE(session.tool->confirm().isOk());
+    ASSERT_TRUE(session.tool->pick(session.f2()).isOk());
+    ASSERT_TRUE(session.tool->confirm().isOk());
+    const host::UTMHelper* manipulator = jointManipulator();
+    ASSERT_NE(manipulator, nullptr);
+    // A turn about the manipulator's z axis: from the tip of its x axis towards the tip of its y.
+    const host::UTMPosition at = manipulator->getPosition();
+    const Point origin = at.getLocation();
+    ASSERT_TRUE(session.tool
+                    ->drag(host::ViewPicking::pixelOf(origin + at.getAxialX()),
+                           host::ViewPicking::pixelOf(origin + at.getAxialY()), TurnSteps,
+                           {host::UTMHelper::turnHandle(ZAxis)})
+                    .isOk());
+    const Data& data = JointSession::data();
+    const host::Matrix3 turned = frameOf(data.alpha.value, data.beta.value, data.gamma.value);
+    ASSERT_FALSE(sameFrame(turned, frameOf(-HalfPi, HalfPi, HalfPi)));
+    session.pressApply();
+    const auto rep = as<IEOMJointRepInterface>(onlyJoint());
+    ASSERT_TRUE(rep);
+    const auto relative = rep->getRelativeOrientation();
+    const host::Matrix3 applied = frameOf(relative[0], relative[1], relative[2]);
+
+    ASSERT_TRUE(session.tool->terminate().isOk());
+    ASSERT_TRUE(host::JointPanel::open(onlyJoint()));
+    auto tool = session.bench.startTool(host::commandname::joint::InitEdit);
+    EXPECT_TRUE(sameFrame(frameOf(data.alpha.value, data.beta.value, data.gamma.value), turned));
+    const auto& shown = host::OrientationPanel::instance().getPanelData();
+    EXPECT_TRUE(sameFrame(frameOf(shown.alpha.angle, shown.beta.angle, shown.gamma.angle), turned));
+    session.pressApply();
+    ASSERT_EQ(utf8(session.bench.undoStack().undoLabel()),
+              withArgument(host::textkey::joint::Updated, u"Joint"));
+    const auto kept = rep->getRelativeOrientation();
+    EXPECT_TRUE(sameFrame(frameOf(kept[0], kept[1], kept[2]), applied));
 }
 
 // The joint being edited leaves the model, by an undo of its creation or a deletion: the tool lets

@@ -27,6 +27,7 @@
 #include "plugins/modelingplugin/bizlogic/coordinates/objectorientationbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/failurelog.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/jointorientation.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/referenceconstraint.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -130,7 +131,8 @@ std::optional<OwnOrientation> ownOrientationOf(
     return OwnOrientation{{}, point->getEulerAngles()};
 }
 
-// A joint's axis stands in a coordinate system, or else is turned by angles of its own.
+// A joint's axis stands in a coordinate system, or else is turned by angles of its own: those of
+// the frame its sides give, turned further as the user turned it.
 std::optional<OwnOrientation> ownOrientationOf(
     const Zyn::ZynSmartPointer<Zyn::EOM::IEOMJointRepInterface>& joint) {
     if (!joint) {
@@ -142,7 +144,7 @@ std::optional<OwnOrientation> ownOrientationOf(
     if (!joint->hasAxisOrientation()) {
         return std::nullopt;
     }
-    return OwnOrientation{{}, joint->getAxisOrientation()};
+    return OwnOrientation{{}, turnedAxisAngles(*joint)};
 }
 
 // A cross-section sensor is oriented by the plane that cuts: by the plane's coordinate system, or

@@ -16,6 +16,7 @@
 #include "plugins/modelingplugin/bizlogic/jointtool/jointbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/jointtool/jointstages.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/jointorientation.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/widetext.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -161,7 +162,8 @@ void JointBizLogicSS::loadEditedJoint(JointPanelData& data, Zyn::EOM::IEOMJointR
     if (!axisReferences.empty()) {
         axisPicks_.push_back(axisReferences[0]);
     }
-    const auto angles = rep.getAxisOrientation();
+    // The axis as the user left it: the frame of the sides, turned as the user turned it.
+    const auto angles = turnedAxisAngles(rep);
     data.alpha = {true, angles[0]};
     data.beta = {true, angles[1]};
     data.gamma = {true, angles[2]};
