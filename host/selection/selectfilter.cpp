@@ -106,7 +106,9 @@ const std::map<SelectFilterType, std::vector<const char16_t*>>& filterKeys() {
         {Type::ShellSectionProperty, {host::entitytype::ShellSectionProperty}},
         {Type::ContinuousMesh, {host::entitytype::FEMContinuousMesh}},
         {Type::MeshGroup, {host::entitytype::FEMMeshGroup}},
-        {Type::AnyBody, keysOf({SolidKeys, SheetBodyKeys, WireKeys, MeshKeys, PartInstanceKeys})},
+        // Its own id is the part instance's: what the view picks as a whole part. The bodies and
+        // meshes have ids of their own kinds.
+        {Type::AnyBody, keysOf({PartInstanceKeys, SolidKeys, SheetBodyKeys, WireKeys, MeshKeys})},
         {Type::RigidLinkConnector, {entitytype::ConnectionRigidLink}},
         {Type::SpringConnector, {entitytype::ConnectionSpring}},
         {Type::BushingConnector, {entitytype::ConnectionBushing}},

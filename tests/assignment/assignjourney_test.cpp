@@ -288,20 +288,23 @@ TEST(AssignJourney, TheEditingToolTakesOnlyTargetsOfThePresentKind) {
         bool onBody;
         bool takesFace;
         bool takesEdge;
-        bool takesBody;
+        bool takesBlock;
+        bool takesSheet;
     };
     const Case cases[] = {
-        {"material on a face", false, false, true, false, false},
-        {"material on a body", false, true, false, false, true},
-        {"section on a face", true, false, true, false, false},
-        // A section's bodies are sheets: the block, a solid, is not offered again.
-        {"section on a body", true, true, false, false, false},
+        {"material on a face", false, false, true, false, false, false},
+        {"material on a body", false, true, false, false, true, true},
+        {"section on a face", true, false, true, false, false, false},
+        // A section goes on sheets: its body is the skin, and the block, a solid, is not offered.
+        {"section on a body", true, true, false, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DeckModel model;
+        const host::BenchPart skin = model.bench.addSheet("Skin", {100, 50}, {0, 0, 10});
         const auto property = (c.section ? model.shell : model.steel)->getEntityReference();
-        const auto target = c.onBody ? model.deck.bodyRef() : model.deck.topFace();
+        const auto body = c.section ? skin.bodyRef() : model.deck.bodyRef();
+        const auto target = c.onBody ? body : model.deck.topFace();
         {
             auto assign = model.bench.startTool(keys::Panel);
             panelNamed(keys::Panel).setAutoApply(true);
@@ -315,11 +318,73 @@ TEST(AssignJourney, TheEditingToolTakesOnlyTargetsOfThePresentKind) {
         const auto& filter = host::SelectFilter::instance();
         EXPECT_EQ(filter.accepts(model.deck.bottomFace()), c.takesFace);
         EXPECT_EQ(filter.accepts(model.deck.edge(1)), c.takesEdge);
-        EXPECT_EQ(filter.accepts(model.deck.bodyRef()), c.takesBody);
+        EXPECT_EQ(filter.accepts(model.deck.bodyRef()), c.takesBlock);
+        EXPECT_EQ(filter.accepts(skin.bodyRef()), c.takesSheet);
         const auto* channel = host::DisplayState::instance().highlightChannels().channel(3);
         ASSERT_NE(channel, nullptr);
         EXPECT_EQ(channel->wholeEntities.size(), c.onBody ? 1U : 0U);
         EXPECT_EQ(channel->pieces.size(), c.onBody ? 0U : 1U);
+    }
+}
+
+// What a single pick gives the chosen property: a part instance, which the view lets the user pick
+// as the whole part, is taken as its part; a solid body is none of a shell section's targets, though
+// the view lets it be picked, and a sheet is (before, a part instance was passed over without a word
+// and a shell section went onto the block).
+TEST(AssignJourney, APickedPartGoesToItsPartAndASectionTakesNoSolid) {
+    enum class Picked : std::uint8_t { Instance, Block, Sheet };
+    struct Case {
+        const char* name;
+        bool section;
+        Picked picked;
+        bool assigned;
+    };
+    const Case cases[] = {
+        {"a material on the part's instance", false, Picked::Instance, true},
+        {"a section on the block", true, Picked::Block, false},
+        {"a section on a sheet", true, Picked::Sheet, true},
+        {"a material on the block", false, Picked::Block, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeckModel model;
+        auto& bench = model.bench;
+        const host::BenchPart skin = bench.addSheet("Skin", {100, 50}, {0, 0, 10});
+        const auto referenceOf = [](host::ObjectId entityId) {
+            EntityPointer entity;
+            entity.narrowFrom(host::ServiceHelper::getRootManager()->findObject(entityId).target(), false);
+            return entity.isNull() ? host::EntityReference() : entity->getEntityReference();
+        };
+        const host::EntityReference picked = c.picked == Picked::Instance
+                                                 ? referenceOf(model.deck.instanceEntityId)
+                                             : c.picked == Picked::Block ? model.deck.bodyRef()
+                                                                         : skin.bodyRef();
+        ASSERT_FALSE(picked.isNull());
+        // The part an instance stands for is what the assignment lands on.
+        const host::EntityReference target = referenceOf(model.deck.partEntityId);
+        auto tool = bench.startTool(keys::Panel);
+        panelNamed(keys::Panel).setAutoApply(true);
+        const auto& property = c.section ? model.shell : model.steel;
+        ASSERT_TRUE(tool.selectInPanel(c.section ? keys::SectionPanel : keys::MaterialPanel,
+                                       {property->getEntityReference()})
+                        .isOk());
+        ASSERT_TRUE(host::SelectFilter::instance().accepts(picked));
+        const auto before = bench.fingerprint();
+        const std::size_t steps = bench.undoStack().undoCount();
+        ASSERT_TRUE(tool.pick(picked).isOk());
+        if (!c.assigned) {
+            EXPECT_EQ(bench.fingerprint(), before);
+            EXPECT_EQ(bench.undoStack().undoCount(), steps);
+            EXPECT_FALSE(isAssigned(property));
+            continue;
+        }
+        ASSERT_EQ(bench.undoStack().undoCount(), steps + 1);
+        EXPECT_TRUE(isAssigned(property));
+        if (c.picked == Picked::Instance) {
+            EXPECT_EQ(targetsOfOnlyAssociation(), host::EntityReferenceSequence{target});
+        }
+        ASSERT_TRUE(bench.undo());
+        EXPECT_EQ(bench.fingerprint(), before);
     }
 }
 

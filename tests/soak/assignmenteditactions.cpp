@@ -3,13 +3,15 @@
 // the browser does when the user asks to edit it, the tool starts, a face is picked (sometimes an
 // edge, which the tool does not take while the assignment lies on faces), Apply is pressed and the
 // tool ends. The assignments it moves are made, now and then, by a user who starts the assignment
-// tool for one.
+// tool for one; such a user also gives a material to a whole part.
 
 #include <algorithm>
 
+#include "host/api/base/entityreference.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/assignment.h"
+#include "host/api/keys/parts.h"
 #include "host/api/properties/association.h"
 #include "host/api/selection/selectionbuffer.h"
 #include "tests/soak/entitypicks.h"
@@ -114,12 +116,37 @@ soak::Outcome assignAMaterialFromTheStart(Context& context) {
     return {!done, soak::Verdict::Taken};
 }
 
+// A material given to a whole part that the user picks in the view (the view picks it as the part's
+// instance), from the start of the assignment tool to its end: the material lands on the part, a
+// change the tool must take.
+soak::Outcome assignAMaterialToAPart(Context& context) {
+    const auto materials = Context::entitiesOfType(host::entitytype::LineIsoMaterial);
+    const auto shown = soak::shownParts(context);
+    if (materials.empty() || shown.empty()) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    const host::BenchPart& part = *context.oneOf(shown);
+    const host::EntityReference instance(
+        host::EntityTypeID(icu::UnicodeString(host::entitytype::PartInstance)).typeID(),
+        part.instanceEntityId);
+    auto tool = context.bench().startTool(host::panelkey::assignment::Panel);
+    const bool chosen =
+        tool.selectInPanel(host::panelkey::assignment::MaterialPanel, {context.oneOf(materials)}).isOk();
+    const bool done = chosen && tool.pick(instance).isOk() && tool.apply().isOk();
+    (void)tool.terminate();
+    return {!done, soak::Verdict::Taken};
+}
+
 const bool Registered = soak::registerTool({
     .name = "assignment editing",
     .command = {},
     .panel = {},
     .actions = {{.name = "assign a material to a face from the start",
                  .run = assignAMaterialFromTheStart,
+                 .alone = true,
+                 .hasTarget = soak::anyOfType(host::entitytype::LineIsoMaterial)},
+                {.name = "assign a material to a whole part from the start",
+                 .run = assignAMaterialToAPart,
                  .alone = true,
                  .hasTarget = soak::anyOfType(host::entitytype::LineIsoMaterial)},
                 {.name = "move an assignment on faces",
