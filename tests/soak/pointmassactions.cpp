@@ -12,7 +12,6 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/keys/pointmass.h"
-#include "host/api/panels/objectorientationdataservice.h"
 #include "host/api/units/unitcodes.h"
 #include "tests/soak/soak.h"
 
@@ -60,26 +59,6 @@ soak::Outcome apply(Context& context) {
     return soak::answered(context.tool()->apply());
 }
 
-// The user opens the orientation panel's list and chooses one of the model's coordinate systems in
-// it, or goes back to the integrated system (the list's first entry, "None").
-soak::Outcome chooseAnOrientation(Context& context) {
-    constexpr double IntegratedChance = 0.3;
-    auto& panel = host::OrientationPanel::instance();
-    auto& record = panel.getPanelData();
-    if (record.coordSysList.empty() && !panel.invoke("initDataStruct")) {
-        return {false, soak::Verdict::Unchanged};
-    }
-    const bool integrated = record.coordSysList.size() < 2 || context.chance(IntegratedChance);
-    record.useIntegrated = integrated;
-    (void)panel.invoke("setUseIntegCoordSysTag");
-    if (!integrated) {
-        record.selected = record.coordSysList[static_cast<std::size_t>(
-            context.integer(1, static_cast<std::int32_t>(record.coordSysList.size()) - 1))];
-        (void)panel.invoke("setSelectedCoordSys");
-    }
-    return {false, soak::Verdict::Either};
-}
-
 // The user picks a point mass in the browser and throws it into the trash bin.
 soak::Outcome throwAPointMassAway(Context& context) {
     const auto pointMasses = Context::entitiesOfType(host::entitytype::PointMass);
@@ -102,7 +81,7 @@ const bool Registered = soak::registerTool({
                 {"step back", true, soak::stepBackOnce},
                 {"press Escape", true, escape},
                 {"apply", true, apply},
-                {"choose an orientation", true, chooseAnOrientation},
+                {"choose an orientation", true, soak::chooseAnOrientation},
                 {"edit a point mass", true,
                  [](Context& context) { return soak::editOneOf(context, host::entitytype::PointMass); }},
                 {"throw a point mass away", false, throwAPointMassAway}},

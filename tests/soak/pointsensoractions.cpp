@@ -1,6 +1,6 @@
 // The point-sensor tool in the soak: its panel's fields with the values a user may type into them,
-// good and bad, its picks of vertices, Escape, a sensor of the model opened for editing from the
-// browser, and a sensor deleted there.
+// good and bad, its picks of vertices, Escape, a coordinate system chosen in the orientation panel,
+// a sensor of the model opened for editing from the browser, and a sensor deleted there.
 
 #include <string>
 
@@ -49,6 +49,7 @@ const bool Registered = soak::registerTool({
     .panel = panel(),
     .actions = {{"pick a vertex", true, pickAVertex, 2},
                 {"press Escape", true, soak::pressEscape},
+                {"choose an orientation", true, soak::chooseAnOrientation},
                 {"edit a sensor", true,
                  [](Context& context) { return soak::editOneOf(context, host::entitytype::PointSensor); }},
                 {"delete a sensor", false, deleteASensor}},

@@ -19,6 +19,7 @@
 #include "host/api/loads/gravityload.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/panels/objectorientationdataservice.h"
 #include "host/camera/virtualcamera.h"
 #include "tests/support/plates.h"
 
@@ -861,6 +862,24 @@ Outcome editOneOf(Context& context, const char16_t* typeKey) {
         return {false, Verdict::Unchanged};
     }
     return answered(context.tool()->editFromBrowser(context.oneOf(entities)), Verdict::Unchanged);
+}
+
+Outcome chooseAnOrientation(Context& context) {
+    constexpr double IntegratedChance = 0.3;
+    auto& panel = host::OrientationPanel::instance();
+    auto& record = panel.getPanelData();
+    if (record.coordSysList.empty() && !panel.invoke("initDataStruct")) {
+        return {false, Verdict::Unchanged};
+    }
+    const bool integrated = record.coordSysList.size() < 2 || context.chance(IntegratedChance);
+    record.useIntegrated = integrated;
+    (void)panel.invoke("setUseIntegCoordSysTag");
+    if (!integrated) {
+        record.selected = record.coordSysList[static_cast<std::size_t>(
+            context.integer(1, static_cast<std::int32_t>(record.coordSysList.size()) - 1))];
+        (void)panel.invoke("setSelectedCoordSys");
+    }
+    return {false, Verdict::Either};
 }
 
 bool registerTool(Tool tool) {

@@ -205,6 +205,10 @@ Outcome stepBackOnce(Context& context);
 // The user opens an entity of the type from the browser for editing in the running tool, which
 // takes it into its panel and picks and changes nothing; nothing happens while the model has none.
 Outcome editOneOf(Context& context, const char16_t* typeKey);
+// The user opens the orientation panel's list and chooses one of the model's coordinate systems in
+// it, or goes back to the integrated system (the list's first entry, "None"); what it changes is
+// the running tool's to say.
+Outcome chooseAnOrientation(Context& context);
 
 struct Settings {
     std::size_t actions = 2000;
