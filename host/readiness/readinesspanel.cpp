@@ -74,7 +74,6 @@ void ReadinessPanel::open(const ReadinessObject& context, std::int32_t kind) {
     kind_ = kind;
     changes_.clear();
     cameOrWent_.clear();
-    replayed_.clear();
     if (const auto manager = checkManager()) {
         manager->setCurrentContext(context);
     }
@@ -86,13 +85,12 @@ void ReadinessPanel::close() {
     context_.release();
     changes_.clear();
     cameOrWent_.clear();
-    replayed_.clear();
     if (const auto manager = checkManager()) {
         manager->setCurrentContext({});
     }
 }
 
-void ReadinessPanel::heard(ModelObject& object, bool entered) {
+void ReadinessPanel::heard(ModelObject& object, bool /*entered*/) {
     // Entities and the view's own objects are not what the checks examine; their model objects are.
     // A model object answers its entity's interfaces while the entity stands, as an object that
     // leaves before its entity does: it is told from its entity by its class, not by what it answers.
@@ -100,19 +98,7 @@ void ReadinessPanel::heard(ModelObject& object, bool entered) {
     if (model.isNull() || classCast<EntityLink>(&object) != nullptr) {
         return;
     }
-    Presence presence{model, nullptr};
-    UndoStack* stack = UndoStack::live();
-    if (entered && stack != nullptr && !stack->isReplaying()) {
-        // Made by the action: an undo takes it out blank, so what it asks for now is asked again
-        // then (and by a redo, which brings it back as it is now).
-        presence.made = std::make_shared<MadeOrder>();
-        stack->remindOnReplay([made = std::shared_ptr<const MadeOrder>(presence.made)] {
-            if (livePanel() && livePanel()->isOpen()) {
-                livePanel()->replayed_.push_back(made);
-            }
-        });
-    }
-    instance().cameOrWent_.push_back(std::move(presence));
+    instance().cameOrWent_.push_back(model);
 }
 
 void ReadinessPanel::record(const ReadinessObject& changed, const Zyn::ZynIService& entry) {
@@ -151,26 +137,14 @@ modeling::AffectedCodeMap ReadinessPanel::collect(modeling::IAnalysisReadinessCh
     for (const auto& [changed, entries] : changes_) {
         merge(order, checks.collectChangeCodes(changed, entries, context_));
     }
-    for (const auto& presence : cameOrWent_) {
-        if (!presence.made) {
-            checks.collectObjectCodes(presence.object, context_, order);
-            continue;
-        }
-        modeling::AffectedCodeMap asked;
-        checks.collectObjectCodes(presence.object, context_, asked);
-        merge(order, asked);
-        *presence.made = MadeOrder{context_, std::move(asked)};
-    }
-    for (const auto& made : replayed_) {
-        if (EOMCompare::equals(made->context, context_)) {
-            merge(order, made->order);
-        }
+    for (const auto& object : cameOrWent_) {
+        checks.collectObjectCodes(object, context_, order);
     }
     return order;
 }
 
 std::optional<modeling::AffectedCodeMap> ReadinessPanel::collectPending() {
-    if (!isOpen() || (changes_.empty() && cameOrWent_.empty() && replayed_.empty())) {
+    if (!isOpen() || (changes_.empty() && cameOrWent_.empty())) {
         return std::nullopt;
     }
     modeling::IAnalysisReadinessCheckBizLogic* checks = checksOfLibrary();
@@ -186,7 +160,6 @@ std::optional<modeling::AffectedCodeMap> ReadinessPanel::collectPending() {
     }
     changes_.clear();
     cameOrWent_.clear();
-    replayed_.clear();
     return order;
 }
 

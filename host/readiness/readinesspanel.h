@@ -11,17 +11,12 @@
 // and each change recorded on a readiness change list becomes an entity change entry of the object
 // whose list it joined, its data the entry's parameters. Every entry recorded while an action is
 // under way is recorded again by each undo and redo of the action's step, since the checks it
-// asked for are due again whichever way the model went.
-//
-// An object that an undo or redo takes out of the model is blank by the time the panel collects:
-// it no longer answers its owner, and the checks could not tell whose checks it asks for. So what
-// an object made during an action (with the panel open) asked for is kept with the action's step,
-// and each undo and redo of the step asks for it again.
+// asked for are due again whichever way the model went. An object that an undo takes out of the
+// model still answers the owner it had, so what it asks for is collected as for any that left.
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -63,22 +58,10 @@ class ReadinessPanel {
     const drovek::vorla::plugin::modeling::AffectedCodeMap& lastOrder() const { return lastOrder_; }
     std::size_t refreshes() const { return refreshes_; }
     // What it holds for the action under way.
-    std::size_t pendingObjects() const { return cameOrWent_.size() + replayed_.size(); }
+    std::size_t pendingObjects() const { return cameOrWent_.size(); }
     std::size_t pendingChanges() const { return changes_.size(); }
 
   private:
-    // What an object made during an action asked for, on the context it was collected for; filled
-    // when the action is collected, asked for again after each undo and redo of its step.
-    struct MadeOrder {
-        ReadinessObject context;
-        drovek::vorla::plugin::modeling::AffectedCodeMap order;
-    };
-    // An object that came or went; one made by the action (not by an undo or redo) has a slot.
-    struct Presence {
-        ReadinessObject object;
-        std::shared_ptr<MadeOrder> made;
-    };
-
     static void heard(ModelObject& object, bool entered);
     static void heardChange(ObjectId listed, const Zyn::EOM::ChangeRecord& change);
     static void remember(const ReadinessObject& changed, const Zyn::ZynIService& entry);
@@ -88,8 +71,7 @@ class ReadinessPanel {
     ReadinessObject context_;
     std::int32_t kind_ = 0;
     std::map<ReadinessObject, drovek::vorla::plugin::modeling::ChangeEntrySequence, EOMCompare> changes_;
-    std::vector<Presence> cameOrWent_;
-    std::vector<std::shared_ptr<const MadeOrder>> replayed_;
+    std::vector<ReadinessObject> cameOrWent_;
     drovek::vorla::plugin::modeling::AffectedCodeMap lastOrder_;
     std::size_t refreshes_ = 0;
 };

@@ -106,8 +106,8 @@ const Making Makings[] = {
     {"point mass", &putPointMassOnBracket, {18, 19, 20}},
 };
 
-// An undo takes what the action made out of the model blank, owner and all: the part's checks
-// that making it asked for are asked for again, and again by the redo.
+// An undo takes what the action made out of the model, and what it took out still answers its
+// owner: the part's checks that making it asked for are asked for again, and again by the redo.
 TEST(ReadinessPanel, AnUndoneMakingAsksForItsPartsChecksAgain) {
     for (const Making& each : Makings) {
         SCOPED_TRACE(each.made);
