@@ -229,6 +229,24 @@ TEST(ForceMomentReference, AComponentTheReferenceConstraintHoldsIsNotStoredOnThe
     }
 }
 
+// An edit that chooses no reference constraint leaves the load referring to none; its undo gives
+// the constraint back.
+TEST(ForceMomentReference, AnEditThatChoosesNoReferenceConstraintLetsTheLoadReferToNone) {
+    ForceMomentTool fm([](host::Workbench& bench) { (void)constraint(bench, u"Pin", HoldsTranslationY); });
+    ASSERT_TRUE(fm.tool.set(key::SelectedConstraintReference, "Pin").isOk());
+    fm.makeTip();
+    const EventPointer load = onlyLoad();
+    ASSERT_TRUE(load && load->getReferenceConstraint());
+    (void)fm.tool.editFromBrowser(as<drovek::vorla::appfw::IEntityInterface>(load)->getEntityReference());
+    EXPECT_EQ(utf8(fm.param()->getSelectedConstraintReferenceName()), "Pin");
+    ASSERT_TRUE(fm.tool.set(key::SelectedConstraintReference, noReference()).isOk());
+    ASSERT_TRUE(fm.tool.apply().isOk());
+    EXPECT_FALSE(load->getReferenceConstraint());
+    ASSERT_TRUE(fm.bench.undo());
+    ASSERT_TRUE(load->getReferenceConstraint());
+    EXPECT_EQ(utf8(load->getReferenceConstraint()->getName()), "Pin");
+}
+
 // The names offered follow a rename of the constraint and every undo and redo while the tool runs,
 // though the undo tells no constraint observer.
 TEST(ForceMomentReference, TheOfferedNamesFollowRenamingUndoAndRedo) {
