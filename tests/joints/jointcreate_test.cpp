@@ -292,28 +292,34 @@ TEST(JointRemoval, AJointGroupGoesWithItsJointsEachOnceAndComesBackWithUndo) {
 }
 
 // A joint oriented by a coordinate system files it among the referenced systems; deleting the joint
-// from the browser files it among the unreferenced ones again in the removal's own step, and undo
-// and redo file it each time.
+// from the browser, or the joint group it is in, files it among the unreferenced ones again in the
+// removal's own step, and undo and redo file it each time.
 TEST(JointRemoval, DeletingAJointFromTheBrowserFilesItsSystemAmongTheUnreferencedOnes) {
-    Bracket model;
-    const auto system = orientation_test::makeSystem(model.bench, u"CS_A");
-    ASSERT_TRUE(system);
-    JointParameters joint = jointBundle(Revolute, {model.f1()}, {model.f2()});
-    joint.bundle.setValue(key::UseStandardCoordSys, true);
-    joint.setList(key::StandardCoordSys, {system->getEntityReference()});
-    ASSERT_TRUE(
-        testsupport::runCommand(model.bench, host::commandname::joint::Create, joint.creation()).isOk());
-    ASSERT_TRUE(orientation_test::filedAsReferenced(system));
-    const std::size_t steps = model.bench.undoStack().undoCount();
+    for (const bool wholeGroup : {false, true}) {
+        SCOPED_TRACE(wholeGroup ? "its group" : "the joint");
+        Bracket model;
+        const auto system = orientation_test::makeSystem(model.bench, u"CS_A");
+        ASSERT_TRUE(system);
+        JointParameters joint = jointBundle(Revolute, {model.f1()}, {model.f2()});
+        joint.bundle.setValue(key::UseStandardCoordSys, true);
+        joint.setList(key::StandardCoordSys, {system->getEntityReference()});
+        ASSERT_TRUE(
+            testsupport::runCommand(model.bench, host::commandname::joint::Create, joint.creation()).isOk());
+        ASSERT_TRUE(orientation_test::filedAsReferenced(system));
+        const std::size_t steps = model.bench.undoStack().undoCount();
 
-    ASSERT_TRUE(model.bench.deleteEntity(onlyJoint()->getEntityReference()).isOk());
-    EXPECT_EQ(model.bench.undoStack().undoCount(), steps + 1);
-    EXPECT_EQ(undoLabel(model.bench), "Remove Joint");
-    EXPECT_FALSE(orientation_test::filedAsReferenced(system));
-    ASSERT_TRUE(model.bench.undo());
-    EXPECT_TRUE(orientation_test::filedAsReferenced(system));
-    ASSERT_TRUE(model.bench.redo());
-    EXPECT_FALSE(orientation_test::filedAsReferenced(system));
+        const auto deleted = wholeGroup ? entitiesOf(host::entitytype::JointGroup)[0]
+                                        : as<drovek::vorla::appfw::IEntityInterface>(onlyJoint());
+        ASSERT_TRUE(model.bench.deleteEntity(deleted->getEntityReference()).isOk());
+        EXPECT_FALSE(onlyJoint());
+        EXPECT_EQ(model.bench.undoStack().undoCount(), steps + 1);
+        EXPECT_EQ(undoLabel(model.bench), "Remove Joint");
+        EXPECT_FALSE(orientation_test::filedAsReferenced(system));
+        ASSERT_TRUE(model.bench.undo());
+        EXPECT_TRUE(orientation_test::filedAsReferenced(system));
+        ASSERT_TRUE(model.bench.redo());
+        EXPECT_FALSE(orientation_test::filedAsReferenced(system));
+    }
 }
 
 }  // namespace

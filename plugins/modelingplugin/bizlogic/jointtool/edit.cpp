@@ -181,8 +181,12 @@ Zyn::ZynResult_22_3 JointBizLogicSS::removeJoints(const appfw::IEntities& entiti
         }
     }
     // The systems the joints were oriented by go into the browser group their remaining use asks
-    // for, within the removal's step.
-    const auto systems = host::CoordinateHelper::collectRelatedCoordinateSystemObjects(entities);
+    // for, within the removal's step: those of each joint removed, a joint of a group given too.
+    appfw::IEntities removed;
+    for (const auto& rep : joints) {
+        removed.push_back(softCast<appfw::IEntityInterface>(rep));
+    }
+    const auto systems = host::CoordinateHelper::collectRelatedCoordinateSystemObjects(removed);
     auto* removal = new URRemoveJoint(joints);
     const URCommandPtr removing(removal);
     (void)removal->execute();
