@@ -91,6 +91,26 @@ TEST(PointSensorEdit, AnEditedSensorPickedOnAnotherPartMovesThereInOneStep) {
     EXPECT_EQ(sensor.bench.fingerprint(), after);
 }
 
+// A region picked across two parts (by an area), the first on another part than the sensor's, sends
+// the edit to the move, whose new sensor cannot be made on two parts: the edit fails, says so, and
+// the old sensor, which the move had taken out first, is still there as it was.
+TEST(PointSensorEdit, AMoveThatCannotMakeTheNewSensorKeepsTheOldOne) {
+    EditedSensor sensor;
+    const SensorPointer edited = sensor.only();
+    sensor.edit();
+    const std::string before = sensor.bench.fingerprint();
+    const std::size_t steps = sensor.bench.undoStack().undoCount();
+    ASSERT_TRUE(sensor.tool
+                    .pickArea(host::EntityReferenceSequence{SensorBlocks::node(sensor.meshB, 1),
+                                                            SensorBlocks::node(sensor.meshA, 2)})
+                    .isOk());
+    EXPECT_FALSE(sensor.tool.apply().isOk());
+    EXPECT_EQ(sensor.bench.messages().back().key, "270016");
+    EXPECT_EQ(sensor.only().target(), edited.target());
+    EXPECT_EQ(sensor.bench.undoStack().undoCount(), steps);
+    EXPECT_EQ(sensor.bench.fingerprint(), before);
+}
+
 TEST(PointSensorEdit, AnEditOnTheSamePartIsWrittenIntoTheSensor) {
     EditedSensor sensor;
     const SensorPointer edited = sensor.only();
