@@ -33,9 +33,10 @@ struct RecordsModel : SpanModel {
         (panel.service()->*list)(records);
         return records;
     }
-    bool heard(const char* event) const {
+    bool heard(const char* event) const { return heardTimes(event) != 0; }
+    std::ptrdiff_t heardTimes(const char* event) const {
         const auto& events = panel.events();
-        return std::find(events.begin(), events.end(), event) != events.end();
+        return std::count(events.begin(), events.end(), event);
     }
 };
 
@@ -80,9 +81,10 @@ TEST(SpanRecords, ASpansRecordFollowsItsMakingEditRemovalUndoAndRedo) {
     model.panel.clearEvents();
     host::MessageArea::instance()->scriptAnswer(host::DialogAnswer::First);
     model.bench.act([&] { model.panel.service()->unassignSpanById(spanId); });
-    EXPECT_TRUE(model.heard(beampanel::SpanDelete));
+    // Told once, though both the unassignment and the removal take the span away.
+    EXPECT_EQ(model.heardTimes(beampanel::SpanDelete), 1);
     const auto deleted = model.take(&modeling::BeamSectionDataServiceBase::takeDeletedSpans);
-    ASSERT_FALSE(deleted.empty());
+    ASSERT_EQ(deleted.size(), 1U);
     EXPECT_EQ(deleted.back().spanId, spanId);
     EXPECT_TRUE(deleted.back().name.empty());
 

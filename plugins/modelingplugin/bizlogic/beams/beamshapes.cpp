@@ -63,6 +63,12 @@ std::int32_t entityIdOf(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& ent
 }
 
 void takeOutOfModel(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity) {
+    // A span that the unassignment before took away with its last edge is gone already, and its
+    // observers were told.
+    if (entity.isNull() ||
+        host::ServiceHelper::getRootManager()->getEntity(entity->getEntityReference()).isNull()) {
+        return;
+    }
     if (host::ServiceHelper::getEntityFactory()->removeEntity(entity).isOk()) {
         (void)host::EntityObserverManager::instance().entityChanged(entity, host::ChangeKind::Removed);
     }

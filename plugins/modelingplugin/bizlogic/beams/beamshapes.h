@@ -24,7 +24,8 @@ Zyn::ZynSmartPointer<appfw::IEntityInterface> findSpan(std::uint32_t spanId);
 appfw::IEntities allShapes();
 std::int32_t entityIdOf(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity);
 // Takes a shape or span out of the model (its model object stays) and tells its observers that it
-// went; the host's entity factory itself announces no removal.
+// went; the host's entity factory itself announces no removal. One already out of the model is
+// left as it is.
 void takeOutOfModel(const Zyn::ZynSmartPointer<appfw::IEntityInterface>& entity);
 
 }  // namespace drovek::vorla::plugin::modeling::beamshapes
