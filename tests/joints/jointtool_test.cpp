@@ -11,6 +11,7 @@
 
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/display/displayentities.h"
+#include "host/api/display/highlightmanager.h"
 #include "host/api/gesture/guiexecutive.h"
 #include "host/api/keys/joints.h"
 #include "host/api/manipulator/utmhelper.h"
@@ -49,6 +50,8 @@ constexpr const char* CoordInputPanel = "Joint";
 constexpr std::int32_t SideOneButton = 0;
 constexpr std::int32_t SideTwoButton = 1;
 constexpr std::int32_t AxisButton = 2;
+// The highlight colours the tool registers while it runs: the two sides and the axis.
+constexpr std::size_t JointHighlightColours = 3;
 // The manipulator's ring about its z axis, and the moves of a drag that turns it.
 constexpr std::size_t ZAxis = 2;
 constexpr int TurnSteps = 4;
@@ -461,6 +464,26 @@ TEST(JointTool, StageButtonsStepAndEmptyTheStagesAndAnAreaPickAtOnceIsPassedBy) 
     session.bench.act([&] { buttons->stageButtonPressed(SideOneButton); });
     EXPECT_EQ(JointSession::stage(), SideOneButton);
     EXPECT_EQ(filter(), "Modeling.Joint.region1");
+}
+
+// The host resumes the tool after another ran meanwhile: the tool starts over, and what it lit of
+// the picks before is no longer lit, neither then nor once the tool has ended; it keeps three
+// colours of its own while it runs and none after.
+TEST(JointTool, AResumedToolLeavesNothingLitOfWhatItPickedBefore) {
+    JointSession session;
+    const auto& highlights = host::HighlightManager::instance();
+    const std::size_t running = highlights.registeredCount();
+    ASSERT_TRUE(session.tool->pick(session.f1()).isOk());
+    ASSERT_TRUE(session.tool->confirm().isOk());
+    ASSERT_TRUE(highlights.isHighlighted(session.f1()));
+    (void)session.tool->suspend();
+    ASSERT_TRUE(session.tool->resume().isOk());
+    EXPECT_EQ(JointSession::stage(), SideOneButton);
+    EXPECT_FALSE(highlights.isHighlighted(session.f1()));
+    EXPECT_EQ(highlights.registeredCount(), running);
+    ASSERT_TRUE(session.tool->terminate().isOk());
+    EXPECT_FALSE(highlights.isHighlighted(session.f1()));
+    EXPECT_EQ(highlights.registeredCount(), running - JointHighlightColours);
 }
 
 // Once the tool ends, its glyphs leave the view and a panel change reaches it no more.

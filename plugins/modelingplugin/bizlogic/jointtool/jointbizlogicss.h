@@ -26,6 +26,7 @@
 #include "host/api/panels/dataservicewrapper.h"
 #include "host/api/panels/jointdataservice.h"
 #include "plugins/modelingplugin/bizlogic/generated/jointbizlogicssbase.h"
+#include "plugins/modelingplugin/bizlogic/jointtool/jointstages.h"
 #include "plugins/modelingplugin/bizlogic/previews/jointpreview.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/stagedtool.h"
@@ -131,6 +132,8 @@ class JointBizLogicSS final : public StagedToolFrame<generated::JointBizLogicSSB
     Result onToolEnded();
     void startPreview();
     void endPreview();
+    // Gives back the three highlight colours the tool registered, with what they light.
+    void releaseHighlightColours();
 
     // Gestures.
     Result onPick(const Event& event, const References& picked);
@@ -208,9 +211,9 @@ class JointBizLogicSS final : public StagedToolFrame<generated::JointBizLogicSSB
                     const Zyn::EOM::IEOMObjectSequence& members);
 
     std::int32_t stage_ = 0;
-    std::uint32_t region1Highlight_ = 0;
-    std::uint32_t region2Highlight_ = 0;
-    std::uint32_t axisHighlight_ = 0;
+    std::uint32_t region1Highlight_ = joint::NoHighlight;
+    std::uint32_t region2Highlight_ = joint::NoHighlight;
+    std::uint32_t axisHighlight_ = joint::NoHighlight;
     References region1Picks_;
     References region2Picks_;
     References axisPicks_;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "host/api/display/colorargb.h"
+#include "host/api/display/highlightmanager.h"
 #include "host/api/display/jointpreviews.h"
 
 namespace drovek::vorla::plugin::modeling::joint {
@@ -32,6 +33,10 @@ inline constexpr const char* Side1 = host::toolcolor::GreenText;
 inline constexpr const char* Side2 = "#FFFF00FF";
 inline constexpr const char* Axis = "#FFFFFF00";
 }  // namespace colour
+
+// A highlight colour the tool holds none of: the view's own primary index, never one a tool
+// registers.
+inline constexpr std::uint32_t NoHighlight = host::HighlightManager::PrimaryIndex;
 
 // The glyph's colours: before the axis point is known, and placed at it.
 inline constexpr host::GlyphColour NeutralColour{0xFF, 0xFF, 0xFF};

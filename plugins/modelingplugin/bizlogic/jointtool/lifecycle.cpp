@@ -35,6 +35,9 @@ EntityPointer entityOf(const Zyn::ZynSmartPointer<Display>& display) {
 
 JointBizLogicSS::Result JointBizLogicSS::onToolStarted() {
     jointObservation_.observe(this, icu::UnicodeString(host::entitytype::Joint));
+    // The host also starts the tool this way when it resumes it: the colours of the start before
+    // go, with what they lit, before the tool takes new ones.
+    releaseHighlightColours();
     auto& highlights = host::HighlightManager::instance();
     region1Highlight_ = highlights.registerHighlightByColor(colour::Side1);
     region2Highlight_ = highlights.registerHighlightByColor(colour::Side2);
@@ -66,10 +69,7 @@ JointBizLogicSS::Result JointBizLogicSS::onToolEnded() {
     highlightRegion2Picks(true);
     highlightAxisPicks(true);
     jointObservation_.stop();
-    for (std::uint32_t* index : {&region1Highlight_, &region2Highlight_, &axisHighlight_}) {
-        host::HighlightManager::instance().unregisterHighlightIndex(*index);
-        *index = 0;
-    }
+    releaseHighlightColours();
     setToolDisplay(false);
     host::SelectFilter::instance().showNode(false);
     host::SelectFilter::instance().showHideVertex(false);
@@ -83,6 +83,15 @@ JointBizLogicSS::Result JointBizLogicSS::onToolEnded() {
         service->endSession(asService(this));
     }
     return {};
+}
+
+void JointBizLogicSS::releaseHighlightColours() {
+    for (std::uint32_t* index : {&region1Highlight_, &region2Highlight_, &axisHighlight_}) {
+        if (*index != NoHighlight) {
+            host::HighlightManager::instance().unregisterHighlightIndex(*index);
+            *index = NoHighlight;
+        }
+    }
 }
 
 // The preview's two entities, each with its browser node while the tool runs.
