@@ -171,6 +171,30 @@ TEST(ThicknessGesture, AnUndoneAssignmentTakesItsContourAlongAndARedoGivesItBack
     EXPECT_EQ(painted(), elements);
 }
 
+// The display menu's show-thickness button shows the model's contour while no tool runs; an undone
+// assignment takes it along there too, and a redo gives it back.
+TEST(ThicknessGesture, TheDisplayMenusContourFollowsAnUndoneAssignmentWhileNoToolRuns) {
+    PlateWithMidSurface model;
+    {
+        auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
+        typeOptions(tool, 5.0, 0.1);
+        pickMidSurfaceAndPlate(tool, model);
+        ASSERT_TRUE(tool.terminate().isOk());
+    }
+    const auto painted = [&model] {
+        return host::DisplayState::instance().contour().paintedElementCount(model.mesh->id());
+    };
+    const auto elements = std::size_t{PlateWithMidSurface::Columns * PlateWithMidSurface::Rows};
+    model.bench.pressShowThicknessButton(true);
+    ASSERT_EQ(painted(), elements);
+
+    ASSERT_TRUE(model.bench.undo());
+    ASSERT_TRUE(shellSections().empty());
+    EXPECT_EQ(painted(), 0U);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(painted(), elements);
+}
+
 // The events the tool publishes for the section view, as (domain, id, payload) in order.
 struct Published {
     std::uint64_t domain;

@@ -21,6 +21,7 @@ AutoThicknessBizlogic::~AutoThicknessBizlogic() {
     host::UIUpdateManager::instance().withdraw(panelkeys::ShellSectionRefresh, *this);
     host::EventHandler::instance().removeDomainEventHandler(host::displaydomain::GeomModelDisplay, this);
     host::EventHandler::instance().removeDomainEventHandler(host::displaydomain::FEM, this);
+    host::EventHandler::instance().removeDomainEventHandler(host::EventHandler::UndoRedoDomainId, this);
 }
 
 void AutoThicknessBizlogic::bindHandlers() {
@@ -53,12 +54,15 @@ void AutoThicknessBizlogic::bindHandlers() {
 }
 
 // The refresh and the session observer are withdrawn again by the destructor, so that no
-// notification reaches an object that is gone.
+// notification reaches an object that is gone. Every object hears undo and redo from the start: the
+// registry's, whose display the display menu's show-thickness button drives while no tool runs,
+// as well as a running tool (whose end withdraws it).
 void AutoThicknessBizlogic::registerWithHost() {
     (void)host::UIUpdateManager::instance().regist(panelkeys::ShellSectionRefresh, *this);
     host::SessionManager::instance().attach(this);
     host::EventHandler::instance().addDomainEventHandler(host::displaydomain::GeomModelDisplay, this);
     host::EventHandler::instance().addDomainEventHandler(host::displaydomain::FEM, this);
+    host::EventHandler::instance().addDomainEventHandler(host::EventHandler::UndoRedoDomainId, this);
     sectionView_ = softCast<host::ZynISectionViewInterface>(host::ServiceHelper::getSectionViewService());
 }
 

@@ -93,7 +93,7 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
                                               std::int32_t unused, std::int32_t& firstOut,
                                               std::int32_t& secondOut) override;
     // The geometry and mesh views finished an update: a colouring that waited for one is drawn.
-    // After an undo or redo the running tool draws its contour again from the model.
+    // After an undo or redo the contour is drawn again from the model.
     void handleEvent(std::uint64_t domainId, const Zyn::ZynEvent& event) override;
 
     // The host's notifications: the session changed, a shell section changed, and the refresh of

@@ -112,12 +112,16 @@ void AutoThicknessBizlogic::handleEvent(std::uint64_t domainId, const Zyn::ZynEv
     }
 }
 
-// After an undo or a redo while the tool runs, its contour shows the thickness the model holds
-// now: what the last assignment measured may have been undone, or an undone one given back. That
-// measurement is no longer drawn again (by Escape once the display was switched off), since the
-// model may no longer hold it.
+// After an undo or a redo the contour shows the thickness the model holds now: what the last
+// assignment measured may have been undone, or an undone one given back. That measurement is no
+// longer drawn again (by a running tool's Escape once the display was switched off), since the
+// model may no longer hold it. A display that holds nothing is left alone, and so is the legend
+// another display may show.
 void AutoThicknessBizlogic::showThicknessAfterUndoOrRedo() {
     measuredData_.clear();
+    if (thicknessDisplay_.isInputEmpty()) {
+        return;
+    }
     // The sections the display looked up for its faces may be others now.
     thicknessDisplay_.clearLookupMaps();
     (void)redisplayThickness(host::AutoThicknessHelper::getShowThicknessType());
