@@ -684,3 +684,51 @@ TEST(PointMassJourney, AnEditedPointMassPreviewsItsSpiderFromWhereItStands) {
 }
 
 }  // namespace
+
+namespace {
+
+// The point mass being edited leaves the model, by an undo of its making or a deletion: the tool
+// lets go of it and of its picks, an Apply changes nothing, and a pick makes a new point mass with
+// the panel's mass instead of being held to the part of the one that went.
+TEST(PointMassJourney, AnEditedPointMassThatLeavesTheModelLeavesTheNextPickANewOne) {
+    for (const bool byUndo : {true, false}) {
+        SCOPED_TRACE(byUndo ? "undo" : "deletion");
+        PointMassBench model;
+        auto tool = model.bench.startTool(ToolCommand);
+        ASSERT_TRUE(tool.set(key::Mass, typedMass(2.5)).isOk());
+        ASSERT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
+        ASSERT_EQ(pointMasses().size(), 1U);
+        const PointMassPointer pointMass = pointMasses().front();
+        const auto entity = testsupport::as<drovek::vorla::appfw::IEntityInterface>(pointMass);
+        ASSERT_TRUE(tool.editFromBrowser(pointMass->getEntityReference()).isOk());
+        ASSERT_EQ(host::SelectFilter::instance().filterName(), "POINTMASS_STAGE_5_EDIT");
+        if (byUndo) {
+            ASSERT_TRUE(model.bench.undo());
+        } else {
+            ASSERT_TRUE(model.bench.deleteEntity(entity->getEntityReference()).isOk());
+        }
+        ASSERT_TRUE(pointMasses().empty());
+        EXPECT_FALSE(pointMass->isBeingEdited());
+        EXPECT_EQ(host::SelectFilter::instance().filterName(), "POINTMASS_STAGE_5");
+        const auto gone = model.bench.fingerprint();
+        const auto steps = model.bench.undoStack().undoCount();
+
+        ASSERT_TRUE(tool.set(key::Mass, typedMass(4.0)).isOk());
+        EXPECT_FALSE(tool.apply().isOk());
+        EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+        EXPECT_EQ(model.bench.fingerprint(), gone);
+
+        ASSERT_TRUE(tool.pick(model.plate.vertex(2)).isOk());
+        ASSERT_EQ(pointMasses().size(), 1U);
+        const PointMassPointer made = pointMasses().front();
+        EXPECT_NE(made.target(), pointMass.target());
+        EXPECT_EQ(made->getCommonData().inertia.mass.value.value, 4.0);
+        EXPECT_EQ(host::PluginHelper::getReferencedObjectFromEndPoint(made->getEndPointRegion()),
+                  model.plate.vertex(2));
+        EXPECT_EQ(model.bench.undoStack().undoCount(), steps + 1);
+        ASSERT_TRUE(model.bench.undo());
+        EXPECT_EQ(model.bench.fingerprint(), gone);
+    }
+}
+
+}  // namespace

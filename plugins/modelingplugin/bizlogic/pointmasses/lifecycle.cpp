@@ -212,6 +212,19 @@ void PointMassBizLogicSS::loadEditedPointMass() {
     }
 }
 
+// The point mass being edited left the model, by an undo of its making or a deletion: an Apply on
+// it could only write into what is gone, and picks would be held to its part. The tool lets go of
+// it and its picks, and goes on as for a new point mass, from the panel's values for one.
+void PointMassBizLogicSS::letGoOfRemovedPointMass() {
+    host::EntityObserverManager::instance().removeObserver(this, host::entitytype::PointMass);
+    editedPointMass_->setBeingEdited(false);
+    host::ModelBrowserHelper(0).updateNode(softCast<appfw::IEntityInterface>(editedPointMass_));
+    editedPointMass_.release();
+    isEditing_ = false;
+    resetPicks();
+    (void)resetToolState();
+}
+
 void PointMassBizLogicSS::beginEditOf(const host::EntityReference& reference) {
     const EntityPointer entity = host::ServiceHelper::getRootManager()->getEntity(reference);
     if (!entity || host::EntityCompare::equals(entity, softCast<appfw::IEntityInterface>(editedPointMass_))) {

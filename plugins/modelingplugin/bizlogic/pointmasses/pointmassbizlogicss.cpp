@@ -28,6 +28,7 @@ namespace {
 using namespace pointmass;
 
 constexpr std::int32_t ChangedKind = 2;
+constexpr std::int32_t RemovedKind = 3;
 constexpr std::int32_t ReferencePointChangedKind = 109;
 
 // The entity types of each bit of the pick type sets, in the order they are appended.
@@ -111,8 +112,10 @@ Zyn::ZynResult_22_3 PointMassBizLogicSS::applyFromPanel() {
 bool PointMassBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& entity) {
     const bool edited = editedPointMass_ && host::EntityCompare::equals(
                                                 entity, softCast<appfw::IEntityInterface>(editedPointMass_));
-    if (edited && !isApplyingEdit_ && isEditing_ &&
-        (kind == ChangedKind || (kind == ReferencePointChangedKind && refPointUnset_))) {
+    if (edited && !isApplyingEdit_ && isEditing_ && kind == RemovedKind) {
+        letGoOfRemovedPointMass();
+    } else if (edited && !isApplyingEdit_ && isEditing_ &&
+               (kind == ChangedKind || (kind == ReferencePointChangedKind && refPointUnset_))) {
         (void)resetToolState();
     }
     announceProperty(host::panelkey::pointmass::ApplyEnable);

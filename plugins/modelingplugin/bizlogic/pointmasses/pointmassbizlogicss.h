@@ -133,6 +133,7 @@ class PointMassBizLogicSS final : public generated::PointMassBizLogicSSBase,
     Result resetToolState();
     void loadEditedPointMass();
     void beginEditOf(const host::EntityReference& reference);
+    void letGoOfRemovedPointMass();
     void resetPicks();
 
     // Gestures.
