@@ -153,3 +153,42 @@ TEST(SpanEdit, AnEditAlongSeveralEdgesIsRefusedAndChangesNothing) {
 }
 
 }  // namespace
+namespace {
+
+// The span being edited leaves the model, by an undo of its making or a deletion: the tool lets go
+// of it, and the next Apply makes a new span along the edge picked instead of sending an edit of
+// what is gone, which did nothing and said nothing.
+TEST(SpanEdit, AnEditedSpanThatLeavesTheModelLeavesTheNextApplyANewSpan) {
+    for (const bool byUndo : {true, false}) {
+        SCOPED_TRACE(byUndo ? "undo" : "deletion");
+        EditModel model;
+        if (byUndo) {
+            ASSERT_TRUE(model.bench.undo());
+        } else {
+            ASSERT_TRUE(model.bench
+                            .deleteEntity(testsupport::as<drovek::vorla::appfw::IEntityInterface>(model.span)
+                                              ->getEntityReference())
+                            .isOk());
+        }
+        ASSERT_TRUE(testsupport::entitiesOf(host::entitytype::BeamSpan).empty());
+        const auto gone = model.bench.fingerprint();
+        const auto steps = model.bench.undoStack().undoCount();
+        // The panel is ready for a new span: no name, and the pointer asks for its edges.
+        EXPECT_EQ(data().name, L"");
+        EXPECT_NE(host::AtMouseInstruction::instance().key(), std::to_string(host::spantext::ApplyOneEdge));
+
+        EXPECT_TRUE(Panel::change("name", [](Panel::Data& d) { d.name = L"Span-9"; }));
+        ASSERT_TRUE(model.editing.pick(model.block.edge(2)).isOk());
+        EXPECT_TRUE(Panel::change(key::ApplyCommand, [](Panel::Data&) {}));
+        const auto made = onlySpan();
+        ASSERT_TRUE(made);
+        EXPECT_NE(made.target(), model.span.target());
+        EXPECT_EQ(utf8(testsupport::as<drovek::vorla::appfw::IEntityInterface>(made)->getName()), "Span-9");
+        EXPECT_EQ(made->getPathGeometries(), host::EntityReferenceSequence{model.block.edge(2)});
+        EXPECT_EQ(model.bench.undoStack().undoCount(), steps + 1);
+        ASSERT_TRUE(model.bench.undo());
+        EXPECT_EQ(model.bench.fingerprint(), gone);
+    }
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include "host/api/utilities/entitycompare.h"
 #include "host/api/workitems/workitemmanager.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatestageinput.h"
+#include "plugins/modelingplugin/bizlogic/observers/changekinds.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
 #include "plugins/modelingplugin/bizlogic/spans/spanbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/spans/spanpicks.h"
@@ -197,12 +198,24 @@ Zyn::ZynResult_22_3 SpanBizLogicSS::onHover(const Event& event, const References
     return forwardToManipulator(event, picks);
 }
 
-bool SpanBizLogicSS::entityChanged(std::int32_t /*kind*/, const EntityPointer& entity) {
+bool SpanBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& entity) {
     const auto edited = softCast<appfw::IEntityInterface>(editedSpan_);
-    if (!edited.isNull() && !entity.isNull() && host::EntityCompare::equals(edited, entity) &&
-        host::PluginHelper::isUndoRedoCommand()) {
+    if (edited.isNull() || entity.isNull() || !host::EntityCompare::equals(edited, entity)) {
+        return false;
+    }
+    const bool undoRedo = host::PluginHelper::isUndoRedoCommand();
+    if (undoRedo) {
         undoRedoGuard_ = true;
         host::WorkItemManager::instance().push([this] { undoRedoGuard_ = false; }, true);
+    }
+    if (kind == changekind::Removed) {
+        // The span being edited is gone, by an undo of its making or a deletion: an edit of it
+        // could only fail, so the tool lets go of it, shows it again for a redo to bring back as it
+        // was, and the next Apply makes a new span of the edges picked.
+        showEditedSpan(true);
+        editedSpan_.release();
+        restartStages();
+    } else if (undoRedo) {
         restartStages();
     }
     return false;
