@@ -327,14 +327,36 @@ TEST(EnforcedMotionEdit, AnEditThatChoosesNoReferenceConstraintLetsGoOfIt) {
     EXPECT_FALSE(event->getReferenceConstraint());
 }
 
+// The motion being edited leaves the model, by a deletion or an undo of its making: the edit ends,
+// the panel lets go of the motion and its definitions, and the next Apply makes a whole new motion.
 TEST(EnforcedMotionEdit, ARemovedEditedMotionEndsTheEdit) {
-    MadeMotion made;
-    ASSERT_TRUE(made.motion);
-    made.edit(made.motion);
-    ASSERT_TRUE(made.bench.deleteEntity(made.motion->getEntityReference()).isOk());
-    EXPECT_TRUE(entitiesOf(host::entitytype::ModelLoadEventEnforcedMotion).empty());
-    EXPECT_EQ(filterName(), "EnforcedMotion.Select.Region.Direct");
-    EXPECT_FALSE(motionService(made.bench)->canApply());
+    for (const bool byUndo : {false, true}) {
+        SCOPED_TRACE(byUndo ? "undo" : "deletion");
+        MadeMotion made;
+        ASSERT_TRUE(made.motion);
+        made.edit(made.motion);
+        if (byUndo) {
+            ASSERT_TRUE(made.bench.undo());
+        } else {
+            ASSERT_TRUE(made.bench.deleteEntity(made.motion->getEntityReference()).isOk());
+        }
+        EXPECT_TRUE(entitiesOf(host::entitytype::ModelLoadEventEnforcedMotion).empty());
+        EXPECT_EQ(filterName(), "EnforcedMotion.Select.Region.Direct");
+        EXPECT_FALSE(motionService(made.bench)->canApply());
+        const std::string gone = made.bench.fingerprint();
+
+        ASSERT_TRUE(made.tool.set(key::Translations[0], translation(4.0)).isOk());
+        ASSERT_TRUE(made.tool.pick(made.plate.vertex(2)).isOk());
+        ASSERT_TRUE(made.tool.confirm().isOk());
+        const auto events = entitiesOf(host::entitytype::ModelLoadEventEnforcedMotion);
+        ASSERT_EQ(events.size(), 1U);
+        const auto event = as<Zyn::EOM::IEOMModelLoadEventInterface>(events[0]);
+        ASSERT_EQ(event->getLoadDefinitionSet()->getDefinitions().size(), 1U);
+        EXPECT_DOUBLE_EQ(definitionValue(event, host::definitionkey::FX), 4.0);
+        EXPECT_EQ(made.bench.messages().back().key, "MSG_MODEL_LOAD_CREATED_SUCCESS");
+        ASSERT_TRUE(made.bench.undo());
+        EXPECT_EQ(made.bench.fingerprint(), gone);
+    }
 }
 
 // Only an enforced motion is taken for editing: another load event leaves the tool free to take

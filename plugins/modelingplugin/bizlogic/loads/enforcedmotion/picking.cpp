@@ -626,7 +626,12 @@ bool EnforcedMotionBizLogicSS::entityChanged(std::int32_t kind, const EntityPoin
         return false;
     }
     if (kind == MotionRemoved) {
+        // The panel holds the motion that went, and its definitions: it is made ready for a new
+        // motion, as after an Apply that makes one, so the next Apply makes a whole motion of its own.
         releaseEditedLoadEvent();
+        if (dataService_) {
+            dataService_->setEditEntity(ToolChangeSource, EntityPointer());
+        }
         restartStages();
         return false;
     }
