@@ -457,3 +457,67 @@ TEST(AssignJourney, AnUndoneRemovalOfAMaterialThatLostItsFaceIsOneStepBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// The chosen property removed in the browser while the tool waits for targets: the tool waits for
+// a property again, as after a change of the property, and takes the one chosen next; the removal's
+// undo leaves it waiting (before, it went on prompting for targets of the removed property, and no
+// pick did anything).
+TEST(AssignJourney, RemovingTheChosenPropertyTakesTheToolBackToChoosingOne) {
+    for (const bool section : {false, true}) {
+        SCOPED_TRACE(section ? "a section" : "a material");
+        DeckModel model;
+        auto& bench = model.bench;
+        const auto& property = section ? model.shell : model.steel;
+        const char* propertyPanel = section ? keys::SectionPanel : keys::MaterialPanel;
+        auto tool = bench.startTool(keys::Panel);
+        panelNamed(keys::Panel).setAutoApply(true);
+        ASSERT_TRUE(tool.selectInPanel(propertyPanel, {property->getEntityReference()}).isOk());
+        ASSERT_EQ(host::AtMouseInstruction::instance().key(), "10361");
+
+        const std::size_t steps = bench.undoStack().undoCount();
+        ASSERT_TRUE(bench.deleteEntity(property->getEntityReference()).isOk());
+        ASSERT_EQ(bench.undoStack().undoCount(), steps + 1);
+        EXPECT_EQ(host::AtMouseInstruction::instance().key(), "10362");
+        // The view offers properties to choose, no targets.
+        EXPECT_TRUE(host::SelectFilter::instance().accepts(
+            (section ? model.steel : model.shell)->getEntityReference()));
+        EXPECT_FALSE(host::SelectFilter::instance().accepts(model.deck.topFace()));
+
+        ASSERT_TRUE(bench.undo());
+        EXPECT_EQ(host::AtMouseInstruction::instance().key(), "10362");
+        ASSERT_TRUE(tool.selectInPanel(propertyPanel, {property->getEntityReference()}).isOk());
+        EXPECT_EQ(host::AtMouseInstruction::instance().key(), "10361");
+        ASSERT_TRUE(tool.pick(model.deck.topFace()).isOk());
+        EXPECT_EQ(bench.undoStack().undoCount(), steps + 1);
+        EXPECT_TRUE(isAssigned(property));
+        ASSERT_TRUE(tool.terminate().isOk());
+    }
+}
+
+// The same for the editing tool, whose property is the edited one: it stops prompting for targets
+// of a property that is gone, and a pick moves nothing.
+TEST(AssignJourney, RemovingTheEditedPropertyStopsTheEditingToolsPrompt) {
+    DeckModel model;
+    auto& bench = model.bench;
+    assignSteelToTopFace(model);
+    leaveEditContext(model.steel->getEntityReference(), {model.deck.topFace()});
+    auto tool = bench.startTool(host::commandname::EditProperty);
+    panelNamed(keys::Panel).setAutoApply(true);
+    ASSERT_EQ(host::AtMouseInstruction::instance().key(), "10361");
+
+    const std::size_t steps = bench.undoStack().undoCount();
+    ASSERT_TRUE(bench.deleteEntity(model.steel->getEntityReference()).isOk());
+    ASSERT_EQ(bench.undoStack().undoCount(), steps + 1);
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "10362");
+    const auto removed = bench.fingerprint();
+    EXPECT_TRUE(tool.pick(model.deck.bottomFace()).isOk());
+    EXPECT_EQ(bench.undoStack().undoCount(), steps + 1);
+    EXPECT_EQ(bench.fingerprint(), removed);
+    ASSERT_TRUE(tool.terminate().isOk());
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(targetsOfOnlyAssociation(), host::EntityReferenceSequence{model.deck.topFace()});
+}
+
+}  // namespace

@@ -154,8 +154,12 @@ void AssignPropertyBizlogic::showPickInstruction(const EntityPointer& property) 
 }
 
 bool AssignPropertyBizlogic::entityChanged(std::int32_t kind, const EntityPointer& entity) {
-    (void)entity;
-    if (kind != PropertyRedefined) {
+    if (kind == host::ChangeKind::Removed) {
+        // The chosen property is gone: the tool lets go of it and waits for another, where it
+        // would otherwise prompt for targets that no pick can be given.
+        observe(entity, false);
+        propertyRef = {};
+    } else if (kind != PropertyRedefined) {
         return false;
     }
     stage = ChoosingProperty;
