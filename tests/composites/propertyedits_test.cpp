@@ -77,7 +77,8 @@ TEST(CompositePropertyEdits, ThePanelsValuesReachTheModelAndComeBackFromIt) {
 }
 
 // The shared orientation panel orients the chosen panel: typed angles, and a system of the model
-// in place of them, each one step that undo takes back and redo gives again.
+// in place of them, each one step that undo takes back and redo gives again; the chosen system is
+// filed in the browser among the referenced systems while the panel refers to it.
 TEST(CompositePropertyEdits, TheOrientationPanelsAnglesAndSystemOrientThePanelInStepsOfTheirOwn) {
     AssigningModel model;
     auto& bench = model.bench;
@@ -98,10 +99,12 @@ TEST(CompositePropertyEdits, TheOrientationPanelsAnglesAndSystemOrientThePanelIn
     ASSERT_FALSE(model.panel()->getCoordSystem().isNull());
     EXPECT_EQ(model.panel()->getCoordSystem()->getName(), icu::UnicodeString(u"CS_B"));
     EXPECT_EQ(bench.undoStack().undoCount(), steps + 2);
+    EXPECT_TRUE(orientation_test::filedAsReferenced(system));
     const auto oriented = bench.fingerprint();
 
     ASSERT_TRUE(bench.undo());
     EXPECT_TRUE(model.panel()->getCoordSystem().isNull());
+    EXPECT_FALSE(orientation_test::filedAsReferenced(system));
     EXPECT_EQ(bench.fingerprint(), turned);
     ASSERT_TRUE(bench.undo());
     EXPECT_FALSE(model.panel()->hasOrientation());
@@ -109,6 +112,7 @@ TEST(CompositePropertyEdits, TheOrientationPanelsAnglesAndSystemOrientThePanelIn
     ASSERT_TRUE(bench.redo());
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), oriented);
+    EXPECT_TRUE(orientation_test::filedAsReferenced(system));
 }
 
 TEST(CompositePropertyEdits, AnOffsetTheSheetCannotTakeIsRefusedAndTheRecordShowsTheModels) {

@@ -3,6 +3,7 @@
 // part to the panel. Changes of other panels and their plies pass by.
 
 #include "host/api/base/servicehelper.h"
+#include "host/api/commands/editentityhelper.h"
 #include "host/api/composites/compositeentities.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/keys/assignment.h"
@@ -14,6 +15,7 @@
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 #include "plugins/modelingplugin/bizlogic/composites/compositebizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/composites/compositerecords.h"
+#include "plugins/modelingplugin/bizlogic/coordinates/coordisysreparentingbizlogic.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -244,8 +246,15 @@ void CompositeBizLogicSS::applySelectedStandardCoordSys() {
     if (!chosen) {
         chosen = host::EntConvert::toEntRefList({});
     }
+    // The system the panel was oriented by and the one it is oriented by now go into the browser
+    // group their use asks for, within the write's own step, and again after its undo and redo.
+    const EntityPointer panel = panelEntity();
+    appfw::IEntities edited;
+    edited.push_back(panel);
+    DataBunch bunch;
+    bunch.setAny(host::compositekey::SelectedStandardCoordSys, Zyn::ZynAny_22_3(chosen));
     updatingOrientation_ = true;
-    writeProperty(panelEntity(), host::compositekey::SelectedStandardCoordSys, Zyn::ZynAny_22_3(chosen));
+    (void)host::EditEntityHelper(panel).setProperties(bunch, true, true, regroupingAfterEdit(edited));
     updatingOrientation_ = false;
 }
 
