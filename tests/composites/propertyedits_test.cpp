@@ -78,7 +78,8 @@ TEST(CompositePropertyEdits, ThePanelsValuesReachTheModelAndComeBackFromIt) {
 
 // The shared orientation panel orients the chosen panel: typed angles, and a system of the model
 // in place of them, each one step that undo takes back and redo gives again; the chosen system is
-// filed in the browser among the referenced systems while the panel refers to it.
+// filed in the browser among the referenced systems while the panel refers to it, and no longer
+// once another takes its place.
 TEST(CompositePropertyEdits, TheOrientationPanelsAnglesAndSystemOrientThePanelInStepsOfTheirOwn) {
     AssigningModel model;
     auto& bench = model.bench;
@@ -112,6 +113,17 @@ TEST(CompositePropertyEdits, TheOrientationPanelsAnglesAndSystemOrientThePanelIn
     ASSERT_TRUE(bench.redo());
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), oriented);
+    EXPECT_TRUE(orientation_test::filedAsReferenced(system));
+
+    // Another system chosen in its place: the former goes back among the unreferenced ones, and
+    // the choice's undo files both as they were.
+    const auto other = orientation_test::makeSystem(bench, u"CS_C");
+    ASSERT_TRUE(orientation_test::chooseSystem(other, L"CS_C"));
+    EXPECT_EQ(model.panel()->getCoordSystem()->getName(), icu::UnicodeString(u"CS_C"));
+    EXPECT_TRUE(orientation_test::filedAsReferenced(other));
+    EXPECT_FALSE(orientation_test::filedAsReferenced(system));
+    ASSERT_TRUE(bench.undo());
+    EXPECT_FALSE(orientation_test::filedAsReferenced(other));
     EXPECT_TRUE(orientation_test::filedAsReferenced(system));
 }
 
