@@ -73,13 +73,13 @@ std::vector<soak::PanelField> panel() {
 }
 
 soak::Outcome pickAVertex(Context& context) {
-    const auto& part = context.oneOf(context.parts());
+    const auto& part = soak::someShownPart(context);
     return soak::answered(
         context.tool()->pick(part.vertex(static_cast<std::uint32_t>(context.integer(0, LastVertex)))));
 }
 
 soak::Outcome pickAVertexTwice(Context& context) {
-    const auto& part = context.oneOf(context.parts());
+    const auto& part = soak::someShownPart(context);
     const auto vertex = part.vertex(static_cast<std::uint32_t>(context.integer(0, LastVertex)));
     (void)context.tool()->pick(vertex);
     return soak::answered(context.tool()->pick(vertex));
@@ -88,7 +88,7 @@ soak::Outcome pickAVertexTwice(Context& context) {
 // Two vertices of one part picked one after the other, after Escape has let go of any end picked
 // before: in the tool's default mode the second makes a spring between them.
 soak::Outcome pickTwoVertices(Context& context) {
-    const auto& part = context.oneOf(context.parts());
+    const auto& part = soak::someShownPart(context);
     const auto one = static_cast<std::uint32_t>(context.integer(0, LastVertex));
     const auto other = static_cast<std::uint32_t>((one + context.integer(1, LastVertex)) % (LastVertex + 1));
     (void)context.tool()->key(host::GestureKeyCode::Escape);
@@ -97,13 +97,13 @@ soak::Outcome pickTwoVertices(Context& context) {
 }
 
 soak::Outcome pickAFace(Context& context) {
-    const auto& part = context.oneOf(context.parts());
+    const auto& part = soak::someShownPart(context);
     return soak::answered(
         context.tool()->pick(part.face(static_cast<std::uint32_t>(context.integer(0, LastFace)))));
 }
 
 soak::Outcome hoverAVertex(Context& context) {
-    const auto& part = context.oneOf(context.parts());
+    const auto& part = soak::someShownPart(context);
     return soak::answered(context.tool()->hover({part.vertex(0)}), soak::Verdict::Unchanged);
 }
 

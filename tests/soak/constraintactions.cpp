@@ -80,12 +80,12 @@ std::vector<soak::PanelField> panel() {
 }
 
 soak::Outcome pickAFace(Context& context) {
-    const auto& part = context.oneOf(context.parts());
+    const auto& part = soak::someShownPart(context);
     return soak::answered(context.tool()->pick(context.chance(0.5) ? part.topFace() : part.bottomFace()));
 }
 
 soak::Outcome pickAVertex(Context& context) {
-    return soak::answered(context.tool()->pick(context.oneOf(context.parts()).vertex(0)));
+    return soak::answered(context.tool()->pick(soak::someShownPart(context).vertex(0)));
 }
 
 soak::Outcome confirm(Context& context) {

@@ -89,13 +89,13 @@ std::vector<soak::PanelField> panel() {
 }
 
 soak::Outcome pickAVertex(Context& context) {
-    const auto& part = context.oneOf(context.parts());
+    const auto& part = soak::someShownPart(context);
     const auto vertex = part.vertex(static_cast<std::uint32_t>(context.integer(1, PlateVertices)));
     return soak::answered(context.tool()->pick(vertex));
 }
 
 soak::Outcome pickAFace(Context& context) {
-    return soak::answered(context.tool()->pick(context.oneOf(context.parts()).topFace()));
+    return soak::answered(context.tool()->pick(soak::someShownPart(context).topFace()));
 }
 
 soak::Outcome next(Context& context) {

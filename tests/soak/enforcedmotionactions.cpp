@@ -110,17 +110,17 @@ std::vector<soak::PanelField> panel() {
 }
 
 soak::Outcome pickAFace(Context& context) {
-    const auto& part = context.oneOf(context.parts());
+    const auto& part = soak::someShownPart(context);
     return soak::answered(context.tool()->pick(context.chance(0.5) ? part.topFace() : part.bottomFace()));
 }
 
 soak::Outcome pickAVertex(Context& context) {
-    return soak::answered(context.tool()->pick(context.oneOf(context.parts()).vertex(context.integer(1, 4))));
+    return soak::answered(context.tool()->pick(soak::someShownPart(context).vertex(context.integer(1, 4))));
 }
 
 // The pointer resting over the model moves the glyph and changes nothing else.
 soak::Outcome hoverAFace(Context& context) {
-    return soak::answered(context.tool()->hover({context.oneOf(context.parts()).topFace()}),
+    return soak::answered(context.tool()->hover({soak::someShownPart(context).topFace()}),
                           soak::Verdict::Unchanged);
 }
 

@@ -25,6 +25,17 @@ inline Zyn::ZynIService someEntityOf(Context& context, const char16_t* typeKey, 
     return Zyn::ZynIService(host::ServiceHelper::getRootManager()->getEntity(chosen));
 }
 
+// Whether the view still shows `part`: a part the user deleted is picked no more.
+inline bool isShown(const host::BenchPart* part) {
+    return part != nullptr && part->part != nullptr && part->part->live();
+}
+
+// The start model's part of that name while the view still shows it; null once it is deleted.
+inline const host::BenchPart* shownNamedPart(const Context& context, const char* name) {
+    const host::BenchPart* part = context.namedPart(name);
+    return isShown(part) ? part : nullptr;
+}
+
 // The solid parts of the start model that the view still shows, the slab among them, in the run's
 // order: boxes, each with a top and a bottom face. A part the user deleted is picked no more; among
 // every tool the deletions take the run's own parts early and seldom bring them back.
@@ -36,7 +47,7 @@ inline std::vector<const host::BenchPart*> shownParts(const Context& context) {
     all.push_back(context.namedPart(SlabPart));
     std::vector<const host::BenchPart*> shown;
     for (const host::BenchPart* part : all) {
-        if (part != nullptr && part->part != nullptr && part->part->live()) {
+        if (isShown(part)) {
             shown.push_back(part);
         }
     }

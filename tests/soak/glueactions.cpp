@@ -3,8 +3,10 @@
 // the block's together, and the confirming click. The plate and the block are instances of the
 // model's own assembly, so each is a top-level instance of its own and the tool must refuse to glue
 // them, whatever the tolerances reach; the two cubes of the sub-assembly lie against each other, and
-// picking both glues them, or asks about their glue once it exists.
+// picking both glues them, or asks about their glue once it exists: one action picks the two in a
+// row, as a user gluing them does.
 
+#include <array>
 #include <limits>
 #include <string>
 
@@ -12,6 +14,8 @@
 #include "host/api/keys/parts.h"
 #include "host/api/panels/gluekeys.h"
 #include "host/api/units/unitcodes.h"
+#include "tests/soak/editsession.h"
+#include "tests/soak/entitypicks.h"
 #include "tests/soak/soak.h"
 
 namespace {
@@ -22,6 +26,9 @@ using soak::Context;
 using soak::PanelValue;
 
 constexpr double LargestTolerance = 10.0;
+// Update the glue that exists, keep it, or cancel.
+constexpr std::array ExistingGlueAnswers{host::DialogAnswer::First, host::DialogAnswer::Second,
+                                         host::DialogAnswer::Cancel};
 
 soak::PanelField aSwitch(const char* field) {
     return {field,
@@ -72,13 +79,46 @@ soak::Outcome pickBothInstances(Context& context) {
     return soak::answered(answer, soak::Verdict::Unchanged);
 }
 
+// The user clears what the tool holds (Escape), picks the sub-assembly's two cubes, one after the
+// other, and, with the lightning bolt off, confirms them: the glue the tool is for. Random picks of
+// single instances seldom meet these two in a row. Once one of the cubes is deleted there is
+// nothing to glue; a pick the tool refused ends the action there, as the user would stop.
+soak::Outcome glueTheCubes(Context& context) {
+    const host::BenchPart* left = soak::shownNamedPart(context, soak::LeftCubePart);
+    const host::BenchPart* right = soak::shownNamedPart(context, soak::RightCubePart);
+    if (left == nullptr || right == nullptr) {
+        return {true, soak::Verdict::Unchanged};
+    }
+    host::ToolDriver& tool = *context.tool();
+    host::Workbench& bench = context.bench();
+    const std::size_t steps = bench.undoStack().undoCount();
+    const std::size_t messages = bench.messages().size();
+    (void)tool.key(host::GestureKeyCode::Escape);
+    Zyn::ZynResult_22_3 answer = tool.pick(instanceOf(*left));
+    if (answer.isOk()) {
+        // Glue between the picks makes the tool ask whether to update it with the panel's
+        // tolerances, keep it, or cancel; only the cubes can be glued in this model, so the question
+        // comes, at the second pick or at the confirming click, exactly when the model holds glue.
+        if (!Context::entitiesOfType(host::entitytype::GlueContact).empty()) {
+            bench.answerDialogs({context.oneOf(ExistingGlueAnswers)});
+        }
+        answer = tool.pick(instanceOf(*right));
+    }
+    const bool glued = bench.undoStack().undoCount() != steps;
+    if (answer.isOk() && !glued && !soak::errorShownSince(bench, messages)) {
+        answer = tool.confirm();
+    }
+    return soak::answered(answer);
+}
+
 const bool Registered = soak::registerTool({
     .name = "glue",
     .command = key::Panel,
     .panel = {aSwitch(key::LightingBolt), aSwitch(key::UseMinimumPatchTolerance),
               aTolerance(key::PairTolerance), aTolerance(key::PatchTolerance)},
     .actions = {{"pick an instance", true, pickAnInstance, 2},
-                {"pick both instances", true, pickBothInstances}},
+                {"pick both instances", true, pickBothInstances},
+                {"glue the sub-assembly's cubes", true, glueTheCubes, 2}},
     .makes = {"Create Glue"},
 });
 

@@ -58,7 +58,7 @@ std::vector<soak::PanelField> panel() {
 }
 
 soak::Outcome pickAFace(Context& context) {
-    const auto& part = context.oneOf(context.parts());
+    const auto& part = soak::someShownPart(context);
     return soak::answered(context.tool()->pick(context.chance(0.5) ? part.topFace() : part.bottomFace()));
 }
 
@@ -72,7 +72,7 @@ soak::Outcome pickAPressureLoad(Context& context) {
 }
 
 soak::Outcome hoverAFace(Context& context) {
-    return soak::answered(context.tool()->hover({context.oneOf(context.parts()).topFace()}),
+    return soak::answered(context.tool()->hover({soak::someShownPart(context).topFace()}),
                           soak::Verdict::Unchanged);
 }
 
@@ -94,7 +94,7 @@ soak::Outcome editAPressureLoad(Context& context) {
         host::GestureEventType::Pick, host::GestureKind::Primary, {context.oneOf(loads)}));
     // An element face of a mesh that is not there: no region can be made of it, and the edit is refused.
     const bool nowhere = context.chance(0.2);
-    const auto& part = context.oneOf(context.parts());
+    const auto& part = soak::someShownPart(context);
     const auto moved = nowhere ? tool.send(host::GestureDelivery::makeEvent(
                                      host::GestureEventType::Pick, host::GestureKind::Primary,
                                      {host::elementFaceReference(999999, 1, 1)}))

@@ -21,6 +21,7 @@
 #include "host/api/messages/messagehandler.h"
 #include "host/api/panels/objectorientationdataservice.h"
 #include "host/camera/virtualcamera.h"
+#include "tests/soak/entitypicks.h"
 #include "tests/support/plates.h"
 
 namespace soak {
@@ -311,9 +312,11 @@ Soak::Soak(const Settings& settings)
     // Further off, a sub-assembly of two cubes side by side, which the tools that join objects of
     // one instance find in the browser.
     const auto joined = bench_.addSubAssembly("Asm-1");
-    (void)bench_.addBlockIn("Left", {JoinedSide, JoinedSide, JoinedSide}, joined, JoinedCorner);
-    (void)bench_.addBlockIn("Right", {JoinedSide, JoinedSide, JoinedSide}, joined,
-                            JoinedCorner + Zyn::ZynDouble3DPoint{JoinedSide, 0.0, 0.0});
+    context_.addNamedPart(LeftCubePart, bench_.addBlockIn(LeftCubePart, {JoinedSide, JoinedSide, JoinedSide},
+                                                          joined, JoinedCorner));
+    context_.addNamedPart(RightCubePart,
+                          bench_.addBlockIn(RightCubePart, {JoinedSide, JoinedSide, JoinedSide}, joined,
+                                            JoinedCorner + Zyn::ZynDouble3DPoint{JoinedSide, 0.0, 0.0}));
     report_.seed = settings.seed;
 }
 
@@ -828,23 +831,33 @@ std::uint32_t anyUpTo(Context& context, std::int32_t last) {
 
 }  // namespace
 
+const host::BenchPart& someShownPart(Context& context) {
+    std::vector<const host::BenchPart*> shown;
+    for (const host::BenchPart& part : context.parts()) {
+        if (isShown(&part)) {
+            shown.push_back(&part);
+        }
+    }
+    return shown.empty() ? context.oneOf(context.parts()) : *context.oneOf(shown);
+}
+
 Outcome pickAnyFace(Context& context) {
-    const auto& part = context.oneOf(context.parts());
+    const auto& part = someShownPart(context);
     return answered(context.tool()->pick(part.face(anyUpTo(context, LastBoxFace))));
 }
 
 Outcome pickAnyEdge(Context& context) {
-    const auto& part = context.oneOf(context.parts());
+    const auto& part = someShownPart(context);
     return answered(context.tool()->pick(part.edge(anyUpTo(context, LastBoxEdge))));
 }
 
 Outcome pickAnyVertex(Context& context) {
-    const auto& part = context.oneOf(context.parts());
+    const auto& part = someShownPart(context);
     return answered(context.tool()->pick(part.vertex(anyUpTo(context, LastBoxVertex))));
 }
 
 Outcome hoverAnyFace(Context& context) {
-    const auto& part = context.oneOf(context.parts());
+    const auto& part = someShownPart(context);
     return answered(context.tool()->hover({part.face(0)}), Verdict::Unchanged);
 }
 

@@ -189,11 +189,18 @@ class Context {
 // The named parts of the start model: a meshed mid-surface sheet and the solid slab around it.
 inline constexpr const char* MidSurfacePart = "Mid";
 inline constexpr const char* SlabPart = "Slab";
+// The two cubes of the start model's sub-assembly, which touch each other along a face.
+inline constexpr const char* LeftCubePart = "Left";
+inline constexpr const char* RightCubePart = "Right";
 
 // Escape pressed in the view of the running tool.
 Outcome pressEscape(Context& context);
 
-// The picks many tools take, each on one of the run's parts (boxes) at random: a face, an edge, a
+// One of the run's parts (boxes) that the view still shows, at random, as a user picks it; once the
+// user has deleted them all, any of them (a pick of it names what the view no longer shows).
+const host::BenchPart& someShownPart(Context& context);
+
+// The picks many tools take, each on one of the run's parts that the view shows: a face, an edge, a
 // vertex; the pointer over a face, which must change nothing; the confirming click; and a step back,
 // which must change nothing.
 Outcome pickAnyFace(Context& context);
