@@ -42,8 +42,17 @@ host::EntityReference someTarget(Context& context) {
     return context.oneOf(instances);
 }
 
+// The user gives one of the model's parts its FE representation: the run's parts have theirs from
+// the start, so the slab, its mid-surface sheet and the sub-assembly's cubes are among the choices,
+// which the analysis then finds represented.
 soak::Outcome representPart(Context& context) {
-    const auto made = context.bench().addFEPartRep(context.oneOf(context.parts()));
+    std::vector<host::BenchPart> parts = context.parts();
+    for (const char* name : {soak::SlabPart, soak::MidSurfacePart, soak::LeftCubePart, soak::RightCubePart}) {
+        if (const host::BenchPart* part = context.namedPart(name)) {
+            parts.push_back(*part);
+        }
+    }
+    const auto made = context.bench().addFEPartRep(context.oneOf(parts));
     return {.failed = !made};
 }
 
