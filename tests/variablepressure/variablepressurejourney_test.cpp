@@ -157,6 +157,52 @@ TEST(VariablePressureJourney, NothingIsEditedBeforeALoadIsTakenAndAfterTheToolEn
     EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
 }
 
+// The load being edited leaves the model, deleted from the browser or by an undo that takes it away:
+// the tool lets it go, and an Apply of what the user types next changes nothing and says why,
+// where it said nothing before.
+TEST(VariablePressureJourney, AnApplyAfterTheEditedLoadLeftChangesNothingAndSaysSo) {
+    for (const bool byUndo : {false, true}) {
+        SCOPED_TRACE(byUndo ? "undo" : "deletion");
+        VariablePressureModel model;
+        const Service service = model.service();
+        ASSERT_TRUE(service);
+        auto tool = model.bench.startTool(host::commandname::VariablePressureLoadEditGesture);
+        if (byUndo) {
+            // A load the user emptied away and brought back, then edits: the undo of the return
+            // takes it again.
+            model.editRequest(tool, model.load);
+            service->setMeshPressures({});
+            model.bench.act([&] { (void)service->queueApply(); });
+            ASSERT_EQ(loadsInModel(), 0U);
+            ASSERT_TRUE(model.bench.undo());
+            ASSERT_EQ(loadsInModel(), 1U);
+            model.editRequest(
+                tool, testsupport::as<modeling::IModelLoadEventEntityInterface>(
+                          testsupport::entitiesOf(host::entitytype::ModelLoadEventVariablePressure)[0]));
+            ASSERT_EQ(utf8(service->getLoadName()), "VP");
+            ASSERT_TRUE(model.bench.redo());
+        } else {
+            model.editRequest(tool, model.load);
+            ASSERT_TRUE(model.bench
+                            .deleteEntity(testsupport::as<drovek::vorla::appfw::IEntityInterface>(model.load)
+                                              ->getEntityReference())
+                            .isOk());
+        }
+        ASSERT_EQ(loadsInModel(), 0U);
+        EXPECT_TRUE(utf8(service->getLoadName()).empty());
+        const std::string gone = model.bench.fingerprint();
+        const std::size_t steps = model.bench.undoStack().undoCount();
+        service->setLoadName(u"VP2");
+        model.bench.act([&] { (void)service->queueApply(); });
+        EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+        EXPECT_EQ(model.bench.fingerprint(), gone);
+        ASSERT_FALSE(model.bench.messages().empty());
+        EXPECT_EQ(model.bench.messages().back().key, "MSG_NOTHING_TO_EDIT");
+        EXPECT_EQ(model.bench.messages().back().severity, host::Severity::Error);
+        (void)tool.terminate();
+    }
+}
+
 TEST(VariablePressureJourney, ModifyRefusesWhatIsNoLoadEventAndRemoveHandsBackTheDeletion) {
     VariablePressureModel model;
     const Service service = model.service();

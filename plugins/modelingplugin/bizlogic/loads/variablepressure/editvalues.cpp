@@ -28,6 +28,7 @@ namespace {
 namespace panel = host::panelkey::variablepressure;
 constexpr const char* BasePlugin = host::plugins::BasePlugin;
 constexpr const char* NotFiniteMessage = "MSG_VARIABLE_PRESSURE_NOT_FINITE";
+constexpr const char* NothingToEditMessage = "MSG_NOTHING_TO_EDIT";
 constexpr const char* IllFormedMessage = "MSG_VARIABLE_PRESSURE_ROW_ILL_FORMED";
 
 icu::UnicodeString countText(std::size_t count) {
@@ -168,7 +169,10 @@ Zyn::ZynResult_22_3 VariablePressureLoadBizLogicSS::queueApply() {
 }
 
 void VariablePressureLoadBizLogicSS::applyEdit() {
+    // The tool lets a load go when it leaves the model (an undo that takes it away, a deletion): an
+    // Apply then has nothing to write to, and says so.
     if (!editedLoad_) {
+        host::MessageHandler::showMessage(host::LocalStr(NothingToEditMessage), host::Severity::Error);
         return;
     }
     MeshPressureSequence table;
