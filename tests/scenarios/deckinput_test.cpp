@@ -349,3 +349,38 @@ TEST(SimulationSettingsData, EveryWriteOfTheModesIsAnnouncedToTheHandlersInOrder
 }
 
 }  // namespace
+namespace {
+
+// The scenario whose deck the panel shows leaves the model, by an undo of its making or a deletion:
+// an Apply writes nothing and says so, where the panel used to take it as applied.
+TEST(DeckInput, AnApplyAfterTheScenarioLeftWritesNothingAndSaysSo) {
+    for (const bool byUndo : {true, false}) {
+        SCOPED_TRACE(byUndo ? "undo" : "deletion");
+        DeckBench deck;
+        ASSERT_TRUE(deck.open());
+        if (byUndo) {
+            ASSERT_TRUE(deck.model.bench.undo());
+        } else {
+            ASSERT_TRUE(
+                deck.model.bench
+                    .deleteEntity(
+                        as<drovek::vorla::appfw::IEntityInterface>(deck.scenario)->getEntityReference())
+                    .isOk());
+        }
+        const std::string gone = deck.model.bench.fingerprint();
+        const std::size_t steps = deck.model.bench.undoStack().undoCount();
+        ASSERT_EQ(deck.panel.items().size(), 5U);
+        deck.panel.items()[2].sectionText = L"LINE A";
+        EXPECT_FALSE(deck.apply());
+        EXPECT_EQ(deck.model.bench.fingerprint(), gone);
+        EXPECT_EQ(deck.model.bench.undoStack().undoCount(), steps);
+        ASSERT_FALSE(deck.model.bench.messages().empty());
+        const auto& shown = deck.model.bench.messages().back();
+        EXPECT_EQ(shown.key, "MSG_EDITED_OBJECT_GONE");
+        EXPECT_EQ(shown.severity, host::Severity::Error);
+        ASSERT_EQ(shown.arguments.size(), 1U);
+        EXPECT_EQ(utf8(shown.arguments[0]), "Static A");
+    }
+}
+
+}  // namespace

@@ -23,6 +23,7 @@ constexpr int ErrorLevel = static_cast<int>(host::LogLevel::Error);
 constexpr const char* WrongItemCount = "Wrong Ferlisk DirectTextInput items Number.";
 
 constexpr const char* SectionCountMessage = "MSG_DECK_SECTION_COUNT";
+constexpr const char* ScenarioGoneMessage = "MSG_EDITED_OBJECT_GONE";
 
 // The user sees the refusal; the log keeps it for whoever reads it later.
 void refuseSectionCount(std::size_t count) {
@@ -111,6 +112,9 @@ void ExportScenarioSettingsBizLogicSS::initilize() {
     if (items == nullptr || !input) {
         return;
     }
+    shownScenarioName_ = softCast<appfw::IEntityInterface>(scenario)
+                             ? softCast<appfw::IEntityInterface>(scenario)->getName()
+                             : icu::UnicodeString();
     items->clear();
     items->reserve(host::DeckSectionCount);
     (void)guardOperation("drovek::vorla::plugin::modeling::ExportScenarioSettingsBizLogicSS::initilize",
@@ -138,7 +142,14 @@ void ExportScenarioSettingsBizLogicSS::onPanelEvent(std::string event) {
 void ExportScenarioSettingsBizLogicSS::applyDirectTextInput(const Items& items) {
     const auto panel = lockDataService();
     const auto scenario = panel ? scenarioShown(*panel) : Zyn::ZynSmartPointer<IEOMScenarioInterface>();
-    if (!scenario) {
+    const auto object = softCast<Zyn::EOM::IEOMObjectInterface>(scenario);
+    if (!scenario || (object && object->isDeleted())) {
+        // The scenario left the model while the panel showed its deck (an undo of its making, a
+        // deletion): nothing is written, and the user is told rather than shown an Apply that took.
+        if (panel && panel->getExportScenarioSettingsEntity()) {
+            host::MessageHandler::showMessage(host::LocalStr(ScenarioGoneMessage).format(shownScenarioName_),
+                                              host::Severity::Error);
+        }
         return;
     }
     (void)guardOperation(

@@ -2,11 +2,14 @@
 // The service behind a scenario's export-settings panel: it shows the five sections of the
 // scenario's solver deck that the scenario hands the solver as typed (their text, export flag and
 // option) and writes what the panel holds back into the scenario when the user applies. The panel
-// lends its data service through the wrapper; one instance serves every scenario and keeps nothing
-// of them between calls. The registry files it under "ShowExportScenarioSettings".
+// lends its data service through the wrapper; one instance serves every scenario and keeps of them
+// only the name of the one shown last, for the refusal of an Apply once that scenario has left the
+// model. The registry files it under "ShowExportScenarioSettings".
 
 #include <string>
 #include <vector>
+
+#include <unicode/unistr.h>
 
 #include "host/api/panels/dataservicewrapper.h"
 #include "host/api/scenarios/exportscenariosettingsdataservice.h"
@@ -39,6 +42,7 @@ class ExportScenarioSettingsBizLogicSS final
 
   private:
     Zyn::ZynSmartPointer<IExportScenarioSettingsEntityInterface> settingsEntity_;
+    icu::UnicodeString shownScenarioName_;
 };
 
 }  // namespace drovek::vorla::plugin::modeling
