@@ -227,7 +227,9 @@ TEST(InterfacePointTool, ARemotePointOnANodeIsMadeByApplyOnceThePicksAreComplete
 }
 
 // The remote point is picked on a node of the mesh or on a vertex of the part alike: the manipulator
-// comes to the pick, and Apply makes the point there, standing on what was picked.
+// comes to the pick, and Apply makes the point there, standing on what was picked. The pick moves a
+// point already placed, also after the pointer rested on a face and on the pick: the manipulator
+// lights neither, and they keep no pick from the tool.
 TEST(InterfacePointTool, ARemotePointIsTakenOnANodeOrOnAVertex) {
     struct Row {
         const char* what;
@@ -245,10 +247,18 @@ TEST(InterfacePointTool, ARemotePointIsTakenOnANodeOrOnAVertex) {
         const host::EntityReference pick =
             row.onVertex ? testsupport::vertexAt(model.plate, corner) : model.nodeAt(corner);
         ASSERT_FALSE(pick.isNull());
-
-        ASSERT_TRUE(tool.pick(pick).isOk());
+        const host::EntityReference first = model.nodeAt({10, 0, 5});
+        ASSERT_TRUE(tool.pick(first).isOk());
         const host::UTMHelper* manipulator = testsupport::manipulatorNamed(RemoteManipulator);
         ASSERT_NE(manipulator, nullptr);
+        (void)tool.hover({model.plate.topFace()});
+        EXPECT_TRUE(manipulator->litTargets().empty());
+
+        (void)tool.hover({pick});
+        ASSERT_TRUE(tool.pick(pick).isOk());
+        manipulator = testsupport::manipulatorNamed(RemoteManipulator);
+        ASSERT_NE(manipulator, nullptr);
+        EXPECT_TRUE(manipulator->litTargets().empty());
         EXPECT_TRUE(manipulator->getPosition().getLocation().isNear(corner, 1e-9));
         ASSERT_TRUE(tool.apply().isOk());
         const PointEntity made = onlyPoint();
@@ -311,8 +321,9 @@ TEST(InterfacePointTool, PicksOnTwoPartsAreRefused) {
 }
 
 // In the manual mode the confirming click turns a direct point with the region manipulator, which
-// stands at the regions' centre; Escape starts over. Through a remote point, the stage buttons move
-// between the regions and the remote point, and reset the remote point.
+// stands at the regions' centre and takes no picked piece for its own; Escape starts over. Through
+// a remote point, the stage buttons move between the regions and the remote point, and reset the
+// remote point.
 TEST(InterfacePointTool, TheManipulatorsStageButtonsAndEscape) {
     PlateModel model;
     auto tool = model.start();
@@ -331,6 +342,10 @@ TEST(InterfacePointTool, TheManipulatorsStageButtonsAndEscape) {
     EXPECT_TRUE(turning->getPosition().getLocation().isNear({50, 25, 10}, 1e-9));
     EXPECT_EQ(turning->getCurrentMode(), "rxryrzo");
     EXPECT_EQ(filter(), "InterfacePoint.Select.Region.Transform");
+    // A piece picked meanwhile is no target of the manipulator, which turns the point's frame: it
+    // lights nothing of the model.
+    ASSERT_TRUE(tool.pick(model.nodeAt({10, 0, 10})).isOk());
+    EXPECT_TRUE(turning->litTargets().empty());
     ASSERT_TRUE(tool.key(host::GestureKeyCode::Escape).isOk());
     EXPECT_EQ(testsupport::manipulatorNamed(RegionManipulator), nullptr);
     EXPECT_EQ(filter(), "InterfacePoint.Select.Region.Direct");

@@ -14,6 +14,7 @@
 #include "plugins/modelingplugin/bizlogic/interfacepoints/interfacepointbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/interfacepoints/interfacepointstages.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/toolpanels.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/transformslot.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -124,8 +125,7 @@ bool InterfacePointBizLogicSS::showsManipulator() const {
 InterfacePointBizLogicSS::Result InterfacePointBizLogicSS::forwardToManipulator(const Event& event,
                                                                                 const PickedList& picks) {
     if (showsManipulator() && transform_.get()) {
-        host::TransformParam parameter = host::TransformParam::of(event);
-        (void)transform_.get()->transformContinue(host::EntConvert::toEntRefSeq(picks), parameter);
+        (void)continueOnOwnHandles(*transform_.get(), host::EntConvert::toEntRefSeq(picks), event);
     }
     return {};
 }

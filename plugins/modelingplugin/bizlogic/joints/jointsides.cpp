@@ -105,15 +105,4 @@ bool checkJointSides(const host::EntityReferenceSequence& side1, const host::Ent
     return false;
 }
 
-host::EntityReferenceSequence filterByTypes(const host::EntityReferenceSequence& picks,
-                                            const Zyn::ZynSequence<std::uint32_t>& types) {
-    host::EntityReferenceSequence kept;
-    for (const auto& pick : picks) {
-        if (std::find(types.begin(), types.end(), host::filterTypeId(pick)) != types.end()) {
-            kept.push_back(pick);
-        }
-    }
-    return kept;
-}
-
 }  // namespace drovek::vorla::plugin::modeling

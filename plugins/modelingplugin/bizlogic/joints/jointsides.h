@@ -4,9 +4,6 @@
 // repeats a side, and what a hover would change of a side. The joint tool refuses overlapping
 // picks, and the joint's update refuses such sides.
 
-#include <cstdint>
-
-#include "framework/bindings/zynsequence.h"
 #include "host/api/base/entityreference.h"
 #include "host/api/keys/joints.h"
 
@@ -31,10 +28,6 @@ bool sameEntities(const host::EntityReferenceSequence& a, const host::EntityRefe
 // (`EntityReference`'s order): a side with a hovered piece added, or taken away when it holds it.
 host::EntityReferenceSequence symmetricDifference(const host::EntityReferenceSequence& a,
                                                   const host::EntityReferenceSequence& b);
-
-// The references among `picks` whose pick-filter type id is one of `types`, in their order.
-host::EntityReferenceSequence filterByTypes(const host::EntityReferenceSequence& picks,
-                                            const Zyn::ZynSequence<std::uint32_t>& types);
 
 // False, after telling the user at the mouse and at severity 3, when the sides overlap.
 bool checkJointSides(const host::EntityReferenceSequence& side1, const host::EntityReferenceSequence& side2);

@@ -12,6 +12,7 @@
 #include "plugins/modelingplugin/bizlogic/jointtool/jointstages.h"
 #include "plugins/modelingplugin/bizlogic/observers/changekinds.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/transformslot.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -102,11 +103,7 @@ JointBizLogicSS::Result JointBizLogicSS::forwardToManipulator(const Event& event
     if (!manipulator_) {
         return Result::failure();
     }
-    // The manipulator moves the axis, never a piece of the model: it gets its own handles among the
-    // picks, so that a piece the pointer rests on is neither lit by it nor keeps it from the next
-    // axis pick.
-    host::TransformParam parameter = host::TransformParam::of(event);
-    (void)manipulator_->transformContinue(filterByTypes(picks, manipulator_->getUTMTypeId()), parameter);
+    (void)continueOnOwnHandles(*manipulator_, picks, event);
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <span>
 
+#include "host/api/connections/selectionparser.h"
 #include "host/api/geometry/entitysnapping.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/keys/joints.h"
@@ -71,7 +72,7 @@ Zyn::ZynResult_22_3 JointBizLogicSS::onPick(const Event& event, const References
 void JointBizLogicSS::pickSide(const References& picked) {
     const bool first = stage_ == stage::Side1;
     References& side = first ? region1Picks_ : region2Picks_;
-    const References candidates = filterByTypes(picked, regionPickTypes());
+    const References candidates = host::SelectionParser::getEntRefsForTypes(picked, regionPickTypes());
     if (!sameEntities(candidates, side)) {
         side = candidates;
         if (!checkJointSides(region1Picks_, region2Picks_)) {
@@ -108,11 +109,11 @@ void JointBizLogicSS::pickAxis(const Event& event, const References& picked) {
     }
     const Zyn::ZynSequence<std::uint32_t> manipulatorTypes =
         manipulator_ ? manipulator_->getUTMTypeId() : Zyn::ZynSequence<std::uint32_t>{};
-    if (!filterByTypes(picked, manipulatorTypes).empty()) {
+    if (!host::SelectionParser::getEntRefsForTypes(picked, manipulatorTypes).empty()) {
         (void)forwardToManipulator(event, picked);
         return;
     }
-    const References candidates = filterByTypes(picked, axisPickTypes());
+    const References candidates = host::SelectionParser::getEntRefsForTypes(picked, axisPickTypes());
     if (!candidates.empty() && !sameEntities(candidates, axisPicks_)) {
         axisPicks_ = candidates;
         if (const auto point = axisPointOf(event, candidates[0])) {

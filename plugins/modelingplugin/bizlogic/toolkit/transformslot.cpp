@@ -2,9 +2,17 @@
 
 #include <utility>
 
+#include "host/api/connections/selectionparser.h"
 #include "plugins/modelingplugin/api/objectorientationqueries.h"
 
 namespace drovek::vorla::plugin::modeling {
+
+bool continueOnOwnHandles(host::UTMHelper& manipulator, const host::EntityReferenceSequence& picks,
+                          const host::GestureEventParameter& event) {
+    host::TransformParam parameter = host::TransformParam::of(event);
+    return manipulator.transformContinue(
+        host::SelectionParser::getEntRefsForTypes(picks, manipulator.getUTMTypeId()), parameter);
+}
 
 TransformSlot::TransformSlot(PanelAngles panelAngles, host::UTMHelper::PreviewCallback preview,
                              host::UTMHelper::TransformCallback transform)

@@ -9,10 +9,19 @@
 #include <memory>
 
 #include "framework/bindings/zynpoint3d.h"
+#include "host/api/base/entityreference.h"
 #include "host/api/base/utmposition.h"
 #include "host/api/manipulator/utmhelper.h"
 
 namespace drovek::vorla::plugin::modeling {
+
+// Hands a gesture event to a tool's manipulator with only the manipulator's own handles among the
+// picks. The host attaches the manipulator to every other piece it is given, lights it and counts
+// the manipulator engaged from then on; a tool's manipulator moves the tool's own point, axis or
+// frame and never a piece of the model, so a piece the pointer rests on or picks must neither stay
+// lit nor keep the next pick from the tool. Answers whether the event moved or ended a drag.
+bool continueOnOwnHandles(host::UTMHelper& manipulator, const host::EntityReferenceSequence& picks,
+                          const host::GestureEventParameter& event);
 
 class TransformSlot {
   public:
