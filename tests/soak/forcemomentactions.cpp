@@ -13,8 +13,6 @@
 #include "framework/bindings/zynsequence.h"
 #include "host/api/keys/forcemoment.h"
 #include "host/api/keys/loads.h"
-#include "host/api/keys/ties.h"
-#include "host/api/loads/nodetie.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/units/unitcodes.h"
 #include "host/registry/registryaccess.h"
@@ -145,22 +143,6 @@ soak::Outcome pickAFace(Context& context) {
     return soak::answered(context.tool()->pick(context.chance(0.5) ? part.topFace() : part.bottomFace()));
 }
 
-// The reference point of one of the model's node ties, which the load acts on through its tie; with
-// no node tie in the model there is nothing to pick.
-soak::Outcome pickATieReferencePoint(Context& context) {
-    const auto ties = Context::entitiesOfType(host::entitytype::NodeTie);
-    if (ties.empty()) {
-        return {true, soak::Verdict::Unchanged};
-    }
-    const auto tie = as<Zyn::EOM::IEOMNodeTieInterface>(
-        host::ServiceHelper::getRootManager()->getEntity(context.oneOf(ties)));
-    const host::EntityReference point = host::TieAssistantTool::getNodeTieRefPointByEOMObj(tie);
-    if (point.isNull()) {
-        return {true, soak::Verdict::Unchanged};
-    }
-    return soak::answered(context.tool()->pick(point));
-}
-
 // The preview shows where a pick there would put the load; the model stays as it is.
 soak::Outcome hoverAPiece(Context& context) {
     const auto& part = context.oneOf(context.parts());
@@ -235,7 +217,7 @@ const bool Registered = soak::registerTool({
     .actions = {{"pick a vertex", true, pickAVertex, 2},
                 {"pick a face", true, pickAFace},
                 {"rest the pointer over a vertex or a face", true, hoverAPiece},
-                {"pick a node tie's reference point", true, pickATieReferencePoint},
+                {"pick a node tie's reference point", true, soak::pickANodeTieReferencePoint},
                 {"press Escape", true, pressEscape},
                 {"step back", true, stepBack},
                 {"edit a load", true,
