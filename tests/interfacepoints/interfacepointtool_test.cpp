@@ -421,6 +421,43 @@ TEST(InterfacePointTool, AnEditedPointTakesThePanelsValues) {
     EXPECT_TRUE(made->isOwnDisplayed());
 }
 
+// Once the point being edited leaves the model, by an undo of its creation or a deletion, the panel
+// is ready for a new point, as after an Apply that made one: the next pick makes a point at once in
+// the automatic mode, without the values typed for the gone point.
+TEST(InterfacePointTool, AnEditedPointThatLeavesTheModelLeavesThePanelToANewPoint) {
+    struct Row {
+        const char* what;
+        bool deleted;
+    };
+    for (const Row& row : {Row{"undo", false}, Row{"deletion", true}}) {
+        SCOPED_TRACE(row.what);
+        PlateModel model;
+        auto tool = model.start();
+        ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
+        const PointEntity made = onlyPoint();
+        ASSERT_TRUE(made);
+        const auto entity = as<drovek::vorla::appfw::IEntityInterface>(made);
+        ASSERT_TRUE(tool.editFromBrowser(entity->getEntityReference()).isOk());
+        ASSERT_TRUE(tool.set(key::Description, "typed for the edit").isOk());
+        ASSERT_TRUE(row.deleted ? model.bench.deleteEntities({entity->getEntityReference()}).isOk()
+                                : model.bench.undo());
+        ASSERT_FALSE(onlyPoint());
+        const std::string gone = model.bench.fingerprint();
+
+        const auto panel = as<modeling::IInterfacePointParamInterface>(
+            host::RegistryAccess::featureDataService(host::commandname::interfacepoint::Create));
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(utf8(panel->getDescription()), "");
+        EXPECT_TRUE(panel->getAutoAppliedMode());
+        ASSERT_TRUE(tool.pick(model.plate.bottomFace()).isOk());
+        const PointEntity next = onlyPoint();
+        ASSERT_TRUE(next);
+        EXPECT_EQ(utf8(as<Zyn::EOM::IEOMInterfacePointInterface>(next)->getDescription()), "");
+        ASSERT_TRUE(model.bench.undo());
+        EXPECT_EQ(model.bench.fingerprint(), gone);
+    }
+}
+
 }  // namespace
 
 namespace {

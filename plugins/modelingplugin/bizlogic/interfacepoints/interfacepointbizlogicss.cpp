@@ -17,6 +17,7 @@
 #include "host/api/utilities/entitycompare.h"
 #include "plugins/modelingplugin/api/zynibizlogicinterface.h"
 #include "plugins/modelingplugin/bizlogic/interfacepoints/interfacepointstages.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/changesource.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
 
@@ -187,7 +188,13 @@ bool InterfacePointBizLogicSS::entityChanged(std::int32_t kind, const EntityPoin
         return false;
     }
     if (kind == host::ChangeKind::Removed) {
+        // The point being edited is gone, by an undo of its creation or a deletion: the panel is made
+        // ready for a new point, as after an Apply that makes one, so that neither the gone point's
+        // values nor the orientation taken up for it pass to the next point made.
         releaseEditedPoint();
+        if (parameters_) {
+            parameters_->initParams(ToolChangeSource, Zyn::ZynIService());
+        }
         setStage(stage::PickRegions);
         return false;
     }
