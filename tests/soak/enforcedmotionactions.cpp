@@ -118,6 +118,13 @@ soak::Outcome pickAVertex(Context& context) {
     return soak::answered(context.tool()->pick(soak::someShownPart(context).vertex(context.integer(1, 4))));
 }
 
+// A direct motion as a user makes it: a corner of a part the view shows picked, then the confirming
+// click, which applies the motion at the arrow (a pick applies it at once while the tool applies by
+// itself). Random picks and clicks seldom meet in that order among every tool.
+soak::Outcome makeAMotionOnACorner(Context& context) {
+    return soak::pickInTurnAndConfirm(context, {soak::someShownPart(context).vertex(context.integer(1, 4))});
+}
+
 // The pointer resting over the model moves the glyph and changes nothing else.
 soak::Outcome hoverAFace(Context& context) {
     return soak::answered(context.tool()->hover({soak::someShownPart(context).topFace()}),
@@ -227,6 +234,7 @@ const bool Registered = soak::registerTool({
                 {"pick a vertex", true, pickAVertex, 2},
                 {"hover a face", true, hoverAFace},
                 {"confirm", true, confirm, 2},
+                {"make a motion on a corner", true, makeAMotionOnACorner},
                 {"step back", true, stepBack},
                 {"press Escape", true, escape},
                 {"choose a reference constraint", true, chooseAReferenceConstraint},

@@ -14,7 +14,6 @@
 #include "host/api/keys/parts.h"
 #include "host/api/panels/gluekeys.h"
 #include "host/api/units/unitcodes.h"
-#include "tests/soak/editsession.h"
 #include "tests/soak/entitypicks.h"
 #include "tests/soak/soak.h"
 
@@ -79,36 +78,22 @@ soak::Outcome pickBothInstances(Context& context) {
     return soak::answered(answer, soak::Verdict::Unchanged);
 }
 
-// The user clears what the tool holds (Escape), picks the sub-assembly's two cubes, one after the
-// other, and, with the lightning bolt off, confirms them: the glue the tool is for. Random picks of
-// single instances seldom meet these two in a row. Once one of the cubes is deleted there is
-// nothing to glue; a pick the tool refused ends the action there, as the user would stop.
+// The user picks the sub-assembly's two cubes one after the other and, with the lightning bolt off,
+// confirms them: the glue the tool is for. Once one of the cubes is deleted there is nothing to
+// glue. Glue between them makes the tool ask whether to update it with the panel's tolerances, keep
+// it, or cancel; only the cubes can be glued in this model, so the question comes, at the second
+// pick or at the confirming click, exactly when the model holds glue.
 soak::Outcome glueTheCubes(Context& context) {
     const host::BenchPart* left = soak::shownNamedPart(context, soak::LeftCubePart);
     const host::BenchPart* right = soak::shownNamedPart(context, soak::RightCubePart);
     if (left == nullptr || right == nullptr) {
         return {true, soak::Verdict::Unchanged};
     }
-    host::ToolDriver& tool = *context.tool();
-    host::Workbench& bench = context.bench();
-    const std::size_t steps = bench.undoStack().undoCount();
-    const std::size_t messages = bench.messages().size();
-    (void)tool.key(host::GestureKeyCode::Escape);
-    Zyn::ZynResult_22_3 answer = tool.pick(instanceOf(*left));
-    if (answer.isOk()) {
-        // Glue between the picks makes the tool ask whether to update it with the panel's
-        // tolerances, keep it, or cancel; only the cubes can be glued in this model, so the question
-        // comes, at the second pick or at the confirming click, exactly when the model holds glue.
+    return soak::pickInTurnAndConfirm(context, {instanceOf(*left), instanceOf(*right)}, [&context] {
         if (!Context::entitiesOfType(host::entitytype::GlueContact).empty()) {
-            bench.answerDialogs({context.oneOf(ExistingGlueAnswers)});
+            context.bench().answerDialogs({context.oneOf(ExistingGlueAnswers)});
         }
-        answer = tool.pick(instanceOf(*right));
-    }
-    const bool glued = bench.undoStack().undoCount() != steps;
-    if (answer.isOk() && !glued && !soak::errorShownSince(bench, messages)) {
-        answer = tool.confirm();
-    }
-    return soak::answered(answer);
+    });
 }
 
 const bool Registered = soak::registerTool({

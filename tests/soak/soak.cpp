@@ -21,6 +21,7 @@
 #include "host/api/messages/messagehandler.h"
 #include "host/api/panels/objectorientationdataservice.h"
 #include "host/camera/virtualcamera.h"
+#include "tests/soak/editsession.h"
 #include "tests/soak/entitypicks.h"
 #include "tests/support/plates.h"
 
@@ -863,6 +864,29 @@ Outcome hoverAnyFace(Context& context) {
 
 Outcome confirmPicks(Context& context) {
     return answered(context.tool()->confirm());
+}
+
+Outcome pickInTurnAndConfirm(Context& context, const std::vector<host::EntityReference>& picks,
+                             const std::function<void()>& beforeLastPick) {
+    host::ToolDriver& tool = *context.tool();
+    host::Workbench& bench = context.bench();
+    const std::size_t steps = bench.undoStack().undoCount();
+    const std::size_t messages = bench.messages().size();
+    const auto goesOn = [&](const Zyn::ZynResult_22_3& answer) {
+        return answer.isOk() && bench.undoStack().undoCount() == steps &&
+               !soak::errorShownSince(bench, messages);
+    };
+    Zyn::ZynResult_22_3 answer = tool.key(host::GestureKeyCode::Escape);
+    for (std::size_t i = 0; i < picks.size() && goesOn(answer); ++i) {
+        if (i + 1 == picks.size() && beforeLastPick) {
+            beforeLastPick();
+        }
+        answer = tool.pick(picks[i]);
+    }
+    if (goesOn(answer)) {
+        answer = tool.confirm();
+    }
+    return answered(answer);
 }
 
 Outcome stepBackOnce(Context& context) {

@@ -209,6 +209,13 @@ Outcome pickAnyVertex(Context& context);
 Outcome hoverAnyFace(Context& context);
 Outcome confirmPicks(Context& context);
 Outcome stepBackOnce(Context& context);
+// The user lets go of what the running tool holds (Escape), picks `picks` one after the other and,
+// unless the tool made its object at a pick by itself (as it does while it applies at once),
+// confirms them: the whole of what the tool is for, where its own random picks seldom meet in that
+// order. `beforeLastPick` runs just before the last pick (a dialog's answer scripted there). A pick
+// the tool refuses, or an error it shows, ends the action there, as the user would stop.
+Outcome pickInTurnAndConfirm(Context& context, const std::vector<host::EntityReference>& picks,
+                             const std::function<void()>& beforeLastPick = {});
 // The user opens an entity of the type from the browser for editing in the running tool, which
 // takes it into its panel and picks and changes nothing; nothing happens while the model has none.
 Outcome editOneOf(Context& context, const char16_t* typeKey);
