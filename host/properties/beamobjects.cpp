@@ -11,6 +11,7 @@
 #include "host/api/keys/display.h"
 #include "host/api/keys/spans.h"
 #include "host/api/model/eommodel.h"
+#include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/properties/association.h"
 #include "host/api/properties/beamkeys.h"
@@ -23,6 +24,7 @@
 #include "host/geometry/geombodyobject.h"
 #include "host/mesh/meshbodyobject.h"
 #include "host/mesh/meshentities.h"
+#include "host/model/entityimpl.h"
 #include "host/model/frameworkobject.h"
 
 namespace host {
@@ -162,6 +164,13 @@ const std::optional<SectionValues>& BeamShapeObject::sectionValues() const {
         values_.emplace(KeptSectionValues{std::move(input), computed});
     }
     return values_->values;
+}
+
+void BeamShapeObject::changedByUndo(bool wasLive) {
+    ModelObject* entity = entityOf(*this);
+    if (wasLive && live() && entity != nullptr && entity->live()) {
+        entityops::notify(*entity, ChangeKind::Updated);
+    }
 }
 
 Zyn::EOM::IEOMObjectSequence BeamShapeContainerObject::getBeamShapes() {

@@ -57,6 +57,12 @@ class BeamShapeObject final : public EOMObjectImpl<Zyn::EOM::IEOMBeamShapeInterf
     // of anything else (the load input, a numeric value) keeps them.
     const std::optional<SectionValues>& sectionValues() const;
 
+    // The shape's entity tells its observers of an undo or redo that changed only the shape's
+    // values, as it tells them of the edit itself, so that the beam panel shows the values the shape
+    // holds again; one that made or removed the shape reaches them through the entity.
+    bool hearsOfUndo() const override { return true; }
+    void changedByUndo(bool wasLive) override;
+
   private:
     // What the section values are computed from: the form and the dimensions' numbers.
     struct SectionInput {

@@ -77,6 +77,20 @@ TEST(BeamShapePanel, EditsFromThePanelComeBackAsAChangeWithTheirValues) {
     edit.kind = modeling::beamshapekind::Profiling;
     beams.bench.act([&] { beams.service().applyShapeEdits(edit); });
     EXPECT_EQ(beams.bench.fingerprint(), before);
+
+    // An undo or redo of the edit comes back as a change too, with the values the shape holds then,
+    // so that the panel does not keep values the shape no longer has.
+    for (const bool undo : {true, false}) {
+        SCOPED_TRACE(undo ? "undo" : "redo");
+        beams.panel.clearEvents();
+        ASSERT_TRUE(undo ? beams.bench.undo() : beams.bench.redo());
+        EXPECT_EQ(beams.panel.events(), Events{host::beampanel::ShapeChange});
+        changed.clear();
+        beams.service().takeChangedShapes(changed);
+        ASSERT_EQ(changed.size(), 1U);
+        EXPECT_EQ(changed[0].entityId, static_cast<std::int32_t>(id));
+        EXPECT_EQ(changed[0].dimensions, undo ? iHundred : (std::vector<double>{10, 5, 5, 2, 1, 1}));
+    }
 }
 
 TEST(BeamShapePanel, AReloadListsEveryShapeAfterAClear) {
