@@ -59,6 +59,13 @@ soak::Outcome apply(Context& context) {
     return soak::answered(context.tool()->apply());
 }
 
+// A point mass as a user makes it: Escape, a vertex of a part the view shows, then the confirming
+// click, unless the pick made the mass at once (the default mode). Picks the tool still holds on
+// another part make it refuse the vertex; with Apply by itself off the mass waits for Apply.
+soak::Outcome makeAPointMassOnAVertex(Context& context) {
+    return soak::pickInTurnAndConfirm(context, {soak::someShownPart(context).vertex(context.integer(0, 7))});
+}
+
 // The user picks a point mass in the browser and throws it into the trash bin.
 soak::Outcome throwAPointMassAway(Context& context) {
     const auto pointMasses = Context::entitiesOfType(host::entitytype::PointMass);
@@ -78,6 +85,7 @@ const bool Registered = soak::registerTool({
                 {"pick a face", true, soak::pickAnyFace},
                 {"hover a face", true, soak::hoverAnyFace},
                 {"confirm", true, soak::confirmPicks},
+                {"make a point mass on a vertex", true, makeAPointMassOnAVertex},
                 {"step back", true, soak::stepBackOnce},
                 {"press Escape", true, escape},
                 {"apply", true, apply},
