@@ -51,14 +51,13 @@ TEST(ThicknessDisplaySwitch, TheButtonShowsTheAssignedPlateInItsStylesAndTakesTh
     ASSERT_TRUE(runAutoAssign(model.bench, autoRequest(model)).isOk());
     const auto fingerprint = model.bench.fingerprint();
     const auto steps = model.bench.undoStack().undoCount();
-    const auto elements = std::size_t{PlateWithMidSurface::Columns * PlateWithMidSurface::Rows};
 
     host::IPMAccessManager::instance()
         .getPresentationModel(host::panelkey::DisplayMenu)
         ->setValue(panel::ShowType, Zyn::ZynAny_22_3(std::int32_t{0}));
     model.bench.pressShowThicknessButton(true);
     EXPECT_TRUE(host::ThicknessDisplayControls::isShowThicknessButtonChecked());
-    EXPECT_EQ(host::DisplayState::instance().contour().paintedElementCount(model.mesh->id()), elements);
+    EXPECT_EQ(model.paintedElements(), PlateWithMidSurface::Elements);
     EXPECT_TRUE(legend().isActive());
     EXPECT_NEAR(legendValue(panel::LegendMax), 2.0, 1e-9);
     EXPECT_NEAR(legendValue(panel::LegendMin), 2.0, 1e-9);
@@ -81,7 +80,7 @@ TEST(ThicknessDisplaySwitch, TheButtonShowsTheAssignedPlateInItsStylesAndTakesTh
     model.bench.pressShowThicknessButton(false);
     expectPlainView(model);
     EXPECT_FALSE(legend().isActive());
-    EXPECT_EQ(host::DisplayState::instance().contour().paintedElementCount(model.mesh->id()), 0U);
+    EXPECT_EQ(model.paintedElements(), 0U);
     EXPECT_TRUE(host::AutoThicknessHelper::isElementQualityODMCheck());
     EXPECT_EQ(styles().userStyleChanges(), 0);
     EXPECT_EQ(model.bench.fingerprint(), fingerprint);
@@ -115,7 +114,6 @@ void chooseThicknessType(host::Workbench& bench) {
 TEST(ThicknessDisplaySwitch, TheToolTakesTheCheckMarkOffTheButtonAndTheContourFollowsTheMark) {
     PlateWithMidSurface model;
     ASSERT_TRUE(runAutoAssign(model.bench, autoRequest(model)).isOk());
-    const auto elements = std::size_t{PlateWithMidSurface::Columns * PlateWithMidSurface::Rows};
     auto& contour = host::DisplayState::instance().contour();
     model.bench.pressShowThicknessButton(true);
     bool checked = false;
@@ -123,7 +121,7 @@ TEST(ThicknessDisplaySwitch, TheToolTakesTheCheckMarkOffTheButtonAndTheContourFo
     EXPECT_TRUE(checked);
     contour.removeElementColouring(model.mesh->id());
     chooseThicknessType(model.bench);
-    EXPECT_EQ(contour.paintedElementCount(model.mesh->id()), elements);
+    EXPECT_EQ(model.paintedElements(), PlateWithMidSurface::Elements);
 
     auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
     ASSERT_TRUE(buttonCheckMark() >>= checked);
@@ -133,7 +131,7 @@ TEST(ThicknessDisplaySwitch, TheToolTakesTheCheckMarkOffTheButtonAndTheContourFo
     EXPECT_FALSE(host::AutoThicknessHelper::isShowThicknessButtonOn());
     contour.removeElementColouring(model.mesh->id());
     chooseThicknessType(model.bench);
-    EXPECT_EQ(contour.paintedElementCount(model.mesh->id()), 0U);
+    EXPECT_EQ(model.paintedElements(), 0U);
 }
 
 // A colouring that waits for the mesh view is drawn again once the view has drawn the meshes.
@@ -143,11 +141,10 @@ TEST(ThicknessDisplaySwitch, AContourWaitingForTheMeshViewIsDrawnAgainWhenItHasD
     model.bench.pressShowThicknessButton(true);
     auto& contour = host::DisplayState::instance().contour();
     contour.removeElementColouring(model.mesh->id());
-    ASSERT_EQ(contour.paintedElementCount(model.mesh->id()), 0U);
+    ASSERT_EQ(model.paintedElements(), 0U);
     model.bench.act([] { host::AutoThicknessHelper::setWaitingForMeshUpdateDone(true); });
     EXPECT_FALSE(host::AutoThicknessHelper::isWaitingForMeshUpdateDone());
-    EXPECT_EQ(contour.paintedElementCount(model.mesh->id()),
-              std::size_t{PlateWithMidSurface::Columns * PlateWithMidSurface::Rows});
+    EXPECT_EQ(model.paintedElements(), PlateWithMidSurface::Elements);
     model.bench.pressShowThicknessButton(false);
 }
 

@@ -294,9 +294,9 @@ TEST(ThicknessEditPanel, AnotherApproachMeasuresTheFaceAgainPerElementInOneStep)
     ASSERT_EQ(shellSections().size(), 1U);
     EXPECT_FALSE(section->isThicknessSet());
     const auto shell = as<Zyn::EOM::IEOMShellSectionPropertyInterface>(section);
-    const std::size_t elements = PlateWithMidSurface::Columns * PlateWithMidSurface::Rows;
-    EXPECT_EQ(fieldValues(shell->getThicknessRegion()), std::vector<double>(elements, 2.0));
-    EXPECT_EQ(fieldValues(shell->getOffsetRegion()), std::vector<double>(elements, 0.0));
+    EXPECT_EQ(fieldValues(shell->getThicknessRegion()),
+              std::vector<double>(PlateWithMidSurface::Elements, 2.0));
+    EXPECT_EQ(fieldValues(shell->getOffsetRegion()), std::vector<double>(PlateWithMidSurface::Elements, 0.0));
     EXPECT_EQ(plate.model.bench.undoStack().undoCount(), steps + 1);
     // The panel shows the ranges in place of the boxes, and the largest thickness still.
     EXPECT_EQ(approachShown(), modeling::thickness::approach::Variable);

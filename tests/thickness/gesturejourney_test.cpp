@@ -120,8 +120,7 @@ TEST(ThicknessGesture, AssignsAPlateMeasuredOnItsPickedMidSurfaceAndReportsIt) {
     EXPECT_EQ(instructionKey(), decimal(text::PickMidSurfaces));
     EXPECT_EQ(model.bench.undoStack().undoLabel(), icu::UnicodeString(u"Change Thickness"));
     // The measured thickness is shown on every element of the mid-surface.
-    EXPECT_EQ(host::DisplayState::instance().contour().paintedElementCount(model.mesh->id()),
-              std::size_t{PlateWithMidSurface::Columns * PlateWithMidSurface::Rows});
+    EXPECT_EQ(model.paintedElements(), PlateWithMidSurface::Elements);
 
     const auto after = model.bench.fingerprint();
     ASSERT_TRUE(model.bench.undo());
@@ -136,16 +135,12 @@ TEST(ThicknessGesture, EscapeShowsTheMeasuredContourAgainAfterTheDisplayWasSwitc
     auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
     typeOptions(tool, 5.0, 0.1);
     pickMidSurfaceAndPlate(tool, model);
-    const auto painted = [&model] {
-        return host::DisplayState::instance().contour().paintedElementCount(model.mesh->id());
-    };
-    const auto elements = std::size_t{PlateWithMidSurface::Columns * PlateWithMidSurface::Rows};
-    ASSERT_EQ(painted(), elements);
+    ASSERT_EQ(model.paintedElements(), PlateWithMidSurface::Elements);
 
     model.bench.pressShowThicknessButton(false);
-    ASSERT_EQ(painted(), 0U);
+    ASSERT_EQ(model.paintedElements(), 0U);
     ASSERT_TRUE(tool.key(host::GestureKeyCode::Escape).isOk());
-    EXPECT_EQ(painted(), elements);
+    EXPECT_EQ(model.paintedElements(), PlateWithMidSurface::Elements);
 }
 
 // After an undo or redo the running tool shows what the model holds: an undone assignment takes its
@@ -155,20 +150,16 @@ TEST(ThicknessGesture, AnUndoneAssignmentTakesItsContourAlongAndARedoGivesItBack
     auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
     typeOptions(tool, 5.0, 0.1);
     pickMidSurfaceAndPlate(tool, model);
-    const auto painted = [&model] {
-        return host::DisplayState::instance().contour().paintedElementCount(model.mesh->id());
-    };
-    const auto elements = std::size_t{PlateWithMidSurface::Columns * PlateWithMidSurface::Rows};
-    ASSERT_EQ(painted(), elements);
+    ASSERT_EQ(model.paintedElements(), PlateWithMidSurface::Elements);
 
     ASSERT_TRUE(model.bench.undo());
     ASSERT_TRUE(shellSections().empty());
-    EXPECT_EQ(painted(), 0U);
+    EXPECT_EQ(model.paintedElements(), 0U);
     ASSERT_TRUE(tool.key(host::GestureKeyCode::Escape).isOk());
-    EXPECT_EQ(painted(), 0U);
+    EXPECT_EQ(model.paintedElements(), 0U);
     ASSERT_TRUE(model.bench.redo());
     ASSERT_EQ(shellSections().size(), 1U);
-    EXPECT_EQ(painted(), elements);
+    EXPECT_EQ(model.paintedElements(), PlateWithMidSurface::Elements);
 }
 
 // The display menu's show-thickness button shows the model's contour while no tool runs; an undone
@@ -181,18 +172,14 @@ TEST(ThicknessGesture, TheDisplayMenusContourFollowsAnUndoneAssignmentWhileNoToo
         pickMidSurfaceAndPlate(tool, model);
         ASSERT_TRUE(tool.terminate().isOk());
     }
-    const auto painted = [&model] {
-        return host::DisplayState::instance().contour().paintedElementCount(model.mesh->id());
-    };
-    const auto elements = std::size_t{PlateWithMidSurface::Columns * PlateWithMidSurface::Rows};
     model.bench.pressShowThicknessButton(true);
-    ASSERT_EQ(painted(), elements);
+    ASSERT_EQ(model.paintedElements(), PlateWithMidSurface::Elements);
 
     ASSERT_TRUE(model.bench.undo());
     ASSERT_TRUE(shellSections().empty());
-    EXPECT_EQ(painted(), 0U);
+    EXPECT_EQ(model.paintedElements(), 0U);
     ASSERT_TRUE(model.bench.redo());
-    EXPECT_EQ(painted(), elements);
+    EXPECT_EQ(model.paintedElements(), PlateWithMidSurface::Elements);
 }
 
 // The events the tool publishes for the section view, as (domain, id, payload) in order.

@@ -185,7 +185,7 @@ struct BrokenAssignment {
         });
         // The plain section holds half the elements; the measured one takes some of them, and with
         // them breaks the plain section's assignment, which keeps the rest.
-        const std::size_t half = PlateWithMidSurface::Columns * PlateWithMidSurface::Rows / 2;
+        const std::size_t half = PlateWithMidSurface::Elements / 2;
         host::MeshBodyObject* mesh = nullptr;
         if (onOtherSheet) {
             const auto other = model.bench.addSheet("Other", {10.0, 10.0}, {0.0, 0.0, 20.0});
@@ -317,8 +317,7 @@ TEST(SectionRecalculation, AShownContourIsDrawnAgainInTheNewValues) {
     ASSERT_NEAR(legendMax(), 3.0, 1e-9);
     ASSERT_TRUE(runRecalculateWhole(model.bench, {section}).isOk());
     EXPECT_NEAR(legendMax(), 2.0, 1e-9);
-    EXPECT_EQ(host::DisplayState::instance().contour().paintedElementCount(model.mesh->id()),
-              std::size_t{PlateWithMidSurface::Columns * PlateWithMidSurface::Rows});
+    EXPECT_EQ(model.paintedElements(), PlateWithMidSurface::Elements);
     model.bench.pressShowThicknessButton(false);
 }
 

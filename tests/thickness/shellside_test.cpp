@@ -57,8 +57,7 @@ TEST(ShellSideSurface, TheTwoSidesOfAnOffsetShellLandOnThePlatesFaces) {
         const SideSheet made = buildSide(model.bench, model.midFace(), side.top);
         ASSERT_TRUE(made.made);
         // Two triangles for each of the mesh's quadrilaterals.
-        EXPECT_EQ(made.faces,
-                  static_cast<std::int32_t>(2 * PlateWithMidSurface::Columns * PlateWithMidSurface::Rows));
+        EXPECT_EQ(made.faces, static_cast<std::int32_t>(2 * PlateWithMidSurface::Elements));
         const auto key = host::topoKeyOfTopologyId(made.sheet);
         ASSERT_TRUE(key);
         const auto* body = host::GeomBodyObject::find(key->body);

@@ -12,6 +12,7 @@
 #include "host/api/properties/thicknessrecords.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/units/unitcodes.h"
+#include "host/display/displaystate.h"
 #include "tests/support/plates.h"
 #include "tests/support/texts.h"
 
@@ -26,6 +27,8 @@ struct PlateWithMidSurface {
     static constexpr double Width = 50.0;
     static constexpr std::uint32_t Columns = 10;
     static constexpr std::uint32_t Rows = 5;
+    // The elements of the sheet's mesh: all of them are painted while the contour shows the sheet.
+    static constexpr std::size_t Elements = std::size_t{Columns} * Rows;
 
     explicit PlateWithMidSurface(double thickness = 2.0, double midHeight = 0.0)
         : plate(bench.addPlate("Plate", {Length, Width, thickness}, {0.0, 0.0, -thickness / 2.0})),
@@ -33,6 +36,10 @@ struct PlateWithMidSurface {
           mesh(bench.meshQuads(mid, testsupport::topFaceIndex(mid), Columns, Rows)) {}
 
     host::EntityReference midFace() const { return mid.topFace(); }
+    // How many elements of the sheet's mesh the view's thickness contour paints now.
+    std::size_t paintedElements() const {
+        return host::DisplayState::instance().contour().paintedElementCount(mesh->id());
+    }
 
     host::Workbench bench;
     host::BenchPart plate;
