@@ -210,21 +210,33 @@ host::EntityReferenceSequence targetsOfOnlyAssociation() {
     return association.isNull() ? host::EntityReferenceSequence() : association->getTargets();
 }
 
-// What the host leaves before it starts the editing tool on an assignment.
-void leaveEditContext(const host::EntityReference& property, const host::EntityReferenceSequence& targets) {
+// The editing tool started on the one assignment of `property` to `target`, with what the host
+// leaves for it before it starts it.
+host::ToolDriver startEditingTool(host::Workbench& bench, const host::EntityReference& property,
+                                  const host::EntityReference& target) {
     auto& buffer = host::SelectionBuffer::instance();
-    buffer.pushSelectionList(keys::EditTargetsList, targets);
+    buffer.pushSelectionList(keys::EditTargetsList, {target});
     buffer.pushSelectionList(keys::EditAssociationsList, {onlyAssociation()});
     buffer.pushSelectionList(keys::EditPropertyList, {property});
+    return bench.startTool(host::commandname::EditProperty);
 }
 
-// Steel assigned to the top face through the assignment tool, as the user does it.
-void assignSteelToTopFace(DeckModel& model) {
+// `property`, chosen in the assignment tool's `propertyPanel`, given to `target` by one pick with
+// auto-apply, as the user does it.
+void assignThroughTool(DeckModel& model, const char* propertyPanel, const host::EntityReference& property,
+                       const host::EntityReference& target) {
     auto tool = model.bench.startTool(keys::Panel);
     panelNamed(keys::Panel).setAutoApply(true);
-    ASSERT_TRUE(tool.selectInPanel(keys::MaterialPanel, {model.steel->getEntityReference()}).isOk());
-    ASSERT_TRUE(tool.pick(model.deck.topFace()).isOk());
+    ASSERT_TRUE(tool.selectInPanel(propertyPanel, {property}).isOk());
+    ASSERT_TRUE(tool.pick(target).isOk());
     ASSERT_TRUE(tool.terminate().isOk());
+}
+
+// Steel assigned to the top face through the assignment tool, and the editing tool started on it.
+host::ToolDriver editSteelOnTopFace(DeckModel& model) {
+    const auto steel = model.steel->getEntityReference();
+    assignThroughTool(model, keys::MaterialPanel, steel, model.deck.topFace());
+    return startEditingTool(model.bench, steel, model.deck.topFace());
 }
 
 std::int32_t editChannelMode() {
@@ -239,9 +251,7 @@ std::int32_t editChannelMode() {
 TEST(AssignJourney, AnAssignmentMovesToAnotherFaceThroughTheEditingTool) {
     DeckModel model;
     auto& bench = model.bench;
-    assignSteelToTopFace(model);
-    leaveEditContext(model.steel->getEntityReference(), {model.deck.topFace()});
-    auto tool = bench.startTool(host::commandname::EditProperty);
+    auto tool = editSteelOnTopFace(model);
 
     const auto* channel = host::DisplayState::instance().highlightChannels().channel(3);
     ASSERT_NE(channel, nullptr);
@@ -305,16 +315,9 @@ TEST(AssignJourney, TheEditingToolTakesOnlyTargetsOfThePresentKind) {
         const auto property = (c.section ? model.shell : model.steel)->getEntityReference();
         const auto body = c.section ? skin.bodyRef() : model.deck.bodyRef();
         const auto target = c.onBody ? body : model.deck.topFace();
-        {
-            auto assign = model.bench.startTool(keys::Panel);
-            panelNamed(keys::Panel).setAutoApply(true);
-            ASSERT_TRUE(assign.selectInPanel(c.section ? keys::SectionPanel : keys::MaterialPanel, {property})
-                            .isOk());
-            ASSERT_TRUE(assign.pick(target).isOk());
-            ASSERT_TRUE(assign.terminate().isOk());
-        }
-        leaveEditContext(property, {target});
-        auto tool = model.bench.startTool(host::commandname::EditProperty);
+        ASSERT_NO_FATAL_FAILURE(
+            assignThroughTool(model, c.section ? keys::SectionPanel : keys::MaterialPanel, property, target));
+        auto tool = startEditingTool(model.bench, property, target);
         const auto& filter = host::SelectFilter::instance();
         EXPECT_EQ(filter.accepts(model.deck.bottomFace()), c.takesFace);
         EXPECT_EQ(filter.accepts(model.deck.edge(1)), c.takesEdge);
@@ -406,9 +409,7 @@ void assignWithApply(host::ToolDriver& tool, const EntityPointer& material,
 TEST(AssignJourney, TheEditingToolsApplyMovesTheAssignmentToThePickedFace) {
     DeckModel model;
     auto& bench = model.bench;
-    assignSteelToTopFace(model);
-    leaveEditContext(model.steel->getEntityReference(), {model.deck.topFace()});
-    auto tool = bench.startTool(host::commandname::EditProperty);
+    auto tool = editSteelOnTopFace(model);
     panelNamed(keys::Panel).setAutoApply(false);
     const std::size_t steps = bench.undoStack().undoCount();
     ASSERT_TRUE(tool.pick(model.deck.bottomFace()).isOk());
@@ -501,9 +502,7 @@ TEST(AssignJourney, RemovingTheChosenPropertyTakesTheToolBackToChoosingOne) {
 TEST(AssignJourney, RemovingTheEditedPropertyStopsTheEditingToolsPrompt) {
     DeckModel model;
     auto& bench = model.bench;
-    assignSteelToTopFace(model);
-    leaveEditContext(model.steel->getEntityReference(), {model.deck.topFace()});
-    auto tool = bench.startTool(host::commandname::EditProperty);
+    auto tool = editSteelOnTopFace(model);
     panelNamed(keys::Panel).setAutoApply(true);
     ASSERT_EQ(host::AtMouseInstruction::instance().key(), "10361");
 
