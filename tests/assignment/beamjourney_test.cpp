@@ -113,6 +113,15 @@ bool isAssigned(const EntityPointer& beam) {
     return assignable->isAssigned();
 }
 
+// The shape or span chosen in the beam tool's panel: what the tool assigns next.
+void chooseInBeamTool(host::Workbench& bench, const EntityPointer& entity) {
+    bench.act([&] {
+        Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> chosen;
+        chosen.narrowFrom(entity.target(), false);
+        beamTool().setCurrentEntity(chosen);
+    });
+}
+
 struct CountingObserver final : modeling::IAssignObserver {
     int told = 0;
     void onAssignStateChanged() override { ++told; }
@@ -178,11 +187,7 @@ TEST(BeamJourney, AnApplyWithoutEdgesIsRefusedInWords) {
     auto& bench = model.bench;
     beamPanel().setAutoApply(false);
     auto tool = bench.startTool(host::panelkey::beamassignment::Panel);
-    bench.act([&] {
-        Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> shape;
-        shape.narrowFrom(model.shape.target(), false);
-        beamTool().setCurrentEntity(shape);
-    });
+    chooseInBeamTool(bench, model.shape);
     ASSERT_TRUE(tool.pick({model.e1(), model.e2()}).isOk());
     const auto before = bench.fingerprint();
     host::GestureEventParameter applyCode;
@@ -204,11 +209,7 @@ TEST(BeamJourney, ASpanAcrossTwoPartsIsRefusedAndNothingIsSent) {
     beamPanel().setAutoApply(true);
     auto tool = bench.startTool(host::panelkey::beamassignment::Panel);
     EXPECT_EQ(host::AtMouseInstruction::instance().key(), "10503");
-    bench.act([&] {
-        Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> span;
-        span.narrowFrom(model.span.target(), false);
-        beamTool().setCurrentEntity(span);
-    });
+    chooseInBeamTool(bench, model.span);
     Zyn::ZynSmartPointer<modeling::IBeamSpanEntityInterface> span;
     span.narrowFrom(model.span.target(), false);
     EXPECT_EQ(span->getDisplayState(), static_cast<std::int32_t>(modeling::SpanDisplayState::Selected));
@@ -237,11 +238,7 @@ TEST(BeamJourney, APickedSpanHandleTakesTheManipulatorAndADragMovesTheSpanInOneS
     const Zyn::ZynDouble3DPoint yPlace = yFound.value_or(Zyn::ZynDouble3DPoint{});
     // Until the span is chosen its handles are not drawn, so a click where one stands picks none.
     EXPECT_TRUE(host::ViewPicking::handlesAt(host::ViewPicking::pixelOf(yPlace)).empty());
-    bench.act([&] {
-        Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> chosen;
-        chosen.narrowFrom(model.span.target(), false);
-        beamTool().setCurrentEntity(chosen);
-    });
+    chooseInBeamTool(bench, model.span);
     EXPECT_EQ(host::spanhandles::shownHandles().size(), std::size(host::spanhandles::AllHandles));
 
     const auto before = bench.fingerprint();
@@ -342,11 +339,7 @@ TEST(BeamJourney, ASpanThatGoesWithItsLastEdgeLeavesThePanelAndTheManipulatorAtO
         ASSERT_TRUE(panel.attach());
         beamPanel().setAutoApply(true);
         auto tool = bench.startTool(host::panelkey::beamassignment::Panel);
-        bench.act([&] {
-            Zyn::ZynSmartPointer<modeling::IBaseEntityInterface> chosen;
-            chosen.narrowFrom(model.span.target(), false);
-            beamTool().setCurrentEntity(chosen);
-        });
+        chooseInBeamTool(bench, model.span);
         // A handle is named by the span's entity.
         const auto yHandle = host::spanhandles::referenceOf(host::modelObjectOf(model.span)->id(),
                                                             host::spanhandles::SpanHandle::Y);
