@@ -429,3 +429,36 @@ TEST(LoadSequence, RefusedAndUnattachedCallsChangeNothing) {
 }
 
 }  // namespace
+namespace {
+
+// The scenario the panel shows is deleted from the browser: the panel lets go of it and reads its
+// switches again, and a switch pressed then writes nothing, where it wrote into the deleted
+// scenario with an undo step of its own.
+TEST(LoadSequence, AScenarioDeletedWhileThePanelShowsItIsLetGo) {
+    SequenceModel model;
+    Zyn::ZynSmartPointer<RecordingHandler> handler(new RecordingHandler);
+    const auto holder = as<modeling::IW2PropertyChangeHolderInterface>(model.service);
+    ASSERT_TRUE(
+        holder->addPropertyChangeHandler(as<modeling::IW2PropertyChangeHandlerInterface>(handler)).isOk());
+    ASSERT_TRUE(model.attach(model.loadsNode, host::entitytype::SeqScenarioLoadsConstraints));
+    handler->heard.clear();
+    ASSERT_TRUE(model.bench.deleteEntity(model.scenario->getEntityReference()).isOk());
+    EXPECT_EQ(handler->heard, (std::vector<std::string>{"bizlogic:IsInertioRelief", "bizlogic:IsRVectors",
+                                                        "bizlogic:IsCalculateResidualVectors"}));
+    EXPECT_TRUE(utf8(model.service->getScenarioName()).empty());
+
+    const std::string gone = model.bench.fingerprint();
+    const std::size_t steps = model.bench.undoStack().undoCount();
+    model.bench.act([&] { model.service->setInertiaRelief(true); });
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+    EXPECT_EQ(model.bench.fingerprint(), gone);
+    EXPECT_FALSE(model.service->getInertiaRelief());
+    // The undo of the deletion is the next undo, and brings the scenario back as it was.
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(as<modeling::ISeqDynamicScenarioEntityInterface>(model.scenario)->getInertiaRelief().second,
+              false);
+    EXPECT_TRUE(
+        holder->removePropertyChangeHandler(as<modeling::IW2PropertyChangeHandlerInterface>(handler)).isOk());
+}
+
+}  // namespace

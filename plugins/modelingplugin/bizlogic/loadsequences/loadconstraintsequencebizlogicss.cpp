@@ -238,7 +238,14 @@ void LoadConstraintSequenceBizLogicSS::notifyChange(const char* item) {
 }
 
 bool LoadConstraintSequenceBizLogicSS::entityChanged(std::int32_t kind, const EntityPointer& entity) {
-    if (kind == host::ChangeKind::ChildCountChanged) {
+    if (kind == host::ChangeKind::Removed) {
+        // The scenario left the model (an undo of its making, a deletion): the panel lets go of it,
+        // so that its switches write into nothing that is gone, and reads its items again.
+        releaseScenario();
+        notifyChange(IsInertiaRelief);
+        notifyChange(IsResidualVectors);
+        notifyChange(IsCalculateResidualVectors);
+    } else if (kind == host::ChangeKind::ChildCountChanged) {
         const auto scenario = softCast<ISeqDynamicScenarioEntityInterface>(entity);
         if (scenario && !scenario->getLinearStaticStep()) {
             notifyChange(ShowInertiaRelief);
