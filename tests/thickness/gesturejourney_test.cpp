@@ -90,6 +90,13 @@ void pickMidSurfaceAndPlate(host::ToolDriver& tool, const PlateWithMidSurface& m
     ASSERT_TRUE(tool.confirm().isOk());
 }
 
+// The plate's section assigned by the tool with the options most of these journeys type: the
+// largest thickness and the tolerance, then the mid-surface and the plate picked.
+void assignMeasuredPlate(host::ToolDriver& tool, const PlateWithMidSurface& model) {
+    typeOptions(tool, 5.0, 0.1);
+    pickMidSurfaceAndPlate(tool, model);
+}
+
 TEST(ThicknessGesture, AssignsAPlateMeasuredOnItsPickedMidSurfaceAndReportsIt) {
     PlateWithMidSurface model;
     const auto before = model.bench.fingerprint();
@@ -133,8 +140,7 @@ TEST(ThicknessGesture, AssignsAPlateMeasuredOnItsPickedMidSurfaceAndReportsIt) {
 TEST(ThicknessGesture, EscapeShowsTheMeasuredContourAgainAfterTheDisplayWasSwitchedOff) {
     PlateWithMidSurface model;
     auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
-    typeOptions(tool, 5.0, 0.1);
-    pickMidSurfaceAndPlate(tool, model);
+    assignMeasuredPlate(tool, model);
     ASSERT_EQ(model.paintedElements(), PlateWithMidSurface::Elements);
 
     model.bench.pressShowThicknessButton(false);
@@ -148,8 +154,7 @@ TEST(ThicknessGesture, EscapeShowsTheMeasuredContourAgainAfterTheDisplayWasSwitc
 TEST(ThicknessGesture, AnUndoneAssignmentTakesItsContourAlongAndARedoGivesItBack) {
     PlateWithMidSurface model;
     auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
-    typeOptions(tool, 5.0, 0.1);
-    pickMidSurfaceAndPlate(tool, model);
+    assignMeasuredPlate(tool, model);
     ASSERT_EQ(model.paintedElements(), PlateWithMidSurface::Elements);
 
     ASSERT_TRUE(model.bench.undo());
@@ -168,8 +173,7 @@ TEST(ThicknessGesture, TheDisplayMenusContourFollowsAnUndoneAssignmentWhileNoToo
     PlateWithMidSurface model;
     {
         auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
-        typeOptions(tool, 5.0, 0.1);
-        pickMidSurfaceAndPlate(tool, model);
+        assignMeasuredPlate(tool, model);
         ASSERT_TRUE(tool.terminate().isOk());
     }
     model.bench.pressShowThicknessButton(true);
@@ -224,8 +228,7 @@ TEST(ThicknessGesture, TheSectionViewHearsTheToolStartAndEndAndTheContourGo) {
         const std::size_t before = host::PluginEventManager::instance().published().size();
         auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
         if (c.assign) {
-            typeOptions(tool, 5.0, 0.1);
-            pickMidSurfaceAndPlate(tool, model);
+            assignMeasuredPlate(tool, model);
             ASSERT_EQ(shellSections().size(), 1U);
             EXPECT_DOUBLE_EQ(host::GeomOperationProgress::instance().value(), 1.0);
             EXPECT_FALSE(host::GeomOperationProgress::instance().isRunning());
@@ -274,8 +277,7 @@ TEST(ThicknessGesture, ReportsAThickerPlateClampedToTheLargestThickness) {
 TEST(ThicknessGesture, DecliningToReplaceAnAssignedSectionRunsNothing) {
     PlateWithMidSurface model;
     auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
-    typeOptions(tool, 5.0, 0.1);
-    pickMidSurfaceAndPlate(tool, model);
+    assignMeasuredPlate(tool, model);
     const auto steps = model.bench.undoStack().undoCount();
     const auto after = model.bench.fingerprint();
     const auto shown = model.bench.messages().size();
