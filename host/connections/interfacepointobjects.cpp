@@ -13,7 +13,6 @@
 #include "host/api/keys/joints.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/loads/regions.h"
-#include "host/api/observers/entityobservermanager.h"
 #include "host/api/tools/entconvert.h"
 #include "host/entity/entitykinds.h"
 #include "host/loads/regionobjects.h"
@@ -22,6 +21,7 @@
 #include "host/model/eomobjectimpl.h"
 #include "host/model/modelstore.h"
 #include "host/model/statechange.h"
+#include "host/model/valueundo.h"
 
 namespace host {
 namespace {
@@ -112,12 +112,7 @@ class InterfacePointObject final : public EOMObjectImpl<Zyn::EOM::IEOMInterfaceP
     // The entity's observers hear of an undo or redo that changed only the point's values, as they
     // hear of the edit itself; one that made or removed the point reaches them through the entity.
     bool hearsOfUndo() const override { return true; }
-    void changedByUndo(bool wasLive) override {
-        ModelObject* entity = entityOf(*this);
-        if (wasLive && live() && entity != nullptr && entity->live()) {
-            entityops::notify(*entity, ChangeKind::Updated);
-        }
-    }
+    void changedByUndo(bool wasLive) override { entityops::notifyValuesUndone(*this, wasLive); }
 
   private:
     Journaled<InterfacePointState> state_{this};

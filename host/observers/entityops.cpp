@@ -3,6 +3,7 @@
 #include "host/model/entityimpl.h"
 #include "host/model/entitylist.h"
 #include "host/model/objecthandle.h"
+#include "host/model/valueundo.h"
 
 namespace host::entityops {
 
@@ -116,6 +117,13 @@ void notifyUndo(ModelObject& entity, bool wasLive) {
         notify(entity, wasLive ? ChangeKind::Updated : ChangeKind::Created);
     } else if (wasLive) {
         notify(entity, ChangeKind::Removed);
+    }
+}
+
+void notifyValuesUndone(const ModelObject& object, bool wasLive) {
+    ModelObject* entity = entityOf(object);
+    if (wasLive && object.live() && entity != nullptr && entity->live()) {
+        notify(*entity, ChangeKind::Updated);
     }
 }
 

@@ -11,7 +11,6 @@
 #include "host/api/keys/display.h"
 #include "host/api/keys/spans.h"
 #include "host/api/model/eommodel.h"
-#include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/properties/association.h"
 #include "host/api/properties/beamkeys.h"
@@ -26,6 +25,7 @@
 #include "host/mesh/meshentities.h"
 #include "host/model/entityimpl.h"
 #include "host/model/frameworkobject.h"
+#include "host/model/valueundo.h"
 
 namespace host {
 namespace {
@@ -167,10 +167,7 @@ const std::optional<SectionValues>& BeamShapeObject::sectionValues() const {
 }
 
 void BeamShapeObject::changedByUndo(bool wasLive) {
-    ModelObject* entity = entityOf(*this);
-    if (wasLive && live() && entity != nullptr && entity->live()) {
-        entityops::notify(*entity, ChangeKind::Updated);
-    }
+    entityops::notifyValuesUndone(*this, wasLive);
 }
 
 Zyn::EOM::IEOMObjectSequence BeamShapeContainerObject::getBeamShapes() {
