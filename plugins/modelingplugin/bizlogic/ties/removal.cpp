@@ -102,6 +102,9 @@ void DiscreteTieBizLogicSS::removeNodeTies(
     Zyn::EOM::IEOMObjectSequence objects;
     appfw::IEntities toUpdate;
     appfw::IEntities toRemove;
+    // Node ties that go without their discrete tie: their own nodes leave the browser, since the
+    // discrete tie's node, which stays, only takes its present name.
+    appfw::IEntities goneAlone;
     // The entities of what goes leave their managers with it, as the whole ties' do.
     appfw::IEntities gone;
     for (const auto& [key, chosen] : picked.byTie) {
@@ -114,7 +117,9 @@ void DiscreteTieBizLogicSS::removeNodeTies(
         }
         for (const auto& nodeTie : chosen) {
             objects.push_back(nodeTie);
-            gone.push_back(softCast<appfw::IEntityInterface>(nodeTie));
+            const auto nodeTieEntity = softCast<appfw::IEntityInterface>(nodeTie);
+            goneAlone.push_back(nodeTieEntity);
+            gone.push_back(nodeTieEntity);
         }
         toUpdate.push_back(entity);
     }
@@ -123,6 +128,7 @@ void DiscreteTieBizLogicSS::removeNodeTies(
     result = guardOperation("DiscreteTieBizLogicSS::removeNodeTies", Zyn::ZynResult_22_3::failure(), [&] {
         host::ModelBrowserHelper browser;
         browser.updateNodes(toUpdate);
+        browser.removeNodes(goneAlone);
         browser.removeNodes(toRemove);
         for (const auto& entity : gone) {
             (void)factory->removeEntity(entity);
@@ -135,6 +141,7 @@ void DiscreteTieBizLogicSS::removeNodeTies(
     }
     const auto record = removalRecord(RemoveNodeTiesLabel);
     record->addEntitiesNeedToUpdate(toUpdate);
+    record->addEntitiesRemoveFromMB(goneAlone);
     record->addEntitiesRemoveFromMB(toRemove);
     record->addEntitiesRemoveFromMgr(toRemove);
     record->addObjectsNeedToBulkGenerate(objects);
