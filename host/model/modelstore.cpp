@@ -241,7 +241,7 @@ void ModelStore::leave(ModelObject& object, const ObjectCore& core, const Object
         list->vacate();
     }
     // One renamed since it was last filed by name is in no name list and counted under no name.
-    if (slotOf(id).nameList != 0) {
+    if (filedByName(slotOf(id))) {
         dropName(object, links.name);
     }
     if (core.parent >= 1) {
@@ -385,7 +385,7 @@ void ModelStore::reindex(ModelObject& object, const ObjectLinks& before) {
     // Only a live object is filed by its links.
     if (!isLive(object.core())) {
         if (renamed) {
-            forgetNameList(object);
+            leaveNameList(object);
         }
         if (before.references != object.links().references && hasSlot(object.id())) {
             // What it was filed by among referrers is not what it refers to when it comes back.

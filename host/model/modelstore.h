@@ -177,7 +177,7 @@ class ModelStore {
     void refileName(ModelObject& object, const icu::UnicodeString& before);
     void fileRenamed();
     // Whether the object is live and not yet filed under its name since it was renamed.
-    bool waitsForName(ObjectId id) const { return liveId(id) && slotOf(id).nameList == 0; }
+    bool waitsForName(ObjectId id) const { return liveId(id) && !filedByName(slotOf(id)); }
     // A live object's references or the object it stands for changed: it is filed anew among its
     // targets' referrers and as a stand-in, and stays where it is by type, name and parent.
     void refileLinks(ModelObject& object, const ObjectLinks& before);
@@ -238,6 +238,11 @@ class ModelStore {
     // a change of one key files it anew under that key alone, so each kind keeps a stamp of its own.
     using Stamp = std::uint32_t;
     using StampedList = Filed<std::pair<ObjectId, Stamp>>;
+    // The objects filed under one name, and the name, by which an object that left the list is
+    // told whether it comes back to it (see `Slot`).
+    struct NameList : StampedList {
+        icu::UnicodeString name;
+    };
     // A child is filed by its place among the parent's children, then its id.
     using ChildList = Filed<std::tuple<std::uint64_t, ObjectId, Stamp>>;
     // A referrer is filed with its stamp and the slot of its type key, which fits where the pair
@@ -285,9 +290,13 @@ class ModelStore {
     // line, where arrays apart would cost a line each; lists that few ids have lie apart, each
     // record naming its own by place.
     struct alignas(32) Slot {
-        // One more than the place in `nameLists_` of the list the object was last filed under,
-        // while its name is the same, so that an object leaving or entering again reads and hashes
-        // no name; 0: to be looked up.
+        // One more than the place in `nameLists_` of the list the object was last filed under, so
+        // that an object leaving or entering again reads and hashes no name; 0: never filed. With
+        // `NameLeft` the object was renamed since and is no longer filed there, and the list is
+        // where its name is looked for first: an object that is filed again under that name, as a
+        // redo brings back under their names the objects its undo took through the blank name,
+        // finds the list by comparing the list's own name, without hashing it or reading the
+        // table of names, whose entries lie all over the heap.
         std::uint32_t nameList = 0;
         // The stamps of the object's last filing by its name, among its parent's children and
         // among its targets' referrers. A filing among referrers has an odd stamp, which stays
@@ -304,6 +313,11 @@ class ModelStore {
         StandIns standIns;
     };
     static_assert(sizeof(Slot) == 32, "two records share a cache line");
+    // Set in a record's `nameList` when its object is no longer filed under that list.
+    static constexpr std::uint32_t NameLeft = std::uint32_t{1} << 31;
+    static bool filedByName(const Slot& slot) {
+        return slot.nameList != 0 && (slot.nameList & NameLeft) == 0;
+    }
     // The highest id the store gives, so that a stand-in's id fits its record and an object's id
     // the object.
     static constexpr std::size_t MostIds = std::numeric_limits<StandIns::Id>::max();
@@ -314,8 +328,9 @@ class ModelStore {
     StampedList& nameListOf(const ModelObject& object, const icu::UnicodeString& name);
     // Takes the object out of the name list it is filed under.
     void dropName(const ModelObject& object, const icu::UnicodeString& name);
-    // The object's name changed: it is looked up again when it next enters.
-    void forgetNameList(const ModelObject& object);
+    // The object's name changed: it is no longer filed under the list it was, which is where its
+    // name is looked for first when it is filed again.
+    void leaveNameList(const ModelObject& object);
     // Files the object among the referrers of each of its targets, with the stamp given.
     void fileAmongReferrers(const ModelObject& object, const ObjectIds& references, Stamp stamp);
     // The list an id has in one of the lists apart (children or referrers), named by `place` in
@@ -411,7 +426,7 @@ class ModelStore {
     // A name keeps its list once it had one, empty or not, so that the list an object was filed
     // under stays where it is: `byName_` names one more than its place in `nameLists_`.
     std::unordered_map<icu::UnicodeString, std::uint32_t, UnicodeStringHash> byName_;
-    mutable std::vector<StampedList> nameLists_;
+    mutable std::vector<NameList> nameLists_;
     // The objects renamed while live since the last question by name, some of which wait to be
     // filed under their names.
     std::vector<ObjectId> renamed_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 #include "host/model/modelstore.h"
@@ -100,7 +101,7 @@ void ModelStore::refileName(ModelObject& object, const icu::UnicodeString& befor
     }
     ++slotOf(id).nameStamp;
     dropName(object, before);
-    forgetNameList(object);
+    leaveNameList(object);
     renamed_.push_back(id);
     // Ids of objects that left or were filed since stay in the list until the next question by
     // name; a list far longer than the model is worked off at once.
@@ -123,20 +124,30 @@ void ModelStore::fileRenamed() {
 
 ModelStore::StampedList& ModelStore::nameListOf(const ModelObject& object, const icu::UnicodeString& name) {
     std::uint32_t& listed = slotOf(object.id()).nameList;
+    if ((listed & NameLeft) != 0) {
+        const std::uint32_t left = listed & ~NameLeft;
+        listed = nameLists_[left - 1].name == name ? left : 0;
+    }
     if (listed == 0) {
+        if (nameLists_.size() + 1 >= NameLeft) {
+            throw std::length_error("the model store holds as many names as it can number");
+        }
         const auto [found, added] =
             byName_.try_emplace(name, static_cast<std::uint32_t>(nameLists_.size() + 1));
         if (added) {
-            nameLists_.emplace_back();
+            nameLists_.emplace_back().name = name;
         }
         listed = found->second;
     }
     return nameLists_[listed - 1];
 }
 
-void ModelStore::forgetNameList(const ModelObject& object) {
+void ModelStore::leaveNameList(const ModelObject& object) {
     if (hasSlot(object.id())) {
-        slotOf(object.id()).nameList = 0;
+        std::uint32_t& listed = slotOf(object.id()).nameList;
+        if (listed != 0) {
+            listed |= NameLeft;
+        }
     }
 }
 

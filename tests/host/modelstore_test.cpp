@@ -287,6 +287,63 @@ TEST(ModelStore, NameCountersFollowRenamesRemovalsTrashAndUndo) {
     EXPECT_EQ(next(), 1U);
 }
 
+// An object that comes back into the model is found by the name it comes back with, whether that
+// is the one it left with or one it was given while it was away; so is one renamed while live and
+// asked for only after it went through another name and back.
+TEST(ModelStore, AnObjectIsFoundByTheNameItComesBackWith) {
+    struct Case {
+        const char* label;
+        bool leaves;  // removed before the renames and brought back by undo after them
+        const char* between;
+        const char* last;
+    };
+    const Case cases[] = {
+        {"away through the blank name and back", true, "", "first"},
+        {"away through the blank name to another", true, "", "second"},
+        {"away to another and back", true, "second", "first"},
+        {"away to another", true, "first", "second"},
+        {"live through another name and back", false, "second", "first"},
+        {"live to another", false, "first", "second"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.label);
+        Host host;
+        auto& probe = host.add("first");
+        auto& other = host.add("second");
+        host.journal->takeStep();
+        std::unique_ptr<JournalStep> removal;
+        if (each.leaves) {
+            host.store->remove(probe);
+            removal = host.journal->takeStep();
+        }
+        probe.rename(u(each.between));
+        probe.rename(u(each.last));
+        host.journal->takeStep();
+        if (removal) {
+            removal->restore(true, RestorePhase::Complete);
+        }
+        const bool backAsFirst = std::string(each.last) == "first";
+        const std::vector<ObjectId> first =
+            backAsFirst ? std::vector<ObjectId>{probe.id()} : std::vector<ObjectId>{};
+        const std::vector<ObjectId> second =
+            backAsFirst ? std::vector<ObjectId>{other.id()} : std::vector<ObjectId>{probe.id(), other.id()};
+        EXPECT_EQ(ids(host.store->named(u("first"))), first);
+        EXPECT_EQ(ids(host.store->named(u("second"))), second);
+        EXPECT_TRUE(host.store->named(u("")).empty());
+    }
+
+    // The making of an object undone and redone: undo takes it out through the blank name.
+    Host host;
+    host.journal->takeStep();
+    auto& made = host.add("made");
+    const auto making = host.journal->takeStep();
+    making->restore(true, RestorePhase::Complete);
+    EXPECT_TRUE(host.store->named(u("made")).empty());
+    making->restore(false, RestorePhase::Complete);
+    EXPECT_EQ(ids(host.store->named(u("made"))), std::vector<ObjectId>{made.id()});
+    EXPECT_TRUE(host.store->named(u("")).empty());
+}
+
 TEST(ModelStore, StandInsFollowTheCoreThroughUndoAndRedo) {
     Host host;
     auto& object = host.add("Gravity(1)", "Test.Load");
