@@ -166,7 +166,7 @@ TEST(ConstraintJourney, PinnedOnAPickedFaceIsMadeAndUndone) {
 }
 
 // The manipulator that orients a constraint stands where its glyph does on the regions: at the
-// region point nearest their middle, not at the first region.
+// region point nearest their middle, not at the first region. It takes no picked piece for its own.
 TEST(ConstraintJourney, TheOrientationManipulatorStandsWhereTheGlyphDoes) {
     host::Workbench bench;
     const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
@@ -200,6 +200,12 @@ TEST(ConstraintJourney, TheOrientationManipulatorStandsWhereTheGlyphDoes) {
     for (std::size_t axis = 0; axis < 3; ++axis) {
         EXPECT_NEAR(glyph[axis], expected.array()[axis], 1e-4) << axis;
     }
+    // The manipulator turns the constraint's frame and never a piece of the model: a face the
+    // pointer rests on and a vertex picked while it stands stay unlit, and it stays where it was.
+    (void)tool.hover({plate.topFace()});
+    ASSERT_TRUE(tool.pick(plate.vertex(0)).isOk());
+    EXPECT_TRUE(manipulator->litTargets().empty());
+    EXPECT_EQ(manipulator->getPosition().getLocation().array(), expected.array());
 }
 
 TEST(ConstraintJourney, GeneralOnTwoInstancesWritesItsCodeAndOneApplicationEach) {
@@ -337,7 +343,7 @@ TEST(ConstraintJourney, TheGlyphFollowsTheMouseAndSitsOnThePickedFace) {
 
 // Pointing at a handle moves the glyph while the regions are being picked; the end of a drag is
 // left to the view while no manipulator is shown; once one is, the glyph stays on the picked face
-// and a pick goes to the manipulator.
+// and a pick goes to the manipulator, which takes no piece for its target.
 TEST(ConstraintJourney, HandleEventsMoveTheGlyphOrGoToTheManipulatorAsTheStageSays) {
     host::Workbench bench;
     const auto plate = bench.addPlate("Plate", {100.0, 50.0, 2.0});
@@ -371,9 +377,11 @@ TEST(ConstraintJourney, HandleEventsMoveTheGlyphOrGoToTheManipulatorAsTheStageSa
     EXPECT_EQ(anchorsOf(u"MainGraph"), topMiddle);
     ASSERT_TRUE(pointAt(pointer).isOk());
     EXPECT_EQ(anchorsOf(u"MainGraph"), topMiddle);
-    // A pick while the manipulator turns the constraint is the manipulator's.
+    // A pick while the manipulator turns the constraint is the manipulator's, which moves no piece
+    // of the model: the face is not taken as its target.
     ASSERT_TRUE(tool.pick(plate.topFace()).isOk());
-    EXPECT_EQ(manipulator->targets().size(), 1U);
+    EXPECT_TRUE(manipulator->targets().empty());
+    EXPECT_EQ(anchorsOf(u"MainGraph"), topMiddle);
 }
 
 // A pinned constraint picked on a side face takes its angles from the frame the face snaps it to:

@@ -31,6 +31,7 @@
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/orientationsession.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/transformslot.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -316,8 +317,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onManipulatorDrag(
     if (!transform_.get()) {
         return Zyn::ZynResult_22_3::failure();
     }
-    host::TransformParam parameter = host::TransformParam::of(event);
-    return transform_.get()->transformContinue(host::EntConvert::toEntRefSeq(picks), parameter)
+    return continueOnOwnHandles(*transform_.get(), host::EntConvert::toEntRefSeq(picks), event)
                ? Zyn::ZynResult_22_3()
                : Zyn::ZynResult_22_3::failure();
 }
