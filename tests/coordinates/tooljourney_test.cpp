@@ -207,6 +207,17 @@ TEST(CoordinateSystemTool, AFacePickInManualModeTakesThePointAndShowsTheManipula
     EXPECT_NEAR(manipulator->getPosition().getLocation().z, 2.0, 1e-9);
     EXPECT_NEAR(manipulator->getPosition().getAxialZ().z, 1.0, 1e-9);
     EXPECT_TRUE(testsupport::entitiesOf(CartesianType).empty());
+
+    // The manipulator moves the frame and never a piece of the model: the body picked in the
+    // browser stays unlit, and a vertex picked next still takes the origin there.
+    ASSERT_TRUE(tool.pickFromBrowser({plate.bodyRef()}).isOk());
+    EXPECT_TRUE(manipulator->litTargets().empty());
+    const auto corner = host::GeometryHelp::getLocation(plate.vertex(1));
+    ASSERT_TRUE(corner.has_value());
+    ASSERT_TRUE(tool.pick(plate.vertex(1)).isOk());
+    EXPECT_TRUE(manipulator->litTargets().empty());
+    EXPECT_TRUE(
+        manipulator->getPosition().getLocation().isNear(corner.value_or(Zyn::ZynDouble3DPoint{}), 1e-9));
 }
 
 TEST(CoordinateSystemTool, ApplyWithoutAnOriginIsRefusedAndChangesNothing) {

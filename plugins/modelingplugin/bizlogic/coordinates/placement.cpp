@@ -12,6 +12,7 @@
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/bizlogic/coordinates/coordinatesystembizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/gesture/entityconversion.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/transformslot.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -262,8 +263,7 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::continueTransform(const host::Ge
     if (std::any_of(references.begin(), references.end(), isSystemOrGroup)) {
         return {};
     }
-    host::TransformParam parameter = host::TransformParam::of(event);
-    (void)manipulator_->transformContinue(references, parameter);
+    (void)continueOnOwnHandles(*manipulator_, references, event);
     return {};
 }
 
