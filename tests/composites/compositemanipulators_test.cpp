@@ -89,6 +89,14 @@ TEST(CompositeManipulators, TheMaterialAxesTurnTheMaterialDirectionInOneStep) {
     EXPECT_NEAR(frame[RowLength], dragged.y, PixelTolerance);
     EXPECT_TRUE(model.panel()->hasOrientation());
 
+    // The manipulator turns the material frame and never a piece of the model: the body picked in
+    // the browser meanwhile stays unlit, and a pick of the offset glyph next still goes to the offset.
+    ASSERT_TRUE(model.tool.pickFromBrowser({model.plate.bodyRef()}).isOk());
+    EXPECT_TRUE(handle.litTargets().empty());
+    ASSERT_TRUE(model.tool.pick(markerReference(host::entitytype::CompositeOffset)).isOk());
+    EXPECT_NE(testsupport::manipulatorNamed(host::compositemanipulator::Offset), nullptr);
+    ASSERT_TRUE(model.tool.pick(markerReference(host::entitytype::CompositeMaterialAxes)).isOk());
+
     // Leaving the stage takes the manipulator away; the axes stand at the turned frame.
     ASSERT_TRUE(model.tool.key(host::GestureKeyCode::Escape).isOk());
     EXPECT_EQ(testsupport::manipulatorNamed(host::compositemanipulator::Material), nullptr);

@@ -21,6 +21,7 @@
 #include "plugins/modelingplugin/bizlogic/composites/compositebizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/facetselection.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/transformslot.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -216,8 +217,7 @@ CompositeBizLogicSS::Result CompositeBizLogicSS::forwardToTransformManipulator(c
     if (!transformManipulator_) {
         return Result::failure();
     }
-    host::TransformParam parameter = host::TransformParam::of(event);
-    (void)transformManipulator_->transformContinue(host::EntConvert::toEntRefSeq(picks), parameter);
+    (void)continueOnOwnHandles(*transformManipulator_, host::EntConvert::toEntRefSeq(picks), event);
     return {};
 }
 
