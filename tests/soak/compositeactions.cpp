@@ -335,6 +335,7 @@ const bool Registered = soak::registerTool({
                 {"choose a colour or material in the ply table", true, chooseInThePlyTable},
                 {"choose a zone", true, chooseAZone, 2},
                 {"press Escape", true, escape}},
+    .ownApplyOnly = true,
     .makes = {"Create Composite Panel", "Create Composite Ply"},
     .partners = {"assignment", "coordinate system"},
 });

@@ -141,6 +141,7 @@ const bool Registered = soak::registerTool({
                 {"hand the sampled plies to the composite tool", true, handThePliesToTheCompositeTool},
                 {"mark the zones or take the marks away", true, pressAZoneButton, 3},
                 {"press Escape", true, escape}},
+    .ownApplyOnly = true,
     .partners = {"composite", "assignment"},
 });
 

@@ -230,6 +230,7 @@ const bool Registered = soak::registerTool({
                  .weight = 2,
                  .alone = true,
                  .hasTarget = soak::anyOfType(host::entitytype::Joint)}},
+    .ownApplyOnly = true,
     .makes = {"Create Joint"},
 });
 

@@ -7,6 +7,8 @@
 #include "host/api/keys/sensors.h"
 #include "host/api/panels/pointsensorkeys.h"
 #include "host/api/units/unitcodes.h"
+#include "host/registry/registryaccess.h"
+#include "plugins/modelingplugin/api/zynipointsensorbizlogicinterface.h"
 #include "tests/soak/soak.h"
 
 namespace {
@@ -34,6 +36,13 @@ soak::Outcome pickAVertex(Context& context) {
         context.tool()->pick(part.vertex(static_cast<std::uint32_t>(context.integer(1, VertexCount)))));
 }
 
+// The panel asks the tool whether its Apply is enabled.
+bool applyEnabled() {
+    Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynIPointSensorBizLogicInterface> tool;
+    tool.narrowFrom(host::RegistryAccess::featureService(key::Panel).target(), false);
+    return tool && tool->canApply();
+}
+
 // The browser's deletion of a sensor, which the tool's removal takes.
 soak::Outcome deleteASensor(Context& context) {
     const auto sensors = Context::entitiesOfType(host::entitytype::PointSensor);
@@ -53,6 +62,7 @@ const bool Registered = soak::registerTool({
                 {"edit a sensor", true,
                  [](Context& context) { return soak::editOneOf(context, host::entitytype::PointSensor); }},
                 {"delete a sensor", false, deleteASensor}},
+    .applyEnabled = applyEnabled,
 });
 
 }  // namespace

@@ -225,6 +225,8 @@ class Soak {
     const Candidate& choose(const std::vector<Candidate>& offered);
     void addToolCandidates(ToolRun& run, bool anotherToolActive, std::vector<Candidate>& out);
     Candidate resumeCandidate(ToolRun& run);
+    // The host's Apply of the tool's panel, with the verdict its panel gives the press.
+    Candidate applyCandidate(ToolRun& run);
     Candidate endCandidate(ToolRun& run);
     // Ends every tool that runs or waits suspended, as the user does before opening an object from
     // the browser: a suspended tool is resumed, then ended. Each is an action of its own.
@@ -509,6 +511,24 @@ Candidate Soak::resumeCandidate(ToolRun& run) {
             }};
 }
 
+Candidate Soak::applyCandidate(ToolRun& run) {
+    const std::string& name = run.tool->name;
+    if (run.tool->ownApplyOnly) {
+        return {"apply " + name,
+                [&run] {
+                    (void)run.driver->apply();
+                    return Outcome{false, Verdict::Unchanged};
+                },
+                ApplyWeight};
+    }
+    if (run.tool->applyEnabled && !run.tool->applyEnabled()) {
+        return {"apply " + name + " (Apply disabled)",
+                [&run] { return answered(run.driver->apply(), Verdict::Refused); }, ApplyWeight};
+    }
+    return {"apply " + name, [&run] { return answered(run.driver->apply(), panelVerdict(run)); },
+            ApplyWeight};
+}
+
 Candidate Soak::endCandidate(ToolRun& run) {
     return {"end " + run.tool->name, [this, &run] { return stopTool(run, ToolState::Stopped); }};
 }
@@ -539,8 +559,7 @@ void Soak::addToolCandidates(ToolRun& run, bool anotherToolActive, std::vector<C
     if (running) {
         out.push_back(endCandidate(run));
         out.push_back({"suspend " + name, [this, &run] { return stopTool(run, ToolState::Suspended); }});
-        out.push_back({"apply " + name, [&run] { return answered(run.driver->apply(), panelVerdict(run)); },
-                       ApplyWeight});
+        out.push_back(applyCandidate(run));
         out.push_back({"click in the view of " + name, [this, &run] { return clickSomewhere(run); }});
         out.push_back(
             {"confirm " + name, [&run] {

@@ -128,6 +128,13 @@ struct Tool {
     // The tool answers the confirming click with failure even where the click applied, so that the
     // view goes on with it: its answer there tells no refusal, and only an error shown does.
     bool confirmAnswersFailure = false;
+    // The tool's panel has no Apply that reaches the tool as the host's apply code: its Apply is one
+    // of the tool's own actions, or it has none. The host's Apply finds no handler in the tool and
+    // answers the framework's plain failure, which tells no refusal; it must change nothing.
+    bool ownApplyOnly = false;
+    // Whether the panel's Apply is enabled now, as the panel asks the tool; always, when not given.
+    // An Apply pressed while it is disabled, which no user can press, must be refused.
+    std::function<bool()> applyEnabled = {};
     // The kinds of step, by their undo labels, that the tool's own actions must make in a run: the
     // soak's own test fails when a short run of the tool, with its partners, makes none of one of
     // them. A '*' in a kind stands for any text (the name or the count a label carries).
