@@ -119,6 +119,18 @@ const host::ShownMessage* lastMessage(const host::Workbench& bench) {
     return bench.messages().empty() ? nullptr : &bench.messages().back();
 }
 
+// A point made on the plate's top face with the running tool, then taken up for editing from the
+// browser; an empty pointer when either step fails.
+PointEntity editAPointMadeOnTheTopFace(PlateModel& model, host::ToolDriver& tool) {
+    if (!tool.pick(model.plate.topFace()).isOk()) {
+        return {};
+    }
+    const PointEntity made = onlyPoint();
+    const auto entity = made ? as<drovek::vorla::appfw::IEntityInterface>(made)
+                             : Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>();
+    return entity && tool.editFromBrowser(entity->getEntityReference()).isOk() ? made : PointEntity();
+}
+
 TEST(InterfacePointTool, ADirectPointIsMadeOnAPickedFaceAtOnceAndComesAndGoesWithUndo) {
     PlateModel model;
     const std::string before = model.bench.fingerprint();
@@ -374,11 +386,9 @@ TEST(InterfacePointTool, TheManipulatorsStageButtonsAndEscape) {
 TEST(InterfacePointTool, AnEditedPointTakesThePanelsValues) {
     PlateModel model;
     auto tool = model.start();
-    ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
-    const PointEntity made = onlyPoint();
+    const PointEntity made = editAPointMadeOnTheTopFace(model, tool);
     ASSERT_TRUE(made);
     const auto entity = as<drovek::vorla::appfw::IEntityInterface>(made);
-    ASSERT_TRUE(tool.editFromBrowser(entity->getEntityReference()).isOk());
     EXPECT_EQ(stageButtons()->getCurrentStage(), RegionsButton);
     EXPECT_FALSE(made->isOwnDisplayed());
     ASSERT_TRUE(tool.set(key::RZ, false).isOk());
@@ -433,11 +443,9 @@ TEST(InterfacePointTool, AnEditedPointThatLeavesTheModelLeavesThePanelToANewPoin
         SCOPED_TRACE(row.what);
         PlateModel model;
         auto tool = model.start();
-        ASSERT_TRUE(tool.pick(model.plate.topFace()).isOk());
-        const PointEntity made = onlyPoint();
+        const PointEntity made = editAPointMadeOnTheTopFace(model, tool);
         ASSERT_TRUE(made);
         const auto entity = as<drovek::vorla::appfw::IEntityInterface>(made);
-        ASSERT_TRUE(tool.editFromBrowser(entity->getEntityReference()).isOk());
         ASSERT_TRUE(tool.set(key::Description, "typed for the edit").isOk());
         ASSERT_TRUE(row.deleted ? model.bench.deleteEntities({entity->getEntityReference()}).isOk()
                                 : model.bench.undo());

@@ -95,13 +95,18 @@ struct PointMassBench {
         return dynamic_cast<modeling::IExtendRecycleBizlogic*>(factory()->getBizlogic(ToolCommand));
     }
     const host::ShownMessage& lastMessage() const { return bench.messages().back(); }
-    // A point mass of 2.5 made by picking a vertex with the tool in its default mode.
-    EntityPointer placeOnAVertex() {
-        auto tool = bench.startTool(ToolCommand);
+    // A point mass of 2.5 made by picking a vertex with the running tool in its default mode; an
+    // empty pointer unless it is the one point mass.
+    PointMassPointer placeOnAVertex(host::ToolDriver& tool) {
         EXPECT_TRUE(tool.set(key::Mass, typedMass(2.5)).isOk());
         EXPECT_TRUE(tool.pick(plate.vertex(1)).isOk());
         const auto made = pointMasses();
-        return made.size() == 1 ? EntityPointer(made.front()) : EntityPointer();
+        return made.size() == 1 ? made.front() : PointMassPointer();
+    }
+    // The same with a tool of its own.
+    EntityPointer placeOnAVertex() {
+        auto tool = bench.startTool(ToolCommand);
+        return EntityPointer(placeOnAVertex(tool));
     }
 };
 
@@ -221,10 +226,8 @@ TEST(PointMassJourney, AnEditTakesTheSystemThePanelChoosesOrLetsGoOfIt) {
     auto tool = model.bench.startTool(ToolCommand);
     ASSERT_TRUE(panel.invoke("initDataStruct"));
     ASSERT_TRUE(orientation_test::chooseSystem(first, L"CS_A"));
-    ASSERT_TRUE(tool.set(key::Mass, typedMass(2.5)).isOk());
-    ASSERT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
-    ASSERT_EQ(pointMasses().size(), 1U);
-    const PointMassPointer pointMass = pointMasses().front();
+    const PointMassPointer pointMass = model.placeOnAVertex(tool);
+    ASSERT_TRUE(pointMass);
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMPointMassInertiaInterface> object;
     object.narrowFrom(pointMass.target(), false);
     ASSERT_TRUE(object);
@@ -600,10 +603,8 @@ namespace {
 TEST(PointMassJourney, AnEditedPointMassTakesItsNewMassWithUndoAndRedo) {
     PointMassBench model;
     auto tool = model.bench.startTool(ToolCommand);
-    ASSERT_TRUE(tool.set(key::Mass, typedMass(2.5)).isOk());
-    ASSERT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
-    ASSERT_EQ(pointMasses().size(), 1U);
-    const PointMassPointer pointMass = pointMasses().front();
+    const PointMassPointer pointMass = model.placeOnAVertex(tool);
+    ASSERT_TRUE(pointMass);
 
     ASSERT_TRUE(tool.editFromBrowser(pointMass->getEntityReference()).isOk());
     Zyn::ZynSmartPointer<modeling::ZynIBizLogicInterface> registry;
@@ -695,10 +696,8 @@ TEST(PointMassJourney, AnEditedPointMassThatLeavesTheModelLeavesTheNextPickANewO
         SCOPED_TRACE(byUndo ? "undo" : "deletion");
         PointMassBench model;
         auto tool = model.bench.startTool(ToolCommand);
-        ASSERT_TRUE(tool.set(key::Mass, typedMass(2.5)).isOk());
-        ASSERT_TRUE(tool.pick(model.plate.vertex(1)).isOk());
-        ASSERT_EQ(pointMasses().size(), 1U);
-        const PointMassPointer pointMass = pointMasses().front();
+        const PointMassPointer pointMass = model.placeOnAVertex(tool);
+        ASSERT_TRUE(pointMass);
         const auto entity = testsupport::as<drovek::vorla::appfw::IEntityInterface>(pointMass);
         ASSERT_TRUE(tool.editFromBrowser(pointMass->getEntityReference()).isOk());
         ASSERT_EQ(host::SelectFilter::instance().filterName(), "POINTMASS_STAGE_5_EDIT");
