@@ -1,7 +1,6 @@
 #include "host/api/parts/entitymanagers.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -255,9 +254,15 @@ class ARCheckManager final
             current_ = Zyn::Framework::makeObject<ARCheckEntity>(context);
         }
     }
-    // The list of any object of the model, entity or not.
+    // The list of any object of the model, entity or not. The store gives ids from one up, so the
+    // lists lie by id, where an undo or redo that tells every object of a large step of its change
+    // finds them in the order of the objects it meets.
     Zyn::ZynSmartPointer<ChangeList> listOf(ObjectId key) {
-        auto& list = lists_[key];
+        const auto index = static_cast<std::size_t>(std::max(key, NoObject));
+        if (index >= lists_.size()) {
+            lists_.resize(index + 1);
+        }
+        auto& list = lists_[index];
         if (!list) {
             list = Zyn::Framework::makeObject<ChangeList>(key);
         }
@@ -265,7 +270,7 @@ class ARCheckManager final
     }
 
   private:
-    std::map<ObjectId, Zyn::ZynSmartPointer<ChangeList>> lists_;
+    std::vector<Zyn::ZynSmartPointer<ChangeList>> lists_;
     Zyn::ZynSmartPointer<drovek::vorla::appfw::IARCheckEntityInterface> current_;
 };
 
