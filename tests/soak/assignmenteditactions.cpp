@@ -100,6 +100,18 @@ soak::Outcome moveAnAssignment(Context& context) {
 // assignment tool runs seldom, and its picks may land on parts the user deleted, so without this
 // action such a soak would leave the editing tool no assignment on faces. What the user did the
 // tool must take.
+// The assignment tool started, one of `materials` chosen in its panel, `target` picked and Apply
+// pressed, then the tool ended: a change the tool must take.
+soak::Outcome assignAMaterialWithTheTool(Context& context, const host::EntityReferenceSequence& materials,
+                                         const host::EntityReference& target) {
+    auto tool = context.bench().startTool(host::panelkey::assignment::Panel);
+    const bool chosen =
+        tool.selectInPanel(host::panelkey::assignment::MaterialPanel, {context.oneOf(materials)}).isOk();
+    const bool done = chosen && tool.pick(target).isOk() && tool.apply().isOk();
+    (void)tool.terminate();
+    return {!done, soak::Verdict::Taken};
+}
+
 soak::Outcome assignAMaterialFromTheStart(Context& context) {
     const auto materials = Context::entitiesOfType(host::entitytype::LineIsoMaterial);
     const auto shown = soak::shownParts(context);
@@ -108,12 +120,7 @@ soak::Outcome assignAMaterialFromTheStart(Context& context) {
     }
     const host::BenchPart& part = *context.oneOf(shown);
     const host::EntityReference face = context.chance(0.5) ? part.topFace() : part.bottomFace();
-    auto tool = context.bench().startTool(host::panelkey::assignment::Panel);
-    const bool chosen =
-        tool.selectInPanel(host::panelkey::assignment::MaterialPanel, {context.oneOf(materials)}).isOk();
-    const bool done = chosen && tool.pick(face).isOk() && tool.apply().isOk();
-    (void)tool.terminate();
-    return {!done, soak::Verdict::Taken};
+    return assignAMaterialWithTheTool(context, materials, face);
 }
 
 // A material given to a whole part that the user picks in the view (the view picks it as the part's
@@ -129,12 +136,7 @@ soak::Outcome assignAMaterialToAPart(Context& context) {
     const host::EntityReference instance(
         host::EntityTypeID(icu::UnicodeString(host::entitytype::PartInstance)).typeID(),
         part.instanceEntityId);
-    auto tool = context.bench().startTool(host::panelkey::assignment::Panel);
-    const bool chosen =
-        tool.selectInPanel(host::panelkey::assignment::MaterialPanel, {context.oneOf(materials)}).isOk();
-    const bool done = chosen && tool.pick(instance).isOk() && tool.apply().isOk();
-    (void)tool.terminate();
-    return {!done, soak::Verdict::Taken};
+    return assignAMaterialWithTheTool(context, materials, instance);
 }
 
 const bool Registered = soak::registerTool({
