@@ -316,6 +316,27 @@ TEST(GlueJourney, BlocksMeetingOnlyAlongAnEdgeAreNotGlued) {
     EXPECT_EQ(model.lastMessage().severity, host::Severity::Warning);
 }
 
+// Blocks a gap apart, within the pair tolerance, are glued with a patch marked for review: the
+// pair is not counted as glued, and the user is told so with the reason, not that nothing was glued.
+TEST(GlueJourney, BlocksAGapApartAreGluedWithAMarkedPatchAndToldSo) {
+    GlueBench model;
+    constexpr double Gap = PairTolerance / 2;
+    const auto c = model.bench.addBlockIn("C", {Side, Side, Side}, model.assembly, {0, 0, Side + Gap});
+    const auto before = model.bench.fingerprint();
+    auto tool = model.start();
+    ASSERT_TRUE(tool.pick(instanceRef(model.a)).isOk());
+    ASSERT_TRUE(tool.pick(instanceRef(c)).isOk());
+    const auto patch = only(host::entitytype::GlueContact);
+    ASSERT_TRUE(patch);
+    EXPECT_TRUE(testsupport::as<drovek::vorla::appfw::IGluePatchEntityInterface>(patch)->isMarked());
+    EXPECT_EQ(utf8(model.bench.undoStack().undoLabel()), testsupport::text("CMD_GLUE_CREATE"));
+    EXPECT_EQ(model.lastMessage().key, "130070");
+    EXPECT_EQ(model.lastMessage().severity, host::Severity::Warning);
+    EXPECT_EQ(argumentsOf(model.lastMessage()), (std::vector<std::string>{"1", "0", "2", textOf(130015)}));
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+}
+
 TEST(GlueJourney, ObjectsOfDifferentTopLevelInstancesAreRefusedAndStaySelected) {
     GlueBench model;
     const auto other = model.bench.addSubAssembly("Asm-2");

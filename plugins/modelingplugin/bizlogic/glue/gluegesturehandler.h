@@ -252,6 +252,8 @@ class GlueGestureHandler : public GestureEventHandlerImpl,
     std::uint64_t gluedPairCount_ = 0;
     std::uint64_t updatedGlueCount_ = 0;
     std::uint64_t gluedObjectCount_ = 0;
+    // Patches made across a gap and marked for review: glue the pair counts leave out.
+    std::uint64_t markedPatchCount_ = 0;
     bool pickedOnce_ = false;
     Zyn::ZynSequence<std::uint32_t> pickTargetTypes_;
     Entities highlightEntities_;

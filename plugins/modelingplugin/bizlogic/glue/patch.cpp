@@ -140,6 +140,7 @@ void GlueGestureHandler::linkGluePatch(
     patch->finish();
     if (!pair.touching) {
         patch->mark();
+        ++markedPatchCount_;
     }
     if (const auto glues =
             strictCast<appfw::IGlueEntityManagerInterface>(host::EntityManagers::getGlueManager())) {

@@ -66,6 +66,7 @@ void GlueGestureHandler::clearRunState() {
     gluedPairCount_ = 0;
     updatedGlueCount_ = 0;
     gluedObjectCount_ = 0;
+    markedPatchCount_ = 0;
     warningMessageIds_.clear();
     failureMessageIds_.clear();
 }

@@ -74,7 +74,9 @@ void GlueGestureHandler::reportExecuted() const {
                                           host::Severity::Info);
         return;
     }
-    if (glued == 0) {
+    // Pairs a gap apart are glued with a marked patch but not counted as glued: when only such
+    // pairs got glue, the user is told of them as of a partial gluing, not that nothing was glued.
+    if (glued == 0 && markedPatchCount_ == 0) {
         if (updated == 0) {
             host::AtMouseInstruction::instance().showError(static_cast<int>(gluemsg::NothingGlued));
             host::MessageHandler::showMessage(gluemsg::NothingGlued, host::Severity::Warning);
