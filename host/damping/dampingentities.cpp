@@ -2,6 +2,7 @@
 // the properties the damping panel writes. "active" goes through the system attributes, so that the
 // model keeps one table and one global damping as its choice.
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -216,7 +217,12 @@ const EntityProperties& GlobalStructuralDampingEntity::properties() const {
                     }
                     return object != nullptr;
                 },
-            .accepts = &converts<FlagDoubleValue>,
+            // A coefficient that is set must be a number the model can hold.
+            .accepts =
+                [](ModelObject& /*entity*/, const Zyn::ZynAny_22_3& value) {
+                    FlagDoubleValue coefficient;
+                    return (value >>= coefficient) && (!coefficient.set || std::isfinite(coefficient.value));
+                },
             .write = &writeThrough<GlobalStructuralDampingEntity, FlagDoubleValue,
                                    &GlobalStructuralDampingEntity::writeCoefficient>,
         },

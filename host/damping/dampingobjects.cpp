@@ -35,6 +35,12 @@ Zyn::ZynSequence<double> sequenceOf(const std::vector<double>& values) {
 
 }  // namespace
 
+bool dampingTableTakes(const Zyn::ZynSequence<double>& frequencies,
+                       const Zyn::ZynSequence<double>& dampingValues) {
+    return frequencies.size() == dampingValues.size() && allFinite(frequencies) && allFinite(dampingValues) &&
+           rising(frequencies);
+}
+
 void DampingTableObject::setTableType(std::uint32_t type) {
     if (type != state_.state().tableType) {
         state_.edit().tableType = type;
@@ -43,8 +49,7 @@ void DampingTableObject::setTableType(std::uint32_t type) {
 
 Zyn::ZynResult_22_3 DampingTableObject::setValues(const Zyn::ZynSequence<double>& frequencies,
                                                   const Zyn::ZynSequence<double>& dampingValues) {
-    if (frequencies.size() != dampingValues.size() || !allFinite(frequencies) || !allFinite(dampingValues) ||
-        !rising(frequencies)) {
+    if (!dampingTableTakes(frequencies, dampingValues)) {
         return Zyn::ZynResult_22_3::failure();
     }
     DampingTableState next = state_.state();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,56 @@ TEST(SystemDamping, BlankNamesAndUnknownIdsAreRefusedWithoutAStep) {
     model.bench.act([&] { model.service->setActiveDampingTable(NoEntity); });
     EXPECT_FALSE(model.service->isDampingTableActive(NoEntity));
     EXPECT_TRUE(preset->isActive());
+    EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+}
+
+// Values the model cannot hold are refused as a whole: the table keeps both lists, the global
+// damping its coefficient, and no step is made.
+TEST(SystemDamping, ValuesTheModelCannotHoldAreRefusedAndChangeNothing) {
+    DampingModel model;
+    const auto table = model.tables()[0];
+    ASSERT_TRUE(model.act([&] { return model.service->createGlobalStructuralDamping(); }).isOk());
+    const auto damping = model.globals()[0];
+    ASSERT_TRUE(
+        model
+            .act([&] {
+                return model.service->setGlobalStructuralDampingCoefficient(damping->getId(), {true, 0.03});
+            })
+            .isOk());
+    const std::string before = model.bench.fingerprint();
+    const std::size_t steps = model.bench.undoStack().undoCount();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* what;
+        Values frequencies;
+        Values dampingValues;
+    } unfit[] = {
+        {"falling frequencies", {100, 0}, {0.1, 0.2}},
+        {"a frequency twice", {0, 0}, {0.1, 0.2}},
+        {"fewer values than frequencies", {0, 50, 100}, {0.1, 0.2}},
+        {"a value that is no number", {0, 100}, {0.1, nan}},
+        {"an endless frequency", {0, std::numeric_limits<double>::infinity()}, {0.1, 0.2}},
+    };
+    for (const auto& row : unfit) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(model
+                      .act([&] {
+                          return model.service->setDampingTableValues(
+                              table->getId(), sequenceOf(row.frequencies), sequenceOf(row.dampingValues));
+                      })
+                      .status(),
+                  Refused);
+        EXPECT_EQ(valuesOf(tableOf(table)->getFrequencies()), (Values{0.0, PresetTop}));
+        EXPECT_EQ(valuesOf(tableOf(table)->getDampingValues()), (Values{PresetDamping, PresetDamping}));
+    }
+    EXPECT_EQ(
+        model
+            .act([&] {
+                return model.service->setGlobalStructuralDampingCoefficient(damping->getId(), {true, nan});
+            })
+            .status(),
+        Refused);
+    EXPECT_EQ(model.bench.fingerprint(), before);
     EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
 }
 

@@ -4,6 +4,8 @@
 // panel's listing is not among them: a model without tables gets its preset table from the first
 // listing, outside the undo list, by design.
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,8 +121,14 @@ soak::Outcome typeATablesValues(Context& context) {
     const std::int32_t dampings = context.chance(0.1) ? context.integer(0, MostPairs) : pairs;
     const auto frequencies = someNumbers(context, pairs, HighestFrequency);
     const auto values = someNumbers(context, dampings, LargestDamping);
-    return ask(context, id,
-               [&](auto& panel) { return panel.setDampingTableValues(id, frequencies, values); });
+    // A table holds a damping value for each frequency, the frequencies rising: other lists are
+    // refused and change nothing.
+    const bool fits = frequencies.size() == values.size() &&
+                      std::adjacent_find(frequencies.begin(), frequencies.end(), std::greater_equal<>()) ==
+                          frequencies.end();
+    return ask(
+        context, id, [&](auto& panel) { return panel.setDampingTableValues(id, frequencies, values); },
+        fits ? Verdict::Taken : Verdict::Refused);
 }
 
 soak::Outcome chooseATablesType(Context& context) {

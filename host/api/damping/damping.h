@@ -19,6 +19,11 @@ namespace host {
 // The table type new tables get.
 inline constexpr std::uint32_t DefaultDampingTableType = 1;
 
+// Whether a damping table can hold these lists: as many damping values as frequencies, all finite,
+// the frequencies rising. A table refuses any others.
+bool dampingTableTakes(const Zyn::ZynSequence<double>& frequencies,
+                       const Zyn::ZynSequence<double>& dampingValues);
+
 }  // namespace host
 
 namespace Zyn::EOM {

@@ -78,14 +78,15 @@ Result runOn(const char* name, const Entity& entity) {
     return runCommand(name, bundle);
 }
 
-// Writes one bundle of properties; failure without the entity.
+// Writes one bundle of properties; failure without the entity, or when it refused a value.
 template <class Entity>
 Result writeProperties(const Entity& entity, const DataBunch& properties) {
     if (!entity) {
         return Result::failure();
     }
-    (void)host::EditEntityHelper(softCast<appfw::IEntityInterface>(entity)).setProperties(properties);
-    return {};
+    return host::EditEntityHelper(softCast<appfw::IEntityInterface>(entity)).setProperties(properties).isOk()
+               ? Result()
+               : Result::failure();
 }
 
 // A name is written as given once it holds more than white space.
@@ -183,6 +184,11 @@ Result SysDampingBizLogicSS::setDampingTableType(std::uint32_t id, std::uint32_t
 Result SysDampingBizLogicSS::setDampingTableValues(std::uint32_t id,
                                                    const Zyn::ZynSequence<double>& frequencies,
                                                    const Zyn::ZynSequence<double>& dampingValues) {
+    // The table takes its two lists one after the other: lists it cannot hold are refused before
+    // either is written, so that the table never keeps one list of a refused pair.
+    if (!host::dampingTableTakes(frequencies, dampingValues)) {
+        return Result::failure();
+    }
     DataBunch properties;
     properties.setValue(host::propertykey::Frequencies, frequencies);
     properties.setValue(host::propertykey::DampingValues, dampingValues);
