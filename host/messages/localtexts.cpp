@@ -229,6 +229,7 @@ constexpr LocalText Texts[] = {
     {"MSG_NODETIE_UPDATED_SUCCESS", "Node tie {0} changed."},
     {"MSG_NODETIE_UPDATE_GONE", "Node tie {0} is no longer in the panel; nothing was changed."},
     {"MSG_NODETIE_UPDATE_REFUSED", "Node tie {0} was not changed: {1} names no node."},
+    {"MSG_TIE_NAME_BLANK", "A tie needs a name: {0} keeps its name."},
     {"MSG_DISCRETE_TIE_CHANGE_TO_AUTO", "Ties are now made as soon as their points are picked."},
     {"MSG_DISCRETE_TIE_CHANGE_TO_MANUAL", "Ties are now made when you press Apply."},
     {"MSG_NOT_COMMONPARENT", "The attachment points and the reference point must lie in one part instance."},

@@ -167,6 +167,40 @@ TEST(DiscreteTieEdit, ARenameToTheNameOfANodeTieOfAnotherContainerIsMadeUnique) 
     EXPECT_EQ(rep(1)->getNodeTieEditMark(), u"Tie-A (1)");
 }
 
+// A name cleared in the panel is refused: the row gets its name back, the user is told, and neither
+// the commit nor the model takes it.
+TEST(DiscreteTieEdit, ABlankNameInThePanelIsRefusedAndTheRowKeepsItsName) {
+    for (const bool nodeTie : {false, true}) {
+        for (const wchar_t* blank : {L"", L"  "}) {
+            SCOPED_TRACE(nodeTie ? "node tie" : "discrete tie");
+            TwoTies model;
+            const std::wstring tieName =
+                Zyn::StringUtilityInstance_22_3::wstringFromUString(TieBench::reps()[0]->getName());
+            const std::string before = model.bench.fingerprint();
+            ASSERT_TRUE(model.tool.editFromBrowser(TieBench::reps()[0]->getEntityReference()).isOk());
+            auto& rows = panel().getTieRows();
+            ASSERT_EQ(rows.size(), 1U);
+            std::wstring& name = nodeTie ? rows[0].nodeTies[0].name : rows[0].name;
+            const std::wstring kept = name;
+            name = blank;
+            nodeTie ? model.editRow(tieName, 0, L"Tie-A", 0) : model.editRow(tieName, 0);
+            panel().clearEvents();
+            ASSERT_TRUE(fire(model.bench, nodeTie ? "NodeTieName" : "DiscreteTieName"));
+            EXPECT_EQ(name, kept);
+            EXPECT_FALSE(panel().wasSent("EnabelDiscreteTiesApplyButton"));
+            const auto message = tietest::lastMessage(model.bench);
+            EXPECT_EQ(message.key, "MSG_TIE_NAME_BLANK");
+            EXPECT_EQ(message.severity, Severity::Error);
+
+            ASSERT_TRUE(fire(model.bench, "DiscereTiesEditDone"));
+            EXPECT_EQ(nodeTieNames(), (std::vector<icu::UnicodeString>{u"Tie-A", u"Tie-B"}));
+            EXPECT_EQ(Zyn::StringUtilityInstance_22_3::wstringFromUString(TieBench::reps()[0]->getName()),
+                      tieName);
+            EXPECT_EQ(model.bench.fingerprint(), before);
+        }
+    }
+}
+
 // A node tie whose points have left the instance of its discrete tie (a model made elsewhere) shows
 // in its row which of its points are outside; a typed reference point is never outside.
 TEST(DiscreteTieEdit, RowsShowWhichPointsOfANodeTieLieOutsideItsInstance) {

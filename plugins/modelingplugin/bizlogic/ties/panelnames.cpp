@@ -1,7 +1,9 @@
 // Renames and degrees of freedom typed into the ties panel's rows: each goes into the working
 // copy's record of the row the panel's edit record names, marked for the next commit; a name comes
-// back to the row made unique.
+// back to the row made unique. A name left blank is refused: the row gets its name back.
 
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
 #include "plugins/modelingplugin/bizlogic/ties/discretetiebizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/ties/tieforms.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/widetext.h"
@@ -13,6 +15,8 @@ namespace {
 using ModelingServiceModule::DiscreteTieEditRecord;
 using ModelingServiceModule::DiscreteTieRow;
 using ModelingServiceModule::NodeTieRow;
+
+constexpr const char* BlankNameMessage = "MSG_TIE_NAME_BLANK";
 
 bool validIndex(std::int32_t index, std::size_t count) {
     return index >= 0 && static_cast<std::size_t>(index) < count;
@@ -36,6 +40,18 @@ NodeTieRow* editedNodeTieRow(const DiscreteTieEditRecord& record, std::vector<Di
     return &tieRow->nodeTies[static_cast<std::size_t>(record.nodeTieIndices[0])];
 }
 
+// A blank name would leave the tie without one in the browser and its record without a key: the
+// row takes the name it had back and the user is told.
+bool refusedAsBlank(std::wstring& rowName, const std::wstring& kept) {
+    if (!fromWide(rowName).trim().isEmpty()) {
+        return false;
+    }
+    rowName = kept;
+    host::MessageHandler::showMessage(host::LocalStr(BlankNameMessage).format(fromWide(kept)),
+                                      host::Severity::Error);
+    return true;
+}
+
 }  // namespace
 
 void DiscreteTieBizLogicSS::onDiscreteTieName() {
@@ -45,7 +61,7 @@ void DiscreteTieBizLogicSS::onDiscreteTieName() {
     }
     const DiscreteTieEditRecord& record = panel->getEditRecord();
     DiscreteTieRow* row = editedTieRow(record, panel->getTieRows());
-    if (row == nullptr) {
+    if (row == nullptr || refusedAsBlank(row->name, record.discreteTieNames[0])) {
         return;
     }
     const icu::UnicodeString given =
@@ -68,7 +84,7 @@ void DiscreteTieBizLogicSS::onNodeTieName() {
     }
     const DiscreteTieEditRecord& record = panel->getEditRecord();
     NodeTieRow* row = editedNodeTieRow(record, panel->getTieRows());
-    if (row == nullptr) {
+    if (row == nullptr || refusedAsBlank(row->name, record.nodeTieNames[0])) {
         return;
     }
     const icu::UnicodeString oldName = fromWide(record.nodeTieNames[0]);
