@@ -440,9 +440,12 @@ void ScenarioObject<Kind>::attachImportedResults(const Zyn::Nalv::ImportedResult
     if (!holdsResults() || this->store() == nullptr) {
         return;
     }
-    // A step takes the file's step at its own place in its scenario; a scenario by itself, the first.
+    // A step takes the file's step at its own place in its scenario, and a scenario by itself the
+    // first. A file of one step is the run of one step alone: the step the user chose takes it,
+    // wherever that step stands in its scenario.
     std::size_t place = 0;
-    if (ScenarioRecord* scenario = level() == ScenarioLevel::Step ? owner() : nullptr) {
+    ScenarioRecord* scenario = level() == ScenarioLevel::Step ? owner() : nullptr;
+    if (scenario != nullptr && results.steps().size() != 1) {
         const auto& steps = scenario->scenarioState().steps;
         place = static_cast<std::size_t>(std::find(steps.begin(), steps.end(), this->id()) - steps.begin());
     }

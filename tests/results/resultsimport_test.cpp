@@ -158,6 +158,56 @@ TEST(ResultsImport, ASequencesStepsEachTakeTheirStepOfTheFileAndUndoTakesThemAwa
     EXPECT_EQ(naturalFrequencies(), (std::vector<double>{10.0, 20.0, 40.0}));
 }
 
+// A step the user chooses by itself takes a results file of its one step, wherever it stands in
+// its scenario: the frequency response after the modes, the buckling after its pre-load.
+TEST(ResultsImport, AStepChosenByItselfTakesTheFileOfItsOneStep) {
+    struct Case {
+        const char* what;
+        EntityPointer (testsupport::ResultsScenarios::*make)();
+        std::size_t step;
+        ResultsStep results;
+        std::int32_t kind;
+    };
+    const std::vector<Case> cases{
+        {"modes step",
+         &testsupport::ResultsScenarios::sequence,
+         0,
+         {"modes", {10.0, 20.0}, {}, {}},
+         Zyn::Nalv::EigenvalueResults},
+        {"frequency-response step",
+         &testsupport::ResultsScenarios::sequence,
+         1,
+         {"frequency_response", {5.0, 10.0}, {}, {}},
+         Zyn::Nalv::ResponseFrequencyResults},
+        {"buckling step after its pre-load",
+         &testsupport::ResultsScenarios::bucklingScenario,
+         1,
+         {"buckling", {1.5, 3.0}, {}, {}},
+         Zyn::Nalv::LoadFactorResults},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        ResultsModel model;
+        const auto steps = stepsOf((model.scenarios.*each.make)());
+        ASSERT_GT(steps.size(), each.step);
+        const auto chosen = host::ServiceHelper::getEntityFactory()->getEntityForObject(steps[each.step]);
+        ASSERT_TRUE(chosen);
+        const auto path = model.file("step.h5", "SI", {each.results});
+        const std::string before = model.bench.fingerprint();
+
+        ASSERT_TRUE(model.importResults(chosen, path).isOk());
+        EXPECT_EQ(model.lastMessageKey(), host::msg::hdfimport::ImportSucceeded);
+        EXPECT_EQ(resultValues(steps[each.step], each.kind), each.results.values);
+        for (std::size_t other = 0; other < steps.size(); ++other) {
+            if (other != each.step) {
+                EXPECT_FALSE(as<Zyn::EOM::IEOMScenarioInterface>(steps[other])->hasInteroptData()) << other;
+            }
+        }
+        ASSERT_TRUE(model.bench.undo());
+        EXPECT_EQ(model.bench.fingerprint(), before);
+    }
+}
+
 TEST(ResultsImport, AScenarioByItselfIsFinishedByItsRunnerAndThenHasResults) {
     ResultsModel model;
     const auto scenario = model.modesScenario();
