@@ -150,7 +150,9 @@ void printCards(const char* what, const char* const (&names)[N],
     }
 }
 
-void printMessages() {
+// What the import's summary panel shows the user, file by file: whether the file was imported and
+// its messages (the cards it skipped among them), on `out`.
+void printSummary(std::FILE* out) {
     const auto* model =
         host::IPMAccessManager::instance().findPresentationModel(host::importkey::SummaryModel);
     bulk::ImportSummary summary;
@@ -158,8 +160,10 @@ void printMessages() {
         return;
     }
     for (const auto& file : summary.files) {
+        std::fprintf(out, "  %s: %s\n", utf8(file.filePath).c_str(),
+                     file.outcome.isOk() ? "imported" : "refused");
         for (const auto& message : file.messages) {
-            std::fprintf(stderr, "%s\n", utf8(message).c_str());
+            std::fprintf(out, "    %s\n", utf8(message).c_str());
         }
     }
 }
@@ -189,12 +193,13 @@ bool runImportSession(host::Workbench& bench, const std::string& path) {
             service->importBDFModel(icu::UnicodeString::fromUTF8(path), PartPerFile, ModelUnits, reported);
     });
     if (!result.isOk()) {
-        printMessages();
+        printSummary(stderr);
         const bool unchanged = bench.fingerprint() == before;
         std::fprintf(stderr, "the import of %s was refused; %s\n", path.c_str(),
                      unchanged ? "nothing was imported" : "yet the model CHANGED");
         return false;
     }
+    printSummary(stdout);
     printAdded(held, countModel());
     printCards("loads", LoadCards, counts);
     printCards("constraints", ConstraintCards, counts);
