@@ -17,20 +17,15 @@
 #include "tests/fuzz/fuzzcheck.h"
 #include "tests/fuzz/resultsfilebytes.h"
 #include "tests/support/resultsfiles.h"
+#include "tests/support/resultsimage.h"
 
 namespace {
 
 namespace bytes = fuzzing::resultsfile;
-constexpr std::size_t Components = 6;
-constexpr std::size_t BrokenComponents = 5;
+using bytes::Components;
+using bytes::kindName;
 
-const char* kindName(std::uint8_t kind) {
-    static const char* const Names[] = {"linear_static", "buckling", "modes", "frequency_response",
-                                        "transient"};
-    return kind < bytes::NoKind ? Names[kind] : nullptr;
-}
-
-// The name the file is made and read under; it never lies on disk. The name is absolute, since the
+// The name the file is read under; it never lies on disk. The name is absolute, since the
 // library resolves a relative one against the working folder at every create and open.
 const std::string FileName = "/fuzzed/results.h5";
 
@@ -51,47 +46,11 @@ bool broken(const bytes::Step& step) {
     return rows && (has(bytes::FiveComponents) || (ids && step.extraRows != 0));
 }
 
-void writeStep(testsupport::ResultsFileWriter& writer, const bytes::Step& step, std::size_t place) {
-    const std::string at = "steps/" + std::to_string(place);
-    writer.group(at);
-    if (const char* kind = kindName(step.kind)) {
-        writer.text(at, "kind", kind, (step.flags & bytes::FixedKindText) == 0);
-    }
-    const std::string item =
-        testsupport::valuesItemOf(kindName(step.kind) == nullptr ? "" : kindName(step.kind));
-    if ((step.flags & bytes::HasValues) != 0 && !item.empty()) {
-        if ((step.flags & bytes::ValuesAsIntegers) != 0) {
-            writer.int64(at + "/" + item, std::vector<std::int64_t>(step.values.size(), 1));
-        } else if ((step.flags & bytes::ValuesAsTable) != 0) {
-            std::vector<double> table = step.values;
-            table.resize(table.size() * 2);
-            writer.float64(at + "/" + item, {step.values.size(), 2}, table);
-        } else {
-            writer.float64(at + "/" + item, {step.values.size()}, step.values);
-        }
-    }
-    if ((step.flags & bytes::HasNodeIds) != 0) {
-        writer.int64(at + "/node_ids", std::vector<std::int64_t>(step.nodeIds.begin(), step.nodeIds.end()));
-    }
-    if ((step.flags & bytes::HasDisplacements) != 0) {
-        const std::size_t components =
-            (step.flags & bytes::FiveComponents) != 0 ? BrokenComponents : Components;
-        writer.float64(at + "/displacements", {step.displacements.size() / components, components},
-                       std::vector<double>(step.displacements.begin(), step.displacements.end()));
-    }
-}
-
-// The image of the file the description makes.
+// The image of the file the description makes, written byte by byte: the library's own create
+// and close of a file cost several times the read.
 testsupport::FileImage write(const bytes::File& file) {
-    testsupport::ResultsFileWriter writer(FileName, testsupport::ResultsFileWriter::InMemory{});
-    if ((file.flags & bytes::HasUnitSystem) != 0) {
-        writer.text("/", "unit_system", file.unitSystem, (file.flags & bytes::FixedUnitText) == 0);
-    }
-    writer.group("steps");
-    for (std::size_t index = 0; index < file.steps.size(); ++index) {
-        const bool past = (file.steps[index].flags & bytes::NumberedPastItsPlace) != 0;
-        writeStep(writer, file.steps[index], past ? index + file.steps.size() : index);
-    }
+    testsupport::ResultsImageWriter writer;
+    bytes::write(writer, file);
     return writer.closeToImage();
 }
 

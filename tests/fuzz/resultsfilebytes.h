@@ -1,7 +1,9 @@
 #pragma once
 // How the results-file fuzz target reads its input: a description of a results file, byte by byte,
 // which the target writes as an HDF5 file of the results layout (sound, or broken in the ways the
-// flags say) before the reader reads it. The seeds are written from the same description.
+// flags say) before the reader reads it. The seeds are written from the same description, and
+// `write` makes the file it describes with either of the test writers (tests/support/resultsfiles.h
+// through the HDF5 library, tests/support/resultsimage.h byte by byte).
 //
 //   byte 0          flags: unit system present, its text of fixed length, read the displacements
 //   byte 1          length of the unit system's name (up to 15), then its bytes
@@ -20,6 +22,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "tests/support/resultsimage.h"
 
 namespace fuzzing::resultsfile {
 
@@ -43,6 +47,9 @@ inline constexpr std::size_t MaxExtraRows = 2;
 inline constexpr std::uint8_t KindCount = 6;
 inline constexpr std::uint8_t NoKindName = 4;
 inline constexpr std::uint8_t NoKind = 5;
+// Displacement components per node: as a sound file has them, and as `FiveComponents` breaks them.
+inline constexpr std::size_t Components = 6;
+inline constexpr std::size_t BrokenComponents = 5;
 
 struct Step {
     std::uint8_t kind = 0;
@@ -101,7 +108,7 @@ inline File decode(const std::uint8_t* data, std::size_t size) {
             step.nodeIds.push_back(in.next());
         }
         step.extraRows = in.next() % (MaxExtraRows + 1);
-        const std::size_t components = (step.flags & FiveComponents) != 0 ? 5 : 6;
+        const std::size_t components = (step.flags & FiveComponents) != 0 ? BrokenComponents : Components;
         for (std::size_t i = 0; i < (nodes + step.extraRows) * components; ++i) {
             step.displacements.push_back(in.next());
         }
@@ -110,10 +117,65 @@ inline File decode(const std::uint8_t* data, std::size_t size) {
     return file;
 }
 
+// The name of a step's kind in the file; none for `NoKind`.
+inline const char* kindName(std::uint8_t kind) {
+    static const char* const Names[] = {"linear_static", "buckling", "modes", "frequency_response",
+                                        "transient"};
+    return kind < NoKind ? Names[kind] : nullptr;
+}
+
+// Where a step is written: its place among the steps, or past them all when its flag says so.
+inline std::size_t placeOf(const File& file, std::size_t index) {
+    const bool past = (file.steps[index].flags & NumberedPastItsPlace) != 0;
+    return past ? index + file.steps.size() : index;
+}
+
+// Writes the file the description makes with `writer`, a results-file writer of the test support.
+template <class Writer>
+void write(Writer& writer, const File& file) {
+    if ((file.flags & HasUnitSystem) != 0) {
+        writer.text("/", "unit_system", file.unitSystem, (file.flags & FixedUnitText) == 0);
+    }
+    writer.group("steps");
+    for (std::size_t index = 0; index < file.steps.size(); ++index) {
+        const Step& step = file.steps[index];
+        const auto has = [&](std::uint8_t flag) { return (step.flags & flag) != 0; };
+        const std::string at = "steps/" + std::to_string(placeOf(file, index));
+        writer.group(at);
+        const char* kind = kindName(step.kind);
+        if (kind != nullptr) {
+            writer.text(at, "kind", kind, !has(FixedKindText));
+        }
+        const std::string item = testsupport::valuesItemOf(kind == nullptr ? "" : kind);
+        if (has(HasValues) && !item.empty()) {
+            if (has(ValuesAsIntegers)) {
+                writer.int64(at + "/" + item, std::vector<std::int64_t>(step.values.size(), 1));
+            } else if (has(ValuesAsTable)) {
+                std::vector<double> table = step.values;
+                table.resize(table.size() * 2);
+                writer.float64(at + "/" + item, {step.values.size(), 2}, table);
+            } else {
+                writer.float64(at + "/" + item, {step.values.size()}, step.values);
+            }
+        }
+        if (has(HasNodeIds)) {
+            writer.int64(at + "/node_ids",
+                         std::vector<std::int64_t>(step.nodeIds.begin(), step.nodeIds.end()));
+        }
+        if (has(HasDisplacements)) {
+            const std::size_t components = has(FiveComponents) ? BrokenComponents : Components;
+            writer.float64(at + "/displacements", {step.displacements.size() / components, components},
+                           std::vector<double>(step.displacements.begin(), step.displacements.end()));
+        }
+    }
+}
+
 // The input that `decode` reads back as `file`.
 inline std::vector<std::uint8_t> encode(const File& file) {
     std::vector<std::uint8_t> out{file.flags, static_cast<std::uint8_t>(file.unitSystem.size())};
-    out.insert(out.end(), file.unitSystem.begin(), file.unitSystem.end());
+    for (const char each : file.unitSystem) {
+        out.push_back(static_cast<std::uint8_t>(each));
+    }
     out.push_back(static_cast<std::uint8_t>(file.steps.size()));
     for (const Step& step : file.steps) {
         out.push_back(step.kind);

@@ -16,10 +16,9 @@
 #include <utility>
 #include <vector>
 
-namespace testsupport {
+#include "tests/support/resultsimage.h"
 
-// A file image: the bytes of an HDF5 file held in memory.
-using FileImage = std::vector<unsigned char>;
+namespace testsupport {
 
 namespace fileimage {
 
@@ -264,20 +263,6 @@ struct ResultsStep {
     // Six values a node, node after node.
     std::vector<double> displacements;
 };
-
-// The item a kind's values are written under; empty for a kind without values.
-inline std::string valuesItemOf(const std::string& kind) {
-    if (kind == "modes") {
-        return "natural_frequencies";
-    }
-    if (kind == "buckling") {
-        return "load_factors";
-    }
-    if (kind == "frequency_response") {
-        return "frequencies";
-    }
-    return {};
-}
 
 // A whole results file: the unit system (none: the attribute is left out) and its steps.
 inline void writeResultsFile(const std::string& path, const std::optional<std::string>& unitSystem,
