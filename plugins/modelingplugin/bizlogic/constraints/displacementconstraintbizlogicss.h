@@ -23,6 +23,7 @@
 #include "plugins/modelingplugin/bizlogic/generated/displacementconstraintbizlogicssbase.h"
 #include "plugins/modelingplugin/bizlogic/previews/constraintmgr.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/highlightcolours.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/stagedtool.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -212,6 +213,7 @@ class DisplacementConstraintBizLogicSS final
     std::uint32_t stage = 0;
     std::int32_t selectionClientId = 0;
     std::array<std::uint32_t, 3> highlightIndices{0xFFFFFFFF, 0xFFFFFFFF, 0};
+    HighlightColours highlightColours_;
     Zyn::ZynSmartPointer<IDisplacementConstraintDataInterface> dataService;
     ConstraintMgr preview;
     host::EntityReferenceSequence preselection;

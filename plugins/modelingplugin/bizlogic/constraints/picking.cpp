@@ -65,10 +65,12 @@ bool isRemotePointPick(const host::EntityReference& pick) {
 
 Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolStart() {
     auto& highlights = host::HighlightManager::instance();
+    highlightColours_.releaseAll();
     highlightIndices = {
-        highlights.registerHighlightByColor(host::toolcolor::PinkText),
-        highlights.registerHighlightByColor(host::toolcolor::GreenText),
-        highlights.registerGlyphHiglighByColor(host::toolcolor::PinkText, GlyphHighlightSize)};
+        highlightColours_.keep(highlights.registerHighlightByColor(host::toolcolor::PinkText)),
+        highlightColours_.keep(highlights.registerHighlightByColor(host::toolcolor::GreenText)),
+        highlightColours_.keep(
+            highlights.registerGlyphHiglighByColor(host::toolcolor::PinkText, GlyphHighlightSize))};
     Zyn::ZynResult_22_3 found;
     const auto registry = softCast<ZynIBizLogicInterface>(getService(RegistryServiceName, found));
     // A tool that starts again while it runs (a resumed tool) takes its panel data afresh: the
@@ -105,10 +107,7 @@ Zyn::ZynResult_22_3 DisplacementConstraintBizLogicSS::onToolEnd() {
     preview.tearDown();
     // The view picks as it does with no tool: every entity a pick names, replacing the selection.
     host::SelectFilter::instance().setPickMode(false, host::SelectionChangeMode::Replace, false);
-    auto& highlights = host::HighlightManager::instance();
-    for (const std::uint32_t index : highlightIndices) {
-        highlights.unregisterHighlightIndex(index);
-    }
+    highlightColours_.releaseAll();
     host::AtMouseInstruction::instance().close(host::AtMouseInstruction::CloseAll);
     panelSubscription_.stop();
     dataService.release();

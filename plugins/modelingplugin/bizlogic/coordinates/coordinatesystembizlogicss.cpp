@@ -148,9 +148,13 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::activate() {
     auto& highlights = host::HighlightManager::instance();
     constexpr host::ColorARGB Green{host::toolcolor::Green};
     constexpr host::ColorARGB Pink{host::toolcolor::Pink};
-    originHighlight_ = highlights.registerHighlightByColor(Green.red(), Green.green(), Green.blue());
-    axisHighlight_ = highlights.registerHighlightByColor(Pink.red(), Pink.green(), Pink.blue());
-    planeHighlight_ = highlights.registerHighlightByColor(Pink.red(), Pink.green(), Pink.blue());
+    highlightColours_.releaseAll();
+    originHighlight_ =
+        highlightColours_.keep(highlights.registerHighlightByColor(Green.red(), Green.green(), Green.blue()));
+    axisHighlight_ =
+        highlightColours_.keep(highlights.registerHighlightByColor(Pink.red(), Pink.green(), Pink.blue()));
+    planeHighlight_ =
+        highlightColours_.keep(highlights.registerHighlightByColor(Pink.red(), Pink.green(), Pink.blue()));
     setDisplaySwitch(true);
     host::CoordinateHelper::setFlagToNeedShowForEditing(true);
     preview_.build();
@@ -167,10 +171,9 @@ Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::activate() {
 Zyn::ZynResult_22_3 CoordinateSystemBizLogicSS::deactivate() {
     refreshEditedNode(true);
     setStage(Stage::Inactive);
-    auto& highlights = host::HighlightManager::instance();
+    highlightColours_.releaseAll();
     for (std::uint32_t* index : {&originHighlight_, &axisHighlight_, &planeHighlight_}) {
-        highlights.unregisterHighlightIndex(*index);
-        *index = 0;
+        *index = host::HighlightManager::NoIndex;
     }
     setDisplaySwitch(false);
     preview_.tearDown();

@@ -17,6 +17,7 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/base/entityreference.h"
 #include "host/api/coordinates/coordinatesystems.h"
+#include "host/api/display/highlightmanager.h"
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/manipulator/utmhelper.h"
 #include "host/api/observers/entityobserver.h"
@@ -28,6 +29,7 @@
 #include "plugins/modelingplugin/bizlogic/generated/coordinatesystembizlogicssbase.h"
 #include "plugins/modelingplugin/bizlogic/previews/orientedpointmgr.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/highlightcolours.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/stagedtool.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -190,9 +192,10 @@ class CoordinateSystemBizLogicSS final
     CoordinateStageInput origin_;
     CoordinateStageInput axisPoint_;
     CoordinateStageInput planePoint_;
-    std::uint32_t originHighlight_ = 0;
-    std::uint32_t axisHighlight_ = 0;
-    std::uint32_t planeHighlight_ = 0;
+    std::uint32_t originHighlight_ = host::HighlightManager::NoIndex;
+    std::uint32_t axisHighlight_ = host::HighlightManager::NoIndex;
+    std::uint32_t planeHighlight_ = host::HighlightManager::NoIndex;
+    HighlightColours highlightColours_;
     std::int32_t selectionClientId_ = 0;
     std::shared_ptr<host::UTMHelper> manipulator_;
     CoordinateSystemMgr preview_;

@@ -139,7 +139,10 @@ Zyn::ZynResult_22_3 ODMVisibilities::outsideIdle(std::uint32_t id, Action&& acti
 
 Zyn::ZynResult_22_3 ODMVisibilities::show(std::uint32_t id, bool value, bool force) {
     return outsideIdle(id, [&](ODMCategoryRecord& record) {
-        record.saved = record.current;
+        if (!record.shownByTool) {
+            record.saved = record.current;
+        }
+        record.shownByTool = true;
         if (force) {
             (void)syncButton(id, value);
             return;
@@ -157,6 +160,7 @@ Zyn::ZynResult_22_3 ODMVisibilities::show(std::uint32_t id, bool value, bool for
 
 Zyn::ZynResult_22_3 ODMVisibilities::restore(std::uint32_t id, bool value, bool force) {
     return outsideIdle(id, [&](ODMCategoryRecord& record) {
+        record.shownByTool = false;
         if (force) {
             (void)syncButton(id, value);
             return;

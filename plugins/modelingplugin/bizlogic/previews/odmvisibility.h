@@ -70,6 +70,9 @@ struct ODMCategoryRecord {
     EntityStates current;
     // The user's choice; its entities are those of the category.
     EntityStates user;
+    // A tool has shown the category and not yet put it back. The host starts a tool again when it
+    // resumes it: that second show keeps the states saved at the first, which the end returns to.
+    bool shownByTool = false;
 };
 
 class ODMVisibilities {
@@ -79,9 +82,10 @@ class ODMVisibilities {
 
     virtual ~ODMVisibilities() = default;
 
-    // A tool starts: the current states are saved and the start action runs (or `value`, forced).
+    // A tool starts: the current states are saved, unless a tool shows the category already, and the
+    // start action runs (or `value`, forced).
     Zyn::ZynResult_22_3 show(std::uint32_t id, bool value, bool force);
-    // A tool ends: the end action runs (or `value`, forced).
+    // A tool ends: the end action runs (or `value`, forced), and no tool shows the category any more.
     Zyn::ZynResult_22_3 restore(std::uint32_t id, bool value, bool force);
     // Runs the category's Show command, tells the display menu and takes the whole category as shown
     // or hidden.

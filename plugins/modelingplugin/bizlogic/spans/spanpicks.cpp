@@ -161,14 +161,13 @@ void SpanPicks::clear() {
 
 void SpanPicks::registerHighlights() {
     auto& highlights = host::HighlightManager::instance();
-    edgeHighlightIndex_ = highlights.registerHighlightByColor(host::span::EdgeColour);
-    faceHighlightIndex_ = highlights.registerHighlightByColor(host::span::FaceColour);
+    colours_.releaseAll();
+    edgeHighlightIndex_ = colours_.keep(highlights.registerHighlightByColor(host::span::EdgeColour));
+    faceHighlightIndex_ = colours_.keep(highlights.registerHighlightByColor(host::span::FaceColour));
 }
 
 void SpanPicks::releaseHighlights() {
-    auto& highlights = host::HighlightManager::instance();
-    highlights.unregisterHighlightIndex(edgeHighlightIndex_);
-    highlights.unregisterHighlightIndex(faceHighlightIndex_);
+    colours_.releaseAll();
     edgeHighlightIndex_ = 0;
     faceHighlightIndex_ = 0;
 }

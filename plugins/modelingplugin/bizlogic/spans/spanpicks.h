@@ -11,6 +11,7 @@
 #include "framework/bindings/zynsmartpointer.h"
 #include "host/api/base/entityreference.h"
 #include "host/api/properties/beams.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/highlightcolours.h"
 
 namespace drovek::vorla::plugin::modeling {
 
@@ -60,6 +61,7 @@ class SpanPicks {
     References faces_;
     std::uint32_t edgeHighlightIndex_ = 0;
     std::uint32_t faceHighlightIndex_ = 0;
+    HighlightColours colours_;
 };
 
 class SpanEdgeSet {

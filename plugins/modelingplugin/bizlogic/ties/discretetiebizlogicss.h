@@ -35,6 +35,7 @@
 #include "plugins/modelingplugin/bizlogic/ties/ieditdiscretebizlogic.h"
 #include "plugins/modelingplugin/bizlogic/ties/tiestages.h"
 #include "plugins/modelingplugin/bizlogic/ties/tieunits.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/highlightcolours.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/stagedtool.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -411,6 +412,7 @@ class DiscreteTieBizLogicSS final
     Zyn::ZynDouble3DPoint toolPoint_;
     std::int32_t firstHighlight_ = -1;
     std::int32_t secondHighlight_ = -1;
+    HighlightColours highlightColours_;
     DiscreteTiePreview attachmentPreview_;
     DiscreteTiePreview referencePreview_;
     bool coordinateSet_ = false;

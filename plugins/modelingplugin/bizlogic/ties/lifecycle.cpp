@@ -37,10 +37,11 @@ std::wstring defaultName() {
 
 Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::startNodeTieTool() {
     auto& highlights = host::HighlightManager::instance();
-    firstHighlight_ = static_cast<std::int32_t>(
-        highlights.registerHighlightByColor(AttachmentRed, AttachmentGreen, AttachmentBlue));
-    secondHighlight_ = static_cast<std::int32_t>(
-        highlights.registerHighlightByColor(ReferenceRed, ReferenceGreen, ReferenceBlue));
+    highlightColours_.releaseAll();
+    firstHighlight_ = static_cast<std::int32_t>(highlightColours_.keep(
+        highlights.registerHighlightByColor(AttachmentRed, AttachmentGreen, AttachmentBlue)));
+    secondHighlight_ = static_cast<std::int32_t>(highlightColours_.keep(
+        highlights.registerHighlightByColor(ReferenceRed, ReferenceGreen, ReferenceBlue)));
     attachmentPreview_.build();
     referencePreview_.build();
     host::AtMouseInstruction::instance().setIcon(TieIcon);
@@ -74,9 +75,7 @@ Zyn::ZynResult_22_3 DiscreteTieBizLogicSS::endNodeTieTool() {
         .getPresentationModel(PalettePanel)
         ->setValue(PaletteValue, Zyn::ZynAny_22_3(false));
     setStage(TieStage::Inactive);
-    auto& highlights = host::HighlightManager::instance();
-    highlights.unregisterHighlightIndex(static_cast<std::uint32_t>(firstHighlight_));
-    highlights.unregisterHighlightIndex(static_cast<std::uint32_t>(secondHighlight_));
+    highlightColours_.releaseAll();
     attachmentPreview_.tearDown();
     referencePreview_.tearDown();
     host::SelectFilter::instance().showHideVertex(false);

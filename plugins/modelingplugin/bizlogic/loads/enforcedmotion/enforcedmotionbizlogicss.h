@@ -25,6 +25,7 @@
 #include "plugins/modelingplugin/bizlogic/previews/forcemomentmgr.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/applycode.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/attachments.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/highlightcolours.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/stagedtool.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -244,6 +245,7 @@ class EnforcedMotionBizLogicSS final : public RemotePointTool<generated::Enforce
     std::uint32_t regionHighlightId_ = 0xFFFFFFFF;
     std::uint32_t remoteHighlightId_ = 0xFFFFFFFF;
     std::uint32_t tieHighlightId_ = 0xFFFFFFFF;
+    HighlightColours highlightColours_;
     Zyn::ZynSmartPointer<IEnforcedMotionDataInterface> dataService_;
     Zyn::ZynSmartPointer<IModelLoadEventEntityInterface> editedLoadEvent_;
     bool tieRefPointPending_ = false;

@@ -175,11 +175,13 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onToolStarted() {
     arrowManipulator_ = host::ForceMomentManipulator::instance();
     host::SelectFilter::instance().initStageFilterByID({}, false, InitialFilter);
     auto& highlights = host::HighlightManager::instance();
-    regionHighlightId_ =
-        highlights.registerHighlightByColor(RegionColor.red(), RegionColor.green(), RegionColor.blue());
-    remoteHighlightId_ =
-        highlights.registerHighlightByColor(RemoteColor.red(), RemoteColor.green(), RemoteColor.blue());
-    tieHighlightId_ = highlights.registerGlyphHiglighByColor(host::toolcolor::GreenText, TieGlyphSize);
+    highlightColours_.releaseAll();
+    regionHighlightId_ = highlightColours_.keep(
+        highlights.registerHighlightByColor(RegionColor.red(), RegionColor.green(), RegionColor.blue()));
+    remoteHighlightId_ = highlightColours_.keep(
+        highlights.registerHighlightByColor(RemoteColor.red(), RemoteColor.green(), RemoteColor.blue()));
+    tieHighlightId_ = highlightColours_.keep(
+        highlights.registerGlyphHiglighByColor(host::toolcolor::GreenText, TieGlyphSize));
     host::TieAssistantTool::enterTool();
     Zyn::ZynResult_22_3 found;
     const auto registry = softCast<ZynIBizLogicInterface>(getService(RegistryServiceName, found));
@@ -222,9 +224,8 @@ Zyn::ZynResult_22_3 EnforcedMotionBizLogicSS::onToolFinished() {
     }
     motionObservation_.stop();
     host::SelectFilter::instance().setPickMode(false, 4, false);
-    auto& highlights = host::HighlightManager::instance();
+    highlightColours_.releaseAll();
     for (std::uint32_t* index : {&regionHighlightId_, &remoteHighlightId_, &tieHighlightId_}) {
-        highlights.unregisterHighlightIndex(*index);
         *index = host::HighlightManager::NoIndex;
     }
     releaseEditedLoadEvent();

@@ -113,16 +113,17 @@ host::EntityReferenceSequence ForceMomentPicks::filtered(const References& picks
 
 void ForceMomentPicks::registerHighlights() {
     auto& highlights = host::HighlightManager::instance();
-    regionHighlight_ = highlights.registerHighlightByColor(Green.red(), Green.green(), Green.blue());
-    remoteHighlight_ = highlights.registerHighlightByColor(Pink.red(), Pink.green(), Pink.blue());
-    tieHighlight_ = highlights.registerGlyphHiglighByColor(host::toolcolor::GreenText, GlyphHighlightSize);
+    colours_.releaseAll();
+    regionHighlight_ =
+        colours_.keep(highlights.registerHighlightByColor(Green.red(), Green.green(), Green.blue()));
+    remoteHighlight_ =
+        colours_.keep(highlights.registerHighlightByColor(Pink.red(), Pink.green(), Pink.blue()));
+    tieHighlight_ =
+        colours_.keep(highlights.registerGlyphHiglighByColor(host::toolcolor::GreenText, GlyphHighlightSize));
 }
 
-void ForceMomentPicks::unregisterHighlights() const {
-    auto& highlights = host::HighlightManager::instance();
-    for (const std::uint32_t index : {regionHighlight_, remoteHighlight_, tieHighlight_}) {
-        highlights.unregisterHighlightIndex(index);
-    }
+void ForceMomentPicks::unregisterHighlights() {
+    colours_.releaseAll();
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "framework/bindings/zynsequence.h"
 #include "host/api/base/entityreference.h"
 #include "plugins/modelingplugin/bizlogic/loads/forcemoment/forcemomentstages.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/highlightcolours.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/pickstate.h"
 
 namespace drovek::vorla::plugin::modeling {
@@ -30,7 +31,7 @@ class ForceMomentPicks : public RemotePointPicks {
 
     // The highlight colours of one use of the tool, taken at its start and given back at its end.
     void registerHighlights();
-    void unregisterHighlights() const;
+    void unregisterHighlights();
 
     // The pick filters of the stages.
     static void setRegionFilter(bool remote);
@@ -68,6 +69,7 @@ class ForceMomentPicks : public RemotePointPicks {
     std::uint32_t regionHighlight_ = NoHighlight;
     std::uint32_t remoteHighlight_ = NoHighlight;
     std::uint32_t tieHighlight_ = 0;
+    HighlightColours colours_;
 };
 
 }  // namespace drovek::vorla::plugin::modeling
