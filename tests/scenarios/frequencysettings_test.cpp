@@ -472,11 +472,35 @@ TEST(FrequencySettings, LoadPeakMethodsChooseAmongTheDynamicLoadsOfTheStep) {
     EXPECT_EQ(method.kind, 7);
     ASSERT_EQ(method.values.size(), 1U);
     EXPECT_EQ(method.values[0], hz(1.0));
-    // An enforced motion's choice is kept, but only force/moment loads are read back.
-    ASSERT_EQ(method.events.size(), 1U);
+    // Every load the method chose reads back, an enforced motion with the curve of the component
+    // it chose too, so that the record the panel reads and sends back again keeps them all.
+    ASSERT_EQ(method.events.size(), 2U);
     EXPECT_EQ(utf8(method.events[0].name), "Shake");
     ASSERT_EQ(method.events[0].components.size(), 1U);
     EXPECT_EQ(curveOf(method.events[0].components[0]), (Curve{{0.0, 1.0}, {100.0, 0.0}}));
+    EXPECT_EQ(utf8(method.events[1].name), "Base");
+    EXPECT_EQ(method.events[1].componentCodes, (Zyn::ZynSequence<std::uint64_t>{2}));
+    ASSERT_EQ(method.events[1].components.size(), 1U);
+    EXPECT_EQ(curveOf(method.events[1].components[0]), (Curve{{5.0, 2.0}}));
+    modeling::LoadPeakMethodData edited = method;
+    edited.values = {hz(2.0)};
+    model.bench.act([&] {
+        ASSERT_TRUE(model.service->editLoadPeakMethod(model.settingsId, edited, fullName, name).isOk());
+    });
+    const auto settings = as<Zyn::EOM::IEOMFrequencyResponseSimulationSettingsInterface>(
+        model.frequencyStep()->getSimulationSettings());
+    Zyn::EOM::IEOMObjectSequence held;
+    Zyn::ZynSequence<bool> on;
+    settings->getFrequencySelectionMethods(held, on);
+    ASSERT_EQ(held.size(), 1U);
+    Zyn::EOM::IEOMObjectSequence chosenEvents;
+    Zyn::ZynSequence<Zyn::ZynSequence<std::uint64_t>> chosenCodes;
+    Zyn::ZynSequence<host::FloatValue> peakValues;
+    ASSERT_TRUE(as<Zyn::EOM::IEOMSolutionFrequenciesInterface>(held[0])->getLoadPeak(
+        chosenEvents, chosenCodes, peakValues));
+    EXPECT_EQ(chosenEvents.size(), 2U);
+    ASSERT_EQ(peakValues.size(), 1U);
+    EXPECT_EQ(peakValues[0].value, 2.0);
 
     // An edit that names a load event the step does not use is refused.
     modeling::LoadPeakMethodData stray = data;
@@ -486,7 +510,7 @@ TEST(FrequencySettings, LoadPeakMethodsChooseAmongTheDynamicLoadsOfTheStep) {
         EXPECT_EQ(model.service->editLoadPeakMethod(model.settingsId, stray, fullName, name).status(),
                   Refused);
     });
-    EXPECT_EQ(model.methods().loadPeak[0].events.size(), 1U);
+    EXPECT_EQ(model.methods().loadPeak[0].events.size(), 2U);
 
     // A load the step no longer switches on is read back no more.
     model.bench.act([&] {
@@ -494,10 +518,12 @@ TEST(FrequencySettings, LoadPeakMethodsChooseAmongTheDynamicLoadsOfTheStep) {
                         ->setStepLoadDefinition(host::entitytype::DynamicScenario, shakeEvent, {})
                         .isOk());
     });
-    EXPECT_TRUE(model.methods().loadPeak[0].events.empty());
+    ASSERT_EQ(model.methods().loadPeak[0].events.size(), 1U);
+    EXPECT_EQ(utf8(model.methods().loadPeak[0].events[0].name), "Base");
 
-    ASSERT_TRUE(model.bench.undo());
-    ASSERT_TRUE(model.bench.undo());
+    for (int step = 0; step < 3; ++step) {
+        ASSERT_TRUE(model.bench.undo());
+    }
     EXPECT_EQ(model.bench.fingerprint(), before);
     EXPECT_TRUE(model.methods().loadPeak.empty());
 }

@@ -47,7 +47,7 @@ Zyn::ZynSequence<double> sequenceOf(const Frequencies& values) {
 }
 
 // A load-peak method read back: its values, and each event it chose that is still among the
-// dynamic force/moment loads of the settings' step, with the components it chose.
+// dynamic loads of the settings' step, with the components it chose.
 LoadPeakMethodData loadPeakRecord(std::uint32_t settingsId, const Method& method, bool active) {
     auto record = headed<LoadPeakMethodData>(method, active, Kind::LoadPeak);
     Zyn::EOM::IEOMObjectSequence events;

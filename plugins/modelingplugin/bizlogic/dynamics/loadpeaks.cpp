@@ -139,22 +139,39 @@ std::optional<LoadPeakEventData> candidateOf(const Event& event, const Load& loa
 }
 
 std::optional<LoadPeakEventData> chosenOf(const Event& event, const Load& load, const Codes& codes) {
-    const auto forceMoment = softCast<Zyn::EOM::IEOMDynamicForceMomentLoadInterface>(load);
-    if (!forceMoment) {
-        return std::nullopt;
-    }
-    LoadPeakEventData record = recordOf(event, load);
-    record.componentCodes = codes;
-    for (const std::uint64_t code : codes) {
-        const auto component = componentOfCode(code);
-        const Dependence dependence =
-            component ? forceMoment->getFrequencyDependence(*component) : Dependence();
-        if (dependence) {
-            record.components.push_back(
-                componentOf(forceMoment->hasFrequencyDependence(*component), dependence));
+    if (const auto forceMoment = softCast<Zyn::EOM::IEOMDynamicForceMomentLoadInterface>(load)) {
+        LoadPeakEventData record = recordOf(event, load);
+        record.componentCodes = codes;
+        for (const std::uint64_t code : codes) {
+            const auto component = componentOfCode(code);
+            const Dependence dependence =
+                component ? forceMoment->getFrequencyDependence(*component) : Dependence();
+            if (dependence) {
+                record.components.push_back(
+                    componentOf(forceMoment->hasFrequencyDependence(*component), dependence));
+            }
         }
+        return record;
     }
-    return record;
+    if (const auto motion = softCast<Zyn::EOM::IEOMEnforcedMotionLoadInterface>(load)) {
+        LoadPeakEventData record = recordOf(event, load);
+        record.componentCodes = codes;
+        Zyn::ZynSequence<std::int32_t> motionCodes;
+        Zyn::ZynSequence<Dependence> dependences;
+        motion->getFrequencyDependences(motionCodes, dependences);
+        // A chosen code that the motion lists with a dependence brings that curve, as it did when
+        // it was offered; the motion's own codes are the only ones it answers to.
+        for (const std::uint64_t code : codes) {
+            for (std::size_t j = 0; j < motionCodes.size() && j < dependences.size(); ++j) {
+                if (static_cast<std::uint64_t>(motionCodes[j]) == code) {
+                    record.components.push_back(componentOf(true, dependences[j]));
+                    break;
+                }
+            }
+        }
+        return record;
+    }
+    return std::nullopt;
 }
 
 }  // namespace drovek::vorla::plugin::modeling::loadpeaks

@@ -46,8 +46,9 @@ const DynamicLoad* findLoad(const DynamicLoads& loads,
 // each code it lists with a dependence. Nothing for a load of another kind.
 std::optional<LoadPeakEventData> candidateOf(const Event& event, const Load& load);
 
-// The components of a force/moment that a method chose by their codes, each code kept and each one
-// from 1 to 6 with a dependence read with its curve. Nothing for a load of another kind.
+// The components of a load that a method chose by their codes, each code kept: of a force/moment
+// each code from 1 to 6 with a dependence is read with its curve, of an enforced motion each code
+// it lists with a dependence. Nothing for a load of another kind.
 std::optional<LoadPeakEventData> chosenOf(const Event& event, const Load& load, const Codes& codes);
 
 }  // namespace drovek::vorla::plugin::modeling::loadpeaks
