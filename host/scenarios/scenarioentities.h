@@ -29,6 +29,7 @@ class ScenarioResultsHolder {
   public:
     virtual ~ScenarioResultsHolder() = default;
     // The results entity a run left (NoObject: none).
+    virtual ObjectId results() const = 0;
     virtual void setResults(ObjectId results) = 0;
 };
 
@@ -94,6 +95,7 @@ class ScenarioEntity
 
     // Host side: the scenario object, and the results entity a run leaves (NoObject: none).
     ScenarioRecord* record() const { return scenarioRecordOf(this->modelObject()); }
+    ObjectId results() const override { return state_.state().results; }
     void setResults(ObjectId results) override;
 
   protected:

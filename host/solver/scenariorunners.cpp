@@ -125,6 +125,20 @@ std::size_t checkStep(const ScenarioPointer& step) {
     return findings.size();
 }
 
+// A run's results take the place of those an earlier run left, so that a scenario run again, or
+// given a second results file, shows one set of results.
+void dropEarlierResults(const ScenarioResultsHolder& holder) {
+    ModelObject* earlier = ModelStore::requireLive().find(holder.results());
+    const auto entity = earlier != nullptr && earlier->live()
+                            ? pointerTo<drovek::vorla::appfw::IEntityInterface>(earlier)
+                            : Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>();
+    if (!entity) {
+        return;
+    }
+    // The runner gives its results entities no browser node, so there is none to take away.
+    (void)ServiceHelper::getEntityFactory()->deleteEntity(entity);
+}
+
 void leaveResultsOn(ModelObject* entityObject) {
     const auto factory = ServiceHelper::getEntityFactory();
     const auto entity = pointerTo<drovek::vorla::appfw::IEntityInterface>(entityObject);
@@ -132,6 +146,7 @@ void leaveResultsOn(ModelObject* entityObject) {
     if (!entity || holder == nullptr) {
         return;
     }
+    dropEarlierResults(*holder);
     const auto results = factory->createEntity(entitytype::ScenarioResults, u"Results", entity, false);
     if (results) {
         holder->setResults(modelObjectOf(results)->id());

@@ -223,6 +223,33 @@ TEST(ResultsImport, AScenarioByItselfIsFinishedByItsRunnerAndThenHasResults) {
     EXPECT_EQ(model.lastMessageKey(), host::msg::hdfimport::ImportSucceeded);
 }
 
+// A second results file, say one the user corrected, takes the place of the first: the scenario
+// keeps its values and one results entity of the run it reports, and the undo brings the first back.
+TEST(ResultsImport, ASecondFileTakesThePlaceOfTheFirst) {
+    ResultsModel model;
+    const std::vector<std::pair<EntityPointer, std::vector<ResultsStep>>> cases{
+        {model.scenarios.staticScenario(), {{"linear_static", {}, {}, {}}, {"linear_static", {}, {}, {}}}},
+        {model.modesScenario(), {{"modes", {10.0}, {}, {}}, {"modes", {11.0, 22.0}, {}, {}}}}};
+    const auto resultsEntities = [] {
+        return host::ServiceHelper::getEntityFactory()
+            ->getEntitiesOfType(host::entitytype::ScenarioResults)
+            .size();
+    };
+    for (const auto& [scenario, files] : cases) {
+        SCOPED_TRACE(utf8(scenario->getName()));
+        ASSERT_TRUE(model.importResults(scenario, model.file("first.h5", "SI", {files[0]})).isOk());
+        const std::size_t entities = resultsEntities();
+        const std::string afterFirst = model.bench.fingerprint();
+
+        ASSERT_TRUE(model.importResults(scenario, model.file("second.h5", "SI", {files[1]})).isOk());
+        EXPECT_EQ(resultsEntities(), entities);
+        EXPECT_EQ(resultValues(as<Zyn::EOM::IEOMScenarioInterface>(scenario), Zyn::Nalv::EigenvalueResults),
+                  files[1].values);
+        ASSERT_TRUE(model.bench.undo());
+        EXPECT_EQ(model.bench.fingerprint(), afterFirst);
+    }
+}
+
 TEST(ResultsImport, ARefusedFileOrAMisfitNamesTheFileAndItemAndAttachesNothing) {
     struct Case {
         const char* name;

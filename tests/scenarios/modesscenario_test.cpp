@@ -127,6 +127,35 @@ TEST(ModesScenario, ARunAsksTheUserAsItsSettingsSayAndTellsTheHandlerOnce) {
     EXPECT_EQ(host::GuiExecutive::instance().notificationsNamed(host::Question).size(), 2U);
 }
 
+// A modes scenario run again shows the results of its latest run only: the second run's results take
+// the place of the first's, and the undo of the second run brings the first's back.
+TEST(ModesScenario, ASecondRunsResultsTakeThePlaceOfTheFirsts) {
+    ModesBench modes;
+    const auto scenario = modes.modesScenario(u"Modes A");
+    const auto results = [] {
+        return host::ServiceHelper::getEntityFactory()->getEntitiesOfType(host::entitytype::ScenarioResults);
+    };
+    Zyn::Nalv::SimulationResult outcome;
+    ASSERT_TRUE(modes.run(scenario, outcome).isOk());
+    const auto first = as<modeling::IScenarioExEntityInterface>(scenario)->getResultsEntity();
+    ASSERT_FALSE(first.isNull());
+    const std::size_t count = results().size();
+    const std::string afterFirst = modes.model.bench.fingerprint();
+
+    ASSERT_TRUE(modes.run(scenario, outcome).isOk());
+    EXPECT_EQ(results().size(), count);
+    const auto second = as<modeling::IScenarioExEntityInterface>(scenario)->getResultsEntity();
+    EXPECT_NE(second.target(), first.target());
+    std::size_t shown = 0;
+    for (const auto& child : scenario->getChildren()->getEntities()) {
+        shown += child->getTypeName() == host::entitytype::ScenarioResults ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 1U);
+
+    ASSERT_TRUE(modes.model.bench.undo());
+    EXPECT_EQ(modes.model.bench.fingerprint(), afterFirst);
+}
+
 // The runner asks the logic only while it runs: a run that kept its counted hold on the logic would
 // keep the logic alive after the registry lets it go.
 TEST(ModesScenario, ARunLeavesNoHoldOnTheLogic) {
