@@ -156,13 +156,15 @@ class FileReader {
     }
 
     // A member that is present as a link within the file: a soft or external link could make the
-    // reader open some other object or file, so none is followed.
+    // reader open some other object or file, so none is followed. The link is looked up once; only
+    // one that cannot be is asked after again, to tell a missing member from one that is there.
     std::optional<ReadFault> requireHardLink(hid_t parent, const char* name, const std::string& where) const {
-        if (H5Lexists(parent, name, H5P_DEFAULT) <= 0) {
-            return fault(where, "is missing");
-        }
         H5L_info_t info{};
-        if (H5Lget_info(parent, name, &info, H5P_DEFAULT) < 0 || info.type != H5L_TYPE_HARD) {
+        if (H5Lget_info(parent, name, &info, H5P_DEFAULT) < 0) {
+            return fault(where,
+                         H5Lexists(parent, name, H5P_DEFAULT) <= 0 ? "is missing" : "is a link to elsewhere");
+        }
+        if (info.type != H5L_TYPE_HARD) {
             return fault(where, "is a link to elsewhere");
         }
         return std::nullopt;
@@ -170,10 +172,11 @@ class FileReader {
 
     std::optional<ReadFault> readText(hid_t owner, const char* name, const std::string& where,
                                       std::string& text) const {
-        if (H5Aexists(owner, name) <= 0) {
+        // Opened first, and asked after only when it cannot be opened.
+        Handle attribute(H5Aopen(owner, name, H5P_DEFAULT), &H5Aclose);
+        if (!attribute.valid() && H5Aexists(owner, name) <= 0) {
             return fault(where, "is missing");
         }
-        Handle attribute(H5Aopen(owner, name, H5P_DEFAULT), &H5Aclose);
         Handle type(attribute.valid() ? H5Aget_type(attribute.id()) : H5I_INVALID_HID, &H5Tclose);
         Handle space(attribute.valid() ? H5Aget_space(attribute.id()) : H5I_INVALID_HID, &H5Sclose);
         if (!type.valid() || !space.valid() || H5Tget_class(type.id()) != H5T_STRING) {
@@ -270,14 +273,19 @@ class FileReader {
     }
 
     // A dataset stored as it is (no filters) must hold as many bytes as its extent says; an extent
-    // larger than the file's data would otherwise make the reader allocate what no file holds.
+    // larger than the file's data would otherwise make the reader allocate what no file holds. The
+    // filters are asked for only when the storage is short, since the library answers them from a
+    // copy of the dataset's whole creation list.
     std::optional<ReadFault> requireStoredBytes(hid_t dataset, const std::string& where,
                                                 hsize_t bytes) const {
+        if (H5Dget_storage_size(dataset) >= bytes) {
+            return std::nullopt;
+        }
         Handle plist(H5Dget_create_plist(dataset), &H5Pclose);
         if (!plist.valid()) {
             return fault(where, "cannot be read");
         }
-        if (H5Pget_nfilters(plist.id()) == 0 && H5Dget_storage_size(dataset) < bytes) {
+        if (H5Pget_nfilters(plist.id()) == 0) {
             return fault(where, "holds fewer values than its extent");
         }
         return std::nullopt;
