@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -785,6 +786,79 @@ TEST(FrequencySettings, TheHeldPartsValuesAreReadAndWrittenOnTheirEntities) {
     EXPECT_EQ(model.bench.fingerprint(), before);
     EXPECT_FALSE(service->getStaticPartReduction());
     EXPECT_EQ(service->getMaxModeNumber(), 10);
+}
+
+}  // namespace
+
+namespace {
+
+// The settings panel hands its numbers straight to the service: a frequency or a mass fraction that
+// is not finite, or a negative number of modes, is refused with an error that names it, and the
+// settings keep what they held.
+TEST(FrequencySettings, NumbersTheSettingsCannotHoldAreRefusedWithAnErrorThatNamesThem) {
+    FrequencyModel model;
+    const auto& service = model.service;
+    service->selectSimSettings(model.settingsId);
+    model.bench.act([&] {
+        service->setModesLowerFrequency("panel", {true, 5.0, host::UnitCode::Frequency});
+        service->setMaxModeNumber(12);
+        service->setResponseUpperFrequency("panel", {true, 300.0, host::UnitCode::Frequency});
+        service->setMassFractionRY("panel", {true, 0.9});
+    });
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* field;
+        std::string shown;
+        std::function<void()> type;
+    } refused[] = {
+        {host::settingskey::Lower, "nan",
+         [&] {
+             service->setModesLowerFrequency("panel", {true, nan, host::UnitCode::Frequency});
+         }},
+        {host::settingskey::Upper, "inf",
+         [&] {
+             service->setModesUpperFrequency("panel", {true, inf, host::UnitCode::Frequency});
+         }},
+        {host::settingskey::ResponseLower, "-inf",
+         [&] {
+             service->setResponseLowerFrequency("panel", {true, -inf, host::UnitCode::Frequency});
+         }},
+        {host::settingskey::ResponseUpper, "nan",
+         [&] {
+             service->setResponseUpperFrequency("panel", {true, nan, host::UnitCode::Frequency});
+         }},
+        {host::settingskey::MassFractionTX, "nan",
+         [&] {
+             service->setMassFractionTX("panel", {true, nan});
+         }},
+        {host::settingskey::MassFractionRY, "inf",
+         [&] {
+             service->setMassFractionRY("panel", {true, inf});
+         }},
+        {"modes", "-3", [&] { service->setMaxModeNumber(-3); }},
+    };
+    for (const auto& row : refused) {
+        SCOPED_TRACE(row.field);
+        const std::string before = model.bench.fingerprint();
+        const std::size_t steps = model.bench.undoStack().undoCount();
+        const std::size_t shown = model.messageCount();
+        model.bench.act(row.type);
+        EXPECT_EQ(model.bench.fingerprint(), before);
+        EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+        ASSERT_EQ(model.messageCount(), shown + 1);
+        const auto& message = model.bench.messages().back();
+        EXPECT_EQ(message.severity, host::Severity::Error);
+        EXPECT_NE(utf8(message.text).find(row.field), std::string::npos) << utf8(message.text);
+        EXPECT_NE(utf8(message.text).find(row.shown), std::string::npos) << utf8(message.text);
+    }
+    EXPECT_EQ(service->getModesLowerFrequency().value.value, 5.0);
+    EXPECT_EQ(service->getMaxModeNumber(), 12);
+    EXPECT_EQ(service->getResponseUpperFrequency().value.value, 300.0);
+    EXPECT_EQ(service->getMassFractionRY().value, 0.9);
+    // A number left unset holds nothing to refuse.
+    model.bench.act([&] { service->setMassFractionTX("panel", {false, nan}); });
+    EXPECT_FALSE(service->getMassFractionTX().set);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The values of the settings parts the last selection held, as the frequency-response panel shows
 // them: each read from its part's entity by key, each written there through the entity editor as
-// one property. Frequencies always come back in the frequency quantity.
+// one property. Frequencies always come back in the frequency quantity. A number that is not finite,
+// or a negative number of modes, is refused with an error and writes nothing.
 
 #include "host/api/base/databunch.h"
 #include "host/api/base/servicehelper.h"
@@ -10,6 +11,7 @@
 #include "host/api/units/zyniunitsinterface.h"
 #include "plugins/modelingplugin/bizlogic/dynamics/freqrespsimsettingbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/realcheck.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
@@ -47,6 +49,15 @@ void writeOne(const Zyn::ZynSmartPointer<Part>& part, const char* name, const Va
     DataBunch values;
     values.setValue(name, value);
     writeTo(part, values);
+}
+
+// A modal effective-mass fraction, refused when it is set and not finite.
+template <class Part>
+void writeFraction(const Zyn::ZynSmartPointer<Part>& part, const char* name,
+                   const host::FlagDoubleValue& value) {
+    if (realcheck::isTaken(name, value.set, value.value)) {
+        writeOne(part, name, value);
+    }
 }
 
 // A frequency value as the units service makes one for 0 Hz, then with the flag and number given.
@@ -87,6 +98,9 @@ void FreqRespSimSettingBizLogicSS::setModesPartReduction(bool reduce) {
 }
 
 void FreqRespSimSettingBizLogicSS::setModesLowerFrequency(std::string /*sender*/, const Wraper& frequency) {
+    if (!realcheck::isTaken(key::Lower, frequency)) {
+        return;
+    }
     DataBunch values;
     values.setValue(key::LowerUseDefault, !frequency.isSet);
     values.setValue(key::Lower, frequency.value);
@@ -97,6 +111,9 @@ SettedFloatValueWraper FreqRespSimSettingBizLogicSS::getModesLowerFrequency() {
                      readOf(simSettings_, key::Lower, SettedFloatValue()).value);
 }
 void FreqRespSimSettingBizLogicSS::setModesUpperFrequency(std::string /*sender*/, const Wraper& frequency) {
+    if (!realcheck::isTaken(key::Upper, frequency)) {
+        return;
+    }
     DataBunch values;
     values.setValue(key::UpperUseDefault, !frequency.isSet);
     values.setValue(key::Upper, frequency.value);
@@ -116,16 +133,22 @@ std::int32_t FreqRespSimSettingBizLogicSS::getMaxModeNumber() {
     return readOf(simSettings_, key::MaxModeNumber, DefaultModeNumber);
 }
 void FreqRespSimSettingBizLogicSS::setMaxModeNumber(std::int32_t count) {
-    writeOne(simSettings_, key::MaxModeNumber, count);
+    if (realcheck::isModeCount(count)) {
+        writeOne(simSettings_, key::MaxModeNumber, count);
+    }
 }
 void FreqRespSimSettingBizLogicSS::setResponseLowerFrequency(std::string /*sender*/, const Wraper& value) {
-    writeOne(dynamicSimSettings_, key::ResponseLower, value);
+    if (realcheck::isTaken(key::ResponseLower, value)) {
+        writeOne(dynamicSimSettings_, key::ResponseLower, value);
+    }
 }
 SettedFloatValueWraper FreqRespSimSettingBizLogicSS::getResponseLowerFrequency() {
     return frequencyOf(readOf(dynamicSimSettings_, key::ResponseLower, Wraper()));
 }
 void FreqRespSimSettingBizLogicSS::setResponseUpperFrequency(std::string /*sender*/, const Wraper& value) {
-    writeOne(dynamicSimSettings_, key::ResponseUpper, value);
+    if (realcheck::isTaken(key::ResponseUpper, value)) {
+        writeOne(dynamicSimSettings_, key::ResponseUpper, value);
+    }
 }
 SettedFloatValueWraper FreqRespSimSettingBizLogicSS::getResponseUpperFrequency() {
     return frequencyOf(readOf(dynamicSimSettings_, key::ResponseUpper, Wraper()));
@@ -169,21 +192,21 @@ bool FreqRespSimSettingBizLogicSS::getUseAllTranslations() {
 }
 void FreqRespSimSettingBizLogicSS::setMassFractionTX(std::string /*sender*/,
                                                      const host::FlagDoubleValue& value) {
-    writeOne(dynamicSimSettings_, key::MassFractionTX, value);
+    writeFraction(dynamicSimSettings_, key::MassFractionTX, value);
 }
 host::FlagDoubleValue FreqRespSimSettingBizLogicSS::getMassFractionTX() {
     return readOf(dynamicSimSettings_, key::MassFractionTX, host::FlagDoubleValue());
 }
 void FreqRespSimSettingBizLogicSS::setMassFractionTY(std::string /*sender*/,
                                                      const host::FlagDoubleValue& value) {
-    writeOne(dynamicSimSettings_, key::MassFractionTY, value);
+    writeFraction(dynamicSimSettings_, key::MassFractionTY, value);
 }
 host::FlagDoubleValue FreqRespSimSettingBizLogicSS::getMassFractionTY() {
     return readOf(dynamicSimSettings_, key::MassFractionTY, host::FlagDoubleValue());
 }
 void FreqRespSimSettingBizLogicSS::setMassFractionTZ(std::string /*sender*/,
                                                      const host::FlagDoubleValue& value) {
-    writeOne(dynamicSimSettings_, key::MassFractionTZ, value);
+    writeFraction(dynamicSimSettings_, key::MassFractionTZ, value);
 }
 host::FlagDoubleValue FreqRespSimSettingBizLogicSS::getMassFractionTZ() {
     return readOf(dynamicSimSettings_, key::MassFractionTZ, host::FlagDoubleValue());
@@ -214,21 +237,21 @@ bool FreqRespSimSettingBizLogicSS::getUseAllRotations() {
 }
 void FreqRespSimSettingBizLogicSS::setMassFractionRX(std::string /*sender*/,
                                                      const host::FlagDoubleValue& value) {
-    writeOne(dynamicSimSettings_, key::MassFractionRX, value);
+    writeFraction(dynamicSimSettings_, key::MassFractionRX, value);
 }
 host::FlagDoubleValue FreqRespSimSettingBizLogicSS::getMassFractionRX() {
     return readOf(dynamicSimSettings_, key::MassFractionRX, host::FlagDoubleValue());
 }
 void FreqRespSimSettingBizLogicSS::setMassFractionRY(std::string /*sender*/,
                                                      const host::FlagDoubleValue& value) {
-    writeOne(dynamicSimSettings_, key::MassFractionRY, value);
+    writeFraction(dynamicSimSettings_, key::MassFractionRY, value);
 }
 host::FlagDoubleValue FreqRespSimSettingBizLogicSS::getMassFractionRY() {
     return readOf(dynamicSimSettings_, key::MassFractionRY, host::FlagDoubleValue());
 }
 void FreqRespSimSettingBizLogicSS::setMassFractionRZ(std::string /*sender*/,
                                                      const host::FlagDoubleValue& value) {
-    writeOne(dynamicSimSettings_, key::MassFractionRZ, value);
+    writeFraction(dynamicSimSettings_, key::MassFractionRZ, value);
 }
 host::FlagDoubleValue FreqRespSimSettingBizLogicSS::getMassFractionRZ() {
     return readOf(dynamicSimSettings_, key::MassFractionRZ, host::FlagDoubleValue());

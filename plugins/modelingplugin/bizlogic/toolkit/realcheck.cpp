@@ -1,6 +1,7 @@
 #include "plugins/modelingplugin/bizlogic/toolkit/realcheck.h"
 
 #include <cmath>
+#include <string>
 
 #include "framework/bindings/zynsequence.h"
 #include "host/api/messages/anytext.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr const char* NotFiniteMessage = "MSG_VALUE_NOT_FINITE";
 constexpr const char* NoLengthMessage = "MSG_DIRECTION_WITHOUT_LENGTH";
+constexpr const char* NegativeModesMessage = "MSG_MODES_COUNT_NEGATIVE";
 
 icu::UnicodeString numberText(double value) {
     return host::displayTextOf(Zyn::ZynAny_22_3(value));
@@ -38,7 +40,11 @@ bool isTaken(const char* field, const SettedFloatValue& value) {
 }
 
 bool isTaken(const char* field, const SettedFloatValueWraper& value) {
-    return !value.isSet || isTaken(field, value.value.value);
+    return isTaken(field, value.isSet, value.value.value);
+}
+
+bool isTaken(const char* field, bool set, double value) {
+    return !set || isTaken(field, value);
 }
 
 bool isPoint(const char* field, double x, double y, double z) {
@@ -53,6 +59,16 @@ bool isDirection(const char* field, const Zyn::ZynDouble3DPoint& direction, doub
     }
     refuse(NoLengthMessage, field,
            numberText(direction.x) + u", " + numberText(direction.y) + u", " + numberText(direction.z));
+    return false;
+}
+
+bool isModeCount(std::int32_t modes) {
+    if (modes >= 0) {
+        return true;
+    }
+    host::MessageHandler::showMessage(
+        host::LocalStr(NegativeModesMessage).format(icu::UnicodeString::fromUTF8(std::to_string(modes))),
+        host::Severity::Error);
     return false;
 }
 

@@ -6,6 +6,8 @@
 // field and the value, and the caller then changes nothing. What a user types into a panel the
 // host's panel checks itself, before any tool hears it.
 
+#include <cstdint>
+
 #include "framework/bindings/settedfloatvalue.h"
 #include "framework/bindings/zynpoint3d.h"
 
@@ -16,11 +18,16 @@ bool isTaken(const char* field, double value);
 bool isTaken(const char* field, const SettedFloatValue& value);
 // A number left unset holds nothing to refuse.
 bool isTaken(const char* field, const SettedFloatValueWraper& value);
+bool isTaken(const char* field, bool set, double value);
 // True when each coordinate of a point is finite; otherwise the user is told that `field` refused
 // the first that is not.
 bool isPoint(const char* field, double x, double y, double z);
 // True when each component is finite and the direction is longer than `shortest`; otherwise the
 // user is told that `field` refused it.
 bool isDirection(const char* field, const Zyn::ZynDouble3DPoint& direction, double shortest);
+
+// True when a number of modes to extract is none or more; otherwise the user is told it was not
+// taken, since no analysis extracts fewer than none.
+bool isModeCount(std::int32_t modes);
 
 }  // namespace drovek::vorla::plugin::modeling::realcheck
