@@ -1,9 +1,10 @@
 // The frequency-response settings panel in the soak: on the settings of a sequential scenario the
 // user makes frequency methods of each kind (discrete frequencies, an increment, a spread over the
 // modes, fractions between them, an increment between them), with good values and with ranges
-// that cannot hold; changes one, switches one on or off, removes one, and names a method or
-// settings the model does not have.
+// that cannot hold; changes one, switches one on or off, removes one, names a method or settings
+// the model does not have, and types the settings' numbers, some of which they cannot hold.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,38 @@ soak::Outcome removeAMethod(Context& context) {
     return known ? outcome : soak::Outcome{outcome.failed, Verdict::Refused};
 }
 
+// One number of the settings' panel typed in: a frequency bound, a number of modes or a mass
+// fraction, now and then one the settings cannot hold (no number, or fewer modes than none), which
+// must be refused.
+soak::Outcome typeASettingsValue(Context& context) {
+    const Service panel = service();
+    if (!panel) {
+        return {true, Verdict::Unchanged};
+    }
+    const std::uint32_t settings = someSettings(context);
+    const bool unfit = context.chance(0.2);
+    const double number =
+        unfit ? std::numeric_limits<double>::quiet_NaN() : context.number(0.0, HighestFrequency);
+    const modeling::SettedFloatValueWraper frequency(true, number, host::UnitCode::Frequency);
+    const std::int32_t choice = context.integer(0, 2);
+    context.bench().act([&] {
+        panel->selectSimSettings(settings);
+        switch (choice) {
+            case 0:
+                panel->setResponseLowerFrequency("panel", frequency);
+                return;
+            case 1:
+                panel->setMaxModeNumber(unfit ? -context.integer(1, MostPerInterval)
+                                              : context.integer(0, MostPerInterval));
+                return;
+            default:
+                panel->setMassFractionTZ("panel", {true, unfit ? number : context.number(0.0, 1.0)});
+                return;
+        }
+    });
+    return {false, unfit ? Verdict::Refused : Verdict::Either};
+}
+
 const bool Registered = soak::registerTool({
     .name = "frequency response settings",
     .command = {},
@@ -266,7 +299,8 @@ const bool Registered = soak::registerTool({
     .actions = {{"make a frequency method", false, makeAMethod, 3},
                 {"change a frequency method", false, changeAMethod},
                 {"switch a frequency method", false, switchAMethod},
-                {"remove a frequency method", false, removeAMethod}},
+                {"remove a frequency method", false, removeAMethod},
+                {"type a number of the settings", false, typeASettingsValue}},
     .partners = {"sequential scenarios", "scenarios"},
 });
 
