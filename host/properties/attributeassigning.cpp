@@ -156,16 +156,21 @@ class AssociationChange final : public IURAssign {
     AssociationState after_;
 };
 
-// Takes an association that lost its last target out of the model with its entity.
+// Takes an association that lost its last target out of the model with its entity. Its observers
+// hear of it once it has gone, as they do when an undo or a redo takes it away.
 void removeIfEmpty(AssociationObject& association) {
     if (association.hasTargets()) {
         return;
     }
     ModelStore& store = LiveParts::store();
-    if (ModelObject* entity = entityOf(association)) {
+    ModelObject* entity = entityOf(association);
+    if (entity != nullptr) {
         store.remove(*entity);
     }
     store.remove(association);
+    if (entity != nullptr) {
+        entityops::notify(*entity, ChangeKind::Removed);
+    }
 }
 
 template <class Change>
@@ -203,10 +208,16 @@ AssociationObject* newAssociation(ModelObject& property, std::int32_t attributio
     association->rename(property.name());
     LiveParts::store().setParent(*association, spot.part);
     association->setProperty(property.id(), attribution, spot.placement);
-    // Observers hear of the association once it stands in its part: the readiness checks record
-    // the change on the list of the part that owns it.
-    EntityObserverManager::instance().entityAdded(entity);
     return association;
+}
+
+// Observers hear of a new association once it stands in its part with its targets, as they do when
+// a redo brings it back: the readiness checks record the change on the list of the part that owns
+// it, and the beam tool finds its span assigned.
+void announceNew(const AssociationObject& association) {
+    if (ModelObject* entity = entityOf(association)) {
+        entityops::notify(*entity, ChangeKind::Created);
+    }
 }
 
 // A shell section that takes elements from another section's element assignment breaks that
@@ -265,6 +276,7 @@ void assignInPart(ModelObject& property, std::int32_t attribution, const Spot& s
         AssociationState empty = own->values();
         own->addTargets(std::move(targets));
         records.push_back(std::make_shared<AssociationChange>(*own, std::move(empty)));
+        announceNew(*own);
         return;
     }
     change(*own, records, [&](AssociationObject& a) { a.addTargets(std::move(targets)); });

@@ -22,6 +22,7 @@
 #include "host/api/manipulator/transformservice.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
+#include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/atmouseinstruction.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/properties/association.h"
@@ -53,6 +54,9 @@ using testsupport::objectOf;
 using testsupport::utf8;
 using EntityPointer = Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>;
 using EntityList = Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface>;
+
+// The tool's instruction while it waits for a shape or span to be chosen.
+constexpr const char* ChooseBeamInstruction = "10503";
 
 host::PresentationModel& beamPanel() {
     return *host::IPMAccessManager::instance().getPresentationModel(host::panelkey::beamassignment::Panel);
@@ -208,7 +212,7 @@ TEST(BeamJourney, ASpanAcrossTwoPartsIsRefusedAndNothingIsSent) {
     auto& bench = model.bench;
     beamPanel().setAutoApply(true);
     auto tool = bench.startTool(host::panelkey::beamassignment::Panel);
-    EXPECT_EQ(host::AtMouseInstruction::instance().key(), "10503");
+    EXPECT_EQ(host::AtMouseInstruction::instance().key(), ChooseBeamInstruction);
     chooseInBeamTool(bench, model.span);
     Zyn::ZynSmartPointer<modeling::IBeamSpanEntityInterface> span;
     span.narrowFrom(model.span.target(), false);
@@ -368,9 +372,10 @@ TEST(BeamJourney, ASpanThatGoesWithItsLastEdgeLeavesThePanelAndTheManipulatorAtO
                               std::string(host::beampanel::SpanDelete));
         };
         EXPECT_EQ(heardDeletions(), 1);
-        // Back at the start, the user is shown the tool's workflow again.
+        // The span's association went with it, then the span: the tool has no beam any more and
+        // asks the user to choose one.
         EXPECT_FALSE(manipulator.isVisible());
-        EXPECT_EQ(host::AtMouseInstruction::instance().key(), "100011");
+        EXPECT_EQ(host::AtMouseInstruction::instance().key(), ChooseBeamInstruction);
         const auto after = bench.fingerprint();
 
         ASSERT_TRUE(bench.undo());
@@ -379,7 +384,78 @@ TEST(BeamJourney, ASpanThatGoesWithItsLastEdgeLeavesThePanelAndTheManipulatorAtO
         ASSERT_TRUE(bench.redo());
         EXPECT_EQ(bench.fingerprint(), after);
         EXPECT_EQ(heardDeletions(), 1);
+        EXPECT_FALSE(manipulator.isVisible());
+        EXPECT_EQ(host::AtMouseInstruction::instance().key(), ChooseBeamInstruction);
         ASSERT_TRUE(tool.terminate().isOk());
+    }
+}
+
+// What the observers of associations hear of a change, as the beam tool and the readiness checks
+// observe them: the kind of each notice, and for a new association whether it holds its targets.
+class AssociationHearing final : public host::EntityObserver {
+  public:
+    AssociationHearing() { host::EntityObserverManager::instance().addObserver(this, type()); }
+    AssociationHearing(const AssociationHearing&) = delete;
+    AssociationHearing& operator=(const AssociationHearing&) = delete;
+    ~AssociationHearing() override { host::EntityObserverManager::instance().removeObserver(this, type()); }
+
+    bool entityChanged(std::int32_t kind, const EntityPointer& entity) override {
+        std::string notice = std::to_string(kind);
+        Zyn::ZynSmartPointer<Zyn::EOM::IEOMAssociationInterface> association;
+        association.narrowFrom(entity.target(), false);
+        if (kind == host::ChangeKind::Created && association) {
+            notice += association->getTargets().empty() ? " without targets" : " with targets";
+        }
+        heard.push_back(notice);
+        return false;
+    }
+
+    std::vector<std::string> heard;
+
+  private:
+    static icu::UnicodeString type() { return icu::UnicodeString(host::entitytype::Association); }
+};
+
+// An assignment change tells the observers of the associations it makes and takes away on its
+// first run what it tells them on its redo: a new association once it holds its targets, one taken
+// away once it has gone. (Before, the first run told of a new association while it held no target
+// yet, and of one it took away not at all.)
+TEST(BeamJourney, AnAssignmentChangeTellsTheObserversOfAssociationsOnItsFirstRunAsOnItsRedo) {
+    struct Case {
+        const char* name;
+        const char* command;
+        bool shape;
+        host::EntityReference (FrameModel::*edge)() const;
+    };
+    const Case cases[] = {
+        {"a shape given a free edge", host::commandname::AssignBeam, true, &FrameModel::e2},
+        {"the span's edge unassigned", host::commandname::UnassignBeam, false, &FrameModel::e3},
+        {"a shape assigned over the span's edge", host::commandname::AssignBeam, true, &FrameModel::e3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameModel model;
+        auto& bench = model.bench;
+        AssociationHearing hearing;
+        const EntityList edge(host::EntConvert::toEntRefList({(model.*c.edge)()}));
+        Zyn::ZynResult_22_3 answer = Zyn::ZynResult_22_3::failure();
+        bench.act([&] {
+            modeling::DataBunch parameters;
+            if (c.shape) {
+                parameters.setValue(host::parameterkey::AssignedProperty, model.shape->getEntityReference());
+                parameters.setValue(host::parameterkey::AssignTargets, edge);
+            } else {
+                parameters.setValue(host::parameterkey::Entities, edge);
+            }
+            answer = host::CmdInvoker(c.command, host::plugins::ModelingPlugin).invoke(parameters);
+        });
+        ASSERT_TRUE(answer.isOk());
+        const std::vector<std::string> firstRun = hearing.heard;
+        EXPECT_FALSE(firstRun.empty());
+        ASSERT_TRUE(bench.undo());
+        hearing.heard.clear();
+        ASSERT_TRUE(bench.redo());
+        EXPECT_EQ(firstRun, hearing.heard);
     }
 }
 
