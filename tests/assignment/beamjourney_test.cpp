@@ -343,11 +343,15 @@ TEST(BeamJourney, ASpanThatGoesWithItsLastEdgeLeavesThePanelAndTheManipulatorAtO
         ASSERT_TRUE(panel.attach());
         beamPanel().setAutoApply(true);
         auto tool = bench.startTool(host::panelkey::beamassignment::Panel);
+        // The user chooses the span, which draws its handles, and clicks its Y handle where it
+        // stands.
         chooseInBeamTool(bench, model.span);
-        // A handle is named by the span's entity.
         const auto yHandle = host::spanhandles::referenceOf(host::modelObjectOf(model.span)->id(),
                                                             host::spanhandles::SpanHandle::Y);
-        ASSERT_TRUE(tool.pick(yHandle).isOk());
+        const auto yPlace = host::spanhandles::placeOf(yHandle);
+        ASSERT_TRUE(yPlace);
+        ASSERT_FALSE(host::ViewPicking::handlesAt(host::ViewPicking::pixelOf(*yPlace)).empty());
+        ASSERT_TRUE(tool.pickAt(host::ViewPicking::pixelOf(*yPlace)).isOk());
         auto& manipulator = host::TransformManipulator::instance();
         ASSERT_TRUE(manipulator.isVisible());
         panel.clearEvents();
