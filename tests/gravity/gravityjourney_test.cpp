@@ -498,9 +498,10 @@ TEST(GravityJourney, ApplyWithoutAModelMakesNothing) {
     const std::string before = bench.fingerprint();
     const std::size_t steps = bench.undoStack().undoCount();
 
-    EXPECT_FALSE(tool.apply().isOk());
+    // The tool tells the user that there is no model and answers success, having made nothing.
+    EXPECT_TRUE(tool.apply().isOk());
     ASSERT_FALSE(bench.messages().empty());
-    EXPECT_EQ(bench.messages().back().key, "MSG_NO_MODEL_OPEN");
+    EXPECT_EQ(bench.messages().back().key, "10675");
     EXPECT_EQ(bench.messages().back().severity, host::Severity::Error);
     EXPECT_TRUE(entitiesOf(host::entitytype::GravityLoad).empty());
     EXPECT_EQ(bench.fingerprint(), before);

@@ -196,8 +196,8 @@ SettedDouble3DPointValue connectorAngles(const ConnectionValues& values, bool or
 }
 
 Zyn::ZynResult_22_3 ConnectionBizLogicSS::confirmSelection() {
-    if (!modelIsOpenToChange()) {
-        return Zyn::ZynResult_22_3::failure();
+    if (const auto answer = answerWithoutModel()) {
+        return *answer;
     }
     if (editing_) {
         apply();

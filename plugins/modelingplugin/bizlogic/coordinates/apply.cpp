@@ -68,7 +68,7 @@ bool CoordinateSystemBizLogicSS::editedSystemIsGone(const Record& record) const 
 }
 
 void CoordinateSystemBizLogicSS::applyCommand(Record& record) {
-    if (!modelIsOpenToChange()) {
+    if (answerWithoutModel().has_value()) {
         return;
     }
     if (editedSystemIsGone(record)) {

@@ -41,18 +41,22 @@ constexpr const char* NoModelMessage = "MSG_NO_MODEL_OPEN";
 
 }  // namespace
 
-bool GestureEventHandlerImpl::modelIsOpenToChange() {
+GestureEventHandlerImpl::NoModelAnswer GestureEventHandlerImpl::refusalWithoutModel() {
+    return {host::LocalStr(NoModelMessage), host::Severity::Error, false};
+}
+
+std::optional<Zyn::ZynResult_22_3> GestureEventHandlerImpl::answerWithoutModel() const {
     if (host::PluginHelper::isExistModel()) {
-        return true;
+        return std::nullopt;
     }
-    host::MessageHandler::showMessage(host::LocalStr(NoModelMessage), host::Severity::Error);
-    return false;
+    host::MessageHandler::showMessage(noModelAnswer_.text, noModelAnswer_.severity);
+    return noModelAnswer_.succeeds ? Zyn::ZynResult_22_3() : Zyn::ZynResult_22_3::failure();
 }
 
 Zyn::ZynResult_22_3 GestureEventHandlerImpl::handleCommandParameters(const Zyn::CmdParameters& parameters,
                                                                      bool listForm) {
-    if (!modelIsOpenToChange()) {
-        return Zyn::ZynResult_22_3::failure();
+    if (const auto answer = answerWithoutModel()) {
+        return *answer;
     }
     cachedValues_.clear();
     currentParameters_ = parameters;

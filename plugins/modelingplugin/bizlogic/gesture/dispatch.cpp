@@ -172,8 +172,10 @@ Zyn::ZynResult_22_3 GestureEventHandlerImpl::dispatchTable(const host::GestureEv
                 return call(byKind->primary);
             case host::GestureKind::Secondary:
                 // A confirming click applies what the tool holds, which needs a model to go to.
-                if (byKind->secondary == GestureSlot::ConfirmStage && !modelIsOpenToChange()) {
-                    return Zyn::ZynResult_22_3::failure();
+                if (byKind->secondary == GestureSlot::ConfirmStage) {
+                    if (const auto answer = answerWithoutModel()) {
+                        return *answer;
+                    }
                 }
                 return call(byKind->secondary);
             case host::GestureKind::Tertiary:

@@ -20,7 +20,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <unicode/unistr.h>
 
@@ -34,6 +36,8 @@
 #include "host/api/gesture/gestureeventparameter.h"
 #include "host/api/gesture/gestureeventrecord.h"
 #include "host/api/keys/tools.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
 #include "host/api/snapping/snapfinder.h"
 #include "host/api/tools/eventhandler.h"
 #include "plugins/modelingplugin/bizlogic/gesture/entityconversion.h"
@@ -98,10 +102,21 @@ class GestureEventHandlerImpl : public host::GestureEventHandler, public host::I
     bool isRegisteredForUndoRedo() const { return undoRedoRegistered_; }
 
   protected:
-    // Whether a model is open for an Apply or a confirming click to change; when none is, the user
-    // is told and the request is refused. The panel's Apply and the confirming click ask it before
-    // any tool hears them; a tool whose panel applies by itself asks it in its own Apply.
-    static bool modelIsOpenToChange();
+    // What a tool answers an Apply or a confirming click while no model is open for it to change:
+    // the text it shows, at which severity, and whether the request still answers success.
+    struct NoModelAnswer {
+        host::LocalStr text;
+        host::Severity severity;
+        bool succeeds;
+    };
+    // The answer of a tool that says nothing else: "MSG_NO_MODEL_OPEN" as an error, and failure.
+    static NoModelAnswer refusalWithoutModel();
+    // A tool that answers otherwise gives its answer in its constructor.
+    void setNoModelAnswer(NoModelAnswer answer) { noModelAnswer_ = std::move(answer); }
+    // While no model is open, shows the tool's answer and gives back the result it answers; nothing
+    // while one is open. The panel's Apply and the confirming click ask it before any tool hears
+    // them; a tool whose panel applies by itself asks it in its own Apply.
+    std::optional<Zyn::ZynResult_22_3> answerWithoutModel() const;
 
     host::GesEventInvoker& handler(GestureSlot slot) { return eventHandlers_[slotIndex(slot)]; }
     host::GesEventInvoker& undoRedoHandler(UndoRedoSlot slot) { return undoRedoHandlers_[slotIndex(slot)]; }
@@ -127,6 +142,7 @@ class GestureEventHandlerImpl : public host::GestureEventHandler, public host::I
     std::function<void(const Zyn::CmdParameters&)> valuesCallback_;
     std::map<std::string, Zyn::ZynAny_22_3> cachedValues_;
     Zyn::CmdParameters currentParameters_;
+    NoModelAnswer noModelAnswer_ = refusalWithoutModel();
     host::SnapFinder* snapFinder_;
     // Set under the gesture lock by the snap handler, read without it by the dispatcher, which may
     // run on another thread.

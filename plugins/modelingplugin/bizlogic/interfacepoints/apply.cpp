@@ -39,8 +39,8 @@ bool InterfacePointBizLogicSS::canApply() {
 
 // An Apply that cannot be carried out is refused at once, so that it answers failure.
 InterfacePointBizLogicSS::Result InterfacePointBizLogicSS::apply() {
-    if (!modelIsOpenToChange()) {
-        return Result::failure();
+    if (const auto answer = answerWithoutModel()) {
+        return *answer;
     }
     if (!canApply()) {
         showApplyFailure();

@@ -91,6 +91,9 @@ void PointMassBizLogicSS::bindHandlers() {
 }
 
 Zyn::ZynResult_22_3 PointMassBizLogicSS::applyFromPanel() {
+    if (const auto answer = answerWithoutModel()) {
+        return *answer;
+    }
     if (!isApplyEnabled()) {
         return Zyn::ZynResult_22_3::failure();
     }

@@ -44,8 +44,8 @@ bool ForceMomentBizLogicSS::canApply() {
 }
 
 ForceMomentBizLogicSS::Result ForceMomentBizLogicSS::queueApply() {
-    if (!modelIsOpenToChange()) {
-        return Result::failure();
+    if (const auto answer = answerWithoutModel()) {
+        return *answer;
     }
     host::WorkItemManager::instance().push([this] { applyWorkItem(); }, true);
     return {};

@@ -5,6 +5,7 @@
 #include "host/api/commands/createentityhelper.h"
 #include "host/api/keys/loads.h"
 #include "host/api/loads/gravityload.h"
+#include "host/api/messages/localstr.h"
 #include "host/api/messages/messagehandler.h"
 #include "host/api/selection/selectfilter.h"
 #include "plugins/modelingplugin/bizlogic/previews/odmvisibility.h"
@@ -13,11 +14,14 @@ namespace drovek::vorla::plugin::modeling {
 
 namespace {
 
-// The message of numeric id 10675: there is no model to apply a load to.
+// The host's text for an Apply with no model to put the load in.
+constexpr int NoModelText = 10675;
 
 }  // namespace
 
 GravityGestureHandler::GravityGestureHandler() {
+    // Without a model the tool tells the user so and answers success, having made nothing.
+    setNoModelAnswer({host::LocalStr(NoModelText), host::Severity::Error, true});
     bindHandler(GestureSlot::Start, this, &GravityGestureHandler::onToolStart);
     bindHandler(GestureSlot::Suspend, this, &GravityGestureHandler::onSuspend);
     bindHandler(GestureSlot::Terminate, this, &GravityGestureHandler::onToolEnd);
@@ -49,6 +53,9 @@ Zyn::ZynResult_22_3 GravityGestureHandler::onToolEnd() {
 
 Zyn::ZynResult_22_3 GravityGestureHandler::onApply(const host::GestureEventParameter& /*event*/,
                                                    const EntityList& /*selection*/) {
+    if (const auto answer = answerWithoutModel()) {
+        return *answer;
+    }
     const auto param = readPanelParam();
     if (!param) {
         return {};
