@@ -84,6 +84,13 @@ void describePreviews(const PreviewEntity& entity, int depth, std::string& out) 
     }
 }
 
+// Whether the entity is a child of the parent in the tree, rather than one the parent only holds
+// (as a load event holds its applications, which have no node).
+bool inTreeUnder(const EntityPointer& child, ObjectId parent) {
+    const ModelObject* object = modelObjectOf(child);
+    return object != nullptr && object->parentId() == parent;
+}
+
 // The entities under a node come into the browser with it, as the tree shows an entity's children;
 // those that have a node already keep it where it is.
 void addUnshownChildren(ModelStore& store, const EntityPointer& entity, MBTab tab) {
@@ -96,7 +103,8 @@ void addUnshownChildren(ModelStore& store, const EntityPointer& entity, MBTab ta
         return;
     }
     for (const auto& child : children->getEntities()) {
-        if (child && previewOf(child) == nullptr && !hasBrowserNode(child)) {
+        if (child && previewOf(child) == nullptr && !hasBrowserNode(child) &&
+            inTreeUnder(child, idOf(entity))) {
             addUnder(store, child, idOf(entity), tab);
             addUnshownChildren(store, child, tab);
         }

@@ -9,6 +9,7 @@
 #include "host/loads/loadeventobjects.h"
 #include "host/loads/regionobjects.h"
 #include "host/model/frameworkobject.h"
+#include "host/model/modelstore.h"
 
 namespace host {
 namespace {
@@ -94,6 +95,23 @@ Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface> Appl
     ModelObject* set = store()->find(application->definitionSetId());
     ModelObject* entity = set == nullptr ? nullptr : entityOf(*set);
     return pointerTo<drovek::vorla::plugin::modeling::IBaseEntityInterface>(entity);
+}
+
+entityops::EntityPointer ApplyLoadEntity::getParent() {
+    if (entityops::EntityPointer parent = EntityImpl::getParent()) {
+        return parent;
+    }
+    const ModelObject* application = modelObject();
+    if (application == nullptr || store() == nullptr) {
+        return {};
+    }
+    static const icu::UnicodeString EventClass(host::objectclass::ModelLoadEvent);
+    for (ModelObject* event : store()->referrers(application->id(), EventClass)) {
+        if (ModelObject* entity = entityOf(*event)) {
+            return pointerTo<drovek::vorla::appfw::IEntityInterface>(entity);
+        }
+    }
+    return {};
 }
 
 void ApplyLoadEntity::linkEnds(ModelObject* from, ModelObject* to) {

@@ -291,6 +291,9 @@ class ApplyLoadEntity final : public EntityImpl<drovek::vorla::plugin::modeling:
                               public EntityEnds {
   public:
     explicit ApplyLoadEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
+    // An application stands under no group of the tree: it belongs to the model load event that
+    // names it, which it answers as its parent (none while no live event names it).
+    entityops::EntityPointer getParent() override;
     Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface> getLoadEntity() override;
     void linkEnds(ModelObject* from, ModelObject* to) override;
 };
@@ -369,6 +372,8 @@ class ModelLoadEventObject final
     void prepareModification3() override;
     void addChange(Zyn::EOM::ChangeRecord record) override { notices_.push_back(std::move(record)); }
     const std::vector<Zyn::EOM::ChangeRecord>& changes() override { return notices_; }
+    // The applications the event names, live or not, for the host's own readers.
+    const std::vector<ObjectId>& applicationIds() const { return state_.state().applications; }
 
   private:
     template <class Change>
@@ -395,10 +400,14 @@ class ModelLoadEventObject final
     std::vector<Zyn::EOM::ChangeRecord> notices_;
 };
 
+// An event holds its live applications: they count among its children, after those of the tree,
+// and answer it as their parent; the tree, and so the browser, shows none of them under it.
 class ModelLoadEventEntity final
     : public EntityImpl<drovek::vorla::plugin::modeling::IModelLoadEventEntityInterface> {
   public:
     explicit ModelLoadEventEntity(icu::UnicodeString typeKey) : EntityImpl(std::move(typeKey)) {}
+    Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityListInterface> getChildren() override;
+    std::uint64_t getChildCount() override;
     Zyn::ZynSmartPointer<Zyn::EOM::IEOMModelLoadEventInterface> getModelLoadEvent() override;
     Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::IBaseEntityInterface> getLoadDefinitionEntity()
         override;
@@ -410,6 +419,10 @@ class ModelLoadEventEntity final
 
   protected:
     const EntityProperties& properties() const override;
+
+  private:
+    // The entities of the live applications, in the order the event names them.
+    std::vector<ModelObject*> heldApplications() const;
 };
 
 // The entity type of a new model load event: it follows the set's load kind, or the class of its

@@ -21,6 +21,7 @@
 #include "host/loads/loadeventobjects.h"
 #include "host/loads/regionobjects.h"
 #include "host/model/classcast.h"
+#include "host/model/entitylist.h"
 #include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"
 
@@ -399,6 +400,34 @@ Zyn::ZynSmartPointer<IBaseEntityInterface> ModelLoadEventEntity::getLoadDefiniti
         }
     }
     return pointerTo<IBaseEntityInterface>(definition == nullptr ? nullptr : entityOf(*definition));
+}
+
+std::vector<ModelObject*> ModelLoadEventEntity::heldApplications() const {
+    std::vector<ModelObject*> held;
+    const auto* event = classCast<ModelLoadEventObject>(modelObject());
+    if (event == nullptr || event->store() == nullptr) {
+        return held;
+    }
+    for (const ObjectId id : event->applicationIds()) {
+        ModelObject* application = event->store()->find(id);
+        if (ModelObject* entity = application == nullptr ? nullptr : entityOf(*application);
+            entity != nullptr && entity->live()) {
+            held.push_back(entity);
+        }
+    }
+    return held;
+}
+
+Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityListInterface> ModelLoadEventEntity::getChildren() {
+    drovek::vorla::appfw::IEntities children = EntityImpl::getChildren()->getEntities();
+    for (ModelObject* application : heldApplications()) {
+        children.push_back(pointerTo<drovek::vorla::appfw::IEntityInterface>(application));
+    }
+    return EntityList::make(children);
+}
+
+std::uint64_t ModelLoadEventEntity::getChildCount() {
+    return EntityImpl::getChildCount() + heldApplications().size();
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "framework/bindings/settedfloatvalue.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/displaynodemanager.h"
+#include "host/api/browser/modelbrowserhelper.h"
 #include "host/api/camera/pluginmath.h"
 #include "host/api/commands/editentityhelper.h"
 #include "host/api/display/previewglyph.h"
@@ -28,6 +29,7 @@
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/units/unitcodes.h"
+#include "host/api/utilities/entitycompare.h"
 #include "host/commands/commandprocessor.h"
 #include "host/gesture/gesturedelivery.h"
 #include "host/mesh/meshentities.h"
@@ -509,6 +511,57 @@ TEST(PressureJourney, RestoringBringsBackTheLoadsAskedForAndNoOthers) {
     EXPECT_EQ(names(), (std::vector<std::string>{"Base", "Lid"}));
     // What is not in the bin is not restored.
     bench.act([&] { EXPECT_FALSE(pressure.restore({base}).isOk()); });
+}
+
+// A load on the top faces of two plates has one application for each. Its applications answer it
+// as their parent without a node of their own: recycling one leaves the load with the other, and
+// recycling the last takes the load along; restoring that application brings the load back with
+// it. Each is a step the user can undo and redo.
+TEST(PressureJourney, RecyclingTheLastApplicationTakesTheLoadAlongAndRestoringBringsBothBack) {
+    host::Workbench bench;
+    const auto left = bench.addPlate("Left", {100.0, 50.0, 2.0});
+    const auto right = bench.addPlate("Right", {100.0, 50.0, 2.0});
+    auto tool = bench.startTool(pressurekey::Panel);
+    ASSERT_TRUE(tool.set(pressurekey::Name, "Lids").isOk());
+    ASSERT_TRUE(tool.pick(host::EntityReferenceSequence{left.topFace(), right.topFace()}).isOk());
+    ASSERT_TRUE(tool.terminate().isOk());
+    const EntityPointer load = onlyOf(host::entitytype::ModelLoadEventPressure);
+    ASSERT_TRUE(load);
+    const auto applications = load->getChildren()->getEntities();
+    ASSERT_EQ(applications.size(), 2U);
+    for (const auto& application : applications) {
+        EXPECT_EQ(utf8(application->getTypeName()), utf8(host::entitytype::ApplyLoad));
+        EXPECT_TRUE(host::EntityCompare::equals(application->getParent(), load));
+        EXPECT_FALSE(host::hasBrowserNode(application));
+    }
+    const auto event = as<Zyn::EOM::IEOMModelLoadEventInterface>(load);
+    auto& pressure = creationTool(bench);
+
+    bench.act([&] { EXPECT_TRUE(pressure.recycle({applications[0]}).isOk()); });
+    EXPECT_EQ(load->getChildCount(), 1U);
+    EXPECT_EQ(event->getApplications().size(), 1U);
+    EXPECT_TRUE(host::hasBrowserNode(load));
+    const std::string oneLeft = bench.fingerprint();
+
+    bench.act([&] { EXPECT_TRUE(pressure.recycle({applications[1]}).isOk()); });
+    EXPECT_TRUE(entitiesOf(host::entitytype::ModelLoadEventPressure).empty());
+    EXPECT_TRUE(entitiesOf(host::entitytype::ApplyLoad).empty());
+    EXPECT_FALSE(host::hasBrowserNode(load));
+    const std::string noneLeft = bench.fingerprint();
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), oneLeft);
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), noneLeft);
+
+    bench.act([&] { EXPECT_TRUE(pressure.restore({applications[1]}).isOk()); });
+    ASSERT_EQ(entitiesOf(host::entitytype::ModelLoadEventPressure).size(), 1U);
+    EXPECT_EQ(event->getApplications().size(), 1U);
+    EXPECT_TRUE(host::EntityCompare::equals(applications[1]->getParent(), load));
+    const std::string restored = bench.fingerprint();
+    ASSERT_TRUE(bench.undo());
+    EXPECT_EQ(bench.fingerprint(), noneLeft);
+    ASSERT_TRUE(bench.redo());
+    EXPECT_EQ(bench.fingerprint(), restored);
 }
 
 TEST(PressureJourney, TheRemovalCommandDeletesTheLoadsWhenItRunsAndUndoBringsThemBack) {
