@@ -211,6 +211,21 @@ void logFinding(const char* finding) {
     LogHelper::instance().logMessage(LogLevelInfo, "modes run: %s", finding);
 }
 
+// A run's results take the place of those an earlier run, or a results file, left on the scenario
+// and its steps: what the run does not write, it leaves without values.
+void dropEarlierRunData(const ScenarioPointer& scenario, const std::vector<ScenarioPointer>& steps) {
+    const auto drop = [](const ScenarioPointer& holder) {
+        ModelObject* object = modelObjectOf(holder);
+        if (ScenarioResultData* data = object == nullptr ? nullptr : ScenarioResultData::find(*object)) {
+            data->setData({});
+        }
+    };
+    drop(scenario);
+    for (const auto& step : steps) {
+        drop(step);
+    }
+}
+
 // Writes the modes a scenario's requests ask for; answers how many problems kept it from that.
 std::size_t writeRequestedModes(const ScenarioPointer& scenario) {
     ModelObject* object = modelObjectOf(scenario);
@@ -291,6 +306,7 @@ Zyn::ZynResult_22_3 ScenarioRunner::runAs(const RunKind& kind, Zyn::Nalv::Simula
         tell(kind.report, nullptr);
         return {};
     }
+    dropEarlierRunData(scenario_, steps);
     if (kind.solvesModes) {
         findings += writeRequestedModes(scenario_);
     }

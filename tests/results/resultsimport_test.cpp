@@ -23,6 +23,7 @@
 #include "host/api/scenarios/scenario.h"
 #include "host/registry/registryaccess.h"
 #include "host/workbench/workbench.h"
+#include "plugins/modelingplugin/api/iscenariobizlogic.h"
 #include "plugins/modelingplugin/api/zynifreqrespsimsettingbizlogicinterface.h"
 #include "plugins/modelingplugin/api/zynihdfimportbizlogicinterface.h"
 #include "tests/support/resultsfiles.h"
@@ -248,6 +249,35 @@ TEST(ResultsImport, ASecondFileTakesThePlaceOfTheFirst) {
         ASSERT_TRUE(model.bench.undo());
         EXPECT_EQ(model.bench.fingerprint(), afterFirst);
     }
+}
+
+// A run of the scenario after an import leaves the file's results behind: its values, its
+// displacements and its unit system are no longer the scenario's, and the undo of the run brings
+// them back.
+TEST(ResultsImport, ARunAfterTheImportLeavesTheFilesResultsBehind) {
+    ResultsModel model;
+    const auto scenario = model.modesScenario();
+    const auto reference = scenario->getEntityReference();
+    const auto holder = as<Zyn::EOM::IEOMScenarioInterface>(scenario);
+    const auto path =
+        model.file("modes.h5", "mm-t-s", {{"modes", {12.5, 30.0}, {101, 102}, std::vector(12, 0.5)}});
+    ASSERT_TRUE(model.importResults(scenario, path).isOk());
+    const std::string imported = model.bench.fingerprint();
+
+    auto* logic = host::RegistryAccess::feature<modeling::IScenarioBizlogic>("CreateModesScenario");
+    ASSERT_NE(logic, nullptr);
+    Zyn::Nalv::SimulationResult outcome;
+    model.bench.act([&] { EXPECT_TRUE(logic->runScenario(reference, outcome).isOk()); });
+    model.bench.drainWorkItems();
+    const auto access = as<Zyn::Nalv::ZynIResultAccessInterface>(host::ServiceHelper::getNalvResultsAccess());
+    EXPECT_TRUE(resultValues(holder, Zyn::Nalv::EigenvalueResults).empty());
+    EXPECT_FALSE(access->getResultDataSet(holder, Zyn::Nalv::DisplacementResults));
+    EXPECT_FALSE(model.service()->hasInteroptData(reference));
+    EXPECT_EQ(utf8(model.service()->getSelectedUnitSysName(reference)), "");
+
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), imported);
+    EXPECT_EQ(resultValues(holder, Zyn::Nalv::EigenvalueResults), (std::vector<double>{12.5, 30.0}));
 }
 
 TEST(ResultsImport, ARefusedFileOrAMisfitNamesTheFileAndItemAndAttachesNothing) {
