@@ -51,7 +51,8 @@ struct NoModelRow {
     bool succeeds;
 };
 
-// Whether the last message shown since `count` is the host's text of `key` as an error.
+// Whether the last message shown since `count` is the host's own text of `key` (a key, or a
+// numeric id), as an error.
 ::testing::AssertionResult shownAsError(const host::Workbench& bench, std::size_t count,
                                         const std::string& key) {
     const auto& messages = bench.messages();
@@ -59,8 +60,9 @@ struct NoModelRow {
         return ::testing::AssertionFailure() << "nothing shown";
     }
     const host::ShownMessage& last = messages.back();
-    if (last.key != key || last.severity != host::Severity::Error ||
-        last.text != host::LocalStr(key).getUStr()) {
+    const host::LocalStr text(key);
+    if (last.key != key || last.severity != host::Severity::Error || !text.isKnown() ||
+        last.text != text.getUStr()) {
         return ::testing::AssertionFailure() << "shown " << last.key << ": " << last.utf8();
     }
     return ::testing::AssertionSuccess();
