@@ -1,8 +1,13 @@
 #include "host/properties/spanpanel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "host/api/keys/spans.h"
+#include "host/api/messages/anytext.h"
+#include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
 #include "host/panels/lentpanel.h"
 #include "host/registry/registryaccess.h"
 #include "plugins/modelingplugin/api/zynispanbizlogicinterface.h"
@@ -12,10 +17,36 @@ namespace {
 
 using Lending = LentPanel<SpanPanel, ModelingServiceModule::ISpanDataService>;
 
+constexpr const char* NotFiniteMessage = "MSG_PANEL_VALUE_NOT_FINITE";
+
 Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynISpanBizLogicInterface> spanTool() {
     Zyn::ZynSmartPointer<drovek::vorla::plugin::modeling::ZynISpanBizLogicInterface> tool;
     tool.narrowFrom(RegistryAccess::featureService(commandname::span::Init).target(), false);
     return tool;
+}
+
+// The panel's fields that hold numbers, each given or not.
+constexpr ModelingServiceModule::SpanPanelNumber SpanPanel::Data::*Numbers[] = {
+    &SpanPanel::Data::OrientationA,      &SpanPanel::Data::OffsetAX,          &SpanPanel::Data::OffsetAY,
+    &SpanPanel::Data::BoundaryDistanceA, &SpanPanel::Data::OrientationB,      &SpanPanel::Data::OffsetBX,
+    &SpanPanel::Data::OffsetBY,          &SpanPanel::Data::BoundaryDistanceB,
+};
+
+// A number the user gives must be finite: one that is not is refused, as every panel's field
+// refuses it, with the error that names the field and the value.
+bool takesEveryNumber(const std::string& field, const SpanPanel::Data& data) {
+    for (const auto number : Numbers) {
+        const ModelingServiceModule::SpanPanelNumber& given = data.*number;
+        if (given.isSet && !std::isfinite(given.value)) {
+            Zyn::ZynSequence<Zyn::ZynAny_22_3> arguments;
+            arguments.push_back(Zyn::ZynAny_22_3(icu::UnicodeString::fromUTF8(commandname::span::Init)));
+            arguments.push_back(Zyn::ZynAny_22_3(icu::UnicodeString::fromUTF8(field)));
+            arguments.push_back(Zyn::ZynAny_22_3(displayTextOf(Zyn::ZynAny_22_3(given.value))));
+            MessageHandler::showMessage(LocalStr(NotFiniteMessage).format(arguments), Severity::Error);
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -47,7 +78,12 @@ bool SpanPanel::change(const std::string& name, const std::function<void(Data&)>
     if (!tool) {
         return false;
     }
-    edit(instance().data_);
+    Data changed = instance().data_;
+    edit(changed);
+    if (!takesEveryNumber(name, changed)) {
+        return false;
+    }
+    instance().data_ = std::move(changed);
     tool->onPanelPropertyChanged(name);
     return true;
 }

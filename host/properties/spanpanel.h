@@ -2,7 +2,8 @@
 // The host's span panel, one per host: opened, it lends its record and its edited span to the beam
 // span tool; closed, the tool finds it gone. It keeps the actions the tool raised, in order, and
 // hands a raised "ApplyCommand" back to the tool, as the panel's own Apply does. A value the user
-// changes is written into the record and its name told to the tool.
+// changes is written into the record and its name told to the tool; a number that is not finite is
+// refused.
 
 #include <functional>
 #include <string>
@@ -27,7 +28,8 @@ class SpanPanel final : public ModelingServiceModule::ISpanDataService,
     static void close();
     static bool isOpen();
     // The user changes the record and the panel tells the tool the property's name; false without
-    // a tool.
+    // a tool, and when a number given is not finite: that is refused with an error, the record
+    // keeps what it held and the tool hears nothing.
     static bool change(const std::string& name, const std::function<void(Data&)>& edit);
 
     ModelingServiceModule::ISpanPanelActions* getPanelActions() override { return this; }

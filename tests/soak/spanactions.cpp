@@ -7,6 +7,7 @@
 // path, alone or beside what is selected.
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -154,15 +155,20 @@ soak::Outcome typeDistance(Context& context) {
                        [distance](Data& data) { data.BoundaryDistanceA = distance; });
 }
 
+// Now and then the orientation typed is no number, which the panel must refuse.
 soak::Outcome typeEndPlacement(Context& context) {
-    const auto orientation = anyPlacement(context);
+    const bool unfit = context.chance(0.1);
+    const auto orientation =
+        unfit ? ModelingServiceModule::SpanPanelNumber{true, std::numeric_limits<double>::quiet_NaN()}
+              : anyPlacement(context);
     const auto offsetX = anyPlacement(context);
     const auto offsetY = anyPlacement(context);
-    return changePanel(context, key::OrientationOffset, [=](Data& data) {
+    const soak::Outcome outcome = changePanel(context, key::OrientationOffset, [=](Data& data) {
         data.OrientationA = orientation;
         data.OffsetAX = offsetX;
         data.OffsetAY = offsetY;
     });
+    return unfit ? soak::Outcome{outcome.failed, soak::Verdict::Refused} : outcome;
 }
 
 soak::Outcome nameSpan(Context& context) {

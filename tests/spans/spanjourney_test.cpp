@@ -2,9 +2,12 @@
 // span made along a picked edge with the span panel's Apply, its message, its assignment and its
 // undo; a span refused while its shapes are not complete; the shapes a tapered span may run between;
 // a stiffener applied by itself once its plate face is picked; a stiffener refused when its edge
-// does not lie on its plate face.
+// does not lie on its plate face; and a number that is not finite, which the panel refuses.
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
 
 #include "host/api/base/databunch.h"
 #include "host/api/base/servicehelper.h"
@@ -228,6 +231,69 @@ TEST(SpanJourney, AStiffenerWhoseEdgeMissesItsPlateFaceIsRefused) {
     EXPECT_EQ(model.bench.fingerprint(), before);
     EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
     EXPECT_TRUE(testsupport::entitiesOf(host::entitytype::BeamSpan).empty());
+}
+
+}  // namespace
+namespace {
+
+// The span panel takes no number that is not finite: the field keeps what it held, the tool hears
+// nothing, the error names the field and the value, and a span made afterwards has the numbers the
+// panel kept.
+TEST(SpanJourney, ANumberThatIsNotFiniteIsRefusedByThePanelAndReachesNoSpan) {
+    SpanModel model;
+    EXPECT_TRUE(Panel::change(key::OrientationOffset, [](Panel::Data& data) {
+        data.OrientationA = {true, 0.25};
+    }));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* field;
+        std::string shown;
+        std::function<void(Panel::Data&)> type;
+    } refused[] = {
+        {key::OrientationOffset, "nan",
+         [&](Panel::Data& data) {
+             data.OrientationA = {true, nan};
+         }},
+        {key::OrientationOffset, "inf",
+         [&](Panel::Data& data) {
+             data.OffsetAY = {true, inf};
+         }},
+        {key::DistanceA, "nan",
+         [&](Panel::Data& data) {
+             data.BoundaryDistanceA = {true, nan};
+         }},
+        {key::DistanceB, "-inf",
+         [&](Panel::Data& data) {
+             data.BoundaryDistanceB = {true, -inf};
+         }},
+    };
+    for (const auto& row : refused) {
+        SCOPED_TRACE(row.field + (" " + row.shown));
+        const std::string before = model.bench.fingerprint();
+        const std::size_t shown = model.bench.messages().size();
+        bool taken = true;
+        model.bench.act([&] { taken = Panel::change(row.field, row.type); });
+        EXPECT_FALSE(taken);
+        EXPECT_EQ(model.bench.fingerprint(), before);
+        ASSERT_EQ(model.bench.messages().size(), shown + 1);
+        const auto& message = model.bench.messages().back();
+        EXPECT_EQ(message.severity, host::Severity::Error);
+        EXPECT_NE(utf8(message.text).find(row.field), std::string::npos) << utf8(message.text);
+        EXPECT_NE(utf8(message.text).find(row.shown), std::string::npos) << utf8(message.text);
+        const auto& data = Panel::instance().getPanelData();
+        EXPECT_EQ(data.OrientationA.value, 0.25);
+        EXPECT_FALSE(data.OffsetAY.isSet);
+        EXPECT_FALSE(data.BoundaryDistanceA.isSet);
+        EXPECT_FALSE(data.BoundaryDistanceB.isSet);
+    }
+    model.makeSpanOn(model.block.edge(1), L"Span-1");
+    const auto span = onlySpan();
+    ASSERT_FALSE(span.isNull());
+    const auto orientation =
+        testsupport::as<Zyn::EOM::IEOMBeamSpanInterface>(span)->getOrientation(Zyn::EOM::BeamSpanEnd::A);
+    EXPECT_TRUE(orientation.isSet);
+    EXPECT_EQ(orientation.value.value, 0.25);
 }
 
 }  // namespace
