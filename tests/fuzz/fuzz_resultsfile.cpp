@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/results/resultsfile.h"
@@ -46,12 +47,12 @@ bool broken(const bytes::Step& step) {
     return rows && (has(bytes::FiveComponents) || (ids && step.extraRows != 0));
 }
 
-// The image of the file the description makes, written byte by byte: the library's own create
-// and close of a file cost several times the read.
-testsupport::FileImage write(const bytes::File& file) {
+// The image of the file the description makes, written byte by byte into the memory of `reused`:
+// the library's own create and close of a file cost several times the read.
+testsupport::FileImage write(const bytes::File& file, testsupport::FileImage reused) {
     testsupport::ResultsImageWriter writer;
     bytes::write(writer, file);
-    return writer.closeToImage();
+    return writer.closeToImage(std::move(reused));
 }
 
 bool sound(const bytes::File& file) {
@@ -109,7 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bytes::File file = bytes::decode(data, size);
     // One list opens every run's file, so that a run makes no property list for its reading.
     static testsupport::FileImageAccess access;
-    access.show(write(file));
+    // Each run's image is written into the memory of the one before.
+    static testsupport::FileImage before;
+    before = access.show(write(file, std::move(before)));
     const bool withRows = (file.flags & bytes::ReadDisplacements) != 0;
     Zyn::Nalv::ImportedResults results;
     const auto fault =

@@ -18,9 +18,7 @@
 
 namespace {
 
-using host::resultsfile::ReadFault;
 using testsupport::ResultsFileWriter;
-using testsupport::ResultsStep;
 using Zyn::Nalv::ResultStepKind;
 
 std::vector<double> rows(std::size_t nodes) {
@@ -237,8 +235,8 @@ TEST(ResultsFile, AFileHeldInMemoryIsReadFromItsImageThroughTheAccessListGiven) 
     EXPECT_EQ(results.steps().at(0).nodeIds, ids);
     EXPECT_EQ(results.steps().at(0).displacements, rows(Nodes));
 
-    // The same list opens the next image it is shown.
-    access.show(broken);
+    // The same list opens the next image it is shown, and gives back the one before.
+    EXPECT_EQ(access.show(broken), image);
     const auto fault = host::resultsfile::read(path, {.fileAccess = access.id()}, results);
     ASSERT_TRUE(fault);
     EXPECT_EQ(fault->file, path);

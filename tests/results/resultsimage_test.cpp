@@ -14,6 +14,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/results/resultsfile.h"
@@ -35,10 +36,10 @@ FileImage libraryImage(const bytes::File& file) {
     return writer.closeToImage();
 }
 
-FileImage directImage(const bytes::File& file) {
+FileImage directImage(const bytes::File& file, FileImage reused = {}) {
     testsupport::ResultsImageWriter writer;
     bytes::write(writer, file);
-    return writer.closeToImage();
+    return writer.closeToImage(std::move(reused));
 }
 
 // What the library reads of a file, as text: every object by name, its attributes with their
@@ -249,10 +250,14 @@ TEST(ResultsImage, EveryFileTheFuzzDescriptionMakesReadsAsTheLibrarysOwnFile) {
     H5Eset_auto2(H5E_DEFAULT, nullptr, nullptr);
     std::size_t read = 0;
     std::size_t refused = 0;
+    FileImage before;
     for (const bytes::File& file : everyShape()) {
         const FileImage library = libraryImage(file);
         const FileImage direct = directImage(file);
         const std::string input = testing::PrintToString(bytes::encode(file));
+        // Written into the memory of the image before, larger or smaller, it is the same.
+        before = directImage(file, std::move(before));
+        ASSERT_EQ(before, direct) << input;
         const std::string expected = LibraryView::of(library);
         ASSERT_NE(expected, "not opened") << input;
         ASSERT_EQ(LibraryView::of(direct), expected) << input;

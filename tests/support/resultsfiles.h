@@ -107,12 +107,15 @@ class FileImageAccess {
     FileImageAccess& operator=(const FileImageAccess&) = delete;
     ~FileImageAccess() = default;
 
-    void show(FileImage image) {
-        // The list lets the image it held go while it takes the new one; it goes after that.
+    // Answers the image shown before, which the list no longer reads, so that its memory can be
+    // written again.
+    FileImage show(FileImage image) {
+        // The list lets the image it held go while it takes the new one.
         std::swap(image_, image);
         if (H5Pset_file_image(list_.id(), image_.data(), image_.size()) < 0) {
             throw std::runtime_error("the HDF5 library refused a file image");
         }
+        return image;
     }
     hid_t id() const { return list_.id(); }
 

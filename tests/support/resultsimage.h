@@ -128,11 +128,10 @@ class Bytes {
     FileImage* image_ = nullptr;
     std::size_t at_ = 0;
 
-    void put(std::uint64_t value, int width) {
+    // The low `width` bytes of the value, which on this little-endian machine come first.
+    void put(std::uint64_t value, std::size_t width) {
         if (image_ != nullptr) {
-            for (int i = 0; i < width; ++i) {
-                (*image_)[at_ + i] = static_cast<unsigned char>(value >> (8 * i));
-            }
+            std::memcpy(image_->data() + at_, &value, width);
         }
         at_ += width;
     }
@@ -230,7 +229,10 @@ inline void dataspace(Bytes& out, const std::vector<std::uint64_t>& dims) {
 
 class ResultsImageWriter {
   public:
-    ResultsImageWriter() { nodes_.push_back(Node{}); }
+    ResultsImageWriter() {
+        nodes_.reserve(TypicalObjects);
+        nodes_.push_back(Node{});
+    }
 
     // A group at the path ("steps", "steps/0"); its parent must be there.
     void group(const std::string& path) { add(path, Node{}); }
@@ -258,17 +260,23 @@ class ResultsImageWriter {
     }
 
     // The file's bytes; the writer then writes no more.
-    FileImage closeToImage() {
+    // The file's bytes; the writer then writes no more. They are written into `reused`, whose
+    // memory is kept where it is large enough, so that one image after another can take the memory
+    // of the one before.
+    FileImage closeToImage(FileImage reused = {}) {
         if (closed_) {
             throw std::runtime_error("the image was taken already");
         }
         closed_ = true;
-        return encode();
+        encode(reused);
+        return reused;
     }
 
   private:
     enum class Element { Float64, Int64 };
     static constexpr std::size_t ElementBytes = 8;
+    // Objects room is made for at the start: the groups and datasets of a file of a few steps.
+    static constexpr std::size_t TypicalObjects = 16;
 
     struct Text {
         std::string name;
@@ -527,7 +535,7 @@ class ResultsImageWriter {
         out.sealFrom(start);
     }
 
-    FileImage encode() const {
+    void encode(FileImage& image) const {
         using namespace hdf5format;
         // Headers come after the superblock, root first, then the heap, then each dataset's values.
         Places places;
@@ -553,7 +561,7 @@ class ResultsImageWriter {
             at += nodes_[index].data.size();
         }
 
-        FileImage image(at, 0);
+        image.assign(at, 0);
         Bytes file(image, 0);
         file.raw(Signature, sizeof Signature);
         file.u8(SuperblockVersion);
@@ -575,7 +583,6 @@ class ResultsImageWriter {
         for (const Node& node : nodes_) {
             file.raw(node.data.data(), node.data.size());
         }
-        return image;
     }
 };
 
