@@ -195,9 +195,9 @@ host::EntityReference somePart(Context& context) {
     return host::EntityReference(0, context.oneOf(context.parts()).partEntityId);
 }
 
-// A scenario the browser lists under a study, with at least one place that keeps results, takes a
-// file that fits it; a step, an event, or a scenario with no such place (a sequence without steps)
-// may refuse it.
+// A scenario the browser lists under a study, or one of its steps, with at least one place that
+// keeps results, takes a file that fits it; an event, or a scenario with no such place (a sequence
+// without steps), may refuse it.
 soak::Outcome importAFittingFile(Context& context) {
     const auto scenario = someScenario(context, context.chance(WholeScenarioChance));
     if (!scenario) {
@@ -206,7 +206,7 @@ soak::Outcome importAFittingFile(Context& context) {
     const auto places = placesForResults(*scenario);
     const bool fitsAPlace = std::any_of(places.begin(), places.end(),
                                         [](const ScenarioPointer& holder) { return !holder.isNull(); });
-    const bool mustTake = fitsAPlace && soak::scenarios::isWholeScenario(*scenario);
+    const bool mustTake = fitsAPlace;
     testsupport::writeResultsFile(soak::deckFile().pathOf(ResultsFileName), someUnitSystem(context),
                                   fittingSteps(context, *scenario));
     return importOnto(context, *scenario, mustTake ? soak::Verdict::Taken : soak::Verdict::Either);
