@@ -272,8 +272,8 @@ TEST(ThicknessGesture, ReportsAThickerPlateClampedToTheLargestThickness) {
     EXPECT_EQ(argumentsOf(*report), (std::vector<std::string>{"1", "1"}));
 }
 
-// A second run over faces that have their section asks first; declined, nothing runs and the
-// report is that of the run before.
+// A second run over faces that have their section asks first; declined, nothing runs, and no
+// report tells of an assignment: the counts left from the run before are not this run's.
 TEST(ThicknessGesture, DecliningToReplaceAnAssignedSectionRunsNothing) {
     PlateWithMidSurface model;
     auto tool = model.bench.startTool(host::commandname::thickness::Gesture);
@@ -288,10 +288,8 @@ TEST(ThicknessGesture, DecliningToReplaceAnAssignedSectionRunsNothing) {
     EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
     EXPECT_EQ(model.bench.fingerprint(), after);
     EXPECT_EQ(shellSections().size(), 1U);
-    const auto* report = lastMessage(model.bench, text::AllAssigned);
-    ASSERT_NE(report, nullptr);
-    EXPECT_GT(model.bench.messages().size(), shown);
-    EXPECT_EQ(argumentsOf(*report), (std::vector<std::string>{"1", "1"}));
+    ASSERT_EQ(model.bench.messages().size(), shown + 1);
+    EXPECT_EQ(model.bench.messages().back().key, decimal(text::Overwrite));
 }
 
 TEST(ThicknessGesture, AssignsAMidFaceBetweenItsPickedTopAndBottomFaces) {

@@ -138,7 +138,11 @@ void AutoThicknessBizlogic::applyAutoAssign() {
     midSurfaceRefs_.clear();
     solidRefs_.clear();
     selectInHost({});
-    reportAutoAssign(run);
+    // A declined question assigned nothing: the counts of the run before would tell of faces this
+    // run never touched, so there is nothing to report.
+    if (goOn) {
+        reportAutoAssign(run);
+    }
 }
 
 void AutoThicknessBizlogic::reportAutoAssign(const AutoThicknessBizlogic& run) {
