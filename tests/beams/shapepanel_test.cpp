@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <string>
 #include "host/api/keys/assignment.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/uiupdatemanager.h"
@@ -210,6 +212,58 @@ TEST(BeamShapePanel, ASpansAssignmentIsEditedWithTheAssignmentToolAndEndedAgain)
 
     beams.bench.act([&] { beams.service().editSpanAssignment(spanId, false); });
     EXPECT_TRUE(host::RunningTools::instance().activeCommand().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The beam panel hands its records straight to the service: a dimension or a section value that is
+// not finite is refused with an error that names it, and no shape is made or changed.
+TEST(BeamShapePanel, ARecordWithANumberThatIsNotFiniteIsRefusedWithAnError) {
+    BeamPanelBench beams;
+    beams.submit(standardRecord(iForm, L"I-100", iHundred));
+    const std::uint32_t id = BeamPanelBench::onlyShapeId();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    auto edited = standardRecord(iForm, L"", {10, 5, nan, 2, 1, 1});
+    edited.entityId = static_cast<std::int32_t>(id);
+    auto numeric = standardRecord(iForm, L"N-1", {});
+    numeric.kind = modeling::beamshapekind::Numeric;
+    numeric.subType = 0;
+    numeric.areaOfCrossSectionSet = 1;
+    numeric.areaOfCrossSection = -inf;
+    const struct {
+        const char* field;
+        std::string shown;
+        modeling::BeamShapeRecord record;
+        bool edit;
+    } refused[] = {
+        {host::beamkey::StandardValues, "nan", edited, true},
+        {host::beamkey::StandardValues, "inf", standardRecord(iForm, L"I-200", {10, 5, 5, inf, 1, 1}), false},
+        {host::beamkey::AreaOfCrossSection, "-inf", numeric, false},
+    };
+    for (const auto& row : refused) {
+        SCOPED_TRACE(row.field);
+        const std::string before = beams.bench.fingerprint();
+        const std::size_t shown = beams.bench.messages().size();
+        beams.bench.act([&] {
+            if (row.edit) {
+                beams.service().applyShapeEdits(row.record);
+            } else {
+                beams.service().submitShape(row.record);
+            }
+        });
+        EXPECT_EQ(beams.bench.fingerprint(), before);
+        ASSERT_EQ(beams.bench.messages().size(), shown + 1);
+        const auto& message = beams.bench.messages().back();
+        EXPECT_EQ(message.severity, host::Severity::Error);
+        EXPECT_NE(testsupport::utf8(message.text).find(row.field), std::string::npos)
+            << testsupport::utf8(message.text);
+        EXPECT_NE(testsupport::utf8(message.text).find(row.shown), std::string::npos)
+            << testsupport::utf8(message.text);
+    }
+    EXPECT_EQ(BeamPanelBench::standardShapes().size(), 1U);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The beam-section panel in the soak: what a user does in the panel while no tool runs. Standard
-// shapes made from the panel (their dimensions now and then outside what the form allows), edited,
-// copied, given another kind (a numeric shape in place of a standard one, moving its spans along),
-// 1-D profiles drawn in the sketch and profiling shapes made from them, spans made from the panel
-// between two shapes, a shape selected, and shapes and spans removed from the panel after its
-// question. The panel attaches for each action, as it does while the user has it open, and takes
-// what the service tells it.
+// shapes made from the panel (their dimensions now and then outside what the form allows), edited
+// (now and then with a dimension that is no number), copied, given another kind (a numeric shape
+// in place of a standard one, moving its spans along), 1-D profiles drawn in the sketch and
+// profiling shapes made from them, spans made from the panel between two shapes, a shape selected,
+// and shapes and spans removed from the panel after its question. The panel attaches for each
+// action, as it does while the user has it open, and takes what the service tells it.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ constexpr double LargestScale = 3.0;
 constexpr double SmallestScale = 0.5;
 // How often typed dimensions are ones the form refuses.
 constexpr double RefusedChance = 0.2;
+// How often an edited dimension is no number at all.
+constexpr double NotANumberChance = 0.1;
 constexpr std::int32_t LastNumber = 99;
 constexpr std::int32_t NumericElementType = 0;
 constexpr double LargestArea = 50.0;
@@ -145,12 +148,18 @@ soak::Outcome editShape(Context& context) {
     }
     modeling::BeamShapeRecord record = standardRecord(context);
     record.entityId = static_cast<std::int32_t>(context.oneOf(ids));
-    // The panel hands back the values the user edited; a new name now and then.
+    // The panel hands back the values the user edited; a new name now and then, and now and then a
+    // dimension that is no number, which must be refused.
     if (context.chance(0.5)) {
         record.name.clear();
     }
-    return inPanel(context,
-                   [&](modeling::BeamSectionDataServiceBase& service) { service.applyShapeEdits(record); });
+    const bool unfit = context.chance(NotANumberChance);
+    if (unfit) {
+        record.dimensions.back() = std::numeric_limits<double>::quiet_NaN();
+    }
+    return inPanel(
+        context, [&](modeling::BeamSectionDataServiceBase& service) { service.applyShapeEdits(record); },
+        unfit ? soak::Verdict::Refused : soak::Verdict::Either);
 }
 
 // A standard shape given the numeric kind: the new shape takes its name and its spans.

@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include <limits>
+
+#include <functional>
+
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/messages/localstr.h"
 #include "host/api/units/unitcodes.h"
@@ -204,6 +210,56 @@ TEST(PanelSpans, AnEditWritesTheSetValuesAndAMissingShapeOrSpanWritesNothing) {
     model.bench.act([&] { model.service().applySpanEdits(refused); });
     EXPECT_EQ(model.bench.fingerprint(), after);
     EXPECT_EQ(utf8(span->getName()), "Span-F");
+}
+
+}  // namespace
+
+namespace {
+
+// The beam panel hands its records straight to the service: an orientation or an offset that is
+// not finite is refused with an error that names it, and no span is made or changed.
+TEST(PanelSpans, ARecordWithANumberThatIsNotFiniteIsRefusedWithAnError) {
+    PanelSpans model;
+    model.bench.act([&] { model.service().submitSpan(model.record(L"Span-E")); });
+    const auto span = onlySpanEntity();
+    ASSERT_FALSE(span.isNull());
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    auto badOrientation = model.record(L"Span-N");
+    badOrientation.orientationASet = 1;
+    badOrientation.orientationA = nan;
+    auto badOffset = model.record(L"Span-N");
+    badOffset.spanId = PanelSpans::idOf(span);
+    badOffset.offsetBSet = 1;
+    badOffset.offsetB = {1.0, inf};
+    const struct {
+        const char* field;
+        std::string shown;
+        std::function<void()> send;
+    } refused[] = {
+        {key::OrientationA, "nan", [&] { model.service().submitSpan(badOrientation); }},
+        {key::OffsetB, "inf", [&] { model.service().applySpanEdits(badOffset); }},
+        {key::OrientationA, "nan",
+         [&] {
+             auto edit = badOrientation;
+             edit.spanId = PanelSpans::idOf(span);
+             model.service().applySpanEdits(edit);
+         }},
+    };
+    for (const auto& row : refused) {
+        SCOPED_TRACE(row.field);
+        const std::string before = model.bench.fingerprint();
+        const std::size_t shown = model.bench.messages().size();
+        model.bench.act(row.send);
+        EXPECT_EQ(model.bench.fingerprint(), before);
+        ASSERT_EQ(model.bench.messages().size(), shown + 1);
+        const auto& message = model.bench.messages().back();
+        EXPECT_EQ(message.severity, host::Severity::Error);
+        EXPECT_NE(utf8(message.text).find(row.field), std::string::npos) << utf8(message.text);
+        EXPECT_NE(utf8(message.text).find(row.shown), std::string::npos) << utf8(message.text);
+    }
+    EXPECT_EQ(testsupport::entitiesOf(host::entitytype::BeamSpan).size(), 1U);
+    EXPECT_EQ(utf8(span->getName()), "Span-E");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // What the beam-section panel hands back: a new shape (or one of another kind in place of an
 // existing shape) as the command that creates shapes, a copy as the command that copies one, and
 // edited values written into an existing shape. Each returns nothing; the panel learns the outcome
-// from the model's notifications.
+// from the model's notifications. A record with a number that is not finite is refused with an
+// error and sends or writes nothing.
 
 #include <algorithm>
 #include <string>
@@ -22,6 +23,7 @@
 #include "plugins/modelingplugin/bizlogic/beams/numericvalues.h"
 #include "plugins/modelingplugin/bizlogic/beams/panelvalues.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/realcheck.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
@@ -154,9 +156,39 @@ bool putNumericEdits(const BeamShapeRecord& record, const IBeamBizLogic::EntityP
     return true;
 }
 
+bool allTaken(const char* field, const std::vector<double>& values) {
+    return std::all_of(values.begin(), values.end(),
+                       [field](double value) { return realcheck::isTaken(field, value); });
+}
+
+// Every number the user gave in the record is finite; otherwise the user is told which field
+// refused which number, and nothing of the record is sent or written.
+bool numbersTaken(const BeamShapeRecord& record) {
+    if (!allTaken(host::beamkey::StandardValues, record.dimensions) ||
+        !allTaken(host::beamkey::ProfileThickness, record.thicknessValues)) {
+        return false;
+    }
+    for (const NumericValueRow& row : numericValueRows()) {
+        if (!realcheck::isTaken(row.key, record.*row.isSet != 0, record.*row.value)) {
+            return false;
+        }
+    }
+    for (const NumericPointRow& row : numericPointRows()) {
+        const SectionPoint& point = record.*row.point;
+        const bool set = record.*row.isSet != 0;
+        if (!realcheck::isTaken(row.key, set, point.x) || !realcheck::isTaken(row.key, set, point.y)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void BeamBizlogic::submitShape(const BeamShapeRecord& record) {
+    if (!numbersTaken(record)) {
+        return;
+    }
     DataBunch shape;
     // The bundle names the list without holding it, so it is kept until the command has run.
     Zyn::ZynSmartPointer<host::IEntityReferenceListInterface> replaced;
@@ -196,7 +228,8 @@ void BeamBizlogic::cloneShapeById(std::uint32_t shapeId) {
 
 void BeamBizlogic::applyShapeEdits(const BeamShapeRecord& record) {
     const beamshapes::FoundShape found = beamshapes::findShape(static_cast<std::uint32_t>(record.entityId));
-    if (found.entity.isNull() || (record.kind != beamshapekind::None && record.kind != found.kind)) {
+    if (found.entity.isNull() || (record.kind != beamshapekind::None && record.kind != found.kind) ||
+        !numbersTaken(record)) {
         return;
     }
     DataBunch edits;

@@ -2,7 +2,8 @@
 // command that makes spans, a copy as the command that copies one, and edited values written into
 // an existing span. Each returns nothing; the panel learns the outcome from the model's
 // notifications. An end's shape is a standard or a numeric shape: an id that names neither (a 1-D
-// profiling shape among them) sends or writes nothing at all.
+// profiling shape among them) sends or writes nothing at all, and so does a record with an
+// orientation or offset that is not finite, which is refused with an error.
 
 #include "framework/kernel/zynstringutility.h"
 #include "host/api/commands/editentityhelper.h"
@@ -16,6 +17,7 @@
 #include "plugins/modelingplugin/bizlogic/beams/panelvalues.h"
 #include "plugins/modelingplugin/bizlogic/beams/spanends.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/realcheck.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
@@ -58,6 +60,22 @@ bool putShapes(const BeamSpanRecord& record, DataBunch& span, AsValue&& asValue)
     return true;
 }
 
+// Every orientation and offset the user gave in the record is finite; otherwise the user is told
+// which field refused which number, and nothing of the record is sent or written.
+bool numbersTaken(const BeamSpanRecord& record) {
+    for (const SpanEnd& end : Ends) {
+        const bool offsetSet = record.*end.offsetSet != 0;
+        const SectionPoint& offset = record.*end.offsetValue;
+        if (!realcheck::isTaken(end.orientation, record.*end.orientationSet != 0,
+                                record.*end.orientationValue) ||
+            !realcheck::isTaken(end.offset, offsetSet, offset.x) ||
+            !realcheck::isTaken(end.offset, offsetSet, offset.y)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 icu::UnicodeString nameOf(const BeamSpanRecord& record) {
     return Zyn::StringUtilityInstance_22_3::ustringFromWString(record.name);
 }
@@ -65,6 +83,9 @@ icu::UnicodeString nameOf(const BeamSpanRecord& record) {
 }  // namespace
 
 void BeamBizlogic::submitSpan(const BeamSpanRecord& record) {
+    if (!numbersTaken(record)) {
+        return;
+    }
     DataBunch span;
     // A new span takes a value only when it is set and not marked unset.
     for (const SpanEnd& end : Ends) {
@@ -91,7 +112,7 @@ void BeamBizlogic::submitSpan(const BeamSpanRecord& record) {
 
 void BeamBizlogic::applySpanEdits(const BeamSpanRecord& record) {
     const EntityPointer span = beamshapes::findSpan(record.spanId);
-    if (span.isNull()) {
+    if (span.isNull() || !numbersTaken(record)) {
         return;
     }
     DataBunch edits;
