@@ -235,6 +235,7 @@ TEST(FrequencySettings, MethodsOfEveryKindAreMadeReadSwitchedAndRemovedWithUndo)
 }
 
 TEST(FrequencySettings, RangesThatCannotHoldAreRefusedWithTheirMessageAndSendNothing) {
+    constexpr const char* NotFinite = "MSG_VALUE_NOT_FINITE";
     struct Case {
         double low;
         double high;
@@ -246,11 +247,14 @@ TEST(FrequencySettings, RangesThatCannotHoldAreRefusedWithTheirMessageAndSendNot
         {10.0, 0.0, "Error_FrequencyRangeHighShouldGreaterThanLow"},
         {10.0, -5.0, "Error_FrequencyRangeHighShouldGreaterThanLow"},
         {10.0, 2.0, nullptr},
+        {std::numeric_limits<double>::quiet_NaN(), 1.0, NotFinite},
+        {1.0, std::numeric_limits<double>::infinity(), NotFinite},
     };
     const std::vector<Case> bounds{
         {-1.0, -2.0, "Error_FrequencyRangeLowShouldBePositive"},
         {5.0, 5.0, nullptr},
         {6.0, 5.0, "Error_FrequencyRangeHighShouldGreaterThanLow"},
+        {std::numeric_limits<double>::quiet_NaN(), 5.0, NotFinite},
     };
     FrequencyModel model;
     const auto check = [&](const Case& one, const auto& send) {
@@ -292,6 +296,20 @@ TEST(FrequencySettings, RangesThatCannotHoldAreRefusedWithTheirMessageAndSendNot
             return model.service->createModalSpreadMethod(model.settingsId, data, fullName, name);
         });
     }
+    // A list of the panel's numbers is refused for the one that is not finite.
+    const Case listed{1.0, std::numeric_limits<double>::quiet_NaN(), NotFinite};
+    modeling::DiscreteMethodData discrete;
+    discrete.frequencies = {hz(listed.low), hz(listed.high)};
+    check(listed, [&](auto& fullName, auto& name) {
+        return model.service->createDiscreteMethod(model.settingsId, discrete, fullName, name);
+    });
+    modeling::ModalFractionMethodData fraction;
+    fraction.lower = hz(0.0);
+    fraction.upper = hz(50.0);
+    fraction.fractions = {listed.low, listed.high};
+    check(listed, [&](auto& fullName, auto& name) {
+        return model.service->createModalFractionMethod(model.settingsId, fraction, fullName, name);
+    });
 }
 
 // A count beyond the bound would make a list of that many frequencies: each kind with a count

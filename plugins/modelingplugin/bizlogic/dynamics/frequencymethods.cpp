@@ -1,8 +1,9 @@
 // Making, changing, removing and switching the frequency methods of a scenario's settings: each
 // goes to the modeling plug-in's command of its kind with the settings' reference, and answers
-// what the command answered. Records whose range cannot hold, or whose count passes the bound, are
-// refused here with a message and never sent.
+// what the command answered. Records with a number that is not finite, whose range cannot hold, or
+// whose count passes the bound, are refused here with a message and never sent.
 
+#include <algorithm>
 #include <string>
 
 #include "host/api/commands/cmdinvoker.h"
@@ -13,6 +14,7 @@
 #include "plugins/modelingplugin/bizlogic/dynamics/freqrespsimsettingbizlogicss.h"
 #include "plugins/modelingplugin/bizlogic/dynamics/frequencycomputations.h"
 #include "plugins/modelingplugin/bizlogic/toolkit/interfacecast.h"
+#include "plugins/modelingplugin/bizlogic/toolkit/realcheck.h"
 
 namespace drovek::vorla::plugin::modeling {
 namespace {
@@ -38,6 +40,48 @@ Result run(host::CmdInvoker& invoker, const DataBunch& bundle) {
     Result result = Result::failure();
     (void)(invoker.getReturnValue() >>= result);
     return result;
+}
+
+// The record's fields as a refused number names them.
+constexpr const char* FrequenciesField = "frequencies";
+constexpr const char* StartField = "start";
+constexpr const char* StepField = "step";
+constexpr const char* LowerField = "lower";
+constexpr const char* UpperField = "upper";
+constexpr const char* FactorField = "factor";
+constexpr const char* SpreadField = "spread";
+constexpr const char* FractionsField = "fractions";
+constexpr const char* ValuesField = "values";
+
+template <class Sequence>
+bool allTaken(const char* field, const Sequence& values) {
+    return std::all_of(values.begin(), values.end(),
+                       [field](const auto& value) { return realcheck::isTaken(field, value); });
+}
+
+// Whether every number of a record is finite; otherwise the user hears which field refused which
+// number.
+bool finite(const DiscreteMethodData& data) {
+    return allTaken(FrequenciesField, data.frequencies);
+}
+bool finite(const IncrementMethodData& data) {
+    return realcheck::isTaken(StartField, data.start) && realcheck::isTaken(StepField, data.step);
+}
+template <class Bounded>
+bool boundsFinite(const Bounded& data) {
+    return realcheck::isTaken(LowerField, data.lower) && realcheck::isTaken(UpperField, data.upper);
+}
+bool finite(const ModalIncrementMethodData& data) {
+    return boundsFinite(data) && realcheck::isTaken(FactorField, data.factor);
+}
+bool finite(const ModalSpreadMethodData& data) {
+    return boundsFinite(data) && realcheck::isTaken(SpreadField, data.spread);
+}
+bool finite(const ModalFractionMethodData& data) {
+    return boundsFinite(data) && allTaken(FractionsField, data.fractions);
+}
+bool finite(const LoadPeakMethodData& data) {
+    return allTaken(ValuesField, data.values);
 }
 
 // The message key of a range that cannot hold, or null.
@@ -76,18 +120,24 @@ bool countHolds(std::uint64_t count) {
     return false;
 }
 
-// Whether a record may be sent: its range, then its count where it has one.
+// Whether a record may be sent: its numbers, its range, then its count where it has one.
+bool holds(const DiscreteMethodData& data) {
+    return finite(data);
+}
 bool holds(const IncrementMethodData& data) {
-    return rangeHolds(startAndStepFault(data)) && countHolds(data.count);
+    return finite(data) && rangeHolds(startAndStepFault(data)) && countHolds(data.count);
 }
 bool holds(const ModalIncrementMethodData& data) {
-    return rangeHolds(boundsFault(data)) && countHolds(data.count);
+    return finite(data) && rangeHolds(boundsFault(data)) && countHolds(data.count);
 }
 bool holds(const ModalSpreadMethodData& data) {
-    return rangeHolds(boundsFault(data)) && countHolds(data.count);
+    return finite(data) && rangeHolds(boundsFault(data)) && countHolds(data.count);
 }
 bool holds(const ModalFractionMethodData& data) {
-    return rangeHolds(boundsFault(data));
+    return finite(data) && rangeHolds(boundsFault(data));
+}
+bool holds(const LoadPeakMethodData& data) {
+    return finite(data);
 }
 
 // A create starts from empty names, once its record has passed its check.
@@ -119,6 +169,9 @@ Result FreqRespSimSettingBizLogicSS::sendMethod(const char* command, std::uint32
 Result FreqRespSimSettingBizLogicSS::createDiscreteMethod(std::uint32_t settingsId,
                                                           const DiscreteMethodData& data, Text& fullName,
                                                           Text& name) {
+    if (!holds(data)) {
+        return Result::failure();
+    }
     clearNames(fullName, name);
     return sendMethod(host::commandname::CreateDiscreteMethod, settingsId, data, fullName, name);
 }
@@ -166,6 +219,9 @@ Result FreqRespSimSettingBizLogicSS::createModalFractionMethod(std::uint32_t set
 Result FreqRespSimSettingBizLogicSS::createLoadPeakMethod(std::uint32_t settingsId,
                                                           const LoadPeakMethodData& data, Text& fullName,
                                                           Text& name) {
+    if (!holds(data)) {
+        return Result::failure();
+    }
     clearNames(fullName, name);
     return sendMethod(host::commandname::CreateLoadPeakMethod, settingsId, data, fullName, name);
 }
@@ -173,6 +229,9 @@ Result FreqRespSimSettingBizLogicSS::createLoadPeakMethod(std::uint32_t settings
 Result FreqRespSimSettingBizLogicSS::editDiscreteMethod(std::uint32_t settingsId,
                                                         const DiscreteMethodData& data, Text& fullName,
                                                         Text& name) {
+    if (!holds(data)) {
+        return Result::failure();
+    }
     return sendMethod(host::commandname::EditDiscreteMethod, settingsId, data, fullName, name);
 }
 
@@ -215,6 +274,9 @@ Result FreqRespSimSettingBizLogicSS::editModalFractionMethod(std::uint32_t setti
 Result FreqRespSimSettingBizLogicSS::editLoadPeakMethod(std::uint32_t settingsId,
                                                         const LoadPeakMethodData& data, Text& fullName,
                                                         Text& name) {
+    if (!holds(data)) {
+        return Result::failure();
+    }
     return sendMethod(host::commandname::EditLoadPeakMethod, settingsId, data, fullName, name);
 }
 
