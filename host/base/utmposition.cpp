@@ -159,10 +159,9 @@ Matrix3 transposeMat3x3(const Matrix3& matrix) {
 
 UTMPosition UserOrientation::getUserOrientation(const UTMPosition& frame, double alpha, double beta,
                                                 double gamma, UTMPosition& turned) {
-    const UTMPosition local(alpha, beta, gamma);
     turned = frame;
-    turned.setMatrix3(fromEigen(toEigen(frame.getMatrix3()) * toEigen(local.getMatrix3())));
-    return local;
+    turned.setMatrix3(UTMPosition(alpha, beta, gamma).getMatrix3());
+    return getUserOrientation(frame, turned);
 }
 
 UTMPosition UserOrientation::getUserOrientation(const UTMPosition& frame, const UTMPosition& turned) {

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "host/api/assembly/part.h"
+#include "host/api/base/utmposition.h"
 #include "host/api/connections/connectionrecords.h"
 #include "host/api/manipulator/transformservice.h"
 #include "host/api/mesh/meshhelper.h"
@@ -132,7 +134,8 @@ TEST(ConnectionTransfer, AnglesTypedWhileTheSpringTurnsTurnTheManipulator) {
     const auto moved = [](const Zyn::ZynDouble3DPoint& a, const Zyn::ZynDouble3DPoint& b) {
         return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z);
     };
-    EXPECT_GT(moved(before.getAxialX(), after.getAxialX()), 0.1);
+    // Alpha turns the frame about the model's Z, along which this spring's X axis lies.
+    EXPECT_GT(moved(before.getAxialY(), after.getAxialY()), 0.1);
     EXPECT_LT(moved(before.getLocation(), after.getLocation()), SamePoint);
     EXPECT_TRUE(model.connectors().empty());
 
@@ -190,6 +193,61 @@ TEST(ConnectionTransfer, AnEditedSpringShowsTheTurnItWasMadeWithAndKeepsIt) {
     EXPECT_NEAR(edited[0], kept[0], SamePoint);
     EXPECT_NEAR(edited[1], kept[1], SamePoint);
     EXPECT_NEAR(edited[2], kept[2], SamePoint);
+}
+
+// The angles the panel shows are the turned frame's own: typed ones turn the manipulator and the
+// axes there, the connector keeps them as typed, and its edit shows them again with the same axes.
+TEST(ConnectionTransfer, TypedAnglesAreTheOnesTheConnectorKeepsAndItsEditShows) {
+    TurningSpring spring;
+    auto& model = spring.model;
+    const Angles typed{0.5, 0.3, 0.2};
+    const auto type = [&](host::ToolDriver& tool, const char* which, double value) {
+        auto angle = model.data->getAlpha();
+        angle.isSet = true;
+        angle.value.value = value;
+        ASSERT_TRUE(tool.set(which, Zyn::ZynAny_22_3(angle)).isOk());
+    };
+    type(spring.tool, key::Alpha, typed.alpha);
+    type(spring.tool, key::Beta, typed.beta);
+    type(spring.tool, key::Gamma, typed.gamma);
+    const host::UTMPosition frame(typed.alpha, typed.beta, typed.gamma);
+    const auto shown = manipulator().frame();
+    for (const auto& [axis, expected] :
+         {std::pair(shown.getAxialX(), frame.getAxialX()), std::pair(shown.getAxialY(), frame.getAxialY()),
+          std::pair(shown.getAxialZ(), frame.getAxialZ())}) {
+        EXPECT_NEAR(axis.x, expected.x, SamePoint);
+        EXPECT_NEAR(axis.y, expected.y, SamePoint);
+        EXPECT_NEAR(axis.z, expected.z, SamePoint);
+    }
+    const auto turned = drawnTriad();
+    ASSERT_TRUE(spring.tool.confirm().isOk());
+    ASSERT_TRUE(spring.tool.terminate().isOk());
+    const auto made = model.connectors();
+    ASSERT_EQ(made.size(), 1U);
+    const auto connection = as<Zyn::EOM::IEOMConnectionInterface>(Zyn::ZynIService(made.front()));
+    ASSERT_TRUE(connection && connection->hasOrientation());
+    const auto kept = connection->getOrientationValues();
+    EXPECT_NEAR(kept[0], typed.alpha, SamePoint);
+    EXPECT_NEAR(kept[1], typed.beta, SamePoint);
+    EXPECT_NEAR(kept[2], typed.gamma, SamePoint);
+
+    // The angle shown, typed again unchanged, leaves the axes where they are; a new one is kept
+    // with the axes it showed.
+    std::vector<Zyn::ZynFloat3DPoint> retyped;
+    {
+        auto editor = model.editor(made.front());
+        expectSameAxes(drawnTriad(), turned);
+        EXPECT_NEAR(model.data->getAlpha().value.value, typed.alpha, SamePoint);
+        type(editor, key::Alpha, typed.alpha);
+        expectSameAxes(drawnTriad(), turned);
+        type(editor, key::Alpha, 1.0);
+        retyped = drawnTriad();
+        ASSERT_TRUE(editor.apply().isOk());
+        ASSERT_TRUE(editor.terminate().isOk());
+    }
+    EXPECT_NEAR(connection->getOrientationValues()[0], 1.0, SamePoint);
+    auto editor = model.editor(made.front());
+    expectSameAxes(drawnTriad(), retyped);
 }
 
 TEST(ConnectionTransfer, TheManipulatorLetsTheToolGoWhenTheToolEnds) {

@@ -98,11 +98,13 @@ class UTMPosition {
     Matrix3 rotation_;
 };
 
-// An orientation the user gives relative to a frame of the model (a connector's axis frame): the
-// z-x-z angles turn the frame's own axes.
+// An orientation the user gives for a frame of the model (a connector's axis frame): the z-x-z
+// angles are those of the turned frame itself, as the panel shows the angles of a turned frame, and
+// the answer is the turn that takes the frame there.
 class UserOrientation {
   public:
-    // The turn of the angles (answered) and the frame it makes of `frame` (`turned`).
+    // The frame the angles give, at the place of `frame` (`turned`), and the turn from `frame` to it
+    // (answered).
     static UTMPosition getUserOrientation(const UTMPosition& frame, double alpha, double beta, double gamma,
                                           UTMPosition& turned);
     // The turn that makes `turned` of `frame`.
