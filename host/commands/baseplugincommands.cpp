@@ -7,8 +7,10 @@
 #include <map>
 #include <vector>
 
+#include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/connections/interfacepoints.h"
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/entityreferencelist.h"
@@ -138,9 +140,10 @@ IEntities heldBy(const EntityPointer& entity) {
     return held;
 }
 
-// The entities to delete with all they hold, in layers to delete one after another: what an entity
-// holds lies in a deeper layer than the entity and goes first, through whoever deletes it. Each
-// entity is listed once, however often it is named, in the deepest layer it is met at.
+// The entities to delete with all they hold and all that stands on them, in layers to delete one
+// after another: what an entity holds, and the interface points on a tie, lie in a deeper layer
+// than the entity and go first, through whoever deletes them. Each entity is listed once, however
+// often it is named, in the deepest layer it is met at.
 std::vector<IEntities> withWhatTheyHold(const IEntities& entities,
                                         drovek::vorla::plugin::modeling::IBizlogicFactory* registry) {
     std::vector<EntityPointer> order;
@@ -162,6 +165,10 @@ std::vector<IEntities> withWhatTheyHold(const IEntities& entities,
             for (const auto& held : heldBy(entity)) {
                 visit(held, depth + 1);
             }
+        }
+        for (const auto& point :
+             interfacePointsOnTie(PluginHelper::pfwObject2EOMObject(Zyn::ZynIService(entity.target())))) {
+            visit(point, depth + 1);
         }
     };
     for (const auto& entity : entities) {

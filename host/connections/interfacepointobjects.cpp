@@ -11,6 +11,7 @@
 #include "host/api/connections/interfacepoints.h"
 #include "host/api/keys/interfacepoints.h"
 #include "host/api/keys/joints.h"
+#include "host/api/loads/discreteties.h"
 #include "host/api/loads/nodetie.h"
 #include "host/api/loads/regions.h"
 #include "host/api/tools/entconvert.h"
@@ -83,15 +84,18 @@ class InterfacePointObject final : public EOMObjectImpl<Zyn::EOM::IEOMInterfaceP
     }
     void setRemoteObject(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& remote) override {
         const ObjectId next = remote ? adoptInto(*this, remote.target()) : NoObject;
+        relink(*this, state_.state().tiePoint, NoObject);
         changeState(state_, [&](InterfacePointState& state) {
             state.remote = next;
             state.tiePoint = NoObject;
         });
     }
-    // The point stands on a node tie's reference point, which stays the tie's own.
+    // The point stands on a node tie's reference point, which stays the tie's own. The point refers
+    // to it, so that the tie's deletion finds the points that stand on it.
     void standOnTiePoint(const Zyn::ZynSmartPointer<Zyn::EOM::IEOMRegionInterface>& point) {
         const ModelObject* object = modelObjectOf(point);
         const ObjectId next = object != nullptr ? object->id() : NoObject;
+        relink(*this, state_.state().tiePoint, next);
         changeState(state_, [&](InterfacePointState& state) {
             state.remote = NoObject;
             state.tiePoint = next;
@@ -286,4 +290,31 @@ const bool Registered = [] {
 }();
 
 }  // namespace
+
+drovek::vorla::appfw::IEntities interfacePointsOnTie(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& tie) {
+    Zyn::EOM::IEOMNodeTieSequence nodeTies;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMNodeTieInterface> nodeTie;
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMDiscreteTieInterface> discreteTie;
+    if (nodeTie.narrowFrom(tie.target(), false); nodeTie) {
+        nodeTies.push_back(nodeTie);
+    } else if (discreteTie.narrowFrom(tie.target(), false); discreteTie) {
+        nodeTies = discreteTie->getNodeTies();
+    }
+    static const icu::UnicodeString PointClass(objectclass::InterfacePoint);
+    drovek::vorla::appfw::IEntities points;
+    for (const auto& each : nodeTies) {
+        const ModelObject* reference = modelObjectOf(each->getReferenceRegion());
+        if (reference == nullptr || reference->store() == nullptr) {
+            continue;
+        }
+        for (ModelObject* standing : reference->store()->referrers(reference->id(), PointClass)) {
+            if (ModelObject* entity = entityOf(*standing); entity != nullptr && entity->live()) {
+                points.push_back(pointerTo<drovek::vorla::appfw::IEntityInterface>(entity));
+            }
+        }
+    }
+    return points;
+}
+
 }  // namespace host

@@ -529,4 +529,54 @@ TEST(InterfacePointTool, ADirectPointStandsOnANodeTiesReferencePoint) {
     EXPECT_FALSE(tie.point->isDeleted());
 }
 
+// A point on a node tie's reference point would stand on nothing once the tie is gone: deleting
+// the node tie, or its whole discrete tie, takes the point along in the same step, and its undo
+// brings both back with the point on the tie's point again.
+TEST(InterfacePointTool, APointOnANodeTieGoesWithTheTieAndComesBackWithIt) {
+    for (const bool wholeTie : {false, true}) {
+        SCOPED_TRACE(wholeTie ? "its discrete tie deleted" : "the node tie deleted");
+        PlateModel model;
+        ASSERT_TRUE(testsupport::createNodeTie(model.bench,
+                                               {model.nodeAt({0, 0, 10}), model.nodeAt({5, 0, 10})},
+                                               {model.nodeAt({50, 25, 10})})
+                        .isOk());
+        const auto ties = entitiesOf(host::entitytype::NodeTie);
+        const auto reps = entitiesOf(host::entitytype::DiscreteTieRep);
+        ASSERT_EQ(ties.size(), 1U);
+        ASSERT_EQ(reps.size(), 1U);
+        const auto nodeTie = as<Zyn::EOM::IEOMNodeTieInterface>(
+            host::PluginHelper::pfwObject2EOMObject(Zyn::ZynIService(ties[0].target())));
+        ASSERT_TRUE(nodeTie);
+        auto tool = model.start();
+        ASSERT_TRUE(tool.set(key::AutoApplied, false).isOk());
+        ASSERT_TRUE(tool.pick(host::TieAssistantTool::getNodeTieRefPointByEOMObj(nodeTie)).isOk());
+        ASSERT_TRUE(tool.apply().isOk());
+        ASSERT_TRUE(tool.terminate().isOk());
+        const PointEntity made = onlyPoint();
+        ASSERT_TRUE(made);
+        const auto point = as<Zyn::EOM::IEOMInterfacePointInterface>(made);
+        const auto standsOnTie = [&] {
+            const auto remote = point->getRemoteObject();
+            return remote && remote->isSame(as<Zyn::EOM::IEOMObjectInterface>(nodeTie->getReferenceRegion()));
+        };
+        ASSERT_TRUE(standsOnTie());
+        const std::string before = model.bench.fingerprint();
+        const std::size_t steps = model.bench.undoStack().undoCount();
+
+        ASSERT_TRUE(model.bench.deleteEntity((wholeTie ? reps : ties)[0]->getEntityReference()).isOk());
+        EXPECT_TRUE(entitiesOf(host::entitytype::NodeTie).empty());
+        EXPECT_TRUE(entitiesOf(host::entitytype::InterfacePoint).empty());
+        EXPECT_EQ(model.bench.undoStack().undoCount(), steps + 1);
+        const std::string after = model.bench.fingerprint();
+
+        ASSERT_TRUE(model.bench.undo());
+        EXPECT_EQ(model.bench.fingerprint(), before);
+        ASSERT_TRUE(onlyPoint());
+        EXPECT_TRUE(standsOnTie());
+        ASSERT_TRUE(model.bench.redo());
+        EXPECT_EQ(model.bench.fingerprint(), after);
+        EXPECT_TRUE(entitiesOf(host::entitytype::InterfacePoint).empty());
+    }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/connections/tierecords.h"
 #include "host/api/tools/entconvert.h"
+#include "tests/support/nodeties.h"
 #include "tests/ties/tiebench.h"
 
 namespace {
@@ -25,24 +26,9 @@ struct Points {
     bool hasTransformPoint = false;
 };
 
-// Runs the command as the tool does; the lists live until it ends, as the tool keeps them.
+// Runs the command as the tool does.
 Zyn::ZynResult_22_3 createTie(host::Workbench& bench, const Points& points) {
-    const auto attachments = host::EntConvert::toEntRefList(points.attachments);
-    const auto reference = host::EntConvert::toEntRefList(points.reference);
-    DataBunch parameters;
-    parameters.setValue(key::AttachmentPoints, attachments);
-    parameters.setValue(key::ReferencePoint, reference);
-    parameters.setValue(key::Name, icu::UnicodeString(u"Tie-A"));
-    parameters.setValue(key::HasTransformPoint, points.hasTransformPoint);
-    parameters.setValue(key::TransformPoint, Zyn::ZynDouble3DPoint{5, 5, 20});
-    DataBunch envelope;
-    envelope.setValue(key::CommandParameters, parameters.toCmdParams());
-    Zyn::ZynResult_22_3 result;
-    bench.act([&] {
-        result = host::CmdInvoker(host::discretetie::CreateCommand, host::plugins::ModelingPlugin)
-                     .invoke(envelope);
-    });
-    return result;
+    return testsupport::createNodeTie(bench, points.attachments, points.reference, points.hasTransformPoint);
 }
 
 TEST(DiscreteTieCreation, TakesAReferenceApartFromTheAttachmentPointsOnTheirInstance) {

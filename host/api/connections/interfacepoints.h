@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "host/api/model/baseentity.h"
+#include "host/api/model/entity.h"
 #include "host/api/model/eomobject.h"
 
 namespace Zyn::EOM {
@@ -64,3 +65,13 @@ class IInterfacePointEntityInterface : public IBaseEntityInterface {
 };
 
 }  // namespace drovek::vorla::plugin::modeling
+
+namespace host {
+
+// The interface points that stand on the reference point of a node tie, or of any node tie of a
+// discrete tie: the tie is `tie`, the model object of its entity. A point stands on nothing once its
+// tie is gone, so whoever deletes the tie takes these along.
+drovek::vorla::appfw::IEntities interfacePointsOnTie(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& tie);
+
+}  // namespace host
