@@ -532,6 +532,10 @@ void Workbench::answerDialogs(std::initializer_list<DialogAnswer> answers) {
     }
 }
 
+void Workbench::withdrawDialogAnswers() {
+    MessageArea::instance().withdrawAnswers();
+}
+
 const std::deque<ShownMessage>& Workbench::messages() const {
     return MessageArea::instance().messages();
 }

@@ -237,6 +237,8 @@ class Workbench {
 
     // The next dialogs are answered in this order; the messages shown so far.
     void answerDialogs(std::initializer_list<DialogAnswer> answers);
+    // The answers given for dialogs that did not come are taken back: no later dialog gets them.
+    void withdrawDialogAnswers();
     const std::deque<ShownMessage>& messages() const;
     std::string describeMessages() const;
     // What the user sees, as text: the browser tree alone, or everything (browser, scene,

@@ -7,6 +7,7 @@
 #include "host/api/display/manipulatormarker.h"
 #include "host/api/entity/entityfactory.h"
 #include "host/api/geometry/geomentities.h"
+#include "host/api/messages/messagehandler.h"
 #include "host/api/model/topokey.h"
 #include "host/api/selection/selectionmanager.h"
 #include "host/api/session/persistence.h"
@@ -172,6 +173,22 @@ TEST(Workbench, EveryUserActionEndsWithTheScenePullingItsPreviews) {
     bench.act({});
     EXPECT_EQ(Scene::instance().find(u"Arrow")->tessellations, 2u);
     EXPECT_EQ(glyph.finishedTessellations(), 2u);
+}
+
+// An answer given for a dialog that did not come can be taken back: the next dialog finds no
+// answer, and Cancel closes it unanswered.
+TEST(Workbench, AWithdrawnDialogAnswerAnswersNoLaterDialog) {
+    Workbench bench;
+    const auto ask = [] {
+        return MessageHandler::showPopMessage(u"Overwrite?", Severity::Warning, u"Yes", u"Question").isOk();
+    };
+    bench.answerDialogs({DialogAnswer::First, DialogAnswer::First});
+    EXPECT_TRUE(ask());
+    bench.withdrawDialogAnswers();
+    EXPECT_FALSE(ask());
+    ASSERT_FALSE(bench.messages().empty());
+    EXPECT_FALSE(bench.messages().back().scripted);
+    EXPECT_EQ(MessageArea::instance().scriptedAnswersLeft(), 0U);
 }
 
 }  // namespace

@@ -101,6 +101,8 @@ class MessageArea {
     // The workbench answers the next dialogs in this order.
     void scriptAnswer(DialogAnswer answer) { script_.push_back(answer); }
     std::size_t scriptedAnswersLeft() const { return script_.size(); }
+    // Takes back the scripted answers no dialog has taken, so that they answer no later dialog.
+    void withdrawAnswers() { script_.clear(); }
     // Dialogs that found no scripted answer.
     std::size_t unansweredDialogs() const;
 
