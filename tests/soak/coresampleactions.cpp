@@ -142,6 +142,7 @@ const bool Registered = soak::registerTool({
                 {"mark the zones or take the marks away", true, pressAZoneButton, 3},
                 {"press Escape", true, escape}},
     .ownApplyOnly = true,
+    .noConfirm = true,
     .partners = {"composite", "assignment"},
 });
 

@@ -324,6 +324,7 @@ const bool Registered = soak::registerTool({
                  .weight = 2,
                  .alone = true,
                  .hasTarget = soak::anyOfType(host::entitytype::DiscreteTieRep)}},
+    .ownApplyOnly = true,
     .makes = {"Create Single Node Tie", "Edit Discrete Ties"},
 });
 

@@ -160,6 +160,26 @@ soak::Outcome stepBack(Context& context) {
     return soak::answered(context.tool()->stepBack(), soak::Verdict::Unchanged);
 }
 
+// The user makes a load on a corner as one action: Escape, a vertex of a shown part, then Apply
+// unless the pick made the load by itself. The tool's random picks and presses seldom come in this
+// order, and the sequential scenarios beside it choose a step's definition only of the loads there
+// are.
+soak::Outcome makeALoadOnAVertex(Context& context) {
+    host::ToolDriver& tool = *context.tool();
+    const host::BenchPart& part = soak::someShownPart(context);
+    const host::EntityReference corner =
+        part.vertex(static_cast<std::uint32_t>(context.integer(0, VertexCount - 1)));
+    const std::size_t steps = context.bench().undoStack().undoCount();
+    Zyn::ZynResult_22_3 answer = tool.key(host::GestureKeyCode::Escape);
+    if (answer.isOk()) {
+        answer = tool.pick(corner);
+    }
+    if (answer.isOk() && context.bench().undoStack().undoCount() == steps) {
+        answer = tool.apply();
+    }
+    return soak::answered(answer);
+}
+
 Service definitionService() {
     return as<modeling::ZynIForceMomentBizLogicInterface>(
         host::RegistryAccess::featureService(host::commandname::CreateLoadDefinitionCmd));
@@ -216,6 +236,7 @@ const bool Registered = soak::registerTool({
     .panel = panel(),
     .actions = {{"pick a vertex", true, pickAVertex, 2},
                 {"pick a face", true, pickAFace},
+                {"make a load on a vertex", true, makeALoadOnAVertex},
                 {"rest the pointer over a vertex or a face", true, hoverAPiece},
                 {"pick a node tie's reference point", true, soak::pickANodeTieReferencePoint},
                 {"press Escape", true, pressEscape},

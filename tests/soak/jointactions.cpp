@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/api/base/servicehelper.h"
@@ -147,6 +148,53 @@ soak::Outcome editAJoint(Context& context) {
     return outcome;
 }
 
+// Two of the parts at random, each as likely as the next; `parts` holds two or more.
+std::pair<const host::BenchPart&, const host::BenchPart&> twoOf(
+    Context& context, const std::vector<const host::BenchPart*>& parts) {
+    const auto count = static_cast<std::int32_t>(parts.size());
+    const std::int32_t first = context.integer(0, count - 1);
+    const std::int32_t second = (first + context.integer(1, count - 1)) % count;
+    return {*parts[static_cast<std::size_t>(first)], *parts[static_cast<std::size_t>(second)]};
+}
+
+// Runs the gestures one after the other up to the first that made a step or failed; false when one
+// failed without making a step.
+bool inTurn(host::Workbench& bench, const std::vector<std::function<bool()>>& gestures) {
+    const std::size_t undoCount = bench.undoStack().undoCount();
+    for (const auto& gesture : gestures) {
+        if (bench.undoStack().undoCount() != undoCount) {
+            return true;
+        }
+        if (!gesture()) {
+            return bench.undoStack().undoCount() != undoCount;
+        }
+    }
+    return true;
+}
+
+// The user moves or turns the axis with its manipulator, which the running tool shows once both
+// sides are picked: Escape, a face of one shown part, the confirming click, a face of another, the
+// confirming click, and a drag of the manipulator. The tool's random gestures seldom come in this
+// order, so the manipulator would seldom be there for "drag the axis manipulator". With Apply by
+// itself on, the second pick makes the joint, and the action ends there.
+soak::Outcome moveTheAxisWithItsManipulator(Context& context) {
+    const auto shown = soak::shownParts(context);
+    if (shown.size() < 2) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    const auto [first, second] = twoOf(context, shown);
+    host::ToolDriver& tool = *context.tool();
+    const std::vector<std::function<bool()>> gestures{
+        [&] { return tool.key(host::GestureKeyCode::Escape).isOk(); },
+        [&] { return tool.pick(first.topFace()).isOk(); },
+        [&] { return tool.confirm().isOk(); },
+        [&] { return tool.pick(second.topFace()).isOk(); },
+        [&] { return tool.confirm().isOk(); },
+        [&] { return !dragManipulatorOf(context, tool).failed; },
+    };
+    return {!inTurn(context.bench(), gestures), soak::Verdict::Either};
+}
+
 // The user makes a joint from the start, as one user action: the joint panel opened afresh, the
 // tool started, Apply by itself switched off, one of the five kinds chosen with the axis left to
 // the sides, a face of one shown part picked for the first side, the confirming click, a face of
@@ -162,12 +210,7 @@ soak::Outcome makeAJoint(Context& context) {
     if (shown.size() < 2 || !host::JointPanel::open()) {
         return {false, soak::Verdict::Unchanged};
     }
-    // Two of them at random, each as likely as the next.
-    const auto count = static_cast<std::int32_t>(shown.size());
-    const std::int32_t firstIndex = context.integer(0, count - 1);
-    const std::int32_t secondIndex = (firstIndex + context.integer(1, count - 1)) % count;
-    const host::BenchPart& first = *shown[static_cast<std::size_t>(firstIndex)];
-    const host::BenchPart& second = *shown[static_cast<std::size_t>(secondIndex)];
+    const auto [first, second] = twoOf(context, shown);
     const std::int32_t kind = context.integer(host::jointkind::Revolute, host::jointkind::Planar);
     const bool turnAxis = context.chance(0.5);
     host::Workbench& bench = context.bench();
@@ -188,17 +231,7 @@ soak::Outcome makeAJoint(Context& context) {
         [&] { return !turnAxis || !dragManipulatorOf(context, tool).failed; },
         [&] { return !apply(context).failed; },
     };
-    const std::size_t undoCount = bench.undoStack().undoCount();
-    bool failed = false;
-    for (const auto& gesture : gestures) {
-        if (bench.undoStack().undoCount() != undoCount) {
-            break;
-        }
-        if (!gesture()) {
-            failed = bench.undoStack().undoCount() == undoCount;
-            break;
-        }
-    }
+    const bool failed = !inTurn(bench, gestures);
     (void)tool.terminate();
     if (!wasOpen) {
         host::JointPanel::close();
@@ -220,6 +253,7 @@ const bool Registered = soak::registerTool({
                 {"pick a vertex", true, soak::pickAnyVertex},
                 {"hover a face", true, soak::hoverAnyFace},
                 {"drag the axis manipulator", true, dragTheManipulator},
+                {"move the axis with its manipulator", true, moveTheAxisWithItsManipulator},
                 {"confirm", true, soak::confirmPicks},
                 {"step back", true, soak::stepBackOnce},
                 {"press Escape", true, escape},

@@ -137,19 +137,38 @@ soak::Outcome onTheOpenPanel(Context& context, const Change& change) {
     return change(*service);
 }
 
-// The user picks one of a load's definitions (or none) for the static or the dynamic step.
+// The loads the panel lists that have a definition to choose, or all it lists when none has.
+Panel::Ids loadsWithDefinitions(Panel& service) {
+    Panel::Names names;
+    Panel::Ids loads;
+    service.getLoads(names, loads);
+    Panel::Ids chosen;
+    for (const std::uint32_t load : loads) {
+        Panel::Names definitionNames;
+        Panel::Ids definitions;
+        Panel::Names approaches;
+        service.getLoadDefinitions(load, definitionNames, definitions, approaches);
+        if (!definitions.empty()) {
+            chosen.push_back(load);
+        }
+    }
+    return chosen.empty() ? loads : chosen;
+}
+
+// The user picks one of a load's definitions for the static or the dynamic step, in the column of a
+// step the sequence has, as the panel shows them (either, where it has both or neither); now and
+// then what is no load or no definition.
 soak::Outcome chooseAStepDefinition(Context& context) {
     return onTheOpenPanel(context, [&](Panel& service) {
-        Panel::Names names;
-        Panel::Ids loads;
-        service.getLoads(names, loads);
-        const std::uint32_t load = oneIdOf(context, loads);
+        const std::uint32_t load = oneIdOf(context, loadsWithDefinitions(service));
         Panel::Names definitionNames;
         Panel::Ids definitions;
         Panel::Names approaches;
         service.getLoadDefinitions(load, definitionNames, definitions, approaches);
         const std::uint32_t definition = oneIdOf(context, definitions);
-        const bool dynamic = context.chance(0.5);
+        const bool hasStatic = !service.getStaticStepName().isEmpty();
+        const bool hasDynamic = !service.getDynamicStepName().isEmpty();
+        const bool dynamic = hasStatic == hasDynamic ? context.chance(0.5) : hasDynamic;
         bool chosen = false;
         context.bench().act([&] {
             chosen = dynamic ? service.setDynamicStepLoadDefinition(load, definition)

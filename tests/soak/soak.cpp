@@ -201,6 +201,8 @@ struct Candidate {
     std::string tool = {};
     // The action starts a tool of its own, so the tools that run or wait suspended are ended first.
     bool alone = false;
+    // The user turns to the tool: starts it, or resumes it.
+    bool turnsToTool = false;
 };
 
 // What the soak compares across an action.
@@ -221,6 +223,9 @@ class Soak {
     std::vector<std::vector<Candidate>> candidates();
     // The choices of the tool that runs, if one does.
     const std::vector<Candidate>* runningToolsChoices(const std::vector<std::vector<Candidate>>& choices);
+    // One tool's choices, each tool as likely as the next; of a tool that waits to be started or
+    // resumed, either turning to it or one of the actions it offers meanwhile, half and half.
+    std::vector<Candidate> chooseTool(const std::vector<std::vector<Candidate>>& choices);
     // One of a tool's candidates, the more likely the heavier.
     const Candidate& choose(const std::vector<Candidate>& offered);
     void addToolCandidates(ToolRun& run, bool anotherToolActive, std::vector<Candidate>& out);
@@ -228,6 +233,9 @@ class Soak {
     // The host's Apply of the tool's panel, with the verdict its panel gives the press.
     Candidate applyCandidate(ToolRun& run);
     Candidate endCandidate(ToolRun& run);
+    // A press of Apply or the confirming click; where the tool asks on it, answering its question.
+    Outcome pressAnswering(const ToolRun& run, const std::function<Zyn::ZynResult_22_3()>& press,
+                           Verdict verdict);
     // Ends every tool that runs or waits suspended, as the user does before opening an object from
     // the browser: a suspended tool is resumed, then ended. Each is an action of its own.
     bool endActiveTools();
@@ -504,11 +512,14 @@ Outcome Soak::clickSomewhere(ToolRun& run) {
 }
 
 Candidate Soak::resumeCandidate(ToolRun& run) {
-    return {"resume " + run.tool->name, [this, &run] {
-                run.state = ToolState::Running;
-                context_.setTool(run.driver.get());
-                return answered(run.driver->resume());
-            }};
+    return {.name = "resume " + run.tool->name,
+            .run =
+                [this, &run] {
+                    run.state = ToolState::Running;
+                    context_.setTool(run.driver.get());
+                    return answered(run.driver->resume());
+                },
+            .turnsToTool = true};
 }
 
 Candidate Soak::applyCandidate(ToolRun& run) {
@@ -525,8 +536,24 @@ Candidate Soak::applyCandidate(ToolRun& run) {
         return {"apply " + name + " (Apply disabled)",
                 [&run] { return answered(run.driver->apply(), Verdict::Refused); }, ApplyWeight};
     }
-    return {"apply " + name, [&run] { return answered(run.driver->apply(), panelVerdict(run)); },
+    return {"apply " + name,
+            [this, &run] {
+                return pressAnswering(
+                    run, [&run] { return run.driver->apply(); }, panelVerdict(run));
+            },
             ApplyWeight};
+}
+
+Outcome Soak::pressAnswering(const ToolRun& run, const std::function<Zyn::ZynResult_22_3()>& press,
+                             Verdict verdict) {
+    if (!run.tool->asksOnApply) {
+        return answered(press(), verdict);
+    }
+    static constexpr std::array Answers{host::DialogAnswer::First, host::DialogAnswer::Cancel};
+    bench_.answerDialogs({context_.oneOf(Answers)});
+    const auto answer = press();
+    bench_.withdrawDialogAnswers();
+    return answered(answer, verdict);
 }
 
 Candidate Soak::endCandidate(ToolRun& run) {
@@ -550,7 +577,8 @@ void Soak::addToolCandidates(ToolRun& run, bool anotherToolActive, std::vector<C
     const std::size_t first = out.size();
     const bool hasCommand = !run.tool->command.empty();
     if (hasCommand && run.state == ToolState::Stopped && !anotherToolActive) {
-        out.push_back({"start " + name, [this, &run] { return startTool(run); }});
+        out.push_back(
+            {.name = "start " + name, .run = [this, &run] { return startTool(run); }, .turnsToTool = true});
     }
     if (hasCommand && run.state == ToolState::Suspended) {
         out.push_back(resumeCandidate(run));
@@ -561,14 +589,17 @@ void Soak::addToolCandidates(ToolRun& run, bool anotherToolActive, std::vector<C
         out.push_back({"suspend " + name, [this, &run] { return stopTool(run, ToolState::Suspended); }});
         out.push_back(applyCandidate(run));
         out.push_back({"click in the view of " + name, [this, &run] { return clickSomewhere(run); }});
-        out.push_back(
-            {"confirm " + name, [&run] {
-                 // Not every tool applies on the confirming click; none may take a bad value there.
-                 const Verdict verdict =
-                     panelVerdict(run) == Verdict::Either ? Verdict::Either : Verdict::Unchanged;
-                 const auto answer = run.driver->confirm();
-                 return run.tool->confirmAnswersFailure ? Outcome{false, verdict} : answered(answer, verdict);
-             }});
+        out.push_back({"confirm " + name, [this, &run] {
+                           // Not every tool applies on the confirming click; none may take a bad value there.
+                           const Verdict verdict =
+                               panelVerdict(run) == Verdict::Either ? Verdict::Either : Verdict::Unchanged;
+                           const Outcome outcome = pressAnswering(
+                               run, [&run] { return run.driver->confirm(); }, verdict);
+                           if (run.tool->noConfirm) {
+                               return Outcome{false, Verdict::Unchanged};
+                           }
+                           return run.tool->confirmAnswersFailure ? Outcome{false, verdict} : outcome;
+                       }});
         if (!run.tool->panel.empty()) {
             out.push_back({"type into " + name,
                            [this, &run] { return typeValue(run, context_.chance(BadValueChance)); },
@@ -757,10 +788,13 @@ bool Soak::takeAction() {
         return redo();
     }
     // Each tool is as likely as the next, however many actions it offers; but among every tool, a
-    // user at work in one mostly goes on with it.
+    // user at work in one mostly goes on with it, and every tool is started about as often as the
+    // next. A run of one tool and its partners has few of them: there each is chosen as it offers
+    // itself.
     const std::vector<Candidate>* running = everyTool_ ? runningToolsChoices(choices) : nullptr;
-    const auto& offered =
-        running != nullptr && context_.chance(RunningToolFocus) ? *running : context_.oneOf(choices);
+    const std::vector<Candidate> offered = running != nullptr && context_.chance(RunningToolFocus) ? *running
+                                           : everyTool_ ? chooseTool(choices)
+                                                        : context_.oneOf(choices);
     const Candidate& chosen = choose(offered);
     if (chosen.alone && !endActiveTools()) {
         return false;
@@ -779,6 +813,28 @@ const std::vector<Candidate>* Soak::runningToolsChoices(const std::vector<std::v
         choices.begin(), choices.end(),
         [&](const std::vector<Candidate>& offered) { return offered.front().tool == run->tool->name; });
     return found == choices.end() ? nullptr : &*found;
+}
+
+std::vector<Candidate> Soak::chooseTool(const std::vector<std::vector<Candidate>>& choices) {
+    // A tool that offers many actions while it waits would otherwise be started seldom: its start
+    // would be one of them all.
+    std::vector<std::vector<Candidate>> shares;
+    std::vector<double> weights;
+    for (const std::vector<Candidate>& offered : choices) {
+        std::vector<Candidate> turning;
+        std::vector<Candidate> meanwhile;
+        for (const Candidate& candidate : offered) {
+            (candidate.turnsToTool ? turning : meanwhile).push_back(candidate);
+        }
+        const bool split = !turning.empty();
+        for (auto* share : {&turning, &meanwhile}) {
+            if (!share->empty()) {
+                weights.push_back(split ? Half : 1.0);
+                shares.push_back(std::move(*share));
+            }
+        }
+    }
+    return shares[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(context_.random())];
 }
 
 bool Soak::takeGuardedAction() {

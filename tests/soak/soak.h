@@ -132,6 +132,13 @@ struct Tool {
     // of the tool's own actions, or it has none. The host's Apply finds no handler in the tool and
     // answers the framework's plain failure, which tells no refusal; it must change nothing.
     bool ownApplyOnly = false;
+    // The tool takes no confirming click: the click finds no handler in it and answers the
+    // framework's plain failure, which tells no refusal; it must change nothing.
+    bool noConfirm = false;
+    // The tool may ask the user a question in a dialog when Apply or the confirming click goes on
+    // (whether faces that have a section take the new one): the user answers it with the dialog's
+    // button or Cancel, at random; an answer that no dialog took is taken back after the press.
+    bool asksOnApply = false;
     // Whether the panel's Apply is enabled now, as the panel asks the tool; always, when not given.
     // An Apply pressed while it is disabled, which no user can press, must be refused.
     std::function<bool()> applyEnabled = {};

@@ -73,10 +73,17 @@ TEST(Soak, EachToolsActionsUndoAndRedoExactly) {
     EXPECT_GT(counted(reports["deletion"].refusals, "deletion: delete nothing"), 0U);
     // The host's Apply is refused only where no user could press it: never where the panel applies
     // by an action of the tool's own (or has no Apply), nor where the panel shows it enabled.
-    for (const char* name : {"joint", "composite", "core sample", "point sensor"}) {
+    for (const char* name : {"joint", "composite", "core sample", "span", "discrete tie", "point sensor"}) {
         ASSERT_TRUE(reports.count(name)) << name;
         EXPECT_EQ(counted(reports[name].refusals, std::string("apply ") + name), 0U) << name;
     }
+    // Nor is the confirming click of a tool that takes none.
+    std::size_t confirms = 0;
+    for (const char* name : {"core sample", "variable pressure"}) {
+        confirms += taken(reports[name], std::string("confirm ") + name);
+        EXPECT_EQ(counted(reports[name].refusals, std::string("confirm ") + name), 0U) << name;
+    }
+    EXPECT_GT(confirms, 0U);
     EXPECT_GT(counted(reports["point sensor"].steps, "apply point sensor"), 0U);
     EXPECT_GT(counted(reports["point sensor"].refusals, "apply point sensor (Apply disabled)"), 0U);
 }

@@ -274,6 +274,7 @@ const bool Registered = soak::registerTool({
                 {"pick a preview's handle", true, pickHandle},
                 {"drag a preview's handle", true, dragHandle},
                 {"apply", true, apply, 3}},
+    .ownApplyOnly = true,
     .makes = {"Create Beam Span"},
 });
 

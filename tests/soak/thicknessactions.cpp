@@ -1,20 +1,24 @@
 // The thickness tool in the soak: its name, options and method typed into the panel, good and bad;
-// faces and bodies picked as mid-surfaces, solids, mid faces and their top and bottom faces, the
-// view's feedback on a pick, confirmations, back steps, Escape, the pointer over the model, and the
-// space bar that opens a face's edit panel, whose values are typed too.
+// faces and bodies of the solids and of the meshed mid-surface sheet picked as mid-surfaces, solids,
+// mid faces and their top and bottom faces, the view's feedback on a pick, confirmations, back
+// steps, Escape, the pointer over the model, and the space bar that opens a face's edit panel, whose
+// values are typed too.
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "host/api/commands/cmdinvoker.h"
 #include "host/api/gesture/gestureeventtype.h"
 #include "host/api/keys/assignment.h"
 #include "host/api/keys/thickness.h"
+#include "host/api/panels/atmouseinstruction.h"
 #include "host/api/properties/thicknessrecords.h"
 #include "host/api/tools/entconvert.h"
 #include "host/api/units/unitcodes.h"
 #include "host/gesture/gesturedelivery.h"
 #include "plugins/modelingplugin/bizlogic/thickness/thicknessstages.h"
+#include "tests/soak/entitypicks.h"
 #include "tests/soak/soak.h"
 
 namespace {
@@ -78,8 +82,23 @@ std::vector<soak::PanelField> panel() {
     return fields;
 }
 
+// What a user of the tool points at: one of the solids the view shows, the slab among them, or the
+// meshed mid-surface sheet inside the slab, which the tool measures; once the user has deleted them
+// all, one of the run's parts, which the view no longer shows.
+const host::BenchPart& aPart(Context& context) {
+    std::vector<const host::BenchPart*> shown = soak::shownParts(context);
+    if (const host::BenchPart* mid = soak::shownNamedPart(context, soak::MidSurfacePart)) {
+        shown.push_back(mid);
+    }
+    return shown.empty() ? context.oneOf(context.parts()) : *context.oneOf(shown);
+}
+
+// A face of one of them; the sheet has only its one face.
 host::EntityReference aFace(Context& context) {
-    const auto& part = context.oneOf(context.parts());
+    const host::BenchPart& part = aPart(context);
+    if (&part == context.namedPart(soak::MidSurfacePart)) {
+        return part.topFace();
+    }
     return part.face(static_cast<std::uint32_t>(context.integer(0, LastFace)));
 }
 
@@ -88,7 +107,26 @@ soak::Outcome pickAFace(Context& context) {
 }
 
 soak::Outcome pickABody(Context& context) {
-    return soak::answered(context.tool()->pick(context.oneOf(context.parts()).bodyRef()));
+    return soak::answered(context.tool()->pick(aPart(context).bodyRef()));
+}
+
+// The user picks what the instruction at the mouse asks for, on the slab and its meshed mid-surface:
+// the mid-surface, then the solid around it; or, with face pairs, the mid face, then the slab's top
+// and its bottom face. With the slab or the sheet deleted there is nothing of the kind to pick.
+soak::Outcome pickWhatTheToolAsksFor(Context& context) {
+    const host::BenchPart* mid = soak::shownNamedPart(context, soak::MidSurfacePart);
+    const host::BenchPart* slab = soak::shownNamedPart(context, soak::SlabPart);
+    if (mid == nullptr || slab == nullptr) {
+        return {false, soak::Verdict::Unchanged};
+    }
+    const std::string& asked = host::AtMouseInstruction::instance().key();
+    const auto is = [&asked](int text) { return asked == std::to_string(text); };
+    namespace text = modeling::thickness::text;
+    const host::EntityReference pick = is(text::PickSolids)        ? slab->bodyRef()
+                                       : is(text::PickTopFaces)    ? slab->topFace()
+                                       : is(text::PickBottomFaces) ? slab->bottomFace()
+                                                                   : mid->topFace();
+    return soak::answered(context.tool()->pick(pick));
 }
 
 soak::Outcome feedBackAPick(Context& context) {
@@ -111,7 +149,8 @@ soak::Outcome editAFace(Context& context) {
 }
 
 // The user measures the model's mid-surface in its slab with the automatic method: the method
-// chosen afresh, the mid face picked and confirmed, then the slab.
+// chosen afresh, the mid face picked and confirmed, then the slab; asked whether the face, which has
+// a section already, takes the measured one, the user answers yes or cancels.
 soak::Outcome assignTheMidSurface(Context& context) {
     const host::BenchPart* mid = context.namedPart(soak::MidSurfacePart);
     const host::BenchPart* slab = context.namedPart(soak::SlabPart);
@@ -124,7 +163,11 @@ soak::Outcome assignTheMidSurface(Context& context) {
     (void)tool.pick(mid->topFace());
     (void)tool.confirm();
     (void)tool.pick(slab->bodyRef());
-    return soak::answered(tool.confirm(), soak::Verdict::Either);
+    context.bench().answerDialogs(
+        {context.chance(0.5) ? host::DialogAnswer::First : host::DialogAnswer::Cancel});
+    const auto answer = tool.confirm();
+    context.bench().withdrawDialogAnswers();
+    return soak::answered(answer, soak::Verdict::Either);
 }
 
 // The edit panel's Recalculate button: the open face measured again.
@@ -194,6 +237,7 @@ const bool Registered = soak::registerTool({
     .panel = panel(),
     .actions = {{"pick a face", true, pickAFace, 2},
                 {"pick a body", true, pickABody},
+                {"pick what the tool asks for", true, pickWhatTheToolAsksFor, 3},
                 {"feed back a pick", true, feedBackAPick},
                 {"hover a face", true, hoverAFace},
                 {"press the space bar over a face", true, editAFace},
@@ -203,6 +247,7 @@ const bool Registered = soak::registerTool({
                 {"assign the mid-surface in its slab", true, assignTheMidSurface},
                 {"press Recalculate in the edit panel", true, pressRecalculate},
                 {"recalculate shell sections", true, recalculateSections}},
+    .asksOnApply = true,
     .makes = {"Change Thickness"},
 });
 

@@ -135,6 +135,7 @@ const bool Registered = soak::registerTool({
                 {"empty the table and apply", true, emptyTheTableAndApply},
                 {"highlight items", true, highlightItems},
                 {"show or hide the items", true, showOrHideItems}},
+    .noConfirm = true,
     .makes = {"Modify Variable Pressure Load"},
 });
 
