@@ -156,10 +156,40 @@ std::shared_ptr<const PieceIds> PieceIds::of(std::vector<std::int64_t> ids) {
     return list;
 }
 
+void AssociationObject::keepNamedProperty() {
+    ModelStore* owner = store();
+    ModelObject* property = owner == nullptr || !live() ? nullptr : owner->find(propertyId());
+    if (property == nullptr) {
+        return;
+    }
+    leftProperty_ = property->id();
+    if (const ModelObject* entity = entityOf(*property)) {
+        leftEntity_ = entity->id();
+    }
+}
+
+ModelObject* AssociationObject::answeredProperty() const {
+    ModelStore* owner = store();
+    if (owner == nullptr) {
+        return nullptr;
+    }
+    return live() ? owner->find(propertyId()) : owner->findAny(leftProperty_);
+}
+
+ModelObject* AssociationObject::answeredEntity() const {
+    ModelStore* owner = store();
+    if (owner == nullptr) {
+        return nullptr;
+    }
+    if (!live()) {
+        return owner->findAny(leftEntity_);
+    }
+    ModelObject* property = owner->find(propertyId());
+    return property == nullptr ? nullptr : entityOf(*property);
+}
+
 Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface> AssociationObject::getProperty() {
-    ModelStore* live = store();
-    return live == nullptr ? Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>()
-                           : pointerTo<Zyn::EOM::IEOMObjectInterface>(live->find(propertyId()));
+    return pointerTo<Zyn::EOM::IEOMObjectInterface>(answeredProperty());
 }
 
 std::int32_t AssociationObject::getAssociationKind() {
@@ -178,10 +208,7 @@ std::int32_t AssociationObject::getAssociationKind() {
 }
 
 Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface> AssociationObject::getAssociatedEntity() {
-    ModelStore* live = store();
-    ModelObject* property = live == nullptr ? nullptr : live->find(propertyId());
-    ModelObject* entity = property == nullptr ? nullptr : entityOf(*property);
-    return pointerTo<drovek::vorla::appfw::IEntityInterface>(entity);
+    return pointerTo<drovek::vorla::appfw::IEntityInterface>(answeredEntity());
 }
 
 void AssociationObject::refreshAssignedMark() {
@@ -355,6 +382,7 @@ void AssociationObject::countUnderProperty() {
     if (owner == nullptr) {
         return;
     }
+    keepNamedProperty();
     const ObjectId property = live() && hasTargets() ? propertyId() : NoObject;
     if (property == countedUnder_) {
         return;

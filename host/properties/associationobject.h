@@ -127,6 +127,13 @@ class AssociationObject final : public EOMObjectImpl<Zyn::EOM::IEOMAssociationIn
     };
 
     void write(AssociationState next);
+    // Notes the property the association names and that property's entity while both are in the
+    // model: an undo takes a made association out blank, and its section or span with it.
+    void keepNamedProperty();
+    // The property the association answers, and its entity: those it names while it is in the
+    // model; while it is out, those it named last, out of the model or not.
+    ModelObject* answeredProperty() const;
+    ModelObject* answeredEntity() const;
     // Moves the association's count in `AssignedProperties` to where its presence and state put it.
     void countUnderProperty();
 
@@ -134,6 +141,10 @@ class AssociationObject final : public EOMObjectImpl<Zyn::EOM::IEOMAssociationIn
     // The property the association is counted under (none: it is not counted); outside the
     // journal, since it follows the journaled state.
     ObjectId countedUnder_ = NoObject;
+    // The property and its entity the association last named in the model; outside the journal,
+    // since only what the association answers while it is out reads them.
+    ObjectId leftProperty_ = NoObject;
+    ObjectId leftEntity_ = NoObject;
 };
 
 // The association behind an object handle, or null.

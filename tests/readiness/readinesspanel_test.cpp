@@ -35,6 +35,7 @@
 #include "tests/readiness/readinessbench.h"
 #include "tests/support/scratchfolder.h"
 #include "tests/support/texts.h"
+#include "tests/thickness/thicknessmodels.h"
 
 namespace {
 
@@ -188,6 +189,33 @@ TEST(ReadinessPanel, AnUndoneImportAsksForAFullCheckOfTheContext) {
     EXPECT_EQ(codesFor(model.panel.lastOrder(), model.context()), Codes{57});
     ASSERT_FALSE(ReadinessBench::reports().empty());
     EXPECT_TRUE(ReadinessBench::reports().back().full);
+}
+
+// A thickness run makes a shell section and its association on the sheet in one step, so its undo
+// takes both out: the association still answers the section it assigned, and the sheet's part is
+// asked for its section checks again, as the run and its redo ask for them.
+TEST(ReadinessPanel, AnUndoneThicknessRunAsksForTheSheetsSectionChecksAgain) {
+    OpenPanel model;
+    const auto solid = model.bench.addPlate("Solid", {100.0, 50.0, 2.0}, {0.0, 0.0, -1.0});
+    const auto mid = model.bench.addSheet("Mid", {100.0, 50.0}, {0.0, 0.0, 0.0});
+    constexpr std::uint32_t Columns = 10;
+    constexpr std::uint32_t Rows = 5;
+    (void)model.bench.meshQuads(mid, testsupport::topFaceIndex(mid), Columns, Rows);
+    modeling::AutoAssignData request;
+    request.name = u"Plate shell";
+    request.midSurfaces = thicknesstests::listOf({mid.topFace()});
+    request.solids = thicknesstests::listOf({solid.bodyRef()});
+    request.maxThickness = {5.0, host::UnitCode::Length};
+    request.tolerance = {0.1, host::UnitCode::Length};
+    request.approach = modeling::ApproachAuto;
+    const Codes sectionChecks{8, 10, 12};
+
+    ASSERT_TRUE(thicknesstests::runAutoAssign(model.bench, request).isOk());
+    EXPECT_EQ(codesFor(model.panel.lastOrder(), objectOf(mid.partId)), sectionChecks);
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(codesFor(model.panel.lastOrder(), objectOf(mid.partId)), sectionChecks);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(codesFor(model.panel.lastOrder(), objectOf(mid.partId)), sectionChecks);
 }
 
 TEST(ReadinessPanel, AClosedPanelCollectsNothing) {
