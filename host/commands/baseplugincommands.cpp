@@ -217,7 +217,13 @@ Zyn::ZynResult_22_3 deleteLayer(const IEntities& entities, CommandCall& call,
             return result;
         }
     }
-    for (const TypeGroup& group : groupByType(others)) {
+    for (TypeGroup& group : groupByType(others)) {
+        // A container deleted before its members, or the last member before its container, takes
+        // the other along: what an earlier kind's deletion took is not deleted again.
+        group.entities = stillThere(group.entities);
+        if (group.entities.empty()) {
+            continue;
+        }
         if (isCoordinateSystem(group.entities[0])) {
             auto result = removeCoordinateSystems(group.entities, call);
             if (!result.isOk()) {

@@ -179,6 +179,50 @@ TEST_F(PointMassDeletion, AContainerTakesAllItsMembersAlong) {
     EXPECT_EQ(bench.fingerprint(), before);
 }
 
+// A container picked together with members of its own, in either order, goes once with each
+// member: nothing is trashed or told twice, and one undo and redo take the whole selection.
+TEST_F(PointMassDeletion, AContainerPickedWithItsMembersGoesOnceWithEach) {
+    const auto first = addMass("Mass(1)", false);
+    const auto second = addMass("Mass(2)", true);
+    const auto before = bench.fingerprint();
+    for (const IEntities& picks : {IEntities{first, container}, IEntities{container, second, first}}) {
+        SCOPED_TRACE(picks.size());
+        KindProbe massProbe(host::entitytype::PointMass);
+        KindProbe containerProbe(host::entitytype::PointMassContainer);
+        const auto steps = bench.undoStack().undoCount();
+        ASSERT_TRUE(deleteThem(picks).isOk());
+        EXPECT_EQ(bench.undoStack().undoCount(), steps + 1);
+        EXPECT_FALSE(live(container));
+        EXPECT_FALSE(host::hasBrowserNode(container));
+        std::vector<std::string> trashed = trashNames();
+        std::sort(trashed.begin(), trashed.end());
+        EXPECT_EQ(trashed, (std::vector<std::string>{"Mass(1)", "Mass(2)", "Masses"}));
+        const auto removals = [](const KindProbe& probe) {
+            std::vector<std::string> removed;
+            for (std::size_t i = 0; i < probe.kinds.size(); ++i) {
+                if (probe.kinds[i] == host::ChangeKind::Removed) {
+                    removed.push_back(probe.names[i]);
+                }
+            }
+            std::sort(removed.begin(), removed.end());
+            return removed;
+        };
+        EXPECT_EQ(removals(massProbe), (std::vector<std::string>{"Mass(1)", "Mass(2)"}));
+        EXPECT_EQ(removals(containerProbe), std::vector<std::string>{"Masses"});
+        const auto after = bench.fingerprint();
+
+        ASSERT_TRUE(bench.undo());
+        EXPECT_EQ(bench.fingerprint(), before);
+        EXPECT_TRUE(live(container) && live(first) && live(second));
+        EXPECT_TRUE(host::hasBrowserNode(first) && host::hasBrowserNode(second));
+        ASSERT_TRUE(bench.redo());
+        EXPECT_EQ(bench.fingerprint(), after);
+        ASSERT_TRUE(bench.undo());
+        EXPECT_EQ(bench.fingerprint(), before);
+        EXPECT_TRUE(trashNames().empty());
+    }
+}
+
 TEST_F(PointMassDeletion, NothingToDeleteIsAFailureWithNoCommandAndNoChange) {
     const auto mass = addMass("Mass(1)", false);
     const auto loose = makeEntity(host::entitytype::Connection, "Spring(1)");
