@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "host/api/base/pluginhelper.h"
@@ -15,6 +16,7 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/keys/coordinates.h"
+#include "host/api/keys/glue.h"
 #include "host/api/keys/parts.h"
 #include "host/api/keys/tools.h"
 #include "host/api/undo/urfactory.h"
@@ -181,6 +183,48 @@ std::vector<IEntities> withWhatTheyHold(const IEntities& entities,
     return layers;
 }
 
+// Whether a container exists only for its members and goes with the last of them: a glue is
+// there for its patch, a glue group for its glues.
+bool goesWithItsLastMember(const EntityPointer& container) {
+    const icu::UnicodeString type = container->getTypeName();
+    return type == entitytype::GlueInteraction || type == entitytype::GlueGroup;
+}
+
+// Adds, as layers after those given, the containers that would be left with no member once every
+// entity of the layers is gone, then the containers that this leaves empty, and so on upwards.
+void withTheContainersTheyEmpty(std::vector<IEntities>& layers) {
+    std::set<const Zyn::ZynIServiceInterface*> going;
+    IEntities added;
+    for (const IEntities& layer : layers) {
+        for (const auto& entity : layer) {
+            going.insert(entity.target());
+            added.push_back(entity);
+        }
+    }
+    const auto emptied = [&](const EntityPointer& container) {
+        if (!container || going.count(container.target()) != 0 || !goesWithItsLastMember(container)) {
+            return false;
+        }
+        const auto members = container->getChildren();
+        const IEntities held = members ? members->getEntities() : IEntities();
+        return std::all_of(held.begin(), held.end(),
+                           [&](const EntityPointer& member) { return going.count(member.target()) != 0; });
+    };
+    while (!added.empty()) {
+        IEntities layer;
+        for (const auto& entity : added) {
+            if (const EntityPointer container = entity->getParent(); emptied(container)) {
+                going.insert(container.target());
+                layer.push_back(container);
+            }
+        }
+        if (!layer.empty()) {
+            layers.push_back(layer);
+        }
+        added = std::move(layer);
+    }
+}
+
 // The entities still in the model: a tool's deletion of a deeper layer may have taken some along
 // (the group its last member left).
 IEntities stillThere(const IEntities& entities) {
@@ -265,7 +309,9 @@ Zyn::ZynResult_22_3 commands::deleteEntities(CommandCall& call) {
         return Zyn::ZynResult_22_3::failure();
     }
     drovek::vorla::plugin::modeling::IBizlogicFactory* registry = RegistryAccess::factory();
-    for (const IEntities& layer : withWhatTheyHold(entities, registry)) {
+    std::vector<IEntities> layers = withWhatTheyHold(entities, registry);
+    withTheContainersTheyEmpty(layers);
+    for (const IEntities& layer : layers) {
         if (auto result = deleteLayer(stillThere(layer), call, registry); !result.isOk()) {
             return result;
         }

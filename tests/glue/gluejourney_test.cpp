@@ -2,7 +2,7 @@
 // second pick, glue that exists updated, kept or left by a cancel, a pair that meets only along an
 // edge, a mesh without geometry on a block, candidates without a partner, objects deselected in the
 // browser, the host's refusal of bad parameters, the confirmed pick mode, and parts picked in the
-// view and in the browser as the objects that stand for them.
+// view and in the browser as the objects that stand for them; and the glue tree a deletion leaves.
 
 #include <gtest/gtest.h>
 
@@ -706,3 +706,61 @@ TEST(GlueJourney, AToolThatGoesWhileItRunsIsNoLongerToldOfTheViewsEvents) {
 }
 
 }  // namespace
+
+namespace {
+
+std::size_t countOf(const char16_t* type) {
+    return entitiesOf(type).size();
+}
+
+// What is left of the glue tree: groups, glues, patches.
+std::vector<std::size_t> glueTree() {
+    return {countOf(host::entitytype::GlueGroup), countOf(host::entitytype::GlueInteraction),
+            countOf(host::entitytype::GlueContact)};
+}
+
+}  // namespace
+
+// Whichever level of the glue tree the user deletes, a glue left without its patch, and a group
+// left without its glue, go with it in the same step: gluing the pair again makes one glue, asks
+// nothing, and undo gives back the tree as it was.
+TEST(GlueJourney, DeletingAnyLevelOfTheGlueTreeTakesAlongWhatItLeavesEmpty) {
+    for (const char16_t* level :
+         {host::entitytype::GlueContact, host::entitytype::GlueInteraction, host::entitytype::GlueGroup}) {
+        SCOPED_TRACE(utf8(icu::UnicodeString(level)));
+        GlueBench model;
+        auto tool = model.start();
+        glueAAndB(model, tool);
+        const auto glued = model.bench.fingerprint();
+        ASSERT_TRUE(model.bench.deleteEntity(only(level)->getEntityReference()).isOk());
+        EXPECT_EQ(glueTree(), (std::vector<std::size_t>{0, 0, 0}));
+        const auto deleted = model.bench.fingerprint();
+
+        glueAAndB(model, tool);
+        EXPECT_EQ(glueTree(), (std::vector<std::size_t>{1, 1, 1}));
+        EXPECT_TRUE(host::MessageArea::instance().messagesOf(host::MessageKind::ThreeButton).empty());
+        ASSERT_TRUE(model.bench.undo());
+        EXPECT_EQ(model.bench.fingerprint(), deleted);
+        ASSERT_TRUE(model.bench.undo());
+        EXPECT_EQ(model.bench.fingerprint(), glued);
+        ASSERT_TRUE(model.bench.redo());
+        EXPECT_EQ(model.bench.fingerprint(), deleted);
+    }
+}
+
+// A group that keeps another glue stays, with that glue and its patch.
+TEST(GlueJourney, DeletingOneOfTwoGluesLeavesTheGroupWithTheOther) {
+    GlueBench model;
+    const auto mesh = model.addMeshCubeOnA();
+    auto tool = model.start();
+    glueAAndB(model, tool);
+    ASSERT_TRUE(tool.pick(instanceRef(model.a)).isOk());
+    ASSERT_TRUE(tool.pick(instanceRef(mesh)).isOk());
+    ASSERT_EQ(glueTree(), (std::vector<std::size_t>{1, 2, 2}));
+    const auto patches = entitiesOf(host::entitytype::GlueContact);
+    ASSERT_TRUE(model.bench.deleteEntity(patches[0]->getEntityReference()).isOk());
+    EXPECT_EQ(glueTree(), (std::vector<std::size_t>{1, 1, 1}));
+    const auto left = only(host::entitytype::GlueContact);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->getEntityReference(), patches[1]->getEntityReference());
+}
