@@ -16,6 +16,7 @@
 #include "host/api/keys/readiness.h"
 #include "host/api/keys/scenarios.h"
 #include "host/api/messages/localstr.h"
+#include "host/api/messages/messagehandler.h"
 #include "host/api/model/eommodel.h"
 #include "host/api/readiness/changeentries.h"
 #include "host/api/scenarios/frequencyresponse.h"
@@ -45,6 +46,20 @@ Zyn::ZynResult_22_3 answerWith(CommandCall& call, const Zyn::ZynResult_22_3& res
     answer <<= result;
     call.setReturnValue(answer);
     return result;
+}
+
+// The messages of a record the command refuses: a name another method of the settings has, and
+// values the method cannot hold (when the method gave no reason of its own).
+constexpr const char* NameTaken = "Error_FrequencyMethodNameTaken";
+constexpr const char* MethodRefused = "Error_FrequencyMethodRefused";
+
+// Refuses the record for the method named: the user reads the method's own reason, or the general
+// one, with the name.
+Zyn::ZynResult_22_3 refuseValues(CommandCall& call, const Zyn::ZynResult_22_3& result,
+                                 const icu::UnicodeString& name) {
+    LocalStr reason = result.message().empty() ? LocalStr(MethodRefused) : LocalStr(result.message());
+    MessageHandler::showMessage(reason.format(name), Severity::Error);
+    return answerWith(call, Zyn::ZynResult_22_3::failure());
 }
 
 Settings settingsOf(const CommandCall& call) {
@@ -228,6 +243,7 @@ Zyn::ZynResult_22_3 createMethod(CommandCall& call) {
     }
     const icu::UnicodeString name = nameFor(settings, record.name, kindOf<Record>());
     if (settings->findFrequencySelectionMethod(name)) {
+        MessageHandler::showMessage(LocalStr(NameTaken).format(name), Severity::Error);
         return answerWith(call, Zyn::ZynResult_22_3::failure());
     }
     Method method;
@@ -237,8 +253,13 @@ Zyn::ZynResult_22_3 createMethod(CommandCall& call) {
             .target(),
         false);
     // A refusal from here on fails the command, which takes the new method back out of the model.
-    if (!method || !setUp(settings, method, record).isOk() ||
-        !settings->addFrequencySelectionMethod(method, record.active).isOk()) {
+    if (!method) {
+        return answerWith(call, Zyn::ZynResult_22_3::failure());
+    }
+    if (const Zyn::ZynResult_22_3 taken = setUp(settings, method, record); !taken.isOk()) {
+        return refuseValues(call, taken, name);
+    }
+    if (!settings->addFrequencySelectionMethod(method, record.active).isOk()) {
         return answerWith(call, Zyn::ZynResult_22_3::failure());
     }
     return answerMethod(call, settings, method, changekey::AddFrequencySelectionMethod, CreateLabel);
@@ -253,9 +274,11 @@ Zyn::ZynResult_22_3 editMethod(CommandCall& call) {
         return answerWith(call, Zyn::ZynResult_22_3::failure());
     }
     const Method method = settings->findFrequencySelectionMethod(record.name);
-    if (!method || method->getKind() != static_cast<std::int32_t>(kindOf<Record>()) ||
-        !setUp(settings, method, record).isOk()) {
+    if (!method || method->getKind() != static_cast<std::int32_t>(kindOf<Record>())) {
         return answerWith(call, Zyn::ZynResult_22_3::failure());
+    }
+    if (const Zyn::ZynResult_22_3 taken = setUp(settings, method, record); !taken.isOk()) {
+        return refuseValues(call, taken, record.name);
     }
     return answerMethod(call, settings, method, changekey::EditFrequencySelectionMethod, EditLabel);
 }

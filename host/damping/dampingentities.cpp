@@ -2,7 +2,6 @@
 // the properties the damping panel writes. "active" goes through the system attributes, so that the
 // model keeps one table and one global damping as its choice.
 
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "host/api/damping/dampingentities.h"
 #include "host/api/damping/dampingkeys.h"
 #include "host/api/keys/damping.h"
+#include "host/api/messages/refusal.h"
 #include "host/damping/dampingobjects.h"
 #include "host/damping/systemattributes.h"
 #include "host/entity/entitykinds.h"
@@ -64,7 +64,7 @@ bool DampingTableEntity::writeDampingValues(const Zyn::ZynSequence<double>& valu
         return false;
     }
     const bool changed = values != table->getDampingValues();
-    return table->setValues(frequencies, values).isOk() && changed;
+    return takenOrShown(table->setValues(frequencies, values)) && changed;
 }
 
 bool DampingTableEntity::writeFrequencies(const Zyn::ZynSequence<double>& frequencies) {
@@ -75,7 +75,7 @@ bool DampingTableEntity::writeFrequencies(const Zyn::ZynSequence<double>& freque
     const Zyn::ZynSequence<double> values = pendingDampingValues_.value_or(table->getDampingValues());
     pendingDampingValues_.reset();
     const bool changed = frequencies != table->getFrequencies() || values != table->getDampingValues();
-    return table->setValues(frequencies, values).isOk() && changed;
+    return takenOrShown(table->setValues(frequencies, values)) && changed;
 }
 
 bool DampingTableEntity::writeActive(bool active) {
@@ -217,11 +217,13 @@ const EntityProperties& GlobalStructuralDampingEntity::properties() const {
                     }
                     return object != nullptr;
                 },
-            // A coefficient that is set must be a number the model can hold.
+            // A coefficient that is set must be a number the model can hold; the user reads why not.
             .accepts =
                 [](ModelObject& /*entity*/, const Zyn::ZynAny_22_3& value) {
                     FlagDoubleValue coefficient;
-                    return (value >>= coefficient) && (!coefficient.set || std::isfinite(coefficient.value));
+                    return (value >>= coefficient) &&
+                           (!coefficient.set ||
+                            takenOrShown(GlobalStructuralDampingObject::holds(coefficient.value)));
                 },
             .write = &writeThrough<GlobalStructuralDampingEntity, FlagDoubleValue,
                                    &GlobalStructuralDampingEntity::writeCoefficient>,

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "host/api/keys/damping.h"
+#include "host/api/messages/messagehandler.h"
 #include "host/entity/entitykinds.h"
 
 namespace host {
@@ -33,12 +34,38 @@ Zyn::ZynSequence<double> sequenceOf(const std::vector<double>& values) {
     return out;
 }
 
+// The messages of values a damping table or a global damping cannot hold.
+constexpr const char* CountsDiffer = "Error_DampingTableCountsDiffer";
+constexpr const char* TableNotFinite = "Error_DampingTableNotFinite";
+constexpr const char* NotRising = "Error_DampingTableFrequenciesNotRising";
+constexpr const char* CoefficientNotFinite = "Error_DampingCoefficientNotFinite";
+
+// The message key of why a table cannot hold the two lists, or null when it can.
+const char* tableFault(const Zyn::ZynSequence<double>& frequencies,
+                       const Zyn::ZynSequence<double>& dampingValues) {
+    if (frequencies.size() != dampingValues.size()) {
+        return CountsDiffer;
+    }
+    if (!allFinite(frequencies) || !allFinite(dampingValues)) {
+        return TableNotFinite;
+    }
+    return rising(frequencies) ? nullptr : NotRising;
+}
+
 }  // namespace
 
 bool dampingTableTakes(const Zyn::ZynSequence<double>& frequencies,
                        const Zyn::ZynSequence<double>& dampingValues) {
-    return frequencies.size() == dampingValues.size() && allFinite(frequencies) && allFinite(dampingValues) &&
-           rising(frequencies);
+    return tableFault(frequencies, dampingValues) == nullptr;
+}
+
+bool dampingTableRefuses(const Zyn::ZynSequence<double>& frequencies,
+                         const Zyn::ZynSequence<double>& dampingValues) {
+    const char* fault = tableFault(frequencies, dampingValues);
+    if (fault != nullptr) {
+        MessageHandler::showMessage(LocalStr(fault), Severity::Error);
+    }
+    return fault != nullptr;
 }
 
 void DampingTableObject::setTableType(std::uint32_t type) {
@@ -49,8 +76,8 @@ void DampingTableObject::setTableType(std::uint32_t type) {
 
 Zyn::ZynResult_22_3 DampingTableObject::setValues(const Zyn::ZynSequence<double>& frequencies,
                                                   const Zyn::ZynSequence<double>& dampingValues) {
-    if (!dampingTableTakes(frequencies, dampingValues)) {
-        return Zyn::ZynResult_22_3::failure();
+    if (const char* fault = tableFault(frequencies, dampingValues)) {
+        return {Zyn::ZynStatusFailure, fault};
     }
     DampingTableState next = state_.state();
     next.frequencies.assign(frequencies.begin(), frequencies.end());
@@ -94,9 +121,16 @@ void DampingTableObject::setInUse(bool used) {
     }
 }
 
-Zyn::ZynResult_22_3 GlobalStructuralDampingObject::setCoefficient(double coefficient) {
+Zyn::ZynResult_22_3 GlobalStructuralDampingObject::holds(double coefficient) {
     if (!std::isfinite(coefficient)) {
-        return Zyn::ZynResult_22_3::failure();
+        return {Zyn::ZynStatusFailure, CoefficientNotFinite};
+    }
+    return {};
+}
+
+Zyn::ZynResult_22_3 GlobalStructuralDampingObject::setCoefficient(double coefficient) {
+    if (Zyn::ZynResult_22_3 held = holds(coefficient); !held.isOk()) {
+        return held;
     }
     const GlobalDampingState next{.hasCoefficient = true, .coefficient = coefficient, .active = inUse()};
     if (next != state_.state()) {

@@ -50,6 +50,8 @@ class GlobalStructuralDampingObject final
     explicit GlobalStructuralDampingObject(icu::UnicodeString className)
         : EOMObjectImpl(std::move(className)) {}
     Zyn::ZynResult_22_3 setCoefficient(double coefficient) override;
+    // Whether a coefficient can be held: a failure that names the reason's text when not.
+    static Zyn::ZynResult_22_3 holds(double coefficient);
     bool hasCoefficient() override { return state_.state().hasCoefficient; }
     double getCoefficient() override { return state_.state().coefficient; }
     void clearCoefficient() override;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "host/api/messages/anytext.h"
+#include "host/api/messages/refusal.h"
 #include "host/messages/textorigins.h"
 
 namespace host {
@@ -227,6 +228,13 @@ DialogAnswer MessageArea::takeAnswer(bool& scripted) {
     const DialogAnswer answer = script_.front();
     script_.pop_front();
     return answer;
+}
+
+bool takenOrShown(const Zyn::ZynResult_22_3& result) {
+    if (!result.isOk() && !result.message().empty()) {
+        MessageHandler::showMessage(LocalStr(result.message()), Severity::Error);
+    }
+    return result.isOk();
 }
 
 }  // namespace host

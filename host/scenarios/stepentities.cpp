@@ -4,6 +4,7 @@
 #include "host/api/keys/constraints.h"
 #include "host/api/keys/loads.h"
 #include "host/api/keys/scenarios.h"
+#include "host/api/messages/refusal.h"
 #include "host/scenarios/stepsettings.h"
 
 #include <array>
@@ -355,7 +356,7 @@ Property<ModelObject> responseBound(const char* key) {
         },
         [](FrequencyResponseSettingsObject& s, const Wraper& value) {
             const FlagDoubleValue next{value.isSet, value.value.value};
-            return next != (s.*Get)() && (s.*Set)(next).isOk();
+            return next != (s.*Get)() && takenOrShown((s.*Set)(next));
         });
 }
 
@@ -365,7 +366,7 @@ Property<ModelObject> modeBound(const char* key) {
     return partValue<FrequencyResponseSettingsObject, FlagIntValue>(
         key, [](FrequencyResponseSettingsObject& s) { return (s.*Get)(); },
         [](FrequencyResponseSettingsObject& s, const FlagIntValue& value) {
-            return value != (s.*Get)() && (s.*Set)(value).isOk();
+            return value != (s.*Get)() && takenOrShown((s.*Set)(value));
         });
 }
 

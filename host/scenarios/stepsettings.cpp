@@ -28,6 +28,14 @@ ModelObject* liveObjectOf(const Zyn::ZynSmartPointer<I>& pointer) {
     return object != nullptr && object->live() && object->store() == ModelStore::live() ? object : nullptr;
 }
 
+// The messages of a response range or a mode range that cannot hold.
+constexpr const char* ResponseBoundNegative = "Error_ResponseFrequencyNegative";
+constexpr const char* ResponseBoundsOutOfOrder = "Error_FrequencyRangeHighShouldGreaterThanLow";
+constexpr const char* ModeBelowFirst = "Error_ModeNumberBelowOne";
+constexpr const char* ModesOutOfOrder = "Error_ModeRangeOutOfOrder";
+// The message of a discrete frequency below 0.
+constexpr const char* DiscreteFrequencyNegative = "Error_DiscreteFrequencyNegative";
+
 bool validBound(const FlagDoubleValue& bound) {
     return !bound.set || (std::isfinite(bound.value) && bound.value >= 0.0);
 }
@@ -41,11 +49,22 @@ bool ordered(const Value& lower, const Value& upper) {
     return !lower.set || !upper.set || lower.value <= upper.value;
 }
 
+// The message key of why the response range or the mode range cannot hold, or null when both hold.
+const char* rangeFault(const FrequencyResponseState& state) {
+    if (!validBound(state.lowerFrequency) || !validBound(state.upperFrequency)) {
+        return ResponseBoundNegative;
+    }
+    if (!ordered(state.lowerFrequency, state.upperFrequency)) {
+        return ResponseBoundsOutOfOrder;
+    }
+    if (!validMode(state.lowestModeCount) || !validMode(state.lowestMode) || !validMode(state.highestMode)) {
+        return ModeBelowFirst;
+    }
+    return ordered(state.lowestMode, state.highestMode) ? nullptr : ModesOutOfOrder;
+}
+
 bool validRange(const FrequencyResponseState& state) {
-    return validBound(state.lowerFrequency) && validBound(state.upperFrequency) &&
-           ordered(state.lowerFrequency, state.upperFrequency) && validMode(state.lowestModeCount) &&
-           validMode(state.lowestMode) && validMode(state.highestMode) &&
-           ordered(state.lowestMode, state.highestMode);
+    return rangeFault(state) == nullptr;
 }
 
 // Bounds of a selection method: finite, of one quantity, the lower not above the upper.
@@ -93,8 +112,8 @@ Zyn::ZynResult_22_3 FrequencyResponseSettingsObject::setRangeBound(Value Frequen
                                                                    const Value& value) {
     FrequencyResponseState next = response_.state();
     next.*bound = value;
-    if (!validRange(next)) {
-        return Zyn::ZynResult_22_3::failure();
+    if (const char* fault = rangeFault(next)) {
+        return {Zyn::ZynStatusFailure, fault};
     }
     changeResponse(next);
     return {};
@@ -373,10 +392,12 @@ bool SolutionFrequenciesObject::getModalIncrementSpacing(FrequencySpacing& spaci
 }
 
 Zyn::ZynResult_22_3 SolutionFrequenciesObject::setDiscrete(const Zyn::ZynSequence<FloatValue>& frequencies) {
+    if (std::any_of(frequencies.begin(), frequencies.end(), [](const auto& f) { return f.value < 0.0; })) {
+        return {Zyn::ZynStatusFailure, DiscreteFrequencyNegative};
+    }
     const bool valid =
         !frequencies.empty() && std::all_of(frequencies.begin(), frequencies.end(), [&](const auto& f) {
-            return std::isfinite(f.value) && f.value >= 0.0 &&
-                   quantityOf(f.unitCode) == quantityOf(frequencies[0].unitCode);
+            return std::isfinite(f.value) && quantityOf(f.unitCode) == quantityOf(frequencies[0].unitCode);
         });
     if (!valid) {
         return Zyn::ZynResult_22_3::failure();

@@ -619,6 +619,66 @@ TEST(FrequencySettings, SettingsThatNameNothingSendNoCommand) {
     EXPECT_TRUE(stale.discrete.empty());
 }
 
+// Records whose range passes but that the settings' methods cannot hold, or that take a name in
+// use, are refused by the host with a message that says why; the model keeps what it held.
+TEST(FrequencySettings, MethodsTheHostRefusesAreToldWithTheirReason) {
+    FrequencyModel model;
+    icu::UnicodeString fullName;
+    icu::UnicodeString name;
+    modeling::DiscreteMethodData held;
+    held.name = u"Picked";
+    held.frequencies = {hz(12.5)};
+    model.bench.act([&] {
+        ASSERT_TRUE(model.service->createDiscreteMethod(model.settingsId, held, fullName, name).isOk());
+    });
+    modeling::DiscreteMethodData negative;
+    negative.frequencies = {hz(5.0), hz(-2.0)};
+    modeling::DiscreteMethodData editedNegative = negative;
+    editedNegative.name = u"Picked";
+    modeling::DiscreteMethodData empty;
+    modeling::ModalSpreadMethodData negativeSpread;
+    negativeSpread.lower = hz(0.0);
+    negativeSpread.upper = hz(100.0);
+    negativeSpread.count = 2;
+    negativeSpread.spread = -0.1;
+    const struct {
+        const char* what;
+        const char* key;
+        std::function<Zyn::ZynResult_22_3()> send;
+    } refused[] = {
+        {"a negative frequency", "Error_DiscreteFrequencyNegative",
+         [&] { return model.service->createDiscreteMethod(model.settingsId, negative, fullName, name); }},
+        {"an edit to a negative frequency", "Error_DiscreteFrequencyNegative",
+         [&] { return model.service->editDiscreteMethod(model.settingsId, editedNegative, fullName, name); }},
+        {"a name in use", "Error_FrequencyMethodNameTaken",
+         [&] { return model.service->createDiscreteMethod(model.settingsId, held, fullName, name); }},
+        {"no frequency", "Error_FrequencyMethodRefused",
+         [&] { return model.service->createDiscreteMethod(model.settingsId, empty, fullName, name); }},
+        {"a negative spread", "Error_FrequencyMethodRefused",
+         [&] {
+             return model.service->createModalSpreadMethod(model.settingsId, negativeSpread, fullName, name);
+         }},
+    };
+    for (const auto& row : refused) {
+        SCOPED_TRACE(row.what);
+        const std::string before = model.bench.fingerprint();
+        const std::size_t steps = model.bench.undoStack().undoCount();
+        const std::size_t shown = model.messageCount();
+        Zyn::ZynResult_22_3 result;
+        model.bench.act([&] { result = row.send(); });
+        EXPECT_EQ(result.status(), Refused);
+        EXPECT_EQ(model.bench.fingerprint(), before);
+        EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+        ASSERT_EQ(model.messageCount(), shown + 1);
+        EXPECT_EQ(model.bench.messages().back().key, row.key);
+        EXPECT_EQ(model.bench.messages().back().severity, host::Severity::Error);
+    }
+    const Methods read = model.methods();
+    ASSERT_EQ(read.discrete.size(), 1U);
+    EXPECT_EQ(read.discrete[0].frequencies[0], hz(12.5));
+    EXPECT_TRUE(read.modalSpread.empty());
+}
+
 TEST(FrequencySettings, ModalMethodsPlaceTheirFrequenciesOverTheModesARunFound) {
     FrequencyModel model;
     Zyn::DynamicArray::ArrayPtr1<double> natural;
@@ -877,6 +937,69 @@ TEST(FrequencySettings, NumbersTheSettingsCannotHoldAreRefusedWithAnErrorThatNam
     // A number left unset holds nothing to refuse.
     model.bench.act([&] { service->setMassFractionTX("panel", {false, nan}); });
     EXPECT_FALSE(service->getMassFractionTX().set);
+}
+
+// The settings refuse a response range or a mode range that cannot hold: the user reads why, and
+// the model keeps what it held.
+TEST(FrequencySettings, RangesOfTheSettingsThatCannotHoldAreRefusedWithTheirMessage) {
+    FrequencyModel model;
+    const auto& service = model.service;
+    service->selectSimSettings(model.settingsId);
+    model.bench.act([&] {
+        service->setResponseLowerFrequency("panel", {true, 10.0, host::UnitCode::Frequency});
+        service->setResponseUpperFrequency("panel", {true, 300.0, host::UnitCode::Frequency});
+        service->setLowestMode("panel", {true, 2});
+        service->setHighestMode("panel", {true, 8});
+    });
+    const struct {
+        const char* what;
+        const char* key;
+        std::function<void()> type;
+    } refused[] = {
+        {"lower above upper", "Error_FrequencyRangeHighShouldGreaterThanLow",
+         [&] {
+             service->setResponseLowerFrequency("panel", {true, 400.0, host::UnitCode::Frequency});
+         }},
+        {"upper below lower", "Error_FrequencyRangeHighShouldGreaterThanLow",
+         [&] {
+             service->setResponseUpperFrequency("panel", {true, 5.0, host::UnitCode::Frequency});
+         }},
+        {"negative lower", "Error_ResponseFrequencyNegative",
+         [&] {
+             service->setResponseLowerFrequency("panel", {true, -1.0, host::UnitCode::Frequency});
+         }},
+        {"mode count 0", "Error_ModeNumberBelowOne",
+         [&] {
+             service->setLowestModeCount("panel", {true, 0});
+         }},
+        {"highest below lowest", "Error_ModeRangeOutOfOrder",
+         [&] {
+             service->setHighestMode("panel", {true, 1});
+         }},
+    };
+    for (const auto& row : refused) {
+        SCOPED_TRACE(row.what);
+        const std::string before = model.bench.fingerprint();
+        const std::size_t steps = model.bench.undoStack().undoCount();
+        const std::size_t shown = model.messageCount();
+        model.bench.act(row.type);
+        EXPECT_EQ(model.bench.fingerprint(), before);
+        EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
+        ASSERT_EQ(model.messageCount(), shown + 1);
+        EXPECT_EQ(model.bench.messages().back().key, row.key);
+        EXPECT_EQ(model.bench.messages().back().severity, host::Severity::Error);
+    }
+    EXPECT_EQ(service->getResponseLowerFrequency().value.value, 10.0);
+    EXPECT_EQ(service->getResponseUpperFrequency().value.value, 300.0);
+    EXPECT_EQ(service->getHighestMode().value, 8);
+    // Equal bounds hold, and an unchanged value is no refusal.
+    const std::size_t shown = model.messageCount();
+    model.bench.act([&] {
+        service->setResponseLowerFrequency("panel", {true, 300.0, host::UnitCode::Frequency});
+        service->setHighestMode("panel", {true, 8});
+    });
+    EXPECT_EQ(service->getResponseLowerFrequency().value.value, 300.0);
+    EXPECT_EQ(model.messageCount(), shown);
 }
 
 }  // namespace

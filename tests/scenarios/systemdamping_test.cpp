@@ -259,19 +259,30 @@ TEST(SystemDamping, ValuesTheModelCannotHoldAreRefusedAndChangeNothing) {
     const std::string before = model.bench.fingerprint();
     const std::size_t steps = model.bench.undoStack().undoCount();
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr const char* NotRising = "Error_DampingTableFrequenciesNotRising";
+    constexpr const char* NotFinite = "Error_DampingTableNotFinite";
+    // The user reads why, once, as an error.
+    const auto toldOnce = [&](std::size_t shown, const char* key) {
+        const auto& messages = model.bench.messages();
+        ASSERT_EQ(messages.size(), shown + 1);
+        EXPECT_EQ(messages.back().key, key);
+        EXPECT_EQ(messages.back().severity, host::Severity::Error);
+    };
     const struct {
         const char* what;
         Values frequencies;
         Values dampingValues;
+        const char* key;
     } unfit[] = {
-        {"falling frequencies", {100, 0}, {0.1, 0.2}},
-        {"a frequency twice", {0, 0}, {0.1, 0.2}},
-        {"fewer values than frequencies", {0, 50, 100}, {0.1, 0.2}},
-        {"a value that is no number", {0, 100}, {0.1, nan}},
-        {"an endless frequency", {0, std::numeric_limits<double>::infinity()}, {0.1, 0.2}},
+        {"falling frequencies", {100, 0}, {0.1, 0.2}, NotRising},
+        {"a frequency twice", {0, 0}, {0.1, 0.2}, NotRising},
+        {"fewer values than frequencies", {0, 50, 100}, {0.1, 0.2}, "Error_DampingTableCountsDiffer"},
+        {"a value that is no number", {0, 100}, {0.1, nan}, NotFinite},
+        {"an endless frequency", {0, std::numeric_limits<double>::infinity()}, {0.1, 0.2}, NotFinite},
     };
     for (const auto& row : unfit) {
         SCOPED_TRACE(row.what);
+        const std::size_t shown = model.bench.messages().size();
         EXPECT_EQ(model
                       .act([&] {
                           return model.service->setDampingTableValues(
@@ -281,7 +292,9 @@ TEST(SystemDamping, ValuesTheModelCannotHoldAreRefusedAndChangeNothing) {
                   Refused);
         EXPECT_EQ(valuesOf(tableOf(table)->getFrequencies()), (Values{0.0, PresetTop}));
         EXPECT_EQ(valuesOf(tableOf(table)->getDampingValues()), (Values{PresetDamping, PresetDamping}));
+        toldOnce(shown, row.key);
     }
+    const std::size_t shown = model.bench.messages().size();
     EXPECT_EQ(
         model
             .act([&] {
@@ -289,6 +302,7 @@ TEST(SystemDamping, ValuesTheModelCannotHoldAreRefusedAndChangeNothing) {
             })
             .status(),
         Refused);
+    toldOnce(shown, "Error_DampingCoefficientNotFinite");
     EXPECT_EQ(model.bench.fingerprint(), before);
     EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
 }

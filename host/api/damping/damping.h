@@ -23,6 +23,9 @@ inline constexpr std::uint32_t DefaultDampingTableType = 1;
 // the frequencies rising. A table refuses any others.
 bool dampingTableTakes(const Zyn::ZynSequence<double>& frequencies,
                        const Zyn::ZynSequence<double>& dampingValues);
+// Whether a damping table refuses these lists; when it does, the user reads why, as an error.
+bool dampingTableRefuses(const Zyn::ZynSequence<double>& frequencies,
+                         const Zyn::ZynSequence<double>& dampingValues);
 
 }  // namespace host
 

@@ -185,8 +185,9 @@ Result SysDampingBizLogicSS::setDampingTableValues(std::uint32_t id,
                                                    const Zyn::ZynSequence<double>& frequencies,
                                                    const Zyn::ZynSequence<double>& dampingValues) {
     // The table takes its two lists one after the other: lists it cannot hold are refused before
-    // either is written, so that the table never keeps one list of a refused pair.
-    if (!host::dampingTableTakes(frequencies, dampingValues)) {
+    // either is written, so that the table never keeps one list of a refused pair. The host tells
+    // the user why.
+    if (host::dampingTableRefuses(frequencies, dampingValues)) {
         return Result::failure();
     }
     DataBunch properties;
