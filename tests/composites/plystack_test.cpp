@@ -1,9 +1,13 @@
 // Plies in a panel's stack through the loaded library: the panel's layer buttons move the ply
 // chosen in a zone's list past its neighbour and list only the zones whose stack changed, a ply at
 // the end of the stack stays, and the panel's delete button removes the chosen ply and rebuilds the
-// zones without it. Undo and redo give back both states each time.
+// zones without it. Undo and redo give back both states each time, and the undo of a removal
+// lists the ply and its zones in the panel again.
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "tests/composites/compositefixture.h"
 
@@ -148,6 +152,60 @@ TEST(CompositePlyStack, TheDeleteButtonRemovesTheChosenPlyAndTheZonesFollow) {
     EXPECT_EQ(model.panel()->getPlies().size(), 2U);
     ASSERT_TRUE(bench.redo());
     EXPECT_EQ(bench.fingerprint(), made);
+}
+
+}  // namespace
+
+namespace {
+
+// Ply 1 on faces 1 and 2, ply 2 on faces 2 and 3: four zones, the one of face 2 holding both.
+struct OverlappingModel : AssigningModel {
+    OverlappingModel() {
+        addPly({plate.face(1), plate.face(2)});
+        clearSelection();
+        fire(event::AddingPly, [](auto& record) { record.addingPly = true; });
+        addPly({plate.face(2), plate.face(3)});
+        EXPECT_EQ(panel()->getZones().size(), 4U);
+    }
+    // Whether the panel's tables, as last filled, list the model's plies and zones.
+    void expectTablesShowTheModel(const char* when) {
+        SCOPED_TRACE(when);
+        std::vector<std::wstring> plies;
+        for (const auto& ply : panel()->getPlies()) {
+            plies.push_back(wideNameOf(ply));
+        }
+        std::vector<std::wstring> rows;
+        for (const auto& row : record().plyRows) {
+            rows.push_back(row.entityName);
+        }
+        EXPECT_EQ(rows, plies);
+        std::vector<std::wstring> zones;
+        for (const auto& zone : panel()->getZones()) {
+            zones.push_back(zoneNameOf(zone));
+        }
+        std::vector<std::wstring> zoneRows;
+        for (const auto& row : record().zoneRows) {
+            zoneRows.push_back(row.name);
+        }
+        EXPECT_EQ(zoneRows, zones);
+    }
+};
+
+// The undo of a ply's removal fills the panel's tables again with the ply and the zones that came
+// back with it; before, the tool took the ply coming back for no change of its panel, and the
+// tables went on listing the stack without it.
+TEST(CompositePlyStack, AnUndoneRemovalRefillsThePanelsTablesWithThePlyAndItsZones) {
+    OverlappingModel model;
+    const auto before = model.bench.fingerprint();
+    const auto first = model.panel()->getPlies()[0];
+    model.fire(event::DeletePlyCommand, [&](auto& record) { record.selectedPly = wideNameOf(first); });
+    ASSERT_EQ(model.panel()->getZones().size(), 3U);
+    host::CompositePanel::instance().clearChanges();
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), before);
+    EXPECT_EQ(host::CompositePanel::instance().changes(),
+              (std::vector<std::string>{event::PliesAdded, "AllZonesUpdated"}));
+    model.expectTablesShowTheModel("undone");
 }
 
 }  // namespace

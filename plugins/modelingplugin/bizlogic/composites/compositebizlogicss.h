@@ -203,6 +203,8 @@ class CompositeBizLogicSS final
     void onMaterialChanged(Record& record);
     void onPlyChanged(std::int32_t kind, const PlyPointer& ply, Record& record);
     void appendPlyRows(Record& record) const;
+    // Lists every zone of the current panel in the record and tells the panel.
+    void refillZoneRows(Record& record);
     void clearMessageTexts();
     void setMessageDetail(icu::UnicodeString&& detail) { messageText2_ = std::move(detail); }
     // A ply operation's message: queued while the tool is in a stage, shown at once otherwise.

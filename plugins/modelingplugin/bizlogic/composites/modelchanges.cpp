@@ -24,6 +24,8 @@ namespace {
 constexpr std::int32_t Added = host::ChangeKind::Added;
 constexpr std::int32_t Changed = host::ChangeKind::Updated;
 constexpr std::int32_t Removed = host::ChangeKind::Removed;
+// An undo that brings a removed ply back announces it as made.
+constexpr std::int32_t Made = host::ChangeKind::Created;
 constexpr const char* UpdatedZones = "updatedZones";
 constexpr const char* PliesChanged = "PliesChanged";
 constexpr const char* PliesRemoved = "PliesRemoved";
@@ -99,11 +101,7 @@ void CompositeBizLogicSS::onPanelChanged(std::int32_t kind, const DataBunch& dat
                               data.hasData(host::compositekey::AddedZones) || data.hasData(UpdatedZones) ||
                               data.hasData(host::compositekey::ReorderedZones);
     if (zonesChanged) {
-        clearPlyTable(record);
-        for (const auto& zone : currentPanel_->getZones()) {
-            record.zoneRows.push_back(makeZoneRow(zone));
-        }
-        notifyPanelState(AllZonesUpdated);
+        refillZoneRows(record);
     }
     if (data.hasData(host::compositekey::ReorderedZones)) {
         clearPlyTable(record);
@@ -120,6 +118,14 @@ void CompositeBizLogicSS::onPanelChanged(std::int32_t kind, const DataBunch& dat
     }
 }
 
+void CompositeBizLogicSS::refillZoneRows(Record& record) {
+    clearPlyTable(record);
+    for (const auto& zone : currentPanel_->getZones()) {
+        record.zoneRows.push_back(makeZoneRow(zone));
+    }
+    notifyPanelState(AllZonesUpdated);
+}
+
 void CompositeBizLogicSS::onMaterialChanged(Record& record) {
     clearCompositeRecord(record);
     for (const auto& material :
@@ -131,10 +137,15 @@ void CompositeBizLogicSS::onMaterialChanged(Record& record) {
 }
 
 void CompositeBizLogicSS::onPlyChanged(std::int32_t kind, const PlyPointer& ply, Record& record) {
-    if (kind == Added) {
+    if (kind == Added || kind == Made) {
         clearCompositeRecord(record);
         appendPlyRows(record);
         notifyPanelState(host::compositeevent::PliesAdded);
+        // An undone removal gave back the zones the ply lay in as well, which the panel hears of
+        // through nothing else.
+        if (kind == Made) {
+            refillZoneRows(record);
+        }
     } else if (kind == Removed) {
         clearCompositeRecord(record);
         record.plyRows.push_back(makePlyRow(ply));
