@@ -8,6 +8,7 @@
 #include "host/api/display/autothicknesshelper.h"
 #include "host/api/geometry/geometrykernel.h"
 #include "host/api/keys/display.h"
+#include "host/api/keys/tools.h"
 #include "host/api/mesh/femservice.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/panels/uielement.h"
@@ -165,6 +166,37 @@ TEST(ThicknessDisplaySwitch, TheLegendStillFollowsTheSectionsAfterAToolHasRunAnd
         updates.disableRefresh(panel::ShellSectionRefresh);
         updates.enableRefresh(panel::ShellSectionRefresh, true);
     });
+    EXPECT_NEAR(legendValue(panel::LegendMax), 2.0, 1e-9);
+    model.bench.pressShowThicknessButton(false);
+}
+
+// Removing the shown plate's section leaves its elements without a thickness: the contour and its
+// legend go with it, and come back with the undo of the removal.
+TEST(ThicknessDisplaySwitch, RemovingTheShownSectionTakesItsContourAndLegendAway) {
+    PlateWithMidSurface model;
+    ASSERT_TRUE(runAutoAssign(model.bench, autoRequest(model)).isOk());
+    host::IPMAccessManager::instance()
+        .getPresentationModel(host::panelkey::DisplayMenu)
+        ->setValue(panel::ShowType, Zyn::ZynAny_22_3(std::int32_t{0}));
+    model.bench.pressShowThicknessButton(true);
+    ASSERT_EQ(model.paintedElements(), PlateWithMidSurface::Elements);
+    const auto sections = shellSections();
+    ASSERT_EQ(sections.size(), 1U);
+
+    const Zyn::ZynSmartPointer<host::IEntityReferenceConstListInterface> list(
+        host::EntConvert::toEntRefList({sections[0]->getEntityReference()}));
+    modeling::DataBunch remove;
+    remove.setValue(host::parameterkey::Entities, list);
+    bool removed = false;
+    (void)testsupport::runCommandForReference(model.bench, host::commandname::RemoveShellSection, remove,
+                                              &removed);
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(model.paintedElements(), 0U);
+    EXPECT_FALSE(legend().isActive());
+
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.paintedElements(), PlateWithMidSurface::Elements);
+    EXPECT_TRUE(legend().isActive());
     EXPECT_NEAR(legendValue(panel::LegendMax), 2.0, 1e-9);
     model.bench.pressShowThicknessButton(false);
 }

@@ -1,7 +1,9 @@
 #include "plugins/modelingplugin/bizlogic/thickness/autothicknessbizlogic.h"
 
 #include "host/api/base/servicehelper.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/keys/thickness.h"
+#include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/tools/displaydomains.h"
 #include "host/api/tools/eventhandler.h"
@@ -18,6 +20,7 @@ AutoThicknessBizlogic::AutoThicknessBizlogic() {
 AutoThicknessBizlogic::~AutoThicknessBizlogic() {
     thicknessDisplay_.clear();
     host::SessionManager::instance().detach(this);
+    host::EntityObserverManager::instance().removeObserver(this, host::entitytype::ShellSectionProperty);
     host::UIUpdateManager::instance().withdraw(panelkeys::ShellSectionRefresh, *this);
     host::EventHandler::instance().removeDomainEventHandler(host::displaydomain::GeomModelDisplay, this);
     host::EventHandler::instance().removeDomainEventHandler(host::displaydomain::FEM, this);

@@ -266,7 +266,9 @@ class AutoThicknessBizlogic : public GestureEventHandlerImpl,
     // The colour legend and the edit panel.
     void refreshColorRange(bool publish);
     void hideEditPanel(const char* itemKey);
-    void showThicknessAfterUndoOrRedo();
+    // The contour drawn again from the sections the model holds now, after an undo or redo or a
+    // section's removal.
+    void showThicknessOfTheModel();
     void resetRange();
 
     // Empties the pending change record and the counters, as every operation that changes

@@ -13,8 +13,10 @@
 #include "host/api/geometry/geomentities.h"
 #include "host/api/geometry/geomtopo.h"
 #include "host/api/geometry/thicknessqueries.h"
+#include "host/api/keys/assignment.h"
 #include "host/api/keys/display.h"
 #include "host/api/keys/thickness.h"
+#include "host/api/observers/entityobservermanager.h"
 #include "host/api/options/iframeworkaccessinterface.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/panels/uielement.h"
@@ -69,6 +71,13 @@ void AutoThicknessBizlogic::showThicknessDisplay(Zyn::ZynResult_22_3& result, bo
         host::AutoThicknessHelper::changeElementQualityODMCheck(!on);
     }
     toggleMeshFaces(on);
+    // The contour hears the sections leave while it is shown; a running tool hears them anyway.
+    auto& observers = host::EntityObserverManager::instance();
+    if (on) {
+        observers.addObserver(this, host::entitytype::ShellSectionProperty);
+    } else if (stage_ == thickness::ThicknessStage::Idle) {
+        observers.removeObserver(this, host::entitytype::ShellSectionProperty);
+    }
     if (on) {
         collectDisplayBodyIds(displayBodyIds_);
         applyThicknessRenderStyles();

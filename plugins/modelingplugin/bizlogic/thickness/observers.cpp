@@ -7,6 +7,7 @@
 #include "host/api/display/autothicknesshelper.h"
 #include "host/api/keys/display.h"
 #include "host/api/keys/thickness.h"
+#include "host/api/observers/entityobservermanager.h"
 #include "host/api/panels/pmaccessmanager.h"
 #include "host/api/panels/uiupdatemanager.h"
 #include "host/api/properties/properties.h"
@@ -21,9 +22,15 @@ namespace panelkeys = host::panelkey::thickness;
 
 namespace {
 
-// The changes of a shell section the tool answers: its values changed, or it left the model.
+// The changes of a shell section the tool answers: its values changed, or it left the model (the
+// host's removal of a section says so by its own kind).
 constexpr std::int32_t SectionChanged = 2;
 constexpr std::int32_t SectionRemoved = 201;
+
+bool isRemoval(std::int32_t kind) {
+    return kind == SectionRemoved || kind == host::ChangeKind::Removed;
+}
+
 // The show types of the colour legend: thickness and its solid form, and offset.
 constexpr std::int32_t ShowThickness = 0;
 constexpr std::int32_t ShowOffset = 1;
@@ -80,8 +87,13 @@ bool AutoThicknessBizlogic::entityChanged(std::int32_t kind,
             }
             refreshEditPanel(editFaceRef_);
         }
-    } else if (kind == SectionRemoved && container != nullptr) {
-        panel.show(panelkeys::EditThickContainer, false);
+    } else if (isRemoval(kind)) {
+        if (container != nullptr) {
+            panel.show(panelkeys::EditThickContainer, false);
+        }
+        // The removed section's faces and elements have no thickness now: the contour and its
+        // legend show what is left.
+        showThicknessOfTheModel();
     }
     return false;
 }
@@ -91,7 +103,7 @@ bool AutoThicknessBizlogic::entityChanged(std::int32_t kind,
 void AutoThicknessBizlogic::handleEvent(std::uint64_t domainId, const Zyn::ZynEvent& event) {
     if (domainId == host::EventHandler::UndoRedoDomainId &&
         event.id == static_cast<std::int32_t>(host::UndoRedoEventId::UndoOrRedo)) {
-        showThicknessAfterUndoOrRedo();
+        showThicknessOfTheModel();
         return;
     }
     if (thicknessDisplay_.isInputEmpty()) {
@@ -112,12 +124,12 @@ void AutoThicknessBizlogic::handleEvent(std::uint64_t domainId, const Zyn::ZynEv
     }
 }
 
-// After an undo or a redo the contour shows the thickness the model holds now: what the last
-// assignment measured may have been undone, or an undone one given back. That measurement is no
-// longer drawn again (by a running tool's Escape once the display was switched off), since the
-// model may no longer hold it. A display that holds nothing is left alone, and so is the legend
-// another display may show.
-void AutoThicknessBizlogic::showThicknessAfterUndoOrRedo() {
+// After an undo or a redo, or a section's removal, the contour shows the thickness the model holds
+// now: what the last assignment measured may have been undone or removed, or an undone one given
+// back. That measurement is no longer drawn again (by a running tool's Escape once the display was
+// switched off), since the model may no longer hold it. A display that holds nothing is left
+// alone, and so is the legend another display may show.
+void AutoThicknessBizlogic::showThicknessOfTheModel() {
     measuredData_.clear();
     if (thicknessDisplay_.isInputEmpty()) {
         return;
