@@ -164,8 +164,7 @@ soak::Outcome stepBack(Context& context) {
 // unless the pick made the load by itself. The tool's random picks and presses seldom come in this
 // order, and the sequential scenarios beside it choose a step's definition only of the loads there
 // are.
-soak::Outcome makeALoadOnAVertex(Context& context) {
-    host::ToolDriver& tool = *context.tool();
+soak::Outcome makeALoadOnAVertexWith(Context& context, host::ToolDriver& tool) {
     const host::BenchPart& part = soak::someShownPart(context);
     const host::EntityReference corner =
         part.vertex(static_cast<std::uint32_t>(context.integer(0, VertexCount - 1)));
@@ -178,6 +177,19 @@ soak::Outcome makeALoadOnAVertex(Context& context) {
         answer = tool.apply();
     }
     return soak::answered(answer);
+}
+
+soak::Outcome makeALoadOnAVertex(Context& context) {
+    return makeALoadOnAVertexWith(context, *context.tool());
+}
+
+// The same from the start, as one user action: the tool started, the load made, the tool ended.
+// Beside the sequential scenarios the tool waits most of the time while another tool runs.
+soak::Outcome makeALoadFromTheStart(Context& context) {
+    auto tool = context.bench().startTool(key::Panel);
+    const soak::Outcome outcome = makeALoadOnAVertexWith(context, tool);
+    (void)tool.terminate();
+    return outcome;
 }
 
 Service definitionService() {
@@ -237,6 +249,10 @@ const bool Registered = soak::registerTool({
     .actions = {{"pick a vertex", true, pickAVertex, 2},
                 {"pick a face", true, pickAFace},
                 {"make a load on a vertex", true, makeALoadOnAVertex},
+                {.name = "make a load on a vertex from the start",
+                 .run = makeALoadFromTheStart,
+                 .weight = 3,
+                 .alone = true},
                 {"rest the pointer over a vertex or a face", true, hoverAPiece},
                 {"pick a node tie's reference point", true, soak::pickANodeTieReferencePoint},
                 {"press Escape", true, pressEscape},
