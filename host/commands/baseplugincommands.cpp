@@ -11,6 +11,7 @@
 #include "host/api/base/pluginhelper.h"
 #include "host/api/base/servicehelper.h"
 #include "host/api/commands/cmdinvoker.h"
+#include "host/api/connections/gluecalculation.h"
 #include "host/api/connections/interfacepoints.h"
 #include "host/api/coordinates/coordinatesystems.h"
 #include "host/api/entity/entityfactory.h"
@@ -168,9 +169,12 @@ std::vector<IEntities> withWhatTheyHold(const IEntities& entities,
                 visit(held, depth + 1);
             }
         }
-        for (const auto& point :
-             interfacePointsOnTie(PluginHelper::pfwObject2EOMObject(Zyn::ZynIService(entity.target())))) {
+        const auto object = PluginHelper::pfwObject2EOMObject(Zyn::ZynIService(entity.target()));
+        for (const auto& point : interfacePointsOnTie(object)) {
             visit(point, depth + 1);
+        }
+        for (const auto& patch : gluePatchesOnInstance(object)) {
+            visit(patch, depth + 1);
         }
     };
     for (const auto& entity : entities) {

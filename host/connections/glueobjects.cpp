@@ -1,8 +1,11 @@
 #include "host/connections/glueobjects.h"
 
+#include "host/api/connections/gluecalculation.h"
 #include "host/api/keys/glue.h"
+#include "host/api/keys/parts.h"
 #include "host/api/loads/regions.h"
 #include "host/entity/entitykinds.h"
+#include "host/model/entityimpl.h"
 #include "host/model/frameworkobject.h"
 #include "host/model/modelstore.h"
 
@@ -71,6 +74,26 @@ ObjectId GlueRepObject::partnerOf(ObjectId object) const {
         return state_.state().second.object;
     }
     return state_.state().second.object == object ? state_.state().first.object : NoObject;
+}
+
+drovek::vorla::appfw::IEntities gluePatchesOnInstance(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& instance) {
+    drovek::vorla::appfw::IEntities patches;
+    const ModelObject* placed = modelObjectOf(instance);
+    if (placed == nullptr || placed->store() == nullptr || placed->typeKey() != objectclass::Instance) {
+        return patches;
+    }
+    static const icu::UnicodeString PatchType(entitytype::GlueContact);
+    for (ModelObject* patch : placed->store()->ofType(PatchType)) {
+        const auto* link = dynamic_cast<EntityLink*>(patch);
+        const auto* rep = link == nullptr ? nullptr : dynamic_cast<GlueRepObject*>(link->modelObject());
+        if (patch->live() && rep != nullptr &&
+            (rep->sideState(Zyn::EOM::GlueSide::First).instance == placed->id() ||
+             rep->sideState(Zyn::EOM::GlueSide::Second).instance == placed->id())) {
+            patches.push_back(pointerTo<drovek::vorla::appfw::IEntityInterface>(patch));
+        }
+    }
+    return patches;
 }
 
 }  // namespace host

@@ -764,3 +764,34 @@ TEST(GlueJourney, DeletingOneOfTwoGluesLeavesTheGroupWithTheOther) {
     ASSERT_TRUE(left);
     EXPECT_EQ(left->getEntityReference(), patches[1]->getEntityReference());
 }
+
+// A part, or its instance, that the user deletes takes along the glue that one of its sides lies
+// in, which would glue the other block to nothing; undo gives the glue back with the part.
+TEST(GlueJourney, DeletingAGluedPartOrItsInstanceTakesItsGlueAlong) {
+    const auto partRef = [](const host::BenchPart& part) {
+        return host::EntityReference(host::EntityTypeID(icu::UnicodeString(host::entitytype::Part)).typeID(),
+                                     part.partEntityId);
+    };
+    for (const bool wholePart : {true, false}) {
+        SCOPED_TRACE(wholePart ? "part" : "instance");
+        GlueBench model;
+        const auto c = model.bench.addBlockIn("C", {Side, Side, Side}, model.assembly, {Side, 0, Side});
+        auto tool = model.start();
+        glueAAndB(model, tool);
+        const auto ofA = only(host::entitytype::GlueInteraction)->getEntityReference();
+        ASSERT_TRUE(tool.pick(instanceRef(model.b)).isOk());
+        ASSERT_TRUE(tool.pick(instanceRef(c)).isOk());
+        ASSERT_EQ(glueTree(), (std::vector<std::size_t>{1, 2, 2}));
+        const auto glued = model.bench.fingerprint();
+        ASSERT_TRUE(model.bench.deleteEntity(wholePart ? partRef(model.a) : instanceRef(model.a)).isOk());
+        EXPECT_EQ(glueTree(), (std::vector<std::size_t>{1, 1, 1}));
+        const auto left = only(host::entitytype::GlueInteraction);
+        ASSERT_TRUE(left);
+        EXPECT_NE(left->getEntityReference(), ofA);
+        const auto deleted = model.bench.fingerprint();
+        ASSERT_TRUE(model.bench.undo());
+        EXPECT_EQ(model.bench.fingerprint(), glued);
+        ASSERT_TRUE(model.bench.redo());
+        EXPECT_EQ(model.bench.fingerprint(), deleted);
+    }
+}

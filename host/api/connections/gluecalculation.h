@@ -88,4 +88,9 @@ class GlueCalculationHelper {
                               Zyn::ZynSmartPointer<Zyn::EOM::IEOMGlueRepInterface>& representation) const;
 };
 
+// The glue patches of which a side lies in `instance`, the model object of a part instance's
+// entity: a patch glues nothing once that instance is gone, so whoever deletes it takes these along.
+drovek::vorla::appfw::IEntities gluePatchesOnInstance(
+    const Zyn::ZynSmartPointer<Zyn::EOM::IEOMObjectInterface>& instance);
+
 }  // namespace host
