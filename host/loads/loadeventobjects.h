@@ -184,6 +184,7 @@ class LoadDefinitionObject final
     void leftModel() override { tellOwnSet(); }
     void parentChanged(ObjectId before) override;
     void standInsChanged() override { tellSet(parentId()); }
+    bool hearsOfStandIns() const override { return true; }
     // A definition and its entity carry one name.
     Zyn::ZynResult_22_3 setName(const icu::UnicodeString& name) override;
 
@@ -335,6 +336,7 @@ class ModelLoadEventObject final
     const ListedLoadEvent& listing();
     // The entity the event keeps for its listing came, went or was renamed.
     void standInsChanged() override { shown_.current = false; }
+    bool hearsOfStandIns() const override { return true; }
     // The event names another set, by a write or by undo or redo, or what its set lists changed.
     void definitionSetChanged() { shown_.definitionsCurrent = false; }
     // Its set may have changed while the event was out of the model or in the trash bin, when the

@@ -120,8 +120,11 @@ class ModelObject : public JournalOwner {
     // Run when an object starts or stops standing for this one (its entity is made, removed,
     // trashed or brought back, by a write or by undo or redo) and when a live one is renamed,
     // after the store's indexes have followed; for kinds whose owner keeps what it knows of their
-    // stand-ins.
+    // stand-ins. A kind that does something there says so in `hearsOfStandIns`, so that the store
+    // tells those alone and a stand-in that comes or goes reads nothing of any other object it
+    // stands for.
     virtual void standInsChanged() {}
+    virtual bool hearsOfStandIns() const { return false; }
 
     // Runs once after the undo or redo of a step that wrote the object, whether a tool's command or
     // the host made the step, for kinds whose observers must hear of it; `wasLive` is the state

@@ -27,6 +27,7 @@ ModelStore::~ModelStore() {
     }
     PagedArray<ModelObject*> all = std::move(all_);
     all_.clear();
+    hearsOfStandIns_.clear();
     slots_.clear();
     inLive_.clear();
     inTrash_.clear();
@@ -55,6 +56,7 @@ ObjectId ModelStore::add(ModelObject& object, const icu::UnicodeString& name, Ob
         }
         object.retainObject();
         all_.push_back(&object);
+        hearsOfStandIns_.push_back(object.hearsOfStandIns());
         // `MostIds` keeps every id within what an object keeps of it.
         object.id_ = static_cast<ModelObject::SmallId>(all_.size());
         object.store_ = this;
@@ -411,8 +413,9 @@ void ModelStore::reindex(ModelObject& object, const ObjectLinks& before) {
 }
 
 void ModelStore::tellStandInsChanged(ObjectId target) const {
-    if (ModelObject* object = target == NoObject ? nullptr : findAny(target)) {
-        object->standInsChanged();
+    const auto place = static_cast<std::size_t>(target - 1);
+    if (target != NoObject && place < hearsOfStandIns_.size() && hearsOfStandIns_[place]) {
+        all_[place]->standInsChanged();
     }
 }
 

@@ -419,6 +419,9 @@ class ModelStore {
     // apart from the records, so that a walk that asks only that of many ids reads a bit of each.
     std::vector<bool> inLive_;
     std::vector<bool> inTrash_;
+    // By the same place, as many as `all_`: whether the object's kind hears of its stand-ins
+    // (`ModelObject::hearsOfStandIns`), so that telling the others reads none of them.
+    std::vector<bool> hearsOfStandIns_;
     std::size_t liveCount_ = 0;
     std::uint64_t departures_ = 0;
     // Reading a list settles the entries that came back since, so a const query may write it.
