@@ -55,6 +55,7 @@ class PagedArray {
     T& operator[](std::size_t place) { return pages_[place >> kPageBits][place & Mask]; }
     const T& operator[](std::size_t place) const { return pages_[place >> kPageBits][place & Mask]; }
     std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
     void push_back(const T& value) {
         growTo(size_ + 1);
         (*this)[size_ - 1] = value;
@@ -431,8 +432,12 @@ class ModelStore {
     std::unordered_map<icu::UnicodeString, std::uint32_t, UnicodeStringHash> byName_;
     mutable std::vector<NameList> nameLists_;
     // The objects renamed while live since the last question by name, some of which wait to be
-    // filed under their names.
-    std::vector<ObjectId> renamed_;
+    // filed under their names. Paged: an undo takes every object its step made through the blank
+    // name, and a list grown by doubling would copy the ids it holds and ask the heap for a larger
+    // block each time, which makes the heap first gather every small block freed since (the index
+    // entries the pass lets go); asked for at each doubling, those lie in memory the cache no
+    // longer holds, where a page at a time finds them freed a moment before.
+    PagedArray<ObjectId> renamed_;
     mutable TypeIndex trashedByType_;
     // The lists of the ids that ever had a child or a referrer, in the order they first had one; an
     // empty list holds nothing.

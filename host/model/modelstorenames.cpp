@@ -111,7 +111,8 @@ void ModelStore::refileName(ModelObject& object, const icu::UnicodeString& befor
 }
 
 void ModelStore::fileRenamed() {
-    for (const ObjectId id : renamed_) {
+    for (std::size_t place = 0; place < renamed_.size(); ++place) {
+        const ObjectId id = renamed_[place];
         if (!waitsForName(id)) {
             continue;
         }
