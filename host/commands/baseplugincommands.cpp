@@ -17,7 +17,6 @@
 #include "host/api/entity/entityfactory.h"
 #include "host/api/entity/entityreferencelist.h"
 #include "host/api/keys/coordinates.h"
-#include "host/api/keys/glue.h"
 #include "host/api/keys/parts.h"
 #include "host/api/keys/tools.h"
 #include "host/api/undo/urfactory.h"
@@ -185,13 +184,6 @@ std::vector<IEntities> withWhatTheyHold(const IEntities& entities,
         layers[deepest - depthOf[entity.target()]].push_back(entity);
     }
     return layers;
-}
-
-// Whether a container exists only for its members and goes with the last of them: a glue is
-// there for its patch, a glue group for its glues.
-bool goesWithItsLastMember(const EntityPointer& container) {
-    const icu::UnicodeString type = container->getTypeName();
-    return type == entitytype::GlueInteraction || type == entitytype::GlueGroup;
 }
 
 // Adds, as layers after those given, the containers that would be left with no member once every

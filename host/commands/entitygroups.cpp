@@ -5,6 +5,7 @@
 
 #include "host/api/base/servicehelper.h"
 #include "host/api/browser/modelbrowserhelper.h"
+#include "host/api/keys/glue.h"
 #include "host/api/observers/entityobservermanager.h"
 #include "host/model/frameworkobject.h"
 
@@ -107,6 +108,11 @@ void RemovalWatch::tell() {
             EntityObserverManager::instance().entityChanged(container, ChangeKind::ChildCountChanged);
         }
     }
+}
+
+bool goesWithItsLastMember(const EntityPointer& container) {
+    const icu::UnicodeString type = container->getTypeName();
+    return type == entitytype::GlueInteraction || type == entitytype::GlueGroup;
 }
 
 icu::UnicodeString trashOwnEntities(const IEntities& entities) {

@@ -56,6 +56,10 @@ class RemovalWatch final : public EntityObserver {
     bool listening_ = true;
 };
 
+// Whether a container exists only for its members and goes with the last of them: a glue is
+// there for its patch, a glue group for its glues.
+bool goesWithItsLastMember(const Zyn::ZynSmartPointer<drovek::vorla::appfw::IEntityInterface>& container);
+
 // The host's own removal of entities into the trash bin: their nodes go, they and their model
 // objects go into the bin, and their observers and those of their parents hear of it. Answers
 // the bin's key.

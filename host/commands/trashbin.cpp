@@ -1,5 +1,6 @@
 #include "host/commands/trashbin.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -50,11 +51,51 @@ Zyn::ZynResult_22_3 restoreGroup(const TrashedGroup& group) {
     return ServiceHelper::getEntityFactory()->restoreEntities(group.key);
 }
 
+// The containers that go with their last member, of the entities given, read while these still
+// hang under them; each once.
+IEntities containersOf(const IEntities& entities) {
+    IEntities containers;
+    for (const auto& entity : entities) {
+        const auto container = entity->getParent();
+        if (container && goesWithItsLastMember(container) &&
+            std::none_of(containers.begin(), containers.end(),
+                         [&](const auto& known) { return known.target() == container.target(); })) {
+            containers.push_back(container);
+        }
+    }
+    return containers;
+}
+
+// Throws after the entities thrown each container they left with no member, then those that this
+// leaves with none, upwards; each goes as a throw of its own, so that a restore brings it back first.
+void withTheContainersTheyEmpty(IEntities containers, Throw& thrown) {
+    while (!containers.empty()) {
+        IEntities emptied;
+        for (const auto& container : containers) {
+            if (container->getChildCount() == 0) {
+                emptied.push_back(container);
+            }
+        }
+        if (emptied.empty()) {
+            return;
+        }
+        containers = containersOf(emptied);
+        for (TypeGroup& group : groupByType(emptied)) {
+            TrashedGroup trashed{group.type, {}, {}, std::move(group.entities)};
+            trashed.key = trashOwnEntities(trashed.entities);
+            if (!trashed.key.isEmpty()) {
+                thrown.groups.push_back(std::move(trashed));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 Zyn::ZynResult_22_3 recycle(const IEntities& entities, Throw& thrown) {
     thrown = {};
     Zyn::ZynResult_22_3 result;
+    const IEntities containers = containersOf(entities);
     for (TypeGroup& group : groupByType(entities)) {
         TrashedGroup trashed{group.type, {}, recyclingToolOf(group.type), std::move(group.entities)};
         if (trashed.tool.empty()) {
@@ -71,6 +112,7 @@ Zyn::ZynResult_22_3 recycle(const IEntities& entities, Throw& thrown) {
             thrown.groups.push_back(std::move(trashed));
         }
     }
+    withTheContainersTheyEmpty(containers, thrown);
     return result;
 }
 

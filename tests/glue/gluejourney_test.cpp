@@ -795,3 +795,25 @@ TEST(GlueJourney, DeletingAGluedPartOrItsInstanceTakesItsGlueAlong) {
         EXPECT_EQ(model.bench.fingerprint(), deleted);
     }
 }
+
+// A patch thrown into the trash bin takes along the glue and the group it leaves empty; restoring
+// the throw brings back all three, as does undo.
+TEST(GlueJourney, APatchThrownAwayTakesItsEmptiedGlueAndGroupAndComesBackWithThem) {
+    GlueBench model;
+    auto tool = model.start();
+    glueAAndB(model, tool);
+    const auto glued = model.bench.fingerprint();
+    host::TrashBin::Throw thrown;
+    ASSERT_TRUE(model.bench.recycleEntities({only(host::entitytype::GlueContact)}, thrown).isOk());
+    EXPECT_EQ(glueTree(), (std::vector<std::size_t>{0, 0, 0}));
+    ASSERT_TRUE(model.bench.undo());
+    EXPECT_EQ(model.bench.fingerprint(), glued);
+    ASSERT_TRUE(model.bench.redo());
+    EXPECT_EQ(glueTree(), (std::vector<std::size_t>{0, 0, 0}));
+    ASSERT_TRUE(model.bench.restoreEntities(thrown).isOk());
+    EXPECT_EQ(glueTree(), (std::vector<std::size_t>{1, 1, 1}));
+    const auto patch = only(host::entitytype::GlueContact);
+    ASSERT_TRUE(patch);
+    EXPECT_EQ(patch->getParent()->getEntityReference(),
+              only(host::entitytype::GlueInteraction)->getEntityReference());
+}
