@@ -20,6 +20,7 @@
 #include "plugins/modelingplugin/api/ibeambizlogic.h"
 #include "tests/beams/beampanelbench.h"
 #include "tests/beams/beamspans.h"
+#include "tests/support/refusals.h"
 
 namespace {
 
@@ -256,12 +257,7 @@ TEST(BeamShapePanel, ARecordWithANumberThatIsNotFiniteIsRefusedWithAnError) {
         });
         EXPECT_EQ(beams.bench.fingerprint(), before);
         ASSERT_EQ(beams.bench.messages().size(), shown + 1);
-        const auto& message = beams.bench.messages().back();
-        EXPECT_EQ(message.severity, host::Severity::Error);
-        EXPECT_NE(testsupport::utf8(message.text).find(row.field), std::string::npos)
-            << testsupport::utf8(message.text);
-        EXPECT_NE(testsupport::utf8(message.text).find(row.shown), std::string::npos)
-            << testsupport::utf8(message.text);
+        testsupport::expectErrorNaming(beams.bench.messages().back(), {row.field, row.shown});
     }
     EXPECT_EQ(BeamPanelBench::standardShapes().size(), 1U);
 }

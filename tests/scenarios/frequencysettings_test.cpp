@@ -31,6 +31,7 @@
 #include "plugins/modelingplugin/api/zynifreqrespsimsettingbizlogicinterface.h"
 #include "tests/scenarios/scenariotestsupport.h"
 #include "tests/support/frequencymethods.h"
+#include "tests/support/refusals.h"
 
 namespace {
 
@@ -925,10 +926,7 @@ TEST(FrequencySettings, NumbersTheSettingsCannotHoldAreRefusedWithAnErrorThatNam
         EXPECT_EQ(model.bench.fingerprint(), before);
         EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
         ASSERT_EQ(model.messageCount(), shown + 1);
-        const auto& message = model.bench.messages().back();
-        EXPECT_EQ(message.severity, host::Severity::Error);
-        EXPECT_NE(utf8(message.text).find(row.field), std::string::npos) << utf8(message.text);
-        EXPECT_NE(utf8(message.text).find(row.shown), std::string::npos) << utf8(message.text);
+        testsupport::expectErrorNaming(model.bench.messages().back(), {row.field, row.shown});
     }
     EXPECT_EQ(service->getModesLowerFrequency().value.value, 5.0);
     EXPECT_EQ(service->getMaxModeNumber(), 12);

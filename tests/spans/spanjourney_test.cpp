@@ -28,6 +28,7 @@
 #include "plugins/modelingplugin/api/zynispanbizlogicinterface.h"
 #include "tests/spans/spanbench.h"
 #include "tests/support/profileshapes.h"
+#include "tests/support/refusals.h"
 #include "tests/support/texts.h"
 
 namespace {
@@ -277,10 +278,7 @@ TEST(SpanJourney, ANumberThatIsNotFiniteIsRefusedByThePanelAndReachesNoSpan) {
         EXPECT_FALSE(taken);
         EXPECT_EQ(model.bench.fingerprint(), before);
         ASSERT_EQ(model.bench.messages().size(), shown + 1);
-        const auto& message = model.bench.messages().back();
-        EXPECT_EQ(message.severity, host::Severity::Error);
-        EXPECT_NE(utf8(message.text).find(row.field), std::string::npos) << utf8(message.text);
-        EXPECT_NE(utf8(message.text).find(row.shown), std::string::npos) << utf8(message.text);
+        testsupport::expectErrorNaming(model.bench.messages().back(), {row.field, row.shown});
         const auto& data = Panel::instance().getPanelData();
         EXPECT_EQ(data.OrientationA.value, 0.25);
         EXPECT_FALSE(data.OffsetAY.isSet);

@@ -17,6 +17,7 @@
 #include "host/api/utilities/modelmarshalling.h"
 #include "host/panels/beamsectionpanel.h"
 #include "tests/spans/spanbench.h"
+#include "tests/support/refusals.h"
 #include "tests/support/texts.h"
 
 namespace {
@@ -253,10 +254,7 @@ TEST(PanelSpans, ARecordWithANumberThatIsNotFiniteIsRefusedWithAnError) {
         model.bench.act(row.send);
         EXPECT_EQ(model.bench.fingerprint(), before);
         ASSERT_EQ(model.bench.messages().size(), shown + 1);
-        const auto& message = model.bench.messages().back();
-        EXPECT_EQ(message.severity, host::Severity::Error);
-        EXPECT_NE(utf8(message.text).find(row.field), std::string::npos) << utf8(message.text);
-        EXPECT_NE(utf8(message.text).find(row.shown), std::string::npos) << utf8(message.text);
+        testsupport::expectErrorNaming(model.bench.messages().back(), {row.field, row.shown});
     }
     EXPECT_EQ(testsupport::entitiesOf(host::entitytype::BeamSpan).size(), 1U);
     EXPECT_EQ(utf8(span->getName()), "Span-E");
