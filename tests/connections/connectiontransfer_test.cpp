@@ -66,6 +66,15 @@ struct TurningSpring {
         EXPECT_TRUE(driver.apply().isOk());
         return driver;
     }
+
+    // The one connector the tool made, as its connection; empty (and a failure) unless there is
+    // exactly one.
+    Zyn::ZynSmartPointer<Zyn::EOM::IEOMConnectionInterface> madeConnection() const {
+        const auto made = model.connectors();
+        EXPECT_EQ(made.size(), 1U);
+        return made.size() == 1U ? as<Zyn::EOM::IEOMConnectionInterface>(Zyn::ZynIService(made.front()))
+                                 : Zyn::ZynSmartPointer<Zyn::EOM::IEOMConnectionInterface>();
+    }
 };
 
 TEST(ConnectionTransfer, ASpringIsTurnedWithTheManipulatorAndAppliedByTheConfirmingClick) {
@@ -102,10 +111,8 @@ TEST(ConnectionTransfer, ASpringIsTurnedWithTheManipulatorAndAppliedByTheConfirm
     EXPECT_TRUE(model.connectors().empty());
 
     ASSERT_TRUE(spring.tool.confirm().isOk());
-    const auto made = model.connectors();
-    ASSERT_EQ(made.size(), 1U);
     // The connector keeps the angles the drag left in the panel.
-    const auto connection = as<Zyn::EOM::IEOMConnectionInterface>(Zyn::ZynIService(made.front()));
+    const auto connection = spring.madeConnection();
     ASSERT_TRUE(connection);
     EXPECT_TRUE(connection->hasOrientation());
     const auto kept = connection->getOrientationValues();
@@ -140,9 +147,7 @@ TEST(ConnectionTransfer, AnglesTypedWhileTheSpringTurnsTurnTheManipulator) {
     EXPECT_TRUE(model.connectors().empty());
 
     ASSERT_TRUE(spring.tool.confirm().isOk());
-    const auto made = model.connectors();
-    ASSERT_EQ(made.size(), 1U);
-    const auto connection = as<Zyn::EOM::IEOMConnectionInterface>(Zyn::ZynIService(made.front()));
+    const auto connection = spring.madeConnection();
     ASSERT_TRUE(connection && connection->hasOrientation());
 }
 
@@ -173,13 +178,11 @@ TEST(ConnectionTransfer, AnEditedSpringShowsTheTurnItWasMadeWithAndKeepsIt) {
     EXPECT_GT(std::abs(turned[0].x - plain[0].x) + std::abs(turned[0].y - plain[0].y), 0.1F);
     ASSERT_TRUE(spring.tool.confirm().isOk());
     ASSERT_TRUE(spring.tool.terminate().isOk());
-    const auto made = model.connectors();
-    ASSERT_EQ(made.size(), 1U);
-    const auto connection = as<Zyn::EOM::IEOMConnectionInterface>(Zyn::ZynIService(made.front()));
+    const auto connection = spring.madeConnection();
     ASSERT_TRUE(connection && connection->hasOrientation());
     const auto kept = connection->getOrientationValues();
 
-    auto editor = model.editor(made.front());
+    auto editor = model.editor(model.connectors().front());
     ASSERT_TRUE(editor.isRunning());
     expectSameAxes(drawnTriad(), turned);
     EXPECT_NEAR(model.data->getAlpha().value.value, kept[0], SamePoint);
@@ -222,9 +225,7 @@ TEST(ConnectionTransfer, TypedAnglesAreTheOnesTheConnectorKeepsAndItsEditShows) 
     const auto turned = drawnTriad();
     ASSERT_TRUE(spring.tool.confirm().isOk());
     ASSERT_TRUE(spring.tool.terminate().isOk());
-    const auto made = model.connectors();
-    ASSERT_EQ(made.size(), 1U);
-    const auto connection = as<Zyn::EOM::IEOMConnectionInterface>(Zyn::ZynIService(made.front()));
+    const auto connection = spring.madeConnection();
     ASSERT_TRUE(connection && connection->hasOrientation());
     const auto kept = connection->getOrientationValues();
     EXPECT_NEAR(kept[0], typed.alpha, SamePoint);
@@ -235,7 +236,7 @@ TEST(ConnectionTransfer, TypedAnglesAreTheOnesTheConnectorKeepsAndItsEditShows) 
     // with the axes it showed.
     std::vector<Zyn::ZynFloat3DPoint> retyped;
     {
-        auto editor = model.editor(made.front());
+        auto editor = model.editor(model.connectors().front());
         expectSameAxes(drawnTriad(), turned);
         EXPECT_NEAR(model.data->getAlpha().value.value, typed.alpha, SamePoint);
         type(editor, key::Alpha, typed.alpha);
@@ -246,7 +247,7 @@ TEST(ConnectionTransfer, TypedAnglesAreTheOnesTheConnectorKeepsAndItsEditShows) 
         ASSERT_TRUE(editor.terminate().isOk());
     }
     EXPECT_NEAR(connection->getOrientationValues()[0], 1.0, SamePoint);
-    auto editor = model.editor(made.front());
+    auto editor = model.editor(model.connectors().front());
     expectSameAxes(drawnTriad(), retyped);
 }
 

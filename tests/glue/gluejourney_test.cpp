@@ -32,6 +32,7 @@
 #include "host/picking/viewpicking.h"
 #include "tests/glue/gluebench.h"
 #include "tests/support/plates.h"
+#include "tests/support/undoredo.h"
 
 namespace {
 
@@ -114,10 +115,7 @@ TEST(GlueJourney, TwoTouchingBlocksAreGluedAtTheSecondPickAndUndoneAndRedone) {
     EXPECT_TRUE(host::SelectionState::instance().pickList().empty());
 
     const auto after = model.bench.fingerprint();
-    ASSERT_TRUE(model.bench.undo());
-    EXPECT_EQ(model.bench.fingerprint(), before);
-    ASSERT_TRUE(model.bench.redo());
-    EXPECT_EQ(model.bench.fingerprint(), after);
+    testsupport::expectUndoAndRedo(model.bench, before, after);
 }
 
 // A part that holds only a mesh of hexahedra, as an import brings one in, sits on A: picking A
@@ -487,10 +485,7 @@ TEST(GlueJourney, BlocksClickedInTheViewAreLitAsThemselvesAndGluedOnTheirBodies)
     EXPECT_EQ(bodiesOfSides(patch), (std::set<std::int64_t>{model.a.bodyId, model.b.bodyId}));
     EXPECT_EQ(model.lastMessage().key, "130073");
     const auto after = model.bench.fingerprint();
-    ASSERT_TRUE(model.bench.undo());
-    EXPECT_EQ(model.bench.fingerprint(), before);
-    ASSERT_TRUE(model.bench.redo());
-    EXPECT_EQ(model.bench.fingerprint(), after);
+    testsupport::expectUndoAndRedo(model.bench, before, after);
 }
 
 // A block named by its part, as a click in the view or its part's node in the browser names it,
@@ -565,10 +560,7 @@ TEST(GlueJourney, ABlockPlacedASecondTimeIsGluedWhereThatPlacingShowsIt) {
     expectGluedWhereShown(patch, again, 3 * Side);
 
     const auto after = model.bench.fingerprint();
-    ASSERT_TRUE(model.bench.undo());
-    EXPECT_EQ(model.bench.fingerprint(), before);
-    ASSERT_TRUE(model.bench.redo());
-    EXPECT_EQ(model.bench.fingerprint(), after);
+    testsupport::expectUndoAndRedo(model.bench, before, after);
 }
 
 // The second placing's node, picked in the browser (the lightning bolt on) or inside a drawn box
@@ -741,10 +733,7 @@ TEST(GlueJourney, DeletingAnyLevelOfTheGlueTreeTakesAlongWhatItLeavesEmpty) {
         EXPECT_TRUE(host::MessageArea::instance().messagesOf(host::MessageKind::ThreeButton).empty());
         ASSERT_TRUE(model.bench.undo());
         EXPECT_EQ(model.bench.fingerprint(), deleted);
-        ASSERT_TRUE(model.bench.undo());
-        EXPECT_EQ(model.bench.fingerprint(), glued);
-        ASSERT_TRUE(model.bench.redo());
-        EXPECT_EQ(model.bench.fingerprint(), deleted);
+        testsupport::expectUndoAndRedo(model.bench, glued, deleted);
     }
 }
 
@@ -789,10 +778,7 @@ TEST(GlueJourney, DeletingAGluedPartOrItsInstanceTakesItsGlueAlong) {
         ASSERT_TRUE(left);
         EXPECT_NE(left->getEntityReference(), ofA);
         const auto deleted = model.bench.fingerprint();
-        ASSERT_TRUE(model.bench.undo());
-        EXPECT_EQ(model.bench.fingerprint(), glued);
-        ASSERT_TRUE(model.bench.redo());
-        EXPECT_EQ(model.bench.fingerprint(), deleted);
+        testsupport::expectUndoAndRedo(model.bench, glued, deleted);
     }
 }
 

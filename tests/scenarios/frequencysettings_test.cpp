@@ -106,6 +106,19 @@ struct FrequencyModel {
         return out;
     }
     std::size_t messageCount() const { return bench.messages().size(); }
+    // What `type` sends is refused: the model and the undo stack stay as they were, and the one
+    // message it shows is handed to `check`.
+    void expectRefused(const std::function<void()>& type,
+                       const std::function<void(const host::ShownMessage&)>& check) {
+        const std::string before = bench.fingerprint();
+        const std::size_t steps = bench.undoStack().undoCount();
+        const std::size_t shown = messageCount();
+        bench.act(type);
+        EXPECT_EQ(bench.fingerprint(), before);
+        EXPECT_EQ(bench.undoStack().undoCount(), steps);
+        ASSERT_EQ(messageCount(), shown + 1);
+        check(bench.messages().back());
+    }
 };
 
 TEST(FrequencySettings, TheServiceIsFiledForThePanelAndHoldsItsHandlers) {
@@ -662,17 +675,13 @@ TEST(FrequencySettings, MethodsTheHostRefusesAreToldWithTheirReason) {
     };
     for (const auto& row : refused) {
         SCOPED_TRACE(row.what);
-        const std::string before = model.bench.fingerprint();
-        const std::size_t steps = model.bench.undoStack().undoCount();
-        const std::size_t shown = model.messageCount();
         Zyn::ZynResult_22_3 result;
-        model.bench.act([&] { result = row.send(); });
+        model.expectRefused([&] { result = row.send(); },
+                            [&](const host::ShownMessage& message) {
+                                EXPECT_EQ(message.key, row.key);
+                                EXPECT_EQ(message.severity, host::Severity::Error);
+                            });
         EXPECT_EQ(result.status(), Refused);
-        EXPECT_EQ(model.bench.fingerprint(), before);
-        EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
-        ASSERT_EQ(model.messageCount(), shown + 1);
-        EXPECT_EQ(model.bench.messages().back().key, row.key);
-        EXPECT_EQ(model.bench.messages().back().severity, host::Severity::Error);
     }
     const Methods read = model.methods();
     ASSERT_EQ(read.discrete.size(), 1U);
@@ -919,14 +928,9 @@ TEST(FrequencySettings, NumbersTheSettingsCannotHoldAreRefusedWithAnErrorThatNam
     };
     for (const auto& row : refused) {
         SCOPED_TRACE(row.field);
-        const std::string before = model.bench.fingerprint();
-        const std::size_t steps = model.bench.undoStack().undoCount();
-        const std::size_t shown = model.messageCount();
-        model.bench.act(row.type);
-        EXPECT_EQ(model.bench.fingerprint(), before);
-        EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
-        ASSERT_EQ(model.messageCount(), shown + 1);
-        testsupport::expectErrorNaming(model.bench.messages().back(), {row.field, row.shown});
+        model.expectRefused(row.type, [&](const host::ShownMessage& message) {
+            testsupport::expectErrorNaming(message, {row.field, row.shown});
+        });
     }
     EXPECT_EQ(service->getModesLowerFrequency().value.value, 5.0);
     EXPECT_EQ(service->getMaxModeNumber(), 12);
@@ -977,15 +981,10 @@ TEST(FrequencySettings, RangesOfTheSettingsThatCannotHoldAreRefusedWithTheirMess
     };
     for (const auto& row : refused) {
         SCOPED_TRACE(row.what);
-        const std::string before = model.bench.fingerprint();
-        const std::size_t steps = model.bench.undoStack().undoCount();
-        const std::size_t shown = model.messageCount();
-        model.bench.act(row.type);
-        EXPECT_EQ(model.bench.fingerprint(), before);
-        EXPECT_EQ(model.bench.undoStack().undoCount(), steps);
-        ASSERT_EQ(model.messageCount(), shown + 1);
-        EXPECT_EQ(model.bench.messages().back().key, row.key);
-        EXPECT_EQ(model.bench.messages().back().severity, host::Severity::Error);
+        model.expectRefused(row.type, [&](const host::ShownMessage& message) {
+            EXPECT_EQ(message.key, row.key);
+            EXPECT_EQ(message.severity, host::Severity::Error);
+        });
     }
     EXPECT_EQ(service->getResponseLowerFrequency().value.value, 10.0);
     EXPECT_EQ(service->getResponseUpperFrequency().value.value, 300.0);
